@@ -1,0 +1,5 @@
+#pragma once
+
+namespace qv {
+int runApplication(int argc, char** argv);
+}

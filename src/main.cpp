@@ -1,0 +1,5 @@
+#include "app/ui/Application.h"
+
+int main(int argc, char** argv) {
+    return qv::runApplication(argc, argv);
+}

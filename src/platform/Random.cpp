@@ -1,0 +1,40 @@
+#include "platform/Random.h"
+
+#include <cmath>
+
+namespace qv {
+
+SystemRandom::SystemRandom() : engine_(std::random_device{}()) {}
+SystemRandom::SystemRandom(unsigned long long seed) : engine_(seed) {}
+
+double SystemRandom::next() {
+    double r = dist_(engine_);
+    // uniform_real_distribution may, through rounding, return the upper bound.
+    return r >= 1.0 ? std::nextafter(1.0, 0.0) : r;
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {
+    if (values_.empty())
+        values_.push_back(0.0);
+}
+
+double ScriptedRandom::next() {
+    double v = values_[static_cast<size_t>(drawn_) % values_.size()];
+    ++drawn_;
+    return v;
+}
+
+namespace {
+std::unique_ptr<RandomSource>& slot() {
+    static std::unique_ptr<RandomSource> source = std::make_unique<SystemRandom>();
+    return source;
+}
+} // namespace
+
+RandomSource& rng() { return *slot(); }
+
+void setRandomSource(std::unique_ptr<RandomSource> source) {
+    slot() = source ? std::move(source) : std::make_unique<SystemRandom>();
+}
+
+} // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// Translation tables of the text catalogue: one file per language under the resource
+// folder's translations/, named "<code>.tsv", each line "App.kName<TAB>text" with \n, \t
+// and \\ escaped. Tables are read once, on first use.
+class Catalogue {
+public:
+    // The text for `key` in `language`: empty = interface language, "Default" = English,
+    // anything else a language code. Falls back to `englishDefault`, returned as stored.
+    static QString lookup(const QString& key, const QString& englishDefault, const QString& language);
+
+    // The interface language chosen at start from the system's preferred languages among
+    // the shipped tables ("" when English or none fits).
+    static QString interfaceLanguage();
+    static void setInterfaceLanguage(const QString& code); // tests, and start-up
+    static QStringList shippedLanguages();
+
+    // Parses one table's text; exposed for tests.
+    static QHash<QString, QString> parseTable(const QByteArray& data);
+
+    // Drops loaded tables, so the next lookup reads them again (tests).
+    static void reload();
+};
+
+// The folder holding translations, pictures, manuals and dictionaries.
+QString resourceDir();
+
+} // namespace qv

@@ -54,6 +54,51 @@ public:
     // Empties the letter grid and the word tables before a rebuild or a file load.
     void ClearWords();
 
+    // --- Placement engine ------------------------------------------------------------
+    // Every step leaves its result in `check`: 1 the word fits / was placed, 0 not.
+
+    // Judges `currword` with its first letter at (x, y) in direction `pdir`; sets `check`
+    // and, on a refusal, `section` to the code of the first rule that refused.
+    void checkfit(int x, int y);
+    // Places the word just appended to the word list: the first word by the start rules,
+    // a later word by crossing; then brings the lists and the Save flags up to date.
+    void Setwords();
+    // Places `currword` from (x, y) in direction `pdir`, after the zone, shape and fit tests.
+    void Tryword(int x, int y);
+    // Crosses `currword` with the placed words, newest first; the word goes to the unused
+    // list when no crossing fits. `index` is the word's place in the list (unused here).
+    void Searchwords(int index);
+    // The crossing search of the rebuild: as Searchwords, with the shape test on the start
+    // cell and without touching the lists.
+    void Searchwords2();
+    // Gives every unused word one more crossing search, in one pass.
+    void tryunusedwords();
+    // Drops the unused words for good, together with their word-list entries.
+    void deleteunused();
+
+    // Clue numbers of the crossword, and of the clue-less crossword in the second data set.
+    void cluenum();
+    void cluefnum();
+
+    // Lay the crossword out again from the word list, in list order.
+    void resetwords();
+    void resetwords2();
+
+    // Reorder the word list, then lay the crossword out again with resetwords.
+    void wordrandom();
+    void wordlength(int code);         // 1 longest first, 2 shortest first
+    void wordalpha(int code);          // 1 A-Z, 2 Z-A
+    void wordlengthsortbigsmall(int ignored);
+
+    // Remove Last Word; the removal step of Relocate; the resumed crossing search of Relocate.
+    void moveold(int index);
+    void removeold(int index);
+    void relosearch2();
+
+    // Bound on the random start cells drawn for one first word; past it the word is set
+    // aside on the unused list.
+    static constexpr int kStartDrawLimit = 5000;
+
     // ================================================================================
     // Grid size and cells
     int xzone = 0;                     // grid width in columns, 1..25
@@ -325,7 +370,51 @@ public:
     bool quitflag = false;
 
 private:
+    enum class TryResult { Placed, OutsideZone, Refused, Failed };
+    // Tryword with its failure handling; `announce` says whether a refusal by the fit rules
+    // beeps and shows its alert.
+    TryResult tryPlace(int x, int y, bool announce);
+    // Places the first word of Setwords, by the start rules, within the draw bound.
+    bool placeFirstWordForEntry();
+    // The first-word rule of a rebuild; `lastCellFirst` selects resetwords2's shape test.
+    void placeFirstWordForRebuild(bool lastCellFirst);
+    // The centred or random start cell of a first word without a shape.
+    void startCell(int n, int& x, int& y);
+    // A random direction and start cell, x drawn before y.
+    void drawStart(int n, int& x, int& y);
+    void drawStartCell(int n, int& x, int& y);
+    bool isShapeCell(int x, int y) const;
+    bool runInShape(int x, int y, int from, int n) const;
+
+    QString cased(const QString& word) const;
+    void writeCurrword(int x, int y);
+    void appendPlacedEntry(int x, int y);
+    // Searchwords' way of setting a word aside: the table, the caption and a list row.
+    void setAsideShown();
+    void setAside();
+    bool isWaitingUnused(const QString& word) const;
+    void takeOffUnused(const QString& word);
+    void setPlacedCaption();
+    void setUnusedCaption(int count);
+    void refillPlacedRows();
+    void refillUnusedRows();
+    void clearPlacedCells(int index);
+    template <typename Cells, typename Table>
+    void numberClues(const Cells& cells, const Table& xs, const Table& ys, const Table& ds, int count, int columns,
+                     int rows);
+    void rebuildPass(bool second);
+    void rebuildFinish(bool second);
+
     PuzzleObserver* observer_ = nullptr;
+
+    // Where the last word stood before the removal step of Relocate took it out, so that a
+    // relocation that finds nowhere else can put it back.
+    struct RemovedWord {
+        bool valid = false;
+        QString word;
+        int x = 0, y = 0, d = 0;
+    };
+    RemovedWord relocated_;
 };
 
 Globals& globals();

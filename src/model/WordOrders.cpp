@@ -1,0 +1,133 @@
+#include "model/Globals.h"
+
+#include "platform/Random.h"
+
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+namespace {
+// Exchanges neighbours that are out of order, pass after pass; equal neighbours never
+// change places, so words of equal rank keep their earlier order with their clues.
+template <typename OutOfOrder>
+void exchangeSort(Globals& g, OutOfOrder outOfOrder) {
+    for (int pass = 0; pass <= g.wcnt; ++pass) {
+        bool exchanged = false;
+        for (int i = 1; i < g.wcnt; ++i) {
+            if (outOfOrder(g.words(i), g.words(i + 1))) {
+                std::swap(g.words(i), g.words(i + 1));
+                std::swap(g.clues(i), g.clues(i + 1));
+                exchanged = true;
+            }
+        }
+        if (!exchanged)
+            break; // sorted: the remaining passes would change nothing
+    }
+}
+
+void removeEmptyEntries(Globals& g) {
+    int j = 1;
+    while (j <= g.wcnt) {
+        if (!g.words(j).isEmpty()) {
+            ++j;
+            continue;
+        }
+        for (int k = j; k < g.wcnt; ++k) {
+            g.words(k) = g.words(k + 1);
+            g.clues(k) = g.clues(k + 1);
+        }
+        g.words(g.wcnt).clear();
+        g.clues(g.wcnt).clear();
+        --g.wcnt;
+    }
+}
+
+int textOrder(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
+
+// The rebuild and what follows it, the same for every order.
+void rebuildInOrder(Globals& g) {
+    g.regen = 1;
+    g.resetwords();
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.observer().repaintGridLater();
+    g.gsavecrossword = true;
+}
+} // namespace
+
+void Globals::wordrandom() {
+    if (wcnt <= 0)
+        return;
+    ranlist.resize(static_cast<std::size_t>(wcnt) + 1, 0);
+    for (int i = 0; i <= WordTable<QString>::upper(); ++i) {
+        flist(i).clear();
+        fwords(i).clear();
+        fclues(i).clear();
+    }
+    for (int j = 1; j <= wcnt; ++j)
+        ranlist[static_cast<std::size_t>(j)] = j;
+    // Shuffle all wcnt + 1 entries, entry 0 included, then move the 0 back to entry 0.
+    for (int i = wcnt; i >= 1; --i) {
+        const int j = rng().upTo(i + 1) - 1;
+        std::swap(ranlist[static_cast<std::size_t>(i)], ranlist[static_cast<std::size_t>(j)]);
+    }
+    for (int k = 1; k <= wcnt; ++k) {
+        if (ranlist[static_cast<std::size_t>(k)] == 0) {
+            ranlist[static_cast<std::size_t>(k)] = ranlist[0];
+            ranlist[0] = 0;
+        }
+    }
+    std::vector<QString> tempWords(static_cast<std::size_t>(wcnt) + 1);
+    std::vector<QString> tempClues(static_cast<std::size_t>(wcnt) + 1);
+    for (int l = 1; l <= wcnt; ++l) {
+        tempWords[static_cast<std::size_t>(l)] = words(ranlist[static_cast<std::size_t>(l)]);
+        tempClues[static_cast<std::size_t>(l)] = clues(ranlist[static_cast<std::size_t>(l)]);
+    }
+    for (int l = 1; l <= wcnt; ++l) {
+        words(l) = tempWords[static_cast<std::size_t>(l)];
+        clues(l) = tempClues[static_cast<std::size_t>(l)];
+    }
+    rebuildInOrder(*this);
+}
+
+void Globals::wordlength(int code) {
+    if (wcnt <= 0)
+        return;
+    observer().showWaitCursor();
+    if (code == 1)
+        exchangeSort(*this, [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    else if (code == 2)
+        exchangeSort(*this, [](const QString& a, const QString& b) { return b.size() < a.size(); });
+    if (code == 2)
+        removeEmptyEntries(*this);
+    rebuildInOrder(*this);
+    observer().showStandardCursor();
+}
+
+void Globals::wordalpha(int code) {
+    if (wcnt <= 0)
+        return;
+    observer().showWaitCursor();
+    if (code == 1)
+        exchangeSort(*this, [](const QString& a, const QString& b) { return textOrder(a, b) > 0; });
+    else if (code == 2)
+        exchangeSort(*this, [](const QString& a, const QString& b) { return textOrder(a, b) < 0; });
+    if (code == 1)
+        removeEmptyEntries(*this);
+    rebuildInOrder(*this);
+    observer().showStandardCursor();
+}
+
+void Globals::wordlengthsortbigsmall(int ignored) {
+    (void)ignored;
+    if (wcnt <= 0)
+        return;
+    observer().showWaitCursor();
+    exchangeSort(*this, [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    rebuildInOrder(*this);
+    observer().showStandardCursor();
+}
+
+} // namespace qv

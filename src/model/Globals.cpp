@@ -9,10 +9,100 @@ std::unique_ptr<Globals>& instance() {
     static std::unique_ptr<Globals> g = std::make_unique<Globals>();
     return g;
 }
+
+PuzzleObserver& silentObserver() {
+    static PuzzleObserver silent;
+    return silent;
+}
 } // namespace
 
 Globals& globals() { return *instance(); }
 
 void resetGlobals() { instance() = std::make_unique<Globals>(); }
+
+Globals::Globals() {
+    ColourPit.setAll(QColor(Qt::black));
+    Colourit.setAll(QColor(Qt::black));
+}
+
+void Globals::applyStartValues() {
+    xzone = 25;
+    yzone = 20;
+    worksheet = 1;
+    Pworksheet = 2;
+    lettercase = 1;
+    wordplacement = 0;
+    totalwords = 0;
+    wcnt = 0;
+    srego = false;
+    sarego = false;
+    prego = true;
+    wordir(0) = 2;
+    wordir(1) = 4;
+    wordir(2) = 8;
+    puzzlefont = QStringLiteral("Arial");
+    pad = QStringLiteral("     ");
+    newbmp = 2;
+    answerlength = true;
+    Lines = 2;
+    level = 1;
+    wordlisttype = 1;
+    oldx = 800;
+    oldy = 540;
+    ShowHelp = true;
+    quitflag = false;
+}
+
+void Globals::applyDefaultColours() {
+    ColourPit(1) = QColor(169, 9, 56);
+    ColourPit(2) = QColor(0, 171, 0);
+    ColourPit(3) = QColor(27, 64, 143);
+    ColourPit(4) = QColor(191, 29, 49);
+    ColourPit(5) = QColor(136, 130, 66);
+    ColourPit(6) = QColor(90, 90, 90);
+    ColourPit(7) = QColor(170, 163, 83);
+    ColourPit(8) = QColor(39, 95, 212);
+    ColourPit(9) = QColor(200, 200, 200);
+    ColourPit(0) = QColor(255, 255, 255);
+    ColourPit(10) = QColor(0, 0, 0);
+    HeaderColour = QColor(43, 34, 168);
+    InstructionColour = ColourPit(2);
+    PuzzleColour = ColourPit(3);
+    WordlistHeadingColour = ColourPit(4);
+    WordlistColour = ColourPit(5);
+    BorderColour = ColourPit(6);
+    FooterColour = ColourPit(7);
+    BoxfillColour = ColourPit(8);
+}
+
+void Globals::setObserver(PuzzleObserver* observer) { observer_ = observer; }
+
+PuzzleObserver& Globals::observer() const { return observer_ ? *observer_ : silentObserver(); }
+
+void Globals::ClearWords() {
+    // The whole cell array, whatever the grid size. A crossword keeps its shape mask and
+    // picture block in `grid`; the other kinds start from a free grid.
+    for (int row = 0; row <= 20; ++row) {
+        for (int column = 0; column <= 25; ++column) {
+            letter(column, row).clear();
+            if (worksheet != 1)
+                grid(column, row) = 0;
+        }
+    }
+    ucnt = 0;
+    // The placed count bounds every table here, the unused list and the second data set too.
+    for (int k = 1; k <= totalwords; ++k) {
+        list(k).clear();
+        ulist(k).clear();
+        clist(k).clear();
+        listd(k) = 0;
+        listx(k) = 0;
+        listy(k) = 0;
+        flist(k).clear();
+        fclues(k).clear();
+        fwords(k).clear();
+    }
+    observer().clearUnusedRows();
+}
 
 } // namespace qv

@@ -1,22 +1,331 @@
 #pragma once
 
+#include "model/PuzzleObserver.h"
+#include "model/Tables.h"
+
+#include <QColor>
+#include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
 
 namespace qv {
 
+class ADictionary;
+
+// Cell arrays are indexed (column, row): columns 1..xzone (at most 25), rows 1..yzone (at
+// most 20); row 0 and column 0 exist but are not used.
+template <typename T>
+using CellArray = Array2<T, 25, 20>;
+// The shape editor's arrays are indexed the other way round, (row, column).
+template <typename T>
+using ShapeArray = Array2<T, 20, 25>;
+// Word tables are 1-based: entry k = 1..count holds the k-th item, entry 0 is never used.
+template <typename T>
+using WordTable = Array1<T, 200>;
+
 // The whole shared puzzle state and its module routines. One instance lives for the run;
 // reach it through globals(), and tests start from a fresh one with resetGlobals().
+//
+// Members keep their historic names (several would clash with std names as free names,
+// which is why none of them is one). Every member starts at 0, false, the empty string,
+// black or null unless its initialiser says otherwise; the values the main window puts
+// in at start-up come from applyStartValues().
 class Globals {
 public:
-    // --- Document and dialog state -------------------------------------------------
-    bool gsavecrossword = false;       // unsaved changes
+    Globals();
+
+    // Sets the values the main window gives the state when it opens: a 25 by 20 grid,
+    // puzzle kind 1, upper case, random placement order, the fonts and the print defaults
+    // that do not come from the preferences file.
+    void applyStartValues();
+    // The eight print colours and the palette as they are without a preferences file.
+    void applyDefaultColours();
+
+    // The window the engine reports list, caption, focus and pointer changes to. Not
+    // owned; nullptr installs the silent default.
+    void setObserver(PuzzleObserver* observer);
+    PuzzleObserver& observer() const;
+
+    // Empties the letter grid and the word tables before a rebuild or a file load.
+    void ClearWords();
+
+    // ================================================================================
+    // Grid size and cells
+    int xzone = 0;                     // grid width in columns, 1..25
+    int yzone = 0;                     // grid height in rows, 1..20
+    CellArray<QString> letter;         // letter of each cell, empty = empty cell
+    CellArray<int> grid;               // 0 free, 1 blocked, 2 inside the applied shape
+    int applyshape = 0;                // 1 = a grid shape is applied
+    ShapeArray<int> shapegrid;         // (row, column): 2 in the shape, 1 outside
+    ShapeArray<bool> GridSelected;     // (row, column): shape editor cells selected
+    CellArray<int> clnum;              // clue number printed in a cell, 0 = none
+    CellArray<QString> pletter;        // second letter layer, carried through files
+    CellArray<QString> mletter;
+    CellArray<int> gridx;              // left pixel of each cell in the grid view
+    CellArray<int> gridy;              // top pixel of each cell in the grid view
+
+    // Word list, in entry order (upper case)
+    WordTable<QString> words;
+    WordTable<QString> clues;
+    int wcnt = 0;
+
+    // Placed words, in placement order
+    WordTable<QString> list;           // the word, in the case set by lettercase
+    WordTable<int> listx;              // column of the first letter
+    WordTable<int> listy;              // row of the first letter
+    WordTable<int> listd;              // 1 Down, 2 Across
+    WordTable<QString> clist;          // clue of the placed word
     int totalwords = 0;                // words placed in the grid
-    int saveaction = 0;
-    QString ButtonPressed;             // answer of the last modal prompt
-    bool AlreadyDoneSaveCheck = false;
+
+    // Unused words
+    WordTable<QString> ulist;
+    int ucnt = 0;
+
+    // Clue-number tables
+    int ac = 0;                        // across entries
+    WordTable<int> aq;                 // across entry k: its clue number
+    WordTable<int> acl;                // across entry k: index of its placed word
+    int dc = 0;                        // down entries
+    WordTable<int> dq;
+    WordTable<int> dcl;
+    WordTable<int> clue;               // scratch of the numbering
+
+    // Placement engine state
+    QString currword;                  // the word being placed or tested
+    QString currentclue;               // its clue
+    int pdir = 0;                      // direction of the word being placed
+    int check = 0;                     // 1 = the last step fitted / placed
+    int section = 0;                   // code of the fit rule that refused last
+    int startpos = 0;                  // first word: 0 random, 1 centred down, 2 centred across
+    int wordplacement = 0;             // rebuild order: 0 random, 1 length, 2 alphabetical
+    int lettercase = 0;                // 1 upper case, 0 lower case
+    int searchtime = 0;                // 2, 20 or 100; changes nothing in the placement
+    int relnum = 0;                    // crossing record: the placed word crossed
+    int renlet = 0;                    // crossing record: letter position in the new word
+    int reolet = 0;                    // crossing record: where the next occurrence is sought
+    int search = 0;
+    int usearch = 0;
+    std::vector<int> ranlist;          // shuffled order 1..wcnt (dynamic, starts empty)
+
+    // Selection, highlight and manual placement
+    int pick = 0;
+    int oldpick = 0;
+    int Oldir = 0;
+    int OldL = 0;
+    int regen = 0;
+    int upick = 0;
+    int manualmode = 0;
+    QString manualtext;
+    int manualtries = 0;
+
+    // Scratch copies of the placed-word tables and the letter grid
+    WordTable<QString> listtemp;
+    WordTable<int> listxtemp;
+    WordTable<int> listytemp;
+    WordTable<int> listdtemp;
+    WordTable<QString> clisttemp;
+    WordTable<QString> ulisttemp;
+    CellArray<QString> lettertemp;
+
+    // Puzzle kind and document flags
+    int worksheet = 0;                 // puzzle kind code
+    int Pworksheet = 2;                // kind picked in the chooser, until confirmed
+    bool gsavecrossword = false;       // unsaved changes
     bool srego = false;                // enables File > Save
+    bool sarego = false;               // enables Save As and Save As Player File
+    bool prego = false;                // enables Print
+    int loadpuzzle = 0;
+
+    // ================================================================================
+    // Print page switches and layout options
+    bool printpuzzle = false;
+    bool printsolution = false;
+    int solution = 0;
+    int solutiontype = 0;
+    bool printborder = false;
+    bool printclues = false;
+    bool printwordlist = false;
+    bool printpuzzcolour = false;
+    bool printcolour = false;
+    bool printfooter = false;
+    bool PrintDate = false;
+    bool printjumblesolclue = false;
+    bool answerlength = false;
+    int wordlisttype = 0;
+    int hints = 0;
+    int blackouts = 0;
+    int cluecolumns = 0;
+    int cluesize = 0;
+    int numbersize = 0;
+    int titlesize = 0;
+    int headingtype = 0;
+    int borderthickness = 0;
+    int scaletofit = 0;
+    int preview = 0;
+    int exporttype = 0;
+    int Communicative = 0;
+    bool message = false;
+    QString cmess;
+    int level = 0;
+    int currentclueless = 0;
+    bool Wordlistlines = false;
+    int Lines = 0;
+    int totalpages = 0;
+    int misscnt = 0;
+    int ScaleCrossClip = 0;
+    int padpuzzleheader = 0;
+
+    // Titles, texts and fonts
+    QString Puzzletitle;
+    QString instructions;
+    QString savepuzzletitle;
+    QString saveinstructions;
+    QString acrosstitle;
+    QString downtitle;
+    QString footer;
+    QString author;
+    QString cluefont;
+    QString titlefont;
+    QString puzzlefont;
     QString PrintLanguage;             // language of printed texts; empty = interface language
+    QString Playerpassword;
+
+    // Print colours and palette
+    QColor HeaderColour{Qt::black};
+    QColor InstructionColour{Qt::black};
+    QColor PuzzleColour{Qt::black};
+    QColor WordlistHeadingColour{Qt::black};
+    QColor WordlistColour{Qt::black};
+    QColor BorderColour{Qt::black};
+    QColor FooterColour{Qt::black};
+    QColor BoxfillColour{Qt::black};
+    Array1<QColor, 10> ColourPit;      // entries 1..8 the print colours; set black at start
+    Array1<QColor, 10> Colourit;
+
+    // Web page export
+    int htmltype = 0;
+    bool printhtmlsol = true;
+    bool showhtmlclues = false;
+    QColor HTMLTitleColor{Qt::black};
+    QColor HTMLBkgndColor{Qt::black};
+    QColor HTMLTextColor{Qt::black};
+    QString HTMLTitleHexColor;
+    QString HTMLBkgndHexColor;
+    QString HTMLTextHexColor;
+
+    // Second data set (find-a-word kinds, clue-less crossword, word games)
+    WordTable<QString> fwords;
+    WordTable<QString> fclues;
+    int fwcnt = 0;
+    WordTable<QString> flist;
+    WordTable<int> flistx;
+    WordTable<int> flisty;
+    WordTable<int> flistd;
+    WordTable<QString> currfclues;
+    int ftotalwords = 0;
+    CellArray<QString> fletter;
+    int fxzone = 0;
+    int fyzone = 0;
+    Array2<QString, 50, 50> fill;      // (column, row) filler letters
+    int flettercase = 0;
+    int direction = 0;
+    Array1<int, 3> wordir;
+    int Puzzleshape = 0;
+    int oldxzone = 0;
+    int oldyzone = 0;
+
+    // Word game tables
+    WordTable<QString> anagram;
+    QString Jumbleword;
+    QString JumbleClue;
+    Array1<QString, 30> Jword;
+    Array1<int, 30> jpos;
+    Array1<QString, 30> jclues;
+    QImage Jumbleart;                  // null = none
+    QString Caption;
+    Array1<int, 26> solet;
+    Array1<QString, 8> circlet;
+    Array1<QString, 8> circletsol;
+    std::vector<int> t;                // dynamic
+    std::vector<int> ran;              // dynamic
+    QStringList TempFlist;             // dynamic
+    QStringList TempFClues;            // dynamic
+
+    // Background picture, grid view and printed-grid geometry
+    QImage Clipart;                    // null = none
+    int newbmp = 0;
+    bool stretch = false;
+    int gposition = 0;
+    bool showgrid = false;
+    QString currentgdir;               // file path; empty = none
+    QImage Buffpicture;
+    bool stophighlight = false;
+    int xbox = 0;
+    int ybox = 0;
+    int xs = 0;
+    double scalex = 0.0;
+    double scaley = 0.0;
+    int oldx = 0;
+    int oldy = 0;
+    double pscalex = 0.0;
+    double pscaley = 0.0;
     QString rsMyModule;                // module named by the error report
+    bool CopyToClip = false;
+    double scalecrossx = 0.0;
+    double scalecrossy = 0.0;
+    int xblankcntop = 0;
+    int xblankcntbottom = 0;
+    int yblankcntop = 0;
+    int yblankcntbottom = 0;
+    QImage cliptemp;
+    QImage tempic;
+    QImage tempic2;
+    QImage tempic3;
+    QImage tempic4;
+
+    // Dictionary and list import
+    std::shared_ptr<ADictionary> myDictionary;   // null = none
+    bool dictbuild = false;
+    QStringList dictwordlist;          // dynamic
+    QStringList dictclues;             // dynamic
+    std::shared_ptr<sqlite3> mDBSQLite;          // null = none; owner closes it in its deleter
+    QStringList tempwc;                // dynamic
+    int MaxWords = 0;
+    int initmsg = 0;
+    int showprompt = 0;
+    bool TheirDict = false;
+    QString RTFtext;
+    int textformat = 0;
+    int importfile = 0;
+    int sseparator = 0;
+
+    // Files and documents (files and folders are paths; empty = none)
+    QString currentfile;
+    QString currentdir;
+    QString savevolfile;
+    QString savevolfileold;
+    int saveaction = 0;
+    bool AlreadyDoneSaveCheck = false;
+    bool oldpuzzle = false;
+    int drop = 0;
+    QString tempshapename;
+    QString tempsearchtime;
+    bool CustomWin = false;
+
+    // Dialog answers and other state
+    QString ButtonPressed;             // answer of the last modal prompt
+    bool editlistbox = false;
+    QString pad;
+    bool ShowHelp = false;
+    bool quitflag = false;
+
+private:
+    PuzzleObserver* observer_ = nullptr;
 };
 
 Globals& globals();

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/Catalogue.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,10 @@
 
 #include "app/Catalogue.h"
 
+#include <QHash>
+
+#include <iterator>
+
 namespace qv {
 
 #define QV_CATALOGUE_ENTRY(name, text)                                                     \
@@ -25,16 +29,20 @@ const App::Entry* App::entries(int* count) {
 }
 
 QString App::entry(const QString& name, const QString& language, bool* found) {
-    for (const Entry& e : kEntries) {
-        if (name == QLatin1String(e.name)) {
-            if (found)
-                *found = true;
-            return Catalogue::lookup(QStringLiteral("App.") + name, QString::fromUtf8(e.englishDefault), language);
-        }
-    }
+    // Window layouts name entries by key; a hash keeps that as quick as the entry operations.
+    static const QHash<QString, const Entry*> byName = [] {
+        QHash<QString, const Entry*> h;
+        h.reserve(static_cast<qsizetype>(std::size(kEntries)));
+        for (const Entry& e : kEntries)
+            h.insert(QString::fromLatin1(e.name), &e);
+        return h;
+    }();
+    const Entry* e = byName.value(name);
     if (found)
-        *found = false;
-    return QString();
+        *found = e != nullptr;
+    if (!e)
+        return QString();
+    return Catalogue::lookup(QStringLiteral("App.") + name, QString::fromUtf8(e->englishDefault), language);
 }
 
 } // namespace qv

@@ -1,15 +1,63 @@
 #include "app/ui/Application.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "app/DocumentHost.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "platform/ui/MessageBoxPresenter.h"
+
+#include <QFileOpenEvent>
+#include <QFont>
+#include <QTimer>
 
 namespace qv {
+
+namespace {
+MessageBoxPresenter presenter;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Quorvane"));
+    setOrganizationDomain(QStringLiteral("quorvane.example.org"));
+    setApplicationVersion(QStringLiteral("6.6.7"));
+    // The puzzles name the classic faces; the free metric-compatible ones stand in for them.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    setAlertPresenter(&presenter);
+    const QStringList args = arguments();
+    for (int i = 1; i < args.size(); ++i)
+        pending_ << args[i];
+}
+
+Application::~Application() { setAlertPresenter(nullptr); }
+
+void Application::Event_Open() {
+    MainWindow1* main = MainWindow1::instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
+    const QStringList files = std::exchange(pending_, {});
+    for (const QString& f : files)
+        Event_OpenDocument(f);
+}
+
+void Application::Event_OpenDocument(const QString& file) { qv::Event_OpenDocument(*MainWindow1::instance(), file); }
+
+bool Application::event(QEvent* e) {
+    if (e->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(e)->file());
+        return true;
+    }
+    return QApplication::event(e);
+}
+
 int runApplication(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Quorvane V6"));
-    w.resize(800, 611);
-    w.show();
-    return app.exec();
+    Application app(argc, argv);
+    MainWindow1::instance(); // the default window, created before the event loop runs
+    QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    const int rc = app.exec();
+    delete MainWindow1::existingInstance();
+    return rc;
 }
-}
+
+} // namespace qv

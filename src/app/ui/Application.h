@@ -1,5 +1,31 @@
 #pragma once
 
+#include <QApplication>
+#include <QStringList>
+
 namespace qv {
+
+// The program's application object: starts the program, shows the main window and hands
+// documents given by the system (file paths on the command line, file-open events) to
+// the open-document handler.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // Raised once the event loop runs: shows the main window and opens the documents
+    // named on the command line.
+    void Event_Open();
+    void Event_OpenDocument(const QString& file);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    QStringList pending_;
+};
+
 int runApplication(int argc, char** argv);
-}
+
+} // namespace qv

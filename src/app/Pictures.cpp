@@ -1,0 +1,22 @@
+#include "app/Pictures.h"
+
+#include "app/Catalogue.h"
+
+#include <QHash>
+
+namespace qv {
+
+QImage namedPicture(const QString& name) {
+    static QHash<QString, QImage> cache;
+    auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return it.value();
+    QImage img;
+    // Names are our own fixed identifiers; refuse anything that could step out of the folder.
+    if (!name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.'))
+        img.load(resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"));
+    cache.insert(name, img);
+    return img;
+}
+
+} // namespace qv

@@ -1,0 +1,197 @@
+#include "app/ui/About.h"
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "mainwindow/ui/MainWindow1.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace qv {
+
+namespace {
+
+QPointer<About> single;
+
+// Draws a named picture stretched over the whole canvas, whatever its proportions.
+class PictureCanvas : public QWidget {
+public:
+    PictureCanvas(const QString& picture, QWidget* parent, std::function<void()> onPress = {})
+        : QWidget(parent), picture_(namedPicture(picture)), onPress_(std::move(onPress)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!picture_.isNull())
+            p.drawImage(QRect(0, 0, width(), height()), picture_, QRect(0, 0, picture_.width(), picture_.height()));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (onPress_)
+            onPress_();
+        e->ignore(); // the press is not claimed
+    }
+
+private:
+    QImage picture_;
+    std::function<void()> onPress_;
+};
+
+const char kAwardAddress[] = "https://quorvane.example.org/award";
+
+} // namespace
+
+QString About::supportAddress() { return QStringLiteral("https://quorvane.example.org/support"); }
+QString About::reportMailAddress() { return QStringLiteral("support@example.org"); }
+
+QUrl About::problemReportLink(const QString& version) {
+    // QUrl encodes the blanks and semicolons for the mail program.
+    return QUrl(QStringLiteral("mailto:") + reportMailAddress() + QStringLiteral("?subject=Bug Report V") + version +
+                QStringLiteral("&body=State:- Problem; OS Type; Machine Specs; Printer"));
+}
+
+About* About::instance() {
+    if (!single) {
+        single = new About();
+        single->Event_Open();
+    }
+    return single;
+}
+
+bool About::isOpen() { return !single.isNull(); }
+
+About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About Quorvane"));
+    setFixedSize(320, 405);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TabPanel1"));
+    tabs->setGeometry(12, 4, 297, 381);
+    tabs->setFont(QFont(QStringLiteral("Arial"), 12));
+    // Pages use window coordinates; each page is laid over the whole window's space.
+    auto page = [&](const QString& caption) {
+        auto* w = new QWidget;
+        tabs->addTab(w, caption);
+        return w;
+    };
+    QWidget* aboutPage = page(QStringLiteral("About"));
+    QWidget* creditsPage = page(QStringLiteral("Credits"));
+    QWidget* disclaimerPage = page(QStringLiteral("Disclaimer"));
+    const QPoint origin(12, 4 + tabs->tabBar()->sizeHint().height());
+    auto place = [&](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(x - origin.x(), y - origin.y(), width, height);
+    };
+
+    auto* emblem = new PictureCanvas(QStringLiteral("hat60"), aboutPage);
+    emblem->setObjectName(QStringLiteral("Canvas1"));
+    place(emblem, 32, 42, 66, 63);
+
+    auto* name = new QLabel(QStringLiteral("Quorvane"), aboutPage);
+    name->setObjectName(QStringLiteral("StaticText1"));
+    QFont nameFont(QStringLiteral("Arial"), 24);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    name->setAlignment(Qt::AlignCenter);
+    name->setWordWrap(true);
+    place(name, 92, 37, 169, 61);
+
+    auto* versionLabel = new QLabel(aboutPage);
+    versionLabel->setObjectName(QStringLiteral("StaticText2"));
+    versionLabel->setFont(QFont(QStringLiteral("Arial"), 12));
+    versionLabel->setAlignment(Qt::AlignCenter);
+    place(versionLabel, 231, 71, 58, 21);
+    StaticText2_Open(versionLabel);
+
+    QFont systemFont = font();
+    systemFont.setPointSize(12);
+    auto* rights = new QLabel(QStringLiteral("Version 6.0\nCopyright \u00A9 the Quorvane developers.\nAll rights reserved."),
+                              aboutPage);
+    rights->setObjectName(QStringLiteral("StaticText3"));
+    rights->setFont(systemFont);
+    rights->setAlignment(Qt::AlignCenter);
+    rights->setWordWrap(true);
+    place(rights, 32, 163, 257, 73);
+
+    auto* badge = new PictureCanvas(QStringLiteral("award"), aboutPage,
+                                    [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAwardAddress))); });
+    badge->setObjectName(QStringLiteral("Canvas4"));
+    place(badge, 71, 239, 180, 58);
+
+    auto* web = new QPushButton(QStringLiteral("Visit Web Site..."), aboutPage);
+    web->setObjectName(QStringLiteral("MorvellButton"));
+    web->setFont(systemFont);
+    place(web, 71, 309, 180, 24);
+    auto* mail = new QPushButton(QStringLiteral("Email Bug Report..."), aboutPage);
+    mail->setObjectName(QStringLiteral("EmailButton"));
+    mail->setFont(systemFont);
+    place(mail, 71, 344, 180, 24);
+    setTabOrder(mail, web);
+    connect(web, &QPushButton::clicked, this, [this] { MorvellButton_Action(); });
+    connect(mail, &QPushButton::clicked, this, [this] { EmailButton_Action(); });
+
+    auto* logo = new PictureCanvas(QStringLiteral("zorvethlogo"), creditsPage);
+    logo->setObjectName(QStringLiteral("Canvas3"));
+    place(logo, 63, 42, 195, 216);
+    auto* credits = new QLabel(QStringLiteral("Programmed and designed by the Quorvane team,\nwith thanks to the teachers "
+                                              "who tried every puzzle."),
+                               creditsPage);
+    credits->setObjectName(QStringLiteral("StaticText10"));
+    credits->setFont(systemFont);
+    credits->setAlignment(Qt::AlignCenter);
+    credits->setWordWrap(true);
+    place(credits, 35, 264, 254, 92);
+
+    auto* note = new QTextEdit(disclaimerPage);
+    note->setObjectName(QStringLiteral("TextArea1"));
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    note->setAcceptRichText(true);
+    note->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
+    place(note, 32, 42, 257, 323);
+    note->setPlainText(QStringLiteral("Note: \rThe dictionary translations in various languages may not be grammatically "
+                                      "correct. Every effort has been made for them to be correct but in some instances "
+                                      "translations were made from internet sources without verification .\r\rIf you "
+                                      "would like something corrected please write to\r\r") +
+                       reportMailAddress());
+
+    tabs->setCurrentIndex(0);
+}
+
+void About::StaticText2_Open(QLabel* label) {
+    version_ = QString::number(App::MajorVersion) + u'.' + QString::number(App::MinorVersion) + u'.' +
+               QString::number(App::BugVersion);
+    label->setText(QStringLiteral("V") + version_);
+}
+
+void About::Event_Open() {
+    // Centred horizontally over the main window's content, 50 points below its top.
+    const QRect r(0, 0, 320, 405 + 20);
+    MainWindow1* main = MainWindow1::instance();
+    const QRect m = main->geometry();
+    const double left = m.left() + (m.width() - r.width()) * 0.5;
+    const double top = m.top() + 50;
+    move(static_cast<int>(left), static_cast<int>(top)); // the outer frame, title bar included
+}
+
+void About::EmailButton_Action() { QDesktopServices::openUrl(problemReportLink(version_)); }
+
+void About::MorvellButton_Action() { QDesktopServices::openUrl(QUrl(supportAddress())); }
+
+void About::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Closes as soon as another window (of this program or another) becomes active.
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        close();
+}
+
+} // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QTimer;
+
+namespace qv {
+
+// The small notice that confirms a completed save. It closes itself after a second (and
+// brings the main window back to the front), or at once on a key or mouse press.
+class SaveprogressWnd : public QDialog {
+    Q_OBJECT
+public:
+    // The single instance; created, visible and counting when none is open.
+    static SaveprogressWnd* instance();
+    static bool isOpen();
+    // Shows the notice (a second call while it is open brings it to the front).
+    static void showNotice();
+
+    QTimer* timer() const { return timer_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    SaveprogressWnd();
+    void Timer1_Action();
+
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace qv

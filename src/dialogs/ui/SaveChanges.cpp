@@ -1,0 +1,122 @@
+#include "dialogs/ui/SaveChanges.h"
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "model/Globals.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+QPointer<SaveChanges> single;
+} // namespace
+
+SaveChanges::SaveChanges() {
+    setWindowTitle(App::kFileSave1());
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(448, 116);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Canvas1"));
+    picture->setGeometry(20, 21, 75, 75);
+    picture->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("save60"))));
+    picture->setScaledContents(true);
+    picture->setFocusPolicy(Qt::NoFocus);
+
+    auto* text = new QLabel(App::kSaveChanges(), this);
+    text->setObjectName(QStringLiteral("StaticText1"));
+    text->setGeometry(107, 20, 321, 40);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    text->setFont(f);
+
+    QFont buttonFont = font();
+    buttonFont.setPointSize(12);
+    auto makeButton = [&](const QString& caption, const char* name, int x, int w) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 72, w, 24);
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        return b;
+    };
+    dontSave_ = makeButton(App::kDoNotSave(), "DontSave", 94, 120);
+    cancel_ = makeButton(App::kCancel(), "Cancel", 226, 95);
+    save_ = makeButton(App::kSave(), "Save", 333, 95);
+    save_->setDefault(true);
+
+    connect(save_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("Save"), false); });
+    connect(dontSave_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("DontSave"), true); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("Cancel"), false); });
+}
+
+SaveChanges* SaveChanges::instance() {
+    if (!single)
+        single = new SaveChanges();
+    return single;
+}
+
+bool SaveChanges::exists() { return !single.isNull(); }
+
+void SaveChanges::ask(QWidget* parent) {
+    SaveChanges* w = instance();
+    if (w->parentWidget() != parent) {
+        w->setParent(parent, w->windowFlags());
+    }
+    w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    w->answered_ = false;
+    w->exec();
+}
+
+void SaveChanges::closePrompt() {
+    if (single)
+        single->dispose();
+}
+
+void SaveChanges::dispose() {
+    answered_ = true;
+    hide();
+    // Not deleted on close: a modal exec() would delete a closing dialog itself, and the
+    // hidden prompt after "Don't Save" must outlive its modal loop.
+    deleteLater();
+    single = nullptr;
+}
+
+void SaveChanges::answer(const QString& text, bool hideOnly) {
+    globals().ButtonPressed = text;
+    answered_ = true;
+    if (hideOnly)
+        hide(); // ends the modal loop but keeps the instance until the caller closes it
+    else
+        dispose();
+}
+
+void SaveChanges::keyPressEvent(QKeyEvent* e) {
+    // Return presses Save and Escape presses Cancel; nothing else leaves the prompt.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        save_->click();
+    } else if (e->key() == Qt::Key_Escape) {
+        cancel_->click();
+    } else {
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void SaveChanges::closeEvent(QCloseEvent* e) {
+    // The prompt has no close box: the window system may only close it once answered, or
+    // through the caller's closing step after "Don't Save".
+    if (!answered_ && isVisible()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace qv {
+
+// The save-changes prompt: asks whether to save the puzzle before it is closed or
+// replaced, and leaves "Save", "DontSave" or "Cancel" in globals().ButtonPressed.
+class SaveChanges : public QDialog {
+    Q_OBJECT
+public:
+    // The single instance, created when none exists.
+    static SaveChanges* instance();
+    // Whether an instance exists (shown or hidden).
+    static bool exists();
+
+    // Shows the prompt modally within `parent` (a sheet on it; nullptr for no parent) and
+    // returns once a button has ended it.
+    static void ask(QWidget* parent);
+    // The caller's closing step: removes the prompt if it is still there.
+    static void closePrompt();
+
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* dontSaveButton() const { return dontSave_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    SaveChanges();
+    void answer(const QString& text, bool hideOnly);
+    void dispose();
+
+    QPushButton* dontSave_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* save_ = nullptr;
+    bool answered_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,145 @@
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "app/ui/About.h"
+#include "dialogs/ui/SaveChanges.h"
+#include "model/Globals.h"
+#include "preferences/WindowPosition.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+
+namespace qv {
+
+namespace {
+MainWindow1* single = nullptr;
+}
+
+MainWindow1* MainWindow1::instance() {
+    if (!single)
+        single = new MainWindow1();
+    return single;
+}
+
+MainWindow1* MainWindow1::existingInstance() { return single; }
+
+MainWindow1::MainWindow1() {
+    single = this;
+    setObjectName(QStringLiteral("MainWindow1"));
+    setWindowTitle(QStringLiteral("Quorvane V6"));
+    setMinimumSize(800, 611);
+    resize(800, 611);
+    setAcceptDrops(true);
+    buildMenus();
+    Event_Open();
+}
+
+MainWindow1::~MainWindow1() {
+    if (single == this)
+        single = nullptr;
+}
+
+void MainWindow1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [&](const QString& title, const char* name) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    addMenu(App::kFile(), "File");
+    addMenu(App::kEdit(), "Edit");
+    addMenu(App::kOptions(), "Options");
+    addMenu(App::kExtraPuzzles(), "Puzzles");
+    QMenu* help = addMenu(App::kHelp(), "HelpMenu");
+    QAction* about = help->addAction(App::kHelpAbout());
+    about->setObjectName(QStringLiteral("AppleAbout"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, [] {
+        About* w = About::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+}
+
+void MainWindow1::Event_Open() { initwindow(); }
+
+void MainWindow1::initwindow() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (const auto stored = readWindowPosition()) {
+        // Each value is applied as it is read; the window's own limits still hold.
+        resize(stored->width, height());
+        resize(width(), stored->height);
+        move(x(), stored->top);
+        move(stored->left, y());
+        if (windowPlacementFits(QRect(x(), y(), width(), height()), avail))
+            return;
+    }
+    resize(defaultWindowSize(avail));
+    const QRectF r = defaultWindowRect(size(), avail);
+    setGeometry(r.toRect());
+}
+
+void MainWindow1::closeEvent(QCloseEvent* e) {
+    Globals& g = globals();
+    if (g.AlreadyDoneSaveCheck) {
+        e->accept();
+        return;
+    }
+    if (!SaveCheck(*this)) {
+        e->ignore(); // the program keeps running; a later quit asks again
+        return;
+    }
+    g.AlreadyDoneSaveCheck = true;
+    SaveWin(QRect(x(), y(), width(), height()));
+    e->accept();
+    QApplication::quit();
+}
+
+void MainWindow1::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void MainWindow1::dropEvent(QDropEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    e->acceptProposedAction();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            Event_OpenDocument(*this, url.toLocalFile());
+    }
+}
+
+void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
+
+void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
+
+void MainWindow1::notAvailable() {
+    MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."), QString());
+}
+
+bool MainWindow1::SaveFW() {
+    notAvailable();
+    return false;
+}
+
+void MainWindow1::newfw() {}
+
+void MainWindow1::OpenFW(const QString&) { notAvailable(); }
+
+void MainWindow1::showShapeEditor() {}
+
+void MainWindow1::Clearshape() {}
+
+void MainWindow1::LaunchShape(const QString&) { notAvailable(); }
+
+void MainWindow1::Launchlist(const QString&) { notAvailable(); }
+
+} // namespace qv

@@ -1,0 +1,172 @@
+#include "platform/DrawingSurface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace qv {
+
+QStringList DrawingSurface::wrapLines(const QString& text, double wrapWidth) const {
+    QString normal = text;
+    normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normal.replace(u'\r', u'\n');
+    const QStringList paragraphs = normal.split(u'\n');
+    if (wrapWidth <= 0)
+        return paragraphs;
+    QStringList lines;
+    for (const QString& para : paragraphs) {
+        const QStringList words = para.split(u' ');
+        QString line;
+        for (const QString& word : words) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && stringWidth(candidate) > wrapWidth) {
+                lines << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+double DrawingSurface::stringHeight(const QString& text, double wrapWidth) const {
+    return wrapLines(text, wrapWidth).size() * textHeight();
+}
+
+void DrawingSurface::drawString(const QString& text, double x, double y, double wrapWidth) {
+    const QStringList lines = wrapLines(text, wrapWidth);
+    const double step = textHeight();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        drawTextLine(lines[i], x, y + i * step);
+}
+
+// --- PainterSurface ----------------------------------------------------------------------
+
+PainterSurface::PainterSurface(QPainter& painter, double widthUnits, double heightUnits)
+    : painter_(painter), width_(widthUnits), height_(heightUnits) {}
+
+QFont PainterSurface::currentFont() const {
+    QFont f = textStyle.font.isEmpty() ? QFont() : QFont(textStyle.font);
+    if (textStyle.size > 0) {
+        // Sizes are in surface units; the painter's transform takes units to device pixels,
+        // so the font is given the point size that makes one unit per size step here.
+        const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 72;
+        f.setPointSizeF(textStyle.size * 72.0 / (dpi > 0 ? dpi : 72));
+    }
+    f.setBold(textStyle.bold);
+    f.setItalic(textStyle.italic);
+    f.setUnderline(textStyle.underline);
+    return f;
+}
+
+double PainterSurface::stringWidth(const QString& text) const {
+    return QFontMetricsF(currentFont(), painter_.device()).horizontalAdvance(text);
+}
+
+double PainterSurface::textAscent() const { return QFontMetricsF(currentFont(), painter_.device()).ascent(); }
+
+double PainterSurface::textHeight() const { return QFontMetricsF(currentFont(), painter_.device()).height(); }
+
+void PainterSurface::applyPen() {
+    QPen pen(colour);
+    pen.setWidthF(std::max(penWidth, penHeight));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::drawTextLine(const QString& line, double x, double y) {
+    painter_.setFont(currentFont());
+    painter_.setPen(colour);
+    painter_.drawText(QPointF(x, y), line);
+}
+
+void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {
+    applyPen();
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::drawRect(double x, double y, double w, double h) {
+    applyPen();
+    // The frame lies inside the rectangle, as thick as the pen.
+    const double p = std::max(penWidth, penHeight);
+    painter_.drawRect(QRectF(x + p / 2, y + p / 2, w - p, h - p));
+}
+
+void PainterSurface::fillRect(double x, double y, double w, double h) { painter_.fillRect(QRectF(x, y, w, h), colour); }
+
+void PainterSurface::drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+    applyPen();
+    const double p = std::max(penWidth, penHeight);
+    painter_.drawRoundedRect(QRectF(x + p / 2, y + p / 2, w - p, h - p), arcW / 2, arcH / 2);
+}
+
+void PainterSurface::fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
+}
+
+void PainterSurface::drawOval(double x, double y, double w, double h) {
+    applyPen();
+    const double p = std::max(penWidth, penHeight);
+    painter_.drawEllipse(QRectF(x + p / 2, y + p / 2, w - p, h - p));
+}
+
+void PainterSurface::fillOval(double x, double y, double w, double h) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterSurface::drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) {
+    if (!picture.isNull())
+        painter_.drawImage(dest, picture, source);
+}
+
+// --- RecordingSurface --------------------------------------------------------------------
+
+double RecordingSurface::stringWidth(const QString& text) const { return 0.6 * size() * text.size(); }
+double RecordingSurface::textAscent() const { return 0.8 * size(); }
+double RecordingSurface::textHeight() const { return 1.2 * size(); }
+
+void RecordingSurface::record(const QString& kind, const QRectF& r, const QString& text) {
+    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight});
+}
+
+void RecordingSurface::drawTextLine(const QString& line, double x, double y) {
+    record(QStringLiteral("text"), QRectF(x, y, stringWidth(line), 0), line);
+}
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
+    record(QStringLiteral("line"), QRectF(x1, y1, x2 - x1, y2 - y1));
+}
+void RecordingSurface::drawRect(double x, double y, double w, double h) { record(QStringLiteral("rect"), QRectF(x, y, w, h)); }
+void RecordingSurface::fillRect(double x, double y, double w, double h) {
+    record(QStringLiteral("fillrect"), QRectF(x, y, w, h));
+}
+void RecordingSurface::drawRoundRect(double x, double y, double w, double h, double, double) {
+    record(QStringLiteral("roundrect"), QRectF(x, y, w, h));
+}
+void RecordingSurface::fillRoundRect(double x, double y, double w, double h, double, double) {
+    record(QStringLiteral("fillroundrect"), QRectF(x, y, w, h));
+}
+void RecordingSurface::drawOval(double x, double y, double w, double h) { record(QStringLiteral("oval"), QRectF(x, y, w, h)); }
+void RecordingSurface::fillOval(double x, double y, double w, double h) {
+    record(QStringLiteral("filloval"), QRectF(x, y, w, h));
+}
+void RecordingSurface::drawPicture(const QImage&, const QRectF& dest, const QRectF&) {
+    record(QStringLiteral("picture"), dest);
+}
+
+std::vector<RecordingSurface::Op> RecordingSurface::opsOf(const QString& kind) const {
+    std::vector<Op> out;
+    for (const Op& op : ops)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+} // namespace qv

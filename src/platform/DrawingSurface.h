@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+
+namespace qv {
+
+// The text style a surface draws and measures with. An empty name or a size of 0 means the
+// application font; sizes are in the surface's own units (points on a printed page).
+struct TextStyle {
+    QString font;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// One drawing surface for the screen, off-screen pictures and printed pages. Coordinates are
+// the surface's units (72 per inch on printed pages). Text is placed by the baseline of its
+// first line; a positive wrap width breaks it at word boundaries into lines of that width.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Size of the drawable area in surface units.
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+
+    // State: text style, colour (pen and fill), pen size.
+    TextStyle textStyle;
+    QColor colour = Qt::black;
+    double penWidth = 1;
+    double penHeight = 1;
+
+    // Text measures in the current text style.
+    virtual double stringWidth(const QString& text) const = 0;
+    virtual double textAscent() const = 0;
+    // Line height (ascent + descent + leading).
+    virtual double textHeight() const = 0;
+    // Height of the text wrapped at `wrapWidth` (no wrapping when it is 0 or less).
+    double stringHeight(const QString& text, double wrapWidth) const;
+    // The lines `text` breaks into at `wrapWidth`: explicit line ends first, then words.
+    QStringList wrapLines(const QString& text, double wrapWidth) const;
+
+    void drawString(const QString& text, double x, double y, double wrapWidth = 0);
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawRect(double x, double y, double w, double h) = 0;
+    virtual void fillRect(double x, double y, double w, double h) = 0;
+    virtual void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
+    virtual void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
+    virtual void drawOval(double x, double y, double w, double h) = 0;
+    virtual void fillOval(double x, double y, double w, double h) = 0;
+    // Draws the source rectangle of `picture` scaled into the destination rectangle.
+    virtual void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) = 0;
+    void drawPicture(const QImage& picture, const QRectF& dest) {
+        drawPicture(picture, dest, QRectF(0, 0, picture.width(), picture.height()));
+    }
+
+protected:
+    // Draws one line of text with its baseline at y.
+    virtual void drawTextLine(const QString& line, double x, double y) = 0;
+};
+
+// A surface over a QPainter (window, picture, printer or PDF). `unitScale` is how many
+// device pixels one surface unit covers: printed pages use device dpi / 72 so every fixed
+// number of a page layout holds on any printer.
+class PainterSurface : public DrawingSurface {
+public:
+    PainterSurface(QPainter& painter, double widthUnits, double heightUnits);
+
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    double stringWidth(const QString& text) const override;
+    double textAscent() const override;
+    double textHeight() const override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRect(double x, double y, double w, double h) override;
+    void fillRect(double x, double y, double w, double h) override;
+    void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void drawOval(double x, double y, double w, double h) override;
+    void fillOval(double x, double y, double w, double h) override;
+    void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
+    using DrawingSurface::drawPicture;
+
+    QPainter& painter() { return painter_; }
+
+protected:
+    void drawTextLine(const QString& line, double x, double y) override;
+
+private:
+    QFont currentFont() const;
+    void applyPen();
+    QPainter& painter_;
+    double width_;
+    double height_;
+};
+
+// A surface that draws nothing and records every call, with fixed text metrics, so tests can
+// check a layout exactly: a character is 0.6 × size wide, the ascent is 0.8 × size and a
+// line is 1.2 × size high (size 12 when none is set).
+class RecordingSurface : public DrawingSurface {
+public:
+    struct Op {
+        QString kind; // "text", "line", "rect", "fillrect", "roundrect", "fillroundrect", "oval", "filloval", "picture"
+        QRectF rect;  // text: x, baseline y, measured width, 0; line: x1, y1, x2 - x1, y2 - y1
+        QString text;
+        TextStyle style;
+        QColor colour;
+        double penWidth = 1;
+        double penHeight = 1;
+    };
+
+    RecordingSurface(double w = 612, double h = 792) : width_(w), height_(h) {}
+
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    double stringWidth(const QString& text) const override;
+    double textAscent() const override;
+    double textHeight() const override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRect(double x, double y, double w, double h) override;
+    void fillRect(double x, double y, double w, double h) override;
+    void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void drawOval(double x, double y, double w, double h) override;
+    void fillOval(double x, double y, double w, double h) override;
+    void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
+    using DrawingSurface::drawPicture;
+
+    std::vector<Op> ops;
+    // The recorded operations of one kind.
+    std::vector<Op> opsOf(const QString& kind) const;
+
+protected:
+    void drawTextLine(const QString& line, double x, double y) override;
+
+private:
+    double size() const { return textStyle.size > 0 ? textStyle.size : 12; }
+    void record(const QString& kind, const QRectF& r, const QString& text = QString());
+    double width_;
+    double height_;
+};
+
+} // namespace qv

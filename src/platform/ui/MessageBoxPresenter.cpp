@@ -1,0 +1,53 @@
+#include "platform/ui/MessageBoxPresenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+
+QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
+    auto* box = new QMessageBox(QMessageBox::Information, QString(), spec.message);
+    box->setInformativeText(spec.explanation);
+    box->setWindowModality(Qt::ApplicationModal);
+    QPushButton* action = box->addButton(spec.actionCaption, QMessageBox::AcceptRole);
+    action->setObjectName(QStringLiteral("action"));
+    box->setDefaultButton(action);
+    if (spec.cancelVisible) {
+        QPushButton* cancel = box->addButton(spec.cancelCaption, QMessageBox::RejectRole);
+        cancel->setObjectName(QStringLiteral("cancel"));
+        box->setEscapeButton(cancel);
+    }
+    if (spec.alternateVisible) {
+        QPushButton* alternate = box->addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
+        alternate->setObjectName(QStringLiteral("alternate"));
+    }
+    return box;
+}
+
+AlertButton MessageBoxPresenter::showAlert(const AlertSpec& spec) {
+    QMessageBox* box = build(spec);
+    box->exec();
+    AlertButton result = AlertButton::None;
+    if (QAbstractButton* clicked = box->clickedButton()) {
+        const QString name = clicked->objectName();
+        if (name == QLatin1String("action"))
+            result = AlertButton::Action;
+        else if (name == QLatin1String("cancel"))
+            result = AlertButton::Cancel;
+        else if (name == QLatin1String("alternate"))
+            result = AlertButton::Alternate;
+    }
+    delete box;
+    return result;
+}
+
+void MessageBoxPresenter::showPlainMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void MessageBoxPresenter::beep() { QApplication::beep(); }
+
+} // namespace qv

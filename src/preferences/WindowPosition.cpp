@@ -1,0 +1,77 @@
+#include "preferences/WindowPosition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace qv {
+
+QString windowPositionPath() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/QVX6Win");
+}
+
+bool SaveWin(const QRect& bounds) {
+    const QString path = windowPositionPath();
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = QByteArray::number(bounds.width()) + '\n' + QByteArray::number(bounds.height()) + '\n' +
+                            QByteArray::number(bounds.top()) + '\n' + QByteArray::number(bounds.left()) + '\n';
+    f.write(text);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return f.commit();
+}
+
+namespace {
+// A number at the start of a line: an optional minus and the leading digits ("05" is 5, none is 0).
+int leadingNumber(const QByteArray& line) {
+    const QByteArray t = line.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && t[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    long long v = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        v = std::min<long long>(v * 10 + (t[i] - '0'), 1000000);
+    return static_cast<int>(negative ? -v : v);
+}
+} // namespace
+
+std::optional<StoredWindowPosition> readWindowPosition() {
+    const QString path = windowPositionPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = f.read(4096);
+    data.replace("\r\n", "\n");
+    data.replace('\r', '\n');
+    const QList<QByteArray> lines = data.split('\n');
+    auto value = [&](int i) { return i < lines.size() ? leadingNumber(lines[i]) : 0; };
+    return StoredWindowPosition{value(0), value(1), value(2), value(3)};
+}
+
+bool windowPlacementFits(const QRect& r, const QRect& avail) {
+    return !(avail.width() < r.left() + r.width() || avail.height() < r.top() + r.height() || r.left() < 0);
+}
+
+QSize defaultWindowSize(const QRect& avail) {
+    return QSize(static_cast<int>(avail.width() * 0.9), static_cast<int>(avail.height() * 0.8));
+}
+
+QRectF defaultWindowRect(const QSize& size, const QRect& avail) {
+    const double left = avail.left() + (avail.width() - size.width()) * 0.5;
+    const double top = std::min(avail.top() + (avail.top() + avail.height() - size.height()) * 0.5, 2.0 * avail.top());
+    return QRectF(left, top, size.width(), size.height());
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// The main window's position file "QVX6Win": width, height, top and left, one per line.
+QString windowPositionPath();
+
+// Writes the four values. Returns false when the file could not be written.
+bool SaveWin(const QRect& bounds);
+
+struct StoredWindowPosition {
+    int width = 0;
+    int height = 0;
+    int top = 0;
+    int left = 0;
+};
+// The first four lines of the file, each read as a whole number; nullopt when there is no file.
+std::optional<StoredWindowPosition> readWindowPosition();
+
+// Whether a window at `r` fits on the main screen's available area `avail`: only the right
+// and bottom edges and a negative left refuse it.
+bool windowPlacementFits(const QRect& r, const QRect& avail);
+
+// The default size for the main window on a screen with this available area (90 % by 80 %).
+QSize defaultWindowSize(const QRect& avail);
+// Where a window of `size` goes by default: centred across, and near the top.
+QRectF defaultWindowRect(const QSize& size, const QRect& avail);
+
+} // namespace qv

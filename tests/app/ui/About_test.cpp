@@ -1,0 +1,59 @@
+#include "app/ui/About.h"
+#include "mainwindow/ui/MainWindow1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(AboutWindow, PlacedOverTheMainWindowWithItsVersion) {
+    MainWindow1* main = MainWindow1::instance();
+    main->setGeometry(100, 80, 1000, 700);
+    About* about = About::instance();
+    // 100 + (1000 - 320) / 2 = 440, and 80 + 50.
+    EXPECT_EQ(about->pos(), QPoint(440, 130));
+    EXPECT_EQ(about->size(), QSize(320, 405));
+    EXPECT_EQ(about->windowTitle(), "About Quorvane");
+    EXPECT_EQ(about->version(), "6.6.7");
+    EXPECT_EQ(about->findChild<QLabel*>("StaticText2")->text(), "V6.6.7");
+    auto* tabs = about->findChild<QTabWidget*>("TabPanel1");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "About");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    // Asking again while it is open gives the same window, not placed again.
+    about->move(10, 10);
+    EXPECT_EQ(About::instance(), about);
+    EXPECT_EQ(about->pos(), QPoint(10, 10));
+    about->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(About::isOpen());
+}
+
+TEST(AboutWindow, ProblemReportLinkCarriesTheVersion) {
+    const QUrl link = About::problemReportLink("6.6.7");
+    EXPECT_EQ(link.scheme(), "mailto");
+    EXPECT_EQ(link.path(), About::reportMailAddress());
+    const QUrlQuery q(link);
+    EXPECT_EQ(q.queryItemValue("subject", QUrl::FullyDecoded), "Bug Report V6.6.7");
+    EXPECT_EQ(q.queryItemValue("body", QUrl::FullyDecoded), "State:- Problem; OS Type; Machine Specs; Printer");
+    EXPECT_TRUE(About::reportMailAddress().endsWith("example.org"));
+}
+
+TEST(AboutWindow, ClosesWhenAnotherWindowBecomesActive) {
+    MainWindow1* main = MainWindow1::instance();
+    main->show();
+    About* about = About::instance();
+    about->show();
+    about->activateWindow();
+    QTRY_VERIFY(about->isActiveWindow());
+    main->activateWindow();
+    QTRY_VERIFY(!About::isOpen());
+    main->hide();
+}

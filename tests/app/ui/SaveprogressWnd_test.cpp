@@ -1,0 +1,51 @@
+#include "app/ui/SaveprogressWnd.h"
+#include "mainwindow/ui/MainWindow1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
+    MainWindow1* main = MainWindow1::instance();
+    main->hide();
+    SaveprogressWnd::showNotice();
+    ASSERT_TRUE(SaveprogressWnd::isOpen());
+    SaveprogressWnd* w = SaveprogressWnd::instance();
+    EXPECT_EQ(w->findChild<QLabel*>("StaticText1")->text(), "Crossword Save Successful!");
+    EXPECT_EQ(w->size(), QSize(310, 82));
+    EXPECT_TRUE(w->timer()->isSingleShot());
+    EXPECT_EQ(w->timer()->interval(), 1000);
+    EXPECT_TRUE(w->timer()->isActive());
+    // A second reference while open is the same notice; the count is not restarted.
+    const int remaining = w->timer()->remainingTime();
+    QTest::qWait(50);
+    SaveprogressWnd::showNotice();
+    EXPECT_EQ(SaveprogressWnd::instance(), w);
+    EXPECT_LT(w->timer()->remainingTime(), remaining);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!SaveprogressWnd::isOpen(), 3000);
+    EXPECT_TRUE(main->isVisible());
+    main->hide();
+}
+
+TEST(SaveNotice, KeyOrMousePressClosesAtOnceWithoutShowingTheMainWindow) {
+    MainWindow1* main = MainWindow1::instance();
+    main->hide();
+    SaveprogressWnd::showNotice();
+    QTest::keyClick(SaveprogressWnd::instance(), Qt::Key_A);
+    QTRY_VERIFY(!SaveprogressWnd::isOpen());
+    EXPECT_FALSE(main->isVisible());
+
+    // The next save shows a fresh notice with its own count.
+    SaveprogressWnd::showNotice();
+    SaveprogressWnd* w = SaveprogressWnd::instance();
+    EXPECT_TRUE(w->timer()->isActive());
+    QTest::mouseClick(w->findChild<QLabel*>("StaticText1"), Qt::LeftButton);
+    QTRY_VERIFY(!SaveprogressWnd::isOpen());
+    EXPECT_FALSE(main->isVisible());
+}

@@ -1,0 +1,47 @@
+#include "dialogs/ui/SaveChanges.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "model/Globals.h"
+#include "preferences/WindowPosition.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(MainWindowShell, TitleSizeAndMenus) {
+    MainWindow1* w = MainWindow1::instance();
+    EXPECT_EQ(w->windowTitle(), "Quorvane V6");
+    EXPECT_GE(w->minimumWidth(), 800);
+    EXPECT_GE(w->minimumHeight(), 611);
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"File", "Edit", "Options", "Extra Puzzles", "Help"}));
+}
+
+TEST(MainWindowShell, CancelAtQuitKeepsRunningAndWritesNothing) {
+    resetGlobals();
+    QFile::remove(windowPositionPath());
+    MainWindow1* w = MainWindow1::instance();
+    w->show();
+    globals().gsavecrossword = true;
+    globals().totalwords = 2;
+    QTimer::singleShot(0, [] { SaveChanges::instance()->cancelButton()->click(); });
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(globals().AlreadyDoneSaveCheck);
+    EXPECT_FALSE(QFile::exists(windowPositionPath()));
+
+    // Don't Save lets the close go on and writes the position file once.
+    QTimer::singleShot(0, [] { SaveChanges::instance()->dontSaveButton()->click(); });
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(globals().AlreadyDoneSaveCheck);
+    EXPECT_TRUE(QFile::exists(windowPositionPath()));
+    SaveChanges::closePrompt();
+    QFile::remove(windowPositionPath());
+    resetGlobals();
+}

@@ -1,0 +1,55 @@
+#include "platform/DrawingSurface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(RecordingSurface, FixedMetricsAndBaselinePlacement) {
+    RecordingSurface s;
+    s.textStyle.size = 10;
+    EXPECT_DOUBLE_EQ(s.stringWidth("ABCD"), 24);
+    EXPECT_DOUBLE_EQ(s.textAscent(), 8);
+    EXPECT_DOUBLE_EQ(s.textHeight(), 12);
+    // Two explicit lines, the second wrapped at 30 units (5 characters).
+    s.drawString("AB CD\nEF GH IJ", 10, 50, 30);
+    const auto texts = s.opsOf("text");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "AB CD");
+    EXPECT_EQ(texts[1].text, "EF GH");
+    EXPECT_EQ(texts[2].text, "IJ");
+    EXPECT_DOUBLE_EQ(texts[0].rect.y(), 50);
+    EXPECT_DOUBLE_EQ(texts[2].rect.y(), 74);
+    EXPECT_DOUBLE_EQ(s.stringHeight("AB CD\nEF GH IJ", 30), 36);
+    EXPECT_DOUBLE_EQ(s.stringHeight("AB CD EF", 0), 12);
+}
+
+TEST(RecordingSurface, AWordWiderThanTheWrapStaysWhole) {
+    RecordingSurface s;
+    s.textStyle.size = 10;
+    EXPECT_EQ(s.wrapLines("ABCDEFGHIJ K", 30), QStringList({"ABCDEFGHIJ", "K"}));
+}
+
+TEST(PainterSurface, UnitsMapToDevicePixelsThroughThePainter) {
+    // A 144-dpi image drawn at 72 units per inch: a 36-unit square covers 72 pixels.
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(144 / 0.0254));
+    img.setDotsPerMeterY(static_cast<int>(144 / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(2, 2);
+    PainterSurface s(p, 100, 100);
+    s.colour = Qt::black;
+    s.fillRect(10, 10, 36, 36);
+    // Text of size 20 units is 20 units high on any device.
+    s.textStyle = TextStyle{"Liberation Sans", 20};
+    const double h = s.textHeight();
+    p.end();
+    EXPECT_EQ(img.pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(91, 91), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(93, 93), QColor(Qt::white));
+    EXPECT_GT(h, 18);
+    EXPECT_LT(h, 26);
+}

@@ -1,0 +1,76 @@
+#include "preferences/WindowPosition.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+const QRect kAvail(0, 25, 1440, 875);
+
+class WindowPositionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(windowPositionPath());
+    }
+    void TearDown() override {
+        QFile::remove(windowPositionPath());
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    static void write(const QByteArray& text) {
+        QFile f(windowPositionPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+} // namespace
+
+TEST(WindowPlacement, DefaultIsNinetyByEightyNearTheTop) {
+    const QSize s = defaultWindowSize(kAvail);
+    EXPECT_EQ(s, QSize(1296, 700));
+    // 25 + (25 + 875 - 700) / 2 = 125 is larger than twice the top, so the top is 50.
+    EXPECT_EQ(defaultWindowRect(s, kAvail), QRectF(72, 50, 1296, 700));
+}
+
+TEST(WindowPlacement, ScreenCheck) {
+    struct Case {
+        QRect r;
+        bool fits;
+    } cases[] = {
+        {QRect(100, 60, 1000, 700), true},
+        {QRect(500, 60, 1000, 700), false},  // past the right edge
+        {QRect(100, 175, 1000, 700), true},  // bottom exactly on the edge
+        {QRect(100, 176, 1000, 700), false}, // one past it
+        {QRect(-1, 60, 1000, 700), false},   // left of the screen
+        {QRect(0, -40, 1000, 700), true},    // the top is not compared with zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowPlacementFits(c.r, kAvail), c.fits) << c.r.x() << "," << c.r.y();
+}
+
+TEST_F(WindowPositionFile, WritesFourLinesAndReadsThemBack) {
+    EXPECT_FALSE(readWindowPosition().has_value());
+    ASSERT_TRUE(SaveWin(QRect(100, 60, 1000, 700)));
+    QFile f(windowPositionPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1000\n700\n60\n100\n"));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    const auto p = readWindowPosition();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->width, 1000);
+    EXPECT_EQ(p->height, 700);
+    EXPECT_EQ(p->top, 60);
+    EXPECT_EQ(p->left, 100);
+}
+
+TEST_F(WindowPositionFile, ReadsAnyLineEndAndOnlyFourLines) {
+    write("900\r\n650\r-5\n07\n12345\n");
+    const auto p = readWindowPosition();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->width, 900);
+    EXPECT_EQ(p->height, 650);
+    EXPECT_EQ(p->top, -5);
+    EXPECT_EQ(p->left, 7);
+}

@@ -330,15 +330,6 @@ void MainWindow1::Event_EnableMenuItems() {
     for (QAction* a : items)
         if (!commandReady(a->objectName()))
             a->setEnabled(false);
-    // A submenu whose every item is disabled does not open.
-    for (const char* name : {"FileExportHTML", "FileExport", "FileExport2"}) {
-        QAction* title = menuItem(QLatin1String(name));
-        bool any = false;
-        for (QAction* child : title->menu()->actions())
-            any = any || (child->isEnabled() && !child->isSeparator());
-        if (!any)
-            title->setEnabled(false);
-    }
     refreshToolbar();
 }
 

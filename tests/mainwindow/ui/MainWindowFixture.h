@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "mainwindow/ui/Menu.h"
@@ -101,6 +102,7 @@ struct FakeSubsystems {
 class MainWindowTest : public ::testing::Test {
 protected:
     explicit MainWindowTest(bool withFakes = true) : saved_(subsystems()) {
+        closeSaveNotice();
         QFile::remove(windowPositionPath());
         delete MainWindow1::existingInstance();
         resetGlobals();
@@ -108,15 +110,24 @@ protected:
         if (withFakes)
             fakes.install(subsystems());
         w = MainWindow1::instance();
+        startupCalls = fakes.calls;
+        fakes.calls.clear();
     }
     ~MainWindowTest() override {
         SaveChanges::closePrompt();
+        closeSaveNotice();
         delete MainWindow1::existingInstance();
         subsystems() = saved_;
         overrideMainScreenWidth(0);
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());
+    }
+
+    static void closeSaveNotice() {
+        if (SaveprogressWnd::isOpen())
+            SaveprogressWnd::instance()->close();
+        QApplication::processEvents();
     }
 
     // Shows the window and makes it the active one, so focus and shortcuts work.
@@ -147,6 +158,12 @@ protected:
     }
 
     QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }
+    // Chooses a menu item as the user does: the menu shows (and enables its items), then
+    // the item is triggered. A disabled item does nothing.
+    void choose(const char* name) const {
+        w->Event_EnableMenuItems();
+        item(name)->trigger();
+    }
 
     QStringList placedRows() const {
         QStringList out;
@@ -175,6 +192,7 @@ protected:
 
     ScriptedAlerts alerts;
     FakeSubsystems fakes;
+    QStringList startupCalls; // what the window called while it opened
     MainWindow1* w = nullptr;
 
 private:

@@ -74,7 +74,7 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
 TEST_F(StartUp, StepsRunInTheirOrder) {
     // The default title comes from Init before the preferences are read, then the grid is drawn.
     const QStringList expected{"Instruct", "fillletters", "LoadPrefs", "drawgrid4"};
-    EXPECT_EQ(fakes.calls.mid(0, 4), expected);
+    EXPECT_EQ(startupCalls, expected);
 }
 
 TEST_F(StartUp, ControlsAtTheirDesignPlaces) {

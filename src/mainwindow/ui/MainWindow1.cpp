@@ -4,6 +4,9 @@
 #include "app/Messages.h"
 #include "app/ui/About.h"
 #include "dialogs/ui/SaveChanges.h"
+#include "gridview/GridPicture.h"
+#include "gridview/ui/GridCanvas.h"
+#include "gridview/ui/GridDialogs.h"
 #include "model/Globals.h"
 #include "preferences/WindowPosition.h"
 
@@ -14,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 namespace qv {
 
@@ -37,6 +41,8 @@ MainWindow1::MainWindow1() {
     resize(800, 611);
     setAcceptDrops(true);
     buildMenus();
+    Canvas1 = new GridCanvas(gridView_, *this, this);
+    setCentralWidget(Canvas1);
     Event_Open();
 }
 
@@ -68,7 +74,13 @@ void MainWindow1::buildMenus() {
     });
 }
 
-void MainWindow1::Event_Open() { initwindow(); }
+void MainWindow1::Event_Open() {
+    initwindow();
+    globals().applyStartValues();
+    // The empty grid, so the canvas has a picture before its first paint.
+    drawgrid4();
+    Canvas1->update();
+}
 
 void MainWindow1::initwindow() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -104,18 +116,42 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow1::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls())
+    if (GridCanvas::acceptsDrag(e->mimeData()))
         e->acceptProposedAction();
 }
 
 void MainWindow1::dropEvent(QDropEvent* e) {
-    const QList<QUrl> urls = e->mimeData()->urls();
+    const DroppedItem item = GridCanvas::droppedItem(e->mimeData());
     e->acceptProposedAction();
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            Event_OpenDocument(*this, url.toLocalFile());
-    }
+    // Handled once the drag has ended, so the questions it may ask do not hold the drag
+    // source waiting.
+    QTimer::singleShot(0, this, [this, item] { Event_DropObject(item); });
 }
+
+QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
+
+QSize MainWindow1::canvasSize() const { return Canvas1 ? Canvas1->size() : QSize(); }
+
+void MainWindow1::repaintCanvasLater() {
+    if (Canvas1)
+        Canvas1->repaintLater();
+}
+
+void MainWindow1::repaintCanvasNow() {
+    if (Canvas1)
+        Canvas1->repaintNow();
+}
+
+void MainWindow1::clearCanvasTip() {
+    if (Canvas1)
+        Canvas1->setToolTip(QString());
+}
+
+QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
+    return choosePictureFileDialog(this, startIn, title, prompt);
+}
+
+bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
 void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
 

@@ -1,0 +1,100 @@
+#include "gridview/ui/GridCanvas.h"
+
+#include "model/Globals.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace qv {
+
+GridCanvas::GridCanvas(GridView& view, DocumentHost& docs, QWidget* parent)
+    : QWidget(parent), view_(view), docs_(docs) {
+    setObjectName(QStringLiteral("Canvas1"));
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GridCanvas::repaintLater() {
+    if (!painting_)
+        update();
+}
+
+void GridCanvas::repaintNow() {
+    if (!painting_)
+        repaint();
+}
+
+void GridCanvas::paintEvent(QPaintEvent*) {
+    Globals& g = globals();
+    // Before the main window's first rebuild there is nothing to show.
+    if (g.Buffpicture.isNull())
+        return;
+    struct PaintingFlag {
+        bool& flag;
+        explicit PaintingFlag(bool& f) : flag(f) { flag = true; }
+        ~PaintingFlag() { flag = false; }
+    } guard(painting_);
+    view_.drawgrid4();
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), g.Buffpicture);
+}
+
+void GridCanvas::mousePressEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    if (view_.Canvas1_MouseDown(at.x(), at.y()))
+        e->ignore();
+    else
+        e->accept();
+}
+
+void GridCanvas::enterEvent(QEnterEvent* e) {
+    if (window()->isActiveWindow() && globals().manualmode == 1)
+        setToolTip(GridView::manualPlacementTip());
+    QWidget::enterEvent(e);
+}
+
+DroppedItem GridCanvas::droppedItem(const QMimeData* data) {
+    DroppedItem item;
+    if (data && data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (!urls.isEmpty() && urls.first().isLocalFile()) {
+            item.hasFile = true;
+            item.file = urls.first().toLocalFile();
+        }
+    }
+    return item;
+}
+
+bool GridCanvas::acceptsDrag(const QMimeData* data) {
+    if (!data)
+        return false;
+    const DroppedItem item = droppedItem(data);
+    if (item.hasFile)
+        return acceptedDropFile(QFileInfo(item.file).fileName());
+    return data->hasImage() || data->hasText();
+}
+
+void GridCanvas::dragEnterEvent(QDragEnterEvent* e) {
+    if (acceptsDrag(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+void GridCanvas::dragMoveEvent(QDragMoveEvent* e) {
+    if (acceptsDrag(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+void GridCanvas::dropEvent(QDropEvent* e) {
+    const DroppedItem item = droppedItem(e->mimeData());
+    e->acceptProposedAction();
+    // Handled once the drag has ended, so the questions it may ask do not hold the drag
+    // source waiting.
+    QTimer::singleShot(0, this, [this, item] { view_.DropObject(docs_, item, DropSite::Canvas); });
+}
+
+} // namespace qv

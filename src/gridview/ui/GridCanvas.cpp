@@ -16,7 +16,6 @@ GridCanvas::GridCanvas(GridView& view, DocumentHost& docs, QWidget* parent)
     : QWidget(parent), view_(view), docs_(docs) {
     setObjectName(QStringLiteral("Canvas1"));
     setAcceptDrops(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GridCanvas::repaintLater() {

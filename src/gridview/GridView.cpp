@@ -210,8 +210,16 @@ void GridView::drawgrid4() {
         }
         s.reset();
         highlightword();
+        lastFailure_.clear();
     } catch (...) {
-        HandleMyError(std::current_exception());
+        // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
+        // a failure that the next rebuilds meet again is reported once, not in an endless
+        // succession of message boxes.
+        const QString report = errorReportText(std::current_exception());
+        if (report != lastFailure_) {
+            lastFailure_ = report;
+            HandleMyError(std::current_exception());
+        }
     }
 }
 

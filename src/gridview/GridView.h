@@ -86,6 +86,7 @@ private:
 
     GridHost& host_;
     SurfaceFactory factory_;
+    QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
 };
 
 } // namespace qv

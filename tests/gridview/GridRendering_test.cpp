@@ -264,6 +264,16 @@ TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
     EXPECT_TRUE(alerts.plain[0].contains("Module: drawgrid"));
     EXPECT_FALSE(g.Buffpicture.isNull());
     EXPECT_EQ(pixel(16, 2), kFrame);
+
+    // The paints that follow meet the same failure: it is not reported again until a
+    // rebuild has succeeded.
+    view.drawgrid4();
+    EXPECT_EQ(alerts.plain.size(), 1u);
+    g.pick = 1;
+    view.drawgrid4();
+    g.pick = 300;
+    view.drawgrid4();
+    EXPECT_EQ(alerts.plain.size(), 2u);
 }
 
 // --- The selected word's highlight ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "gridview/ui/GridCanvas.h"
 
+#include "app/Messages.h"
 #include "model/Globals.h"
 
 #include <QDragEnterEvent>
@@ -33,6 +34,13 @@ void GridCanvas::paintEvent(QPaintEvent*) {
     // Before the main window's first rebuild there is nothing to show.
     if (g.Buffpicture.isNull())
         return;
+    // A paint met again while this one waits (on the report of a failure) shows the
+    // picture as it stands.
+    if (painting_) {
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), g.Buffpicture);
+        return;
+    }
     struct PaintingFlag {
         bool& flag;
         explicit PaintingFlag(bool& f) : flag(f) { flag = true; }
@@ -45,7 +53,15 @@ void GridCanvas::paintEvent(QPaintEvent*) {
 
 void GridCanvas::mousePressEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
-    if (view_.Canvas1_MouseDown(at.x(), at.y()))
+    bool unused = true;
+    // A failure must not leave through the event loop; it is reported instead.
+    try {
+        unused = view_.Canvas1_MouseDown(at.x(), at.y());
+    } catch (...) {
+        HandleMyError(std::current_exception());
+        unused = false;
+    }
+    if (unused)
         e->ignore();
     else
         e->accept();
@@ -93,7 +109,13 @@ void GridCanvas::dropEvent(QDropEvent* e) {
     e->acceptProposedAction();
     // Handled once the drag has ended, so the questions it may ask do not hold the drag
     // source waiting.
-    QTimer::singleShot(0, this, [this, item] { view_.DropObject(docs_, item, DropSite::Canvas); });
+    QTimer::singleShot(0, this, [this, item] {
+        try {
+            view_.DropObject(docs_, item, DropSite::Canvas);
+        } catch (...) {
+            HandleMyError(std::current_exception());
+        }
+    });
 }
 
 } // namespace qv

@@ -125,7 +125,13 @@ void MainWindow1::dropEvent(QDropEvent* e) {
     e->acceptProposedAction();
     // Handled once the drag has ended, so the questions it may ask do not hold the drag
     // source waiting.
-    QTimer::singleShot(0, this, [this, item] { Event_DropObject(item); });
+    QTimer::singleShot(0, this, [this, item] {
+        try {
+            Event_DropObject(item);
+        } catch (...) {
+            HandleMyError(std::current_exception());
+        }
+    });
 }
 
 QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }

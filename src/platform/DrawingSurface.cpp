@@ -1,5 +1,7 @@
 #include "platform/DrawingSurface.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -45,9 +47,31 @@ void DrawingSurface::drawString(const QString& text, double x, double y, double 
 // --- PainterSurface ----------------------------------------------------------------------
 
 PainterSurface::PainterSurface(QPainter& painter, double widthUnits, double heightUnits)
-    : painter_(painter), width_(widthUnits), height_(heightUnits) {}
+    : painter_(painter), width_(widthUnits), height_(heightUnits) {
+    transparency_ = (1.0 - painter_.opacity()) * 100.0;
+    antiAlias_ = painter_.testRenderHint(QPainter::Antialiasing);
+}
 
-QFont PainterSurface::currentFont() const {
+void PainterSurface::setTransparency(double percent) {
+    DrawingSurface::setTransparency(percent);
+    painter_.setOpacity(1.0 - std::clamp(percent, 0.0, 100.0) / 100.0);
+}
+
+void PainterSurface::setAntiAlias(bool on) {
+    DrawingSurface::setAntiAlias(on);
+    painter_.setRenderHint(QPainter::Antialiasing, on);
+}
+
+namespace {
+bool sameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.font == b.font;
+}
+} // namespace
+
+const QFont& PainterSurface::currentFont() const {
+    if (font_ && sameStyle(fontStyle_, textStyle))
+        return *font_;
     QFont f = textStyle.font.isEmpty() ? QFont() : QFont(textStyle.font);
     if (textStyle.size > 0) {
         // Sizes are in surface units; the painter's transform takes units to device pixels,
@@ -58,16 +82,25 @@ QFont PainterSurface::currentFont() const {
     f.setBold(textStyle.bold);
     f.setItalic(textStyle.italic);
     f.setUnderline(textStyle.underline);
-    return f;
+    fontStyle_ = textStyle;
+    font_ = f;
+    metrics_.reset();
+    ++fontGeneration_;
+    return *font_;
 }
 
-double PainterSurface::stringWidth(const QString& text) const {
-    return QFontMetricsF(currentFont(), painter_.device()).horizontalAdvance(text);
+const QFontMetricsF& PainterSurface::currentMetrics() const {
+    const QFont& f = currentFont();
+    if (!metrics_)
+        metrics_.emplace(f, painter_.device());
+    return *metrics_;
 }
 
-double PainterSurface::textAscent() const { return QFontMetricsF(currentFont(), painter_.device()).ascent(); }
+double PainterSurface::stringWidth(const QString& text) const { return currentMetrics().horizontalAdvance(text); }
 
-double PainterSurface::textHeight() const { return QFontMetricsF(currentFont(), painter_.device()).height(); }
+double PainterSurface::textAscent() const { return currentMetrics().ascent(); }
+
+double PainterSurface::textHeight() const { return currentMetrics().height(); }
 
 void PainterSurface::applyPen() {
     QPen pen(colour);
@@ -79,7 +112,14 @@ void PainterSurface::applyPen() {
 }
 
 void PainterSurface::drawTextLine(const QString& line, double x, double y) {
-    painter_.setFont(currentFont());
+    const QFont& f = currentFont();
+    // Setting a font builds a new one in the painter; skip it while the painter still has
+    // the one this surface gave it and the style has not changed since.
+    if (appliedGeneration_ != fontGeneration_ || !painter_.font().isCopyOf(appliedFont_)) {
+        painter_.setFont(f);
+        appliedFont_ = painter_.font();
+        appliedGeneration_ = fontGeneration_;
+    }
     painter_.setPen(colour);
     painter_.drawText(QPointF(x, y), line);
 }
@@ -134,7 +174,7 @@ double RecordingSurface::textAscent() const { return 0.8 * size(); }
 double RecordingSurface::textHeight() const { return 1.2 * size(); }
 
 void RecordingSurface::record(const QString& kind, const QRectF& r, const QString& text) {
-    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight});
+    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_});
 }
 
 void RecordingSurface::drawTextLine(const QString& line, double x, double y) {

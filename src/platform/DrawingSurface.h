@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -38,6 +41,13 @@ public:
     double penWidth = 1;
     double penHeight = 1;
 
+    // Transparency of what is drawn next, from 0 (opaque) to 100 (invisible).
+    virtual void setTransparency(double percent) { transparency_ = percent; }
+    double transparency() const { return transparency_; }
+    // Smoothed edges for the lines, frames and shapes drawn next.
+    virtual void setAntiAlias(bool on) { antiAlias_ = on; }
+    bool antiAlias() const { return antiAlias_; }
+
     // Text measures in the current text style.
     virtual double stringWidth(const QString& text) const = 0;
     virtual double textAscent() const = 0;
@@ -65,6 +75,9 @@ public:
 protected:
     // Draws one line of text with its baseline at y.
     virtual void drawTextLine(const QString& line, double x, double y) = 0;
+
+    double transparency_ = 0;
+    bool antiAlias_ = false;
 };
 
 // A surface over a QPainter (window, picture, printer or PDF). `unitScale` is how many
@@ -88,6 +101,8 @@ public:
     void fillOval(double x, double y, double w, double h) override;
     void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
     using DrawingSurface::drawPicture;
+    void setTransparency(double percent) override;
+    void setAntiAlias(bool on) override;
 
     QPainter& painter() { return painter_; }
 
@@ -95,9 +110,17 @@ protected:
     void drawTextLine(const QString& line, double x, double y) override;
 
 private:
-    QFont currentFont() const;
+    // The font and measures of the current text style, made again only when it changes.
+    const QFont& currentFont() const;
+    const QFontMetricsF& currentMetrics() const;
     void applyPen();
     QPainter& painter_;
+    mutable TextStyle fontStyle_;
+    mutable std::optional<QFont> font_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable int fontGeneration_ = 0; // counts the fonts made
+    int appliedGeneration_ = -1;     // the font last given to the painter
+    QFont appliedFont_;              // the painter's font right after that
     double width_;
     double height_;
 };
@@ -115,6 +138,8 @@ public:
         QColor colour;
         double penWidth = 1;
         double penHeight = 1;
+        double transparency = 0;
+        bool antiAlias = false;
     };
 
     RecordingSurface(double w = 612, double h = 792) : width_(w), height_(h) {}

@@ -53,3 +53,57 @@ TEST(PainterSurface, UnitsMapToDevicePixelsThroughThePainter) {
     EXPECT_GT(h, 18);
     EXPECT_LT(h, 26);
 }
+
+TEST(PainterSurface, TransparencyAndAntiAliasApplyToWhatFollows) {
+    QImage img(40, 10, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PainterSurface s(p, 40, 10);
+    EXPECT_DOUBLE_EQ(s.transparency(), 0);
+    s.colour = Qt::black;
+    s.setTransparency(60); // 40 % of the colour over white
+    s.fillRect(0, 0, 20, 10);
+    s.setTransparency(0);
+    s.fillRect(20, 0, 20, 10);
+    s.setAntiAlias(true);
+    EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing));
+    s.setAntiAlias(false);
+    EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
+    p.end();
+    EXPECT_NEAR(img.pixelColor(5, 5).red(), 153, 2);
+    EXPECT_EQ(img.pixelColor(25, 5), QColor(Qt::black));
+
+    RecordingSurface r;
+    r.setTransparency(80);
+    r.fillRect(0, 0, 1, 1);
+    r.setTransparency(0);
+    r.setAntiAlias(true);
+    r.fillRect(0, 0, 1, 1);
+    ASSERT_EQ(r.ops.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.ops[0].transparency, 80);
+    EXPECT_FALSE(r.ops[0].antiAlias);
+    EXPECT_DOUBLE_EQ(r.ops[1].transparency, 0);
+    EXPECT_TRUE(r.ops[1].antiAlias);
+}
+
+TEST(PainterSurface, MeasuresFollowEveryChangeOfTheTextStyle) {
+    QImage img(200, 50, QImage::Format_RGB32);
+    QPainter p(&img);
+    PainterSurface s(p, 200, 50);
+    s.textStyle = TextStyle{"Liberation Sans", 10};
+    const double small = s.stringWidth("WWWW");
+    const double smallMill = s.stringWidth("Mill");
+    EXPECT_DOUBLE_EQ(s.stringWidth("WWWW"), small);
+    s.textStyle.size = 20;
+    const double twenty = s.stringWidth("WWWW");
+    EXPECT_NEAR(twenty, 2 * small, 1.0);
+    s.textStyle.bold = true;
+    EXPECT_GT(s.stringWidth("Mill"), 2 * smallMill);
+    s.textStyle = TextStyle{"Liberation Sans", 10};
+    EXPECT_DOUBLE_EQ(s.stringWidth("WWWW"), small);
+    // A font set on the painter behind the surface's back is replaced at the next text.
+    s.drawString("A", 0, 20);
+    p.setFont(QFont("Liberation Serif", 30));
+    s.drawString("A", 0, 40);
+    EXPECT_EQ(p.font().family(), QFont("Liberation Sans").family());
+}

@@ -4,6 +4,9 @@
 #include "app/Messages.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
+#include "gridview/GridPicture.h"
+#include "gridview/ui/GridCanvas.h"
+#include "gridview/ui/GridDialogs.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "mainwindow/ui/Menu.h"
@@ -192,10 +195,7 @@ void MainWindow1::_CreateControls0() {
     canvas2_->setObjectName(QStringLiteral("Canvas2"));
     place(canvas2_, 38, 83, 528, 484, inPanel);
 
-    if (subsystems().gridView.createCanvas)
-        canvas1_ = subsystems().gridView.createCanvas(roundRectangle_);
-    if (!canvas1_)
-        canvas1_ = new QWidget(roundRectangle_); // stands in until the grid view exists
+    canvas1_ = new GridCanvas(gridView_, *this, roundRectangle_);
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -303,8 +303,7 @@ void MainWindow1::Event_Open() {
     efHelp_->setFocus();
     efHelp_->selectAll();
     setFieldTextSizes();
-    if (subsystems().gridView.drawgrid4)
-        subsystems().gridView.drawgrid4();
+    drawgrid4();
     canvas1_->update();
     if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
         photos->setEnabled(true);
@@ -425,8 +424,7 @@ void MainWindow1::Event_Resized() {
         setTextSize(sizeLabel_, efHelp_->height() / 2.0);
         g.pad = QStringLiteral(" ");
     }
-    if (subsystems().gridView.drawgrid4)
-        subsystems().gridView.drawgrid4();
+    drawgrid4();
     update();
     content_->update();
 }
@@ -515,21 +513,78 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow1::dragEnterEvent(QDragEnterEvent* e) {
-    const QMimeData* m = e->mimeData();
-    if (m->hasUrls() || m->hasImage() || m->hasText())
+    if (GridCanvas::acceptsDrag(e->mimeData()))
         e->acceptProposedAction();
 }
 
 void MainWindow1::dropEvent(QDropEvent* e) {
+    const DroppedItem item = GridCanvas::droppedItem(e->mimeData());
     e->acceptProposedAction();
-    if (subsystems().gridView.dropOnWindow && subsystems().gridView.dropOnWindow(e->mimeData()))
-        return;
-    const QList<QUrl> urls = e->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            Event_OpenDocument(*this, url.toLocalFile());
-    }
+    // Handled once the drag has ended, so the questions it may ask do not hold the drag
+    // source waiting.
+    QTimer::singleShot(0, this, [this, item] {
+        try {
+            Event_DropObject(item);
+        } catch (...) {
+            HandleMyError(std::current_exception());
+        }
+        scheduleMenuRefresh();
+    });
 }
+
+// ---------------------------------------------------------------------------------------
+// The grid view's host
+
+QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
+
+QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
+
+int MainWindow1::windowWidth() const { return content_->width(); }
+
+void MainWindow1::repaintCanvasLater() {
+    if (canvas1_)
+        canvas1_->repaintLater();
+}
+
+void MainWindow1::repaintCanvasNow() {
+    if (canvas1_)
+        canvas1_->repaintNow();
+}
+
+void MainWindow1::clearCanvasTip() {
+    if (canvas1_)
+        canvas1_->setToolTip(QString());
+}
+
+int MainWindow1::selectedTab() const { return tabPanel_->currentIndex(); }
+
+void MainWindow1::repaintListLater(int tab) { (tab == 0 ? listBox1_ : listBox2_)->update(); }
+
+void MainWindow1::showManualWnd() {
+    if (subsystems().gridEditing.showManualWnd)
+        subsystems().gridEditing.showManualWnd();
+}
+
+void MainWindow1::setNographicselected(bool on) {
+    nographicselected = on;
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::setNohtmlselected(bool on) {
+    nohtmlselected = on;
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::setNoexportselected(bool on) {
+    noexportselected = on;
+    scheduleMenuRefresh();
+}
+
+QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
+    return choosePictureFileDialog(this, startIn, title, prompt);
+}
+
+bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
 void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/DocumentHost.h"
+#include "gridview/GridHost.h"
+#include "gridview/GridView.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -20,6 +22,8 @@ class QTimer;
 
 namespace qv {
 
+class DrawingSurface;
+class GridCanvas;
 class Menu;
 class Toolbar12;
 class RoundRectangle;
@@ -30,7 +34,7 @@ class ContentArea;
 // the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
 // commands chosen from them, enables the menu items from the document's state, and reports
 // the engine's list, caption, focus and grid changes on screen.
-class MainWindow1 : public QMainWindow, public DocumentHost, public PuzzleObserver {
+class MainWindow1 : public QMainWindow, public DocumentHost, public PuzzleObserver, public GridHost {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use.
@@ -163,7 +167,7 @@ public:
     QListWidget* ListBox1() const { return listBox1_; }
     QListWidget* ListBox2() const { return listBox2_; }
     QWidget* Canvas2() const;
-    QWidget* Canvas1() const { return canvas1_; }
+    GridCanvas* Canvas1() const { return canvas1_; }
     QLabel* StaticText2() const { return staticText2_; }
     QLineEdit* EFHelp() const { return efHelp_; }
     QLabel* StaticText1() const { return staticText1_; }
@@ -177,6 +181,36 @@ public:
 
     // The two list tabs' captions from the current counts.
     void setTabCaptions();
+
+    // ---- The grid view ----------------------------------------------------------------
+    GridView& gridView() { return gridView_; }
+    void drawgrid4() { gridView_.drawgrid4(); }
+    void drawgrid1() { gridView_.drawgrid1(); }
+    void highlightword() { gridView_.highlightword(); }
+    void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
+    void resetgrid() { gridView_.resetgrid(); }
+    void Loadgraphic() { gridView_.Loadgraphic(); }
+    void SetGraphicLocation() { gridView_.SetGraphicLocation(); }
+    void removegraphic() { gridView_.removegraphic(); }
+    void ExportAsPicture() { gridView_.ExportAsPicture(); }
+    QString PictureToString(const QImage& pic) const;
+    // A drop on the window outside its controls.
+    void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
+
+    // ---- GridHost -------------------------------------------------------------------
+    QSize canvasSize() const override;
+    int windowWidth() const override;
+    void repaintCanvasLater() override;
+    void repaintCanvasNow() override;
+    void clearCanvasTip() override;
+    int selectedTab() const override;
+    void repaintListLater(int tab) override;
+    void showManualWnd() override;
+    void setNographicselected(bool on) override;
+    void setNohtmlselected(bool on) override;
+    void setNoexportselected(bool on) override;
+    QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
+    bool exportPicture(const QImage& picture) override;
 
     // ---- DocumentHost ---------------------------------------------------------------
     void showSaveChanges() override;
@@ -275,7 +309,7 @@ private:
     QListWidget* listBox1_ = nullptr;
     QListWidget* listBox2_ = nullptr;
     FrameCanvas* canvas2_ = nullptr;
-    QWidget* canvas1_ = nullptr;
+    GridCanvas* canvas1_ = nullptr;
     QLabel* staticText2_ = nullptr;
     QLineEdit* efHelp_ = nullptr;
     QLabel* staticText1_ = nullptr;
@@ -287,6 +321,7 @@ private:
     QTimer* timer2_ = nullptr;
     QPushButton* extraWordsBtn_ = nullptr;
 
+    GridView gridView_{*this};
     QHash<QString, Command> commands_;
     bool menuRefreshPending_ = false;
     bool waitCursorShown_ = false;

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/MenuCommandTarget.h"
 #include "mainwindow/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
+#include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -62,8 +63,6 @@ bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd); }
 bool canAuto() { return bool(hooks().creation.showAutoWnd); }
 bool canEditList() { return bool(hooks().creation.showCreateWnd); }
 bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
-bool canAddGraphic() { return bool(hooks().gridView.Loadgraphic); }
-bool canRemoveGraphic() { return bool(hooks().gridView.removegraphic); }
 bool canEnterClues() { return bool(hooks().wordLists.showClueEntry); }
 bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
 
@@ -151,8 +150,8 @@ void MainWindow1::registerCommands() {
     add("OptionsCreateWordlist", [this] { return OptionsCreateWordlist(); }, canEditList);
     add("OptionsEditWordlist", [this] { return OptionsEditWordlist(); }, canEditList);
     add("OptionsClearUnusedlist", [this] { return OptionsClearUnusedlist(); });
-    add("OptionsAddGraphics", [this] { return OptionsAddGraphics(); }, canAddGraphic);
-    add("OptionsRemoveGraphic", [this] { return OptionsRemoveGraphic(); }, canRemoveGraphic);
+    add("OptionsAddGraphics", [this] { return OptionsAddGraphics(); });
+    add("OptionsRemoveGraphic", [this] { return OptionsRemoveGraphic(); });
     add("OptionsAddShape", [this] { return OptionsAddShape(); }, canShape);
     add("OptionsRemoveShape", [this] { return OptionsRemoveShape(); });
     add("OptionsEnterClues", [this] { return OptionsEnterClues(); }, canEnterClues);
@@ -351,10 +350,6 @@ bool MainWindow1::toolReady(const QString& name) const {
         return canEditList();
     if (n == QLatin1String("sizetool"))
         return canSize();
-    if (n == QLatin1String("graphictool"))
-        return canAddGraphic();
-    if (n == QLatin1String("nographictool"))
-        return canRemoveGraphic();
     if (n == QLatin1String("cluetool"))
         return canEnterClues();
     if (n == QLatin1String("manualtool"))
@@ -365,7 +360,7 @@ bool MainWindow1::toolReady(const QString& name) const {
         return canShape();
     if (n == QLatin1String("extrapuzzlestool"))
         return canChoosePuzzle();
-    return true; // regenerate, photos, relocate, remove, help: the window's own work
+    return true; // the graphic tools, regenerate, photos, relocate, remove, help: the window's own work
 }
 
 void MainWindow1::refreshToolbar() {
@@ -481,7 +476,7 @@ void MainWindow1::removeLastWord() {
     currentClue_->setText(g.clist(g.pick));
     g.regen = 1;
     selectLastRow();
-    canvas1_->repaint();
+    canvas1_->repaintNow();
     listBox1_->repaint();
     efHelp_->setFocus();
 }
@@ -796,12 +791,12 @@ bool MainWindow1::OptionsClearUnusedlist() {
 }
 
 bool MainWindow1::OptionsAddGraphics() {
-    call(hooks().gridView.Loadgraphic);
+    Loadgraphic();
     return true;
 }
 
 bool MainWindow1::OptionsRemoveGraphic() {
-    call(hooks().gridView.removegraphic);
+    removegraphic();
     return false;
 }
 
@@ -827,7 +822,7 @@ bool MainWindow1::OptionsRemoveShape() {
     g.resetwords2();
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
-    canvas1_->repaint();
+    canvas1_->repaintNow();
     return false;
 }
 
@@ -973,9 +968,9 @@ void MainWindow1::Toolbar12_Action(const QString& itemName) {
         listBox1_->repaint();
         tabPanel_->repaint();
     } else if (is("graphictool")) {
-        call(hooks().gridView.Loadgraphic);
+        Loadgraphic();
     } else if (is("nographictool")) {
-        call(hooks().gridView.removegraphic);
+        removegraphic();
     } else if (is("iphoto")) {
         // This platform has no shared media-browser panel.
         MessageOk(App::kErrorAlert(), App::kErrorAlert10(), QString());

@@ -2,7 +2,7 @@
 // captions, the entry and clue fields, the grid view, the focus and the pointer.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "mainwindow/ui/Subsystems.h"
+#include "gridview/ui/GridCanvas.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -81,14 +81,11 @@ void MainWindow1::focusWordEntry() { efHelp_->setFocus(); }
 
 void MainWindow1::showCurrentClue(const QString& clue) { currentClue_->setText(clue); }
 
-void MainWindow1::highlightWord() {
-    if (subsystems().gridView.highlightword)
-        subsystems().gridView.highlightword();
-}
+void MainWindow1::highlightWord() { gridView_.highlightword(); }
 
-void MainWindow1::repaintGridNow() { canvas1_->repaint(); }
+void MainWindow1::repaintGridNow() { canvas1_->repaintNow(); }
 
-void MainWindow1::repaintGridLater() { canvas1_->update(); }
+void MainWindow1::repaintGridLater() { canvas1_->repaintLater(); }
 
 void MainWindow1::showWaitCursor() {
     if (waitCursorShown_)

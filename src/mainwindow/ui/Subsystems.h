@@ -5,7 +5,6 @@
 #include <functional>
 
 class QLineEdit;
-class QMimeData;
 class QWidget;
 
 namespace qv {
@@ -17,19 +16,6 @@ class MainWindow1;
 // exists. A command whose entry point is still empty stays disabled in the menus and on the
 // toolbar, so nothing offers work that cannot be done yet.
 struct Subsystems {
-    // The grid view.
-    struct GridView {
-        // Creates the grid canvas in place of the placeholder; the window names it "Canvas1"
-        // and places it itself.
-        std::function<QWidget*(QWidget* parent)> createCanvas;
-        std::function<void()> drawgrid4;      // rebuilds the grid view's picture
-        std::function<void()> highlightword;  // marks the picked word
-        std::function<void()> Loadgraphic;    // asks for a background picture
-        std::function<void()> removegraphic;  // removes it
-        // A drop on the window itself; false leaves the window's own handling (documents).
-        std::function<bool(const QMimeData*)> dropOnWindow;
-    } gridView;
-
     // The word and clue lists.
     struct WordLists {
         // Creates the word entry field in place of a plain line edit (named "EFHelp").

@@ -50,8 +50,6 @@ TEST_F(Commands, MenuItemsReachTheirWork) {
         {"OptionsAutoCreate", true, {"showAutoWnd"}},
         {"OptionsCreateWordlist", false, {"showCreateWnd"}},
         {"OptionsEditWordlist", true, {"showCreateWnd"}},
-        {"OptionsAddGraphics", false, {"Loadgraphic"}},
-        {"OptionsRemoveGraphic", false, {"removegraphic"}},
         {"OptionsAddShape", false, {"showShapeWnd"}},
         {"OptionsEnterClues", true, {"showClueEntry"}},
     };
@@ -123,8 +121,6 @@ TEST_F(Commands, ToolsReachTheirWork) {
         {"edittool", {"showCreateWnd"}},
         {"sizetool", {"showSetSizeWnd"}},
         {"cluetool", {"showClueEntry"}},
-        {"graphictool", {"Loadgraphic"}},
-        {"nographictool", {"removegraphic"}},
         {"shapetool", {"showShapeWnd"}},
         {"manualtool", {"showManualWnd"}},
         {"ExtraPuzzlesTool", {"showMenuWnd"}},
@@ -261,6 +257,28 @@ TEST_F(Commands, NotesBeforeTheirWindows) {
     alerts.answer(AlertButton::Action);
     w->Toolbar12_Action("extrawords");
     EXPECT_EQ(fakes.calls, QStringList{"showDictExtraWordsWnd"});
+}
+
+// The graphic commands are the grid view's own: adding asks for a picture file, removing
+// with no picture says there is none.
+TEST_F(Commands, GraphicCommands) {
+    showActive();
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            dialogTitle = d->metaObject()->className();
+            d->close();
+        }
+    });
+    choose("OptionsAddGraphics");
+    EXPECT_EQ(dialogTitle, "QFileDialog");
+    EXPECT_TRUE(globals().Clipart.isNull());
+    EXPECT_FALSE(w->nographicselected);
+
+    w->nographicselected = true; // as if a picture were there
+    choose("OptionsRemoveGraphic");
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, "There is no graphic to remove.");
 }
 
 TEST_F(Commands, PrintSetsTheStandardKindAndKeepsAFilesTexts) {
@@ -544,7 +562,6 @@ TEST_F(Commands, RemoveLastWordFromTheMenu) {
     EXPECT_EQ(w->ListBox1()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
     EXPECT_EQ(w->CurrentClueEF()->text(), g.clist(2));
-    EXPECT_EQ(g.regen, 1);
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     EXPECT_FALSE(wordList().contains("ACT"));
 

@@ -45,10 +45,6 @@ struct FakeSubsystems {
 
     void install(Subsystems& s) {
         auto rec = [this](const char* name) { return [this, name] { record(QLatin1String(name)); }; };
-        s.gridView.drawgrid4 = rec("drawgrid4");
-        s.gridView.highlightword = rec("highlightword");
-        s.gridView.Loadgraphic = rec("Loadgraphic");
-        s.gridView.removegraphic = rec("removegraphic");
         s.wordLists.ClipboardImport = rec("ClipboardImport");
         s.wordLists.LoadWordClue = rec("LoadWordClue");
         s.wordLists.ExportWordClueList = rec("ExportWordClueList");

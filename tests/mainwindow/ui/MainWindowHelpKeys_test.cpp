@@ -144,6 +144,13 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
     // Quitting and the windows that open modally are kept out of the way.
     subsystems().documents.SaveFW = [] { return false; };
     UrlRecorder urls;
+    // The grid view's own file dialog (Ctrl+G) is closed as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
     // Every item usable, so that each shortcut has something to reach.
     Globals& g = globals();
     g.gsavecrossword = false;

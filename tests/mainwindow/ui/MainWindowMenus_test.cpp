@@ -201,19 +201,19 @@ TEST_F(MenuBarWithoutParts, CommandsOfMissingPartsStayDisabled) {
           "FileImportWordListFromClipboard", "FileExportHTML", "ExportAsHTMLStaticWebPage",
           "ExportWordClueListTabSeparated", "ExportWordListOnly", "ExportFormattedClues", "FilePrint",
           "EditCopyCrossword", "EditCopySolution", "EditCopyClues", "EditSize", "EditManualMode", "Preferences",
-          "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist", "OptionsAddGraphics",
-          "OptionsRemoveGraphic", "OptionsAddShape", "OptionsEnterClues", "PuzzlesClueless", "PuzzlesCircle",
+          "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist", "OptionsAddShape", "OptionsEnterClues", "PuzzlesClueless", "PuzzlesCircle",
           "AppkFileOpenV4Crosswords"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     for (const char* name : {"RegeneratePuzzleRandomOrder", "AlphabeticalOrderAZ", "WordLengthOrderSB",
                              "EditRemoveWord", "EditRelocateWord", "OptionsClearUnusedlist", "OptionsRemoveShape",
-                             "QuorvaneHelpEnglish", "HelpSamples", "HelpWebSupport", "AppleAbout", "FileQuit"})
+                             "QuorvaneHelpEnglish", "HelpSamples", "HelpWebSupport", "AppleAbout", "FileQuit",
+                             "OptionsAddGraphics", "OptionsRemoveGraphic"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     for (const char* tool : {"Newtool", "opentool", "savetool", "printtool", "autotool", "edittool", "sizetool",
-                             "cluetool", "graphictool", "nographictool", "shapetool", "manualtool", "extrawords",
+                             "cluetool", "shapetool", "manualtool", "extrawords",
                              "ExtraPuzzlesTool", "PrefsTool"})
         EXPECT_FALSE(w->toolbar()->item(tool)->isEnabled()) << tool;
-    for (const char* tool : {"regeneratetool", "iPhoto", "relocatetool", "removewtool"})
+    for (const char* tool : {"regeneratetool", "iPhoto", "relocatetool", "removewtool", "graphictool", "nographictool"})
         EXPECT_TRUE(w->toolbar()->item(tool)->isEnabled()) << tool;
 
     // A disabled command does nothing even when asked by name.

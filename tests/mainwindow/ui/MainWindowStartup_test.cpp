@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextEdit>
 
+#include "gridview/ui/GridCanvas.h"
+
 using namespace qv;
 using namespace qv::test;
 
@@ -72,9 +74,11 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
 }
 
 TEST_F(StartUp, StepsRunInTheirOrder) {
-    // The default title comes from Init before the preferences are read, then the grid is drawn.
-    const QStringList expected{"Instruct", "fillletters", "LoadPrefs", "drawgrid4"};
+    // The default title comes from Init before the preferences are read; then the empty
+    // grid is drawn at the canvas size.
+    const QStringList expected{"Instruct", "fillletters", "LoadPrefs"};
     EXPECT_EQ(startupCalls, expected);
+    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
 }
 
 TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
@@ -234,13 +238,12 @@ TEST_F(StartUp, ResizingScalesTheControls) {
 TEST_F(StartUp, NarrowScreenOnlyRedraws) {
     overrideMainScreenWidth(800);
     showActive();
-    fakes.calls.clear();
+    globals().Buffpicture = QImage();
     const QSize chrome = w->size() - w->contentArea()->size();
     w->resize(QSize(1000, 700) + chrome);
-    QApplication::processEvents();
     EXPECT_EQ(inContent(w, w->EFHelp()), QRect(584, 27, 160, 24));
     EXPECT_EQ(globals().pad, "     ");
-    EXPECT_TRUE(fakes.calls.contains("drawgrid4"));
+    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
 }
 
 TEST_F(StartUp, LightAndDarkPainting) {

@@ -1,0 +1,93 @@
+#include "gridview/GridHost.h"
+#include "gridview/GridView.h"
+#include "model/Globals.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace {
+
+struct BenchHost : GridHost {
+    QSize size;
+    int window = 800;
+    QSize canvasSize() const override { return size; }
+    int windowWidth() const override { return window; }
+    bool darkMode() const override { return false; }
+    QColor highlightColour() const override { return QColor(48, 140, 198); }
+};
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "gridview_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication a(argc, argv);
+    return a;
+}
+
+// A 25 x 20 grid with a letter in every cell and one across word per row, the selected
+// word highlighted: the most a rebuild ever draws.
+void fillGrid() {
+    resetGlobals();
+    Globals& g = globals();
+    g.applyStartValues();
+    g.newbmp = 0;
+    for (int r = 1; r <= 20; ++r) {
+        QString word;
+        for (int c = 1; c <= 25; ++c) {
+            const QString letter(QChar(u'A' + (c * 7 + r * 3) % 26));
+            g.letter(c, r) = letter;
+            word += letter;
+        }
+        ++g.totalwords;
+        g.list(g.totalwords) = word;
+        g.listx(g.totalwords) = 1;
+        g.listy(g.totalwords) = r;
+        g.listd(g.totalwords) = 2;
+    }
+    g.pick = 10;
+}
+
+// Canvas sizes: the design size, the canvas of a 1600 x 1200 window (the design canvas
+// scaled with the window), and a canvas of the whole 1600 x 1200.
+void BM_Drawgrid4(benchmark::State& state) {
+    app();
+    fillGrid();
+    BenchHost host;
+    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    host.window = static_cast<int>(state.range(2));
+    GridView view(host);
+    for (auto _ : state) {
+        view.drawgrid4();
+        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
+    }
+}
+BENCHMARK(BM_Drawgrid4)
+    ->Args({508, 464, 800})
+    ->Args({1016, 911, 1600})
+    ->Args({1600, 1200, 1600})
+    ->Unit(benchmark::kMillisecond);
+
+// The same rebuild with a background picture drawn faded over the whole canvas.
+void BM_Drawgrid4WithPicture(benchmark::State& state) {
+    app();
+    fillGrid();
+    Globals& g = globals();
+    g.Clipart = QImage(1200, 900, QImage::Format_RGB32);
+    g.Clipart.fill(QColor(120, 160, 90));
+    g.newbmp = 1;
+    BenchHost host;
+    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GridView view(host);
+    for (auto _ : state) {
+        view.drawgrid4();
+        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
+    }
+}
+BENCHMARK(BM_Drawgrid4WithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
+
+} // namespace

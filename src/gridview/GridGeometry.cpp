@@ -1,0 +1,111 @@
+#include "gridview/GridGeometry.h"
+
+#include "model/Globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace qv {
+
+namespace {
+
+// Division rounding down, also for the negative values a very small canvas gives.
+int floorDiv(int a, int b) {
+    int q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// A cell that counts as empty for the printed crop.
+bool blankCell(const Globals& g, int column, int row) {
+    if (g.applyshape != 0)
+        return g.grid(column, row) == 1;
+    return g.letter(column, row).isEmpty();
+}
+
+// Blank lines before the first used line and after the last one, of `count` lines.
+void countEdges(int count, const std::function<bool(int)>& used, int& before, int& after) {
+    int first = 0;
+    int last = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (used(i)) {
+            if (first == 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first == 0) {
+        before = count;
+        after = 0;
+    } else {
+        before = first - 1;
+        after = count - last;
+    }
+}
+
+} // namespace
+
+GridGeometry gridGeometry(int width, int height, int columns, int rows) {
+    GridGeometry geo;
+    geo.xbox = floorDiv(width, 25) - 1;
+    geo.ybox = floorDiv(height, 20);
+    geo.left = floorDiv(width - columns * geo.xbox, 2);
+    geo.top = floorDiv(height - rows * geo.ybox, 2);
+    return geo;
+}
+
+void resetgrid(int canvasWidth, int canvasHeight) {
+    Globals& g = globals();
+    const GridGeometry geo = gridGeometry(canvasWidth, canvasHeight, g.xzone, g.yzone);
+    g.xbox = geo.xbox;
+    g.ybox = geo.ybox;
+    const int rows = std::min(g.yzone, 20);
+    const int columns = std::min(g.xzone, 25);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            g.gridx(c, r) = geo.left + (c - 1) * geo.xbox;
+            g.gridy(c, r) = geo.top + (r - 1) * geo.ybox;
+        }
+    }
+}
+
+void CalculateRows(DrawingSurface&) {
+    Globals& g = globals();
+    g.yblankcntop = 0;
+    g.xblankcntop = 0;
+    g.xblankcntbottom = 0;
+    g.yblankcntbottom = 0;
+    const int rows = std::min(g.yzone, 20);
+    const int columns = std::min(g.xzone, 25);
+    auto rowUsed = [&](int r) {
+        for (int c = 1; c <= columns; ++c)
+            if (!blankCell(g, c, r))
+                return true;
+        return false;
+    };
+    auto columnUsed = [&](int c) {
+        for (int r = 1; r <= rows; ++r)
+            if (!blankCell(g, c, r))
+                return true;
+        return false;
+    };
+    countEdges(rows, rowUsed, g.xblankcntop, g.xblankcntbottom);
+    countEdges(columns, columnUsed, g.yblankcntop, g.yblankcntbottom);
+}
+
+CellIndex cellAtPoint(int x, int y) {
+    const Globals& g = globals();
+    const int ox = g.gridx(1, 1);
+    const int oy = g.gridy(1, 1);
+    CellIndex cell;
+    // Truncation toward zero, as a click left of or above the grid must land on cell 1.
+    cell.column = g.xbox > 0 ? static_cast<int>(std::trunc(double(x - ox) / g.xbox + 1)) : 1;
+    cell.row = g.ybox > 0 ? static_cast<int>(std::trunc(double(y - oy) / g.ybox + 1)) : 1;
+    cell.column = std::max(1, std::min(cell.column, std::clamp(g.xzone, 1, 25)));
+    cell.row = std::max(1, std::min(cell.row, std::clamp(g.yzone, 1, 20)));
+    return cell;
+}
+
+} // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace qv {
+
+class DrawingSurface;
+
+// Cell size and top-left corner of the grid view's grid in a picture of the given size.
+// The cell size follows the picture, not the grid size: a smaller grid keeps the same
+// cells and is centred.
+struct GridGeometry {
+    int xbox = 0; // cell width: floor(width / 25) - 1
+    int ybox = 0; // cell height: floor(height / 20)
+    int left = 0; // floor((width - columns * xbox) / 2)
+    int top = 0;  // floor((height - rows * ybox) / 2)
+};
+GridGeometry gridGeometry(int width, int height, int columns, int rows);
+
+// Recomputes xbox, ybox, gridx and gridy of the shared state for a grid view canvas of the
+// given size and the current grid size, as the next paint will draw it. Draws nothing.
+void resetgrid(int canvasWidth, int canvasHeight);
+
+// Counts the blank rows above and below, and the blank columns left and right of, the used
+// part of the grid into xblankcntop / xblankcntbottom (rows) and yblankcntop /
+// yblankcntbottom (columns). With a shape applied the shape decides what is used, else the
+// letters do. The page `g` is not drawn on.
+void CalculateRows(DrawingSurface& g);
+
+// The cell under the point (x, y) of the grid view, by the geometry of its last rebuild
+// (gridx / gridy of cell (1, 1), xbox, ybox). A point beside the grid gives the nearest
+// edge cell.
+struct CellIndex {
+    int column = 1;
+    int row = 1;
+};
+CellIndex cellAtPoint(int x, int y);
+
+} // namespace qv

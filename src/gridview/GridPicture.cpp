@@ -1,0 +1,125 @@
+#include "gridview/GridPicture.h"
+
+#include "app/Pictures.h"
+#include "model/Globals.h"
+#include "platform/Random.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+
+namespace qv {
+
+QImage resizepicture(const QImage& picture, qint64 width, qint64 height) {
+    if (width <= 0 || height <= 0 || picture.isNull())
+        return QImage();
+    if (width > INT_MAX || height > INT_MAX)
+        return QImage();
+    const double W = picture.width();
+    const double H = picture.height();
+    const double w = static_cast<double>(width);
+    const double h = static_cast<double>(height);
+
+    double r;
+    if (H < h && W < w)
+        r = W < H ? h / H : w / W; // smaller in both
+    else if (H > h && W < w)
+        r = h / H; // taller only
+    else if (H < h && W > w)
+        r = w / W; // wider only
+    else if (H > h && W > w)
+        r = (h < w && W > H) ? h / H : (w < h ? w / W : h / H); // larger in both
+    else
+        r = std::min(w / W, h / H); // a side matches the target exactly: fit inside
+
+    const int left = static_cast<int>((w - W * r) / 2);
+    const int top = static_cast<int>((h - H * r) / 2);
+    const int dw = static_cast<int>(W * r);
+    const int dh = static_cast<int>(H * r);
+
+    QImage out(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (out.isNull())
+        return QImage();
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(left, top, dw, dh), picture);
+    return out;
+}
+
+bool hasPictureEnding(const QString& fileName) {
+    static const char* const endings[] = {".png", ".jpg", ".jpeg", ".jpe", ".jfif"};
+    for (const char* e : endings)
+        if (fileName.endsWith(QLatin1String(e), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+PictureFile readPictureFile(const QString& path) {
+    PictureFile out;
+    // The content decides, never the name: a file from outside may be named anything. The
+    // reader refuses pictures whose decoded size passes its allocation limit.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format == "jpeg" || format == "png") {
+        out.picture = reader.read();
+        out.result = out.picture.isNull() ? PictureRead::Unreadable : PictureRead::Picture;
+        return out;
+    }
+    out.result = hasPictureEnding(QFileInfo(path).fileName()) ? PictureRead::Unreadable : PictureRead::NotAPicture;
+    return out;
+}
+
+CellBlock pictureBlock(int position, int xzone, int yzone) {
+    const int c = (25 - xzone) / 2;
+    const int d = (20 - yzone) / 2;
+    switch (position) {
+    case 1:
+        return {1, 7, 1, 8};
+    case 2:
+        return {xzone - 6, xzone, 1, 8};
+    case 3:
+        return {10 - c, 16 - c, 7 - d, 14 - d};
+    case 4:
+        return {1, 7, yzone - 7, yzone};
+    case 5:
+        return {xzone - 6, xzone, yzone - 7, yzone};
+    default:
+        return {};
+    }
+}
+
+void placePictureBlock() {
+    Globals& g = globals();
+    int position = g.gposition;
+    if (position == 6)
+        position = rng().upTo(5);
+    g.newbmp = 1;
+    if (position < 0 || position > 6)
+        return;
+    const CellBlock block = pictureBlock(position, g.xzone, g.yzone);
+    const int columns = std::min(g.xzone, 25);
+    const int rows = std::min(g.yzone, 20);
+    for (int c = 1; c <= columns; ++c)
+        for (int r = 1; r <= rows; ++r)
+            g.grid(c, r) = block.contains(c, r) ? 1 : 0;
+}
+
+QString PictureToString(const QImage& pic) {
+    if (pic.isNull())
+        return QString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pic.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
+QImage placeholderPicture() { return namedPicture(QStringLiteral("Hat1024")); }
+
+} // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qv {
+
+// The grid's background picture: reading it from an outside file, scaling it for print,
+// the block of cells reserved for it, and its text form.
+
+// A new picture of exactly width by height pixels with `picture` drawn into it scaled by
+// one factor and centred; what reaches beyond the new picture is cut off, what it does
+// not cover stays white. None (a null image) for a null picture or a size of 0.
+QImage resizepicture(const QImage& picture, qint64 width, qint64 height);
+
+// What a file gave when opened as a picture.
+enum class PictureRead {
+    NotAPicture, // neither JPEG nor PNG data, nor named as a picture
+    Picture,     // decoded
+    Unreadable,  // JPEG or PNG data, or a picture name, that gave no picture
+};
+struct PictureFile {
+    PictureRead result = PictureRead::NotAPicture;
+    QImage picture;
+};
+// Opens an outside file as a JPEG or PNG picture, judged by its content, decoded under
+// the picture reader's allocation limit.
+PictureFile readPictureFile(const QString& path);
+// True for the endings of the two picture kinds the program takes (JPEG, PNG).
+bool hasPictureEnding(const QString& fileName);
+
+// The block of cells, columns c1..c2 and rows r1..r2, that picture position 1 to 5
+// reserves in a grid of the given size; position 0 reserves none (empty block).
+struct CellBlock {
+    int c1 = 0, c2 = -1, r1 = 0, r2 = -1;
+    bool contains(int column, int row) const { return column >= c1 && column <= c2 && row >= r1 && row <= r2; }
+};
+CellBlock pictureBlock(int position, int xzone, int yzone);
+
+// Puts the picture in `Clipart` into the grid: `newbmp` 1 and the cell states of the
+// block of `gposition` (6 draws one of the blocks 1 to 5). Letters stay; an unknown
+// position leaves the cells as they are.
+void placePictureBlock();
+
+// A picture as one line of Base64 of its PNG data; empty for none.
+QString PictureToString(const QImage& pic);
+
+// The placeholder picture shown in the grid of a new puzzle.
+QImage placeholderPicture();
+
+} // namespace qv

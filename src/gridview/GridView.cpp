@@ -1,0 +1,622 @@
+#include "gridview/GridView.h"
+
+#include "app/App.h"
+#include "app/DocumentHost.h"
+#include "app/Errors.h"
+#include "app/Messages.h"
+#include "gridview/GridGeometry.h"
+#include "gridview/GridPicture.h"
+#include "model/Globals.h"
+#include "platform/DrawingSurface.h"
+#include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QPalette>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace qv {
+
+namespace {
+
+// A painter surface over a picture that holds its own painter for its lifetime.
+struct PainterHolder {
+    explicit PainterHolder(QImage& picture) : painter(&picture) {}
+    QPainter painter;
+};
+class PictureSurface : private PainterHolder, public PainterSurface {
+public:
+    explicit PictureSurface(QImage& picture)
+        : PainterHolder(picture), PainterSurface(PainterHolder::painter, picture.width(), picture.height()) {}
+};
+
+// Colours of the on-screen grid.
+const QColor kBackgroundLight(209, 234, 255);
+const QColor kBackgroundDark(42, 75, 129);
+const QColor kLetterCellLight(255, 255, 255);
+const QColor kLetterCellDark(220, 220, 220);
+const QColor kBlankLetterCell(204, 226, 255);
+const QColor kBlockedLight(220, 220, 220);
+const QColor kBlockedDark(180, 180, 180);
+const QColor kShapeCell(89, 141, 217);
+const QColor kFrame(90, 90, 90);
+const QColor kLetter(0, 0, 255);
+const QColor kShadow(0, 0, 0);
+
+// Colours of the grid drawn onto a given surface.
+const QColor kSurfaceCellLight(255, 255, 255);
+const QColor kSurfaceCellDark(220, 220, 220);
+const QColor kSurfaceShapeCell(209, 234, 255);
+const QColor kSurfaceLetterFrame(200, 200, 200);
+const QColor kSurfaceEmptyFrame(190, 190, 190);
+const QColor kSurfaceShadow(50, 50, 50);
+
+const QColor kEraseFrame(255, 255, 255);
+
+void setPen(DrawingSurface& s, double size) {
+    s.penWidth = size;
+    s.penHeight = size;
+}
+
+} // namespace
+
+GridView::GridView(GridHost& host) : host_(host) {}
+
+void GridView::setSurfaceFactory(SurfaceFactory factory) { factory_ = std::move(factory); }
+
+std::unique_ptr<DrawingSurface> GridView::openSurface(QImage& picture) {
+    if (factory_)
+        return factory_(picture);
+    return std::make_unique<PictureSurface>(picture);
+}
+
+QImage GridView::newPicture() const {
+    // A canvas squeezed to nothing still gets a picture, so the view keeps painting.
+    const QSize c = host_.canvasSize();
+    QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
+    if (picture.isNull())
+        throw std::bad_alloc();
+    picture.fill(Qt::white);
+    return picture;
+}
+
+bool acceptedDropFile(const QString& fileName) {
+    static const char* const endings[] = {
+        ".jpg",  ".jpeg", ".jpe",   ".jfif",    ".png",  ".txt",  // pictures and plain text
+        ".qvxtext", ".qv5", ".qvx", ".qv6",                        // puzzle files
+        ".qvytext", ".qvy",                                        // player files
+        ".sqvtext", ".qvs", ".sqv",                                // shape files
+        ".dicttext", ".html", ".htm",                              // dictionaries and web pages
+    };
+    for (const char* e : endings)
+        if (fileName.endsWith(QLatin1String(e), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString GridView::manualPlacementTip() { return QStringLiteral("Click the grid to place the word"); }
+
+// --- Rendering ---------------------------------------------------------------------------
+
+void GridView::drawgrid4() {
+    Globals& g = globals();
+    try {
+        g.Buffpicture = QImage();
+        g.Buffpicture = newPicture();
+        g.rsMyModule = QStringLiteral("drawgrid");
+        auto s = openSurface(g.Buffpicture);
+        setPen(*s, 1);
+
+        const int W = g.Buffpicture.width();
+        const int H = g.Buffpicture.height();
+        const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
+        g.xbox = geo.xbox;
+        g.ybox = geo.ybox;
+        const bool dark = host_.darkMode();
+
+        s->colour = dark ? kBackgroundDark : kBackgroundLight;
+        s->fillRect(0, 0, W, H);
+
+        if (!g.Clipart.isNull() && g.newbmp == 1) {
+            s->setTransparency(60);
+            s->drawPicture(g.Clipart, QRectF(0, 0, W, H));
+            s->setTransparency(0);
+        } else if (g.Clipart.isNull() && g.newbmp == 2) {
+            // The empty grid of a new puzzle under a faint placeholder picture.
+            s.reset();
+            drawgrid1();
+            s = openSurface(g.Buffpicture);
+            setPen(*s, 1);
+            const QImage hat = placeholderPicture();
+            if (hat.isNull())
+                throw NilObjectError("The placeholder picture could not be loaded.");
+            s->setTransparency(80);
+            s->drawPicture(hat, QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
+            s->setTransparency(0);
+        }
+
+        const int xbox = g.xbox;
+        const int ybox = g.ybox;
+        TextStyle letterStyle;
+        letterStyle.font = g.puzzlefont;
+        letterStyle.size = 0.6f * static_cast<float>(std::min(xbox, ybox));
+        const QColor letterFill = dark ? kLetterCellDark : kLetterCellLight;
+        const QColor blockedFill = dark ? kBlockedDark : kBlockedLight;
+        auto frame = [&](int x, int y) {
+            s->colour = kFrame;
+            s->drawRect(x, y, xbox + 1, ybox + 1);
+        };
+        // Every letter has the same font and line height, and the few different letters
+        // repeat: each is measured once per rebuild.
+        QHash<QString, double> widths;
+        double lineHeight = -1;
+
+        const int rows = std::min(g.yzone, 20);
+        const int columns = std::min(g.xzone, 25);
+        for (int r = 1; r <= rows; ++r) {
+            const int y = geo.top + (r - 1) * ybox;
+            for (int c = 1; c <= columns; ++c) {
+                const int x = geo.left + (c - 1) * xbox;
+                g.gridx(c, r) = x;
+                g.gridy(c, r) = y;
+                if (g.totalwords < 1) {
+                    frame(x, y);
+                    continue;
+                }
+                const QString& L = g.letter(c, r);
+                if (!L.isEmpty()) {
+                    if (g.newbmp == 1) {
+                        s->colour = kShadow;
+                        s->fillRect(x + 4, y + 4, xbox, ybox);
+                    }
+                    s->colour = L == QLatin1String(" ") ? kBlankLetterCell : letterFill;
+                    s->fillRect(x, y, xbox, ybox);
+                    if (g.newbmp == 0 && g.grid(c, r) == 1) {
+                        s->colour = blockedFill;
+                        s->fillRect(x, y, xbox, ybox);
+                    }
+                    frame(x, y);
+                    const QString text = g.lettercase == 1 ? L : L.toLower();
+                    s->textStyle = letterStyle;
+                    s->colour = kLetter;
+                    auto known = widths.constFind(text);
+                    if (known == widths.constEnd())
+                        known = widths.insert(text, s->stringWidth(text));
+                    const double w = known.value();
+                    if (lineHeight < 0)
+                        lineHeight = s->textHeight();
+                    const double h = lineHeight;
+                    s->drawString(text, x + (xbox - w) / 2 - 1, y + ybox - ((ybox - h) / 2 + 2));
+                } else {
+                    if (g.applyshape == 1) {
+                        if (g.grid(c, r) == 2) {
+                            s->colour = kShapeCell;
+                            s->fillRect(x, y, xbox, ybox);
+                        }
+                        frame(x, y);
+                    }
+                    if (g.newbmp == 0)
+                        frame(x, y);
+                }
+            }
+        }
+        s.reset();
+        highlightword();
+        lastFailure_.clear();
+    } catch (...) {
+        // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
+        // a failure that the next rebuilds meet again is reported once, not in an endless
+        // succession of message boxes.
+        const QString report = errorReportText(std::current_exception());
+        if (report != lastFailure_) {
+            lastFailure_ = report;
+            HandleMyError(std::current_exception());
+        }
+    }
+}
+
+void GridView::drawgrid1() {
+    Globals& g = globals();
+    g.rsMyModule = QStringLiteral("drawgrid");
+    g.Buffpicture = QImage();
+    g.Buffpicture = newPicture();
+    auto s = openSurface(g.Buffpicture);
+    setPen(*s, 1);
+    const int W = g.Buffpicture.width();
+    const int H = g.Buffpicture.height();
+    const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
+    g.xbox = geo.xbox;
+    g.ybox = geo.ybox;
+    s->colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
+    s->fillRect(0, 0, W, H);
+    s->colour = kFrame;
+    const int rows = std::min(g.yzone, 20);
+    const int columns = std::min(g.xzone, 25);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            s->drawRect(geo.left + (c - 1) * geo.xbox, geo.top + (r - 1) * geo.ybox, geo.xbox + 1, geo.ybox + 1);
+}
+
+void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters) {
+    if (direction != 1 && direction != 2)
+        return;
+    const Globals& g = globals();
+    const int x0 = g.gridx(column, row);
+    const int y0 = g.gridy(column, row);
+    for (int i = 0; i < letters; ++i) {
+        const int x = direction == 2 ? x0 + i * g.xbox : x0;
+        const int y = direction == 1 ? y0 + i * g.ybox : y0;
+        s.drawRect(x + 1, y + 1, g.xbox - 1, g.ybox - 1);
+    }
+}
+
+void GridView::highlightword() {
+    Globals& g = globals();
+    if (g.stophighlight)
+        return;
+    if (g.totalwords <= 0)
+        return;
+    if (g.Buffpicture.isNull())
+        throw NilObjectError("There is no grid picture to mark the word in.");
+    auto penSize = [this] { return host_.windowWidth() > 900 ? 3 : 2; };
+
+    auto s = openSurface(g.Buffpicture);
+    s->setAntiAlias(false);
+    if (g.regen == 0) {
+        s->colour = kEraseFrame;
+        setPen(*s, penSize());
+        if (g.Oldir == 1 || g.Oldir == 2)
+            frameWordCells(*s, g.listx(g.oldpick), g.listy(g.oldpick), g.Oldir, g.OldL);
+    }
+    g.regen = 0;
+    const int L = static_cast<int>(g.list(g.pick).size());
+    const QColor system = host_.highlightColour().toHsv();
+    s->colour = QColor::fromHsvF(system.hsvHueF(), 1.0f, system.valueF(), 1.0f);
+    setPen(*s, penSize());
+    frameWordCells(*s, g.listx(g.pick), g.listy(g.pick), g.listd(g.pick), L);
+    setPen(*s, 2);
+    g.oldpick = g.pick;
+    g.Oldir = g.listd(g.pick);
+    g.OldL = L;
+    s->setAntiAlias(true);
+    s.reset();
+
+    host_.repaintListLater(host_.selectedTab() == 0 ? 0 : 1);
+    host_.repaintCanvasLater();
+}
+
+void GridView::drawgrid3(DrawingSurface& g) {
+    Globals& st = globals();
+    CalculateRows(g);
+    if (st.scalex <= 1.0) {
+        st.scalex = 1.0;
+        st.scaley = 1.0;
+    }
+    const double sx = st.scalex;
+    const double sy = st.scaley;
+    const QSize canvas = host_.canvasSize();
+    const int W = static_cast<int>(g.width());
+    const int H = canvas.height();
+
+    st.xs = static_cast<int>((W - 500 * sx) / 2 + (25 - st.xzone) * 20 * sx / 2);
+    const int xs = st.xs;
+    const int ys = static_cast<int>((H - st.yzone * 20 * sy) / 2);
+    const int xend = xs + static_cast<int>((st.xzone - 1) * 20 * sx);
+    const int yend = ys + static_cast<int>((st.yzone * 20 - 15) * sy);
+    const int columnStep = static_cast<int>(20 * sx);
+    // A vanishing vertical scale would give a step of 0 and a row loop that never ends.
+    const int rowStep = std::max(1, static_cast<int>(20 * sy));
+    const double dx = 20 * sx;
+    const double dy = 20 * sy;
+
+    if (!st.Clipart.isNull() && st.newbmp == 1) {
+        int bw;
+        int bh;
+        const bool belowMaximum = st.xzone < 25 && st.yzone < 20;
+        if (belowMaximum) {
+            bw = static_cast<int>((st.xzone + 1) * 20 * sx);
+            bh = static_cast<int>((st.yzone + 1) * 20 * sy);
+        } else {
+            bw = static_cast<int>(st.xzone * 20 * sx + 5 * sx);
+            bh = static_cast<int>(st.yzone * 20 * sy);
+        }
+        if (st.stretch) {
+            g.drawPicture(st.Clipart, QRectF(0, 0, canvas.width(), canvas.height() - 5));
+        } else {
+            const QImage fitted = resizepicture(st.Clipart, bw, bh);
+            if (fitted.isNull())
+                throw NilObjectError("The background picture could not be fitted into its frame.");
+            const QColor bevel = host_.darkBevelColour();
+            if (belowMaximum) {
+                const double left = xs - 10 * sx;
+                const double top = ys - 10 * sy;
+                g.drawPicture(fitted, QRectF(left, top, fitted.width(), fitted.height()));
+                setPen(g, 2);
+                g.colour = bevel;
+                g.drawRect(left, top, bw, bh);
+            } else {
+                g.drawPicture(fitted, QRectF(xs, ys, fitted.width(), fitted.height()));
+                setPen(g, 2);
+                g.colour = bevel;
+                g.drawRect(xs - 1, ys, bw - 2, bh);
+            }
+        }
+    }
+    if (!st.Clipart.isNull())
+        setPen(g, 1);
+
+    const QColor cellFill = host_.darkMode() ? kSurfaceCellDark : kSurfaceCellLight;
+    auto fill = [&](const QColor& c, int x, int y, double w, double h) {
+        g.colour = c;
+        g.fillRect(x, y, w, h);
+    };
+    auto frame = [&](const QColor& c, int x, int y) {
+        g.colour = c;
+        g.drawRect(x, y, dx, dy);
+    };
+    auto drawLetter = [&](int column, int row, int x, int y) {
+        const int state = st.grid(column, row);
+        if (state != 0 && state != 2)
+            return;
+        const QString& text = st.letter(column, row);
+        g.colour = st.CopyToClip ? QColor(0, 0, 0) : QColor(0, 0, 255);
+        g.textStyle = TextStyle();
+        g.textStyle.size = static_cast<float>(12 * sx);
+        g.textStyle.font = st.puzzlefont;
+        const double w = g.stringWidth(text);
+        g.drawString(text, x + std::trunc((dx - w) / 2), y + 16 * sy);
+    };
+
+    int row = 0;
+    for (int y = ys; y <= yend; y += rowStep) {
+        ++row;
+        int column = 0;
+        for (int x = xs; x <= xend; x += columnStep) {
+            if (!(column < 25 && row <= 20))
+                continue;
+            ++column;
+            st.gridx(column, row) = x;
+            st.gridy(column, row) = y;
+            const int state = st.grid(column, row);
+            if (st.totalwords <= 0) {
+                if (st.newbmp != 0)
+                    continue;
+                if (state != 2) {
+                    fill(cellFill, x, y, dx, dy);
+                } else {
+                    fill(kSurfaceShapeCell, x, y, dx + 1, dy + 1);
+                }
+                frame(kSurfaceEmptyFrame, x, y);
+                continue;
+            }
+            if (!st.letter(column, row).isEmpty()) {
+                if (st.newbmp == 1) {
+                    fill(kSurfaceShadow, x + 4, y + 4, dx, dy);
+                    fill(cellFill, x, y, dx, dy);
+                } else if (st.newbmp == 0) {
+                    fill(cellFill, x, y, dx + 1, dy + 1);
+                }
+                frame(kSurfaceLetterFrame, x, y);
+                drawLetter(column, row, x, y);
+                continue;
+            }
+            if (!st.showgrid || st.newbmp != 0)
+                continue;
+            fill(state == 2 ? kSurfaceShapeCell : cellFill, x, y, dx + 1, dy + 1);
+            frame(kSurfaceEmptyFrame, x, y);
+        }
+    }
+    if (st.search == 0)
+        highlightword();
+}
+
+void GridView::resetgrid() {
+    const QSize c = host_.canvasSize();
+    qv::resetgrid(std::max(1, c.width()), std::max(1, c.height()));
+}
+
+// --- Background picture ------------------------------------------------------------------
+
+void GridView::removeShapeForPicture() {
+    Globals& g = globals();
+    g.applyshape = 0;
+    for (int c = 0; c <= 25; ++c) {
+        for (int r = 0; r <= 20; ++r) {
+            g.grid(c, r) = 0;
+            if (g.letter(c, r) == QLatin1String("~"))
+                g.letter(c, r).clear();
+        }
+    }
+}
+
+void GridView::Loadgraphic() {
+    Globals& g = globals();
+    if (g.applyshape == 1)
+        MessageOkCancel(App::kShapeCrosswordError(), App::kShapeCrosswordError1(), QString());
+    const QString startIn = g.currentgdir.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : g.currentgdir;
+    const QString file = host_.choosePictureFile(startIn, App::kOptionsAddGraphic(), App::kOptionsAddGraphic1());
+    if (file.isEmpty())
+        return;
+    // A file that gives no picture is refused before anything changes: the shape stays,
+    // the old picture stays and the puzzle is not marked changed.
+    const PictureFile read = readPictureFile(file);
+    if (read.result != PictureRead::Picture) {
+        MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
+        return;
+    }
+    g.currentgdir = file;
+    g.Clipart = read.picture;
+
+    WaitCursor wait;
+    const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
+                                     App::kCancel(), App::kGraphicMsg4());
+    g.stretch = answer == 3;
+    if (g.applyshape == 1)
+        removeShapeForPicture();
+    g.showgrid = false;
+    g.newbmp = 1;
+    g.gposition = 0;
+    SetGraphicLocation();
+    host_.setNographicselected(true);
+    g.srego = true;
+    g.gsavecrossword = true;
+    host_.repaintCanvasNow();
+}
+
+void GridView::SetGraphicLocation() {
+    placePictureBlock();
+    host_.repaintCanvasLater();
+}
+
+void GridView::removegraphic() {
+    Globals& g = globals();
+    if (g.newbmp != 1) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert17(), QString());
+        return;
+    }
+    WaitCursor wait;
+    g.grid.setAll(0);
+    g.Clipart = QImage();
+    host_.setNographicselected(false);
+    g.newbmp = 0;
+    g.showgrid = true;
+    g.srego = true;
+    g.gsavecrossword = true;
+    host_.repaintCanvasNow();
+}
+
+void GridView::ExportAsPicture() {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/IconView");
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert15(), QString());
+        return;
+    }
+    const bool saved = host_.exportPicture(picture);
+    MessageOk(App::kErrorAlert(), saved ? App::kErrorAlert14() : App::kErrorAlert15(), QString());
+}
+
+// --- Canvas events -----------------------------------------------------------------------
+
+bool GridView::Canvas1_MouseDown(int x, int y) {
+    Globals& g = globals();
+    g.xs = g.gridx(1, 1);
+    if (g.manualmode != 1)
+        return true;
+    ++g.manualtries;
+    if (g.manualtries >= 4) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert11(), QString());
+        g.manualmode = 0;
+        return false;
+    }
+    // The cell under the pointer, by the geometry the view was last drawn with.
+    const CellIndex cell = cellAtPoint(x, y);
+    const QString& L = g.letter(cell.column, cell.row);
+    bool acceptable = L.isEmpty() || L.compare(g.currword.left(1), Qt::CaseInsensitive) == 0;
+    if (g.applyshape == 1 && g.grid(cell.column, cell.row) != 2)
+        acceptable = false;
+    if (!acceptable) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert22(), QString());
+        return false;
+    }
+    g.Tryword(cell.column, cell.row);
+    if (g.applyshape == 0 && !g.Clipart.isNull()) {
+        g.newbmp = 1;
+        g.showgrid = false;
+    }
+    host_.clearCanvasTip();
+    g.observer().clearWordEntry();
+    g.tryunusedwords();
+    g.pick = g.totalwords;
+    highlightword();
+    host_.repaintCanvasNow();
+    return false;
+}
+
+void GridView::DropObject(DocumentHost& docs, const DroppedItem& item, DropSite site) {
+    Globals& g = globals();
+    // A word dragged out of the unused list waits for manual placement.
+    if (!g.manualtext.isEmpty() && g.manualmode == 1)
+        host_.showManualWnd();
+
+    if (!item.hasFile) {
+        if (site == DropSite::Window || g.manualmode == 0)
+            MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
+        return;
+    }
+
+    bool done = false;
+    const PictureFile read = readPictureFile(item.file);
+    if (read.result == PictureRead::Unreadable) {
+        // Named or made as a picture, yet it gives none: refused before anything changes.
+        MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
+        return;
+    }
+    if (read.result == PictureRead::Picture) {
+        const int answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
+                                         App::kCancel(), App::kGraphicMsg4());
+        g.stretch = answer == 3;
+        if (g.applyshape == 1)
+            removeShapeForPicture();
+        g.Clipart = read.picture;
+        g.showgrid = false;
+        host_.setNographicselected(true);
+        g.newbmp = 1;
+        g.gposition = 0;
+        SetGraphicLocation();
+        host_.repaintCanvasNow();
+        done = true;
+        host_.setNohtmlselected(true);
+        host_.setNoexportselected(true);
+        g.gsavecrossword = true;
+        g.saveaction = 2;
+        g.srego = true;
+        g.sarego = true;
+    }
+
+    if (!done && g.gsavecrossword) {
+        g.saveaction = 2;
+        docs.showSaveChanges();
+        const QString answer = g.ButtonPressed;
+        docs.closeSaveChanges();
+        if (answer == QLatin1String("Save")) {
+            // A save that wrote nothing (dialog cancelled, write failed) counts as Cancel:
+            // the unsaved puzzle must not be replaced.
+            if (g.totalwords > 0 && !docs.SaveFW())
+                return;
+        } else if (answer != QLatin1String("DontSave")) {
+            return;
+        }
+    }
+
+    const DocumentKind kind = documentKindOf(QFileInfo(item.file).fileName());
+    if (kind == DocumentKind::Puzzle || kind == DocumentKind::Player) {
+        done = true;
+        docs.newfw();
+        docs.OpenFW(item.file);
+    }
+    if (!done && kind == DocumentKind::Shape) {
+        docs.showShapeEditor();
+        docs.Clearshape();
+        docs.LaunchShape(item.file);
+        done = true;
+    }
+    if (!done && kind == DocumentKind::WordList) {
+        docs.Launchlist(item.file);
+        done = true;
+    }
+    // Anything else is passed over without a word.
+}
+
+} // namespace qv

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "gridview/GridHost.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+class DocumentHost;
+class DrawingSurface;
+
+// An item dropped on the grid view or the main window, as far as the drop handling looks
+// at it: whether it carries a file, and its first file.
+struct DroppedItem {
+    bool hasFile = false;
+    QString file;
+};
+
+// True for a file the grid view and the main window take when it is dragged over them:
+// JPEG and PNG pictures, plain text and the program's own document types.
+bool acceptedDropFile(const QString& fileName);
+
+// Where a drop landed: the grid view, or elsewhere on the main window. They differ only
+// in how a drop without a file is told.
+enum class DropSite { Canvas, Window };
+
+// The grid view without its widget: the off-screen picture of the grid (`Buffpicture`) and
+// its geometry, the selected word's highlight, the background picture, the click that
+// places a word by hand and the drop handling. It works on the shared state and asks the
+// window around it through a GridHost.
+class GridView {
+public:
+    // Makes the drawing surface over a picture; tests replace it to record the drawing.
+    using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(QImage& picture)>;
+
+    explicit GridView(GridHost& host);
+
+    GridHost& host() { return host_; }
+    void setSurfaceFactory(SurfaceFactory factory);
+
+    // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
+    // or placeholder, cells, letters) and ends with the highlight. Reports its own failures.
+    void drawgrid4();
+    // Replaces `Buffpicture` by the background and the frames of every cell.
+    void drawgrid1();
+    // Frames the selected placed word `pick` in `Buffpicture`, after erasing the frames of
+    // the word marked last, and asks for the list and the canvas to be repainted.
+    void highlightword();
+    // Draws the grid at the scale `scalex` by `scaley` onto a given surface. Every failure
+    // goes to the caller.
+    void drawgrid3(DrawingSurface& g);
+    // The geometry of the next paint for the current canvas and grid size.
+    void resetgrid();
+
+    // The add-graphic command: picks a JPEG or PNG file and makes it the background picture.
+    void Loadgraphic();
+    // Puts the picture in `Clipart` into the grid and asks for a repaint.
+    void SetGraphicLocation();
+    // Takes the background picture away again.
+    void removegraphic();
+    // Offers the picture in the file "IconView" beside the program to the picture export.
+    void ExportAsPicture();
+
+    // A click on the grid view at (x, y): places the word waiting for manual placement.
+    // False when the click was used, true when it was not.
+    bool Canvas1_MouseDown(int x, int y);
+
+    // A drop on the grid view (`Canvas1_DropObject`) or on the main window (`Event_DropObject`).
+    void DropObject(DocumentHost& docs, const DroppedItem& item, DropSite site);
+
+    // The tip the grid view shows while a word waits to be placed by hand.
+    static QString manualPlacementTip();
+
+private:
+    std::unique_ptr<DrawingSurface> openSurface(QImage& picture);
+    // A new off-screen picture at the canvas size.
+    QImage newPicture() const;
+    // Frames every cell of a placed word: start (column, row), direction and letter count.
+    void frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters);
+    // Takes an applied shape off the grid before a picture goes in.
+    void removeShapeForPicture();
+
+    GridHost& host_;
+    SurfaceFactory factory_;
+    QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
+};
+
+} // namespace qv

@@ -3,7 +3,12 @@
 namespace qv {
 
 Subsystems& subsystems() {
-    static Subsystems s;
+    // Filled once, on first use, with the entry points of every part that has landed.
+    static Subsystems s = [] {
+        Subsystems filled;
+        installSubsystems(filled);
+        return filled;
+    }();
     return s;
 }
 

@@ -94,11 +94,10 @@ struct Subsystems {
     } webExport;
 };
 
-// The one set of entry points for the run.
+// The one set of entry points for the run, filled by installSubsystems() on first use.
 Subsystems& subsystems();
 
-// Fills the entry points of every part that has landed. The main window calls it when it
-// is built; calling it again refills them.
+// Fills the entry points of every part that has landed.
 void installSubsystems(Subsystems& s);
 
 } // namespace qv

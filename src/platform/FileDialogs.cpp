@@ -1,16 +1,23 @@
 #include "platform/FileDialogs.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace qv {
 
+bool FileFilter::matches(const QString& fileName) const {
+    for (const QString& ending : extensions) {
+        if (fileName.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 namespace {
+// Without a window system nobody can choose a file: every dialog counts as cancelled.
 class HeadlessDialogs : public FileDialogs {
 public:
-    QString openFile(const FileDialogSpec&) override { return {}; }
-    QString saveFile(const FileDialogSpec&) override { return {}; }
+    QString chooseOpenFile(const FileDialogRequest&) override { return QString(); }
+    QString chooseSaveFile(const FileDialogRequest&) override { return QString(); }
 };
 
 HeadlessDialogs headless;
@@ -21,19 +28,6 @@ FileDialogs& fileDialogs() { return *current; }
 
 void setFileDialogs(FileDialogs* dialogs) { current = dialogs ? dialogs : &headless; }
 
-QString dialogStartFolder(const QString& startAt) {
-    if (!startAt.isEmpty()) {
-        const QFileInfo info(startAt);
-        if (info.isDir())
-            return info.absoluteFilePath();
-        if (info.absoluteDir().exists())
-            return info.absolutePath();
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-FileType plainTextType() { return {QStringLiteral("text/plain"), {QStringLiteral("txt"), QStringLiteral("text")}}; }
-
-FileType richTextType() { return {QStringLiteral("text/rich"), {QStringLiteral("rtf")}}; }
+QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 } // namespace qv

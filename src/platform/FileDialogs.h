@@ -1,46 +1,46 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace qv {
 
-// A document type offered as a dialog's filter: a display name and its name endings
-// (without dots, matched in any letter case).
-struct FileType {
+// A dialog's type filter: the name it is listed under and the endings it admits, each
+// with its leading "." (".qvxtext"). Endings match in any letter case.
+struct FileFilter {
     QString name;
     QStringList extensions;
+
+    bool isEmpty() const { return extensions.isEmpty(); }
+    // Whether a file name ends in one of the endings, in any letter case.
+    bool matches(const QString& fileName) const;
 };
 
-// What an open or save dialog shows. `startAt` is a folder, or a file whose folder the
-// dialog opens in; empty means the user's Documents folder.
-struct FileDialogSpec {
+// What an open or save dialog shows. `start` is a folder or a file (the dialog opens in
+// the file's folder); an empty `start` means the user's Documents folder.
+struct FileDialogRequest {
     QString title;
     QString prompt;
-    QString startAt;
-    QString suggestedName; // save dialogs only
-    QList<FileType> types; // empty = every file
+    QString start;
+    QString suggestedName;   // save dialogs only
+    FileFilter filter;       // empty = every file
 };
 
-// Every open and save dialog of the program goes through one interface: the program shows
-// QFileDialogs, tests script the chosen paths and record what was asked.
+// Every open and save dialog of the program goes through one chooser, so tests can
+// script the chosen path. The program installs one built on QFileDialog.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen file's path, or an empty string when the dialog was cancelled.
-    virtual QString openFile(const FileDialogSpec& spec) = 0;
-    virtual QString saveFile(const FileDialogSpec& spec) = 0;
+    // The chosen file's path, or an empty string when the user cancelled.
+    virtual QString chooseOpenFile(const FileDialogRequest& request) = 0;
+    virtual QString chooseSaveFile(const FileDialogRequest& request) = 0;
 };
 
 FileDialogs& fileDialogs();
-// Installs the dialogs (not owned); nullptr restores the headless ones, which cancel.
+// Installs a chooser (not owned); nullptr restores the headless one, which cancels.
 void setFileDialogs(FileDialogs* dialogs);
 
-// The folder a dialog starts in for `startAt` (see FileDialogSpec).
-QString dialogStartFolder(const QString& startAt);
-// The text/plain type ("txt;text") and the text/rich type ("rtf") of the list files.
-FileType plainTextType();
-FileType richTextType();
+// The user's Documents folder.
+QString documentsFolder();
 
 } // namespace qv

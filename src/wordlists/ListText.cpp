@@ -42,18 +42,6 @@ QStringList splitLines(const QString& text) {
     return out;
 }
 
-QString oneLine(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue; // CRLF is one line end: its LF gives the blank
-        out += isLineEnd(c) ? QChar(u' ') : c;
-    }
-    return out;
-}
-
 bool hasControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }

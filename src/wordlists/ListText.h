@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/PuzzleFile.h" // oneLine: a word or clue is one line
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,6 @@ namespace qv {
 // Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
 // not start another (empty) line, as a reader going line by line sees it.
 QStringList splitLines(const QString& text);
-// A word or clue is one line: each CRLF, CR, LF, U+2028 and U+2029 becomes one blank.
-QString oneLine(const QString& text);
 // True when the text holds a blank of any kind or a control character.
 bool hasBlankOrControl(const QString& text);
 // True when the text holds a control character (a TAB included).

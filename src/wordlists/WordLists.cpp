@@ -77,11 +77,18 @@ void formatError() {
                              "AutoCreate."));
 }
 
+// The list files' dialog filters: plain text ("txt;text"), and plain text or RTF.
+FileFilter textFilter() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
+FileFilter textOrRtfFilter() {
+    return {QStringLiteral("text/plain, text/rich"),
+            {QStringLiteral(".txt"), QStringLiteral(".text"), QStringLiteral(".rtf")}};
+}
+
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
-void writeRows(WordListHost& host, const FileDialogSpec& spec, bool rememberFileFirst) {
+void writeRows(WordListHost& host, const FileDialogRequest& spec, bool rememberFileFirst) {
     Globals& g = globals();
-    const QString file = fileDialogs().saveFile(spec);
+    const QString file = fileDialogs().chooseSaveFile(spec);
     if (file.isEmpty())
         return;
     if (rememberFileFirst)
@@ -134,8 +141,8 @@ void showListReadError() {
 void Loadlist(WordListHost& host) {
     Globals& g = globals();
     g.textformat = 0;
-    const QString file = fileDialogs().openFile(
-        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), {plainTextType(), richTextType()}});
+    const QString file = fileDialogs().chooseOpenFile(
+        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     if (file.isEmpty())
         return;
     g.currentdir = file;
@@ -191,11 +198,11 @@ void Launchlist(WordListHost& host, const QString& file) {
 
 QString LoadFlist(WordListHost& host) {
     Globals& g = globals();
-    const QString file = fileDialogs().openFile({QStringLiteral("Open Wordlist File"),
+    const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
                                                  QStringLiteral("Open a Wordlist Text File, one word per line."),
                                                  g.currentdir,
                                                  QString(),
-                                                 {plainTextType()}});
+                                                 textFilter()});
     if (!file.isEmpty()) {
         const auto data = [&]() -> std::optional<QByteArray> {
             QFile f(file);
@@ -255,12 +262,12 @@ QString LoadFlist(WordListHost& host) {
 void ExportWordClueList(WordListHost& host) {
     Globals& g = globals();
     const bool colon = g.sseparator == 1;
-    FileDialogSpec spec;
+    FileDialogRequest spec;
     spec.title = App::kFileExportWordClueList();
     spec.prompt = colon ? App::kFileExportWordClueList1() : App::kFileExportWordClueList2();
     spec.suggestedName = App::kUntitled() + (colon ? QStringLiteral("_Colon.txt") : QStringLiteral("_Tab.txt"));
-    spec.types = {plainTextType()};
-    const QString file = fileDialogs().saveFile(spec);
+    spec.filter = textFilter();
+    const QString file = fileDialogs().chooseSaveFile(spec);
     if (!file.isEmpty()) {
         const QString sep = colon ? QStringLiteral(":") : QStringLiteral("\t");
         QStringList lines;
@@ -276,8 +283,8 @@ void LoadWordClue(WordListHost& host) {
     Globals& g = globals();
     g.textformat = 0;
     g.tempwc.clear();
-    const QString file = fileDialogs().openFile(
-        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), {plainTextType(), richTextType()}});
+    const QString file = fileDialogs().chooseOpenFile(
+        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
         return;
@@ -314,8 +321,8 @@ void LoadWordClueEncrypted(WordListHost& host) {
     g.textformat = 0;
     g.tempwc.clear();
     const QString file =
-        fileDialogs().openFile({App::kWordListPrompt1(), App::kWordListPrompt(),
-                                g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), {plainTextType(), richTextType()}});
+        fileDialogs().chooseOpenFile({App::kWordListPrompt1(), App::kWordListPrompt(),
+                                g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
         return;
@@ -348,7 +355,7 @@ void LoadWordClueEncrypted(WordListHost& host) {
 void LoadWordClue1(WordListHost& host) {
     Globals& g = globals();
     g.tempwc.clear();
-    const QString file = fileDialogs().openFile({QString(), QString(), desktop(), QString(), {}});
+    const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
     if (file.isEmpty())
         return;
     g.wcnt = 0;
@@ -409,14 +416,14 @@ void ClipboardImport(WordListHost& host) {
 void ExportList(WordListHost& host) {
     writeRows(host,
               {App::kFileExportList1(), App::kFileExportList(), QString(), App::kUntitled() + QStringLiteral(".txt"),
-               {plainTextType()}},
+               textFilter()},
               false);
 }
 
 void Savelist(WordListHost& host) {
     writeRows(host,
               {App::kSaveMsg5(), App::kSaveMsg4(), globals().currentdir, App::kUntitled() + QStringLiteral(".txt"),
-               {plainTextType()}},
+               textFilter()},
               true);
 }
 
@@ -439,8 +446,8 @@ QStringList formattedClueLines(bool forClipboard, const QString& language) {
 
 void ExportFormattedClues(WordListHost& /*host*/) {
     Globals& g = globals();
-    const QString file = fileDialogs().saveFile(
-        {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), {plainTextType()}});
+    const QString file = fileDialogs().chooseSaveFile(
+        {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), textFilter()});
     if (file.isEmpty())
         return;
     g.cluenum();

@@ -7,8 +7,9 @@
 
 namespace qv::test {
 
-// Answers open and save dialogs from a script of paths (an empty path, or an empty script,
-// cancels) and records every dialog asked. Installs itself while it lives.
+// Answers open and save dialogs from a script of chosen paths (an empty path cancels;
+// so does a script that has run out) and records every request. Installs itself on
+// construction and restores the headless chooser when destroyed.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     ScriptedFileDialogs() { setFileDialogs(this); }
@@ -16,26 +17,26 @@ public:
 
     void choose(const QString& path) { script.push_back(path); }
 
-    QString openFile(const FileDialogSpec& spec) override {
-        opened.push_back(spec);
+    QString chooseOpenFile(const FileDialogRequest& request) override {
+        opened.push_back(request);
         return next();
     }
-    QString saveFile(const FileDialogSpec& spec) override {
-        saved.push_back(spec);
+    QString chooseSaveFile(const FileDialogRequest& request) override {
+        saved.push_back(request);
         return next();
     }
 
     std::deque<QString> script;
-    std::vector<FileDialogSpec> opened;
-    std::vector<FileDialogSpec> saved;
+    std::vector<FileDialogRequest> opened;
+    std::vector<FileDialogRequest> saved;
 
 private:
     QString next() {
         if (script.empty())
-            return {};
-        QString p = script.front();
+            return QString();
+        QString path = script.front();
         script.pop_front();
-        return p;
+        return path;
     }
 };
 

@@ -47,10 +47,10 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     EXPECT_EQ(g.textformat, 0);
     EXPECT_EQ(g.sseparator, -1);
     EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("list.txt")));
-    const FileDialogSpec& spec = dialogs.opened.at(0);
+    const FileDialogRequest& spec = dialogs.opened.at(0);
     EXPECT_EQ(spec.title, App::kWordListPrompt1());
     EXPECT_EQ(spec.prompt, App::kWordListPrompt());
-    EXPECT_EQ(spec.types.size(), 2);
+    EXPECT_TRUE(spec.filter.matches(QStringLiteral("a.RTF")) && spec.filter.matches(QStringLiteral("a.text")));
 }
 
 TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
@@ -304,7 +304,7 @@ TEST_F(WordListsTest, ExportListWritesTheRowsAndRemembersTheFolder) {
     wordlists::ExportList(host);
     EXPECT_EQ(read(file), QByteArray("cat\ndog\n"));
     EXPECT_EQ(g.currentdir, dir.path());
-    EXPECT_TRUE(dialogs.saved[0].startAt.isEmpty());
+    EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
     EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled.txt"));
 
     host.rows = QStringList();
@@ -312,7 +312,7 @@ TEST_F(WordListsTest, ExportListWritesTheRowsAndRemembersTheFolder) {
     wordlists::Savelist(host);
     EXPECT_EQ(read(file), QByteArray());
     EXPECT_EQ(g.currentdir, file);
-    EXPECT_EQ(dialogs.saved[1].startAt, dir.path());
+    EXPECT_EQ(dialogs.saved[1].start, dir.path());
     EXPECT_EQ(dialogs.saved[1].title, App::kSaveMsg5());
 }
 
@@ -335,7 +335,7 @@ TEST_F(FormattedClues, FileTextIsExact) {
     EXPECT_EQ(read(file), QByteArray("Across Answers\n\n1.  Feline (3)\n3.  Small bird (4)\n\n"
                                      "========================\n\nDown Answers\n\n1.  Gives milk (3)\n2.   (3)\n"));
     EXPECT_EQ(g.currentdir, file);
-    EXPECT_TRUE(dialogs.saved[0].startAt.isEmpty());
+    EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
     EXPECT_EQ(dialogs.saved[0].title, App::kFileExport1());
 }
 

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class DocumentCommands;
+
 // The main window: the hub every command, list and view of the program hangs on.
 class MainWindow1 : public QMainWindow, public DocumentHost {
     Q_OBJECT
@@ -31,6 +33,13 @@ public:
     void Launchlist(const QString& file) override;
 
     bool savecancel = false;
+    // Enable Options > Remove Graphic, the web-page exports and the list exports.
+    bool nographicselected = false;
+    bool nohtmlselected = false;
+    bool noexportselected = false;
+
+    // The document commands of the File menu and the document routines.
+    DocumentCommands* documents() const { return documents_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -43,6 +52,8 @@ private:
     void Event_Open();
     // Tells the user that a document kind has no reader in this build.
     void notAvailable();
+
+    DocumentCommands* documents_ = nullptr;
 };
 
 } // namespace qv

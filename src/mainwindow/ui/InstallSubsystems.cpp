@@ -1,0 +1,16 @@
+#include "mainwindow/ui/Subsystems.h"
+
+namespace qv {
+
+Subsystems& subsystems() {
+    static Subsystems s;
+    return s;
+}
+
+void installSubsystems(Subsystems& s) {
+    // Each part of the program sets its entry points here as it lands, for example
+    //     s.documents.SaveFW = [] { return saveCurrentPuzzle(); };
+    (void)s;
+}
+
+} // namespace qv

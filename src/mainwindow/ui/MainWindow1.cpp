@@ -100,6 +100,7 @@ MainWindow1::MainWindow1() {
     ulet.setAll(0);
     tempc.setAll(0);
     level2.setAll(0);
+    installSubsystems(subsystems());
     Layout();
     CreateControls();
     registerCommands();

@@ -17,15 +17,20 @@ constexpr char kSalt[] = "Quorvane enciphered lists";
 EVP_CIPHER_CTX* ctx(void* p) { return static_cast<EVP_CIPHER_CTX*>(p); }
 } // namespace
 
-ListCipher::ListCipher(const QString& keyText) : ctx_(EVP_CIPHER_CTX_new()) {
+ListCipher::ListCipher(const QString& keyText) : ctx_(EVP_CIPHER_CTX_new()), dctx_(EVP_CIPHER_CTX_new()) {
     const QByteArray pass = keyText.toUtf8();
     PKCS5_PBKDF2_HMAC(pass.constData(), static_cast<int>(pass.size()),
                       reinterpret_cast<const unsigned char*>(kSalt), static_cast<int>(sizeof(kSalt) - 1), kIterations,
                       EVP_sha256(), static_cast<int>(sizeof(key_)), key_);
+    EVP_CIPHER_CTX* d = ctx(dctx_);
+    EVP_DecryptInit_ex(d, EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
+    EVP_CIPHER_CTX_ctrl(d, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr);
+    EVP_DecryptInit_ex(d, nullptr, nullptr, key_, nullptr);
 }
 
 ListCipher::~ListCipher() {
     EVP_CIPHER_CTX_free(ctx(ctx_));
+    EVP_CIPHER_CTX_free(ctx(dctx_));
     OPENSSL_cleanse(key_, sizeof(key_));
 }
 
@@ -66,12 +71,11 @@ std::optional<QByteArray> ListCipher::decipherLine(QByteArrayView line) const {
     const int ctLen = static_cast<int>(raw.size()) - kIvBytes - kTagBytes;
     QByteArray plain(ctLen, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    EVP_CIPHER_CTX* c = ctx(ctx_);
+    EVP_CIPHER_CTX* c = ctx(dctx_);
     int len = 0;
     int total = 0;
-    if (EVP_DecryptInit_ex(c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr) != 1 ||
-        EVP_DecryptInit_ex(c, nullptr, nullptr, key_, in) != 1)
+    // The key schedule was set up once; each line brings only its IV.
+    if (EVP_DecryptInit_ex(c, nullptr, nullptr, nullptr, in) != 1)
         return std::nullopt;
     if (ctLen > 0) {
         if (EVP_DecryptUpdate(c, out, &len, in + kIvBytes, ctLen) != 1)

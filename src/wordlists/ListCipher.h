@@ -35,7 +35,8 @@ public:
 
 private:
     unsigned char key_[32];
-    void* ctx_; // EVP_CIPHER_CTX, reused for every line
+    void* ctx_;    // EVP_CIPHER_CTX for enciphering, reused for every line
+    void* dctx_;   // for deciphering: keyed once, given each line's IV
 };
 
 // The key text the program builds when no setting replaces it: eight characters picked out

@@ -103,6 +103,7 @@ void Globals::ClearWords() {
         fwords(k).clear();
     }
     observer().clearUnusedRows();
+    relocated_.valid = false;
 }
 
 } // namespace qv

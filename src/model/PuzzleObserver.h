@@ -29,7 +29,8 @@ public:
     // The unused list.
     virtual void clearUnusedRows() {}
     virtual void appendUnusedRow(const QString& text) { (void)text; }
-    // Inserts a row at the index of the selected row.
+    // Inserts a row at the index of the selected row (the list refills itself from the
+    // unused table before the user sees it, so where it goes without a selection is free).
     virtual void insertUnusedRowAtSelection(const QString& text) { (void)text; }
     virtual int unusedRowCount() const { return 0; }
     // Sorts the rows ascending by their text; the table behind them keeps its order.

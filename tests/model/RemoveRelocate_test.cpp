@@ -1,0 +1,211 @@
+#include "app/App.h"
+#include "support/PuzzleFixture.h"
+
+using namespace qv;
+
+namespace {
+
+class RemoveRelocate : public test::PuzzleFixture {
+protected:
+    // The Relocate command: take the last word out and search its next position.
+    void relocate() {
+        g.currword = g.list(g.totalwords);
+        g.removeold(g.totalwords);
+        g.relosearch2();
+    }
+    void placeHelloWorld() {
+        g.startpos = 1;
+        type(QStringLiteral("HELLO"));
+        type(QStringLiteral("WORLD"), QStringLiteral("planet"));
+        ASSERT_EQ(g.totalwords, 2);
+    }
+};
+
+TEST_F(RemoveRelocate, FirstWordCanBeNeitherRemovedNorRelocated) {
+    g.startpos = 1;
+    type(QStringLiteral("HELLO"));
+    observer->log.clear();
+    g.srego = false;
+    g.gsavecrossword = false;
+    g.moveold(g.totalwords);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Deletion Error"));
+    EXPECT_EQ(alerts.shown[0].explanation,
+              QStringLiteral("You can't delete the first word. Select NEW Crossword to start again."));
+    EXPECT_FALSE(alerts.shown[0].cancelVisible);
+    g.removeold(g.totalwords); // no message of its own
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.wcnt, 1);
+    EXPECT_EQ(letterCount(), 5);
+    EXPECT_FALSE(g.gsavecrossword);
+    EXPECT_FALSE(g.srego);
+    EXPECT_TRUE(observer->log.isEmpty());
+}
+
+TEST_F(RemoveRelocate, RemoveKeepsCrossingCellsAndTakesTheWordOutOfTheList) {
+    // AWE crosses the Down word DOWNWARD at its W; a twin of DOWNWARD is removed.
+    put(QStringLiteral("TEN"), 1, 1, 2);
+    put(QStringLiteral("DOWNWARD"), 10, 3, 1, QStringLiteral("d clue"));
+    put(QStringLiteral("AWE"), 9, 5, 2);
+    put(QStringLiteral("DOWNWARD"), 20, 3, 1); // removed last: its last placed twin
+    addWords({QStringLiteral("TEN"), QStringLiteral("DOWNWARD"), QStringLiteral("AWE"), QStringLiteral("DOWNWARD")},
+             {QStringLiteral("t"), QStringLiteral("first"), QStringLiteral("a"), QStringLiteral("second")});
+    observer->placed = placedWords();
+    g.moveold(g.totalwords);
+    EXPECT_EQ(g.totalwords, 3);
+    EXPECT_EQ(run(20, 3, 1, 8), QStringLiteral("        "));
+    EXPECT_TRUE(g.list(4).isEmpty());
+    EXPECT_EQ(g.listx(4), 0);
+    // The first equal entry of the list goes, with its clue.
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("TEN"), QStringLiteral("AWE"), QStringLiteral("DOWNWARD")}));
+    EXPECT_EQ(clueList(), (QStringList{QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("second")}));
+    EXPECT_EQ(g.ucnt, 0);
+    EXPECT_EQ(observer->placed.size(), 3);
+    EXPECT_EQ(observer->placedCaption, App::kWordList() + QStringLiteral(" (3)"));
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_TRUE(g.srego); // enabled like every other change
+
+    g.moveold(g.totalwords); // AWE, crossing DOWNWARD at its W
+    EXPECT_EQ(run(10, 3, 1, 8), QStringLiteral("DOWNWARD"));
+    EXPECT_TRUE(g.letter(9, 5).isEmpty());
+    EXPECT_TRUE(g.letter(11, 5).isEmpty());
+}
+
+TEST_F(RemoveRelocate, RemoveOfADownWordKeepsItsCrossedMiddle) {
+    put(QStringLiteral("TEN"), 1, 1, 2);
+    put(QStringLiteral("AWE"), 9, 5, 2);
+    put(QStringLiteral("DOWNWARD"), 10, 3, 1);
+    g.moveold(g.totalwords);
+    EXPECT_EQ(run(10, 3, 1, 8), QStringLiteral("  W     "));
+    EXPECT_EQ(run(9, 5, 2, 3), QStringLiteral("AWE"));
+}
+
+TEST_F(RemoveRelocate, EdgeColumnsLookAtOneNeighbourOnly) {
+    g.xzone = 10;
+    put(QStringLiteral("TEN"), 5, 1, 2);
+    put(QStringLiteral("AB"), 1, 4, 1);   // column 1: only column 2 decides
+    g.letter(2, 5) = QStringLiteral("X");
+    g.moveold(g.totalwords);
+    EXPECT_TRUE(g.letter(1, 4).isEmpty());
+    EXPECT_EQ(g.letter(1, 5), QStringLiteral("B"));
+    put(QStringLiteral("CD"), 10, 4, 1);  // column xzone: only column xzone - 1 decides
+    g.letter(9, 4) = QStringLiteral("X");
+    g.letter(11, 5) = QStringLiteral("Y"); // beyond the zone: not looked at
+    g.moveold(g.totalwords);
+    EXPECT_EQ(g.letter(10, 4), QStringLiteral("C"));
+    EXPECT_TRUE(g.letter(10, 5).isEmpty());
+}
+
+TEST_F(RemoveRelocate, RemoveRetriesTheUnusedWords) {
+    g.startpos = 1;
+    type(QStringLiteral("HELLO"));
+    type(QStringLiteral("WORLD"));
+    type(QStringLiteral("OAK")); // its only crossing, the O of HELLO, is taken by WORLD
+    ASSERT_EQ(unusedWords(), QStringList{QStringLiteral("OAK")});
+    g.moveold(g.totalwords);     // WORLD goes; OAK now fits where WORLD stood
+    EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("OAK")}));
+    EXPECT_EQ(run(13, 12, 2, 4), QStringLiteral("OAK "));
+    EXPECT_EQ(g.ucnt, 0);
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("OAK")}));
+}
+
+TEST_F(RemoveRelocate, RemovalStepKeepsTheClueAndTheListEntry) {
+    placeHelloWorld();
+    g.srego = false;
+    g.gsavecrossword = false;
+    g.removeold(g.totalwords);
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_TRUE(g.list(2).isEmpty());
+    EXPECT_EQ(g.clist(2), QStringLiteral("planet"));
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_TRUE(g.srego);
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_EQ(run(12, 12, 2, 5), QStringLiteral(" O   "));
+}
+
+TEST_F(RemoveRelocate, RelocateAfterACrossingSearchResumesAfterTheCrossingUsed) {
+    placeHelloWorld(); // relnum 1, renlet 2, reolet 6
+    relocate();
+    // From letter 3 onward: R nowhere, the first L of WORLD (letter 4) on HELLO's first L.
+    ASSERT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.listx(2), 10);
+    EXPECT_EQ(g.listy(2), 10);
+    EXPECT_EQ(g.listd(2), 2);
+    EXPECT_EQ(run(10, 10, 2, 5), QStringLiteral("WORLD"));
+    EXPECT_EQ(run(12, 12, 2, 5), QStringLiteral(" O   "));
+    EXPECT_EQ(g.relnum, 1);
+    EXPECT_EQ(g.renlet, 4);
+    EXPECT_EQ(g.reolet, 4);
+    EXPECT_EQ(g.Oldir, 2);
+    EXPECT_EQ(g.clist(2), QStringLiteral("planet"));
+    EXPECT_EQ(observer->placed, (QStringList{QStringLiteral("HELLO"), QStringLiteral("WORLD")}));
+    // Pressed again: the search starts at the letter after L, finds no D, wraps round and
+    // comes back to the first crossing; a third press moves on again.
+    relocate();
+    EXPECT_EQ(g.listx(2), 12);
+    EXPECT_EQ(g.listy(2), 12);
+    EXPECT_EQ(g.renlet, 2);
+    EXPECT_EQ(g.reolet, 6);
+    relocate();
+    EXPECT_EQ(g.listx(2), 10);
+    EXPECT_EQ(g.listy(2), 10);
+}
+
+TEST_F(RemoveRelocate, RelocateAfterTheRetryResumesFromItsOwnRecord) {
+    put(QStringLiteral("HELLO"), 13, 8, 1);
+    addWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    ++g.ucnt;
+    g.ulist(1) = QStringLiteral("WORLD");
+    g.tryunusedwords(); // relnum 1, renlet 3, reolet 5
+    relocate();
+    // Letters 4 and 5 find nothing from position 5 on; the cycle wraps to word 1 and
+    // comes back to the crossing the word had.
+    EXPECT_EQ(g.listx(2), 12);
+    EXPECT_EQ(g.listy(2), 12);
+    EXPECT_EQ(g.relnum, 1);
+    EXPECT_EQ(g.renlet, 2);
+    EXPECT_EQ(g.reolet, 6);
+}
+
+TEST_F(RemoveRelocate, RelocateAfterARebuildStartsAtTheFirstWord) {
+    g.startpos = 1;
+    addWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    g.resetwords2();
+    g.relnum = g.totalwords; // as the regenerate commands leave it
+    relocate();
+    // Entry 2 is blank after the removal step: the cycle begins at HELLO with W, then O.
+    EXPECT_EQ(g.listx(2), 12);
+    EXPECT_EQ(g.listy(2), 12);
+    EXPECT_EQ(g.renlet, 2);
+}
+
+TEST_F(RemoveRelocate, LoneWordWithNowhereToGoIsPutBack) {
+    put(QStringLiteral("HELLO"), 13, 8, 1);
+    put(QStringLiteral("QUIZ"), 2, 2, 2, QStringLiteral("quiz clue")); // crosses nothing
+    addWords({QStringLiteral("HELLO"), QStringLiteral("QUIZ")});
+    g.relnum = 1;
+    g.renlet = 1;
+    g.reolet = 1;
+    relocate();
+    EXPECT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.listx(2), 2);
+    EXPECT_EQ(g.listy(2), 2);
+    EXPECT_EQ(g.listd(2), 2);
+    EXPECT_EQ(run(2, 2, 2, 4), QStringLiteral("QUIZ"));
+    EXPECT_EQ(g.clist(2), QStringLiteral("quiz clue"));
+    EXPECT_EQ(g.relnum, 1);
+    EXPECT_EQ(g.renlet, 1);
+    EXPECT_EQ(g.reolet, 1);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(RemoveRelocate, RelocatedWordTakesTheLetterCase) {
+    placeHelloWorld();
+    g.lettercase = 0;
+    relocate();
+    EXPECT_EQ(g.list(2), QStringLiteral("world"));
+    EXPECT_EQ(run(10, 10, 2, 5), QStringLiteral("WORLD"));
+}
+
+} // namespace

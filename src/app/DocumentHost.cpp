@@ -51,7 +51,8 @@ void Event_OpenDocument(DocumentHost& host, const QString& file) {
     switch (documentKindOf(QFileInfo(file).fileName())) {
     case DocumentKind::Puzzle:
     case DocumentKind::Player:
-        host.newfw();
+        // The reader makes the new document itself once the file has been read, so a file
+        // it refuses leaves the open puzzle as it was.
         host.OpenFW(file);
         break;
     case DocumentKind::Shape:

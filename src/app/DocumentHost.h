@@ -18,7 +18,10 @@ public:
     // Saves the puzzle (asking for a file the first time); true only when a file was written.
     virtual bool SaveFW() = 0;
 
+    // Makes the document a new, empty puzzle.
     virtual void newfw() = 0;
+    // Reads a puzzle or player file; once it has been read and checked, a new document
+    // takes its puzzle. A refused file changes nothing.
     virtual void OpenFW(const QString& file) = 0;
     virtual void showShapeEditor() = 0;
     virtual void Clearshape() = 0;

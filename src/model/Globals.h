@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -94,6 +95,10 @@ public:
     void moveold(int index);
     void removeold(int index);
     void relosearch2();
+
+    // The key text of the enciphered word/clue lists and clue dictionaries: the setting
+    // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
+    QString Bans() const;
 
     // Bound on the random start cells drawn for one first word; past it the word is set
     // aside on the unused list.
@@ -238,7 +243,10 @@ public:
     QString titlefont;
     QString puzzlefont;
     QString PrintLanguage;             // language of printed texts; empty = interface language
-    QString Playerpassword;
+    QString Playerpassword;            // the preference
+    // The player password of the document read from a file; none = the preference applies.
+    // A new document drops it.
+    std::optional<QString> docPlayerpassword;
 
     // Print colours and palette
     QColor HeaderColour{Qt::black};

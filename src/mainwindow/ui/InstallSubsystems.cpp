@@ -1,4 +1,5 @@
 #include "mainwindow/ui/Subsystems.h"
+#include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ Subsystems& subsystems() {
 void installSubsystems(Subsystems& s) {
     // Each part of the program sets its entry points here as it lands, for example
     //     s.documents.SaveFW = [] { return saveCurrentPuzzle(); };
-    (void)s;
+    installWordLists(s);
 }
 
 } // namespace qv

@@ -256,6 +256,7 @@ public:
     bool nographicselected = false;  // a background picture is in the grid
     bool nohtmlselected = false;     // a puzzle exists for the web page export
     bool noexportselected = false;   // words exist for the word/clue exports
+    int oldwcnt = 0;                 // the word count kept when a word/clue import starts
     Array1<QString, 2> directionstring;
     Array1<int, 26> ulet;
     Array1<int, 26> tempc;

@@ -269,12 +269,11 @@ void MainWindow1::Event_EnableMenuItems() {
         a->setEnabled(Menu::autoEnabled(a) && hasHandler(a->objectName()));
     }
 
-    // The focused text field enables the editing items for its own text.
+    // The focused text field enables the editing items for its own text: the standard
+    // editing of a line edit first, then what a field with commands of its own says.
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == this) {
-        if (auto* target = dynamic_cast<MenuCommandTarget*>(focus)) {
-            target->enableMenuItems(*menu_);
-        } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        if (auto* field = qobject_cast<QLineEdit*>(focus)) {
             const bool selected = field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
             menuItem(QStringLiteral("EditCut"))->setEnabled(selected && !field->isReadOnly());
             menuItem(QStringLiteral("EditCopy"))->setEnabled(selected);
@@ -283,6 +282,8 @@ void MainWindow1::Event_EnableMenuItems() {
                 ->setEnabled(!field->isReadOnly() && clip && !clip->text().isEmpty());
             menuItem(QStringLiteral("EditSelectAll"))->setEnabled(!field->text().isEmpty());
         }
+        if (auto* target = dynamic_cast<MenuCommandTarget*>(focus))
+            target->enableMenuItems(*menu_);
     }
 
     auto set = [this](const char* name, bool on) {

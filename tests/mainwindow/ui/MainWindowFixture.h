@@ -105,6 +105,8 @@ protected:
         setRandomSource(std::make_unique<SystemRandom>(12345));
         if (withFakes)
             fakes.install(subsystems());
+        else
+            subsystems() = Subsystems{}; // as if no other part had landed
         w = MainWindow1::instance();
         startupCalls = fakes.calls;
         fakes.calls.clear();

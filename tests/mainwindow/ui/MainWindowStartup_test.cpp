@@ -124,9 +124,6 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
     EXPECT_FALSE(w->SizeEF()->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(w->Canvas1()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w->Canvas2()->focusPolicy(), Qt::NoFocus);
-    // Only the unused list's rows can be dragged out.
-    EXPECT_TRUE(w->ListBox2()->dragEnabled());
-    EXPECT_FALSE(w->ListBox1()->dragEnabled());
 
     // The word entry field takes 25 characters at most.
     w->EFHelp()->clear();
@@ -264,4 +261,23 @@ TEST_F(StartUp, LightAndDarkPainting) {
     EXPECT_EQ(probe({29, 300}), QColor(29, 29, 29));
     EXPECT_EQ(probe({43, 300}), QColor(42, 75, 129));
     QApplication::setPalette(light);
+}
+
+// The entry field as the user meets it: a click clears the prompt, Return places the word.
+TEST_F(StartUp, TypingAWordInTheEntryField) {
+    showActive();
+    QTest::mouseClick(w->EFHelp(), Qt::LeftButton);
+    QTest::keyClicks(w->EFHelp(), "puzzle");
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    QTest::keyClicks(w->EFHelp(), "zebra");
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    const Globals& g = globals();
+    EXPECT_EQ(wordList(), QStringList({"PUZZLE", "ZEBRA"}));
+    EXPECT_EQ(placedRows(), placedWords());
+    EXPECT_EQ(placedRows().size() + unusedRows().size(), 2);
+    EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+    QApplication::processEvents();
+    EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
 }

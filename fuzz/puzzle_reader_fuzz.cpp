@@ -60,6 +60,8 @@ void openAs(qv::Documents& docs, const QString& name, QByteArrayView data) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
     qv::setAlertPresenter(&silent);
+    // The JPEG decoder's complaints about broken pictures would drown the fuzzer's output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString shm = QStringLiteral("/dev/shm");
     const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
     scratch = base + QStringLiteral("/quorvane-fuzz-") + QString::number(QCoreApplication::applicationPid());

@@ -483,9 +483,15 @@ TEST_F(DocumentsTest, NameEndingsDecideOldPuzzle) {
     }
     // A player file by its name: slots skipped, the puzzle file's document.
     g.oldpuzzle = false;
-    ASSERT_TRUE(docs.OpenFW(copy("small.qvytext", "Spring.QVYTEXT")));
+    const QString player = copy("small.qvytext", "Spring.QVYTEXT");
+    ASSERT_TRUE(docs.OpenFW(player));
     EXPECT_TRUE(g.oldpuzzle);
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("small.qvxtext")));
+    // Save never writes the puzzle layout into the player file: it asks for a puzzle file.
+    g.gsavecrossword = true;
+    EXPECT_EQ(docs.SaveFW(), SaveResult::Cancelled);
+    EXPECT_EQ(dialogs.saved.back().suggestedName, "Spring.qvxtext");
+    EXPECT_EQ(fileBytes(player), fileBytes(documentsData("small.qvytext")));
 }
 
 TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {

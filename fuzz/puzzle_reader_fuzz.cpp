@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
     scratch = base + QStringLiteral("/quorvane-fuzz-") + QString::number(QCoreApplication::applicationPid());
     QDir().mkpath(scratch);
+    std::atexit([] { QDir(scratch).removeRecursively(); });
     return 0;
 }
 

@@ -473,8 +473,8 @@ bool Documents::LoadFW4(QIODevice* stream) {
     WaitCursor wait;
     PuzzleReadResult read;
     if (stream && stream->isReadable()) {
-        const QByteArray data = stream->read(kMaxPuzzleFileSize + 1);
-        if (data.size() <= kMaxPuzzleFileSize)
+        QByteArray data;
+        if (readPuzzleBytes(*stream, data))
             read = readLegacyBody(data, g.xzone);
         stream->close();
     }

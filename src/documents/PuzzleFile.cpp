@@ -355,14 +355,25 @@ PuzzleReadResult readOldPuzzleFile(QByteArrayView data) {
     });
 }
 
+bool readPuzzleBytes(QIODevice& device, QByteArray& data) {
+    // In pieces: a read of the whole limit at once would reserve all of it up front.
+    data.clear();
+    while (!device.atEnd()) {
+        const QByteArray piece = device.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        data += piece;
+        if (data.size() > kMaxPuzzleFileSize)
+            return false;
+    }
+    return true;
+}
+
 bool readPuzzleBytes(const QString& path, QByteArray& data) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPuzzleFileSize)
         return false;
-    if (file.size() > kMaxPuzzleFileSize)
-        return false;
-    data = file.read(kMaxPuzzleFileSize + 1);
-    return data.size() <= kMaxPuzzleFileSize && file.error() == QFileDevice::NoError;
+    return readPuzzleBytes(file, data) && file.error() == QFileDevice::NoError;
 }
 
 QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QIODevice;
+
 namespace qv {
 
 // The layouts of the puzzle file the program reads. It writes version 6 only.
@@ -86,6 +88,8 @@ PuzzleReadResult readOldPuzzleFile(QByteArrayView data);
 
 // The whole file, when it can be opened and is not larger than the limit.
 bool readPuzzleBytes(const QString& path, QByteArray& data);
+// The rest of an open stream, when it is not larger than the limit.
+bool readPuzzleBytes(QIODevice& device, QByteArray& data);
 
 // Writes the document as a version 6 puzzle file; a player file has one empty answer slot
 // per word-list entry before the password. Throws when the picture cannot be encoded or

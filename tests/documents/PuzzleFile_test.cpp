@@ -181,6 +181,27 @@ TEST_F(PuzzleFileTest, CountsOutsideTheTablesAreNotWritten) {
 // ------------------------------------------------------------------------------------
 // Reading
 
+TEST_F(PuzzleFileTest, FilesHaveTheLineCountsOfTheirLayouts) {
+    const struct {
+        const char* file;
+        int lines; // text lines, before any picture tail
+    } cases[] = {
+        {"small.qvxtext", 489},        // 10 + 3 * 150 + 5 * 3 + 1 + 2 * 4 + 1 + 1 + 3
+        {"small.qvytext", 493},        // and one answer slot per word
+        {"small.qv5", 485},            // 10 + 3 * 150 + 5 * 3 + 1 + 4 + 1 + 1 + 3
+        {"oldpuzzle.qvx", 127},        // 9 + 3 * 35 + 5 * 2 + 3
+        {"oldpuzzle-as-v6.qvxtext", 134}, // 10 + 3 * 35 + 5 * 2 + 1 + 2 * 2 + 1 + 3
+        {"crossword.v4", 524},         // 508 + 5 * 3, and one line the import ignores
+    };
+    for (const auto& c : cases) {
+        QByteArray data = fileBytes(documentsData(c.file));
+        const qsizetype tail = data.indexOf("*BMP*");
+        if (tail >= 0)
+            data.truncate(tail);
+        EXPECT_EQ(linesOf(data).size(), c.lines) << c.file;
+    }
+}
+
 TEST_F(PuzzleFileTest, ReadsEachLayoutOfTheSmallPuzzle) {
     const struct {
         const char* file;

@@ -30,23 +30,11 @@ void DocumentCommands::addFileMenuItems(QMenu* file) {
     add(App::kFileOpen(), "FileOpen", QKeySequence(QStringLiteral("Ctrl+O")), &DocumentCommands::FileOpen);
     add(QStringLiteral("Open V3-V4 Crosswords"), "AppkFileOpenV4Crosswords", QKeySequence(),
         &DocumentCommands::FileOpenV4Crosswords);
-    save_ = add(App::kFileSave(), "FileSave", QKeySequence(QStringLiteral("Ctrl+S")), &DocumentCommands::FileSave);
-    saveAs_ = add(App::kFileSaveAs(), "FileSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                  &DocumentCommands::FileSaveAs);
-    savePlayer_ = add(App::kFileSaveAsPlayer(), "FileSaveAsPlayerFile", QKeySequence(),
-                      &DocumentCommands::FileSaveAsPlayerFile);
-    connect(file, &QMenu::aboutToShow, this, [this] { enableItems(); });
-    enableItems();
-}
-
-void DocumentCommands::enableItems() {
-    const Globals& g = globals();
-    if (save_)
-        save_->setEnabled(g.srego);
-    if (saveAs_)
-        saveAs_->setEnabled(g.sarego);
-    if (savePlayer_)
-        savePlayer_->setEnabled(g.sarego);
+    // The items stay enabled: each handler checks for itself whether there is anything
+    // to do, so their shortcuts work whatever the menu last showed.
+    add(App::kFileSave(), "FileSave", QKeySequence(QStringLiteral("Ctrl+S")), &DocumentCommands::FileSave);
+    add(App::kFileSaveAs(), "FileSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")), &DocumentCommands::FileSaveAs);
+    add(App::kFileSaveAsPlayer(), "FileSaveAsPlayerFile", QKeySequence(), &DocumentCommands::FileSaveAsPlayerFile);
 }
 
 bool DocumentCommands::saveChangesFirst() {

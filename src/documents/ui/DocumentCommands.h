@@ -5,8 +5,6 @@
 
 #include <QObject>
 
-class QAction;
-class QMainWindow;
 class QMenu;
 
 namespace qv {
@@ -66,14 +64,10 @@ private:
     // The save-changes step of the replacing commands: false when the user cancelled, or
     // chose Save and the save did not happen.
     bool saveChangesFirst();
-    void enableItems();
 
     MainWindow1* window_;
     Documents documents_;
     QString sizeText_;
-    QAction* save_ = nullptr;
-    QAction* saveAs_ = nullptr;
-    QAction* savePlayer_ = nullptr;
 };
 
 } // namespace qv

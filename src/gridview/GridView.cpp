@@ -603,7 +603,8 @@ void GridView::DropObject(DocumentHost& docs, const DroppedItem& item, DropSite 
     const DocumentKind kind = documentKindOf(QFileInfo(item.file).fileName());
     if (kind == DocumentKind::Puzzle || kind == DocumentKind::Player) {
         done = true;
-        docs.newfw();
+        // The reader makes the new document itself once the file has been read, so a file
+        // it refuses leaves the open puzzle as it was.
         docs.OpenFW(item.file);
     }
     if (!done && kind == DocumentKind::Shape) {

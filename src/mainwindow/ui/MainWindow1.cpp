@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
+#include "documents/ui/DocumentCommands.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -105,6 +106,7 @@ MainWindow1::MainWindow1() {
     level2.setAll(0);
     Layout();
     CreateControls();
+    attachDocuments();
     registerCommands();
     connectMenus();
     qApp->installEventFilter(this);
@@ -279,6 +281,21 @@ void MainWindow1::_CreateControls0() {
     connect(extraWordsBtn_, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
     connect(efHelp_, &QLineEdit::textChanged, this, [this] { scheduleMenuRefresh(); });
     connect(efHelp_, &QLineEdit::selectionChanged, this, [this] { scheduleMenuRefresh(); });
+}
+
+// The document routines report the title, the size field, the grid and the placed list
+// through the window's document side.
+void MainWindow1::attachDocuments() {
+    documents_ = new DocumentCommands(this);
+    connect(documents_, &DocumentCommands::graphicLocationRequested, this, [this] { SetGraphicLocation(); });
+    connect(documents_, &DocumentCommands::gridRedrawRequested, this, [this] {
+        drawgrid4();
+        canvas1_->repaintLater();
+    });
+    connect(documents_, &DocumentCommands::placedListShown, this, [this] { tabPanel_->setCurrentIndex(0); });
+    connect(documents_, &DocumentCommands::sizeTextChanged, this, [this](const QString& text) {
+        sizeEF_->setText(text);
+    });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace qv {
 
+class DocumentCommands;
 class DrawingSurface;
 class GridCanvas;
 class Menu;
@@ -197,6 +198,9 @@ public:
     // A drop on the window outside its controls.
     void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
 
+    // The puzzle documents' side of the window: the document routines and what they show.
+    DocumentCommands* documents() const { return documents_; }
+
     // ---- GridHost -------------------------------------------------------------------
     QSize canvasSize() const override;
     int windowWidth() const override;
@@ -275,6 +279,7 @@ private:
     void CreateControls();
     void _CreateControls0();
     void registerCommands();
+    void attachDocuments();
     void connectMenus();
 
     struct Command {
@@ -323,6 +328,7 @@ private:
     QPushButton* extraWordsBtn_ = nullptr;
 
     GridView gridView_{*this};
+    DocumentCommands* documents_ = nullptr;
     QHash<QString, Command> commands_;
     bool menuRefreshPending_ = false;
     bool waitCursorShown_ = false;

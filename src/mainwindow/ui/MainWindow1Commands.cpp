@@ -326,6 +326,10 @@ void MainWindow1::Event_EnableMenuItems() {
     // The manuals' submenu opens whenever its items can be chosen.
     set("HelpCrossword", true);
 
+    // The old-layout import is shown once its reader exists.
+    menuItem(QStringLiteral("AppkFileOpenV4Crosswords"))->setVisible(canOpenOld());
+    set("AppkFileOpenV4Crosswords", true);
+
     // A command whose part of the program is not there yet stays disabled.
     for (QAction* a : items)
         if (!commandReady(a->objectName()))
@@ -680,7 +684,9 @@ bool MainWindow1::ExportFormattedClues() {
 }
 
 bool MainWindow1::AppkFileOpenV4Crosswords() {
-    call(hooks().documents.LoadQVOld);
+    // The import replaces the puzzle, so unsaved changes are offered to be saved first.
+    if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
+        call(hooks().documents.LoadQVOld);
     return true;
 }
 

@@ -53,7 +53,7 @@ QMenu* Menu::parentMenu(const QString& path) const {
 
 void Menu::topLevel(const char* name, const char* catalogue) {
     auto* m = new QMenu(App::entry(QLatin1String(catalogue)), this);
-    m->setObjectName(QLatin1String(name) + QLatin1String("Menu"));
+    m->setObjectName(QLatin1String(name));
     QAction* a = m->menuAction();
     a->setObjectName(QLatin1String(name));
     a->setProperty(kAutoEnabled, false);
@@ -71,7 +71,7 @@ void Menu::build(const Row& row) {
         break;
     case Kind::Submenu: {
         auto* sub = new QMenu(text, parent);
-        sub->setObjectName(QLatin1String(row.name) + QLatin1String("Menu"));
+        sub->setObjectName(QLatin1String(row.name));
         item = sub->menuAction();
         parent->addMenu(sub);
         break;

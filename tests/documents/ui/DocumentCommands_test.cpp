@@ -46,18 +46,26 @@ protected:
         EXPECT_TRUE(QFile::copy(documentsData(golden), path));
         return path;
     }
+    // The File menu's item, as the user meets it: the menu shows (enabling its items).
     QAction* item(const char* name) {
+        main->Event_EnableMenuItems();
         QMenu* file = main->menuBar()->findChild<QMenu*>("File");
         return file ? file->findChild<QAction*>(QLatin1String(name)) : nullptr;
     }
     // Answers the save-changes prompt once it is up.
     void answerPrompt(const char* button) {
         const QString which = QString::fromLatin1(button);
-        QTimer::singleShot(0, [which] {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, which] {
+            if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
             SaveChanges* w = SaveChanges::instance();
             QPushButton* b = which == "Save" ? w->saveButton() : which == "DontSave" ? w->dontSaveButton() : w->cancelButton();
             b->click();
         });
+        poll->start(0);
     }
     void drop(QWidget* target, const QString& path) {
         QMimeData mime;
@@ -67,6 +75,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
+        QApplication::processEvents(); // the window handles a drop once the drag has ended
     }
 
     FreshGlobals fresh;
@@ -140,6 +149,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
 TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
     makeSmallPuzzle(g);
     g.gsavecrossword = true;
+    g.srego = true; // as a change leaves it: File > Save is enabled
     item("FileSave")->trigger(); // dialog cancelled
     EXPECT_FALSE(SaveprogressWnd::isOpen());
     EXPECT_FALSE(main->savecancel);
@@ -203,6 +213,7 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
 
 TEST_F(DocumentCommandsTest, PlayerFileCommand) {
     makeSmallPuzzle(g);
+    g.sarego = true; // a puzzle exists: Save As Player File is enabled
     g.savevolfile = dir.filePath("own.qvxtext");
     g.xzone = 20; // wider than a mobile device shows well
     g.yzone = 10;

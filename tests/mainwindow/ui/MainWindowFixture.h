@@ -146,13 +146,19 @@ protected:
 
     // Answers the save-changes prompt with a button once it is shown.
     static void answerPrompt(const QString& answer) {
-        QTimer::singleShot(0, [answer] {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
             SaveChanges* p = SaveChanges::instance();
             QPushButton* b = answer == "Save" ? p->saveButton()
                              : answer == "DontSave" ? p->dontSaveButton()
                                                     : p->cancelButton();
             b->click();
         });
+        poll->start(0);
     }
 
     QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }

@@ -57,9 +57,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
     EXPECT_EQ(captions(item("FileExport2")->menu()), QStringList({"Word List Only...", "Formatted Clues..."}));
 
-    // The old-layout item exists and is found, but is never shown.
     ASSERT_NE(item("AppkFileOpenV4Crosswords"), nullptr);
-    EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
 
     const struct {
         const char* name;
@@ -176,14 +174,14 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
     }
 }
 
-// The hidden old-layout item's command is ready only once its reader exists; the item
-// stays hidden (and so never enabled) either way.
+// The old-layout import is built hidden and shows, enabled, once its reader exists.
 TEST_F(MenuBar, OldLayoutItemNeedsItsReader) {
-    EXPECT_TRUE(w->commandReady("AppkFileOpenV4Crosswords"));
-    EXPECT_TRUE(w->runMenuCommand("AppkFileOpenV4Crosswords"));
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isVisible());
+    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isEnabled());
+    choose("AppkFileOpenV4Crosswords");
     EXPECT_EQ(fakes.calls.last(), "LoadQVOld");
     subsystems().documents.LoadQVOld = nullptr;
-    EXPECT_FALSE(w->commandReady("AppkFileOpenV4Crosswords"));
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
     EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ public:
     QColor colour = Qt::black;
     double penWidth = 1;
     double penHeight = 1;
+    // Smoothing (anti-aliasing) of edges for the drawing calls that follow.
+    bool smoothing = true;
 
     // Text measures in the current text style.
     virtual double stringWidth(const QString& text) const = 0;
@@ -61,6 +64,15 @@ public:
     void drawPicture(const QImage& picture, const QRectF& dest) {
         drawPicture(picture, dest, QRectF(0, 0, picture.width(), picture.height()));
     }
+
+    // A closed shape of line segments: framed with the pen, or filled with the colour.
+    virtual void drawPolygon(const QPolygonF& shape);
+    virtual void fillPolygon(const QPolygonF& shape) { (void)shape; }
+    // Clears a rectangle to transparent (on a sheet of paper: to blank).
+    virtual void clearRect(double x, double y, double w, double h) { (void)x, (void)y, (void)w, (void)h; }
+    // Limits drawing to a rectangle until clearClip(); a surface that cannot clip ignores it.
+    virtual void setClip(const QRectF& rect) { (void)rect; }
+    virtual void clearClip() {}
 
 protected:
     // Draws one line of text with its baseline at y.
@@ -88,6 +100,11 @@ public:
     void fillOval(double x, double y, double w, double h) override;
     void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
     using DrawingSurface::drawPicture;
+    void drawPolygon(const QPolygonF& shape) override;
+    void fillPolygon(const QPolygonF& shape) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void setClip(const QRectF& rect) override;
+    void clearClip() override;
 
     QPainter& painter() { return painter_; }
 
@@ -108,13 +125,16 @@ private:
 class RecordingSurface : public DrawingSurface {
 public:
     struct Op {
-        QString kind; // "text", "line", "rect", "fillrect", "roundrect", "fillroundrect", "oval", "filloval", "picture"
+        QString kind; // "text", "line", "rect", "fillrect", "roundrect", "fillroundrect", "oval", "filloval",
+                      // "picture", "polygon", "fillpolygon", "clear", "clip" (empty rect: clip cleared)
         QRectF rect;  // text: x, baseline y, measured width, 0; line: x1, y1, x2 - x1, y2 - y1
         QString text;
         TextStyle style;
         QColor colour;
         double penWidth = 1;
         double penHeight = 1;
+        bool smoothing = true;
+        QPolygonF shape; // polygon, fillpolygon
     };
 
     RecordingSurface(double w = 612, double h = 792) : width_(w), height_(h) {}
@@ -133,6 +153,11 @@ public:
     void fillOval(double x, double y, double w, double h) override;
     void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
     using DrawingSurface::drawPicture;
+    void drawPolygon(const QPolygonF& shape) override;
+    void fillPolygon(const QPolygonF& shape) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void setClip(const QRectF& rect) override;
+    void clearClip() override;
 
     std::vector<Op> ops;
     // The recorded operations of one kind.

@@ -6,6 +6,7 @@
 #include "dialogs/ui/SaveChanges.h"
 #include "model/Globals.h"
 #include "preferences/WindowPosition.h"
+#include "report/ui/PrintReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -120,6 +121,8 @@ void MainWindow1::dropEvent(QDropEvent* e) {
 void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
+
+void MainWindow1::PrintGPage() { printPuzzleWithDialog(this); }
 
 void MainWindow1::notAvailable() {
     MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."), QString());

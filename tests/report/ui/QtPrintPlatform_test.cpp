@@ -150,3 +150,33 @@ TEST_F(QtPrintPlatformTest, PageSetupIsShownForThePrinterAndItsSetupCanBeKept) {
 }
 
 } // namespace
+
+#include "mainwindow/ui/MainWindow1.h"
+#include "report/ui/PrintReport.h"
+
+namespace {
+
+TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("command.pdf");
+    int dialogs = 0;
+    bool accept = false;
+    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+        ++dialogs;
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        // Every print starts from the default page setup, not the last print's.
+        EXPECT_NE(dialog->printer()->outputFileName(), file);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        return accept;
+    });
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_FALSE(QFile::exists(file));
+    accept = true;
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_EQ(pageCount(file), 2);
+    MainWindow1::instance()->PrintGPage();
+    EXPECT_EQ(dialogs, 3);
+}
+
+} // namespace

@@ -23,7 +23,7 @@ protected:
 private:
     void drawLists(Page& page);
     void drawAnswerSheet(Page& page);
-    const Renderers& table_;
+    Renderers table_; // a copy: the report may outlive the table it was given
 };
 
 } // namespace qv

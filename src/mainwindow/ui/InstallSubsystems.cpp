@@ -2,6 +2,7 @@
 
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
@@ -61,6 +62,7 @@ void installSubsystems(Subsystems& s) {
     //     s.documents.SaveFW = [] { return saveCurrentPuzzle(); };
     installWordLists(s);
     installDocuments(s);
+    s.report.Instruct = [] { Instruct(); };
 }
 
 } // namespace qv

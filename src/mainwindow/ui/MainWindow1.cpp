@@ -16,6 +16,7 @@
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
 #include "preferences/WindowPosition.h"
+#include "report/ui/PrintReport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -606,6 +607,8 @@ bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDia
 void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
+
+void MainWindow1::PrintGPage() { printPuzzleWithDialog(this); }
 
 bool MainWindow1::SaveFW() {
     if (!subsystems().documents.SaveFW) {

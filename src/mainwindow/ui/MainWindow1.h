@@ -227,6 +227,11 @@ public:
     void LaunchShape(const QString& file) override;
     void Launchlist(const QString& file) override;
 
+    // The print command of the print options windows: prints the current puzzle through the
+    // system print dialog. The preview hook does nothing.
+    void PrintGPage();
+    void PrintPreviewPuzzle() {}
+
     // ---- PuzzleObserver -------------------------------------------------------------
     void setTabCaption(int tab, const QString& caption) override;
     void redrawTabs() override;

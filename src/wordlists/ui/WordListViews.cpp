@@ -152,13 +152,13 @@ bool PlacedListController::eventFilter(QObject* watched, QEvent* e) {
 // ---- Unused words ---------------------------------------------------------------------
 
 UnusedListController::UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent)
-    : QObject(parent), list_(list), tabs_(tabs) {
+    : QObject(parent), list_(list), viewport_(list->viewport()), tabs_(tabs) {
     list_->setItemDelegate(new RowColourDelegate(false, list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Drags are started here, with the word as plain text.
     list_->setDragEnabled(false);
     list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { removeSelected(); });
 }
 
@@ -209,7 +209,7 @@ bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
         removeSelected();
         return QObject::eventFilter(watched, e);
     }
-    if (watched == list_->viewport()) {
+    if (watched == viewport_) {
         if (e->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(e);
             pressPos_ = m->position().toPoint();

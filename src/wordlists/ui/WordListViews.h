@@ -74,6 +74,7 @@ protected:
 
 private:
     QListWidget* list_;
+    QWidget* viewport_; // kept, so events met while the list goes away need not ask it
     QTabWidget* tabs_;
     QPoint pressPos_;
     int pressRow_ = -1;

@@ -524,7 +524,7 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     const CellIndex cell = cellAtPoint(x, y);
     const QString& L = g.letter(cell.column, cell.row);
     bool acceptable = L.isEmpty() || L.compare(g.currword.left(1), Qt::CaseInsensitive) == 0;
-    if (g.applyshape == 1 && g.grid(cell.column, cell.row) != 2)
+    if (g.applyshape != 0 && g.grid(cell.column, cell.row) != 2)
         acceptable = false;
     if (!acceptable) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert22(), QString());

@@ -44,6 +44,14 @@ void DrawingSurface::drawString(const QString& text, double x, double y, double 
         drawTextLine(lines[i], x, y + i * step);
 }
 
+void DrawingSurface::drawPolygon(const QPolygonF& shape) {
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QPointF& a = shape[i];
+        const QPointF& b = shape[(i + 1) % shape.size()];
+        drawLine(a.x(), a.y(), b.x(), b.y());
+    }
+}
+
 // --- PainterSurface ----------------------------------------------------------------------
 
 PainterSurface::PainterSurface(QPainter& painter, double widthUnits, double heightUnits)
@@ -73,12 +81,14 @@ const QFont& PainterSurface::currentFont() const {
     if (font_ && sameStyle(fontStyle_, textStyle))
         return *font_;
     QFont f = textStyle.font.isEmpty() ? QFont() : QFont(textStyle.font);
-    if (textStyle.size > 0) {
-        // Sizes are in surface units; the painter's transform takes units to device pixels,
-        // so the font is given the point size that makes one unit per size step here.
-        const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 72;
-        f.setPointSizeF(textStyle.size * 72.0 / (dpi > 0 ? dpi : 72));
-    }
+    // Sizes are in surface units; the painter's transform takes units to device pixels,
+    // so the font is given the point size that makes one unit per size step here. Size 0
+    // takes the application font's size, in units too, so it is the same on any device.
+    double size = textStyle.size;
+    if (size <= 0)
+        size = QFont().pointSizeF() > 0 ? QFont().pointSizeF() : 12;
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 72;
+    f.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : 72));
     f.setBold(textStyle.bold);
     f.setItalic(textStyle.italic);
     f.setUnderline(textStyle.underline);
@@ -138,6 +148,28 @@ void PainterSurface::drawRect(double x, double y, double w, double h) {
 
 void PainterSurface::fillRect(double x, double y, double w, double h) { painter_.fillRect(QRectF(x, y, w, h), colour); }
 
+void PainterSurface::drawPolygon(const QPolygonF& shape) {
+    applyPen();
+    painter_.drawPolygon(shape);
+}
+
+void PainterSurface::fillPolygon(const QPolygonF& shape) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawPolygon(shape);
+}
+
+void PainterSurface::clearRect(double x, double y, double w, double h) {
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_.fillRect(QRectF(x, y, w, h), Qt::transparent);
+    painter_.restore();
+}
+
+void PainterSurface::setClip(const QRectF& rect) { painter_.setClipRect(rect); }
+
+void PainterSurface::clearClip() { painter_.setClipping(false); }
+
 void PainterSurface::drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
     applyPen();
     const double p = std::max(penWidth, penHeight);
@@ -174,7 +206,7 @@ double RecordingSurface::textAscent() const { return 0.8 * size(); }
 double RecordingSurface::textHeight() const { return 1.2 * size(); }
 
 void RecordingSurface::record(const QString& kind, const QRectF& r, const QString& text) {
-    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_});
+    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_, QPolygonF()});
 }
 
 void RecordingSurface::drawTextLine(const QString& line, double x, double y) {
@@ -200,6 +232,18 @@ void RecordingSurface::fillOval(double x, double y, double w, double h) {
 void RecordingSurface::drawPicture(const QImage&, const QRectF& dest, const QRectF&) {
     record(QStringLiteral("picture"), dest);
 }
+
+void RecordingSurface::drawPolygon(const QPolygonF& shape) {
+    record(QStringLiteral("polygon"), shape.boundingRect());
+    ops.back().shape = shape;
+}
+void RecordingSurface::fillPolygon(const QPolygonF& shape) {
+    record(QStringLiteral("fillpolygon"), shape.boundingRect());
+    ops.back().shape = shape;
+}
+void RecordingSurface::clearRect(double x, double y, double w, double h) { record(QStringLiteral("clear"), QRectF(x, y, w, h)); }
+void RecordingSurface::setClip(const QRectF& rect) { record(QStringLiteral("clip"), rect); }
+void RecordingSurface::clearClip() { record(QStringLiteral("clip"), QRectF()); }
 
 std::vector<RecordingSurface::Op> RecordingSurface::opsOf(const QString& kind) const {
     std::vector<Op> out;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,15 @@ public:
         drawPicture(picture, dest, QRectF(0, 0, picture.width(), picture.height()));
     }
 
+    // A closed shape of line segments: framed with the pen, or filled with the colour.
+    virtual void drawPolygon(const QPolygonF& shape);
+    virtual void fillPolygon(const QPolygonF& shape) { (void)shape; }
+    // Clears a rectangle to transparent (on a sheet of paper: to blank).
+    virtual void clearRect(double x, double y, double w, double h) { (void)x, (void)y, (void)w, (void)h; }
+    // Limits drawing to a rectangle until clearClip(); a surface that cannot clip ignores it.
+    virtual void setClip(const QRectF& rect) { (void)rect; }
+    virtual void clearClip() {}
+
 protected:
     // Draws one line of text with its baseline at y.
     virtual void drawTextLine(const QString& line, double x, double y) = 0;
@@ -103,6 +113,11 @@ public:
     using DrawingSurface::drawPicture;
     void setTransparency(double percent) override;
     void setAntiAlias(bool on) override;
+    void drawPolygon(const QPolygonF& shape) override;
+    void fillPolygon(const QPolygonF& shape) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void setClip(const QRectF& rect) override;
+    void clearClip() override;
 
     QPainter& painter() { return painter_; }
 
@@ -131,7 +146,8 @@ private:
 class RecordingSurface : public DrawingSurface {
 public:
     struct Op {
-        QString kind; // "text", "line", "rect", "fillrect", "roundrect", "fillroundrect", "oval", "filloval", "picture"
+        QString kind; // "text", "line", "rect", "fillrect", "roundrect", "fillroundrect", "oval", "filloval",
+                      // "picture", "polygon", "fillpolygon", "clear", "clip" (empty rect: clip cleared)
         QRectF rect;  // text: x, baseline y, measured width, 0; line: x1, y1, x2 - x1, y2 - y1
         QString text;
         TextStyle style;
@@ -140,6 +156,7 @@ public:
         double penHeight = 1;
         double transparency = 0;
         bool antiAlias = false;
+        QPolygonF shape; // polygon, fillpolygon
     };
 
     RecordingSurface(double w = 612, double h = 792) : width_(w), height_(h) {}
@@ -158,6 +175,11 @@ public:
     void fillOval(double x, double y, double w, double h) override;
     void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
     using DrawingSurface::drawPicture;
+    void drawPolygon(const QPolygonF& shape) override;
+    void fillPolygon(const QPolygonF& shape) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void setClip(const QRectF& rect) override;
+    void clearClip() override;
 
     std::vector<Op> ops;
     // The recorded operations of one kind.

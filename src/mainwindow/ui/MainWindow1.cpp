@@ -9,6 +9,7 @@
 #include "gridview/ui/GridDialogs.h"
 #include "model/Globals.h"
 #include "preferences/WindowPosition.h"
+#include "report/ui/PrintReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -162,6 +163,8 @@ bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDia
 void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
+
+void MainWindow1::PrintGPage() { printPuzzleWithDialog(this); }
 
 void MainWindow1::notAvailable() {
     MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."), QString());

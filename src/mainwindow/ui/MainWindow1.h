@@ -35,6 +35,11 @@ public:
     void LaunchShape(const QString& file) override;
     void Launchlist(const QString& file) override;
 
+    // The print command of the print options windows: prints the current puzzle through the
+    // system print dialog. The preview hook does nothing.
+    void PrintGPage();
+    void PrintPreviewPuzzle() {}
+
     bool savecancel = false;
 
     // The grid view: its canvas, and the routines other parts of the program call on it.

@@ -1,0 +1,67 @@
+#include "controls/ui/SelectAllField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+
+namespace qv {
+
+SelectAllField::SelectAllField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (focused_)
+            Event_EnableMenuItems();
+    });
+}
+
+QAction* SelectAllField::editSelectAll() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = w->findChild<QAction*>(QStringLiteral("EditSelectAll")))
+            return a;
+    return nullptr;
+}
+
+void SelectAllField::attach() {
+    QAction* a = editSelectAll();
+    if (a == action_)
+        return;
+    if (action_)
+        disconnect(action_, nullptr, this, nullptr);
+    action_ = a;
+    if (action_)
+        connect(action_, &QAction::triggered, this, [this] {
+            if (focused_)
+                _EditSelectAll_Action();
+        });
+}
+
+void SelectAllField::Event_EnableMenuItems() {
+    attach();
+    if (action_)
+        action_->setEnabled(!text().isEmpty());
+}
+
+bool SelectAllField::_EditSelectAll_Action() {
+    // Counted in characters of the text as the field holds it, so every character is taken.
+    setSelection(0, static_cast<int>(text().size()));
+    return false;
+}
+
+void SelectAllField::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    focused_ = true;
+    Event_EnableMenuItems();
+}
+
+void SelectAllField::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Opening a menu or switching windows leaves the field the one the menu works for.
+    const Qt::FocusReason r = e->reason();
+    if (r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::ActiveWindowFocusReason)
+        return;
+    focused_ = false;
+    // Whatever takes the focus now enables the item for itself; by default it is off.
+    if (action_)
+        action_->setEnabled(false);
+}
+
+} // namespace qv

@@ -1,0 +1,115 @@
+#include "report/ClueFlow.h"
+
+#include "report/Page.h"
+
+namespace qv {
+
+namespace {
+
+enum class Side { Across, Down };
+
+int& cursorOf(Page& page, Side side) { return side == Side::Across ? page.CurrentLineAcross : page.CurrentLineDown; }
+
+void drawEntry(Page& page, Side side, const ClueLine& line, const ClueColours& colours) {
+    const int numberColumn = side == Side::Across ? 1 : 3;
+    page.g().colour = colours.number;
+    page.DrawColumn(numberColumn, line.number);
+    page.g().colour = colours.text;
+    page.DrawColumn(numberColumn + 1, line.text);
+}
+
+// Draws the entry when it fits above `limit` (or is too tall for any sheet and stands at the
+// top of one); moves the side's cursor below it. False when it has to wait.
+bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const ClueColours& colours) {
+    const int h = page.GetCluePosition(line.text);
+    int& cursor = cursorOf(page, side);
+    const int limit = page.BodyBottom() + slack;
+    if (cursor + h < limit) {
+        drawEntry(page, side, line, colours);
+        cursor += h;
+        return true;
+    }
+    const bool tooTall = page.SheetFirstLine() + h >= limit;
+    if (tooTall && cursor <= page.SheetFirstLine()) {
+        page.clipToBody();
+        drawEntry(page, side, line, colours);
+        page.clearBodyClip();
+        cursor += h;
+        return true;
+    }
+    return false;
+}
+
+// What moves a list forward: entries drawn, the line cursor, the sheet.
+struct Progress {
+    int line;
+    int sheet;
+    size_t drawn;
+    bool operator==(const Progress&) const = default;
+};
+
+} // namespace
+
+void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColours& colours) {
+    for (const ClueLine& line : lines) {
+        for (;;) {
+            if (!page.isRunning())
+                return;
+            if (placeEntry(page, Side::Across, line, 0, colours))
+                break;
+            const Progress before{page.CurrentLine, page.Number(), 0};
+            page.NextLineAColumn(line.text);
+            if (Progress{page.CurrentLine, page.Number(), 0} == before)
+                return; // the page cannot advance: the entry would wait for ever
+        }
+    }
+}
+
+void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::vector<ClueLine>& down,
+                   const ClueColours& colours) {
+    size_t i = 0;
+    size_t j = 0;
+    int idleRounds = 0;
+    while (!(page.acrosscomplete && page.downcomplete)) {
+        if (!page.isRunning())
+            return;
+        const Progress before{page.CurrentLine, page.Number(), i + j};
+        const bool completeBefore = page.acrosscomplete || page.downcomplete;
+
+        if (i < across.size() && !page.acrosscomplete) {
+            if (page.PrintAcross) {
+                if (placeEntry(page, Side::Across, across[i], 10, colours))
+                    ++i;
+                else
+                    page.NextLineAColumn(across[i].text);
+            }
+        } else {
+            page.acrosscomplete = true;
+            page.PrintAcross = false;
+            page.PrintDown = true;
+        }
+
+        if (j < down.size() && !page.downcomplete) {
+            if (page.PrintDown) {
+                if (placeEntry(page, Side::Down, down[j], 10, colours))
+                    ++j;
+                else
+                    page.NextLineDColumn(down[j].text);
+            }
+        } else {
+            page.downcomplete = true;
+            page.PrintDown = false;
+            page.PrintAcross = true;
+        }
+
+        // A round that draws nothing steps the page a line; when rounds go by with neither,
+        // the page cannot advance (the job has stopped) and the lists would wait for ever.
+        const bool moved = !(Progress{page.CurrentLine, page.Number(), i + j} == before) ||
+                           (page.acrosscomplete || page.downcomplete) != completeBefore;
+        idleRounds = moved ? 0 : idleRounds + 1;
+        if (idleRounds >= 2)
+            return;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,297 @@
+#include "report/CrosswordReport.h"
+
+#include "app/App.h"
+#include "model/Globals.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void applyBand(PrintSurface& g, const HeaderFooter& band) {
+    g.textStyle.font = band.FontName;
+    g.textStyle.size = band.FontSize;
+    g.textStyle.bold = band.FontBold;
+    g.textStyle.italic = band.FontItalic;
+    g.textStyle.underline = band.FontUnderline;
+}
+
+// Renderers are reached only while the page can still draw.
+template <typename Fn, typename... Args>
+void callRenderer(Page& page, const Fn& fn, Args&&... args) {
+    if (fn && page.hasSurface())
+        fn(std::forward<Args>(args)...);
+}
+
+// The answer sheet changes the footer and solution switches for its own length; they come
+// back on every way out, an error included, so the next print starts from the user's settings.
+class AnswerSheetSwitches {
+public:
+    AnswerSheetSwitches() : g_(globals()), border_(g_.printborder), footer_(g_.printfooter) {
+        g_.printfooter = false;
+        g_.solution = 1;
+    }
+    ~AnswerSheetSwitches() {
+        g_.printborder = border_;
+        g_.printfooter = footer_;
+        g_.solution = 0;
+    }
+    AnswerSheetSwitches(const AnswerSheetSwitches&) = delete;
+    AnswerSheetSwitches& operator=(const AnswerSheetSwitches&) = delete;
+
+private:
+    Globals& g_;
+    bool border_;
+    bool footer_;
+};
+
+} // namespace
+
+CrosswordReport::CrosswordReport(PlatformFactory factory, const Renderers& table)
+    : ReportTemplate(std::move(factory)), table_(table) {}
+
+void CrosswordReport::DefineMargins() {
+    myPage->TopMargin = 0.4;
+    myPage->BottomMargin = 0.5;
+    myPage->LeftMargin = 0.3;
+    myPage->RightMargin = 0.3;
+}
+
+void CrosswordReport::DefineHeaders() {
+    // The header stays as the page made it: no texts, no height.
+}
+
+void CrosswordReport::DefineFooters() {
+    const Globals& gl = globals();
+    if (gl.printfooter && gl.solution == 0) {
+        myPage->Footer.Height = 0.5;
+        myPage->Footer.TextCenter = gl.footer;
+        myPage->Footer.FontSize = 9;
+    }
+}
+
+void CrosswordReport::DefineColumns() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    auto add = [&](const QString& name, double width, double pad, int alignment) {
+        page.AddColumn(name, width, pad);
+        page.Column.back().Alignment = alignment;
+    };
+    if (gl.cluecolumns == 1) {
+        add(QString(), 0.5, 0, 2);
+        add(gl.acrosstitle, 6.5, 0.1, 0);
+    } else if (gl.cluecolumns == 2 || gl.cluecolumns == 3) {
+        add(QString(), 0.5, 0, 2);
+        add(gl.acrosstitle, 3.3, 0.1, 0);
+        add(QString(), 0.45, 0, 2);
+        add(gl.downtitle, 3.3, 0.1, 0);
+    }
+    page.CurrentLineAcross = page.CurrentLine;
+    page.CurrentLineDown = page.CurrentLine;
+}
+
+void CrosswordReport::DrawBord() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    if (gl.worksheet <= 0 || !page.hasSurface())
+        return;
+    PrintSurface& g = page.g();
+    const int line = page.CurrentLine;
+    TextStyle style = g.textStyle;
+    style.size = page.FontSize(); // kept as a whole number
+    const QColor borderColour = gl.printpuzzcolour ? gl.BorderColour : kBlack;
+    const QColor footerColour = gl.printpuzzcolour ? gl.FooterColour : kBlack;
+
+    if (gl.printborder) {
+        g.penWidth = 2;
+        g.penHeight = 2;
+        g.colour = borderColour;
+        const int h = page.PrintAreaHeight() - (gl.printfooter ? 11 : 4);
+        g.drawRoundRect(page.PrintAreaLeft(), page.HeaderTop(), page.PrintAreaWidth(), h, 20, 20);
+        g.penWidth = 1;
+        g.penHeight = 1;
+    }
+    if (gl.PrintDate) {
+        applyBand(g, page.Header);
+        page.CurrentLine = page.HeaderTop() - 3;
+        g.colour = footerColour;
+        page.DrawLeft(QStringLiteral("    ") + App::kName(QString()));
+    }
+    if (gl.printfooter) {
+        const int x = page.PrintAreaLeft() + 100;
+        const int y = page.FooterTop() + 15;
+        const int w = page.PrintAreaRight() - 200;
+        g.colour = kWhite;
+        g.fillRect(x, y, w, 15);
+        g.colour = borderColour;
+        g.drawRect(x, y, w, 15);
+        applyBand(g, page.Footer);
+        page.CurrentLine = page.FooterBottom() - 9;
+        g.colour = footerColour;
+        page.DrawLeft(page.ReplaceConstants(page.Footer.TextLeft));
+        page.DrawCenter(page.ReplaceConstants(page.Footer.TextCenter));
+        page.DrawRight(page.ReplaceConstants(page.Footer.TextRight));
+        g.textStyle = style;
+    }
+    page.CurrentLine = line;
+}
+
+void CrosswordReport::DrawTitle() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    const bool colour = gl.solution == 0 && gl.printpuzzcolour;
+    g.colour = colour ? gl.HeaderColour : kBlack;
+    switch (gl.headingtype) {
+    case 0:
+        g.textStyle.bold = true;
+        g.textStyle.underline = true;
+        break;
+    case 1:
+        g.textStyle.bold = true;
+        break;
+    case 2:
+        g.textStyle.underline = true;
+        break;
+    case 3:
+        g.textStyle.bold = false;
+        g.textStyle.underline = false;
+        break;
+    default:
+        break;
+    }
+    page.setFontSize(gl.titlesize);
+    page.setFontName(gl.titlefont);
+    page.DrawCenter(gl.Puzzletitle);
+    page.setFontSize(12);
+    page.setFontBold(false);
+    g.textStyle.underline = false;
+    page.NextLine(0.5);
+    g.colour = colour ? gl.InstructionColour : kBlack;
+    if (!gl.instructions.isEmpty()) {
+        page.NextLine(1);
+        page.setFontItalic(true);
+        page.setFontName(QStringLiteral("Arial"));
+        page.DrawCenterInstruct(gl.instructions);
+        page.setFontItalic(false);
+        page.NextLine(1);
+    } else {
+        page.NextLine(1.5);
+    }
+}
+
+void CrosswordReport::DrawBody() {
+    Page& page = *myPage;
+    if (!myPrinter->isPrinting())
+        return; // cancelled before the body: nothing is drawn
+    const Globals& gl = globals();
+    const double w = page.g().width();
+    const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
+    drawpgrid(page, x, table_);
+
+    switch (gl.worksheet) {
+    case 1:
+        page.CurrentLine =
+            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy);
+        break;
+    case 4:
+        page.CurrentLine = page.CurrentLine + 20 * gl.yzone + 15;
+        break;
+    case 3:
+    case 5:
+    case 6:
+        page.CurrentLine = page.CurrentLine + 20 * gl.fyzone;
+        page.NextLine(1.5);
+        break;
+    default:
+        break;
+    }
+
+    if (gl.printclues)
+        drawLists(page);
+    if (gl.printwordlist && (gl.worksheet == 1 || gl.worksheet == 4))
+        callRenderer(page, table_.WordlistPuzzle1, page, *myPrinter);
+    if (gl.printsolution && page.hasSurface())
+        drawAnswerSheet(page);
+}
+
+void CrosswordReport::drawLists(Page& page) {
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    switch (gl.worksheet) {
+    case 1:
+    case 4: {
+        page.CurrentLineAcross = page.CurrentLine;
+        page.CurrentLineDown = page.CurrentLine;
+        page.setFontName(gl.cluefont);
+        page.setFontSize(gl.cluesize + 2);
+        page.setFontBold(true);
+        page.setFontUnderline(true);
+        page.heading = true;
+        g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+        for (int n = 1; n < static_cast<int>(page.Column.size()); ++n)
+            page.DrawColumn(n, page.Column[n].Name);
+        page.heading = false;
+        page.setFontUnderline(false);
+        page.setFontSize(gl.cluesize);
+        page.setFontBold(false);
+        page.NextLine(1.5);
+        page.CurrentLineAcross = page.CurrentLine;
+        page.CurrentLineDown = page.CurrentLine;
+        page.PrintAcross = true;
+        page.PrintDown = true;
+        if (gl.cluecolumns == 1)
+            callRenderer(page, table_.printcrossclues1, page, *myPrinter);
+        else if (gl.cluecolumns == 2)
+            callRenderer(page, table_.printcrossclues21, page, *myPrinter);
+        break;
+    }
+    case 5:
+        callRenderer(page, table_.WordlistF, page);
+        break;
+    case 6:
+        if (gl.wordlisttype == 2 || gl.wordlisttype == 3)
+            callRenderer(page, table_.WordlistCF, page, g);
+        else if (gl.wordlisttype == 4)
+            callRenderer(page, table_.PrintFclueClues, page, g);
+        break;
+    default:
+        break;
+    }
+}
+
+void CrosswordReport::drawAnswerSheet(Page& page) {
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    AnswerSheetSwitches switches;
+    // The surface's own step: the page's sheet number stays, and no frame or footer is drawn.
+    g.nextSheet();
+    const int first = page.BodyFirstLine() + 20;
+    page.CurrentLine = first;
+    page.CurrentLineAcross = first;
+    page.CurrentLineDown = first;
+    // The answer sheet's title is always black, bold and underlined at 24 points.
+    g.colour = kBlack;
+    g.textStyle.bold = true;
+    g.textStyle.underline = true;
+    page.setFontSize(24);
+    page.setFontName(gl.titlefont);
+    page.DrawCenter(gl.Puzzletitle);
+    page.setFontSize(12);
+    page.NextLine(1.5);
+    g.textStyle.underline = false;
+    page.DrawCenter(App::kSolution(gl.PrintLanguage));
+    page.setFontSize(10);
+    page.setFontBold(false);
+    page.NextLine(0.5);
+    const int x = cut((g.width() - 500) / 2);
+    drawpgrid(page, x, table_);
+}
+
+} // namespace qv

@@ -1,0 +1,364 @@
+#include "report/Page.h"
+
+#include "model/Globals.h"
+#include "report/Printer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+// Geometry is combined in double precision and cut toward zero once, at the end.
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QString kPageNumberMarker = QStringLiteral("*PageNumber*");
+} // namespace
+
+QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    if (width <= 0 || g.stringWidth(line) <= width)
+        return line;
+    const QString mark = QString(QChar(0x2026));
+    // The longest start of the text that fits with the mark.
+    qsizetype lo = 0;
+    qsizetype hi = line.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (g.stringWidth(line.left(mid) + mark) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return line.left(lo) + mark;
+}
+
+Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)
+    : g_(std::move(g)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth) {
+    // Sheets before the chosen range are drawn on a throwaway.
+    g_->setDiscarding(mPageNum < g_->firstSheet());
+}
+
+Page::~Page() { g_->release(); }
+
+bool Page::isRunning() { return hasSurface() && mPrinter->isPrinting(); }
+
+int Page::hRes() const { return mPrinter->HorizontalResolution(); }
+int Page::vRes() const { return mPrinter->VerticalResolution(); }
+
+int Page::PrintAreaLeft() const { return cut(hRes() * LeftMargin - mPrinter->LeftOffset()); }
+int Page::PrintAreaTop() const { return cut(vRes() * TopMargin - mPrinter->TopOffset()); }
+int Page::PrintAreaWidth() const {
+    return cut(static_cast<double>(mWidth) - hRes() * LeftMargin - hRes() * RightMargin);
+}
+int Page::PrintAreaHeight() const {
+    return cut(static_cast<double>(mHeight) - vRes() * TopMargin - vRes() * BottomMargin);
+}
+int Page::HeaderBottom() const { return cut(vRes() * Header.Height + PrintAreaTop()); }
+int Page::BodyBottom() const {
+    return cut(static_cast<double>(PrintAreaTop() + PrintAreaHeight()) - vRes() * Footer.Height - 1);
+}
+
+int Page::LineHeight() const {
+    // The one rounded value of the page: halves away from zero.
+    return static_cast<int>(std::round((g_->textAscent() + 3.0) * Spacing));
+}
+
+int Page::FontSize() const { return cut(static_cast<float>(g_->textStyle.size)); }
+
+// --- Cursor and sheets ---------------------------------------------------------------------
+
+void Page::startCursors() {
+    const int line = SheetFirstLine();
+    CurrentLine = line;
+    CurrentLineAcross = line;
+    CurrentLineDown = line;
+}
+
+void Page::NextLine(double n) {
+    const int next = cut(CurrentLine + LineHeight() * n);
+    if (next <= BodyLastLine()) {
+        CurrentLine = next;
+        return;
+    }
+    Print();
+    NextPage();
+}
+
+void Page::Print() {
+    if (!mPrinter->isPrinting())
+        return;
+    if (mPageNum >= g_->lastSheet()) {
+        g_->release();
+        return;
+    }
+    if (mPageNum >= g_->firstSheet()) {
+        DrawHeaderAndFooter();
+        g_->nextSheet();
+        startCursors();
+    }
+    // Before the range the sheet is not sent; NextPage starts the throwaway afresh.
+}
+
+void Page::NextPage() {
+    if (!mPrinter->isPrinting() || !hasSurface())
+        return;
+    Erase();
+    ++mPageNum;
+    g_->setDiscarding(mPageNum < g_->firstSheet());
+    DrawHeaderAndFooter();
+    startCursors();
+}
+
+void Page::Erase() { g_->clearRect(0, 0, g_->width(), g_->height()); }
+
+// --- Text on the current line --------------------------------------------------------------
+
+void Page::Draw(const QString& s, int x, int width, bool condensed) {
+    if (!hasSurface())
+        return;
+    if (CurrentLine == 0)
+        CurrentLine = BodyFirstLine();
+    if (condensed)
+        g_->drawString(fitToWidth(*g_, s, width), x, CurrentLine, 0);
+    else
+        g_->drawString(s, x, CurrentLine, width);
+}
+
+void Page::DrawLeft(const QString& s) { Draw(s, PrintAreaLeft(), PrintAreaWidth(), true); }
+
+void Page::DrawCenter(const QString& s) {
+    const double sw = g_->stringWidth(s);
+    const int x = cut(PrintAreaWidth() / 2.0 + PrintAreaLeft() - sw / 2);
+    Draw(s, x, PrintAreaRight() - x, true);
+}
+
+void Page::DrawRight(const QString& s) {
+    const double sw = g_->stringWidth(s);
+    const int x = cut(PrintAreaRight() - sw - 2);
+    Draw(s, x, PrintAreaRight() - x, true);
+}
+
+// --- Border and footer ---------------------------------------------------------------------
+
+void Page::DrawHeaderAndFooter() {
+    if (!hasSurface() || !globals().printborder)
+        return;
+    const int line = CurrentLine;
+    const TextStyle style = g_->textStyle;
+    const int size = FontSize();
+    DrawBorder(2);
+    g_->textStyle.font = Footer.FontName;
+    g_->textStyle.size = Footer.FontSize;
+    g_->textStyle.bold = Footer.FontBold;
+    g_->textStyle.italic = Footer.FontItalic;
+    g_->textStyle.underline = Footer.FontUnderline;
+    CurrentLine = FooterBottom() - 9;
+    DrawLeft(ReplaceConstants(Footer.TextLeft));
+    DrawCenter(ReplaceConstants(Footer.TextCenter));
+    DrawRight(ReplaceConstants(Footer.TextRight));
+    CurrentLine = line;
+    g_->textStyle = style;
+    g_->textStyle.size = size; // the size comes back as a whole number
+}
+
+void Page::DrawBorder(int) {
+    const Globals& gl = globals();
+    const QColor lineColour = gl.printpuzzcolour ? gl.BorderColour : QColor(0, 0, 0);
+    if (gl.printborder) {
+        g_->penWidth = 2;
+        g_->penHeight = 2;
+        g_->colour = lineColour;
+        const int h = PrintAreaHeight() - (gl.printfooter ? 11 : 4);
+        g_->drawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(), h, 20, 20);
+        g_->penWidth = 1;
+        g_->penHeight = 1;
+    }
+    if (gl.printfooter) {
+        g_->penWidth = 1;
+        g_->penHeight = 1;
+        g_->colour = QColor(255, 255, 255);
+        const int x = PrintAreaLeft() + 100;
+        const int y = FooterTop() + 15;
+        const int w = PrintAreaRight() - 200;
+        g_->fillRect(x, y, w, 15);
+        g_->colour = lineColour;
+        g_->drawRect(x, y, w, 15);
+    }
+}
+
+QString Page::ReplaceConstants(const QString& text) const {
+    QString out = text;
+    out.replace(kPageNumberMarker, QString::number(mPageNum));
+    return out;
+}
+
+// --- Columns -----------------------------------------------------------------------------------
+
+void Page::AddColumn(const QString& name, double width, double pad) {
+    const int res = hRes();
+    Column.emplace_back(name, cut(res * width), cut(res * pad));
+}
+
+void Page::RemoveColumn(int n) {
+    if (ColumnExists(n))
+        Column.erase(Column.begin() + n);
+}
+
+bool Page::ColumnExists(int n) const { return n >= 1 && n < static_cast<int>(Column.size()); }
+
+int Page::ColumnLeft(int n) const {
+    int left = PrintAreaLeft();
+    for (int i = 1; i < n && i < static_cast<int>(Column.size()); ++i)
+        left += Column[i].Width;
+    return left;
+}
+
+void Page::DrawColumn(int n, const QString& text) {
+    if (!ColumnExists(n))
+        return;
+    const qv::Column& c = Column[n];
+    const int left = ColumnLeft(n) + c.Pad;
+    const int right = ColumnLeft(n) + c.Width - c.Pad;
+    ColumnWidthPixels = right - left;
+    const double sw = g_->stringWidth(text);
+    int x = 0;
+    switch (c.Alignment) {
+    case 0:
+        x = left;
+        break;
+    case 1:
+        x = left + (right - left) / 2 - cut(sw) / 2;
+        break;
+    case 2:
+        x = cut(right - sw - 2);
+        break;
+    default:
+        x = 0;
+        break;
+    }
+    Draw1(text, x, right - left, false, n);
+}
+
+void Page::Draw1(const QString& text, int x, int width, bool condensed, int n) {
+    if (!hasSurface())
+        return;
+    if (CurrentLine == 0)
+        CurrentLine = BodyFirstLine();
+    const int y = (n == 1 || n == 2) ? CurrentLineAcross : (n == 3 || n == 4) ? CurrentLineDown : CurrentLine;
+    if (condensed)
+        g_->drawString(fitToWidth(*g_, text, width), x, y, 0);
+    else
+        g_->drawString(text, x, y, width);
+    if (globals().cluecolumns == 2)
+        DrawColumnLine(2, 1, text);
+}
+
+void Page::DrawColumnLine(int n, int, const QString&) {
+    if (!globals().printclues || !ColumnExists(n))
+        return;
+    const int x = ColumnLeft(n) + Column[n].Width;
+    g_->penWidth = 1;
+    g_->penHeight = 1;
+    const int m = std::max(CurrentLineAcross, CurrentLineDown);
+    if (n == 2 && Number() == 1 && !heading)
+        g_->drawLine(x, CurrentLine - 10, x, m - 10);
+    if (n == 2 && Number() > 1)
+        g_->drawLine(x, BodyTop() + 20, x, m);
+}
+
+int Page::GetCluePosition(const QString& text) const { return cut(g_->stringHeight(text, ColumnWidthPixels)); }
+
+void Page::NextLineAColumn(const QString&) {
+    const int columns = globals().cluecolumns;
+    if (columns == 1) {
+        NextLine(1);
+    } else if (columns == 2) {
+        PrintAcross = false;
+        if (downcomplete || !PrintDown) {
+            NextLine(1);
+            PrintAcross = true;
+            PrintDown = true;
+        }
+    }
+}
+
+void Page::NextLineDColumn(const QString&) {
+    PrintDown = false;
+    if (acrosscomplete || !PrintAcross) {
+        NextLine(1);
+        PrintAcross = true;
+        PrintDown = true;
+    }
+}
+
+void Page::NextLineColumn(const QString& direction, const QString& text) {
+    const int columns = globals().cluecolumns;
+    if (columns == 1) {
+        CurrentLineAcross += cut(g_->stringHeight(text, ColumnWidthPixels));
+    } else if (columns == 2) {
+        if (direction == QLatin1String("Across") && PrintAcross)
+            CurrentLineAcross += cut(g_->stringHeight(text, ColumnWidthPixels));
+        if (direction == QLatin1String("Down") && PrintDown)
+            CurrentLineDown += cut(g_->stringHeight(text, ColumnWidthPixels));
+    }
+}
+
+// --- Centred blocks ------------------------------------------------------------------------
+
+void Page::DrawCenterInstruct(const QString& text) {
+    const double sw = g_->stringWidth(text);
+    int width = 0;
+    if (sw < PrintAreaWidth() - 20) {
+        const int x = cut(PrintAreaWidth() / 2.0 + PrintAreaLeft() - sw / 2);
+        width = PrintAreaRight() - x;
+        Draw(text, x, width, true);
+    } else {
+        const int x = PrintAreaLeft() + 10;
+        width = PrintAreaRight() - x - 20;
+        Draw(text, x, width, false);
+    }
+    CurrentLine = cut(CurrentLine + g_->stringHeight(text, width) + 2);
+}
+
+void Page::DrawCenterPic(int width, int height) {
+    const QImage& picture = globals().Clipart;
+    if (!hasSurface() || picture.isNull())
+        return;
+    const int w = 20 * width;
+    const int h = 20 * height;
+    const int x = cut(g_->width()) / 2 - w / 2;
+    const int y = CurrentLine + 10;
+    g_->drawPicture(picture, QRectF(x, y, w, h), QRectF(0, 0, picture.width(), picture.height()));
+}
+
+void Page::DrawPuzzle(int columns, int rows) {
+    const int w = 20 * columns;
+    const int left = cut((g_->width() - w) / 2);
+    const int top = CurrentLine + 10;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            g_->drawRect(left + 20 * c, top + 20 * r, 21, 21);
+}
+
+void Page::outline(int top, int bottom) {
+    const int l = PrintAreaLeft();
+    const int r = PrintAreaRight();
+    g_->drawLine(l, top, r, top);
+    g_->drawLine(l, top, l, bottom);
+    g_->drawLine(r, top, r, bottom);
+    g_->drawLine(l, bottom, r, bottom);
+}
+
+void Page::DEBUGDrawHeaderMarginBorder(int) { outline(HeaderTop(), HeaderBottom()); }
+void Page::DEBUGDrawBodyMarginBorder(int) { outline(BodyTop(), BodyBottom()); }
+void Page::DEBUGDrawFooterMarginBorder(int) { outline(FooterTop(), FooterBottom()); }
+
+void Page::clipToBody() { g_->setClip(QRectF(PrintAreaLeft(), BodyTop(), PrintAreaWidth(), BodyBottom() + 10 - BodyTop())); }
+
+void Page::clearBodyClip() { g_->clearClip(); }
+
+} // namespace qv

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "report/PrintSurface.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qv {
+
+class Printer;
+
+// The settings of one band of a page (header or footer).
+struct HeaderFooter {
+    QString TextCenter;
+    QString TextRight;
+    QString TextLeft;
+    int FontSize = 0;
+    double Height = 0.0; // inches
+    QString FontName;
+    bool FontBold = false;
+    bool FontUnderline = false;
+    bool FontItalic = false;
+};
+
+// One named column of a page, laid side by side from the print area's left edge.
+struct Column {
+    Column() = default;
+    Column(const QString& name, int width, int pad) : Name(name), Width(width), Pad(pad) {}
+    QString Name;
+    int Width = 0;     // units, pads included
+    int Pad = 0;       // inset on both sides
+    int Alignment = 0; // 0 left, 1 centred, 2 right
+};
+
+// The page every printed sheet is drawn through: the paper and printer geometry, the print
+// area with its header, body and footer bands, a line cursor that turns the sheet at the foot
+// of the body, named columns, and the border and footer of every sheet. Positions are whole
+// units (72 per inch) in the coordinates of the job's surface; margins and band heights are
+// inches. Every geometry value is computed afresh on each read.
+class Page {
+public:
+    Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    // The job's drawing surface. It lives as long as the page; once the chosen sheets are
+    // done it is released and draws nothing more.
+    PrintSurface& g() { return *g_; }
+    bool hasSurface() const { return !g_->released(); }
+    // The job goes on and the page can still draw: every open-ended loop over a page stops
+    // when this turns false.
+    bool isRunning();
+
+    // Geometry
+    int PrintAreaLeft() const;
+    int PrintAreaTop() const;
+    int PrintAreaWidth() const;
+    int PrintAreaHeight() const;
+    int PrintAreaRight() const { return PrintAreaLeft() + PrintAreaWidth(); }
+    int PrintAreaBottom() const { return PrintAreaTop() + PrintAreaHeight(); }
+    int HeaderTop() const { return PrintAreaTop(); }
+    int HeaderBottom() const;
+    int BodyTop() const { return HeaderBottom() + 1; }
+    int BodyBottom() const;
+    int FooterTop() const { return BodyBottom() + 1; }
+    int FooterBottom() const { return PrintAreaTop() + PrintAreaHeight() - 1; }
+    // Height of one line in the surface's current font.
+    int LineHeight() const;
+    int BodyFirstLine() const { return BodyTop() + LineHeight(); }
+    int BodyLastLine() const { return BodyBottom() - 3; }
+    int Number() const { return mPageNum; }
+    // The line at which the cursors of a new sheet start.
+    int SheetFirstLine() const { return BodyFirstLine() + 20; }
+
+    // Fonts: windows onto the surface's text settings.
+    bool FontBold() const { return g_->textStyle.bold; }
+    void setFontBold(bool on) { g_->textStyle.bold = on; }
+    QString FontName() const { return g_->textStyle.font; }
+    void setFontName(const QString& name) { g_->textStyle.font = name; }
+    int FontSize() const;
+    void setFontSize(int size) { g_->textStyle.size = static_cast<float>(size); }
+    bool FontItalic() const { return g_->textStyle.italic; }
+    void setFontItalic(bool on) { g_->textStyle.italic = on; }
+    bool FontUnderline() const { return g_->textStyle.underline; }
+    void setFontUnderline(bool on) { g_->textStyle.underline = on; }
+
+    // Cursor and sheets
+    void NextLine(double n);
+    void Print();
+    void NextPage();
+    void Erase();
+
+    // Text on the current line. Condensed keeps the text on one line, shortened to fit.
+    void Draw(const QString& s, int x, int width, bool condensed);
+    void DrawLeft(const QString& s);
+    void DrawCenter(const QString& s);
+    void DrawRight(const QString& s);
+
+    // Border and footer of the current sheet.
+    void DrawHeaderAndFooter();
+    void DrawBorder(int unused = 2);
+    QString ReplaceConstants(const QString& text) const;
+
+    // Columns
+    void AddColumn(const QString& name, double width, double pad);
+    void RemoveColumn(int n);
+    bool ColumnExists(int n) const;
+    int ColumnLeft(int n) const;
+    void DrawColumn(int n, const QString& text);
+    void DrawColumnLine(int n, int unused = 1, const QString& unusedText = QString());
+    int GetCluePosition(const QString& text) const;
+    void NextLineAColumn(const QString& text = QString());
+    void NextLineDColumn(const QString& text = QString());
+    void NextLineColumn(const QString& direction, const QString& text);
+
+    // Centred blocks
+    void DrawCenterInstruct(const QString& text);
+    void DrawCenterPic(int width, int height);
+    void DrawPuzzle(int columns, int rows);
+    void DEBUGDrawHeaderMarginBorder(int unused = 0);
+    void DEBUGDrawBodyMarginBorder(int unused = 0);
+    void DEBUGDrawFooterMarginBorder(int unused = 0);
+
+    // Limits drawing to the print area's width and the body band (with the 10 units a clue
+    // may reach below it), for an item too tall for any sheet; clearBodyClip() lifts it.
+    void clipToBody();
+    void clearBodyClip();
+
+    // Stored state
+    int CurrentLine = 0;
+    double Spacing = 1.0;
+    HeaderFooter Header;
+    HeaderFooter Footer;
+    double LeftMargin = 1.0;
+    double BottomMargin = 1.0;
+    double TopMargin = 1.0;
+    double RightMargin = 1.0;
+    // The named columns; entry 0 is an empty placeholder, columns count from 1.
+    std::vector<qv::Column> Column{qv::Column()};
+    int CurrentLineAcross = 0;
+    int CurrentLineDown = 0;
+    bool downcomplete = false;
+    bool acrosscomplete = false;
+    bool heading = false;
+    bool PrintAcross = false;
+    bool PrintDown = false;
+    int ColumnWidthPixels = 0;
+
+private:
+    void Draw1(const QString& text, int x, int width, bool condensed, int n);
+    void outline(int top, int bottom);
+    void startCursors();
+    int hRes() const;
+    int vRes() const;
+
+    std::unique_ptr<PrintSurface> g_;
+    Printer* mPrinter;
+    int mPageNum = 1;
+    int mHeight;
+    int mWidth;
+};
+
+// Shortens a text to one line no wider than `width` on the surface, ending in "…" when cut.
+QString fitToWidth(const DrawingSurface& g, const QString& text, double width);
+
+} // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "report/Printer.h"
+#include "report/Renderers.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <optional>
+
+namespace qv {
+
+// The saved form of a page setup: paper, orientation and margins, as one line of text.
+QString pageLayoutToSetupText(const QPageLayout& layout);
+// The page setup a saved form describes; nothing for a text that is not one.
+std::optional<QPageLayout> pageLayoutFromSetupText(const QString& text);
+
+// US Letter, portrait, with a quarter inch all round that a printer cannot reach.
+QPageLayout defaultPdfLayout();
+
+// A page setup and print job that write a PDF file, with no dialog.
+class PdfPrintPlatform : public PrintPlatform {
+public:
+    explicit PdfPrintPlatform(const QString& file, const QPageLayout& layout = defaultPdfLayout(),
+                              int dotsPerInch = 1200);
+
+    QString setupString() const override;
+    void setSetupString(const QString& text) override;
+    PageSetupMetrics metrics() const override;
+    void showPageSetup(QObject* window) override;
+    // There is no dialog here: with or without one, the job opens on the file.
+    std::unique_ptr<PrintSurface> openJob(bool withDialog) override;
+
+private:
+    QString file_;
+    QPageLayout layout_;
+    int dpi_;
+};
+
+// Prints the current puzzle's sheets to a PDF file without any dialog, through the whole
+// report. False when the file could not be written.
+bool printPuzzleToPdf(const QString& file, const Renderers& table = renderers(),
+                      const QPageLayout& layout = defaultPdfLayout());
+
+} // namespace qv

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace qv {
+
+// The drawing surface of one print job, in the page's 72-units-per-inch space with its origin
+// at the top-left corner of the printable area. It draws on the job's current sheet, steps to
+// new sheets, knows the sheets the user chose to print, and is released when the job is
+// handed to the printer. After release, and on a sheet that is thrown away, every drawing
+// call does nothing; measuring still works, so a run can go on to its end.
+class PrintSurface : public DrawingSurface {
+public:
+    // `firstSheet` and `lastSheet` are the chosen range, counted from 1; all sheets is
+    // 1 to INT_MAX.
+    PrintSurface(int firstSheet, int lastSheet);
+    ~PrintSurface() override = default;
+
+    double width() const override { return width_; }
+    double height() const override { return height_; }
+    double stringWidth(const QString& text) const override;
+    double textAscent() const override;
+    double textHeight() const override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRect(double x, double y, double w, double h) override;
+    void fillRect(double x, double y, double w, double h) override;
+    void drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void drawOval(double x, double y, double w, double h) override;
+    void fillOval(double x, double y, double w, double h) override;
+    void drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) override;
+    using DrawingSurface::drawPicture;
+    void drawPolygon(const QPolygonF& shape) override;
+    void fillPolygon(const QPolygonF& shape) override;
+    void clearRect(double x, double y, double w, double h) override;
+    void setClip(const QRectF& rect) override;
+    void clearClip() override;
+
+    // Steps to a new sheet. On a thrown-away sheet it only starts the throwaway afresh;
+    // after release it does nothing.
+    void nextSheet();
+    int firstSheet() const { return first_; }
+    int lastSheet() const { return last_; }
+
+    // While discarding, the sheet being drawn lies before the chosen range: it is drawn on
+    // a throwaway that is never printed.
+    void setDiscarding(bool discarding) { discarding_ = discarding; }
+    bool discarding() const { return discarding_; }
+
+    // Hands the job to the printer. From then on nothing is drawn.
+    void release();
+    bool released() const { return released_; }
+
+    // Sheets begun on the device so far (the first counts from the start).
+    int sheetsBegun() const { return sheetsBegun_; }
+
+protected:
+    void drawTextLine(const QString& line, double x, double y) override;
+    void setSize(double w, double h) {
+        width_ = w;
+        height_ = h;
+    }
+
+    // The device's current sheet.
+    virtual DrawingSurface& device() = 0;
+    // The surface text is measured on: the device while the job is open, afterwards one
+    // kept for the purpose.
+    virtual DrawingSurface& measurer() = 0;
+    virtual void deviceNewSheet() = 0;
+    virtual void deviceFinish() = 0;
+
+private:
+    bool drawing() const { return !released_ && !discarding_; }
+    DrawingSurface& drawTarget();
+    DrawingSurface& measureTarget() const;
+    void copyStateTo(DrawingSurface& s) const;
+
+    int first_;
+    int last_;
+    bool discarding_ = false;
+    bool released_ = false;
+    int sheetsBegun_ = 1;
+    double width_ = 0;
+    double height_ = 0;
+};
+
+// A print job on a paged device (a PDF writer or a printer), drawn through a QPainter scaled
+// from device dots to 72 units per inch.
+class PagedDevicePrintSurface : public PrintSurface {
+public:
+    PagedDevicePrintSurface(QPagedPaintDevice& device, int firstSheet = 1, int lastSheet = INT_MAX);
+    ~PagedDevicePrintSurface() override;
+    // False when the device could not be opened for painting.
+    bool isOpen() const { return open_; }
+
+protected:
+    DrawingSurface& device() override;
+    DrawingSurface& measurer() override;
+    void deviceNewSheet() override;
+    void deviceFinish() override;
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    std::unique_ptr<PainterSurface> surface_;
+    QImage measureImage_;
+    std::unique_ptr<QPainter> measurePainter_;
+    std::unique_ptr<PainterSurface> measureSurface_;
+    bool open_ = false;
+};
+
+// A print job whose sheets are pictures: `dotsPerInch` device pixels per inch on a sheet of
+// `widthUnits` by `heightUnits` (72 per inch). Used for previews and to check sheets by pixel.
+class ImagePrintSurface : public PrintSurface {
+public:
+    ImagePrintSurface(double widthUnits, double heightUnits, int dotsPerInch, int firstSheet = 1,
+                      int lastSheet = INT_MAX);
+    ~ImagePrintSurface() override;
+    // The sheets drawn so far; complete once the job is released.
+    const std::vector<QImage>& sheets() const { return sheets_; }
+
+protected:
+    DrawingSurface& device() override;
+    DrawingSurface& measurer() override;
+    void deviceNewSheet() override;
+    void deviceFinish() override;
+
+private:
+    void beginSheet();
+    void endSheet();
+    int dpi_;
+    std::vector<QImage> sheets_;
+    QImage spare_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PainterSurface> surface_;
+};
+
+// Metrics of a page setup in the 72-units-per-inch space of the printed page.
+struct PageSetupMetrics {
+    int pageWidth = 612;   // whole sheet
+    int pageHeight = 792;
+    int pageLeft = 0;      // the sheet's top-left corner relative to the printable area (0 or less)
+    int pageTop = 0;
+    int horizontalResolution = 72;
+    int verticalResolution = 72;
+};
+
+// The metrics of a Qt page layout in printed-page units.
+PageSetupMetrics metricsOf(const QPageLayout& layout);
+
+} // namespace qv

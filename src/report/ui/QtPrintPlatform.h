@@ -1,0 +1,37 @@
+#pragma once
+
+#include "report/Printer.h"
+
+#include <QPrinter>
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+// The program's page setup and print job: a QPrinter at its default settings, the system
+// print dialog and the page-setup dialog.
+class QtPrintPlatform : public PrintPlatform {
+public:
+    QtPrintPlatform();
+
+    // The printer itself, for a caller that sets it up beforehand (a PDF file, say).
+    QPrinter& printer() { return printer_; }
+
+    QString setupString() const override;
+    void setSetupString(const QString& text) override;
+    PageSetupMetrics metrics() const override;
+    void showPageSetup(QObject* window) override;
+    std::unique_ptr<PrintSurface> openJob(bool withDialog) override;
+    bool cancelRequested() const override;
+
+    // Runs a dialog modally and tells whether it was accepted; tests answer it themselves.
+    using DialogRunner = std::function<bool(QDialog&)>;
+    static void setDialogRunner(DialogRunner runner);
+
+private:
+    QPrinter printer_;
+};
+
+} // namespace qv

@@ -1,0 +1,84 @@
+#include "controls/ui/SelectAllField.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+// A window with an Edit menu whose Select All item is enabled only by explicit calls, and
+// a select-all field beside an ordinary field.
+struct Fixture {
+    QMainWindow window;
+    QAction* selectAll;
+    SelectAllField* field;
+    QLineEdit* other;
+
+    Fixture() {
+        QMenu* edit = window.menuBar()->addMenu("Edit");
+        selectAll = edit->addAction("Select All");
+        selectAll->setObjectName("EditSelectAll");
+        selectAll->setEnabled(false);
+        auto* central = new QWidget;
+        auto* layout = new QVBoxLayout(central);
+        field = new SelectAllField;
+        other = new QLineEdit;
+        layout->addWidget(field);
+        layout->addWidget(other);
+        window.setCentralWidget(central);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(SelectAllField, TheItemIsEnabledWhileTheFocusedFieldHoldsText) {
+    Fixture f;
+    f.focus(f.field);
+    ASSERT_TRUE(f.field->hasFocus());
+    EXPECT_FALSE(f.selectAll->isEnabled()); // empty field
+    QTest::keyClicks(f.field, "a");
+    EXPECT_TRUE(f.selectAll->isEnabled());
+    QTest::keyClick(f.field, Qt::Key_Backspace);
+    EXPECT_FALSE(f.selectAll->isEnabled());
+    QTest::keyClicks(f.field, "abc");
+    f.focus(f.other);
+    EXPECT_FALSE(f.selectAll->isEnabled()); // not the field's to enable any more
+    f.focus(f.field);
+    EXPECT_TRUE(f.selectAll->isEnabled());
+}
+
+TEST(SelectAllField, SelectAllTakesTheWholeTextEveryTime) {
+    Fixture f;
+    const QString text = QString::fromUtf8("Grüße 漢字 \xF0\x9F\x98\x80 end");
+    f.field->setText(text);
+    f.focus(f.field);
+    f.field->setCursorPosition(3);
+    f.selectAll->trigger();
+    EXPECT_EQ(f.field->selectionStart(), 0);
+    EXPECT_EQ(f.field->selectedText(), text); // every character, the one outside the BMP too
+    f.field->setSelection(2, 4);
+    f.selectAll->trigger();
+    EXPECT_EQ(f.field->selectionStart(), 0);
+    EXPECT_EQ(f.field->selectedText(), text);
+    EXPECT_EQ(f.field->text(), text);
+    EXPECT_FALSE(f.field->_EditSelectAll_Action()); // not marked as handled
+
+    // The item does nothing to the field once another control has the focus.
+    f.focus(f.other);
+    f.field->deselect();
+    f.selectAll->setEnabled(true);
+    f.selectAll->trigger();
+    EXPECT_FALSE(f.field->hasSelectedText());
+}
+
+} // namespace

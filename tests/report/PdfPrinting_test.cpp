@@ -1,0 +1,141 @@
+#include "report/PdfPrinting.h"
+
+#include "model/Globals.h"
+#include "report/CrosswordReport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+class PdfPrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlobals();
+        Globals& g = globals();
+        g.worksheet = 1;
+        g.xzone = 8;
+        g.yzone = 6;
+        g.Puzzletitle = QStringLiteral("Crossword Puzzle");
+        g.titlefont = QStringLiteral("Arial");
+        g.titlesize = 24;
+        g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+        g.printborder = true;
+        g.printfooter = true;
+        g.footer = QStringLiteral("Page *PageNumber*");
+        g.printsolution = true;
+        g.solutiontype = 1;
+    }
+    void TearDown() override { resetGlobals(); }
+
+    // A simple grid in place of the crossword renderers.
+    static Renderers stubGrid() {
+        Renderers r;
+        r.DrawCrossword = [](Page& page, PrintSurface& g, int x) {
+            for (int row = 0; row < globals().yzone; ++row)
+                for (int col = 0; col < globals().xzone; ++col)
+                    g.drawRect(x + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
+        };
+        r.DrawCrosswordSolSmall = [](PrintSurface& g, int x) { g.drawString("ANSWERS", x, 200); };
+        return r;
+    }
+
+    static int pageCount(const QByteArray& pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        return static_cast<int>(QString::fromLatin1(pdf).count(page));
+    }
+};
+
+TEST_F(PdfPrintingTest, OneCallPrintsThePuzzleAndItsAnswerSheet) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("sheet.pdf");
+    ASSERT_TRUE(printPuzzleToPdf(file, stubGrid()));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pageCount(pdf), 2);
+    // The switches are the user's again after the print.
+    EXPECT_EQ(globals().solution, 0);
+    EXPECT_TRUE(globals().printfooter);
+}
+
+TEST_F(PdfPrintingTest, AFileThatCannotBeWrittenPrintsNothing) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(printPuzzleToPdf(dir.filePath("no/such/folder/sheet.pdf"), stubGrid()));
+}
+
+TEST_F(PdfPrintingTest, SetupTextKeepsPaperOrientationAndMargins) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 12, 14, 16), QPageLayout::Point);
+    const auto back = pageLayoutFromSetupText(pageLayoutToSetupText(a4));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(back->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(back->margins(QPageLayout::Point), QMarginsF(10, 12, 14, 16));
+
+    const QPageLayout custom(QPageSize(QSizeF(300, 400), QPageSize::Point), QPageLayout::Portrait, QMarginsF());
+    const auto customBack = pageLayoutFromSetupText(pageLayoutToSetupText(custom));
+    ASSERT_TRUE(customBack.has_value());
+    EXPECT_EQ(customBack->fullRect(QPageLayout::Point).size(), QSizeF(300, 400));
+
+    for (const char* bad : {"", "nonsense", "qvpagesetup1;size=2;w=x;h=1;margins=1,1,1,1",
+                            "qvpagesetup1;size=2;w=595;h=842;margins=1,1,1", "qvpagesetup1;size=999;w=5;h=5;margins=0,0,0,0"})
+        EXPECT_FALSE(pageLayoutFromSetupText(QString::fromLatin1(bad)).has_value()) << bad;
+
+    // The platform takes a kept setup and ignores one it cannot apply.
+    PdfPrintPlatform platform(QStringLiteral("unused.pdf"));
+    EXPECT_EQ(platform.metrics().pageWidth, 612);
+    EXPECT_EQ(platform.metrics().pageLeft, -18);
+    platform.setSetupString(pageLayoutToSetupText(a4));
+    EXPECT_EQ(platform.metrics().pageWidth, 842);
+    EXPECT_EQ(platform.metrics().pageTop, -12);
+    platform.setSetupString(QStringLiteral("nonsense"));
+    EXPECT_EQ(platform.metrics().pageWidth, 842);
+}
+
+// A job of pictures, so the sheet can be checked by pixel.
+class ImagePlatform : public PrintPlatform {
+public:
+    ImagePrintSurface* job = nullptr;
+    QString setupString() const override { return {}; }
+    void setSetupString(const QString&) override {}
+    PageSetupMetrics metrics() const override { return {612, 792, -18, -18, 72, 72}; }
+    void showPageSetup(QObject*) override {}
+    std::unique_ptr<PrintSurface> openJob(bool) override {
+        auto s = std::make_unique<ImagePrintSurface>(576, 756, 144);
+        job = s.get();
+        return s;
+    }
+};
+
+TEST_F(PdfPrintingTest, TheFrameLandsWhereThePageGeometrySaysOnAPicture) {
+    globals().printsolution = false;
+    ImagePlatform* platform = nullptr;
+    CrosswordReport report(
+        [&] {
+            auto p = std::make_unique<ImagePlatform>();
+            platform = p.get();
+            return p;
+        },
+        stubGrid());
+    report.Run(false);
+    ASSERT_NE(platform, nullptr);
+    platform->job->release();
+    ASSERT_EQ(platform->job->sheets().size(), 1u);
+    const QImage& sheet = platform->job->sheets()[0];
+    EXPECT_EQ(sheet.width(), 1152); // 576 units at 2 pixels each
+    // The frame's left edge: 2 units wide from x = 3 (pixels 6 to 9), halfway down.
+    auto dark = [&](double ux, double uy) { return qGray(sheet.pixel(int(ux * 2), int(uy * 2))) < 128; };
+    EXPECT_TRUE(dark(4, 370));
+    EXPECT_FALSE(dark(1, 370));
+    EXPECT_FALSE(dark(8, 370));
+    // The frame's right edge ends at 571.
+    EXPECT_TRUE(dark(570, 370));
+    EXPECT_FALSE(dark(573, 370));
+}
+
+} // namespace

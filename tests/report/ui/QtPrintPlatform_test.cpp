@@ -1,0 +1,182 @@
+#include "report/ui/QtPrintPlatform.h"
+
+#include "model/Globals.h"
+#include "report/CrosswordReport.h"
+#include "report/PdfPrinting.h"
+
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+class QtPrintPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlobals();
+        Globals& g = globals();
+        g.worksheet = 1;
+        g.xzone = 12;
+        g.yzone = 9;
+        g.Puzzletitle = QStringLiteral("Crossword Puzzle");
+        g.titlefont = QStringLiteral("Arial");
+        g.titlesize = 24;
+        g.headingtype = 0;
+        g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+        g.printborder = true;
+        g.PrintDate = true;
+        g.printfooter = true;
+        g.footer = QStringLiteral("Page *PageNumber*");
+        g.printsolution = true;
+        g.solutiontype = 1;
+    }
+    void TearDown() override {
+        QtPrintPlatform::setDialogRunner(nullptr);
+        resetGlobals();
+    }
+
+    static Renderers stubGrid() {
+        Renderers r;
+        r.DrawCrossword = [](Page& page, PrintSurface& g, int x) {
+            const Globals& gl = globals();
+            const int left = x + (500 - 20 * gl.xzone) / 2;
+            for (int row = 0; row < gl.yzone; ++row)
+                for (int col = 0; col < gl.xzone; ++col)
+                    g.drawRect(left + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
+        };
+        r.DrawCrosswordSolSmall = [](PrintSurface& g, int x) {
+            g.textStyle = TextStyle{QStringLiteral("Arial"), 14};
+            g.drawString(QStringLiteral("1 Across: ANSWER"), x, 200);
+        };
+        return r;
+    }
+
+    static int pageCount(const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        return static_cast<int>(QString::fromLatin1(f.readAll()).count(page));
+    }
+};
+
+TEST_F(QtPrintPlatformTest, TheReportPrintsThroughAPdfPrinterWithoutADialog) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("printer.pdf");
+    CrosswordReport report(
+        [&] {
+            auto p = std::make_unique<QtPrintPlatform>();
+            p->printer().setOutputFormat(QPrinter::PdfFormat);
+            p->printer().setOutputFileName(file);
+            p->printer().setPageLayout(defaultPdfLayout());
+            return p;
+        },
+        stubGrid());
+    report.Run(false);
+    ASSERT_NE(report.page(), nullptr);
+    EXPECT_EQ(report.page()->PrintAreaLeft(), 3);
+    EXPECT_EQ(report.page()->PrintAreaWidth(), 568);
+    EXPECT_EQ(report.page()->g().width(), 576);
+    report.page()->g().release();
+    EXPECT_EQ(pageCount(file), 2);
+}
+
+TEST_F(QtPrintPlatformTest, ACancelledPrintDialogPrintsNothing) {
+    int dialogs = 0;
+    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+        ++dialogs;
+        EXPECT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
+        EXPECT_EQ(d.parentWidget(), nullptr); // the print dialog stands free
+        return false;
+    });
+    CrosswordReport report([] { return std::make_unique<QtPrintPlatform>(); }, stubGrid());
+    report.Run(true);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(report.page(), nullptr);
+    EXPECT_FALSE(report.myPrinter->isPrinting());
+}
+
+TEST_F(QtPrintPlatformTest, TheDialogsRangeChoosesTheSheets) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("range.pdf");
+    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        dialog->printer()->setPrintRange(QPrinter::PageRange);
+        dialog->printer()->setFromTo(2, 2);
+        return true;
+    });
+    CrosswordReport report([] { return std::make_unique<QtPrintPlatform>(); }, stubGrid());
+    report.Run(true);
+    ASSERT_NE(report.page(), nullptr);
+    const PrintSurface& job = report.page()->g();
+    EXPECT_EQ(job.firstSheet(), 2);
+    EXPECT_EQ(job.lastSheet(), 2);
+    // The one sheet printed is the second: sheet 1 went to the throwaway.
+    report.page()->g().release();
+    EXPECT_EQ(pageCount(file), 1);
+    // All sheets: from 1 with no last.
+    QtPrintPlatform::setDialogRunner([](QDialog&) { return true; });
+    QtPrintPlatform all;
+    all.printer().setOutputFormat(QPrinter::PdfFormat);
+    all.printer().setOutputFileName(dir.filePath("all.pdf"));
+    auto surface = all.openJob(true);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->firstSheet(), 1);
+    EXPECT_EQ(surface->lastSheet(), INT_MAX);
+}
+
+TEST_F(QtPrintPlatformTest, PageSetupIsShownForThePrinterAndItsSetupCanBeKept) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20), QPageLayout::Point);
+    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(&d);
+        EXPECT_NE(setup, nullptr);
+        setup->printer()->setPageLayout(a4);
+        return true;
+    });
+    Printer printer(std::make_unique<QtPrintPlatform>());
+    printer.PageSetup(nullptr);
+    const QString kept = printer.SetupString();
+    Printer again(std::make_unique<QtPrintPlatform>(), kept);
+    EXPECT_EQ(again.SetupString(), kept);
+    EXPECT_EQ(again.platform().metrics().pageWidth, 842);
+    EXPECT_EQ(again.LeftOffset(), 20);
+}
+
+} // namespace
+
+#include "mainwindow/ui/MainWindow1.h"
+#include "report/ui/PrintReport.h"
+
+namespace {
+
+TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("command.pdf");
+    int dialogs = 0;
+    bool accept = false;
+    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+        ++dialogs;
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        // Every print starts from the default page setup, not the last print's.
+        EXPECT_NE(dialog->printer()->outputFileName(), file);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        return accept;
+    });
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_FALSE(QFile::exists(file));
+    accept = true;
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_EQ(pageCount(file), 2);
+    MainWindow1::instance()->PrintGPage();
+    EXPECT_EQ(dialogs, 3);
+}
+
+} // namespace

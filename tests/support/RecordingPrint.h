@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+#include "report/Page.h"
+#include "report/Printer.h"
+#include "report/PrintSurface.h"
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+namespace qv::test {
+
+// A print job whose sheets are recording surfaces with fixed metrics: each device sheet keeps
+// the calls drawn on it.
+class RecordingPrintSurface : public PrintSurface {
+public:
+    explicit RecordingPrintSurface(double w = 612, double h = 792, int first = 1, int last = INT_MAX)
+        : PrintSurface(first, last), w_(w), h_(h) {
+        setSize(w, h);
+        sheets.push_back(std::make_unique<RecordingSurface>(w, h));
+    }
+    std::vector<std::unique_ptr<RecordingSurface>> sheets;
+    bool finished = false;
+
+    // The texts drawn on one sheet, in order.
+    QStringList textsOn(size_t sheet) const {
+        QStringList out;
+        for (const auto& op : sheets.at(sheet)->opsOf("text"))
+            out << op.text;
+        return out;
+    }
+
+protected:
+    DrawingSurface& device() override { return *sheets.back(); }
+    DrawingSurface& measurer() override { return *sheets.back(); }
+    void deviceNewSheet() override { sheets.push_back(std::make_unique<RecordingSurface>(w_, h_)); }
+    void deviceFinish() override { finished = true; }
+
+private:
+    double w_;
+    double h_;
+};
+
+// A page setup and job of fixed metrics whose dialog answer and cancel request are scripted;
+// it keeps a pointer to the last job it opened.
+class RecordingPrintPlatform : public PrintPlatform {
+public:
+    PageSetupMetrics setup{612, 792, -18, -18, 72, 72};
+    bool dialogAccepts = true;
+    bool cancel = false;
+    int first = 1;
+    int last = INT_MAX;
+    int dialogsShown = 0;
+    int jobsOpened = 0;
+    QString setupText = QStringLiteral("default");
+    RecordingPrintSurface* job = nullptr;
+
+    QString setupString() const override { return setupText; }
+    void setSetupString(const QString& text) override { setupText = text; }
+    PageSetupMetrics metrics() const override { return setup; }
+    void showPageSetup(QObject*) override {}
+    std::unique_ptr<PrintSurface> openJob(bool withDialog) override {
+        if (withDialog) {
+            ++dialogsShown;
+            if (!dialogAccepts)
+                return nullptr;
+        }
+        ++jobsOpened;
+        // The surface is the printable area.
+        auto s = std::make_unique<RecordingPrintSurface>(setup.pageWidth + 2 * setup.pageLeft,
+                                                         setup.pageHeight + 2 * setup.pageTop, first, last);
+        job = s.get();
+        return s;
+    }
+    bool cancelRequested() const override { return cancel; }
+};
+
+// A printer over a recording platform and its first page, ready for page tests.
+struct RecordingJob {
+    RecordingPrintPlatform* platform;
+    std::unique_ptr<Printer> printer;
+    std::unique_ptr<Page> page;
+    RecordingPrintSurface& job() { return *platform->job; }
+
+    explicit RecordingJob(int first = 1, int last = INT_MAX, PageSetupMetrics setup = {612, 792, -18, -18, 72, 72}) {
+        auto p = std::make_unique<RecordingPrintPlatform>();
+        p->setup = setup;
+        p->first = first;
+        p->last = last;
+        platform = p.get();
+        printer = std::make_unique<Printer>(std::move(p));
+        page = printer->StartPrinting();
+    }
+};
+
+} // namespace qv::test

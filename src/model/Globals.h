@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -238,7 +239,10 @@ public:
     QString titlefont;
     QString puzzlefont;
     QString PrintLanguage;             // language of printed texts; empty = interface language
-    QString Playerpassword;
+    QString Playerpassword;            // the preference
+    // The player password of the document read from a file; none = the preference applies.
+    // A new document drops it.
+    std::optional<QString> docPlayerpassword;
 
     // Print colours and palette
     QColor HeaderColour{Qt::black};

@@ -60,7 +60,7 @@ TEST(DocumentKinds, EndingsInTheirOrderAnyCase) {
 
 TEST_F(OpenDocument, NoUnsavedChangesOpensAtOnce) {
     Event_OpenDocument(host, "/tmp/a.qvxtext");
-    EXPECT_EQ(host.calls, QStringList({"newfw", "OpenFW /tmp/a.qvxtext"}));
+    EXPECT_EQ(host.calls, QStringList({"OpenFW /tmp/a.qvxtext"}));
     EXPECT_EQ(globals().saveaction, 0);
 }
 
@@ -87,10 +87,10 @@ TEST_F(OpenDocument, PromptAnswers) {
         QStringList calls;
         bool stillUnsaved;
     } cases[] = {
-        {"DontSave", 3, true, {"prompt", "closePrompt", "newfw", "OpenFW f.qv6"}, true},
-        {"Save", 3, true, {"prompt", "closePrompt", "SaveFW", "newfw", "OpenFW f.qv6"}, false},
+        {"DontSave", 3, true, {"prompt", "closePrompt", "OpenFW f.qv6"}, true},
+        {"Save", 3, true, {"prompt", "closePrompt", "SaveFW", "OpenFW f.qv6"}, false},
         // Unsaved changes with no words: "Save" saves nothing and the document opens.
-        {"Save", 0, true, {"prompt", "closePrompt", "newfw", "OpenFW f.qv6"}, true},
+        {"Save", 0, true, {"prompt", "closePrompt", "OpenFW f.qv6"}, true},
         // A save that wrote nothing (dialog cancelled) counts as Cancel.
         {"Save", 3, false, {"prompt", "closePrompt", "SaveFW"}, true},
         {"Cancel", 3, true, {"prompt", "closePrompt"}, true},

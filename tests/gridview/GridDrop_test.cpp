@@ -143,12 +143,12 @@ TEST_F(GridDrop, FilesAreDispatchedOnTheirEndingWithoutRegardToCase) {
         QStringList calls; // after the name is substituted
     };
     const Case cases[] = {
-        {"a.qv6", {"newfw", "OpenFW %1"}},
-        {"b.QV6", {"newfw", "OpenFW %1"}},
-        {"c.Qv5", {"newfw", "OpenFW %1"}},
-        {"d.qvx", {"newfw", "OpenFW %1"}},
-        {"e.QvXtext", {"newfw", "OpenFW %1"}},
-        {"f.qvytext", {"newfw", "OpenFW %1"}},
+        {"a.qv6", {"OpenFW %1"}},
+        {"b.QV6", {"OpenFW %1"}},
+        {"c.Qv5", {"OpenFW %1"}},
+        {"d.qvx", {"OpenFW %1"}},
+        {"e.QvXtext", {"OpenFW %1"}},
+        {"f.qvytext", {"OpenFW %1"}},
         {"g.sqv", {"shapeEditor", "Clearshape", "LaunchShape %1"}},
         {"h.SQVTEXT", {"shapeEditor", "Clearshape", "LaunchShape %1"}},
         {"i.TXT", {"Launchlist %1"}},
@@ -212,5 +212,5 @@ TEST_F(GridDrop, TheSavePromptComesFirstWithUnsavedChanges) {
     g.gsavecrossword = false;
     docs.log.clear();
     drop("/tmp/puzzle.qv6");
-    EXPECT_EQ(docs.log, QStringList({"newfw", "OpenFW /tmp/puzzle.qv6"}));
+    EXPECT_EQ(docs.log, QStringList({"OpenFW /tmp/puzzle.qv6"}));
 }

@@ -1,8 +1,10 @@
 #include "app/ui/Application.h"
 
 #include "app/DocumentHost.h"
+#include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/QtFileDialogs.h"
 
 #include <QFileOpenEvent>
 #include <QFont>
@@ -12,6 +14,7 @@ namespace qv {
 
 namespace {
 MessageBoxPresenter presenter;
+QtFileDialogs dialogs;
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -24,12 +27,16 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     setAlertPresenter(&presenter);
+    setFileDialogs(&dialogs);
     const QStringList args = arguments();
     for (int i = 1; i < args.size(); ++i)
         pending_ << args[i];
 }
 
-Application::~Application() { setAlertPresenter(nullptr); }
+Application::~Application() {
+    setFileDialogs(nullptr);
+    setAlertPresenter(nullptr);
+}
 
 void Application::Event_Open() {
     MainWindow1* main = MainWindow1::instance();
@@ -52,6 +59,7 @@ bool Application::event(QEvent* e) {
 }
 
 int runApplication(int argc, char** argv) {
+    FileTypes::_Initialize(); // the document types exist before the application object
     Application app(argc, argv);
     MainWindow1::instance(); // the default window, created before the event loop runs
     QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });

@@ -7,6 +7,7 @@
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
+#include "documents/ui/DocumentCommands.h"
 #include "model/Globals.h"
 #include "preferences/WindowPosition.h"
 #include "report/ui/PrintReport.h"
@@ -59,7 +60,9 @@ void MainWindow1::buildMenus() {
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    addMenu(App::kFile(), "File");
+    QMenu* file = addMenu(App::kFile(), "File");
+    documents_ = new DocumentCommands(this);
+    documents_->addFileMenuItems(file);
     addMenu(App::kEdit(), "Edit");
     addMenu(App::kOptions(), "Options");
     addMenu(App::kExtraPuzzles(), "Puzzles");
@@ -170,14 +173,11 @@ void MainWindow1::notAvailable() {
     MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."), QString());
 }
 
-bool MainWindow1::SaveFW() {
-    notAvailable();
-    return false;
-}
+bool MainWindow1::SaveFW() { return documents_->SaveFW(); }
 
-void MainWindow1::newfw() {}
+void MainWindow1::newfw() { documents_->documents().newfw(); }
 
-void MainWindow1::OpenFW(const QString&) { notAvailable(); }
+void MainWindow1::OpenFW(const QString& file) { documents_->documents().OpenFW(file); }
 
 void MainWindow1::showShapeEditor() {}
 

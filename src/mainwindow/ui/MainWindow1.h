@@ -10,6 +10,7 @@ namespace qv {
 
 class DrawingSurface;
 class GridCanvas;
+class DocumentCommands;
 
 // The main window: the hub every command, list and view of the program hangs on.
 class MainWindow1 : public QMainWindow, public DocumentHost, public GridHost {
@@ -41,6 +42,9 @@ public:
     void PrintPreviewPuzzle() {}
 
     bool savecancel = false;
+
+    // The document commands of the File menu and the document routines.
+    DocumentCommands* documents() const { return documents_; }
 
     // The grid view: its canvas, and the routines other parts of the program call on it.
     GridCanvas* Canvas1 = nullptr;
@@ -88,6 +92,7 @@ private:
     void notAvailable();
 
     GridView gridView_{*this};
+    DocumentCommands* documents_ = nullptr;
 };
 
 } // namespace qv

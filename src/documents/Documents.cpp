@@ -1,0 +1,550 @@
+#include "documents/Documents.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "documents/FileTypes.h"
+#include "documents/PuzzleFile.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/FileDialogs.h"
+#include "platform/WaitCursor.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace qv {
+
+namespace {
+
+const char* const kSavingError = "File Saving Error";
+const char* const kSavingErrorText =
+    "Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.";
+const char* const kLoadingError = "File Loading Error";
+const char* const kLoadingErrorText = "Problem loading crossword. The file may be corrupt or an old version.";
+
+// Which reader commits the file: each keeps or resets a few things its own way.
+enum class Road {
+    Open,     // File > Open: the document shown before, not reset first
+    HandOver, // a file handed over or dropped: a new document first
+    Body,     // a legacy body from a stream
+    Import,   // a version 3/4 file: a new document first
+};
+
+const FileType& crosswordsType() {
+    FileTypes::_Initialize();
+    return *FileTypes::Crosswords();
+}
+
+const FileType& playerType() {
+    FileTypes::_Initialize();
+    return *FileTypes::QuorvanePlayerFile();
+}
+
+QString caption(const QString& title, int count) {
+    return title + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+QString sizeText(const Globals& g) { return QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone); }
+
+bool endsWithAnyCase(const QString& name, const char* ending) {
+    return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+}
+
+// The whole file lands in the target or nothing does: the old file stays whole on failure.
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// True while a save runs: the grid view draws no highlight meanwhile.
+class StopHighlight {
+public:
+    explicit StopHighlight(Globals& g) : g_(g) { g_.stophighlight = true; }
+    ~StopHighlight() { g_.stophighlight = false; }
+    StopHighlight(const StopHighlight&) = delete;
+    StopHighlight& operator=(const StopHighlight&) = delete;
+
+private:
+    Globals& g_;
+};
+
+// Puts a puzzle that has been read and checked into the document.
+void commit(Globals& g, const PuzzleFileContent& c, Road road) {
+    const bool import = road == Road::Import;
+    if (!import) {
+        g.ClearWords();
+        for (int k = 1; k <= WordTable<QString>::upper(); ++k) {
+            g.words(k).clear();
+            g.clues(k).clear();
+        }
+    }
+    // The picture belongs to the file read: nothing of an earlier picture stays.
+    g.newbmp = 2;
+    g.stretch = false;
+    g.Clipart = QImage();
+
+    g.xzone = c.xzone;
+    g.yzone = c.yzone;
+    g.worksheet = c.worksheet;
+    g.direction = c.direction;
+    g.totalwords = c.totalwords;
+    if (!import)
+        g.author = c.author;
+    g.Puzzletitle = c.Puzzletitle;
+    g.instructions = c.instructions;
+    // The crossword's own pair, so that a later save writes back what was read.
+    g.savepuzzletitle = c.Puzzletitle;
+    g.saveinstructions = c.instructions;
+    g.applyshape = c.applyshape;
+
+    if (import) {
+        for (int x = 1; x <= 25; ++x) {
+            for (int y = 1; y <= 20; ++y)
+                g.letter(x, y) = c.letter(x, y);
+        }
+    } else {
+        // A blocked cell loses its letter, except in the legacy layout, which kept it.
+        const bool clearBlocked = c.layout == PuzzleLayout::Version6 || c.layout == PuzzleLayout::Version5;
+        for (int y = 1; y <= c.yzone; ++y) {
+            for (int x = 1; x <= c.xzone; ++x) {
+                const int state = c.grid(x, y);
+                g.letter(x, y) = state == 1 && clearBlocked ? QString() : c.letter(x, y);
+                g.pletter(x, y) = c.pletter(x, y);
+                g.grid(x, y) = state;
+                if (state == 1 || state == 2)
+                    g.shapegrid(y, x) = state;
+            }
+        }
+    }
+    for (int k = 1; k <= WordTable<QString>::upper(); ++k) {
+        g.list(k) = c.list(k);
+        g.listd(k) = c.listd(k);
+        g.listx(k) = c.listx(k);
+        g.listy(k) = c.listy(k);
+        g.clist(k) = c.clist(k);
+        g.words(k) = c.words(k);
+        g.clues(k) = c.clues(k);
+        if (!import)
+            g.ulist(k) = c.ulist(k);
+    }
+    if (import) {
+        g.wcnt = c.totalwords;
+    } else {
+        g.ucnt = c.ucnt;
+        // The word list is the placed and the unused words, whatever count the file gave.
+        g.wcnt = g.totalwords + g.ucnt;
+        g.docPlayerpassword = c.Playerpassword;
+        g.gposition = c.gposition;
+        g.newbmp = c.newbmp;
+        g.stretch = c.stretch;
+        g.Clipart = c.Clipart;
+    }
+    // Only a handed-over file keeps the second letters it carries.
+    if (road == Road::Open || road == Road::Body) {
+        for (int x = 1; x <= 25; ++x) {
+            for (int y = 1; y <= 20; ++y)
+                g.pletter(x, y).clear();
+        }
+    }
+    g.wordlisttype = 1;
+    g.level = 1;
+    g.loadpuzzle = import ? 0 : 1;
+}
+
+// Shows the picture the file brought, or the plain grid.
+void showPicture(Globals& g, DocumentView& view) {
+    if (g.newbmp == 1) {
+        view.setGraphicCommands(true);
+        view.SetGraphicLocation();
+        g.showgrid = false;
+    } else {
+        g.showgrid = true;
+        view.setGraphicCommands(false);
+    }
+}
+
+void fillLists(const Globals& g, bool unused) {
+    PuzzleObserver& o = g.observer();
+    o.clearPlacedRows();
+    for (int k = 1; k <= g.totalwords; ++k)
+        o.appendPlacedRow(g.list(k));
+    if (unused) {
+        o.clearUnusedRows();
+        for (int k = 1; k <= g.ucnt; ++k)
+            o.appendUnusedRow(g.ulist(k));
+    }
+}
+
+void markRead(Globals& g) {
+    g.reolet = 1;
+    g.renlet = 0;
+    g.relnum = 1;
+    g.gsavecrossword = false;
+    g.srego = false;
+    g.sarego = true;
+    g.pick = g.totalwords;
+}
+
+} // namespace
+
+Documents::Documents(DocumentView& view) : view_(view) {}
+
+QString Documents::suggestedName(const QString& name, const QString& ending) {
+    if (name.isEmpty())
+        return App::kUntitled() + ending;
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? name : name.left(dot)) + ending;
+}
+
+QString Documents::windowTitle(const QString& currentfile) { return QStringLiteral("Quorvane V6 - ") + currentfile; }
+
+bool Documents::isPlayerFileName(const QString& name) {
+    return endsWithAnyCase(name, "QVY") || endsWithAnyCase(name, ".QVYTEXT");
+}
+
+void Documents::refreshCaptions() {
+    const Globals& g = globals();
+    g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
+    g.observer().setTabCaption(1, caption(App::kUnused(), g.ucnt));
+}
+
+void Documents::loadingError() {
+    MessageOkCancel(QLatin1String(kLoadingError), QLatin1String(kLoadingErrorText), QString());
+}
+
+// ------------------------------------------------------------------------------------
+// New document
+
+void Documents::newfw() {
+    Globals& g = globals();
+    PuzzleObserver& o = g.observer();
+    o.clearPlacedRows();
+    o.clearUnusedRows();
+    g.loadpuzzle = 0;
+    g.totalwords = 0;
+    g.applyshape = 0;
+    g.ucnt = 0;
+    g.usearch = 0;
+    g.wcnt = 0;
+    for (int k = 0; k <= WordTable<QString>::upper(); ++k) {
+        g.list(k).clear();
+        g.words(k).clear();
+        g.ulist(k).clear();
+        g.clues(k).clear();
+        g.clist(k).clear();
+        g.clisttemp(k).clear();
+        g.listd(k) = 0;
+        g.listx(k) = 0;
+        g.listy(k) = 0;
+    }
+    for (int row = 0; row <= 20; ++row) {
+        for (int column = 0; column <= 25; ++column) {
+            g.letter(column, row).clear();
+            g.mletter(column, row).clear();
+            g.grid(column, row) = 0;
+            g.shapegrid(row, column) = 0;
+            g.GridSelected(row, column) = false;
+        }
+    }
+    g.xzone = 25;
+    g.yzone = 20;
+    g.direction = 0;
+    g.lettercase = 1;
+    g.worksheet = 1;
+    g.Puzzleshape = 0;
+    g.showgrid = true;
+    if (g.newbmp == 1 && g.regen == 0) {
+        g.showgrid = true;
+        g.gposition = 0;
+        view_.setGraphicCommands(false);
+        g.Clipart = QImage();
+    }
+    g.newbmp = 2;
+    g.regen = 1;
+    o.setTabCaption(1, caption(App::kUnused(), g.ucnt));
+    o.setTabCaption(0, caption(App::kWordList(), g.totalwords));
+    o.showCurrentClue(QString());
+    g.currentfile.clear();
+    view_.setSizeField(sizeText(g));
+    g.Puzzletitle = QStringLiteral("Crossword Puzzle");
+    g.savepuzzletitle = g.Puzzletitle;
+    g.instructions = App::kInstruct();
+    g.saveinstructions = g.instructions;
+    // A new document's player password is the preference again.
+    g.docPlayerpassword.reset();
+    g.srego = false;
+    g.sarego = false;
+    view_.setHtmlCommands(false);
+    view_.setExportCommands(false);
+    g.savevolfile.clear();
+    g.gsavecrossword = false;
+    view_.drawgrid4();
+    o.repaintGridNow();
+}
+
+// ------------------------------------------------------------------------------------
+// Saving
+
+SaveResult Documents::SaveFW() { return save(false); }
+
+SaveResult Documents::SaveFWAs() { return save(true); }
+
+SaveResult Documents::save(bool always) {
+    Globals& g = globals();
+    StopHighlight highlight(g);
+    QString target = g.savevolfile;
+    // A player file is never rewritten as a puzzle file: Save asks for a puzzle file then.
+    if (always || target.isEmpty() || isPlayerFileName(target)) {
+        FileDialogRequest request;
+        request.start = always && !g.savevolfile.isEmpty() ? g.savevolfile : documentsFolder();
+        request.prompt = App::kFileSaveMsg();
+        const QString ending = crosswordsType().firstExtension();
+        if (!g.currentfile.isEmpty())
+            g.currentfile = suggestedName(g.currentfile, ending);
+        request.suggestedName = suggestedName(g.currentfile, ending);
+        request.filter = crosswordsType().filter();
+        request.title = App::kFileSaveAs();
+        target = fileDialogs().chooseSaveFile(request);
+        if (target.isEmpty())
+            return SaveResult::Cancelled; // the document keeps its file
+    }
+    bool written = false;
+    try {
+        written = writeAtomically(target, writePuzzleFile(g));
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written) {
+        MessageOkCancel(QLatin1String(kSavingError), QLatin1String(kSavingErrorText), QString());
+        return SaveResult::Failed;
+    }
+    g.savevolfile = target;
+    g.currentdir = target;
+    g.currentfile = QFileInfo(target).fileName();
+    view_.setTitle(windowTitle(g.currentfile));
+    g.srego = false;
+    g.gsavecrossword = false;
+    return SaveResult::Saved;
+}
+
+SaveResult Documents::SavePQV2() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.prompt = QStringLiteral("Select a location to Save your Quorvane Player File.");
+    request.suggestedName = suggestedName(g.currentfile, playerType().firstExtension());
+    request.filter = playerType().filter();
+    request.title = App::kFileSaveAsPlayer();
+    const QString target = fileDialogs().chooseSaveFile(request);
+    // The player file is a copy handed out: the document keeps its own file either way.
+    g.savevolfile = g.savevolfileold;
+    if (target.isEmpty()) {
+        g.observer().repaintGridNow();
+        return SaveResult::Cancelled;
+    }
+    WaitCursor wait;
+    g.currentdir = target;
+    bool written = false;
+    try {
+        written = writeAtomically(target, writePuzzleFile(g, PuzzleFileKind::Player));
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written) {
+        wait.restore();
+        MessageOkCancel(QLatin1String(kSavingError), QLatin1String(kSavingErrorText), QString());
+        return SaveResult::Failed;
+    }
+    view_.showSaveNotice();
+    g.observer().repaintGridNow();
+    return SaveResult::Saved;
+}
+
+// ------------------------------------------------------------------------------------
+// Reading
+
+bool Documents::LoadFW() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.prompt = App::kFileOpen2();
+    request.title = App::kFileOpen3();
+    request.filter = crosswordsType().filter();
+    const QString file = fileDialogs().chooseOpenFile(request);
+    if (file.isEmpty())
+        return false; // nothing read, nothing changed
+
+    WaitCursor wait;
+    QByteArray data;
+    PuzzleReadResult read;
+    if (readPuzzleBytes(file, data))
+        read = readPuzzleFile(data);
+    if (!read.ok()) {
+        wait.restore();
+        if (read.status == ReadStatus::KindRefused)
+            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
+        else
+            loadingError();
+        return false;
+    }
+
+    commit(g, *read.content, Road::Open);
+    g.savevolfile = file;
+    g.currentfile = QFileInfo(file).fileName();
+    const QString name = g.currentfile;
+    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, ".QVXTEXT"))
+        g.oldpuzzle = false;
+    if (isPlayerFileName(name))
+        g.oldpuzzle = true;
+    view_.setTitle(windowTitle(g.currentfile));
+    if (read.layout == PuzzleLayout::Legacy)
+        g.currentdir = QFileInfo(file).absolutePath();
+
+    showPicture(g, view_);
+    fillLists(g, true);
+    view_.setHtmlCommands(true);
+    view_.setExportCommands(true);
+    refreshCaptions();
+    markRead(g);
+    view_.setSizeField(sizeText(g));
+    g.observer().selectLastPlacedRow();
+    view_.drawgrid4();
+    view_.repaintWindow();
+    return true;
+}
+
+bool Documents::OpenFW(const QString& file) {
+    Globals& g = globals();
+    if (file.isEmpty())
+        return false;
+    WaitCursor wait;
+    const bool player = isPlayerFileName(QFileInfo(file).fileName());
+    QByteArray data;
+    PuzzleReadResult read;
+    if (readPuzzleBytes(file, data))
+        read = readPuzzleFile(data, player);
+    if (!read.ok()) {
+        wait.restore();
+        if (read.status == ReadStatus::KindRefused && read.layout == PuzzleLayout::Version5)
+            MessageOkCancel(App::kInvalidFileError(), App::kInvalidFileError1(), QString());
+        else if (read.status == ReadStatus::KindRefused)
+            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
+        else
+            loadingError();
+        return false;
+    }
+
+    newfw();
+    commit(g, *read.content, Road::HandOver);
+    g.currentdir = file;
+    g.savevolfile = file;
+    g.currentfile = QFileInfo(file).fileName();
+    const QString name = g.currentfile;
+    if (endsWithAnyCase(name, "QV5") || endsWithAnyCase(name, "QVX") || endsWithAnyCase(name, ".QVXTEXT"))
+        g.oldpuzzle = false;
+    if (player)
+        g.oldpuzzle = true;
+    view_.setTitle(windowTitle(g.currentfile));
+
+    showPicture(g, view_);
+    fillLists(g, true);
+    view_.setExportCommands(true);
+    if (g.worksheet == 1)
+        view_.setHtmlCommands(true);
+    refreshCaptions();
+    view_.showPlacedList();
+    markRead(g);
+    view_.setSizeField(sizeText(g));
+    g.observer().showCurrentClue(g.clist(g.pick));
+    view_.drawgrid4();
+    g.observer().repaintGridNow();
+    return true;
+}
+
+bool Documents::LoadFW4(QIODevice* stream) {
+    Globals& g = globals();
+    WaitCursor wait;
+    PuzzleReadResult read;
+    if (stream && stream->isReadable()) {
+        QByteArray data;
+        if (readPuzzleBytes(*stream, data))
+            read = readLegacyBody(data, g.xzone);
+        stream->close();
+    }
+    if (!read.ok()) {
+        wait.restore();
+        if (read.status == ReadStatus::KindRefused)
+            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
+        else
+            loadingError();
+        return false;
+    }
+
+    commit(g, *read.content, Road::Body);
+    showPicture(g, view_);
+    fillLists(g, false);
+    view_.setExportCommands(true);
+    view_.setHtmlCommands(true);
+    refreshCaptions();
+    markRead(g);
+    view_.setSizeField(sizeText(g));
+    g.observer().selectLastPlacedRow();
+    g.observer().showCurrentClue(g.clist(g.pick));
+    view_.repaintWindow();
+    return true;
+}
+
+bool Documents::LoadQVOld() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.prompt = QStringLiteral("Open V3/4 Quorvane Puzzle");
+    request.title = App::kFileOpen();
+    const QString file = fileDialogs().chooseOpenFile(request);
+    if (file.isEmpty())
+        return false;
+
+    WaitCursor wait;
+    QByteArray data;
+    if (!readPuzzleBytes(file, data)) {
+        wait.restore();
+        alerts().showPlainMessage(QStringLiteral("Invalid File. Contact Morvell Software with the details."));
+        return false;
+    }
+    const PuzzleReadResult read = readOldPuzzleFile(data);
+    if (!read.ok()) {
+        wait.restore();
+        if (read.status == ReadStatus::NotOldLayout)
+            MessageOk(App::kErrorAlert(), App::kErrorAlert18(), QString());
+        else
+            loadingError();
+        return false;
+    }
+
+    newfw();
+    g.currentdir = file;
+    g.currentfile = QFileInfo(file).fileName();
+    view_.setTitle(windowTitle(g.currentfile));
+    commit(g, *read.content, Road::Import);
+    g.showgrid = true;
+    view_.setGraphicCommands(false);
+    fillLists(g, false);
+    g.srego = true;
+    g.sarego = true;
+    view_.setHtmlCommands(true);
+    view_.setExportCommands(true);
+    g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
+    g.pick = g.totalwords;
+    view_.setSizeField(sizeText(g));
+    g.observer().repaintGridNow();
+    return true;
+}
+
+} // namespace qv

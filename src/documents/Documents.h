@@ -1,0 +1,62 @@
+#pragma once
+
+#include "documents/DocumentView.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace qv {
+
+enum class SaveResult { Saved, Cancelled, Failed };
+
+// The puzzle document routines: a new document, saving as a puzzle or player file, and
+// reading puzzle files of every layout. They work on the shared state, ask for files
+// through fileDialogs(), report through the alert helpers and update the main window
+// through the view and the state's PuzzleObserver.
+//
+// A file is read whole and checked before anything changes: a file that is refused
+// leaves the document as it was, attached to its own file.
+class Documents {
+public:
+    explicit Documents(DocumentView& view);
+
+    // Makes the document a new, empty 25 by 20 standard crossword. A shown picture is
+    // dropped unless the caller has set `regen` to 1 to keep it.
+    void newfw();
+
+    // Save: asks for a file only when the document has none (or has a player file);
+    // Save As: always asks. Neither shows the save notice.
+    SaveResult SaveFW();
+    SaveResult SaveFWAs();
+    // Writes a player file. The document keeps its own file, name and unsaved state.
+    SaveResult SavePQV2();
+
+    // File > Open: asks for a puzzle file and reads it into the document. True when a
+    // file was read.
+    bool LoadFW();
+    // Reads a puzzle or player file handed over by the system or dropped: once it has been
+    // read, a new document takes the file's puzzle.
+    bool OpenFW(const QString& file);
+    // Reads a legacy-layout body (from its second line; the width is `xzone`) from a
+    // stream supplied by the caller, and closes the stream.
+    bool LoadFW4(QIODevice* stream);
+    // Imports a version 3/4 puzzle file as a new document with no file of its own.
+    bool LoadQVOld();
+
+    // The name the save dialogs suggest: the part of `name` before its first "." and the
+    // ending; "Untitled" (localised) and the ending when `name` is empty.
+    static QString suggestedName(const QString& name, const QString& ending);
+    static QString windowTitle(const QString& currentfile);
+    // Whether a file name is a player file's ("QVY" or ".QVYTEXT" at its end, any case).
+    static bool isPlayerFileName(const QString& name);
+
+private:
+    SaveResult save(bool always);
+    void loadingError();
+    void refreshCaptions();
+
+    DocumentView& view_;
+};
+
+} // namespace qv

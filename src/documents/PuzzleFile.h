@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/Globals.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+namespace qv {
+
+// The layouts of the puzzle file the program reads. It writes version 6 only.
+enum class PuzzleLayout {
+    Version6,   // first line "6"
+    Version5,   // first line "5"
+    Legacy,     // no version line: the first line is the grid width
+    LegacyBody, // the legacy layout from its second line, the width known beforehand
+    Version34,  // the Mac Roman layout of versions 3 and 4
+};
+
+// A puzzle as one file holds it, read into a staging area so that nothing reaches the
+// document before the whole file has been read and checked. Counts and sizes are within
+// the tables; entries beyond the counts are empty.
+struct PuzzleFileContent {
+    PuzzleLayout layout = PuzzleLayout::Version6;
+    int xzone = 0;
+    int yzone = 0;
+    int worksheet = 0;
+    int direction = 0;
+    int totalwords = 0;
+    QString author;
+    QString Puzzletitle;
+    QString instructions;
+    int applyshape = 0;
+    CellArray<QString> letter;
+    CellArray<QString> pletter;
+    CellArray<int> grid;
+    bool hasStates = false;            // false for version 3/4: the layout has no cell states
+    WordTable<QString> list;
+    WordTable<int> listd;
+    WordTable<int> listx;
+    WordTable<int> listy;
+    WordTable<QString> clist;
+    int wcnt = 0;                      // the word-list count as the file gives it
+    WordTable<QString> words;
+    WordTable<QString> clues;
+    int ucnt = 0;
+    WordTable<QString> ulist;
+    bool hasPassword = false;          // false for version 3/4
+    QString Playerpassword;
+    int gposition = 0;
+    // The picture: 1 a picture follows (`Clipart` may still be null when the file holds
+    // the code but no tail), 0 none, 2 none with the grid view's placeholder.
+    int newbmp = 2;
+    bool stretch = false;
+    QImage Clipart;
+};
+
+enum class ReadStatus {
+    Ok,
+    Damaged,      // a count or size outside its table, a missing line, a bad picture
+    KindRefused,  // a version 5 or legacy puzzle of a kind above 11
+    NotOldLayout, // a version 3/4 import given a version 5 or 6 file
+};
+
+struct PuzzleReadResult {
+    ReadStatus status = ReadStatus::Damaged;
+    PuzzleLayout layout = PuzzleLayout::Version6;
+    std::unique_ptr<PuzzleFileContent> content; // when Ok
+    QString problem;                            // what was wrong, when not Ok
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+// A puzzle file may be no larger than this; a larger one is refused unread.
+constexpr qint64 kMaxPuzzleFileSize = 32 * 1024 * 1024;
+
+// Reads a puzzle file of version 6, version 5 or the legacy layout. With `playerSlots`
+// a version 6 file is taken for a player file and its answer slots are skipped.
+PuzzleReadResult readPuzzleFile(QByteArrayView data, bool playerSlots = false);
+// Reads a legacy-layout body from its second line, for a grid `width` columns wide.
+PuzzleReadResult readLegacyBody(QByteArrayView data, int width);
+// Reads a version 3/4 puzzle file (Mac Roman).
+PuzzleReadResult readOldPuzzleFile(QByteArrayView data);
+
+// The whole file, when it can be opened and is not larger than the limit.
+bool readPuzzleBytes(const QString& path, QByteArray& data);
+// The rest of an open stream, when it is not larger than the limit.
+bool readPuzzleBytes(QIODevice& device, QByteArray& data);
+
+// Writes the document as a version 6 puzzle file; a player file has one empty answer slot
+// per word-list entry before the password. Throws when the picture cannot be encoded or
+// a count lies outside its table.
+enum class PuzzleFileKind { Puzzle, Player };
+QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind = PuzzleFileKind::Puzzle);
+
+// The number at the start of a line: leading blanks skipped, an optional sign, then the
+// digits ("6.9" gives 6, "05" gives 5, none gives 0); saturates instead of overflowing.
+int numberAtStart(QByteArrayView line);
+// A value as one line: CR, LF, CR LF, U+2028 and U+2029 each become one blank.
+QString oneLine(const QString& value);
+
+// The picture as JPEG data at the highest quality. A picture just read from a file gives
+// back the file's own bytes, so an unchanged picture is saved without a second encoding.
+// Throws when the picture cannot be encoded.
+QByteArray jpegData(const QImage& picture);
+// Decodes JPEG data under Qt's allocation limit; a null image when it is not a JPEG.
+QImage decodeJpeg(QByteArrayView data);
+
+} // namespace qv

@@ -1,0 +1,70 @@
+#include "platform/ui/QtFileDialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace qv {
+
+QString QtFileDialogs::nameFilter(const FileFilter& filter) {
+    QStringList patterns;
+    for (const QString& ending : filter.extensions) {
+        QString pattern = QStringLiteral("*");
+        for (QChar c : ending) {
+            const QChar lower = c.toLower();
+            const QChar upper = c.toUpper();
+            if (lower != upper)
+                pattern += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+            else
+                pattern += c;
+        }
+        patterns << pattern;
+    }
+    return filter.name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QFileDialog* QtFileDialogs::build(const FileDialogRequest& request, QFileDialog::AcceptMode mode, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setWindowTitle(request.title);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.prompt.isEmpty())
+        dialog->setLabelText(QFileDialog::LookIn, request.prompt);
+    if (!request.filter.isEmpty()) {
+        dialog->setNameFilter(nameFilter(request.filter));
+        if (mode == QFileDialog::AcceptSave)
+            dialog->setDefaultSuffix(request.filter.extensions.first().mid(1));
+    }
+    QString folder = documentsFolder();
+    if (!request.start.isEmpty()) {
+        const QFileInfo start(request.start);
+        folder = start.isDir() ? start.absoluteFilePath() : start.absolutePath();
+    }
+    dialog->setDirectory(folder);
+    if (mode == QFileDialog::AcceptSave && !request.suggestedName.isEmpty())
+        dialog->selectFile(request.suggestedName);
+    if (parent)
+        dialog->setWindowModality(Qt::WindowModal);
+    return dialog;
+}
+
+QString QtFileDialogs::run(QFileDialog* dialog) {
+    QPointer<QFileDialog> guard(dialog);
+    const int result = dialog->exec();
+    QString chosen;
+    if (guard && result == QDialog::Accepted)
+        chosen = dialog->selectedFiles().value(0);
+    delete guard.data();
+    return chosen;
+}
+
+QString QtFileDialogs::chooseOpenFile(const FileDialogRequest& request) {
+    return run(build(request, QFileDialog::AcceptOpen, QApplication::activeWindow()));
+}
+
+QString QtFileDialogs::chooseSaveFile(const FileDialogRequest& request) {
+    return run(build(request, QFileDialog::AcceptSave, QApplication::activeWindow()));
+}
+
+} // namespace qv

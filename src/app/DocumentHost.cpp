@@ -30,43 +30,51 @@ DocumentKind documentKindOf(const QString& fileName) {
     return DocumentKind::Unknown;
 }
 
-void Event_OpenDocument(DocumentHost& host, const QString& file) {
+bool offerToSaveChanges(DocumentHost& host) {
     Globals& g = globals();
-    WaitCursor wait;
-    if (g.gsavecrossword) {
-        g.saveaction = 2;
-        host.showSaveChanges();
-        host.closeSaveChanges();
-        const QString answer = g.ButtonPressed;
-        if (answer == QLatin1String("Save")) {
-            // A save that wrote nothing (dialog cancelled, write failed) counts as Cancel:
-            // the unsaved puzzle must not be replaced.
-            if (g.totalwords > 0 && !host.SaveFW())
-                return;
-        } else if (answer != QLatin1String("DontSave")) {
-            return;
-        }
+    if (!g.gsavecrossword)
+        return true;
+    g.saveaction = 2;
+    host.showSaveChanges();
+    host.closeSaveChanges();
+    const QString answer = g.ButtonPressed;
+    if (answer == QLatin1String("Save")) {
+        // A save that wrote nothing (dialog cancelled, write failed) counts as Cancel:
+        // the unsaved puzzle must not be replaced.
+        return !(g.totalwords > 0 && !host.SaveFW());
     }
+    return answer == QLatin1String("DontSave");
+}
 
+bool openDocumentByKind(DocumentHost& host, const QString& file) {
     switch (documentKindOf(QFileInfo(file).fileName())) {
     case DocumentKind::Puzzle:
     case DocumentKind::Player:
         // The reader makes the new document itself once the file has been read, so a file
         // it refuses leaves the open puzzle as it was.
         host.OpenFW(file);
-        break;
+        return true;
     case DocumentKind::Shape:
         host.showShapeEditor();
         host.Clearshape();
         host.LaunchShape(file);
-        break;
+        return true;
     case DocumentKind::WordList:
         host.Launchlist(file);
-        break;
+        return true;
     case DocumentKind::Unknown:
+        break;
+    }
+    return false;
+}
+
+void Event_OpenDocument(DocumentHost& host, const QString& file) {
+    WaitCursor wait;
+    if (!offerToSaveChanges(host))
+        return;
+    if (!openDocumentByKind(host, file)) {
         wait.restore();
         MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
-        break;
     }
 }
 

@@ -585,38 +585,11 @@ void GridView::DropObject(DocumentHost& docs, const DroppedItem& item, DropSite 
         g.sarego = true;
     }
 
-    if (!done && g.gsavecrossword) {
-        g.saveaction = 2;
-        docs.showSaveChanges();
-        const QString answer = g.ButtonPressed;
-        docs.closeSaveChanges();
-        if (answer == QLatin1String("Save")) {
-            // A save that wrote nothing (dialog cancelled, write failed) counts as Cancel:
-            // the unsaved puzzle must not be replaced.
-            if (g.totalwords > 0 && !docs.SaveFW())
-                return;
-        } else if (answer != QLatin1String("DontSave")) {
-            return;
-        }
-    }
-
-    const DocumentKind kind = documentKindOf(QFileInfo(item.file).fileName());
-    if (kind == DocumentKind::Puzzle || kind == DocumentKind::Player) {
-        done = true;
-        // The reader makes the new document itself once the file has been read, so a file
-        // it refuses leaves the open puzzle as it was.
-        docs.OpenFW(item.file);
-    }
-    if (!done && kind == DocumentKind::Shape) {
-        docs.showShapeEditor();
-        docs.Clearshape();
-        docs.LaunchShape(item.file);
-        done = true;
-    }
-    if (!done && kind == DocumentKind::WordList) {
-        docs.Launchlist(item.file);
-        done = true;
-    }
+    if (done)
+        return;
+    if (!offerToSaveChanges(docs))
+        return;
+    openDocumentByKind(docs, item.file);
     // Anything else is passed over without a word.
 }
 

@@ -58,8 +58,6 @@ PainterSurface::PainterSurface(QPainter& painter, double widthUnits, double heig
     : painter_(painter), width_(widthUnits), height_(heightUnits) {
     transparency_ = (1.0 - painter_.opacity()) * 100.0;
     antiAlias_ = painter_.testRenderHint(QPainter::Antialiasing);
-    // Smoothing starts as the painter has it; a report sets its own.
-    smoothing = antiAlias_;
 }
 
 void PainterSurface::setTransparency(double percent) {
@@ -69,7 +67,6 @@ void PainterSurface::setTransparency(double percent) {
 
 void PainterSurface::setAntiAlias(bool on) {
     DrawingSurface::setAntiAlias(on);
-    smoothing = on;
     painter_.setRenderHint(QPainter::Antialiasing, on);
 }
 
@@ -116,7 +113,6 @@ double PainterSurface::textAscent() const { return currentMetrics().ascent(); }
 double PainterSurface::textHeight() const { return currentMetrics().height(); }
 
 void PainterSurface::applyPen() {
-    painter_.setRenderHint(QPainter::Antialiasing, smoothing);
     QPen pen(colour);
     pen.setWidthF(std::max(penWidth, penHeight));
     pen.setCapStyle(Qt::SquareCap);
@@ -126,7 +122,6 @@ void PainterSurface::applyPen() {
 }
 
 void PainterSurface::drawTextLine(const QString& line, double x, double y) {
-    painter_.setRenderHint(QPainter::TextAntialiasing, smoothing);
     const QFont& f = currentFont();
     // Setting a font builds a new one in the painter; skip it while the painter still has
     // the one this surface gave it and the style has not changed since.
@@ -159,7 +154,6 @@ void PainterSurface::drawPolygon(const QPolygonF& shape) {
 }
 
 void PainterSurface::fillPolygon(const QPolygonF& shape) {
-    painter_.setRenderHint(QPainter::Antialiasing, smoothing);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(colour);
     painter_.drawPolygon(shape);
@@ -183,7 +177,6 @@ void PainterSurface::drawRoundRect(double x, double y, double w, double h, doubl
 }
 
 void PainterSurface::fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
-    painter_.setRenderHint(QPainter::Antialiasing, smoothing);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(colour);
     painter_.drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
@@ -196,7 +189,6 @@ void PainterSurface::drawOval(double x, double y, double w, double h) {
 }
 
 void PainterSurface::fillOval(double x, double y, double w, double h) {
-    painter_.setRenderHint(QPainter::Antialiasing, smoothing);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(colour);
     painter_.drawEllipse(QRectF(x, y, w, h));
@@ -214,8 +206,7 @@ double RecordingSurface::textAscent() const { return 0.8 * size(); }
 double RecordingSurface::textHeight() const { return 1.2 * size(); }
 
 void RecordingSurface::record(const QString& kind, const QRectF& r, const QString& text) {
-    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_, smoothing,
-                     QPolygonF()});
+    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_, QPolygonF()});
 }
 
 void RecordingSurface::drawTextLine(const QString& line, double x, double y) {

@@ -41,17 +41,12 @@ public:
     QColor colour = Qt::black;
     double penWidth = 1;
     double penHeight = 1;
-    // Smoothing (anti-aliasing) of edges for the drawing calls that follow.
-    bool smoothing = true;
 
     // Transparency of what is drawn next, from 0 (opaque) to 100 (invisible).
     virtual void setTransparency(double percent) { transparency_ = percent; }
     double transparency() const { return transparency_; }
     // Smoothed edges for the lines, frames and shapes drawn next.
-    virtual void setAntiAlias(bool on) {
-        antiAlias_ = on;
-        smoothing = on;
-    }
+    virtual void setAntiAlias(bool on) { antiAlias_ = on; }
     bool antiAlias() const { return antiAlias_; }
 
     // Text measures in the current text style.
@@ -161,7 +156,6 @@ public:
         double penHeight = 1;
         double transparency = 0;
         bool antiAlias = false;
-        bool smoothing = true;
         QPolygonF shape; // polygon, fillpolygon
     };
 

@@ -19,14 +19,19 @@ QImage measuringImage() {
 } // namespace
 
 PrintSurface::PrintSurface(int firstSheet, int lastSheet)
-    : first_(firstSheet < 1 ? 1 : firstSheet), last_(lastSheet < 1 ? INT_MAX : lastSheet) {}
+    : first_(firstSheet < 1 ? 1 : firstSheet), last_(lastSheet < 1 ? INT_MAX : lastSheet) {
+    setAntiAlias(true); // printed shapes are smoothed unless a renderer says otherwise
+}
 
 void PrintSurface::copyStateTo(DrawingSurface& s) const {
     s.textStyle = textStyle;
     s.colour = colour;
     s.penWidth = penWidth;
     s.penHeight = penHeight;
-    s.smoothing = smoothing;
+    if (s.antiAlias() != antiAlias())
+        s.setAntiAlias(antiAlias());
+    if (s.transparency() != transparency())
+        s.setTransparency(transparency());
 }
 
 DrawingSurface& PrintSurface::drawTarget() {

@@ -1,6 +1,7 @@
 #include "report/Renderers.h"
 
 #include "model/Globals.h"
+#include "render/crossword/CrosswordRenderers.h"
 #include "report/Page.h"
 
 #include <cmath>
@@ -17,9 +18,9 @@ Renderers& renderers() {
 }
 
 void installRenderers(Renderers& table) {
-    // Each subsystem that draws a puzzle kind adds its install call here, e.g.
-    // installCrosswordRenderers(table). Until then its slots stay empty and draw nothing.
-    (void)table;
+    // Each subsystem that draws a puzzle kind adds its install call here. Slots no
+    // subsystem has filled yet stay empty and draw nothing.
+    installCrosswordRenderers(table);
 }
 
 namespace {

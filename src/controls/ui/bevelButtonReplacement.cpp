@@ -255,8 +255,8 @@ void bevelButtonReplacement::DrawBackAndBevel(DrawingSurface& g) {
     const double W = g.width();
     const double H = g.height();
     const int BH = height();
-    const bool oldSmoothing = g.smoothing;
-    g.smoothing = true;
+    const bool oldSmoothing = g.antiAlias();
+    g.setAntiAlias(true);
     g.clearRect(0, 0, W, H);
 
     const bool heldPlain = mMouseIsDown && mHasMenu == 0;
@@ -332,11 +332,11 @@ void bevelButtonReplacement::DrawBackAndBevel(DrawingSurface& g) {
     default:
         break;
     }
-    g.smoothing = oldSmoothing;
+    g.setAntiAlias(oldSmoothing);
 }
 
 void bevelButtonReplacement::DrawIcon(DrawingSurface& g) {
-    g.smoothing = true;
+    g.setAntiAlias(true);
     if (mIcon.isNull())
         return;
     const double BW = width();
@@ -392,8 +392,8 @@ void bevelButtonReplacement::DrawIcon(DrawingSurface& g) {
 void bevelButtonReplacement::DrawMenuIndicator(DrawingSurface& g) {
     if (mBevel == 7)
         return;
-    const bool oldSmoothing = g.smoothing;
-    g.smoothing = true;
+    const bool oldSmoothing = g.antiAlias();
+    g.setAntiAlias(true);
     QPolygonF shape;
     if (mHasMenu == 1)
         shape << QPointF(-3, 0) << QPointF(0, 3) << QPointF(3, 0); // pointing down, 6 by 3
@@ -408,14 +408,14 @@ void bevelButtonReplacement::DrawMenuIndicator(DrawingSurface& g) {
         g.fillPolygon(shape);
         g.drawPolygon(shape);
     }
-    g.smoothing = oldSmoothing;
+    g.setAntiAlias(oldSmoothing);
 }
 
 void bevelButtonReplacement::DrawCaption(DrawingSurface& g) {
     const double W = g.width();
     const double H = g.height();
-    const bool oldSmoothing = g.smoothing;
-    g.smoothing = true;
+    const bool oldSmoothing = g.antiAlias();
+    g.setAntiAlias(true);
     const QColor colour = mUseBevelButtonTextColor ? mTextColor
                           : mValue                 ? SemanticColors::selectedMenuItemTextColor()
                                                    : SemanticColors::textColor();
@@ -424,7 +424,7 @@ void bevelButtonReplacement::DrawCaption(DrawingSurface& g) {
         g.colour = colour;
         g.drawLine(6.5, 8.5, 10, 12.5);
         g.drawLine(13.5, 8.5, 10, 12.5);
-        g.smoothing = oldSmoothing;
+        g.setAntiAlias(oldSmoothing);
         return;
     }
     g.textStyle = TextStyle{mTextFont, static_cast<double>(mTextSize), mBold, mItalic, mUnderline};
@@ -456,7 +456,7 @@ void bevelButtonReplacement::DrawCaption(DrawingSurface& g) {
         x = cut(W / 2 - w / 2);
     g.colour = colour;
     g.drawString(mCaption, x + mCaptionDelta, y);
-    g.smoothing = oldSmoothing;
+    g.setAntiAlias(oldSmoothing);
 }
 
 } // namespace qv

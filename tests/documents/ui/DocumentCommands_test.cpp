@@ -55,8 +55,9 @@ protected:
     // Answers the save-changes prompt once it is up.
     void answerPrompt(const char* button) {
         const QString which = QString::fromLatin1(button);
+        // Waits for the prompt to be up: a drop is handled only once the drag has ended.
         auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, which] {
+        QObject::connect(poll, &QTimer::timeout, [which, poll] {
             if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
                 return;
             poll->stop();
@@ -65,7 +66,7 @@ protected:
             QPushButton* b = which == "Save" ? w->saveButton() : which == "DontSave" ? w->dontSaveButton() : w->cancelButton();
             b->click();
         });
-        poll->start(0);
+        poll->start(1);
     }
     void drop(QWidget* target, const QString& path) {
         QMimeData mime;
@@ -75,7 +76,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
-        QApplication::processEvents(); // the window handles a drop once the drag has ended
+        QApplication::processEvents(); // the window handles the drop once the drag has ended
     }
 
     FreshGlobals fresh;

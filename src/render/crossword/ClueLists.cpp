@@ -1,0 +1,271 @@
+#include "render/crossword/ClueLists.h"
+
+#include "model/Globals.h"
+#include "render/crossword/SheetState.h"
+#include "render/games/ScrambleCross.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+
+ClueColours listColours() {
+    const Globals& gl = globals();
+    ClueColours c;
+    c.number = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    c.text = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    return c;
+}
+
+// The placed word an entry of the numbering tables points at, 0 for none.
+int placedIndex(int w) { return (w >= 1 && w <= std::min(globals().totalwords, 200)) ? w : 0; }
+
+QString tableText(const std::vector<QString>& table, int w) {
+    return (w >= 1 && w < static_cast<int>(table.size())) ? table[static_cast<size_t>(w)] : QString();
+}
+
+} // namespace
+
+// --- Clue texts ----------------------------------------------------------------------------
+
+std::vector<QString> clueTextTable() {
+    Globals& gl = globals();
+    // The numbering is made afresh from the grid right before the tables are read.
+    gl.cluenum();
+    const int style = gl.wordlisttype;
+    if (style == 2 || style == 3)
+        ScrambleCross();
+    const int total = std::clamp(gl.totalwords, 0, 200);
+    std::vector<QString> table(static_cast<size_t>(total) + 1);
+    for (int k = 1; k <= total; ++k) {
+        if (style == 1)
+            table[static_cast<size_t>(k)] = gl.clist(k);
+        else if (style == 2 || style == 3)
+            table[static_cast<size_t>(k)] = gl.anagram(k);
+    }
+    return table;
+}
+
+QString twoWordMark(const QString& answer) {
+    return answer.contains(u'-') ? QStringLiteral(" [x2]") : QString();
+}
+
+QString answerLengthText(const QString& answer) {
+    const qsizetype p = answer.indexOf(u'-');
+    if (p < 0)
+        return QString::number(answer.size());
+    return QStringLiteral("%1,%2").arg(p).arg(answer.size() - p - 1);
+}
+
+QString clueLineText(const QString& answer, const QString& text, int wordlisttype, bool answerlength) {
+    QString line;
+    if (wordlisttype == 2 || wordlisttype == 3) {
+        line = text;
+    } else {
+        line = text + twoWordMark(answer);
+        if (answerlength)
+            line += QStringLiteral(" (") + answerLengthText(answer) + QStringLiteral(")");
+    }
+    return line.isEmpty() ? QStringLiteral(" ") : line;
+}
+
+QString clueEntryText31(const QString& answer, const QString& text, bool answerlength) {
+    QString line = text + twoWordMark(answer);
+    if (answerlength)
+        line += QStringLiteral(" (") + answerLengthText(answer) + QStringLiteral(")");
+    return line;
+}
+
+ClueLineLists crosswordClueLines() {
+    const std::vector<QString> table = clueTextTable();
+    const Globals& gl = globals();
+    auto lineOf = [&](int number, int w) {
+        const int k = placedIndex(w);
+        const QString answer = k > 0 ? gl.list(k) : QString();
+        return ClueLine{QString::number(number) + u')',
+                        clueLineText(answer, tableText(table, k), gl.wordlisttype, gl.answerlength)};
+    };
+    ClueLineLists out;
+    for (int k = 1; k <= std::min(gl.ac, 200); ++k)
+        out.across.push_back(lineOf(gl.aq(k), gl.acl(k)));
+    for (int k = 1; k <= std::min(gl.dc, 200); ++k)
+        out.down.push_back(lineOf(gl.dq(k), gl.dcl(k)));
+    return out;
+}
+
+// --- The lists -------------------------------------------------------------------------------
+
+void printcrossclues1(Page& page, Printer&) {
+    const Globals& gl = globals();
+    const ClueLineLists lists = crosswordClueLines();
+    const ClueColours colours = listColours();
+    page.acrosscomplete = false;
+
+    flowClueList(page, lists.across, colours);
+    if (!page.isRunning())
+        return;
+
+    // Two blank lines, the Down heading in the colour last set, one more blank line.
+    const QString sample = QStringLiteral("Test");
+    page.NextLineColumn(QStringLiteral("Across"), sample);
+    page.NextLineColumn(QStringLiteral("Across"), sample);
+    page.setFontSize(gl.cluesize + 2);
+    page.setFontBold(true);
+    page.setFontUnderline(true);
+    page.heading = true;
+    page.DrawColumn(2, gl.downtitle);
+    page.heading = false;
+    page.setFontUnderline(false);
+    page.setFontSize(gl.cluesize);
+    page.setFontBold(false);
+    page.NextLineColumn(QStringLiteral("Across"), sample);
+
+    flowClueList(page, lists.down, colours);
+}
+
+void printcrossclues21(Page& page, Printer&) {
+    const Globals& gl = globals();
+    const ClueLineLists lists = crosswordClueLines();
+    page.setFontName(gl.cluefont);
+    page.setFontSize(gl.cluesize);
+    flowClueLists(page, lists.across, lists.down, listColours());
+}
+
+namespace {
+
+// The three-column list: its cursor, columns and pages on one printer surface.
+class ThreeColumnList {
+public:
+    explicit ThreeColumnList(PrintSurface& g)
+        : g_(g), gl_(globals()), st_(sheetState()), headingColour_(gl_.printpuzzcolour ? gl_.WordlistHeadingColour : kBlack),
+          clueColour_(gl_.printpuzzcolour ? gl_.WordlistColour : kBlack),
+          borderColour_(gl_.printpuzzcolour ? gl_.BorderColour : kBlack) {}
+
+    int run() {
+        st_.pcnt = 1;
+        st_.pagebottom = cut(g_.height() - (gl_.printfooter ? 30 : 20));
+        const std::vector<QString> table = clueTextTable();
+        base_ = cut((gl_.yzone - 1) * 20 * gl_.scalecrossy + (gl_.instructions.isEmpty() ? 100 : 140));
+        const int x0 = firstColumn();
+
+        // Across heading at the top of the first column.
+        g_.textStyle.font = gl_.cluefont;
+        g_.textStyle.size = 12;
+        g_.colour = headingColour_;
+        g_.textStyle.underline = true;
+        g_.drawString(gl_.acrosstitle, x0, base_, kWrap);
+        g_.textStyle.underline = false;
+
+        g_.colour = clueColour_;
+        y_ = base_ + 20;
+        x_ = x0;
+        g_.textStyle.font = gl_.cluefont;
+        g_.textStyle.size = gl_.cluesize;
+        for (int i = 1; i <= std::min(gl_.ac, 200); ++i)
+            place(entryText(table, gl_.acl(i)), gl_.aq(i));
+
+        // The Down heading follows in the column where the Across list ended, without a fit test.
+        g_.colour = headingColour_;
+        g_.textStyle.size = 12;
+        g_.textStyle.underline = true;
+        y_ = cut(y_ + g_.stringHeight(gl_.downtitle, kWrap) + 2);
+        g_.drawString(gl_.downtitle, x_, y_, kWrap);
+        g_.textStyle.underline = false;
+        y_ = cut(y_ + g_.stringHeight(gl_.downtitle, kWrap) + 2);
+        g_.colour = clueColour_;
+        g_.textStyle.font = gl_.cluefont;
+        g_.textStyle.size = gl_.cluesize;
+        for (int j = 1; j <= std::min(gl_.dc, 200); ++j)
+            place(entryText(table, gl_.dcl(j)), gl_.dq(j));
+        return y_;
+    }
+
+private:
+    static constexpr int kWrap = 140;
+    static constexpr int kPitch = 170;
+    static constexpr int kLastColumn = 520;
+    static constexpr int kPageTop = 70;
+
+    int firstColumn() const { return cut((g_.width() - 520) / 2 + 20); }
+
+    QString entryText(const std::vector<QString>& table, int w) const {
+        const int k = placedIndex(w);
+        const QString answer = k > 0 ? gl_.list(k) : QString();
+        return clueEntryText31(answer, tableText(table, k), gl_.answerlength);
+    }
+
+    void columnBreak() {
+        y_ = st_.pcnt == 1 ? base_ : kPageTop;
+        x_ += kPitch;
+        if (x_ <= kLastColumn) {
+            g_.colour = clueColour_;
+            g_.textStyle.size = gl_.cluesize;
+            return;
+        }
+        x_ = firstColumn();
+        g_.nextSheet();
+        ++st_.pcnt;
+        g_.colour = borderColour_;
+        if (gl_.printborder)
+            g_.drawRoundRect(10, 10, g_.width() - 20, g_.height() - 20, 20, 20);
+        y_ = kPageTop;
+        g_.colour = clueColour_;
+        g_.textStyle.size = gl_.cluesize;
+    }
+
+    void place(const QString& t, int number) {
+        if (t.isEmpty()) {
+            // Nothing to draw; past the foot the list still moves on to the next column.
+            if (y_ > st_.pagebottom)
+                columnBreak();
+            return;
+        }
+        const double h = g_.stringHeight(t, kWrap);
+        // A clue that would not fit even at the top of a later page's column is drawn there,
+        // clipped at the foot, instead of breaking columns for ever.
+        const bool tooTall = cut(kPageTop + h + 2) > st_.pagebottom;
+        bool clipped = false;
+        while (cut(y_ + h + 2) > st_.pagebottom) {
+            if (tooTall && st_.pcnt > 1 && y_ == kPageTop) {
+                clipped = true;
+                break;
+            }
+            columnBreak();
+        }
+        if (clipped)
+            g_.setClip(QRectF(x_ - 20, 0, kPitch, st_.pagebottom));
+        g_.textStyle.size = gl_.cluesize == 16 ? gl_.cluesize - 4 : gl_.cluesize;
+        g_.colour = headingColour_;
+        g_.drawString(QString::number(number) + QStringLiteral(". "), x_ - 20, y_);
+        g_.textStyle.size = gl_.cluesize;
+        g_.colour = clueColour_;
+        g_.drawString(t, x_, y_, kWrap);
+        if (clipped)
+            g_.clearClip();
+        y_ = cut(y_ + h + 2);
+    }
+
+    PrintSurface& g_;
+    const Globals& gl_;
+    SheetState& st_;
+    QColor headingColour_;
+    QColor clueColour_;
+    QColor borderColour_;
+    int base_ = 0;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+} // namespace
+
+int printcrossclues31(PrintSurface& g) { return ThreeColumnList(g).run(); }
+
+} // namespace qv

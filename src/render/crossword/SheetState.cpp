@@ -1,0 +1,10 @@
+#include "render/crossword/SheetState.h"
+
+namespace qv {
+
+SheetState& sheetState() {
+    static SheetState state;
+    return state;
+}
+
+} // namespace qv

@@ -1,0 +1,149 @@
+#include "render/crossword/WordLists.h"
+
+#include "app/App.h"
+#include "model/Globals.h"
+#include "platform/DrawingSurface.h"
+#include "render/crossword/SheetState.h"
+#include "render/games/ScrambleCross.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+
+void sortAscending(QStringList& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+int placedCount() { return std::clamp(globals().totalwords, 0, 200); }
+
+} // namespace
+
+QStringList sortedPlacedWords() {
+    const Globals& gl = globals();
+    QStringList out;
+    for (int k = 1; k <= placedCount(); ++k)
+        out << gl.list(k).toUpper();
+    sortAscending(out);
+    return out;
+}
+
+WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g) {
+    int widest = 50;
+    for (const QString& e : entries)
+        widest = std::max(widest, cut(g.stringWidth(e)));
+    WordColumns c;
+    c.width = widest + 30;
+    c.count = c.width <= 120 ? 4 : 3;
+    return c;
+}
+
+void WordlistPuzzle1(Page& page, Printer&) {
+    if (!page.isRunning())
+        return;
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+
+    // Below the clue lists, whose cursors mark their foot. With no clue list on the sheet the
+    // cursors still stand where the column set-up put them, above the title, so the block
+    // never starts above the line cursor, which the body left below the grid.
+    const int lowest = std::max({page.CurrentLine, page.CurrentLineAcross, page.CurrentLineDown});
+    page.CurrentLine = lowest + 20;
+    page.NextLine(1);
+
+    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    page.setFontSize(14);
+    g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    page.setFontUnderline(true);
+    g.drawString(heading, cut((g.width() - g.stringWidth(heading)) / 2), page.CurrentLine);
+    page.setFontUnderline(false);
+    page.CurrentLine += 20;
+
+    const QStringList words = sortedPlacedWords();
+    const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    g.colour = wordColour;
+    page.setFontSize(gl.cluesize);
+    const WordColumns columns = wordColumnsFor(words, g);
+    const int left = cut(20 + (g.width() - columns.count * columns.width) / 2.0);
+
+    const int total = static_cast<int>(words.size());
+    for (int i = 0; i < total; i += columns.count) {
+        if (!page.isRunning())
+            return;
+        g.colour = wordColour;
+        if (words[i].isEmpty())
+            continue;
+        for (int c = 0; c < columns.count && i + c < total; ++c)
+            g.drawString(words[i + c], left + c * columns.width, page.CurrentLine);
+        page.NextLine(1);
+    }
+}
+
+void Wordlist(PrintSurface& g) {
+    Globals& gl = globals();
+    SheetState& st = sheetState();
+    const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+
+    auto drawHeading = [&](const QString& text, int y) {
+        g.textStyle.size = 14;
+        g.colour = headingColour;
+        g.textStyle.underline = true;
+        g.drawString(text, cut((g.width() - g.stringWidth(text)) / 2), y);
+        g.textStyle.underline = false;
+    };
+    drawHeading(heading, 120 + 20 * gl.yzone);
+    g.colour = wordColour;
+
+    const int total = placedCount();
+    if (gl.wordlisttype != 1)
+        ScrambleCross();
+    QStringList entries;
+    for (int j = 1; j <= total; ++j)
+        entries << (gl.wordlisttype == 1 ? gl.list(j) : gl.anagram(j)).toUpper();
+    sortAscending(entries);
+
+    g.textStyle.size = gl.cluesize;
+    int y = 150 + 20 * gl.yzone;
+    const WordColumns columns = wordColumnsFor(entries, g);
+    // The column width only chooses the count and the left edge; the columns stand 125 apart.
+    int left = cut((g.width() - columns.count * columns.width) / 2 + 20);
+    bool continued = false;
+
+    for (int a = 0; a < total; a += columns.count) {
+        if (entries[a].isEmpty())
+            continue;
+        int last = a;
+        for (int c = 0; c < columns.count && a + c < total; ++c) {
+            g.drawString(entries[a + c], left + 125 * c, y);
+            last = a + c;
+        }
+        y = cut(y + 2 + g.stringHeight(entries[last], 145));
+        st.pagebottom = cut(g.height() - 30);
+        if (y > st.pagebottom && !continued) {
+            continued = true;
+            g.nextSheet();
+            if (gl.printborder) {
+                g.colour = wordColour;
+                g.drawRoundRect(10, 10, g.width() - 20, g.height() - 20, 20, 20);
+            }
+            drawHeading(heading + QStringLiteral(" Cont."), 70);
+            g.colour = wordColour;
+            g.textStyle.size = 12;
+            y = 100;
+            left = cut((g.width() - 520) / 2);
+        }
+    }
+}
+
+} // namespace qv

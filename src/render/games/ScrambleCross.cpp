@@ -1,0 +1,74 @@
+#include "render/games/ScrambleCross.h"
+
+#include "model/Globals.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// Draws per letter before the letters still in their slots are taken in order: a source
+// that keeps returning the same few values would otherwise never empty every slot.
+constexpr int kDrawsPerLetter = 1000;
+
+} // namespace
+
+QString randomOrder(const QString& word) {
+    const int n = static_cast<int>(word.size());
+    std::vector<QChar> slot(word.begin(), word.end());
+    std::vector<bool> taken(static_cast<size_t>(n), false);
+    QString form;
+    int count = 0;
+    const long long limit = static_cast<long long>(kDrawsPerLetter) * (n > 0 ? n : 1);
+    long long draws = 0;
+    do {
+        const int r = rng().upTo(n); // 1..n
+        ++draws;
+        if (r >= 1 && r <= n && !taken[static_cast<size_t>(r - 1)]) {
+            form += slot[static_cast<size_t>(r - 1)];
+            taken[static_cast<size_t>(r - 1)] = true;
+            ++count;
+        }
+    } while (count != n && draws < limit);
+    for (int i = 0; i < n; ++i)
+        if (!taken[static_cast<size_t>(i)])
+            form += slot[static_cast<size_t>(i)];
+    return form;
+}
+
+QString mysteryForm(const QString& word) {
+    if (word.isEmpty())
+        return QString();
+    QString form = word.left(1);
+    for (qsizetype i = 2; i <= word.size(); ++i)
+        form += (i % 2 == 1) ? QString(word.at(i - 1)) : QStringLiteral("__");
+    return form;
+}
+
+void ScrambleCross() {
+    Globals& g = globals();
+    const int total = std::clamp(g.totalwords, 0, 200);
+    switch (g.wordlisttype) {
+    case 2:
+        for (int k = 1; k <= total; ++k)
+            g.anagram(k).clear();
+        for (int k = 1; k <= total; ++k)
+            g.anagram(k) = randomOrder(g.list(k));
+        break;
+    case 3:
+        for (int k = 1; k <= total; ++k)
+            g.anagram(k) = mysteryForm(g.list(k));
+        break;
+    case 4:
+        for (int k = 1; k <= total; ++k)
+            g.anagram(k) = QStringLiteral("________________");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,95 @@
+#include "render/crossword/SheetFixture.h"
+
+#include "report/PdfPrinting.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class SheetPdfTest : public SheetFixture {
+protected:
+    // Types words with long clues until at least `count` of them are placed (a word that
+    // crosses can bring waiting unused words in with it).
+    void typeCrossword(int count) {
+        QFile f(QStringLiteral(QV_TEST_DATA_DIR "/crossword_clues.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (g.totalwords >= count)
+                break;
+            const qsizetype tab = line.indexOf(u'\t');
+            if (line.startsWith(u'#') || tab <= 0)
+                continue;
+            type(line.left(tab), line.mid(tab + 1));
+        }
+        ASSERT_GE(g.totalwords, count);
+    }
+
+    static int pageCount(const QByteArray& pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        return static_cast<int>(QString::fromLatin1(pdf).count(page));
+    }
+};
+
+// A crossword of some 40 words with long clues in one column, its word list and its answer sheet,
+// through the program's renderer table into a real PDF file. Set QV_KEEP_SHEET_PDF to a file
+// name to keep a copy of the sheets for looking at.
+TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
+    g.startpos = 1;
+    typeCrossword(40);
+    g.worksheet = 1;
+    g.cluefont = QStringLiteral("Arial");
+    g.cluesize = 12;
+    g.titlefont = QStringLiteral("Arial");
+    g.puzzlefont = QStringLiteral("Arial");
+    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    g.answerlength = true;
+    g.printclues = true;
+    g.cluecolumns = 1;
+    g.printwordlist = true;
+    g.printborder = true;
+    g.printfooter = true;
+    g.footer = QStringLiteral("Page *PageNumber*");
+    g.printsolution = true;
+    g.solutiontype = 1;
+    g.blackouts = 0;
+    g.hints = 1;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("crossword.pdf"));
+    ASSERT_TRUE(printPuzzleToPdf(file, renderers()));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    // The grid and the first clues, the rest of the clues and the word list, the answers.
+    EXPECT_GE(pageCount(pdf), 3);
+    EXPECT_EQ(g.solution, 0);
+
+    const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(file, keep);
+    }
+
+    // The same puzzle on the recording job: every clue is drawn once.
+    ReportHarness<> h(renderers());
+    h.run();
+    std::map<int, int> entries; // clue number -> across and down entries with it
+    for (int k = 1; k <= g.ac; ++k)
+        ++entries[g.aq(k)];
+    for (int k = 1; k <= g.dc; ++k)
+        ++entries[g.dq(k)];
+    EXPECT_EQ(g.ac + g.dc, g.totalwords);
+    for (const auto& [number, count] : entries)
+        EXPECT_EQ(find(h.job(), QStringLiteral("%1)").arg(number)).count, count) << number;
+    EXPECT_GE(h.job().sheets.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "render/games/ScrambleCross.h"
+
+#include "support/PuzzleFixture.h"
+
+#include <algorithm>
+
+using namespace qv;
+
+namespace {
+
+class ScrambleCrossTest : public qv::test::PuzzleFixture {};
+
+QString sortedLetters(QString s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+TEST_F(ScrambleCrossTest, MysteryFormsShowTheOddLettersOnly) {
+    const struct {
+        const char* word;
+        const char* form;
+    } cases[] = {
+        {"ABCDEF", "A__C__E__"}, {"AB", "A__"}, {"ABC", "A__C"}, {"A", "A"}, {"", ""}, {"ICE-CREAM", "I__E__C__E__M"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mysteryForm(QString::fromLatin1(c.word)), QString::fromLatin1(c.form)) << c.word;
+}
+
+TEST_F(ScrambleCrossTest, RandomOrderUsesEveryLetterOnceAndEndsWhateverTheSource) {
+    for (const char* w : {"BANANA", "Q", "CROSSWORD"})
+        EXPECT_EQ(sortedLetters(randomOrder(QString::fromLatin1(w))), sortedLetters(QString::fromLatin1(w))) << w;
+    EXPECT_EQ(randomOrder(QString()), QString());
+
+    // Draws give slots 2, 2, 1, 3: the repeated slot is passed over.
+    script({0.4, 0.5, 0.0, 0.9});
+    EXPECT_EQ(randomOrder(QStringLiteral("XYZ")), QStringLiteral("YXZ"));
+
+    // A source that keeps naming the same slot cannot empty the others; the word still
+    // comes back whole after a bounded number of draws.
+    ScriptedRandom& stuck = script({0.0});
+    EXPECT_EQ(randomOrder(QStringLiteral("TIGER")), QStringLiteral("TIGER"));
+    EXPECT_LE(stuck.drawn(), 5 * 1000);
+}
+
+TEST_F(ScrambleCrossTest, FillsTheFormsOfThePlacedWordsByStyle) {
+    put(QStringLiteral("TIGER"), 1, 1, 2);
+    put(QStringLiteral("TOAST"), 1, 1, 1);
+    g.anagram(3) = QStringLiteral("left alone");
+
+    g.wordlisttype = 1;
+    g.anagram(1) = QStringLiteral("kept");
+    ScrambleCross();
+    EXPECT_EQ(g.anagram(1), "kept");
+
+    g.wordlisttype = 3;
+    ScrambleCross();
+    EXPECT_EQ(g.anagram(1), "T__G__R");
+    EXPECT_EQ(g.anagram(2), "T__A__T");
+
+    g.wordlisttype = 4;
+    ScrambleCross();
+    EXPECT_EQ(g.anagram(1), QString(16, u'_'));
+    EXPECT_EQ(g.anagram(2), QString(16, u'_'));
+
+    g.wordlisttype = 2;
+    ScrambleCross();
+    const QString first = g.anagram(1) + g.anagram(2);
+    EXPECT_EQ(sortedLetters(g.anagram(1)), sortedLetters("TIGER"));
+    EXPECT_EQ(sortedLetters(g.anagram(2)), sortedLetters("TOAST"));
+    // Drawn afresh on every call.
+    bool differs = false;
+    for (int i = 0; i < 10 && !differs; ++i) {
+        ScrambleCross();
+        differs = g.anagram(1) + g.anagram(2) != first;
+    }
+    EXPECT_TRUE(differs);
+    // Entries past the placed words keep what they held.
+    EXPECT_EQ(g.anagram(3), "left alone");
+}
+
+} // namespace

@@ -379,9 +379,9 @@ namespace {
 QPointer<PrintWnd> printWnd;
 QPointer<PrintNoPeekyWnd> noPeekyWnd;
 
-// Puts a window built without a parent, or for another one, on `parent`.
+// Puts a window that is not showing on `parent`.
 void attach(QDialog* w, QWidget* parent) {
-    if (w->parentWidget() != parent)
+    if (w->parentWidget() != parent && !w->isVisible())
         w->setParent(parent, w->windowFlags());
 }
 
@@ -406,7 +406,13 @@ PrintWnd::PrintWnd(QWidget* parent)
     LanguagePopup_Open();
 }
 
-PrintWnd* PrintWnd::instance(QWidget* parent) {
+PrintWnd* PrintWnd::instance() {
+    if (!printWnd)
+        printWnd = new PrintWnd(nullptr);
+    return printWnd;
+}
+
+PrintWnd* PrintWnd::instanceOn(QWidget* parent) {
     if (!printWnd)
         printWnd = new PrintWnd(parent);
     else
@@ -416,7 +422,7 @@ PrintWnd* PrintWnd::instance(QWidget* parent) {
 
 bool PrintWnd::exists() { return !printWnd.isNull(); }
 
-void PrintWnd::showModal(QWidget* parent) { instance(parent)->runModal(parent); }
+void PrintWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
 
 void PrintWnd::dispose() {
     if (printWnd == this)
@@ -439,7 +445,13 @@ void PrintWnd::LanguagePopup_Change() {
 PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
     : CrosswordOptionsWnd(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
 
-PrintNoPeekyWnd* PrintNoPeekyWnd::instance(QWidget* parent) {
+PrintNoPeekyWnd* PrintNoPeekyWnd::instance() {
+    if (!noPeekyWnd)
+        noPeekyWnd = new PrintNoPeekyWnd(nullptr);
+    return noPeekyWnd;
+}
+
+PrintNoPeekyWnd* PrintNoPeekyWnd::instanceOn(QWidget* parent) {
     if (!noPeekyWnd)
         noPeekyWnd = new PrintNoPeekyWnd(parent);
     else
@@ -449,7 +461,7 @@ PrintNoPeekyWnd* PrintNoPeekyWnd::instance(QWidget* parent) {
 
 bool PrintNoPeekyWnd::exists() { return !noPeekyWnd.isNull(); }
 
-void PrintNoPeekyWnd::showModal(QWidget* parent) { instance(parent)->runModal(parent); }
+void PrintNoPeekyWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
 
 void PrintNoPeekyWnd::dispose() {
     if (noPeekyWnd == this)

@@ -126,11 +126,13 @@ private:
 class PrintWnd : public CrosswordOptionsWnd {
     Q_OBJECT
 public:
-    // The single instance, built with its controls when none exists.
-    static PrintWnd* instance(QWidget* parent = nullptr);
+    // The single instance, built with its controls (on no parent) when none exists.
+    static PrintWnd* instance();
     static bool exists();
     // File > Print's window: shown as a sheet on `parent` until OK or Cancel closes it.
     static void showModal(QWidget* parent);
+    // The instance for a window to be shown on `parent`.
+    static PrintWnd* instanceOn(QWidget* parent);
 
     QLabel* Label02 = nullptr;
     QComboBox* LanguagePopup = nullptr;
@@ -149,9 +151,10 @@ private:
 class PrintNoPeekyWnd : public CrosswordOptionsWnd {
     Q_OBJECT
 public:
-    static PrintNoPeekyWnd* instance(QWidget* parent = nullptr);
+    static PrintNoPeekyWnd* instance();
     static bool exists();
     static void showModal(QWidget* parent);
+    static PrintNoPeekyWnd* instanceOn(QWidget* parent);
 
 protected:
     void dispose() override;

@@ -112,10 +112,16 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : QDialog(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
 }
 
-PrintClipWnd* PrintClipWnd::instance(QWidget* parent) {
+PrintClipWnd* PrintClipWnd::instance() {
+    if (!single)
+        single = new PrintClipWnd(nullptr);
+    return single;
+}
+
+PrintClipWnd* PrintClipWnd::instanceOn(QWidget* parent) {
     if (!single)
         single = new PrintClipWnd(parent);
-    else if (single->parentWidget() != parent)
+    else if (single->parentWidget() != parent && !single->isVisible())
         single->setParent(parent, single->windowFlags());
     return single;
 }
@@ -123,7 +129,7 @@ PrintClipWnd* PrintClipWnd::instance(QWidget* parent) {
 bool PrintClipWnd::exists() { return !single.isNull(); }
 
 void PrintClipWnd::showModal(QWidget* parent) {
-    PrintClipWnd* w = instance(parent);
+    PrintClipWnd* w = instanceOn(parent);
     if (w->isVisible()) {
         w->raise();
         w->activateWindow();

@@ -19,7 +19,8 @@ namespace qv {
 class PrintClipWnd : public QDialog {
     Q_OBJECT
 public:
-    static PrintClipWnd* instance(QWidget* parent = nullptr);
+    static PrintClipWnd* instance();
+    static PrintClipWnd* instanceOn(QWidget* parent);
     static bool exists();
     // Shown as a sheet on `parent` until Copy or Cancel closes it.
     static void showModal(QWidget* parent);

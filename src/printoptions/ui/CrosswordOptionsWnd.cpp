@@ -318,7 +318,13 @@ void CrosswordOptionsWnd::OKBtn_Action() {
     }
     QWidget* window = parentWidget();
     dispose();
-    startPrintReport(window);
+    // A failure of the print job is reported here: nothing may leave a handler for the
+    // event loop.
+    try {
+        startPrintReport(window);
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
 }
 
 void CrosswordOptionsWnd::CancelBtn_Action() {

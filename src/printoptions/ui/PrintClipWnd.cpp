@@ -1,6 +1,7 @@
 #include "printoptions/ui/PrintClipWnd.h"
 
 #include "app/App.h"
+#include "app/Messages.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
@@ -217,10 +218,16 @@ void PrintClipWnd::PopupMenu1_Change() {
 void PrintClipWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 
 void PrintClipWnd::OKBtn_Action() {
-    const QImage picture = makeClipPicture();
-    if (!picture.isNull()) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            clipboard->setImage(picture);
+    // A failure while drawing is reported and copies nothing; the window closes all the same,
+    // so the copy command that opened it always gets control back.
+    try {
+        const QImage picture = makeClipPicture();
+        if (!picture.isNull()) {
+            if (QClipboard* clipboard = QGuiApplication::clipboard())
+                clipboard->setImage(picture);
+        }
+    } catch (...) {
+        HandleMyError(std::current_exception());
     }
     dispose();
 }

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -434,6 +436,21 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
         EXPECT_EQ(g.printborder, !c.ok); // Cancel restores the border
         printedFor.clear();
     }
+}
+
+TEST_F(CrosswordOptionsTest, AFailedPrintJobIsReportedAfterTheWindowHasClosed) {
+    setPrintStarter([](QWidget*) { throw std::runtime_error("printer on fire"); });
+    bool ran = false;
+    whileShown(
+        [&] {
+            PrintWnd::instance()->OKBtn->click();
+            ran = true;
+        },
+        [&] { PrintWnd::showModal(mainWindow.get()); });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(PrintWnd::exists());
+    ASSERT_EQ(alerts.plain.size(), 1u);
+    EXPECT_TRUE(alerts.plain[0].contains("printer on fire"));
 }
 
 // File > Print of a real crossword through the window's OK, into a PDF file. Set

@@ -103,6 +103,7 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     OKBtn->setDefault(true);
     StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, L.titleLabelTop, 442, 18);
     StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, L.instructionsLabelTop, 442, 18);
+    // Every key reaches the title field; its character limit is its only input limit.
     EditField1 = named(new SelectAllField(this), "EditField1");
     EditField1->setFont(plain);
     EditField1->setMaxLength(32);
@@ -289,11 +290,6 @@ void CrosswordOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = Colou
 void CrosswordOptionsWnd::CheckBox6_Action() { globals().printfooter = CheckBox6->isChecked(); }
 void CrosswordOptionsWnd::ColumnsBtn1_Action() { globals().cluecolumns = 1; }
 void CrosswordOptionsWnd::ColumnsBtn2_Action() { globals().cluecolumns = 2; }
-
-bool CrosswordOptionsWnd::EditField1_KeyDown(const QString&) {
-    // Every key reaches the title field; its character limit is its only input limit.
-    return false;
-}
 
 void CrosswordOptionsWnd::OKBtn_Action() {
     Globals& g = globals();

@@ -95,7 +95,6 @@ protected:
     void AnswerLenBox_Action();
     void CancelBtn_Action();
     void OKBtn_Action();
-    bool EditField1_KeyDown(const QString& key);
     void RadioButton1_Action();
     void RadioButton2_Action();
     void RadioButton3_Action();

@@ -8,6 +8,7 @@
 #include "report/PdfPrinting.h"
 #include "support/PuzzleFixtures.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -436,6 +437,32 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
         EXPECT_EQ(g.printborder, !c.ok); // Cancel restores the border
         printedFor.clear();
     }
+}
+
+TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
+    auto* selectAll = new QAction("Select All", mainWindow.get());
+    selectAll->setObjectName("EditSelectAll");
+    mainWindow->addAction(selectAll);
+    g.Puzzletitle = "Rivers and Lakes";
+    bool ran = false;
+    whileShown(
+        [&] {
+            PrintWnd* w = PrintWnd::instance();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            w->EditField1->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(selectAll->isEnabled());
+            w->EditField1->setCursorPosition(2);
+            selectAll->trigger();
+            EXPECT_EQ(w->EditField1->selectedText(), "Rivers and Lakes");
+            w->EditField1->clear();
+            EXPECT_FALSE(selectAll->isEnabled());
+            w->CancelBtn->click();
+            ran = true;
+        },
+        [&] { PrintWnd::showModal(mainWindow.get()); });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(CrosswordOptionsTest, AFailedPrintJobIsReportedAfterTheWindowHasClosed) {

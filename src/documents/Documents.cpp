@@ -215,6 +215,15 @@ void Documents::refreshCaptions() {
     g.observer().setTabCaption(1, caption(App::kUnused(), g.ucnt));
 }
 
+void Documents::reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage) {
+    if (read.status == ReadStatus::KindRefused && version5HasOwnMessage && read.layout == PuzzleLayout::Version5)
+        MessageOkCancel(App::kInvalidFileError(), App::kInvalidFileError1(), QString());
+    else if (read.status == ReadStatus::KindRefused)
+        MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
+    else
+        loadingError();
+}
+
 void Documents::loadingError() {
     MessageOkCancel(QLatin1String(kLoadingError), QLatin1String(kLoadingErrorText), QString());
 }
@@ -388,10 +397,7 @@ bool Documents::LoadFW() {
         read = readPuzzleFile(data);
     if (!read.ok()) {
         wait.restore();
-        if (read.status == ReadStatus::KindRefused)
-            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
-        else
-            loadingError();
+        reportReadFailure(read, false);
         return false;
     }
 
@@ -432,12 +438,7 @@ bool Documents::OpenFW(const QString& file) {
         read = readPuzzleFile(data, player);
     if (!read.ok()) {
         wait.restore();
-        if (read.status == ReadStatus::KindRefused && read.layout == PuzzleLayout::Version5)
-            MessageOkCancel(App::kInvalidFileError(), App::kInvalidFileError1(), QString());
-        else if (read.status == ReadStatus::KindRefused)
-            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
-        else
-            loadingError();
+        reportReadFailure(read, true);
         return false;
     }
 
@@ -480,10 +481,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
     }
     if (!read.ok()) {
         wait.restore();
-        if (read.status == ReadStatus::KindRefused)
-            MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());
-        else
-            loadingError();
+        reportReadFailure(read, false);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/DocumentView.h"
+#include "documents/PuzzleFile.h"
 
 #include <QString>
 
@@ -54,6 +55,9 @@ public:
 private:
     SaveResult save(bool always);
     void loadingError();
+    // Tells the user why a file was refused: an unknown kind has its own messages (a version 5
+    // file's own one where the caller shows it), anything else is a loading error.
+    void reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage);
     void refreshCaptions();
 
     DocumentView& view_;

@@ -96,6 +96,10 @@ public:
     void removeold(int index);
     void relosearch2();
 
+    // The key text of the enciphered word/clue lists and clue dictionaries: the setting
+    // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
+    QString Bans() const;
+
     // Bound on the random start cells drawn for one first word; past it the word is set
     // aside on the unused list.
     static constexpr int kStartDrawLimit = 5000;

@@ -2,30 +2,94 @@
 
 #include "app/App.h"
 #include "app/Messages.h"
-#include "app/ui/About.h"
+#include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
+#include "documents/ui/DocumentCommands.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
-#include "documents/ui/DocumentCommands.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/ui/MainWindowControls.h"
+#include "mainwindow/ui/Menu.h"
+#include "mainwindow/ui/Subsystems.h"
+#include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
+#include "platform/ui/ResizeKit.h"
 #include "preferences/WindowPosition.h"
 #include "report/ui/PrintReport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMenuBar>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace qv {
 
 namespace {
 MainWindow1* single = nullptr;
+
+// Design places are given from the content area's top-left corner; a control inside a
+// panel is placed relative to the panel's own design place.
+void place(QWidget* w, int left, int top, int width, int height, const QPoint& parentOrigin = {}) {
+    w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
 }
+
+void notAvailable() {
+    MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."),
+              QString());
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setText(text);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    l->setFont(f);
+    setTextSize(l, 12);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    l->setPalette(p);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setWordWrap(false);
+    return l;
+}
+
+void blackOnWhite(QLineEdit* e) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 0));
+    p.setColor(QPalette::Base, QColor(255, 255, 255));
+    e->setPalette(p);
+    e->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+void setupList(QListWidget* l, const char* name, const char* helpTag) {
+    l->setObjectName(QLatin1String(name));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setSortingEnabled(false);
+    l->setDragDropMode(QAbstractItemView::NoDragDrop);
+    l->setDropIndicatorShown(false);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setAttribute(Qt::WA_MacShowFocusRect, false);
+    l->setToolTip(QLatin1String(helpTag));
+    setTextSize(l, 12);
+}
+} // namespace
 
 MainWindow1* MainWindow1::instance() {
     if (!single)
@@ -37,53 +101,231 @@ MainWindow1* MainWindow1::existingInstance() { return single; }
 
 MainWindow1::MainWindow1() {
     single = this;
-    setObjectName(QStringLiteral("MainWindow1"));
-    setWindowTitle(QStringLiteral("Quorvane V6"));
-    setMinimumSize(800, 611);
-    resize(800, 611);
-    setAcceptDrops(true);
-    buildMenus();
-    Canvas1 = new GridCanvas(gridView_, *this, this);
-    setCentralWidget(Canvas1);
+    directionstring.setAll(QString());
+    ulet.setAll(0);
+    tempc.setAll(0);
+    level2.setAll(0);
+    Layout();
+    CreateControls();
+    attachDocuments();
+    registerCommands();
+    connectMenus();
+    qApp->installEventFilter(this);
+
+    // The parts of the program that attach behaviour to the controls do so now.
+    if (subsystems().wordLists.attach)
+        subsystems().wordLists.attach(*this);
+
+    globals().setObserver(this);
+    TabPanel1_Open();
     Event_Open();
 }
 
 MainWindow1::~MainWindow1() {
+    if (&globals().observer() == static_cast<PuzzleObserver*>(this))
+        globals().setObserver(nullptr);
+    if (waitCursorShown_)
+        QApplication::restoreOverrideCursor();
+    ResizeKit::forget(myID);
     if (single == this)
         single = nullptr;
 }
 
-void MainWindow1::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto addMenu = [&](const QString& title, const char* name) {
-        QMenu* m = bar->addMenu(title);
-        m->setObjectName(QLatin1String(name));
-        return m;
-    };
-    QMenu* file = addMenu(App::kFile(), "File");
+// ---------------------------------------------------------------------------------------
+// Building
+
+void MainWindow1::Layout() {
+    setObjectName(QStringLiteral("MainWindow1"));
+    menu_ = new Menu(this);
+    setMenuBar(menu_);
+    setWindowTitle(QStringLiteral("Quorvane V6"));
+
+    toolbar_ = new Toolbar12(this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    connect(toolbar_, &Toolbar12::Action, this, [this](QAction* item) { Toolbar12_Action(item); });
+
+    content_ = new ContentArea(this);
+    content_->setObjectName(QStringLiteral("ContentArea"));
+    content_->onPaint = [this](QPainter& p) { Event_Paint(p); };
+    content_->onResize = [this] { Event_Resized(); };
+    setCentralWidget(content_);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
+}
+
+void MainWindow1::CreateControls() {
+    _CreateControls0();
+
+    // The content area is 800 x 611 at creation and keeps to 800 x 611 .. 5120 x 2048; the
+    // menu bar and the toolbar come on top of it.
+    content_->setMinimumSize(kDesignWidth, kDesignHeight);
+    content_->setMaximumSize(5120, 2048);
+    layout()->activate();
+    resize(layout()->minimumSize());
+    layout()->activate();
+    resize(size() + (QSize(kDesignWidth, kDesignHeight) - content_->size()));
+    layout()->activate();
+}
+
+void MainWindow1::_CreateControls0() {
+    const QPoint inPanel(20, 60);  // RoundRectangle1's design place
+    const QPoint inTabs(574, 80);  // TabPanel1's design place
+
+    roundRectangle_ = new RoundRectangle(content_);
+    roundRectangle_->setObjectName(QStringLiteral("RoundRectangle1"));
+    place(roundRectangle_, 20, 60, 760, 531);
+
+    tabPanel_ = new QTabWidget(roundRectangle_);
+    tabPanel_->setObjectName(QStringLiteral("TabPanel1"));
+    place(tabPanel_, 574, 80, 193, 487, inPanel);
+    tabPanel_->addTab(new QWidget, App::kWordList() + QStringLiteral(" (0)"));
+    tabPanel_->addTab(new QWidget, App::kUnused() + QStringLiteral(" (0)"));
+    tabPanel_->setCurrentIndex(0);
+    tabPanel_->setDocumentMode(false);
+
+    // Both lists share one rectangle over the tab panel's pages; the selected page's list shows.
+    listBox1_ = new QListWidget(tabPanel_);
+    setupList(listBox1_, "ListBox1", "Double-Click to Edit Word");
+    place(listBox1_, 585, 118, 173, 436, inTabs);
+    listBox2_ = new QListWidget(tabPanel_);
+    setupList(listBox2_, "ListBox2", "Double-Click to Remove");
+    listBox2_->setDragEnabled(true);
+    listBox2_->setDragDropMode(QAbstractItemView::DragOnly);
+    place(listBox2_, 585, 118, 173, 436, inTabs);
+    listBox2_->hide();
+
+    canvas2_ = new FrameCanvas(roundRectangle_);
+    canvas2_->setObjectName(QStringLiteral("Canvas2"));
+    place(canvas2_, 38, 83, 528, 484, inPanel);
+
+    canvas1_ = new GridCanvas(gridView_, *this, roundRectangle_);
+    canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    canvas1_->setFocusPolicy(Qt::NoFocus);
+    canvas1_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    place(canvas1_, 48, 93, 508, 464, inPanel);
+    canvas1_->raise();
+
+    staticText2_ = makeLabel(content_, "StaticText2", App::kWordEntry());
+    place(staticText2_, 584, 9, 156, 18);
+
+    if (subsystems().wordLists.createWordEntryField)
+        efHelp_ = subsystems().wordLists.createWordEntryField(content_);
+    if (!efHelp_)
+        efHelp_ = new QLineEdit(content_);
+    efHelp_->setObjectName(QStringLiteral("EFHelp"));
+    efHelp_->setText(App::kEnterWordsHere());
+    efHelp_->setMaxLength(25);
+    efHelp_->setAlignment(Qt::AlignCenter);
+    setTextSize(efHelp_, 12);
+    blackOnWhite(efHelp_);
+    efHelp_->setFocusPolicy(Qt::StrongFocus);
+    place(efHelp_, 584, 27, 160, 24);
+    efHelp_->installEventFilter(this);
+
+    staticText1_ = makeLabel(content_, "StaticText1", App::kCurrentClue());
+    place(staticText1_, 44, 9, 245, 18);
+
+    currentClue_ = new QLineEdit(content_);
+    currentClue_->setObjectName(QStringLiteral("CurrentClueEF"));
+    currentClue_->setReadOnly(true);
+    currentClue_->setMaxLength(1000);
+    setTextSize(currentClue_, 12);
+    blackOnWhite(currentClue_);
+    currentClue_->setFocusPolicy(Qt::ClickFocus); // the Tab key passes over it
+    place(currentClue_, 44, 27, 436, 24);
+
+    breakBtn_ = new QPushButton(QStringLiteral("Break"), content_);
+    breakBtn_->setObjectName(QStringLiteral("BreakBtn"));
+    place(breakBtn_, 738, 0, 62, 20);
+    breakBtn_->setEnabled(false);
+    breakBtn_->hide();
+
+    sizeEF_ = new QLineEdit(content_);
+    sizeEF_->setObjectName(QStringLiteral("SizeEF"));
+    sizeEF_->setReadOnly(true);
+    sizeEF_->setAlignment(Qt::AlignCenter);
+    sizeEF_->setToolTip(QStringLiteral("Current Puzzle Size"));
+    blackOnWhite(sizeEF_);
+    sizeEF_->setFocusPolicy(Qt::ClickFocus);
+    place(sizeEF_, 492, 27, 80, 24);
+
+    sizeLabel_ = makeLabel(content_, "SizeLabel", App::kSize());
+    place(sizeLabel_, 492, 9, 78, 18);
+
+    rawTA_ = new QTextEdit(content_);
+    rawTA_->setObjectName(QStringLiteral("RawTA"));
+    rawTA_->setAcceptRichText(true);
+    rawTA_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rawTA_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    place(rawTA_, 812, 268, 100, 100);
+    rawTA_->setEnabled(false);
+    rawTA_->hide();
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(2000);
+    timer2_->setSingleShot(true);
+
+    extraWordsBtn_ = new QPushButton(QStringLiteral("Extra"), content_);
+    extraWordsBtn_->setObjectName(QStringLiteral("ExtraWordsBtn"));
+    place(extraWordsBtn_, 608, 588, 80, 20);
+    extraWordsBtn_->setEnabled(false);
+    extraWordsBtn_->hide();
+
+    // Focus order among the window's own fields: the entry field, then the lists.
+    setTabOrder(efHelp_, listBox1_);
+    setTabOrder(listBox1_, listBox2_);
+
+    connect(tabPanel_, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
+    connect(breakBtn_, &QPushButton::clicked, this, [this] { BreakBtn_Action(); });
+    connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Action(); });
+    connect(extraWordsBtn_, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
+    connect(efHelp_, &QLineEdit::textChanged, this, [this] { scheduleMenuRefresh(); });
+    connect(efHelp_, &QLineEdit::selectionChanged, this, [this] { scheduleMenuRefresh(); });
+}
+
+// The document routines report the title, the size field, the grid and the placed list
+// through the window's document side.
+void MainWindow1::attachDocuments() {
     documents_ = new DocumentCommands(this);
-    documents_->addFileMenuItems(file);
-    addMenu(App::kEdit(), "Edit");
-    addMenu(App::kOptions(), "Options");
-    addMenu(App::kExtraPuzzles(), "Puzzles");
-    QMenu* help = addMenu(App::kHelp(), "HelpMenu");
-    QAction* about = help->addAction(App::kHelpAbout());
-    about->setObjectName(QStringLiteral("AppleAbout"));
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, [] {
-        About* w = About::instance();
-        w->show();
-        w->raise();
-        w->activateWindow();
+    connect(documents_, &DocumentCommands::graphicLocationRequested, this, [this] { SetGraphicLocation(); });
+    connect(documents_, &DocumentCommands::gridRedrawRequested, this, [this] {
+        drawgrid4();
+        canvas1_->repaintLater();
+    });
+    connect(documents_, &DocumentCommands::placedListShown, this, [this] { tabPanel_->setCurrentIndex(0); });
+    connect(documents_, &DocumentCommands::sizeTextChanged, this, [this](const QString& text) {
+        sizeEF_->setText(text);
     });
 }
 
+// ---------------------------------------------------------------------------------------
+// Start-up
+
 void MainWindow1::Event_Open() {
+    Globals& g = globals();
+    // Pictures, picture files, text, text files and the program's documents may be dropped.
+    setAcceptDrops(true);
+    g.oldx = 800;
+    g.oldy = 540;
+    if (myID != 0)
+        ResizeKit::forget(myID);
+    myID = ResizeKit::InitWin(content_);
+    bIHaveBeenInited = true;
     initwindow();
-    globals().applyStartValues();
-    // The empty grid, so the canvas has a picture before its first paint.
+    Init();
+    LoadPrefs();
+    listBox1_->setSortingEnabled(false);
+    setTabCaptions();
+    g.showgrid = true;
+    efHelp_->setFocus();
+    efHelp_->selectAll();
+    setFieldTextSizes();
     drawgrid4();
-    Canvas1->update();
+    canvas1_->update();
+    if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
+        photos->setEnabled(true);
+    Event_EnableMenuItems();
 }
 
 void MainWindow1::initwindow() {
@@ -95,13 +337,181 @@ void MainWindow1::initwindow() {
         resize(width(), stored->height);
         move(x(), stored->top);
         move(stored->left, y());
-        if (windowPlacementFits(QRect(x(), y(), width(), height()), avail))
+        if (windowPlacementFits(QRect(x(), y(), width(), height()), avail)) {
+            Globals& g = globals();
+            g.CustomWin = true;
+            g.scalex = g.oldx < 1 ? 1.0 : static_cast<double>(content_->width()) / g.oldx;
+            g.scaley = g.oldx < 1 ? 1.0 : static_cast<double>(content_->height()) / g.oldy;
             return;
+        }
     }
     resize(defaultWindowSize(avail));
     const QRectF r = defaultWindowRect(size(), avail);
     setGeometry(r.toRect());
 }
+
+void MainWindow1::Init() {
+    Globals& g = globals();
+    g.applyStartValues();
+    g.worksheet = 1;
+    g.yzone = 20;
+    g.xzone = 25;
+    sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
+    g.wordir(0) = 2;
+    g.wordir(1) = 4;
+    g.wordir(2) = 8;
+    directionstring(0) = QStringLiteral("2");
+    directionstring(1) = QStringLiteral("4");
+    directionstring(2) = QStringLiteral("8");
+    setOrderCheck("RegeneratePuzzleRandomOrder");
+    g.wordplacement = 0;
+    g.lettercase = 1;
+    g.totalwords = 0;
+    g.Pworksheet = 2;
+    g.wordlisttype = 1;
+    if (subsystems().report.Instruct)
+        subsystems().report.Instruct();
+    g.loadpuzzle = 0;
+    g.Lines = 2;
+    g.level = 1;
+    g.wcnt = 0;
+    if (subsystems().findAWord.fillletters)
+        subsystems().findAWord.fillletters();
+    g.answerlength = true;
+    g.newbmp = 2;
+    g.puzzlefont = QStringLiteral("Arial");
+    g.srego = false;
+    g.sarego = false;
+    noexportselected = false;
+}
+
+void MainWindow1::LoadPrefs() {
+    Globals& g = globals();
+    if (subsystems().preferences.LoadPrefs) {
+        subsystems().preferences.LoadPrefs();
+    } else {
+        // Without a preferences file reader the options keep the defaults of a first start.
+        g.applyDefaultColours();
+        if (subsystems().report.Instruct)
+            subsystems().report.Instruct();
+        g.srego = false;
+        g.sarego = false;
+    }
+    g.prego = true;
+}
+
+void MainWindow1::setTabCaptions() {
+    const Globals& g = globals();
+    tabPanel_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) +
+                                 QStringLiteral(")"));
+    tabPanel_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
+}
+
+void MainWindow1::setFieldTextSizes() {
+    // Two thirds of the entry field's height, unrounded; the height is read for each field.
+    setTextSize(efHelp_, efHelp_->height() / 3.0 * 2.0);
+    setTextSize(currentClue_, efHelp_->height() / 3.0 * 2.0);
+    setTextSize(sizeEF_, efHelp_->height() / 3.0 * 2.0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Resizing and painting
+
+void MainWindow1::Event_Resizing() {
+    Globals& g = globals();
+    g.oldx = content_->width();
+    g.oldy = content_->height();
+}
+
+void MainWindow1::Event_Resized() {
+    Globals& g = globals();
+    if (mainScreenWidth() > 800) {
+        if (!bIHaveBeenInited)
+            return;
+        ResizeKit::ResizeWindow(myID, content_, true);
+        if (g.oldx < 1) {
+            g.scalex = 1.0;
+            g.scaley = 1.0;
+        } else {
+            g.scalex = static_cast<double>(content_->width()) / g.oldx;
+            g.scaley = static_cast<double>(content_->height()) / g.oldy;
+        }
+        setFieldTextSizes();
+        setTextSize(staticText1_, efHelp_->height() / 2.0);
+        setTextSize(staticText2_, efHelp_->height() / 2.0);
+        setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+        g.pad = QStringLiteral(" ");
+    }
+    drawgrid4();
+    update();
+    content_->update();
+}
+
+void MainWindow1::Event_Paint(QPainter& p) {
+    const bool dark = darkAppearance();
+    p.fillRect(content_->rect(), dark ? QColor(50, 50, 50) : QColor(225, 225, 225));
+    roundRectangle_->setFillColor(dark ? QColor(29, 29, 29) : QColor(255, 255, 255));
+}
+
+QWidget* MainWindow1::contentArea() const { return content_; }
+QWidget* MainWindow1::RoundRectangle1() const { return roundRectangle_; }
+QWidget* MainWindow1::Canvas2() const { return canvas2_; }
+
+void MainWindow1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // The frame follows a change between light and dark when the window comes back.
+        canvas2_->update();
+        scheduleMenuRefresh();
+    } else if (e->type() == QEvent::PaletteChange) {
+        content_->update();
+        canvas2_->update();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Control events
+
+void MainWindow1::TabPanel1_Open() { tabPanel_->setCurrentIndex(0); }
+
+void MainWindow1::TabPanel1_Change() {
+    setTabCaptions();
+    efHelp_->setFocus();
+    if (tabPanel_->currentIndex() == 0) {
+        listBox2_->hide();
+        listBox1_->show();
+        listBox1_->repaint();
+    } else {
+        listBox1_->hide();
+        listBox2_->show();
+        listBox2_->repaint();
+    }
+}
+
+bool MainWindow1::EFHelp_MouseDown() {
+    efHelp_->clear();
+    return false;
+}
+
+void MainWindow1::BreakBtn_Action() {
+    SaveprogressWnd::showNotice();
+    timer2_->start();
+}
+
+void MainWindow1::Timer2_Action() {
+    timer2_->stop();
+    if (SaveprogressWnd::isOpen())
+        SaveprogressWnd::instance()->hide();
+    repaint();
+}
+
+void MainWindow1::ExtraWordsBtn_Action() {
+    if (subsystems().listImport.showDictExtraWordsWnd)
+        subsystems().listImport.showDictExtraWordsWnd();
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing, drops and documents
 
 void MainWindow1::closeEvent(QCloseEvent* e) {
     Globals& g = globals();
@@ -109,7 +519,8 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (!SaveCheck(*this)) {
+    // The quit-time prompt leaves `saveaction` alone.
+    if (!goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords, false))) {
         e->ignore(); // the program keeps running; a later quit asks again
         return;
     }
@@ -135,26 +546,56 @@ void MainWindow1::dropEvent(QDropEvent* e) {
         } catch (...) {
             HandleMyError(std::current_exception());
         }
+        scheduleMenuRefresh();
     });
 }
 
+// ---------------------------------------------------------------------------------------
+// The grid view's host
+
 QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
 
-QSize MainWindow1::canvasSize() const { return Canvas1 ? Canvas1->size() : QSize(); }
+QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
+
+int MainWindow1::windowWidth() const { return content_->width(); }
 
 void MainWindow1::repaintCanvasLater() {
-    if (Canvas1)
-        Canvas1->repaintLater();
+    if (canvas1_)
+        canvas1_->repaintLater();
 }
 
 void MainWindow1::repaintCanvasNow() {
-    if (Canvas1)
-        Canvas1->repaintNow();
+    if (canvas1_)
+        canvas1_->repaintNow();
 }
 
 void MainWindow1::clearCanvasTip() {
-    if (Canvas1)
-        Canvas1->setToolTip(QString());
+    if (canvas1_)
+        canvas1_->setToolTip(QString());
+}
+
+int MainWindow1::selectedTab() const { return tabPanel_->currentIndex(); }
+
+void MainWindow1::repaintListLater(int tab) { (tab == 0 ? listBox1_ : listBox2_)->update(); }
+
+void MainWindow1::showManualWnd() {
+    if (subsystems().gridEditing.showManualWnd)
+        subsystems().gridEditing.showManualWnd();
+}
+
+void MainWindow1::setNographicselected(bool on) {
+    nographicselected = on;
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::setNohtmlselected(bool on) {
+    nohtmlselected = on;
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::setNoexportselected(bool on) {
+    noexportselected = on;
+    scheduleMenuRefresh();
 }
 
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
@@ -169,22 +610,58 @@ void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 
 void MainWindow1::PrintGPage() { printPuzzleWithDialog(this); }
 
-void MainWindow1::notAvailable() {
-    MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."), QString());
+bool MainWindow1::SaveFW() {
+    if (!subsystems().documents.SaveFW) {
+        notAvailable();
+        return false;
+    }
+    return subsystems().documents.SaveFW();
 }
 
-bool MainWindow1::SaveFW() { return documents_->SaveFW(); }
+void MainWindow1::newfw() {
+    if (subsystems().documents.newfw)
+        subsystems().documents.newfw();
+    // A new document has no picture, no web page and no words to export.
+    nohtmlselected = false;
+    noexportselected = false;
+    nographicselected = false;
+    scheduleMenuRefresh();
+}
 
-void MainWindow1::newfw() { documents_->documents().newfw(); }
+void MainWindow1::OpenFW(const QString& file) {
+    if (!subsystems().documents.OpenFW) {
+        notAvailable();
+        return;
+    }
+    subsystems().documents.OpenFW(file);
+    scheduleMenuRefresh();
+}
 
-void MainWindow1::OpenFW(const QString& file) { documents_->documents().OpenFW(file); }
+void MainWindow1::showShapeEditor() {
+    if (subsystems().gridEditing.showShapeWnd)
+        subsystems().gridEditing.showShapeWnd();
+}
 
-void MainWindow1::showShapeEditor() {}
+void MainWindow1::Clearshape() {
+    if (subsystems().gridEditing.Clearshape)
+        subsystems().gridEditing.Clearshape();
+}
 
-void MainWindow1::Clearshape() {}
+void MainWindow1::LaunchShape(const QString& file) {
+    if (!subsystems().gridEditing.LaunchShape) {
+        notAvailable();
+        return;
+    }
+    subsystems().gridEditing.LaunchShape(file);
+}
 
-void MainWindow1::LaunchShape(const QString&) { notAvailable(); }
-
-void MainWindow1::Launchlist(const QString&) { notAvailable(); }
+void MainWindow1::Launchlist(const QString& file) {
+    if (!subsystems().wordLists.Launchlist) {
+        notAvailable();
+        return;
+    }
+    subsystems().wordLists.Launchlist(file);
+    scheduleMenuRefresh();
+}
 
 } // namespace qv

@@ -3,17 +3,39 @@
 #include "app/DocumentHost.h"
 #include "gridview/GridHost.h"
 #include "gridview/GridView.h"
+#include "model/PuzzleObserver.h"
+#include "model/Tables.h"
 
+#include <QHash>
 #include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
 
 namespace qv {
 
+class DocumentCommands;
 class DrawingSurface;
 class GridCanvas;
-class DocumentCommands;
+class Menu;
+class Toolbar12;
+class RoundRectangle;
+class FrameCanvas;
+class ContentArea;
 
-// The main window: the hub every command, list and view of the program hangs on.
-class MainWindow1 : public QMainWindow, public DocumentHost, public GridHost {
+// The main window: the hub every command, list and view of the program hangs on. It owns
+// the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
+// commands chosen from them, enables the menu items from the document's state, and reports
+// the engine's list, caption, focus and grid changes on screen.
+class MainWindow1 : public QMainWindow, public DocumentHost, public PuzzleObserver, public GridHost {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use.
@@ -22,10 +44,179 @@ public:
     static MainWindow1* existingInstance();
     ~MainWindow1() override;
 
+    // The design size of the content area and the grid view's reference size.
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 611;
+
+    // ---- Window events --------------------------------------------------------------
+    // Turns the freshly built window into a working one (runs once, from the constructor).
+    void Event_Open();
     // Places the window from the position file, or by default on the main screen.
     void initwindow();
+    // Size-change handling; Qt reports only the finished size, which goes to Event_Resized.
+    void Event_Resizing();
+    void Event_Resized();
+    // The light or dark background of the content area and the rounded panel.
+    void Event_Paint(QPainter& p);
+    // Enables every menu item from the document's state; runs each time a menu shows,
+    // before a shortcut is handled, and soon after every change of state.
+    void Event_EnableMenuItems();
+    // Asks for Event_EnableMenuItems once control returns to the event loop.
+    void scheduleMenuRefresh();
 
-    // DocumentHost
+    // The start defaults, and the preferences step that follows them.
+    void Init();
+    void LoadPrefs();
+    void SetMenus() {}
+
+    // ---- Commands -------------------------------------------------------------------
+    // Runs the command of a menu item as choosing it does: the focused text field's own
+    // handler first, then the window's handler of that name. False when nothing handled it.
+    bool runMenuCommand(const QString& name);
+    // Whether the window has a handler under that name, and whether it can run now (the
+    // part of the program it needs is there).
+    bool hasHandler(const QString& name) const { return commands_.contains(name); }
+    bool commandReady(const QString& name) const;
+
+    // The toolbar's action event, and its dispatch by item name (letter case ignored).
+    void Toolbar12_Action(QAction* item);
+    void Toolbar12_Action(const QString& name);
+
+    // File
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool FileSaveAsPlayerFile();
+    bool FilePrint();
+    bool FileQuit();
+    bool FileImportWordClue();
+    bool FileImportWordListFromClipboard();
+    bool FileExportHTML();
+    bool ExportAsHTMLStaticWebPage();
+    bool ExportAsHTMLStaticGraphicWebPage();
+    bool ExportWordClueListTabSeparated();
+    bool ExportWordClueListColonSeparated();
+    bool ExportWordListOnly();
+    bool ExportFormattedClues();
+    bool ImportWordClueListTabSeparated();
+    bool ImportWordClueListColonSeparated();
+    bool AppkFileOpenV4Crosswords();
+    // Edit
+    bool EditSelectAll();
+    bool EditCopyCrossword();
+    bool EditCopySolution();
+    bool EditCopyClues();
+    bool EditCopytoClipboard();
+    bool EditSize();
+    bool RegeneratePuzzleRandomOrder();
+    bool RegeneratePuzzleAlphabeticalOrder();
+    bool AlphabeticalOrderAZ();
+    bool AlphabeticalOrderZA();
+    bool WordLengthOrderBS();
+    bool WordLengthOrderSB();
+    bool EditRemoveWord();
+    bool EditRelocateWord();
+    bool EditManualMode();
+    bool Preferences();
+    // Options
+    bool OptionsAutoCreate();
+    bool OptionsCreateWordlist();
+    bool OptionsEditWordlist();
+    bool OptionsClearUnusedlist();
+    bool OptionsAddGraphics();
+    bool OptionsRemoveGraphic();
+    bool OptionsAddShape();
+    bool OptionsRemoveShape();
+    bool OptionsEnterClues();
+    // Puzzles
+    bool PuzzleKind(int code);
+    bool PuzzlesStandardCrossword();
+    bool Puzzleswordscramble();
+    // Help
+    bool HelpManual(const QString& file);
+    bool HelpSamples();
+    bool HelpWebSupport();
+    bool HelpVersionCheck() { return false; }
+    bool AppleAbout();
+
+    // The copy-to-clipboard window (modal), and the empty picture copy of the handler
+    // that has no menu item.
+    void PrintClipboardCrossword();
+    void PrintClipboard() {}
+
+    // The help files: the manual for a language code (the toolbar's choice) and the path a
+    // help file has in the resource folder.
+    static QString manualForLanguageCode(const QString& code);
+    static QString helpFilePath(const QString& fileName);
+
+    // ---- Control events -------------------------------------------------------------
+    void TabPanel1_Open();
+    void TabPanel1_Change();
+    bool EFHelp_MouseDown();
+    void BreakBtn_Action();
+    void Timer2_Action();
+    void ExtraWordsBtn_Action();
+
+    // ---- Controls, named as in the layout -------------------------------------------
+    Menu* menu() const { return menu_; }
+    QAction* menuItem(const QString& name) const;
+    Toolbar12* toolbar() const { return toolbar_; }
+    QWidget* contentArea() const;
+    QWidget* RoundRectangle1() const;
+    QTabWidget* TabPanel1() const { return tabPanel_; }
+    QListWidget* ListBox1() const { return listBox1_; }
+    QListWidget* ListBox2() const { return listBox2_; }
+    QWidget* Canvas2() const;
+    GridCanvas* Canvas1() const { return canvas1_; }
+    QLabel* StaticText2() const { return staticText2_; }
+    QLineEdit* EFHelp() const { return efHelp_; }
+    QLabel* StaticText1() const { return staticText1_; }
+    QLineEdit* CurrentClueEF() const { return currentClue_; }
+    QPushButton* BreakBtn() const { return breakBtn_; }
+    QLineEdit* SizeEF() const { return sizeEF_; }
+    QLabel* SizeLabel() const { return sizeLabel_; }
+    QTextEdit* RawTA() const { return rawTA_; }
+    QTimer* Timer2() const { return timer2_; }
+    QPushButton* ExtraWordsBtn() const { return extraWordsBtn_; }
+
+    // The two list tabs' captions from the current counts.
+    void setTabCaptions();
+
+    // ---- The grid view ----------------------------------------------------------------
+    GridView& gridView() { return gridView_; }
+    void drawgrid4() { gridView_.drawgrid4(); }
+    void drawgrid1() { gridView_.drawgrid1(); }
+    void highlightword() { gridView_.highlightword(); }
+    void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
+    void resetgrid() { gridView_.resetgrid(); }
+    void Loadgraphic() { gridView_.Loadgraphic(); }
+    void SetGraphicLocation() { gridView_.SetGraphicLocation(); }
+    void removegraphic() { gridView_.removegraphic(); }
+    void ExportAsPicture() { gridView_.ExportAsPicture(); }
+    QString PictureToString(const QImage& pic) const;
+    // A drop on the window outside its controls.
+    void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
+
+    // The puzzle documents' side of the window: the document routines and what they show.
+    DocumentCommands* documents() const { return documents_; }
+
+    // ---- GridHost -------------------------------------------------------------------
+    QSize canvasSize() const override;
+    int windowWidth() const override;
+    void repaintCanvasLater() override;
+    void repaintCanvasNow() override;
+    void clearCanvasTip() override;
+    int selectedTab() const override;
+    void repaintListLater(int tab) override;
+    void showManualWnd() override;
+    void setNographicselected(bool on) override;
+    void setNohtmlselected(bool on) override;
+    void setNoexportselected(bool on) override;
+    QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
+    bool exportPicture(const QImage& picture) override;
+
+    // ---- DocumentHost ---------------------------------------------------------------
     void showSaveChanges() override;
     void closeSaveChanges() override;
     bool SaveFW() override;
@@ -41,58 +232,111 @@ public:
     void PrintGPage();
     void PrintPreviewPuzzle() {}
 
+    // ---- PuzzleObserver -------------------------------------------------------------
+    void setTabCaption(int tab, const QString& caption) override;
+    void redrawTabs() override;
+    void clearPlacedRows() override;
+    void appendPlacedRow(const QString& text) override;
+    void removePlacedRow(int row) override;
+    void selectLastPlacedRow() override;
+    void focusPlacedList() override;
+    void clearUnusedRows() override;
+    void appendUnusedRow(const QString& text) override;
+    void insertUnusedRowAtSelection(const QString& text) override;
+    int unusedRowCount() const override;
+    void sortUnusedRows() override;
+    void deselectUnusedRows() override;
+    void clearWordEntry() override;
+    void focusWordEntry() override;
+    void showCurrentClue(const QString& clue) override;
+    void highlightWord() override;
+    void repaintGridNow() override;
+    void repaintGridLater() override;
+    void showWaitCursor() override;
+    void showStandardCursor() override;
+    void makeCursorVisible() override;
+    void enableExportCommands() override;
+
+    // ---- Window properties ----------------------------------------------------------
+    int myID = 0;
+    bool bIHaveBeenInited = false;
+    int Phototoggle = 0;
     bool savecancel = false;
-
-    // The document commands of the File menu and the document routines.
-    DocumentCommands* documents() const { return documents_; }
-
-    // The grid view: its canvas, and the routines other parts of the program call on it.
-    GridCanvas* Canvas1 = nullptr;
-    GridView& gridView() { return gridView_; }
-    void drawgrid4() { gridView_.drawgrid4(); }
-    void drawgrid1() { gridView_.drawgrid1(); }
-    void highlightword() { gridView_.highlightword(); }
-    void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
-    void resetgrid() { gridView_.resetgrid(); }
-    void Loadgraphic() { gridView_.Loadgraphic(); }
-    void SetGraphicLocation() { gridView_.SetGraphicLocation(); }
-    void removegraphic() { gridView_.removegraphic(); }
-    void ExportAsPicture() { gridView_.ExportAsPicture(); }
-    QString PictureToString(const QImage& pic) const;
-    // A drop on the window outside its controls.
-    void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
-
-    // Menu-enabling flags: "Remove Graphic", the web page exports, the four list exports.
-    bool nographicselected = false;
-    bool nohtmlselected = false;
-    bool noexportselected = false;
-
-    // GridHost
-    QSize canvasSize() const override;
-    int windowWidth() const override { return width(); }
-    void repaintCanvasLater() override;
-    void repaintCanvasNow() override;
-    void clearCanvasTip() override;
-    void setNographicselected(bool on) override { nographicselected = on; }
-    void setNohtmlselected(bool on) override { nohtmlselected = on; }
-    void setNoexportselected(bool on) override { noexportselected = on; }
-    QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
-    bool exportPicture(const QImage& picture) override;
+    bool nographicselected = false;  // a background picture is in the grid
+    bool nohtmlselected = false;     // a puzzle exists for the web page export
+    bool noexportselected = false;   // words exist for the word/clue exports
+    int oldwcnt = 0;                 // the word count kept when a word/clue import starts
+    Array1<QString, 2> directionstring;
+    Array1<int, 26> ulet;
+    Array1<int, 26> tempc;
+    Array1<int, 26> level2;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     MainWindow1();
-    void buildMenus();
-    void Event_Open();
-    // Tells the user that a document kind has no reader in this build.
-    void notAvailable();
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void registerCommands();
+    void attachDocuments();
+    void connectMenus();
+
+    struct Command {
+        std::function<bool()> run;
+        std::function<bool()> ready; // empty = always ready
+    };
+    void add(const QString& name, std::function<bool()> run, std::function<bool()> ready = {});
+
+    // Steps shared by menu items and tools.
+    void newDocument();               // newfw, the untitled name and the title
+    void saveWithNotice();            // Save and its notice
+    void printCrossword();            // Print's guard, kind and window
+    void importWordClue(int separator); // -1 keeps Globals::sseparator
+    void regenerate(const char* checked, int placement, const std::function<void()>& order);
+    void setOrderCheck(const char* checked);
+    void removeLastWord();
+    bool relocateLastWord();          // false when refused
+    void manualMode();
+    void enterClues();
+    void copyPicture(int solution);
+    void selectLastRow();
+    void showRelocationAlert();
+    void setFieldTextSizes();
+    bool isProgramShortcut(const QKeyEvent* e) const;
+    void refreshToolbar();
+    bool toolReady(const QString& name) const;
+
+    Menu* menu_ = nullptr;
+    Toolbar12* toolbar_ = nullptr;
+    ContentArea* content_ = nullptr;
+    RoundRectangle* roundRectangle_ = nullptr;
+    QTabWidget* tabPanel_ = nullptr;
+    QListWidget* listBox1_ = nullptr;
+    QListWidget* listBox2_ = nullptr;
+    FrameCanvas* canvas2_ = nullptr;
+    GridCanvas* canvas1_ = nullptr;
+    QLabel* staticText2_ = nullptr;
+    QLineEdit* efHelp_ = nullptr;
+    QLabel* staticText1_ = nullptr;
+    QLineEdit* currentClue_ = nullptr;
+    QPushButton* breakBtn_ = nullptr;
+    QLineEdit* sizeEF_ = nullptr;
+    QLabel* sizeLabel_ = nullptr;
+    QTextEdit* rawTA_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    QPushButton* extraWordsBtn_ = nullptr;
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
+    QHash<QString, Command> commands_;
+    bool menuRefreshPending_ = false;
+    bool waitCursorShown_ = false;
 };
 
 } // namespace qv

@@ -46,7 +46,9 @@ protected:
         EXPECT_TRUE(QFile::copy(documentsData(golden), path));
         return path;
     }
+    // The File menu's item, as the user meets it: the menu shows (enabling its items).
     QAction* item(const char* name) {
+        main->Event_EnableMenuItems();
         QMenu* file = main->menuBar()->findChild<QMenu*>("File");
         return file ? file->findChild<QAction*>(QLatin1String(name)) : nullptr;
     }
@@ -148,6 +150,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
 TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
     makeSmallPuzzle(g);
     g.gsavecrossword = true;
+    g.srego = true; // as a change leaves it: File > Save is enabled
     item("FileSave")->trigger(); // dialog cancelled
     EXPECT_FALSE(SaveprogressWnd::isOpen());
     EXPECT_FALSE(main->savecancel);
@@ -211,6 +214,7 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
 
 TEST_F(DocumentCommandsTest, PlayerFileCommand) {
     makeSmallPuzzle(g);
+    g.sarego = true; // a puzzle exists: Save As Player File is enabled
     g.savevolfile = dir.filePath("own.qvxtext");
     g.xzone = 20; // wider than a mobile device shows well
     g.yzone = 10;

@@ -12,7 +12,7 @@ using namespace qv::test;
 namespace {
 
 // Word list blocks on a 576 by 756 job (a 612 by 792 sheet less 18 all round).
-class WordListsTest : public SheetFixture {
+class WordListBlockTest : public SheetFixture {
 protected:
     void words(const QStringList& ws) {
         g.totalwords = 0;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(WordListsTest, TheWidestWordChoosesFourOrThreeColumns) {
+TEST_F(WordListBlockTest, TheWidestWordChoosesFourOrThreeColumns) {
     // At size 10 a letter is 6 wide: 15 letters are 90, so columns of 120 and four of them.
     // At size 9 a letter is 5.4 wide: 17 letters are 91.8, columns of 121 and three.
     const struct {
@@ -67,7 +67,7 @@ TEST_F(WordListsTest, TheWidestWordChoosesFourOrThreeColumns) {
     EXPECT_EQ(wordColumnsFor({}, s).count, 4);
 }
 
-TEST_F(WordListsTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
+TEST_F(WordListBlockTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
     words({"tiger", "ant", "Zebra", "mole", "bee"});
     RecordingJob k;
     Page& p = *k.page;
@@ -119,7 +119,7 @@ TEST_F(WordListsTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
     EXPECT_EQ(find(*m.job().sheets[0], "TIGER").count, 1);
 }
 
-TEST_F(WordListsTest, RowsThatPassTheBodyGoOnTheNextSheetWithoutTheHeading) {
+TEST_F(WordListBlockTest, RowsThatPassTheBodyGoOnTheNextSheetWithoutTheHeading) {
     QStringList ws;
     for (int k = 0; k < 80; ++k)
         ws << QStringLiteral("W%1").arg(k, 2, 10, QChar(u'0'));
@@ -141,7 +141,7 @@ TEST_F(WordListsTest, RowsThatPassTheBodyGoOnTheNextSheetWithoutTheHeading) {
     EXPECT_EQ(second.front().text, QStringLiteral("W%1").arg(first.size(), 2, 10, QChar(u'0')));
 }
 
-TEST_F(WordListsTest, WithNoPlacedWordsOnlyTheHeading) {
+TEST_F(WordListBlockTest, WithNoPlacedWordsOnlyTheHeading) {
     words({});
     RecordingJob k;
     k.page->g().textStyle.size = 10;
@@ -153,7 +153,7 @@ TEST_F(WordListsTest, WithNoPlacedWordsOnlyTheHeading) {
 
 // With clues off, the report calls the block right after the grid, while the clue cursors
 // still stand where the column set-up left them at the top of the sheet.
-TEST_F(WordListsTest, WithCluesOffTheBlockStartsBelowTheGrid) {
+TEST_F(WordListBlockTest, WithCluesOffTheBlockStartsBelowTheGrid) {
     g.worksheet = 1;
     g.printclues = false;
     g.printwordlist = true;
@@ -179,7 +179,7 @@ TEST_F(WordListsTest, WithCluesOffTheBlockStartsBelowTheGrid) {
 
 // --- The word list block drawn straight on a surface --------------------------------------
 
-TEST_F(WordListsTest, SurfaceBlockSitsAtFixedPlacesBelowTheGrid) {
+TEST_F(WordListBlockTest, SurfaceBlockSitsAtFixedPlacesBelowTheGrid) {
     g.yzone = 20;
     g.cluesize = 10;
     words({"owl", "ant", "cat", "dog", "eel", "fox", "gnu"});
@@ -209,7 +209,7 @@ TEST_F(WordListsTest, SurfaceBlockSitsAtFixedPlacesBelowTheGrid) {
     EXPECT_EQ(find(*lines.sheets[0], QString(16, u'_')).count, 7);
 }
 
-TEST_F(WordListsTest, SurfaceBlockContinuesOnOnePageAtMost) {
+TEST_F(WordListBlockTest, SurfaceBlockContinuesOnOnePageAtMost) {
     g.yzone = 20;
     g.cluesize = 10;
     g.printborder = true;

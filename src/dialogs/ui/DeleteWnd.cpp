@@ -1,0 +1,94 @@
+#include "dialogs/ui/DeleteWnd.h"
+
+#include "app/App.h"
+#include "model/Globals.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace qv {
+
+DeleteWnd* DeleteWnd::instance() {
+    static DeleteWnd* w = nullptr;
+    if (!w)
+        w = new DeleteWnd();
+    return w;
+}
+
+DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("DeleteWnd"));
+    setWindowTitle(QString());
+    setFixedSize(402, 150);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* question = new QLabel(App::kDeleteError2(), this);
+    question->setObjectName(QStringLiteral("StaticText1"));
+    QFont bold = question->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    question->setFont(bold);
+    question->setWordWrap(true);
+    question->setGeometry(100, 20, 282, 40);
+
+    auto* del = new QPushButton(App::kDeleteWord(), this);
+    del->setObjectName(QStringLiteral("PushButton1"));
+    del->setGeometry(282, 108, 100, 22);
+    del->setDefault(true);
+    del->setAutoDefault(true);
+    connect(del, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+    auto* cancel = new QPushButton(App::kCancel(), this);
+    cancel->setObjectName(QStringLiteral("PushButton2"));
+    cancel->setGeometry(190, 108, 80, 22);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Canvas1"));
+    icon->setGeometry(20, 20, 64, 64);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignCenter);
+
+    auto* warning = new QLabel(App::kDeleteError3(), this);
+    warning->setObjectName(QStringLiteral("StaticText2"));
+    QFont small = warning->font();
+    small.setPointSize(10);
+    warning->setFont(small);
+    warning->setWordWrap(true);
+    warning->setGeometry(100, 67, 282, 40);
+}
+
+void DeleteWnd::ask() {
+    findChild<QPushButton*>(QStringLiteral("PushButton1"))->setFocus();
+    exec();
+}
+
+void DeleteWnd::PushButton1_Action() {
+    Globals& g = globals();
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    Buttonpressed = QStringLiteral("Continue");
+    done(QDialog::Accepted);
+}
+
+void DeleteWnd::PushButton2_Action() {
+    Buttonpressed = QStringLiteral("Cancel");
+    done(QDialog::Rejected);
+}
+
+void DeleteWnd::reject() {
+    // Escape is the Cancel button.
+    PushButton2_Action();
+}
+
+void DeleteWnd::closeEvent(QCloseEvent* e) {
+    // The close box gives no answer.
+    Buttonpressed.clear();
+    e->accept();
+    done(QDialog::Rejected);
+}
+
+} // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace qv {
+
+// The delete-word prompt: a caution, the question and two buttons. Delete Word marks the
+// puzzle changed and answers "Continue"; Cancel answers "Cancel". Both hide the prompt, which
+// is kept for the next use; closing it with its close box leaves no answer.
+class DeleteWnd : public QDialog {
+    Q_OBJECT
+public:
+    static DeleteWnd* instance();
+
+    // Shows the prompt application-modally and returns once it is hidden.
+    void ask();
+
+    QString Buttonpressed;
+
+    void PushButton1_Action(); // Delete Word
+    void PushButton2_Action(); // Cancel
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    DeleteWnd();
+};
+
+} // namespace qv

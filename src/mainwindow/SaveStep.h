@@ -1,0 +1,31 @@
+#pragma once
+
+namespace qv {
+
+class DocumentHost;
+
+// What the save-changes step decided.
+enum class SaveStep {
+    NoPrompt,       // nothing to ask about: go on
+    DontSave,       // "Don't Save": go on, the changes are dropped
+    Saved,          // "Save", and the puzzle was written: go on
+    NothingToSave,  // "Save" with no placed word: nothing written, go on
+    Cancel,         // "Cancel", or "Save" whose save wrote nothing: stop, change nothing
+};
+
+// Which unsaved puzzles the caller asks about.
+enum class SaveGuard {
+    ChangesAndWords,  // unsaved changes and at least one placed word (New, Open, the tools, Quit)
+    ChangesOnly,      // unsaved changes alone (Create Wordlist, the word/clue imports)
+};
+
+// The one save-changes handshake every command that replaces or rebuilds the puzzle runs
+// first. When the guard holds it sets `saveaction` to 2 (unless `markSaveAction` is false,
+// as at quit), shows the prompt, reads the answer and closes the prompt; "Save" saves when
+// words are placed. A save whose dialog was cancelled, or which failed, counts as Cancel:
+// the unsaved puzzle is never replaced.
+SaveStep runSaveStep(DocumentHost& host, SaveGuard guard, bool markSaveAction = true);
+
+inline bool goesOn(SaveStep s) { return s != SaveStep::Cancel; }
+
+} // namespace qv

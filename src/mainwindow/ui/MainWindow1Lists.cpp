@@ -1,0 +1,111 @@
+// What the placement engine reports to the main window: the two word lists and their tab
+// captions, the entry and clue fields, the grid view, the focus and the pointer.
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "gridview/ui/GridCanvas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace qv {
+
+void MainWindow1::setTabCaption(int tab, const QString& caption) {
+    if (tab == 0 || tab == 1)
+        tabPanel_->setTabText(tab, caption);
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::redrawTabs() {
+    tabPanel_->update();
+    listBox1_->update();
+    listBox2_->update();
+}
+
+// Rows hold the bare word, so a row always matches its table entry.
+void MainWindow1::clearPlacedRows() {
+    listBox1_->clear();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::appendPlacedRow(const QString& text) {
+    listBox1_->addItem(text);
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::removePlacedRow(int row) {
+    if (row >= 0 && row < listBox1_->count())
+        delete listBox1_->takeItem(row);
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::selectLastPlacedRow() { selectLastRow(); }
+
+void MainWindow1::focusPlacedList() { listBox1_->setFocus(); }
+
+void MainWindow1::clearUnusedRows() { listBox2_->clear(); }
+
+void MainWindow1::appendUnusedRow(const QString& text) { listBox2_->addItem(text); }
+
+void MainWindow1::insertUnusedRowAtSelection(const QString& text) {
+    const int selected = listBox2_->currentRow();
+    if (selected >= 0 && selected <= listBox2_->count())
+        listBox2_->insertItem(selected, text);
+    else
+        listBox2_->addItem(text);
+}
+
+int MainWindow1::unusedRowCount() const { return listBox2_->count(); }
+
+void MainWindow1::sortUnusedRows() {
+    QStringList rows;
+    for (int i = 0; i < listBox2_->count(); ++i)
+        rows << listBox2_->item(i)->text();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (int i = 0; i < rows.size(); ++i)
+        listBox2_->item(i)->setText(rows[i]);
+}
+
+void MainWindow1::deselectUnusedRows() {
+    listBox2_->clearSelection();
+    listBox2_->setCurrentRow(-1);
+}
+
+void MainWindow1::clearWordEntry() { efHelp_->clear(); }
+
+void MainWindow1::focusWordEntry() { efHelp_->setFocus(); }
+
+void MainWindow1::showCurrentClue(const QString& clue) { currentClue_->setText(clue); }
+
+void MainWindow1::highlightWord() { gridView_.highlightword(); }
+
+void MainWindow1::repaintGridNow() { canvas1_->repaintNow(); }
+
+void MainWindow1::repaintGridLater() { canvas1_->repaintLater(); }
+
+void MainWindow1::showWaitCursor() {
+    if (waitCursorShown_)
+        return;
+    waitCursorShown_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainWindow1::showStandardCursor() {
+    if (!waitCursorShown_)
+        return;
+    waitCursorShown_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow1::makeCursorVisible() {}
+
+void MainWindow1::enableExportCommands() {
+    noexportselected = true;
+    scheduleMenuRefresh();
+}
+
+} // namespace qv

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace qv {
+
+class MainWindow1;
+
+// The entry points of the other parts of the program that the main window's commands call.
+// Each part fills its own group in installSubsystems() (InstallSubsystems.cpp) once its code
+// exists. A command whose entry point is still empty stays disabled in the menus and on the
+// toolbar, so nothing offers work that cannot be done yet.
+struct Subsystems {
+    // The word and clue lists.
+    struct WordLists {
+        // Creates the word entry field in place of a plain line edit (named "EFHelp").
+        std::function<QLineEdit*(QWidget* parent)> createWordEntryField;
+        // Attaches the list, entry-field and clue behaviours once every control exists.
+        std::function<void(MainWindow1&)> attach;
+        std::function<void()> ClipboardImport;
+        std::function<void()> LoadWordClue;        // reads a word/clue list for the import preview
+        std::function<void()> ExportWordClueList;  // separator from Globals::sseparator
+        std::function<void()> ExportList;
+        std::function<void()> ExportFormattedClues;
+        std::function<void()> PrintClipboardClues;
+        std::function<void()> showClueEntry;       // the clue entry window
+        std::function<void(const QString& file)> Launchlist;
+    } wordLists;
+
+    // Puzzle documents.
+    struct Documents {
+        std::function<void()> newfw;
+        std::function<void()> LoadFW;
+        std::function<void(const QString& file)> OpenFW;
+        // The savers answer whether a file was written.
+        std::function<bool()> SaveFW;
+        std::function<bool()> SaveFWAs;
+        std::function<bool()> SavePQV2;
+        std::function<void()> LoadQVOld;
+    } documents;
+
+    // The page report framework.
+    struct Report {
+        std::function<void()> Instruct;  // default title and instructions of the puzzle kind
+    } report;
+
+    // Crossword print options.
+    struct PrintOptions {
+        std::function<void()> showPrintWnd;      // modal; returns when it closes
+        std::function<void()> showPrintClipWnd;  // modal; returns when it closes
+    } printOptions;
+
+    // Find-a-word layout.
+    struct FindAWord {
+        std::function<void()> fillletters;
+    } findAWord;
+
+    // Puzzle creation dialogs.
+    struct Creation {
+        std::function<void()> showAutoWnd;
+        std::function<void()> showCreateWnd;  // CreateWnd.Display
+        std::function<void()> showMenuWnd;    // the puzzle kind chooser
+    } creation;
+
+    // Grid editing dialogs.
+    struct GridEditing {
+        std::function<void()> showSetSizeWnd;
+        std::function<void()> showManualWnd;
+        std::function<void()> showShapeWnd;
+        std::function<void()> Clearshape;
+        std::function<void(const QString& file)> LaunchShape;
+    } gridEditing;
+
+    // Extra words and list import.
+    struct ListImport {
+        std::function<void()> showDictExtraWordsWnd;
+        std::function<void()> showImportPreview;
+    } listImport;
+
+    // Preferences.
+    struct Preferences {
+        std::function<void()> LoadPrefs;
+        std::function<void()> showPreferenceWnd;
+    } preferences;
+
+    // Web page export.
+    struct WebExport {
+        std::function<void()> showPrintHTMLWnd;  // reads Globals::htmltype
+    } webExport;
+};
+
+// The one set of entry points for the run, filled by installSubsystems() on first use.
+Subsystems& subsystems();
+
+// Fills the entry points of every part that has landed.
+void installSubsystems(Subsystems& s);
+
+} // namespace qv

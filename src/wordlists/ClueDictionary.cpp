@@ -1,0 +1,139 @@
+#include "wordlists/ClueDictionary.h"
+
+#include "app/App.h"
+#include "app/Catalogue.h"
+#include "app/Messages.h"
+#include "dictionary/ADictionary.h"
+#include "model/Globals.h"
+#include "platform/WaitCursor.h"
+#include "wordlists/ListCipher.h"
+#include "wordlists/ListText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv::cluedict {
+
+namespace {
+
+const QString& englishChange() {
+    static const QString s = QStringLiteral("Click Dictionary to change");
+    return s;
+}
+
+void dictionaryError(bool withCancelHelper) {
+    if (withCancelHelper)
+        MessageOkCancel(App::kDictionaryError(), App::kDictionaryError2());
+    else
+        MessageOk(App::kDictionaryError(), App::kDictionaryError2());
+}
+
+} // namespace
+
+DefaultDictionary defaultFor(const QString& code) {
+    const QString english = QStringLiteral("The default dictionary is English");
+    if (code == QStringLiteral("FR"))
+        return {QStringLiteral("The default dictionary is French"),
+                QStringLiteral("Le dictionnaire par d\u00e9faut est le fran\u00e7ais"),
+                QStringLiteral("Dictionary_French_Crypto.txt")};
+    if (code == QStringLiteral("DE"))
+        return {QStringLiteral("The default dictionary is German"),
+                QStringLiteral("Das Standardw\u00f6rterbuch ist Deutsch"), QStringLiteral("Dictionary_German_Crypto.txt")};
+    if (code == QStringLiteral("ES"))
+        return {QStringLiteral("The default dictionary is Spanish"),
+                QStringLiteral("Haga clic en Diccionario para cambiar"), QStringLiteral("Dictionary_Spanish_Crypto.txt")};
+    if (code == QStringLiteral("IT"))
+        return {QStringLiteral("The default dictionary is Italian"),
+                QStringLiteral("Fare clic su Dizionario per modificare"), QStringLiteral("Dictionary_Italian_Crypto.txt")};
+    if (code == QStringLiteral("NL"))
+        return {QStringLiteral("The default dictionary is Dutch"),
+                QStringLiteral("Het standaardwoordenboek is Nederlands"), QStringLiteral("Dictionary_Dutch_Crypto.txt")};
+    if (code == QStringLiteral("TR"))
+        return {english, englishChange(), QStringLiteral("Dictionary_Turkish_Crypto..txt")};
+    if (code == QStringLiteral("PT"))
+        return {english, englishChange(), QStringLiteral("Dictionary_Portuguese_Crypto.txt")};
+    if (code == QStringLiteral("SV"))
+        return {english, englishChange(), QStringLiteral("Dictionary_Swedish_Crypto.txt")};
+    if (code == QStringLiteral("PL"))
+        return {english, englishChange(), QStringLiteral("Dictionary_Polish_Crypto.txt")};
+    return {english, englishChange(), QStringLiteral("Default Dictionary_Crypto.txt")};
+}
+
+QString dictionaryFolder() { return resourceDir() + QStringLiteral("/dictionaries"); }
+
+std::optional<QStringList> readEnciphered(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = f.readAll();
+    const ListCipher cipher(globals().Bans());
+    QStringList lines = cipher.decipherText(data);
+    for (QString& l : lines)
+        l = oneLine(l);
+    return lines;
+}
+
+void getdictionary() {
+    Globals& g = globals();
+    if (g.dictbuild || (g.TheirDict && g.myDictionary))
+        return;
+    loadDefault(FindLocale().toUpper());
+}
+
+void loadDefault(const QString& code) {
+    Globals& g = globals();
+    g.dictbuild = true; // a failed load is not tried again in this run
+    WaitCursor pointer;
+    const DefaultDictionary row = defaultFor(code);
+    if (g.initmsg == 0) {
+        g.initmsg = 1;
+        pointer.restore();
+        MessageOk(row.message, row.explanation);
+    }
+    const QString path = dictionaryFolder() + u'/' + row.fileName;
+    const auto lines = QFileInfo::exists(path) ? readEnciphered(path) : std::nullopt;
+    if (!lines) {
+        pointer.restore();
+        dictionaryError(false);
+        return;
+    }
+    g.tempwc = *lines;
+    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.TheirDict = false;
+}
+
+bool openUserDictionary(const QString& path) {
+    Globals& g = globals();
+    WaitCursor pointer;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        pointer.restore();
+        dictionaryError(true);
+        return false;
+    }
+    const QString text = QString::fromUtf8(f.readAll());
+    if (!text.contains(u':')) {
+        pointer.restore();
+        dictionaryError(true);
+        return false;
+    }
+    g.sseparator = 1;
+    g.tempwc = splitLines(text);
+    g.myDictionary = std::make_shared<ADictionary>(path);
+    // The user's choice stays in use: the default dictionary does not replace it later.
+    g.TheirDict = true;
+    return true;
+}
+
+QString lookUp(const QString& word) {
+    const Globals& g = globals();
+    if (!g.myDictionary)
+        return word + QStringLiteral(" is not in this Dictionary");
+    return g.myDictionary->GetDefinition(word);
+}
+
+bool isNotFound(const QString& result) {
+    return result.contains(QStringLiteral("is not in this dictionary"), Qt::CaseInsensitive);
+}
+
+} // namespace qv::cluedict

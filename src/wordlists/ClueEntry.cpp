@@ -1,0 +1,120 @@
+#include "wordlists/ClueEntry.h"
+
+#include "model/Globals.h"
+#include "wordlists/ClueDictionary.h"
+#include "wordlists/ListText.h"
+
+namespace qv {
+
+namespace {
+bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+void markChanged() {
+    Globals& g = globals();
+    g.gsavecrossword = true;
+    g.srego = true;
+}
+} // namespace
+
+void ClueEntry::open() {
+    cluecnt = 1;
+    result.clear();
+}
+
+QString ClueEntry::answer() const { return globals().list(cluecnt); }
+
+QString ClueEntry::clue() const { return globals().clist(cluecnt); }
+
+QString ClueEntry::position() const {
+    return QString::number(cluecnt) + QStringLiteral(" of ") + QString::number(globals().totalwords);
+}
+
+void ClueEntry::store(const QString& areaText) {
+    Globals& g = globals();
+    const QString text = oneLine(areaText);
+    g.clist(cluecnt) = text;
+    for (int i = 1; i <= g.wcnt; ++i)
+        if (sameWord(g.words(i), g.list(cluecnt)))
+            g.clues(i) = text;
+}
+
+void ClueEntry::next(const QString& areaText) {
+    store(areaText);
+    result.clear();
+    if (++cluecnt > globals().totalwords)
+        cluecnt = 1;
+}
+
+void ClueEntry::previous(const QString& areaText) {
+    store(areaText);
+    result.clear();
+    if (--cluecnt < 1)
+        cluecnt = globals().totalwords;
+}
+
+void ClueEntry::clearAll() {
+    Globals& g = globals();
+    for (int k = 1; k <= g.totalwords; ++k) {
+        g.clist(k).clear();
+        for (int i = 1; i <= g.wcnt; ++i)
+            if (sameWord(g.words(i), g.list(k)))
+                g.clues(i).clear();
+    }
+    result.clear();
+}
+
+void ClueEntry::ok(const QString& areaText) {
+    Globals& g = globals();
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    store(areaText);
+    for (int j = 1; j <= g.totalwords; ++j)
+        for (int k = 1; k <= g.wcnt; ++k)
+            if (sameWord(g.words(k), g.list(j)))
+                g.clues(k) = g.clist(j);
+    g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
+}
+
+void ClueEntry::typed() { markChanged(); }
+
+bool ClueEntry::search() {
+    cluedict::getdictionary();
+    result.clear();
+    const QString found = cluedict::lookUp(answer());
+    if (cluedict::isNotFound(found)) {
+        result = found;
+        return false;
+    }
+    globals().clist(cluecnt) = oneLine(found);
+    markChanged();
+    return true;
+}
+
+void ClueEntry::searchAll() {
+    cluedict::getdictionary();
+    Globals& g = globals();
+    result.clear();
+    int misses = 0;
+    bool changed = false;
+    for (int i = 1; i <= g.totalwords; ++i) {
+        const QString found = cluedict::lookUp(g.list(i));
+        if (cluedict::isNotFound(found)) {
+            ++misses;
+            continue;
+        }
+        g.clist(i) = oneLine(found);
+        changed = true;
+    }
+    if (changed)
+        markChanged();
+    result = misses > 0 ? QString::number(misses) + QStringLiteral(" clues not found!")
+                        : QStringLiteral("Definitions were found for all your words. Edit as needed.");
+}
+
+void ClueEntry::openDictionary(const QString& file) {
+    if (!file.isEmpty())
+        cluedict::openUserDictionary(file);
+}
+
+} // namespace qv

@@ -1,0 +1,185 @@
+#include "wordlists/ListText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
+
+// The marks the list readers remove from anywhere in a line.
+const QString& removedMarks() {
+    static const QString s = QStringLiteral("\t:!\"#$%&'()*+,./;<=>?@");
+    return s;
+}
+
+QString withoutMarks(QString s) {
+    s.removeIf([](QChar c) { return removedMarks().contains(c); });
+    return s;
+}
+
+} // namespace
+
+QStringList splitLines(const QString& text) {
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        out << text.mid(start, end - start);
+        start = end;
+        if (start < n) {
+            if (text[start] == u'\r' && start + 1 < n && text[start + 1] == u'\n')
+                ++start;
+            ++start;
+        }
+    }
+    return out;
+}
+
+bool hasControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool hasBlankOrControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || isLineEnd(c);
+    });
+}
+
+void sortAscending(QStringList& words) {
+    std::stable_sort(words.begin(), words.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+bool checkforduplicates(const QStringList& list, const QString& word) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const QString& e) { return e.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
+bool AlphaNumeric(const QString& text) {
+    static const QRegularExpression notLetter(QStringLiteral("[^a-zA-Z]"));
+    return !notLetter.match(text).hasMatch();
+}
+
+QStringList loadlistWords(const QStringList& lines, int worksheet) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        const QString w = withoutMarks(line.toUpper());
+        if (w.size() > 24 || w.size() < 2 || hasBlankOrControl(w))
+            continue;
+        kept << w;
+        if (kept.size() == 200)
+            break;
+    }
+    if ((worksheet == 1 || worksheet == 4) && kept.size() > 1)
+        sortAscending(kept);
+    // Longest first; words of one length keep the order they have.
+    std::stable_sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return kept;
+}
+
+QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
+    QStringList taken;
+    bool alerted = false;
+    auto acceptable = [&](const QString& w) {
+        return taken.size() < 200 && w.size() >= 2 && w.size() <= 25 && !hasBlankOrControl(w);
+    };
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        const QStringList fields = line.split(u' ');
+        if (fields.size() == 1) {
+            if (!line.isEmpty() && acceptable(line))
+                taken << line.toUpper();
+            continue;
+        }
+        if (!alerted) {
+            alerted = true;
+            continue;
+        }
+        for (const QString& f : fields) {
+            const QString w = f.trimmed().toUpper();
+            if (acceptable(w) && !checkforduplicates(taken, w))
+                taken << w;
+        }
+    }
+    if (taken.size() > 1)
+        sortAscending(taken);
+    if (wrongFormat)
+        *wrongFormat = alerted;
+    return taken;
+}
+
+QStringList loadFlistWords(const QStringList& lines) {
+    QStringList words;
+    for (const QString& line : lines) {
+        const QString w = withoutMarks(line.trimmed());
+        if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
+            words << w.toUpper();
+    }
+    if (words.size() > 1)
+        sortAscending(words);
+    if (words.size() > 199)
+        words = words.mid(0, 199);
+    return words;
+}
+
+QStringList clipboardWords(const QString& text) {
+    QString clean = text;
+    clean.removeIf([](QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; });
+    // Line ends of every kind cut the text into pieces.
+    QStringList pieces;
+    {
+        QString normal = clean;
+        normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (QChar& c : normal)
+            if (isLineEnd(c))
+                c = u'\n';
+        pieces = normal.split(u'\n');
+        if (pieces.size() == 1)
+            pieces = normal.split(u' ');
+    }
+    QStringList candidates;
+    for (const QString& piece : pieces) {
+        const QStringList parts = piece.split(u' ');
+        if (parts.size() >= 3) {
+            for (const QString& p : parts)
+                candidates << p.toUpper();
+        } else {
+            candidates << piece.toUpper();
+        }
+    }
+    QStringList accepted;
+    for (const QString& c : candidates) {
+        if (accepted.size() >= 200)
+            break;
+        if (c.size() >= 2 && c.size() <= 25 && !hasControl(c) && !checkforduplicates(accepted, c))
+            accepted << c;
+    }
+    return accepted;
+}
+
+WordClueLines collectWordClueLines(const QStringList& lines) {
+    WordClueLines out;
+    bool anyTab = false;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const bool tab = line.contains(u'\t');
+        if (!tab && !line.contains(u':'))
+            continue;
+        anyTab = anyTab || tab;
+        out.lines << line;
+    }
+    if (!out.lines.isEmpty())
+        out.separator = anyTab ? 0 : 1;
+    return out;
+}
+
+} // namespace qv

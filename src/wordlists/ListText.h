@@ -1,0 +1,52 @@
+#pragma once
+
+#include "documents/PuzzleFile.h" // oneLine: a word or clue is one line
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// The text rules every word list reader shares, as pure functions over lines and texts.
+
+// Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
+// not start another (empty) line, as a reader going line by line sees it.
+QStringList splitLines(const QString& text);
+// True when the text holds a blank of any kind or a control character.
+bool hasBlankOrControl(const QString& text);
+// True when the text holds a control character (a TAB included).
+bool hasControl(const QString& text);
+
+// Ascending text order without regard to letter case; equal texts keep their order.
+void sortAscending(QStringList& words);
+
+// True when some entry of `list` equals `word` without regard to letter case.
+bool checkforduplicates(const QStringList& list, const QString& word);
+// True when the text holds nothing but the ASCII letters (the empty text included).
+bool AlphaNumeric(const QString& text);
+
+// The words each reader takes from the lines of a word list file.
+// Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
+// sorted when the kind is 1 or 4, then longest first.
+QStringList loadlistWords(const QStringList& lines, int worksheet);
+// Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
+// raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
+// are taken from the next such line on; at most 200, sorted.
+QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
+// LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
+// most 199.
+QStringList loadFlistWords(const QStringList& lines);
+// The clipboard import: marks and digits removed, cut into candidates, at most 200 distinct
+// words of 2 to 25 characters, unsorted.
+QStringList clipboardWords(const QString& text);
+
+// The lines of a word/clue list that hold a separator, trimmed, blank lines ignored, and
+// the separator they use: 0 TAB when any of them holds a TAB, else 1 colon; -1 when no line
+// holds either.
+struct WordClueLines {
+    QStringList lines;
+    int separator = -1;
+};
+WordClueLines collectWordClueLines(const QStringList& lines);
+
+} // namespace qv

@@ -1,0 +1,126 @@
+#include "wordlists/WordEntry.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/WaitCursor.h"
+#include "wordlists/ListText.h"
+
+namespace qv {
+
+namespace {
+
+// Appends the word and places it: the steps both forms of adding share before the
+// selection (`full` adds the clue, current-clue, selection and export steps).
+void addWord(WordListHost& host, const QString& word, bool full) {
+    Globals& g = globals();
+    PuzzleObserver& o = g.observer();
+    {
+        WaitCursor pointer;
+        ++g.wcnt;
+        g.words(g.wcnt) = word;
+        g.usearch = 0;
+        const int before = g.totalwords;
+        g.Setwords();
+        g.pick = g.totalwords;
+        if (full) {
+            // A newly typed word starts without a clue: only when the last placed entry is
+            // that word (it may have gone to the unused list instead).
+            if (g.totalwords > before && g.pick >= 1 && g.list(g.pick).compare(word, Qt::CaseInsensitive) == 0)
+                g.clist(g.pick).clear();
+            o.showCurrentClue(g.clist(g.pick));
+            o.selectLastPlacedRow();
+            host.setnohtmlselected(true);
+            host.setnoexportselected(true);
+        }
+        o.repaintGridNow();
+        o.redrawTabs();
+    }
+    o.showStandardCursor();
+    g.gsavecrossword = true;
+    g.saveaction = 2;
+    g.srego = true;
+    g.sarego = true;
+}
+
+} // namespace
+
+int WordEntry::outcome(QString& word) {
+    const Globals& g = globals();
+    int code = 0;
+    for (int i = 1; i <= g.wcnt; ++i)
+        if (g.words(i).compare(word, Qt::CaseInsensitive) == 0)
+            code = 1;
+    if (word.size() == 1)
+        code = 2;
+    if (word == App::kEnterWordsHere().toUpper())
+        word.clear();
+    if (word.size() > g.xzone || word.size() > g.yzone)
+        code = 3;
+    // A word is one run of characters: any blank, line end or control character refuses it.
+    if (hasBlankOrControl(word))
+        code = 4;
+    return code;
+}
+
+bool WordEntry::enterWord(WordListHost& host, QString& fieldText) {
+    Globals& g = globals();
+    if (g.wcnt >= 199) {
+        alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+        return false;
+    }
+    QString word = fieldText.toUpper().trimmed();
+    fieldText.clear();
+    g.observer().clearWordEntry();
+    const int code = outcome(word);
+    switch (code) {
+    case 0:
+        if (!word.isEmpty())
+            addWord(host, word, true);
+        break;
+    case 1: {
+        AlertSpec spec;
+        spec.message = App::kErrorAlert5();
+        spec.explanation = App::kErrorAlert6();
+        spec.actionCaption = App::kManualOK();
+        spec.cancelVisible = true;
+        spec.cancelCaption = App::kCancel();
+        if (alerts().showAlert(spec) == AlertButton::Action)
+            addWord(host, word, false);
+        break;
+    }
+    case 2:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert3());
+        break;
+    case 3:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert2());
+        break;
+    default:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());
+        break;
+    }
+    fieldText.clear();
+    g.observer().clearWordEntry();
+    g.observer().focusWordEntry();
+    return true;
+}
+
+bool WordEntry::pasteRefused(const QString& clipboardText) {
+    if (clipboardText.contains(u'\r') || clipboardText.contains(QChar(3))) {
+        alerts().beep();
+        return true;
+    }
+    return false;
+}
+
+QString WordEntry::pastedText(const QString& clipboardText) {
+    QString s = oneLine(clipboardText);
+    for (QChar& c : s)
+        if (c == u'\t')
+            c = u' ';
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return s;
+}
+
+} // namespace qv

@@ -1,0 +1,469 @@
+#include "wordlists/WordLists.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "model/Globals.h"
+#include "platform/FileDialogs.h"
+#include "platform/RtfText.h"
+#include "platform/WaitCursor.h"
+#include "wordlists/ListCipher.h"
+#include "wordlists/ListText.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
+
+namespace qv::wordlists {
+
+namespace {
+
+std::optional<QByteArray> readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        showListReadError();
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().right(3).toUpper(); }
+
+// Puts `words` into the word list of a new document and lays it out, as the crossword list
+// readers finish.
+void newCrossword(WordListHost& host, const QStringList& words) {
+    Globals& g = globals();
+    host.newfw();
+    g.wcnt = static_cast<int>(words.size());
+    for (int i = 0; i < g.wcnt; ++i)
+        g.words(i + 1) = words[i];
+}
+
+void finishCrosswordLoad(WordListHost& host) {
+    Globals& g = globals();
+    g.resetwords2();
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.sarego = true;
+    host.setnoexportselected(true);
+    host.redrawGrid();
+}
+
+// Hands lines to the import preview as the word/clue readers do.
+void handOver(WordListHost& host, QStringList lines, int separator) {
+    Globals& g = globals();
+    g.sseparator = separator;
+    // The count is a word count: it never exceeds the word tables, whatever the file holds
+    // (the preview takes at most 199 entries anyway).
+    g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
+    if (lines.size() > 1)
+        sortAscending(lines);
+    g.tempwc = lines;
+    if (separator == -1)
+        return;
+    host.showImportPreview();
+}
+
+void formatError() {
+    MessageOk(QStringLiteral("File Format Error"),
+              QStringLiteral("No DELIMITER found in the file to separate the word and clues. Try Wordlist option in "
+                             "AutoCreate."));
+}
+
+// The list files' dialog filters: plain text ("txt;text"), and plain text or RTF.
+FileFilter textFilter() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
+FileFilter textOrRtfFilter() {
+    return {QStringLiteral("text/plain, text/rich"),
+            {QStringLiteral(".txt"), QStringLiteral(".text"), QStringLiteral(".rtf")}};
+}
+
+QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+void writeRows(WordListHost& host, const FileDialogRequest& spec, bool rememberFileFirst) {
+    Globals& g = globals();
+    const QString file = fileDialogs().chooseSaveFile(spec);
+    if (file.isEmpty())
+        return;
+    if (rememberFileFirst)
+        g.currentdir = file;
+    QStringList lines;
+    for (const QString& row : host.placedRows())
+        lines << oneLine(row);
+    if (!writeListFile(file, lines))
+        return;
+    if (!rememberFileFirst)
+        g.currentdir = QFileInfo(file).absolutePath();
+}
+
+QString clueLine(int number, int placed) {
+    const Globals& g = globals();
+    return QString::number(number) + QStringLiteral(". ") + QStringLiteral(" ") + oneLine(g.clist(placed)) +
+           QStringLiteral(" (") + QString::number(g.list(placed).size()) + QStringLiteral(")");
+}
+
+} // namespace
+
+QString titleFor(const QString& currentfile) { return QStringLiteral("Quorvane V6 - ") + currentfile; }
+
+bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd) {
+    QSaveFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly);
+    if (ok) {
+        QByteArray data;
+        const QByteArray end = lineEnd.toUtf8();
+        for (const QString& l : lines) {
+            data += l.toUtf8();
+            data += end;
+        }
+        ok = f.write(data) == data.size() && f.commit();
+    }
+    if (!ok) {
+        f.cancelWriting();
+        MessageOk(QStringLiteral("File Saving Error"),
+                  QStringLiteral("Problem saving the list. The folder may be read-only or the disk full."));
+    }
+    return ok;
+}
+
+void showListReadError() {
+    MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the list. The file could not be read."));
+}
+
+// ---- Crossword list readers -----------------------------------------------------------
+
+void Loadlist(WordListHost& host) {
+    Globals& g = globals();
+    g.textformat = 0;
+    const QString file = fileDialogs().chooseOpenFile(
+        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
+    if (file.isEmpty())
+        return;
+    g.currentdir = file;
+    const auto data = readAll(file);
+    if (!data)
+        return;
+    g.RTFtext = QString::fromUtf8(*data);
+    QStringList lines;
+    const QString ending = lastThreeUpper(file);
+    if (ending == QStringLiteral("RTF")) {
+        g.textformat = 1;
+        g.sseparator = -1;
+        lines = splitLines(RtfText::toPlainText(*data));
+    } else if (ending == QStringLiteral("TXT")) {
+        g.textformat = 0;
+        g.sseparator = -1;
+        lines = splitLines(g.RTFtext);
+    }
+    const QStringList words = loadlistWords(lines, g.worksheet);
+    if (words.isEmpty()) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert1());
+        return;
+    }
+    newCrossword(host, words);
+    host.setnohtmlselected(g.worksheet == 1);
+    host.setnoexportselected(true);
+    finishCrosswordLoad(host);
+}
+
+void Launchlist(WordListHost& host, const QString& file) {
+    Globals& g = globals();
+    if (file.isEmpty()) {
+        MessageOkCancel(App::kFormatError(), App::kFormatError1());
+        return;
+    }
+    g.currentdir = file;
+    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    host.setTitle(titleFor(g.currentfile));
+    const auto data = readAll(file);
+    if (!data)
+        return;
+    bool wrongFormat = false;
+    const QStringList words = launchlistWords(splitLines(QString::fromUtf8(*data)), &wrongFormat);
+    if (wrongFormat)
+        MessageOk(App::kErrorAlert(), App::kErrorAlert13());
+    if (words.isEmpty())
+        return;
+    newCrossword(host, words);
+    host.setnohtmlselected(g.worksheet == 1);
+    host.setnoexportselected(true);
+    finishCrosswordLoad(host);
+}
+
+QString LoadFlist(WordListHost& host) {
+    Globals& g = globals();
+    const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
+                                                 QStringLiteral("Open a Wordlist Text File, one word per line."),
+                                                 g.currentdir,
+                                                 QString(),
+                                                 textFilter()});
+    if (!file.isEmpty()) {
+        const auto data = [&]() -> std::optional<QByteArray> {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            return f.readAll();
+        }();
+        if (!data) {
+            showListReadError(); // the second data set stays as it was
+            return {};
+        }
+        g.currentdir = file;
+        for (int k = 1; k <= 200; ++k) {
+            g.fwords(k).clear();
+            g.flist(k).clear();
+            g.fclues(k).clear();
+            g.currfclues(k).clear();
+        }
+        const QStringList words = loadFlistWords(splitLines(QString::fromUtf8(*data)));
+        g.fwcnt = static_cast<int>(words.size());
+        for (int i = 0; i < g.fwcnt; ++i)
+            g.fwords(i + 1) = words[i];
+    }
+
+    switch (g.worksheet) {
+    case 3:
+    case 6:
+        g.oldxzone = g.xzone;
+        g.oldyzone = g.yzone;
+        g.xzone = g.yzone = g.fxzone = g.fyzone = 20;
+        if (g.worksheet == 3)
+            host.SetCWords();
+        else
+            host.SetFwords();
+        g.xzone = g.oldxzone;
+        g.yzone = g.oldyzone;
+        break;
+    case 5:
+        host.SetFwords();
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+        g.ftotalwords = g.fwcnt;
+        for (int k = 1; k <= g.fwcnt; ++k)
+            g.flist(k) = g.fwords(k);
+        break;
+    default:
+        break;
+    }
+    return file;
+}
+
+// ---- Word/clue lists ------------------------------------------------------------------
+
+void ExportWordClueList(WordListHost& host) {
+    Globals& g = globals();
+    const bool colon = g.sseparator == 1;
+    FileDialogRequest spec;
+    spec.title = App::kFileExportWordClueList();
+    spec.prompt = colon ? App::kFileExportWordClueList1() : App::kFileExportWordClueList2();
+    spec.suggestedName = App::kUntitled() + (colon ? QStringLiteral("_Colon.txt") : QStringLiteral("_Tab.txt"));
+    spec.filter = textFilter();
+    const QString file = fileDialogs().chooseSaveFile(spec);
+    if (!file.isEmpty()) {
+        const QString sep = colon ? QStringLiteral(":") : QStringLiteral("\t");
+        QStringList lines;
+        for (int k = 1; k <= g.totalwords; ++k)
+            lines << oneLine(g.list(k)) + sep + oneLine(g.clist(k));
+        if (writeListFile(file, lines))
+            g.currentdir = QFileInfo(file).absolutePath();
+    }
+    host.bringToFront();
+}
+
+void LoadWordClue(WordListHost& host) {
+    Globals& g = globals();
+    g.textformat = 0;
+    g.tempwc.clear();
+    const QString file = fileDialogs().chooseOpenFile(
+        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
+    host.setoldwcnt(g.wcnt);
+    if (file.isEmpty())
+        return;
+    g.currentdir = file;
+    host.newfw();
+    g.wcnt = 0;
+    const auto data = readAll(file);
+    if (!data)
+        return;
+    if (lastThreeUpper(file) == QStringLiteral("RTF")) {
+        g.textformat = 1;
+        g.RTFtext = QString::fromUtf8(*data);
+        // The separator is decided from the document's own lines, not from the RTF markup;
+        // the preview converts and splits the text itself.
+        const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(*data)));
+        g.sseparator = found.separator;
+        if (found.separator == -1)
+            formatError();
+        else
+            host.showImportPreview();
+        return;
+    }
+    const WordClueLines found = collectWordClueLines(splitLines(QString::fromUtf8(*data)));
+    if (found.separator == -1) {
+        g.sseparator = -1;
+        formatError();
+        return;
+    }
+    handOver(host, found.lines, found.separator);
+}
+
+void LoadWordClueEncrypted(WordListHost& host) {
+    Globals& g = globals();
+    g.textformat = 0;
+    g.tempwc.clear();
+    const QString file =
+        fileDialogs().chooseOpenFile({App::kWordListPrompt1(), App::kWordListPrompt(),
+                                g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
+    host.setoldwcnt(g.wcnt);
+    if (file.isEmpty())
+        return;
+    g.currentdir = file;
+    g.wcnt = 0;
+    const auto data = readAll(file);
+    if (!data)
+        return;
+    if (lastThreeUpper(file) == QStringLiteral("RTF")) {
+        g.textformat = 1;
+        g.RTFtext = QString::fromUtf8(*data);
+        const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(*data)));
+        g.sseparator = found.separator;
+        if (found.separator == -1)
+            formatError();
+        else
+            host.showImportPreview();
+        return;
+    }
+    const ListCipher cipher(g.Bans());
+    const WordClueLines found = collectWordClueLines(cipher.decipherText(*data));
+    if (found.separator == -1) {
+        g.sseparator = -1;
+        formatError();
+        return;
+    }
+    handOver(host, found.lines, found.separator);
+}
+
+void LoadWordClue1(WordListHost& host) {
+    Globals& g = globals();
+    g.tempwc.clear();
+    const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
+    if (file.isEmpty())
+        return;
+    g.wcnt = 0;
+    const auto data = readAll(file);
+    if (!data)
+        return;
+    QStringList lines;
+    for (const QString& raw : splitLines(QString::fromUtf8(*data))) {
+        const QString line = raw.trimmed();
+        if (line.contains(u':'))
+            lines << line;
+    }
+    // Only colon lines count here; the preview is shown even when none was found.
+    g.sseparator = lines.isEmpty() ? -1 : 1;
+    g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
+    if (lines.size() > 1)
+        sortAscending(lines);
+    g.tempwc = lines;
+    host.showImportPreview();
+}
+
+// ---- Clipboard import -----------------------------------------------------------------
+
+void ClipboardImport(WordListHost& host) {
+    Globals& g = globals();
+    const QString text = QGuiApplication::clipboard()->text();
+    if (g.gsavecrossword && !text.isEmpty() && !host.saveChangesStep())
+        return;
+    if (text.isEmpty())
+        return;
+    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    host.setTitle(titleFor(g.currentfile));
+    QStringList words = clipboardWords(text);
+    if (words.size() < 2) {
+        MessageOkCancel(App::kImportErrorMsg(), App::kImportErrorMsg1());
+        return;
+    }
+    WaitCursor pointer;
+    sortAscending(words);
+    newCrossword(host, words);
+    g.resetwords2();
+    g.regen = 1;
+    g.oldpick = g.totalwords;
+    g.pick = g.totalwords;
+    g.relnum = g.totalwords;
+    g.observer().showCurrentClue(QString());
+    pointer.restore();
+    host.redrawGrid();
+    host.setnohtmlselected(true);
+    host.setnoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+}
+
+// ---- Word list files written ----------------------------------------------------------
+
+void ExportList(WordListHost& host) {
+    writeRows(host,
+              {App::kFileExportList1(), App::kFileExportList(), QString(), App::kUntitled() + QStringLiteral(".txt"),
+               textFilter()},
+              false);
+}
+
+void Savelist(WordListHost& host) {
+    writeRows(host,
+              {App::kSaveMsg5(), App::kSaveMsg4(), globals().currentdir, App::kUntitled() + QStringLiteral(".txt"),
+               textFilter()},
+              true);
+}
+
+void SaveDictList(WordListHost& host) { Savelist(host); }
+
+// ---- Formatted clue lists -------------------------------------------------------------
+
+QStringList formattedClueLines(bool forClipboard, const QString& language) {
+    const Globals& g = globals();
+    QStringList out;
+    out << (forClipboard ? QStringLiteral("ACROSS CLUES") : App::kAcrossAnswers(language)) << QString();
+    for (int k = 1; k <= g.ac; ++k)
+        out << clueLine(g.aq(k), g.acl(k));
+    out << QString() << QStringLiteral("========================") << QString();
+    out << (forClipboard ? QStringLiteral("DOWN CLUES") : App::kDownAnswers1(language)) << QString();
+    for (int k = 1; k <= g.dc; ++k)
+        out << clueLine(g.dq(k), g.dcl(k));
+    return out;
+}
+
+void ExportFormattedClues(WordListHost& /*host*/) {
+    Globals& g = globals();
+    const QString file = fileDialogs().chooseSaveFile(
+        {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), textFilter()});
+    if (file.isEmpty())
+        return;
+    g.cluenum();
+    g.currentdir = file;
+    writeListFile(file, formattedClueLines(false, g.PrintLanguage));
+}
+
+void PrintClipboardClues() {
+    Globals& g = globals();
+    if (g.totalwords <= 0)
+        return;
+    g.cluenum();
+    QString text;
+    for (const QString& l : formattedClueLines(true, QString()))
+        text += l + u'\r';
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace qv::wordlists

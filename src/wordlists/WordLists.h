@@ -1,0 +1,50 @@
+#pragma once
+
+#include "wordlists/WordListHost.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qv::wordlists {
+
+// The main window's word list routines: readers, writers, the clipboard and the formatted
+// clue lists. Each works on the shared puzzle state and reaches the window through `host`.
+
+// Asks for a text or RTF word list and makes it a new crossword.
+void Loadlist(WordListHost& host);
+// Reads a word list file handed over or dropped (an empty path is no file).
+void Launchlist(WordListHost& host, const QString& file);
+// Reads a word list into the second data set and runs the current kind's build step;
+// returns the chosen file, empty after a cancel.
+QString LoadFlist(WordListHost& host);
+
+// Word/clue list files.
+void ExportWordClueList(WordListHost& host);
+void LoadWordClue(WordListHost& host);
+void LoadWordClueEncrypted(WordListHost& host);
+void LoadWordClue1(WordListHost& host);
+
+// The clipboard's text as a new crossword.
+void ClipboardImport(WordListHost& host);
+
+// The placed-word list written as a word list file.
+void ExportList(WordListHost& host);
+void Savelist(WordListHost& host);
+void SaveDictList(WordListHost& host);
+
+// The formatted clue list, to a file and to the clipboard.
+void ExportFormattedClues(WordListHost& host);
+void PrintClipboardClues();
+// Its lines (without line ends): the file's headings in `language`, or the clipboard's.
+QStringList formattedClueLines(bool forClipboard, const QString& language);
+
+// Writes the lines, each followed by `lineEnd`, atomically; on failure shows
+// "File Saving Error" and leaves any earlier file as it was. True when written.
+bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd = QStringLiteral("\n"));
+// The alert of a list file that could not be read.
+void showListReadError();
+
+// The title of the main window for a document name.
+QString titleFor(const QString& currentfile);
+
+} // namespace qv::wordlists

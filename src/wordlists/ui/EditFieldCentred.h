@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mainwindow/ui/MenuCommandTarget.h"
+
+#include <QLineEdit>
+
+namespace qv {
+
+class WordListHost;
+
+// The main window's word entry field: Return or Enter checks the typed word, adds it to the
+// word list and has it placed; a paste holding a line break is refused with the beep, and
+// any other paste arrives as one line; Select All is enabled while the field holds text.
+class EditFieldCentred : public QLineEdit, public MenuCommandTarget {
+    Q_OBJECT
+public:
+    explicit EditFieldCentred(QWidget* parent = nullptr);
+
+    // The window the field reports to (not owned); without one Return does nothing.
+    void setHost(WordListHost* host) { host_ = host; }
+
+    // Edit > Paste while the field has the focus.
+    void pasteChecked();
+
+    // MenuCommandTarget
+    void enableMenuItems(Menu& menu) override;
+    bool menuCommand(const QString& name) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    WordListHost* host_ = nullptr;
+};
+
+} // namespace qv

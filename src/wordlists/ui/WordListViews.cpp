@@ -1,0 +1,233 @@
+#include "wordlists/ui/WordListViews.h"
+
+#include "app/App.h"
+#include "dialogs/ui/DeleteWnd.h"
+#include "model/Globals.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace qv {
+
+namespace {
+
+bool isDark(const QWidget* w) { return w->palette().color(QPalette::Window).lightness() < 128; }
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The entry of a table (1..count) that is the `nth` occurrence of `word` (1-based); the last
+// occurrence when there are fewer, 0 when there is none.
+int nthEqual(const WordTable<QString>& table, int count, const QString& word, int nth) {
+    int last = 0;
+    int seen = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (!same(table(i), word))
+            continue;
+        last = i;
+        if (++seen == nth)
+            return i;
+    }
+    return last;
+}
+
+// Takes entry i out of a table of `count` entries (and its partner table, if any).
+void takeOut(WordTable<QString>& table, WordTable<QString>* partner, int& count, int i) {
+    if (i < 1 || i > count)
+        return;
+    for (int k = i; k < count; ++k) {
+        table(k) = table(k + 1);
+        if (partner)
+            (*partner)(k) = (*partner)(k + 1);
+    }
+    table(count).clear();
+    if (partner)
+        (*partner)(count).clear();
+    --count;
+}
+
+} // namespace
+
+QColor RowColours::background(bool placedList, bool dark, int row) {
+    if (row % 2 == 0)
+        return dark ? QColor(80, 80, 80) : QColor(255, 255, 255);
+    if (!dark)
+        return QColor(182, 211, 243);
+    return placedList ? QColor(42, 75, 129) : QColor(80, 115, 170);
+}
+
+QColor RowColours::placedText(bool dark) { return dark ? QColor(220, 220, 220) : QColor(0, 0, 0); }
+
+RowColourDelegate::RowColourDelegate(bool placedList, QObject* parent) : QStyledItemDelegate(parent), placed_(placedList) {}
+
+void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool dark = option.widget ? isDark(option.widget) : false;
+    painter->fillRect(option.rect, RowColours::background(placed_, dark, index.row()));
+    QStyleOptionViewItem opt(option);
+    if (placed_) {
+        opt.palette.setColor(QPalette::Text, RowColours::placedText(dark));
+        opt.palette.setColor(QPalette::WindowText, RowColours::placedText(dark));
+    }
+    QStyledItemDelegate::paint(painter, opt, index);
+}
+
+// ---- Placed words ---------------------------------------------------------------------
+
+PlacedListController::PlacedListController(QListWidget* list, QTabWidget* tabs, QObject* parent)
+    : QObject(parent), list_(list), tabs_(tabs) {
+    askDelete = [] {
+        DeleteWnd* prompt = DeleteWnd::instance();
+        prompt->ask();
+        return prompt->Buttonpressed;
+    };
+    list_->setItemDelegate(new RowColourDelegate(true, list_));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setDragEnabled(false);
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { ListBox1_Change(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ListBox1_DoubleClick(); });
+}
+
+void PlacedListController::ListBox1_Change() {
+    Globals& g = globals();
+    const int row = list_->currentRow();
+    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    g.observer().showCurrentClue(g.clist(g.pick));
+    g.observer().highlightWord();
+    list_->viewport()->update();
+}
+
+void PlacedListController::ListBox1_KeyDown_Backspace() {
+    Globals& g = globals();
+    const QString answer = askDelete ? askDelete() : QString();
+    const int row = list_->currentRow();
+    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    if (answer != QLatin1String("Continue"))
+        return;
+    if (g.pick >= 1 && g.pick <= g.totalwords) {
+        // The word-list entry that belongs to this row: the same occurrence of the word
+        // among the word list as the row's among the placed words.
+        const QString word = g.list(g.pick);
+        int nth = 1;
+        for (int k = 1; k < g.pick; ++k)
+            nth += same(g.list(k), word) ? 1 : 0;
+        takeOut(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, nth));
+    }
+    g.resetwords2();
+    g.pick = g.totalwords;
+    g.observer().clearWordEntry();
+    g.observer().focusWordEntry();
+    g.observer().highlightWord();
+    list_->scrollToBottom();
+    list_->repaint();
+    if (tabs_)
+        tabs_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) + u')');
+}
+
+void PlacedListController::ListBox1_DoubleClick() {
+    if (!openEditor)
+        return; // no word-list editor in this build
+    Globals& g = globals();
+    g.editlistbox = true;
+    const int row = list_->currentRow();
+    g.pick = row >= 0 && row < 200 ? row + 1 : 0;
+    openEditor();
+}
+
+bool PlacedListController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == list_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        ListBox1_KeyDown_Backspace();
+        // The list's own handling of the key goes on.
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+// ---- Unused words ---------------------------------------------------------------------
+
+UnusedListController::UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent)
+    : QObject(parent), list_(list), viewport_(list->viewport()), tabs_(tabs) {
+    list_->setItemDelegate(new RowColourDelegate(false, list_));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Drags are started here, with the word as plain text.
+    list_->setDragEnabled(false);
+    list_->installEventFilter(this);
+    viewport_->installEventFilter(this);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { removeSelected(); });
+}
+
+void UnusedListController::removeSelected() {
+    Globals& g = globals();
+    g.upick = list_->currentRow();
+    if (g.upick < 0 || g.ucnt <= 0 || g.upick > g.ucnt || g.upick >= list_->count()) {
+        g.observer().focusWordEntry();
+        return;
+    }
+    const QString word = list_->item(g.upick)->text();
+    // The table entries that belong to this row: its occurrence among the rows of the same
+    // word, in the unused table; after the placed copies, in the word list.
+    int nth = 1;
+    for (int r = 0; r < g.upick; ++r)
+        nth += same(list_->item(r)->text(), word) ? 1 : 0;
+    int placed = 0;
+    for (int k = 1; k <= g.totalwords; ++k)
+        placed += same(g.list(k), word) ? 1 : 0;
+    takeOut(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, placed + nth));
+    takeOut(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
+    delete list_->takeItem(g.upick);
+    g.upick -= 1;
+    if (tabs_) {
+        tabs_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(list_->count()) + u')');
+        tabs_->update();
+    }
+}
+
+void UnusedListController::ListBox2_DragRow(int row) {
+    Globals& g = globals();
+    if (row < 0 || row >= list_->count())
+        return;
+    const QString word = list_->item(row)->text();
+    g.manualtext = word;
+    g.upick = row;
+    g.manualmode = 1;
+    auto* drag = new QDrag(list_);
+    auto* data = new QMimeData;
+    data->setText(word);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == list_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        removeSelected();
+        return QObject::eventFilter(watched, e);
+    }
+    if (watched == viewport_) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            pressPos_ = m->position().toPoint();
+            const QListWidgetItem* item = list_->itemAt(pressPos_);
+            pressRow_ = item ? list_->row(item) : -1;
+        } else if (e->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if ((m->buttons() & Qt::LeftButton) && pressRow_ >= 0 &&
+                (m->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+                const int row = std::exchange(pressRow_, -1);
+                ListBox2_DragRow(row);
+                return true;
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            pressRow_ = -1;
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+} // namespace qv

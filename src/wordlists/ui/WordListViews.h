@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPoint>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QListWidget;
+class QTabWidget;
+
+namespace qv {
+
+class WordListHost;
+
+// The row colours of the two word lists by appearance and row parity; the placed list's
+// text colour (the unused list keeps its own).
+struct RowColours {
+    static QColor background(bool placedList, bool dark, int row);
+    static QColor placedText(bool dark);
+};
+
+// Paints a list's rows in its alternating colours, the selected row with the list's own
+// highlight over them.
+class RowColourDelegate : public QStyledItemDelegate {
+public:
+    RowColourDelegate(bool placedList, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    bool placed_;
+};
+
+// The placed-word list: selecting a row makes its word current; Backspace deletes the
+// current word from the word list after the delete prompt and lays the puzzle out again; a
+// double-click opens the word-list editor.
+class PlacedListController : public QObject {
+    Q_OBJECT
+public:
+    PlacedListController(QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
+
+    // The delete prompt: returns its answer ("Continue", "Cancel" or empty). The default is
+    // the delete-word prompt window.
+    std::function<QString()> askDelete;
+    // Opens the word-list editor on the current word list; none leaves the double-click idle.
+    std::function<void()> openEditor;
+
+    void ListBox1_Change();
+    void ListBox1_KeyDown_Backspace();
+    void ListBox1_DoubleClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QListWidget* list_;
+    QTabWidget* tabs_;
+};
+
+// The unused-word list: Backspace or a double-click removes the selected word from the word
+// list at once; dragging a row out hands its word to manual placement.
+class UnusedListController : public QObject {
+    Q_OBJECT
+public:
+    UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
+
+    void removeSelected(); // Backspace and double-click
+    // The start of a drag of `row`: the word waits for manual placement.
+    void ListBox2_DragRow(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QListWidget* list_;
+    QWidget* viewport_; // kept, so events met while the list goes away need not ask it
+    QTabWidget* tabs_;
+    QPoint pressPos_;
+    int pressRow_ = -1;
+};
+
+} // namespace qv

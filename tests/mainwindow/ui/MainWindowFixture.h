@@ -1,0 +1,206 @@
+#pragma once
+
+#include "app/ui/SaveprogressWnd.h"
+#include "dialogs/ui/SaveChanges.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/Menu.h"
+#include "mainwindow/ui/Subsystems.h"
+#include "mainwindow/ui/Toolbar12.h"
+#include "model/Globals.h"
+#include "platform/Random.h"
+#include "platform/ui/ResizeKit.h"
+#include "preferences/WindowPosition.h"
+#include "support/ScriptedAlerts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv::test {
+
+// Stands in for the parts of the program that are not built into the main window: every
+// entry point records its name when called. SaveFW writes (clearing the unsaved-changes
+// flag) unless `saveWrites` is false, in which case it behaves as a cancelled save dialog.
+struct FakeSubsystems {
+    QStringList calls;
+    bool saveWrites = true;
+    // Runs inside an entry point, for checks of the state it is called in.
+    std::function<void(const QString&)> during;
+
+    void record(const QString& name) {
+        calls << name;
+        if (during)
+            during(name);
+    }
+
+    void install(Subsystems& s) {
+        auto rec = [this](const char* name) { return [this, name] { record(QLatin1String(name)); }; };
+        s.wordLists.ClipboardImport = rec("ClipboardImport");
+        s.wordLists.LoadWordClue = rec("LoadWordClue");
+        s.wordLists.ExportWordClueList = rec("ExportWordClueList");
+        s.wordLists.ExportList = rec("ExportList");
+        s.wordLists.ExportFormattedClues = rec("ExportFormattedClues");
+        s.wordLists.PrintClipboardClues = rec("PrintClipboardClues");
+        s.wordLists.showClueEntry = rec("showClueEntry");
+        s.documents.newfw = rec("newfw");
+        s.documents.LoadFW = rec("LoadFW");
+        s.documents.OpenFW = [this](const QString&) { record("OpenFW"); };
+        s.documents.SaveFW = [this] {
+            record("SaveFW");
+            if (!saveWrites) {
+                if (MainWindow1* w = MainWindow1::existingInstance())
+                    w->savecancel = true;
+                return false;
+            }
+            globals().gsavecrossword = false;
+            globals().srego = false;
+            return true;
+        };
+        s.documents.SaveFWAs = [this] {
+            record("SaveFWAs");
+            return true;
+        };
+        s.documents.SavePQV2 = [this] {
+            record("SavePQV2");
+            return true;
+        };
+        s.documents.LoadQVOld = rec("LoadQVOld");
+        s.report.Instruct = rec("Instruct");
+        s.printOptions.showPrintWnd = rec("showPrintWnd");
+        s.printOptions.showPrintClipWnd = rec("showPrintClipWnd");
+        s.findAWord.fillletters = rec("fillletters");
+        s.creation.showAutoWnd = rec("showAutoWnd");
+        s.creation.showCreateWnd = rec("showCreateWnd");
+        s.creation.showMenuWnd = rec("showMenuWnd");
+        s.gridEditing.showSetSizeWnd = rec("showSetSizeWnd");
+        s.gridEditing.showManualWnd = rec("showManualWnd");
+        s.gridEditing.showShapeWnd = rec("showShapeWnd");
+        s.listImport.showDictExtraWordsWnd = rec("showDictExtraWordsWnd");
+        s.listImport.showImportPreview = rec("showImportPreview");
+        s.preferences.LoadPrefs = rec("LoadPrefs");
+        s.preferences.showPreferenceWnd = rec("showPreferenceWnd");
+        s.webExport.showPrintHTMLWnd = rec("showPrintHTMLWnd");
+    }
+};
+
+// A fresh main window on fresh shared state, with scripted alerts and a fixed random
+// source. The entry points of the other parts are put back as they were afterwards.
+class MainWindowTest : public ::testing::Test {
+protected:
+    explicit MainWindowTest(bool withFakes = true) : saved_(subsystems()) {
+        closeSaveNotice();
+        QFile::remove(windowPositionPath());
+        delete MainWindow1::existingInstance();
+        resetGlobals();
+        setRandomSource(std::make_unique<SystemRandom>(12345));
+        if (withFakes)
+            fakes.install(subsystems());
+        else
+            subsystems() = Subsystems{}; // as if no other part had landed
+        w = MainWindow1::instance();
+        startupCalls = fakes.calls;
+        fakes.calls.clear();
+    }
+    ~MainWindowTest() override {
+        SaveChanges::closePrompt();
+        closeSaveNotice();
+        delete MainWindow1::existingInstance();
+        subsystems() = saved_;
+        overrideMainScreenWidth(0);
+        setRandomSource(nullptr);
+        resetGlobals();
+        QFile::remove(windowPositionPath());
+    }
+
+    static void closeSaveNotice() {
+        if (SaveprogressWnd::isOpen())
+            SaveprogressWnd::instance()->close();
+        QApplication::processEvents();
+    }
+
+    // Shows the window and makes it the active one, so focus and shortcuts work.
+    void showActive() {
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    // Types a word as the entry field does: append it to the word list, then place it.
+    void type(const QString& word, const QString& clue = QString()) {
+        Globals& g = globals();
+        ++g.wcnt;
+        g.words(g.wcnt) = word;
+        g.clues(g.wcnt) = clue;
+        g.Setwords();
+    }
+
+    // Answers the save-changes prompt with a button once it is shown.
+    static void answerPrompt(const QString& answer) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            SaveChanges* p = SaveChanges::instance();
+            QPushButton* b = answer == "Save" ? p->saveButton()
+                             : answer == "DontSave" ? p->dontSaveButton()
+                                                    : p->cancelButton();
+            b->click();
+        });
+        poll->start(0);
+    }
+
+    QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }
+    // Chooses a menu item as the user does: the menu shows (and enables its items), then
+    // the item is triggered. A disabled item does nothing.
+    void choose(const char* name) const {
+        w->Event_EnableMenuItems();
+        item(name)->trigger();
+    }
+
+    QStringList placedRows() const {
+        QStringList out;
+        for (int i = 0; i < w->ListBox1()->count(); ++i)
+            out << w->ListBox1()->item(i)->text();
+        return out;
+    }
+    QStringList unusedRows() const {
+        QStringList out;
+        for (int i = 0; i < w->ListBox2()->count(); ++i)
+            out << w->ListBox2()->item(i)->text();
+        return out;
+    }
+    static QStringList placedWords() {
+        QStringList out;
+        for (int k = 1; k <= globals().totalwords; ++k)
+            out << globals().list(k);
+        return out;
+    }
+    static QStringList wordList() {
+        QStringList out;
+        for (int k = 1; k <= globals().wcnt; ++k)
+            out << globals().words(k);
+        return out;
+    }
+
+    ScriptedAlerts alerts;
+    FakeSubsystems fakes;
+    QStringList startupCalls; // what the window called while it opened
+    MainWindow1* w = nullptr;
+
+private:
+    Subsystems saved_;
+};
+
+} // namespace qv::test

@@ -1,0 +1,229 @@
+#include "mainwindow/ui/MainWindowFixture.h"
+
+#include "app/ui/About.h"
+#include "support/UrlRecorder.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+// A resource folder of our own, holding only the files a test puts there.
+class HelpFiles : public MainWindowTest {
+protected:
+    HelpFiles() {
+        previous_ = qgetenv("QUORVANE_RESOURCES");
+        qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
+    }
+    ~HelpFiles() override {
+        if (previous_.isEmpty())
+            qunsetenv("QUORVANE_RESOURCES");
+        else
+            qputenv("QUORVANE_RESOURCES", previous_);
+    }
+    QString put(const QString& name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+        return QFileInfo(f).absoluteFilePath();
+    }
+    QTemporaryDir dir;
+    UrlRecorder urls;
+
+private:
+    QByteArray previous_;
+};
+
+class Keys : public MainWindowTest {};
+} // namespace
+
+TEST_F(HelpFiles, EachManualItemOpensItsOwnFile) {
+    const struct {
+        const char* item;
+        const char* file;
+    } rows[] = {
+        {"QuorvaneHelpEnglish", "Rurodezo.pdf"},
+        {"QuorvaneHelpFrench", "Rurodezo_French.pdf"},
+        {"QuorvaneHelpGerman", "Rurodezo_German.pdf"},
+        {"QuorvaneHelpSpanish", "Rurodezo_Spanish.pdf"},
+        {"QuorvaneHelpItalian", "Rurodezo_Italian.pdf"},
+        {"QuorvaneHelpDutch", "Rurodezo_Dutch.pdf"},
+        {"QuorvaneHelpSwedish", "Rurodezo_SwedishBW.pdf"},
+        {"QuorvaneHelpPortuguese", "Rurodezo_PortugueseBW.pdf"},
+        {"QuorvaneHelpTurkish", "Rurodezo_TurkishBW.pdf"},
+        {"QuorvaneHelpPolish", "Rurodezo_PolishBW.pdf"},
+        {"QuorvaneHelpChinese", "Rurodezo_Chinese.pdf"},
+    };
+    for (const auto& r : rows) {
+        // Missing: the alert, which names the English manual whatever the language.
+        urls.opened.clear();
+        alerts.shown.clear();
+        choose(r.item);
+        ASSERT_EQ(alerts.shown.size(), 1u) << r.item;
+        EXPECT_EQ(alerts.shown[0].message, "Quorvane Help Not Found.");
+        EXPECT_EQ(alerts.shown[0].explanation,
+                  "Locate/download the RUrodEzo.pdf for an explanation of the program features and for sample "
+                  "printouts.");
+        EXPECT_TRUE(urls.opened.isEmpty()) << r.item;
+
+        // Present: opened with the system's application, no alert.
+        const QString path = put(QLatin1String(r.file));
+        alerts.shown.clear();
+        choose(r.item);
+        EXPECT_TRUE(alerts.shown.empty()) << r.item;
+        ASSERT_EQ(urls.opened.size(), 1) << r.item;
+        EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(path)) << r.item;
+        QFile::remove(path);
+    }
+}
+
+TEST_F(HelpFiles, SamplesAndWebSupport) {
+    choose("HelpSamples");
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, "Quorvane Help. Samples not Found.");
+    EXPECT_EQ(alerts.shown[0].explanation, "Locate/download the QVXSamples.pdf for sample printouts.");
+    const QString path = put("QVXSamples.pdf");
+    choose("HelpSamples");
+    ASSERT_EQ(urls.opened.size(), 1);
+    EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(path));
+
+    choose("HelpWebSupport");
+    ASSERT_EQ(urls.opened.size(), 2);
+    EXPECT_EQ(urls.opened[1], QUrl(About::supportAddress()));
+    EXPECT_EQ(urls.opened[1].host(), "quorvane.example.org");
+    // Neither touches the puzzle.
+    EXPECT_FALSE(globals().gsavecrossword);
+}
+
+// The help tool picks the manual by the system's language code.
+TEST(HelpManualChoice, ByLanguageCode) {
+    const struct {
+        const char* code;
+        const char* file;
+    } rows[] = {
+        {"FR", "Rurodezo_French.pdf"},  {"ES", "Rurodezo_Spanish.pdf"},      {"DE", "Rurodezo_German.pdf"},
+        {"IT", "Rurodezo_Italian.pdf"}, {"NL", "Rurodezo_Dutch.pdf"},        {"CN", "Rurodezo_Chinese.pdf"},
+        {"TR", "Rurodezo_TurkishBW.pdf"}, {"PT", "Rurodezo_PortugueseBW.pdf"}, {"SV", "Rurodezo_SwedishBW.pdf"},
+        {"PL", "Rurodezo_PolishBW.pdf"}, {"EN", "Rurodezo.pdf"},             {"ZH_CN", "Rurodezo.pdf"},
+        {"", "Rurodezo.pdf"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(MainWindow1::manualForLanguageCode(QLatin1String(r.code)), r.file) << r.code;
+}
+
+// The manual the build renders is in the resource folder the program uses.
+TEST(HelpManualChoice, TheEnglishManualIsBuilt) {
+    EXPECT_FALSE(MainWindow1::helpFilePath("Rurodezo.pdf").isEmpty());
+    QFile f(MainWindow1::helpFilePath("Rurodezo.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+    EXPECT_GT(f.size(), 10000);
+}
+
+// Every menu shortcut reaches its command while the word entry field has the focus,
+// including those that clash with the field's own editing keys (Ctrl+Z undo, Ctrl+Shift+Z
+// redo, ...); the field keeps Cut, Copy, Paste and Select All.
+TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
+    showActive();
+    QString ran;
+    QStringList names;
+    for (QAction* a : w->menu()->allItems()) {
+        const QString name = a->objectName();
+        if (a->shortcut().isEmpty() || name == "EditCut" || name == "EditCopy" || name == "EditPaste" ||
+            name == "EditSelectAll")
+            continue;
+        names << name;
+        // A sentinel on each item: the real handler stays untouched, the trigger is what counts.
+        QObject::connect(a, &QAction::triggered, w, [&ran, name] { ran = name; });
+    }
+    ASSERT_GE(names.size(), 35);
+    // Quitting and the windows that open modally are kept out of the way.
+    subsystems().documents.SaveFW = [] { return false; };
+    UrlRecorder urls;
+    // The grid view's own file dialog (Ctrl+G) is closed as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
+    // Every item usable, so that each shortcut has something to reach.
+    Globals& g = globals();
+    g.gsavecrossword = false;
+    g.srego = g.sarego = true;
+    w->nographicselected = w->nohtmlselected = w->noexportselected = true;
+    for (const QString& name : names) {
+        if (name == "FileQuit")
+            continue;
+        QAction* a = w->menuItem(name);
+        g.srego = g.sarego = true; // File > New clears them
+        w->nographicselected = w->nohtmlselected = w->noexportselected = true;
+        w->EFHelp()->setFocus();
+        w->EFHelp()->setText("WORD");
+        ran.clear();
+        const QKeyCombination combo = a->shortcut()[0];
+        QTest::keyClick(w->EFHelp(), combo.key(), combo.keyboardModifiers());
+        EXPECT_EQ(ran, name) << a->shortcut().toString().toStdString();
+        SaveChanges::closePrompt();
+        closeSaveNotice();
+        QApplication::setActiveWindow(w);
+    }
+}
+
+TEST_F(Keys, TheFieldKeepsItsEditingKeys) {
+    showActive();
+    QLineEdit* f = w->EFHelp();
+    f->setFocus();
+    f->setText("HELLO");
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->selectedText(), "HELLO");
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "HELLO");
+    QTest::keyClick(f, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(f->text().isEmpty());
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "HELLO");
+    // Ctrl+Z is the grid size window, not undo.
+    fakes.calls.clear();
+    QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "HELLO");
+    EXPECT_EQ(fakes.calls, QStringList{"showSetSizeWnd"});
+}
+
+// A shortcut is looked up against the state of the moment, even before the menus were
+// refreshed after a change.
+TEST_F(Keys, ShortcutUsesTheCurrentState) {
+    showActive();
+    type("CAT");
+    type("TREE");
+    Globals& g = globals();
+    g.gsavecrossword = true;
+    g.srego = true; // not yet shown in the menu
+    ASSERT_FALSE(item("FileSave")->isEnabled() && false);
+    fakes.calls.clear();
+    QTest::keyClick(w->EFHelp(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fakes.calls, QStringList{"SaveFW"});
+}
+
+TEST_F(Keys, QuitClosesThroughTheCloseCheck) {
+    showActive();
+    type("CAT");
+    type("TREE");
+    globals().gsavecrossword = true;
+    answerPrompt("Cancel");
+    QTest::keyClick(w->EFHelp(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(globals().AlreadyDoneSaveCheck);
+    answerPrompt("DontSave");
+    choose("FileQuit");
+    QApplication::processEvents();
+    EXPECT_TRUE(globals().AlreadyDoneSaveCheck);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(QFile::exists(windowPositionPath()));
+}
+

@@ -1,0 +1,267 @@
+#include "mainwindow/ui/MainWindowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+class MenuBar : public MainWindowTest {};
+class MenuBarWithoutParts : public MainWindowTest {
+protected:
+    MenuBarWithoutParts() : MainWindowTest(false) {}
+};
+
+QStringList captions(const QMenu* m) {
+    QStringList out;
+    for (const QAction* a : m->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+} // namespace
+
+TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
+    QStringList titles;
+    for (QAction* a : w->menu()->actions())
+        titles << a->objectName() + "=" + a->text();
+    EXPECT_EQ(titles, QStringList({"File=File", "Edit=Edit", "Options=Options", "Puzzles=Extra Puzzles",
+                                   "HelpMenu=Help"}));
+
+    EXPECT_EQ(captions(item("File")->menu()),
+              QStringList({"New", "Open...", "Open V3-V4 Crosswords", "Save", "Save As...", "Save As Player File...",
+                           "-", "Import Word/Clue List", "Import List From Clipboard", "-", "Export As HTML",
+                           "Export Word/Clue List", "Export", "-", "Print...", "-", "Quit"}));
+    EXPECT_EQ(captions(item("Edit")->menu()),
+              QStringList({"Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
+                           "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
+                           "Relocate Last Word", "-", "Manual Mode...", "-", "Preferences..."}));
+    EXPECT_EQ(captions(item("Options")->menu()),
+              QStringList({"Auto Create...", "-", "Create Wordlist", "Edit Wordlist", "Clear Unused Words", "-",
+                           "Add Graphic", "Remove Graphic", "-", "Add Shape", "Remove Shape", "-", "Edit Clues..."}));
+    EXPECT_EQ(captions(item("Puzzles")->menu()),
+              QStringList({"Communicative Crossword", "Clueless Crossword", "No Peeky Crossword", "-",
+                           "Standard Find-A-Word", "Clue Find-A-Word", "Circle Find-A-Word", "-", "Word Jumble",
+                           "Clue Jumble", "Cartoon Jumble", "-", "Word Match", "Code Words", "Word Definitions"}));
+    EXPECT_EQ(captions(item("HelpMenu")->menu()),
+              QStringList({"Quorvane Help", "Crossword Samples", "Web Support...", "-", "-", "About Quorvane"}));
+    EXPECT_EQ(captions(item("HelpCrossword")->menu()),
+              QStringList({"English", "French", "German", "Spanish", "Italian", "Dutch", "Swedish", "Portuguese",
+                           "Turkish", "Polish", "Chinese"}));
+    EXPECT_EQ(captions(item("EditRegenerate")->menu()),
+              QStringList({"Random Order", "Alphabetical Order", "Word Length Order"}));
+    EXPECT_EQ(captions(item("RegeneratePuzzleAlphabeticalOrder")->menu()), QStringList({"A-Z", "Z-A"}));
+    EXPECT_EQ(captions(item("RegeneratePuzzleWordLengthOrder")->menu()), QStringList({"Big-Small", "Small-Big"}));
+    EXPECT_EQ(captions(item("FileExportHTML")->menu()), QStringList({"Static Web Page..."}));
+    EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
+    EXPECT_EQ(captions(item("FileExport2")->menu()), QStringList({"Word List Only...", "Formatted Clues..."}));
+
+    ASSERT_NE(item("AppkFileOpenV4Crosswords"), nullptr);
+
+    const struct {
+        const char* name;
+        const char* keys;
+    } shortcuts[] = {
+        {"FileNew", "Ctrl+N"},          {"FileSaveAs", "Ctrl+Shift+S"},   {"FileImportWordListFromClipboard", "Ctrl+Shift+I"},
+        {"FileQuit", "Ctrl+Q"},         {"EditSize", "Ctrl+Z"},           {"AlphabeticalOrderZA", "Ctrl+Shift+Z"},
+        {"EditCopySolution", "Ctrl+Shift+V"}, {"EditCopyClues", "Ctrl+Shift+T"}, {"WordLengthOrderSB", "Ctrl+Shift+L"},
+        {"Preferences", "Ctrl+,"},      {"OptionsRemoveShape", "Ctrl+Shift+W"}, {"OptionsEnterClues", "Ctrl+Shift+E"},
+        {"PuzzlesCartoonJumble", "Ctrl+9"}, {"PuzzlesWordDefinitions", "Ctrl+Shift+7"}, {"HelpWebSupport", "Ctrl+?"},
+        {"FileSaveAsPlayerFile", ""},   {"OptionsAddShape", ""},
+    };
+    for (const auto& s : shortcuts)
+        EXPECT_EQ(item(s.name)->shortcut(), QKeySequence(QLatin1String(s.keys))) << s.name;
+
+    // Every name is found exactly once through all levels, and no two items share a shortcut.
+    QSet<QString> names;
+    QSet<QString> keys;
+    for (QAction* a : w->menu()->allItems()) {
+        EXPECT_FALSE(names.contains(a->objectName())) << a->objectName().toStdString();
+        names.insert(a->objectName());
+        if (!a->shortcut().isEmpty()) {
+            EXPECT_FALSE(keys.contains(a->shortcut().toString())) << a->shortcut().toString().toStdString();
+            keys.insert(a->shortcut().toString());
+        }
+    }
+    EXPECT_TRUE(names.contains("UntitledMenu17"));
+    EXPECT_TRUE(names.contains("UntitledSeparator3"));
+    EXPECT_TRUE(Menu::autoEnabled(item("FileSaveAsPlayerFile")));
+    EXPECT_FALSE(Menu::autoEnabled(item("FileSave")));
+}
+
+// Each row sets the document's flags and lists the items that follow them.
+TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
+    struct State {
+        const char* label;
+        bool srego, sarego, prego, html, exports, graphic;
+    } states[] = {
+        {"start-up", false, false, true, false, false, false},
+        {"words placed", true, true, true, true, true, false},
+        {"just saved", false, true, true, true, true, false},
+        {"background picture", true, true, true, true, true, true},
+        {"no printing", false, false, false, false, false, false},
+    };
+    for (const State& s : states) {
+        Globals& g = globals();
+        g.srego = s.srego;
+        g.sarego = s.sarego;
+        g.prego = s.prego;
+        w->nohtmlselected = s.html;
+        w->noexportselected = s.exports;
+        w->nographicselected = s.graphic;
+        w->Event_EnableMenuItems();
+        const struct {
+            const char* name;
+            bool on;
+        } expect[] = {
+            {"FileSave", s.srego},
+            {"FileSaveAs", s.sarego},
+            {"FileSaveAsPlayerFile", s.sarego},
+            {"FilePrint", s.prego},
+            {"FileExportHTML", s.html},
+            {"ExportAsHTMLStaticWebPage", s.html},
+            {"ExportWordClueListTabSeparated", s.exports},
+            {"ExportWordClueListColonSeparated", s.exports},
+            {"ExportWordListOnly", s.exports},
+            {"ExportFormattedClues", s.exports},
+            {"OptionsRemoveGraphic", s.graphic},
+            // Always usable, whatever the state.
+            {"FileNew", true},
+            {"FileOpen", true},
+            {"FileImportWordClue", true},
+            {"FileImportWordListFromClipboard", true},
+            {"FileExport", true},
+            {"FileExport2", true},
+            {"FileQuit", true},
+            {"EditCopyCrossword", true},
+            {"EditCopySolution", true},
+            {"EditCopyClues", true},
+            {"EditSize", true},
+            {"EditRegenerate", true},
+            {"RegeneratePuzzleRandomOrder", true},
+            {"AlphabeticalOrderZA", true},
+            {"WordLengthOrderBS", true},
+            {"EditRemoveWord", true},
+            {"EditRelocateWord", true},
+            {"EditManualMode", true},
+            {"Preferences", true},
+            {"OptionsAutoCreate", true},
+            {"OptionsCreateWordlist", true},
+            {"OptionsEditWordlist", true},
+            {"OptionsClearUnusedlist", true},
+            {"OptionsAddGraphics", true},
+            {"OptionsAddShape", true},
+            {"OptionsRemoveShape", true},
+            {"OptionsEnterClues", true},
+            {"AppkExtraPuzzlesCommunicativeCrossword", true},
+            {"PuzzlesClueless", true},
+            {"PuzzlesWordDefinitions", true},
+            {"HelpCrossword", true},
+            {"QuorvaneHelpChinese", true},
+            {"HelpSamples", true},
+            {"HelpWebSupport", true},
+            {"AppleAbout", true},
+            // Never: the hidden item and, outside a text field, the editing items.
+            {"EditCut", false},
+            {"EditCopy", false},
+            {"EditPaste", false},
+            {"EditSelectAll", false},
+            {"UntitledMenu17", false},
+        };
+        for (const auto& e : expect)
+            EXPECT_EQ(item(e.name)->isEnabled(), e.on) << s.label << ": " << e.name;
+    }
+}
+
+// The old-layout import is built hidden and shows, enabled, once its reader exists.
+TEST_F(MenuBar, OldLayoutItemNeedsItsReader) {
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isVisible());
+    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isEnabled());
+    choose("AppkFileOpenV4Crosswords");
+    EXPECT_EQ(fakes.calls.last(), "LoadQVOld");
+    subsystems().documents.LoadQVOld = nullptr;
+    w->Event_EnableMenuItems();
+    EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
+    EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isEnabled());
+}
+
+// A command whose part of the program has not landed stays disabled, in the menu and on
+// the toolbar; the window's own commands work all the same.
+TEST_F(MenuBarWithoutParts, CommandsOfMissingPartsStayDisabled) {
+    Globals& g = globals();
+    g.srego = g.sarego = true;
+    w->nohtmlselected = w->noexportselected = w->nographicselected = true;
+    w->Event_EnableMenuItems();
+    for (const char* name :
+         {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileSaveAsPlayerFile", "FileImportWordClue",
+          "FileImportWordListFromClipboard", "FileExportHTML", "ExportAsHTMLStaticWebPage",
+          "ExportWordClueListTabSeparated", "ExportWordListOnly", "ExportFormattedClues", "FilePrint",
+          "EditCopyCrossword", "EditCopySolution", "EditCopyClues", "EditSize", "EditManualMode", "Preferences",
+          "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist", "OptionsAddShape", "OptionsEnterClues", "PuzzlesClueless", "PuzzlesCircle",
+          "AppkFileOpenV4Crosswords"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* name : {"RegeneratePuzzleRandomOrder", "AlphabeticalOrderAZ", "WordLengthOrderSB",
+                             "EditRemoveWord", "EditRelocateWord", "OptionsClearUnusedlist", "OptionsRemoveShape",
+                             "QuorvaneHelpEnglish", "HelpSamples", "HelpWebSupport", "AppleAbout", "FileQuit",
+                             "OptionsAddGraphics", "OptionsRemoveGraphic"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    for (const char* tool : {"Newtool", "opentool", "savetool", "printtool", "autotool", "edittool", "sizetool",
+                             "cluetool", "shapetool", "manualtool", "extrawords",
+                             "ExtraPuzzlesTool", "PrefsTool"})
+        EXPECT_FALSE(w->toolbar()->item(tool)->isEnabled()) << tool;
+    for (const char* tool : {"regeneratetool", "iPhoto", "relocatetool", "removewtool", "graphictool", "nographictool"})
+        EXPECT_TRUE(w->toolbar()->item(tool)->isEnabled()) << tool;
+
+    // A disabled command does nothing even when asked by name.
+    EXPECT_FALSE(w->runMenuCommand("FilePrint"));
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {
+    showActive();
+    QLineEdit* f = w->EFHelp();
+    f->setFocus();
+    f->clear();
+    w->Event_EnableMenuItems();
+    EXPECT_FALSE(item("EditSelectAll")->isEnabled());
+    EXPECT_FALSE(item("EditCopy")->isEnabled());
+    f->setText("WORD");
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("EditSelectAll")->isEnabled());
+    EXPECT_FALSE(item("EditCut")->isEnabled());
+    f->selectAll();
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("EditCut")->isEnabled());
+    EXPECT_TRUE(item("EditCopy")->isEnabled());
+    QApplication::clipboard()->setText("PASTE");
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("EditPaste")->isEnabled());
+    // The current clue can be copied but not cut or pasted into.
+    w->CurrentClueEF()->setText("a clue");
+    w->CurrentClueEF()->setFocus();
+    w->CurrentClueEF()->selectAll();
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("EditCopy")->isEnabled());
+    EXPECT_FALSE(item("EditCut")->isEnabled());
+    EXPECT_FALSE(item("EditPaste")->isEnabled());
+}
+
+// The items are enabled again each time a menu shows, and soon after a change of state.
+TEST_F(MenuBar, RefreshedWhenShownAndAfterChanges) {
+    showActive();
+    EXPECT_FALSE(item("FileSave")->isEnabled());
+    globals().srego = true;
+    emit item("File")->menu()->aboutToShow();
+    EXPECT_TRUE(item("FileSave")->isEnabled());
+
+    type("CAT");
+    type("TAME");
+    globals().srego = false;
+    EXPECT_TRUE(item("FileSave")->isEnabled()); // not yet refreshed
+    w->scheduleMenuRefresh();
+    QApplication::processEvents();
+    EXPECT_FALSE(item("FileSave")->isEnabled());
+    EXPECT_TRUE(item("ExportWordListOnly")->isEnabled()); // the placement enabled the exports
+}

@@ -1,0 +1,283 @@
+#include "mainwindow/ui/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTextEdit>
+
+#include "gridview/ui/GridCanvas.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+QRect inContent(MainWindow1* w, QWidget* c) { return QRect(c->mapTo(w->contentArea(), QPoint(0, 0)), c->size()); }
+
+class StartUp : public MainWindowTest {};
+} // namespace
+
+TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
+    showActive();
+    const Globals& g = globals();
+    EXPECT_EQ(w->windowTitle(), "Quorvane V6");
+    EXPECT_EQ(w->contentArea()->size(), QSize(800, 611));
+    EXPECT_EQ(w->TabPanel1()->tabText(0), "Wordlist (0)");
+    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), 0);
+    EXPECT_EQ(w->SizeEF()->text(), "25 x 20");
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+    EXPECT_EQ(w->EFHelp()->text(), "Enter Words Here");
+    EXPECT_EQ(w->EFHelp()->selectedText(), "Enter Words Here");
+
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.xzone, 25);
+    EXPECT_EQ(g.yzone, 20);
+    EXPECT_EQ(g.wordplacement, 0);
+    EXPECT_EQ(g.lettercase, 1);
+    EXPECT_EQ(g.totalwords, 0);
+    EXPECT_EQ(g.wcnt, 0);
+    EXPECT_EQ(g.Pworksheet, 2);
+    EXPECT_EQ(g.wordlisttype, 1);
+    EXPECT_EQ(g.loadpuzzle, 0);
+    EXPECT_EQ(g.Lines, 2);
+    EXPECT_EQ(g.level, 1);
+    EXPECT_TRUE(g.answerlength);
+    EXPECT_EQ(g.newbmp, 2);
+    EXPECT_EQ(g.puzzlefont, "Arial");
+    EXPECT_EQ(g.pad, "     ");
+    EXPECT_FALSE(g.srego);
+    EXPECT_FALSE(g.sarego);
+    EXPECT_TRUE(g.prego);
+    EXPECT_TRUE(g.showgrid);
+    EXPECT_EQ(g.oldx, 800);
+    EXPECT_EQ(g.oldy, 540);
+    EXPECT_EQ(g.wordir(0), 2);
+    EXPECT_EQ(g.wordir(1), 4);
+    EXPECT_EQ(g.wordir(2), 8);
+    EXPECT_EQ(w->directionstring(0), "2");
+    EXPECT_EQ(w->directionstring(1), "4");
+    EXPECT_EQ(w->directionstring(2), "8");
+    EXPECT_FALSE(w->noexportselected);
+    EXPECT_FALSE(w->nohtmlselected);
+    EXPECT_FALSE(w->nographicselected);
+    EXPECT_TRUE(w->bIHaveBeenInited);
+    EXPECT_NE(w->myID, 0);
+
+    EXPECT_TRUE(item("RegeneratePuzzleRandomOrder")->isChecked());
+    EXPECT_FALSE(item("RegeneratePuzzleAlphabeticalOrder")->isChecked());
+    EXPECT_FALSE(item("RegeneratePuzzleWordLengthOrder")->isChecked());
+
+    // Two thirds of the entry field's design height of 24.
+    for (QWidget* f : {static_cast<QWidget*>(w->EFHelp()), static_cast<QWidget*>(w->CurrentClueEF()),
+                       static_cast<QWidget*>(w->SizeEF())})
+        EXPECT_NEAR(textSize(f), 16.0, 1e-6) << f->objectName().toStdString();
+    EXPECT_TRUE(w->toolbar()->item("iPhoto")->isEnabled());
+}
+
+TEST_F(StartUp, StepsRunInTheirOrder) {
+    // The default title comes from Init before the preferences are read; then the empty
+    // grid is drawn at the canvas size.
+    const QStringList expected{"Instruct", "fillletters", "LoadPrefs"};
+    EXPECT_EQ(startupCalls, expected);
+    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
+}
+
+TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
+    const struct {
+        QWidget* control;
+        QRect design;
+    } table[] = {
+        {w->RoundRectangle1(), {20, 60, 760, 531}}, {w->TabPanel1(), {574, 80, 193, 487}},
+        {w->ListBox1(), {585, 118, 173, 436}},       {w->ListBox2(), {585, 118, 173, 436}},
+        {w->Canvas2(), {38, 83, 528, 484}},          {w->Canvas1(), {48, 93, 508, 464}},
+        {w->StaticText2(), {584, 9, 156, 18}},       {w->EFHelp(), {584, 27, 160, 24}},
+        {w->StaticText1(), {44, 9, 245, 18}},        {w->CurrentClueEF(), {44, 27, 436, 24}},
+        {w->BreakBtn(), {738, 0, 62, 20}},           {w->SizeEF(), {492, 27, 80, 24}},
+        {w->SizeLabel(), {492, 9, 78, 18}},          {w->RawTA(), {812, 268, 100, 100}},
+        {w->ExtraWordsBtn(), {608, 588, 80, 20}},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(inContent(w, row.control), row.design) << row.control->objectName().toStdString();
+
+    EXPECT_EQ(w->StaticText2()->text(), "Word Entry");
+    EXPECT_EQ(w->StaticText1()->text(), "Current Clue");
+    EXPECT_EQ(w->SizeLabel()->text(), "Size");
+    EXPECT_EQ(w->ListBox1()->toolTip(), "Double-Click to Edit Word");
+    EXPECT_EQ(w->ListBox2()->toolTip(), "Double-Click to Remove");
+    EXPECT_EQ(w->SizeEF()->toolTip(), "Current Puzzle Size");
+    EXPECT_EQ(w->BreakBtn()->text(), "Break");
+    EXPECT_EQ(w->ExtraWordsBtn()->text(), "Extra");
+    EXPECT_EQ(w->Timer2()->interval(), 2000);
+    EXPECT_FALSE(w->Timer2()->isActive());
+
+    showActive();
+    for (QWidget* hidden : {static_cast<QWidget*>(w->BreakBtn()), static_cast<QWidget*>(w->ExtraWordsBtn()),
+                            static_cast<QWidget*>(w->RawTA()), static_cast<QWidget*>(w->ListBox2())})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(w->BreakBtn()->isEnabled());
+    EXPECT_FALSE(w->ExtraWordsBtn()->isEnabled());
+    EXPECT_TRUE(w->ListBox1()->isVisible());
+
+    // The fields that show values cannot be edited and the Tab key passes over them.
+    EXPECT_TRUE(w->CurrentClueEF()->isReadOnly());
+    EXPECT_TRUE(w->SizeEF()->isReadOnly());
+    EXPECT_FALSE(w->CurrentClueEF()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(w->SizeEF()->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(w->Canvas1()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->Canvas2()->focusPolicy(), Qt::NoFocus);
+
+    // The word entry field takes 25 characters at most.
+    w->EFHelp()->clear();
+    QTest::keyClicks(w->EFHelp(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(w->EFHelp()->text(), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+}
+
+TEST_F(StartUp, WindowSizeLimits) {
+    showActive();
+    w->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(w->contentArea()->size(), QSize(800, 611));
+    EXPECT_EQ(w->contentArea()->maximumSize(), QSize(5120, 2048));
+}
+
+TEST_F(StartUp, MouseInTheEntryFieldClearsIt) {
+    showActive();
+    QTest::mouseClick(w->EFHelp(), Qt::LeftButton);
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    QTest::keyClicks(w->EFHelp(), "HALF");
+    QTest::mouseClick(w->EFHelp(), Qt::LeftButton);
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(globals().wcnt, 0);
+}
+
+TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
+    showActive();
+    Globals& g = globals();
+    g.totalwords = 7;
+    g.ucnt = 2;
+    w->ListBox1()->setFocus();
+    w->TabPanel1()->setCurrentIndex(1);
+    EXPECT_EQ(w->TabPanel1()->tabText(0), "Wordlist (7)");
+    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (2)");
+    EXPECT_TRUE(w->ListBox2()->isVisible());
+    EXPECT_FALSE(w->ListBox1()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+    w->TabPanel1()->setCurrentIndex(0);
+    EXPECT_TRUE(w->ListBox1()->isVisible());
+    EXPECT_FALSE(w->ListBox2()->isVisible());
+    g.totalwords = 0;
+    g.ucnt = 0;
+}
+
+// Typing words goes through the engine, which reports to the window: rows hold the bare
+// words, the captions count, the entry field is emptied and keeps the focus.
+TEST_F(StartUp, TypedWordsReachTheListsAndCaptions) {
+    showActive();
+    type("CAT", "a pet");
+    type("TREE");
+    type("XYZZY"); // crosses nothing
+    const Globals& g = globals();
+    EXPECT_EQ(placedRows(), placedWords());
+    EXPECT_EQ(unusedRows(), QStringList{"XYZZY"});
+    EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
+    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (1)");
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+    EXPECT_TRUE(w->noexportselected);
+    for (const QString& row : placedRows())
+        EXPECT_EQ(row, row.trimmed());
+}
+
+// With a wide main screen the controls follow the window's size; the top fields take two
+// thirds of the entry field's height as text size, the labels half of it.
+TEST_F(StartUp, ResizingScalesTheControls) {
+    overrideMainScreenWidth(1600);
+    showActive();
+    const QSize chrome = w->size() - w->contentArea()->size();
+    w->resize(QSize(1000, 675) + chrome);
+    QApplication::processEvents();
+    ASSERT_EQ(w->contentArea()->size(), QSize(1000, 675));
+    const double sx = 1000.0 / 800, sy = 675.0 / 611;
+    auto scaled = [&](QRect r) {
+        return QRect(QPoint(int(std::lround(r.left() * sx)), int(std::lround(r.top() * sy))),
+                     QPoint(int(std::lround((r.left() + r.width()) * sx)) - 1,
+                            int(std::lround((r.top() + r.height()) * sy)) - 1));
+    };
+    EXPECT_EQ(inContent(w, w->EFHelp()), scaled({584, 27, 160, 24}));
+    EXPECT_EQ(inContent(w, w->RoundRectangle1()), scaled({20, 60, 760, 531}));
+    // Nested controls scale with their parents and land where their own design values say,
+    // give or take the rounding of each level.
+    const QRect canvas = inContent(w, w->Canvas1());
+    const QRect want = scaled({48, 93, 508, 464});
+    EXPECT_LE(std::abs(canvas.left() - want.left()), 1);
+    EXPECT_LE(std::abs(canvas.top() - want.top()), 1);
+    EXPECT_LE(std::abs(canvas.width() - want.width()), 1);
+    EXPECT_LE(std::abs(canvas.height() - want.height()), 1);
+
+    const Globals& g = globals();
+    EXPECT_DOUBLE_EQ(g.scalex, 1.25);
+    EXPECT_DOUBLE_EQ(g.scaley, 1.25);
+    EXPECT_EQ(g.pad, " ");
+    const double h = w->EFHelp()->height();
+    EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
+    EXPECT_NEAR(textSize(w->SizeEF()), h / 3 * 2, 1e-6);
+    EXPECT_NEAR(textSize(w->StaticText1()), h / 2, 1e-6);
+    EXPECT_NEAR(textSize(w->SizeLabel()), h / 2, 1e-6);
+
+    // Back at the design size every control is at its design place again.
+    w->resize(QSize(800, 611) + chrome);
+    QApplication::processEvents();
+    EXPECT_EQ(inContent(w, w->Canvas1()), QRect(48, 93, 508, 464));
+    EXPECT_EQ(inContent(w, w->ListBox1()), QRect(585, 118, 173, 436));
+}
+
+// On a main screen 800 pixels wide the controls keep their design geometry; the grid is
+// still redrawn.
+TEST_F(StartUp, NarrowScreenOnlyRedraws) {
+    overrideMainScreenWidth(800);
+    showActive();
+    globals().Buffpicture = QImage();
+    const QSize chrome = w->size() - w->contentArea()->size();
+    w->resize(QSize(1000, 700) + chrome);
+    EXPECT_EQ(inContent(w, w->EFHelp()), QRect(584, 27, 160, 24));
+    EXPECT_EQ(globals().pad, "     ");
+    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
+}
+
+TEST_F(StartUp, LightAndDarkPainting) {
+    showActive();
+    auto probe = [&](QPoint designPoint) {
+        return w->contentArea()->grab().toImage().pixelColor(designPoint);
+    };
+    // Window background, the rounded panel's fill, and the frame round the grid.
+    EXPECT_EQ(probe({5, 300}), QColor(225, 225, 225));
+    EXPECT_EQ(probe({29, 300}), QColor(255, 255, 255));
+    EXPECT_EQ(probe({43, 300}), QColor(209, 234, 255));
+
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    EXPECT_EQ(probe({5, 300}), QColor(50, 50, 50));
+    EXPECT_EQ(probe({29, 300}), QColor(29, 29, 29));
+    EXPECT_EQ(probe({43, 300}), QColor(42, 75, 129));
+    QApplication::setPalette(light);
+}
+
+// The entry field as the user meets it: a click clears the prompt, Return places the word.
+TEST_F(StartUp, TypingAWordInTheEntryField) {
+    showActive();
+    QTest::mouseClick(w->EFHelp(), Qt::LeftButton);
+    QTest::keyClicks(w->EFHelp(), "puzzle");
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    QTest::keyClicks(w->EFHelp(), "zebra");
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    const Globals& g = globals();
+    EXPECT_EQ(wordList(), QStringList({"PUZZLE", "ZEBRA"}));
+    EXPECT_EQ(placedRows(), placedWords());
+    EXPECT_EQ(placedRows().size() + unusedRows().size(), 2);
+    EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+    QApplication::processEvents();
+    EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/Globals.h"
+#include "wordlists/WordListHost.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace qv::test {
+
+// Stands in for the main window of the word list routines: makes a new document the way
+// the document routines do (as far as these routines rely on it), keeps the flags and title
+// it is given and logs every call. The save step answers from `saveStepAnswer`.
+class RecordingWordListHost : public WordListHost {
+public:
+    void newfw() override {
+        Globals& g = globals();
+        g.ClearWords();
+        for (int k = 1; k <= 200; ++k) {
+            g.words(k).clear();
+            g.clues(k).clear();
+            g.ulist(k).clear();
+        }
+        g.wcnt = 0;
+        g.totalwords = 0;
+        g.ucnt = 0;
+        g.xzone = 25;
+        g.yzone = 20;
+        g.worksheet = 1;
+        g.currentfile.clear();
+        g.savevolfile.clear();
+        g.gsavecrossword = false;
+        g.srego = false;
+        g.sarego = false;
+        g.observer().clearPlacedRows();
+        nohtmlselected = false;
+        noexportselected = false;
+        log << QStringLiteral("newfw");
+    }
+    void setTitle(const QString& t) override {
+        title = t;
+        log << QStringLiteral("title");
+    }
+    void setnohtmlselected(bool on) override { nohtmlselected = on; }
+    void setnoexportselected(bool on) override { noexportselected = on; }
+    void setoldwcnt(int count) override { oldwcnt = count; }
+    void redrawGrid() override { log << QStringLiteral("redraw"); }
+    QStringList placedRows() const override {
+        if (rows)
+            return *rows;
+        QStringList out;
+        for (int k = 1; k <= globals().totalwords; ++k)
+            out << globals().list(k);
+        return out;
+    }
+    void bringToFront() override { log << QStringLiteral("front"); }
+    bool saveChangesStep() override {
+        log << QStringLiteral("saveStep");
+        globals().saveaction = 2;
+        return saveStepAnswer;
+    }
+    void showImportPreview() override { log << QStringLiteral("preview"); }
+    void SetFwords() override { log << QStringLiteral("SetFwords"); }
+    void SetCWords() override {
+        log << QStringLiteral("SetCWords %1x%2").arg(globals().xzone).arg(globals().yzone);
+    }
+
+    QString title;
+    bool nohtmlselected = false;
+    bool noexportselected = false;
+    int oldwcnt = -1;
+    bool saveStepAnswer = true;
+    std::optional<QStringList> rows; // rows shown instead of the placed words
+    QStringList log;
+};
+
+} // namespace qv::test

@@ -1,0 +1,89 @@
+#include "wordlists/ClueEntry.h"
+
+#include "support/PuzzleFixture.h"
+
+namespace qv {
+namespace {
+
+class ClueEntryTest : public test::PuzzleFixture {
+protected:
+    ClueEntryTest() {
+        addWords({"CAT", "DOG", "EMU", "OWL"}, {"", "", "", "unused clue"});
+        put(QStringLiteral("cat"), 1, 1, 2);
+        put(QStringLiteral("dog"), 1, 3, 2);
+        put(QStringLiteral("emu"), 1, 5, 2);
+        entry.open();
+    }
+    ClueEntry entry;
+};
+
+TEST_F(ClueEntryTest, NextAndPreviousWrapAround) {
+    EXPECT_EQ(entry.position(), QStringLiteral("1 of 3"));
+    entry.previous(QString());
+    EXPECT_EQ(entry.cluecnt, 3);
+    EXPECT_EQ(entry.answer(), QStringLiteral("emu"));
+    entry.next(QString());
+    EXPECT_EQ(entry.cluecnt, 1);
+    entry.next(QString());
+    EXPECT_EQ(entry.position(), QStringLiteral("2 of 3"));
+}
+
+TEST_F(ClueEntryTest, OneWordStaysPut) {
+    g.totalwords = 1;
+    entry.next(QStringLiteral("x"));
+    EXPECT_EQ(entry.position(), QStringLiteral("1 of 1"));
+    entry.previous(QStringLiteral("y"));
+    EXPECT_EQ(entry.cluecnt, 1);
+    EXPECT_EQ(g.clist(1), QStringLiteral("y"));
+}
+
+TEST_F(ClueEntryTest, StoringKeepsAClueOnOneLine) {
+    entry.next(QStringLiteral("Purrs\r\non laps\rand\nsleeps"));
+    EXPECT_EQ(g.clist(1), QStringLiteral("Purrs on laps and sleeps"));
+    // Lower-case placed words reach the upper-case word list.
+    EXPECT_EQ(g.clues(1), QStringLiteral("Purrs on laps and sleeps"));
+    EXPECT_FALSE(g.gsavecrossword); // stepping alone marks nothing
+}
+
+TEST_F(ClueEntryTest, OkCopiesEveryPlacedClueAndMarksTheChange) {
+    addWords({"CAT"});
+    g.clist(3) = QStringLiteral("Big bird");
+    g.pick = 3;
+    entry.ok(QStringLiteral("Feline"));
+    EXPECT_EQ(clueList(), QStringList({"Feline", "", "Big bird", "unused clue", "Feline"}));
+    EXPECT_TRUE(g.gsavecrossword && g.srego);
+    EXPECT_EQ(g.saveaction, 2);
+    EXPECT_EQ(observer->currentClue, QStringLiteral("Big bird"));
+}
+
+TEST_F(ClueEntryTest, AWordPlacedTwiceKeepsItsLaterClue) {
+    put(QStringLiteral("cat"), 10, 1, 1, QStringLiteral("later"));
+    entry.ok(QStringLiteral("earlier"));
+    EXPECT_EQ(g.clues(1), QStringLiteral("later"));
+}
+
+TEST_F(ClueEntryTest, ClearAllEmptiesOnlyThePlacedWordsClues) {
+    // The word list's order differs from the placement order, with an unused word first.
+    for (int k = 1; k <= 4; ++k)
+        g.clues(k) = QStringLiteral("c%1").arg(k);
+    std::swap(g.words(1), g.words(4));
+    std::swap(g.clues(1), g.clues(4));
+    for (int k = 1; k <= 3; ++k)
+        g.clist(k) = QStringLiteral("p%1").arg(k);
+    entry.result = QStringLiteral("3 clues not found!");
+    entry.clearAll();
+    EXPECT_EQ(wordList(), QStringList({"OWL", "DOG", "EMU", "CAT"}));
+    EXPECT_EQ(clueList(), QStringList({"c4", "", "", ""}));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(g.clist(k).isEmpty());
+    EXPECT_TRUE(entry.result.isEmpty());
+    EXPECT_EQ(entry.cluecnt, 1);
+}
+
+TEST_F(ClueEntryTest, TypingMarksThePuzzleChanged) {
+    entry.typed();
+    EXPECT_TRUE(g.gsavecrossword && g.srego);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,160 @@
+#include "wordlists/ListText.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+QStringList L(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* s : items)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+TEST(ListText, SplitsAtEveryLineEndWithoutATrailingEmptyLine) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"cat\ndog", L({"cat", "dog"})},
+        {"cat\r\ndog\r\n", L({"cat", "dog"})},
+        {"cat\rdog\r", L({"cat", "dog"})},
+        {"cat\n\n", L({"cat", ""})},
+        {"cat\r\n\r\ndog", L({"cat", "", "dog"})},
+        {"", L({})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+}
+
+TEST(ListText, OneLineTurnsEachLineEndIntoOneBlank) {
+    EXPECT_EQ(oneLine(QStringLiteral("a\r\nb\rc\nd\u2028e\u2029f")), QStringLiteral("a b c d e f"));
+}
+
+TEST(ListText, LoadlistTable) {
+    struct Case {
+        QStringList lines;
+        int worksheet;
+        QStringList words;
+    } cases[] = {
+        // Sorted, then longest first with equal lengths in text order.
+        {L({"cat", "dog", "elephant", "ox"}), 1, L({"ELEPHANT", "CAT", "DOG", "OX"})},
+        // Marks removed, hyphen kept; a blank inside or around drops the line.
+        {L({"don't!", "x-ray", "ice cream", "cat ", "a"}), 1, L({"X-RAY", "DONT"})},
+        // A word/clue line becomes one word; over 24 characters it is dropped.
+        {L({"cat:pet", "elephant:a very large animal"}), 1, L({"CATPET"})},
+        {L({"abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxy"}), 1, L({"ABCDEFGHIJKLMNOPQRSTUVWX"})},
+        // Kinds other than 1 and 4 keep file order before the length ordering.
+        {L({"dog", "cat", "emus"}), 5, L({"EMUS", "DOG", "CAT"})},
+        // A control character inside a line drops it.
+        {L({"ca\x01t", "dog"}), 1, L({"DOG"})},
+        {L({"caf\xc3\xa9"}), 1, L({"CAF\xc3\x89"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadlistWords(c.lines, c.worksheet), c.words) << c.lines.join(u'|').toStdString();
+}
+
+TEST(ListText, LoadlistKeepsTheFirst200Lines) {
+    QStringList lines;
+    for (int i = 0; i < 250; ++i)
+        lines << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QStringList words = loadlistWords(lines, 1);
+    ASSERT_EQ(words.size(), 200);
+    EXPECT_EQ(words.first(), QStringLiteral("W000"));
+    EXPECT_EQ(words.last(), QStringLiteral("W199"));
+}
+
+TEST(ListText, LaunchlistTable) {
+    struct Case {
+        QStringList lines;
+        QStringList words;
+        bool alert;
+    } cases[] = {
+        {L({"  cat  ", "dog"}), L({"CAT", "DOG"}), false},
+        {L({"abcdefghijklmnopqrstuvwxy", "a", ""}), L({"ABCDEFGHIJKLMNOPQRSTUVWXY"}), false},
+        // The first multi-field line only raises the alert; later ones give their new words.
+        {L({"cat", "dog", "big red", "emu", "red fox cat"}), L({"CAT", "DOG", "EMU", "FOX", "RED"}), true},
+        // A whole word/clue line is one field; with a TAB inside it is not a word.
+        {L({"cat:pet", "dog\tanimal"}), L({"CAT:PET"}), false},
+    };
+    for (const Case& c : cases) {
+        bool alert = false;
+        EXPECT_EQ(launchlistWords(c.lines, &alert), c.words) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(alert, c.alert) << c.lines.join(u'|').toStdString();
+    }
+}
+
+TEST(ListText, LoadFlistTable) {
+    struct Case {
+        QStringList lines;
+        QStringList words;
+    } cases[] = {
+        {L({"banana", "Apple", "cherry pie", "x"}), L({"APPLE", "BANANA", "CHERRY PIE"})},
+        {L({"\"Hello!\"", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxy"}),
+         L({"ABCDEFGHIJKLMNOPQRSTUVWXY", "HELLO"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadFlistWords(c.lines), c.words) << c.lines.join(u'|').toStdString();
+
+    QStringList many;
+    for (int i = 249; i >= 0; --i)
+        many << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QStringList words = loadFlistWords(many);
+    ASSERT_EQ(words.size(), 199);
+    EXPECT_EQ(words.first(), QStringLiteral("W000"));
+    EXPECT_EQ(words.last(), QStringLiteral("W198"));
+}
+
+TEST(ListText, ClipboardTable) {
+    struct Case {
+        const char* text;
+        QStringList words;
+    } cases[] = {
+        {"cat\rdog\remu", L({"CAT", "DOG", "EMU"})},
+        {"cat\r\ndog\r\nemu", L({"CAT", "DOG", "EMU"})},
+        {"cat\ndog\nemu\n", L({"CAT", "DOG", "EMU"})},
+        {"The quick brown fox", L({"THE", "QUICK", "BROWN", "FOX"})},
+        {"ice cream\rbig red bus", L({"ICE CREAM", "BIG", "RED", "BUS"})},
+        {"apple, pear; 42 plums!", L({"APPLE", "PEAR", "PLUMS"})},
+        {"CAT:Feline", L({"CATFELINE"})},
+        {"Cat\rCAT\rb\rabcdefghijklmnopqrstuvwxyz", L({"CAT"})},
+        // A TAB inside a candidate refuses it: no control character enters a word.
+        {"cat\tdog\remu\rowl", L({"EMU", "OWL"})},
+        {"one\u2028two", L({"ONE", "TWO"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipboardWords(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
+TEST(ListText, WordClueLinesDecideTheSeparatorFromTheCollectedLines) {
+    struct Case {
+        QStringList lines;
+        QStringList collected;
+        int separator;
+    } cases[] = {
+        {L({"CAT:Feline", "DOG:Canine", ""}), L({"CAT:Feline", "DOG:Canine"}), 1},
+        {L({"CAT\tFeline", "DOG:x\ty", "", "  "}), L({"CAT\tFeline", "DOG:x\ty"}), 0},
+        {L({"  EMU:bird  ", "no separator"}), L({"EMU:bird"}), 1},
+        {L({"cat", "dog", ""}), L({}), -1},
+    };
+    for (const Case& c : cases) {
+        const WordClueLines got = collectWordClueLines(c.lines);
+        EXPECT_EQ(got.lines, c.collected) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(got.separator, c.separator) << c.lines.join(u'|').toStdString();
+    }
+}
+
+TEST(ListText, DuplicatesAndLetters) {
+    EXPECT_TRUE(checkforduplicates(L({"", "CAT"}), QStringLiteral("cat")));
+    EXPECT_FALSE(checkforduplicates(L({"", "CAT"}), QStringLiteral("CA")));
+    EXPECT_FALSE(checkforduplicates({}, QStringLiteral("CAT")));
+    EXPECT_TRUE(AlphaNumeric(QStringLiteral("Quorvane")));
+    EXPECT_TRUE(AlphaNumeric(QString()));
+    EXPECT_FALSE(AlphaNumeric(QStringLiteral("ice cream")));
+    EXPECT_FALSE(AlphaNumeric(QStringLiteral("r2d2")));
+    EXPECT_FALSE(AlphaNumeric(QStringLiteral("caf\u00e9")));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,123 @@
+#include "wordlists/WordEntry.h"
+
+#include "app/App.h"
+#include "support/PuzzleFixture.h"
+#include "support/RecordingWordListHost.h"
+
+namespace qv {
+namespace {
+
+class WordEntryTest : public test::PuzzleFixture {
+protected:
+    bool enter(const QString& text) {
+        field = text;
+        return WordEntry::enterWord(host, field);
+    }
+    test::RecordingWordListHost host;
+    QString field;
+};
+
+TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
+    addWords({"CAT"});
+    struct Case {
+        QString typed;
+        QString explanation; // empty: no alert
+    } cases[] = {
+        {QStringLiteral("c t"), App::kErrorAlert4()},
+        // Spaces outrank a word that is also too long and already listed.
+        {QStringLiteral("abcdefghij klmnopqrstuvwxyz"), App::kErrorAlert4()},
+        {QStringLiteral("abcdefghijklmnopqrstu"), App::kErrorAlert2()},
+        {QStringLiteral("x"), App::kErrorAlert3()},
+        // A control character or a TAB inside is refused like a blank.
+        {QStringLiteral("ca\tt"), App::kErrorAlert4()},
+        {QStringLiteral("ca\u0001t"), App::kErrorAlert4()},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("enter WORDS here"), QString()},
+    };
+    for (const Case& c : cases) {
+        alerts.shown.clear();
+        EXPECT_TRUE(enter(c.typed)) << c.typed.toStdString();
+        EXPECT_TRUE(field.isEmpty());
+        EXPECT_EQ(g.wcnt, 1) << c.typed.toStdString();
+        if (c.explanation.isEmpty()) {
+            EXPECT_TRUE(alerts.shown.empty()) << c.typed.toStdString();
+        } else {
+            ASSERT_EQ(alerts.shown.size(), 1u) << c.typed.toStdString();
+            EXPECT_EQ(alerts.shown[0].message, App::kErrorAlert());
+            EXPECT_EQ(alerts.shown[0].explanation, c.explanation) << c.typed.toStdString();
+            EXPECT_FALSE(alerts.shown[0].cancelVisible);
+        }
+    }
+    EXPECT_EQ(observer->log.last(), QStringLiteral("focusEntry"));
+}
+
+TEST_F(WordEntryTest, AGridOfFiveRowsRefusesLongerWords) {
+    g.yzone = 5;
+    enter(QStringLiteral("abcdef"));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2());
+}
+
+TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {
+    EXPECT_TRUE(enter(QStringLiteral("  x-ray's  ")));
+    EXPECT_EQ(wordList(), QStringList({"X-RAY'S"}));
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.pick, 1);
+    EXPECT_TRUE(g.clist(1).isEmpty());
+    EXPECT_TRUE(g.gsavecrossword && g.srego && g.sarego);
+    EXPECT_EQ(g.saveaction, 2);
+    EXPECT_TRUE(host.nohtmlselected && host.noexportselected);
+    EXPECT_NE(observer->first(QStringLiteral("selectLastPlaced")), -1);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
+    enter(QStringLiteral("cat"));
+    enter(QStringLiteral("dog"));
+    observer->log.clear();
+    host.nohtmlselected = false;
+    alerts.answer(AlertButton::Cancel);
+    enter(QStringLiteral("Cat"));
+    EXPECT_EQ(g.wcnt, 2);
+    alerts.answer(AlertButton::Action);
+    enter(QStringLiteral("CAT"));
+    EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "CAT"}));
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    const AlertSpec& a = alerts.shown[1];
+    EXPECT_EQ(a.message, App::kErrorAlert5());
+    EXPECT_EQ(a.explanation, App::kErrorAlert6());
+    EXPECT_EQ(a.actionCaption, App::kManualOK());
+    EXPECT_TRUE(a.cancelVisible);
+    EXPECT_EQ(a.cancelCaption, App::kCancel());
+    EXPECT_FALSE(a.alternateVisible);
+    // The short form leaves the selection and the export flags alone.
+    EXPECT_EQ(observer->first(QStringLiteral("selectLastPlaced")), -1);
+    EXPECT_FALSE(host.nohtmlselected);
+}
+
+TEST_F(WordEntryTest, AOneLetterDuplicateGetsTheOneCharacterAlert) {
+    addWords({"A"});
+    enter(QStringLiteral("a"));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert3());
+}
+
+TEST_F(WordEntryTest, TheWordLimitKeepsTheTypedText) {
+    for (int i = 0; i < 199; ++i)
+        g.words(++g.wcnt) = QStringLiteral("W%1").arg(i);
+    EXPECT_FALSE(enter(QStringLiteral("more")));
+    EXPECT_EQ(field, QStringLiteral("more"));
+    EXPECT_EQ(alerts.plain, std::vector<QString>({QStringLiteral("Word Limit Reached")}));
+    EXPECT_EQ(g.wcnt, 199);
+}
+
+TEST_F(WordEntryTest, PasteFilter) {
+    EXPECT_TRUE(WordEntry::pasteRefused(QStringLiteral("a\rb")));
+    EXPECT_TRUE(WordEntry::pasteRefused(QStringLiteral("a") + QChar(3)));
+    EXPECT_EQ(alerts.beeps, 2);
+    EXPECT_FALSE(WordEntry::pasteRefused(QStringLiteral("a\nb")));
+    EXPECT_EQ(WordEntry::pastedText(QStringLiteral("a\nb\u2028c\td\u0002")), QStringLiteral("a b c d"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,374 @@
+#include "wordlists/WordLists.h"
+
+#include "app/App.h"
+#include "support/PuzzleFixture.h"
+#include "support/RecordingWordListHost.h"
+#include "support/ScriptedFileDialogs.h"
+#include "wordlists/ListCipher.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace qv {
+namespace {
+
+class WordListsTest : public test::PuzzleFixture {
+protected:
+    QString write(const QString& name, const QByteArray& data) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return path;
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    test::RecordingWordListHost host;
+    test::ScriptedFileDialogs dialogs;
+};
+
+TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
+    dialogs.choose(write(QStringLiteral("list.txt"), "cat\r\ndog\r\nelephant\r\nox\r\n"));
+    g.gsavecrossword = false;
+    wordlists::Loadlist(host);
+    EXPECT_EQ(wordList(), QStringList({"ELEPHANT", "CAT", "DOG", "OX"}));
+    EXPECT_GT(g.totalwords, 0);
+    EXPECT_EQ(g.pick, g.totalwords);
+    EXPECT_EQ(g.relnum, g.totalwords);
+    EXPECT_TRUE(g.gsavecrossword && g.srego && g.sarego);
+    EXPECT_TRUE(host.nohtmlselected && host.noexportselected);
+    EXPECT_EQ(g.textformat, 0);
+    EXPECT_EQ(g.sseparator, -1);
+    EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("list.txt")));
+    const FileDialogRequest& spec = dialogs.opened.at(0);
+    EXPECT_EQ(spec.title, App::kWordListPrompt1());
+    EXPECT_EQ(spec.prompt, App::kWordListPrompt());
+    EXPECT_TRUE(spec.filter.matches(QStringLiteral("a.RTF")) && spec.filter.matches(QStringLiteral("a.text")));
+}
+
+TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
+    dialogs.choose(write(QStringLiteral("list.RTF"), "{\\rtf1\\ansi{\\fonttbl\\f0 Helvetica;}\\f0 cat\\par dog\\par}"));
+    wordlists::Loadlist(host);
+    EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"}));
+    EXPECT_EQ(g.textformat, 1);
+    EXPECT_TRUE(g.RTFtext.startsWith(QStringLiteral("{\\rtf1")));
+}
+
+TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
+    type(QStringLiteral("KEEP"));
+    for (const QString& name : {QStringLiteral("list.text"), QStringLiteral("empty.txt")}) {
+        dialogs.choose(write(name, name.endsWith(QStringLiteral("text")) ? "cat\ndog\n" : "a\n\n b\n"));
+        wordlists::Loadlist(host);
+        EXPECT_EQ(wordList(), QStringList({"KEEP"})) << name.toStdString();
+    }
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(alerts.shown[1].message, App::kErrorAlert());
+    EXPECT_EQ(alerts.shown[1].explanation, App::kErrorAlert1());
+    EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
+    // A cancelled dialog changes nothing at all.
+    const QString before = g.currentdir;
+    wordlists::Loadlist(host);
+    EXPECT_EQ(g.currentdir, before);
+}
+
+TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
+    const QString file = write(QStringLiteral("drop.txt"), "cat\ndog\nbig red\nemu\nred fox cat\n");
+    wordlists::Launchlist(host, file);
+    EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "EMU", "FOX", "RED"}));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert13());
+    EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
+    EXPECT_TRUE(g.gsavecrossword);
+}
+
+TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
+    type(QStringLiteral("KEEP"));
+    wordlists::Launchlist(host, write(QStringLiteral("none.txt"), "a\n\n"));
+    EXPECT_EQ(wordList(), QStringList({"KEEP"}));
+    EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
+    EXPECT_TRUE(alerts.shown.empty());
+    wordlists::Launchlist(host, QString());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, App::kFormatError());
+}
+
+TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
+    const QString file = write(QStringLiteral("f.txt"), "banana\nApple\ncherry pie\nx\n");
+    struct Case {
+        int kind;
+        QString step;
+    } cases[] = {{5, QStringLiteral("SetFwords")}, {3, QStringLiteral("SetCWords 20x20")}, {8, QString()}, {11, QString()}};
+    for (const Case& c : cases) {
+        g.worksheet = c.kind;
+        g.xzone = 25;
+        g.yzone = 15;
+        g.fclues(1) = QStringLiteral("old clue");
+        host.log.clear();
+        dialogs.choose(file);
+        EXPECT_EQ(wordlists::LoadFlist(host), file);
+        EXPECT_EQ(g.fwcnt, 3);
+        EXPECT_EQ(g.fwords(3), QStringLiteral("CHERRY PIE"));
+        EXPECT_TRUE(g.fclues(1).isEmpty());
+        EXPECT_EQ(g.xzone, 25);
+        EXPECT_EQ(g.yzone, 15);
+        if (!c.step.isEmpty()) {
+            EXPECT_EQ(host.log, QStringList({c.step})) << c.kind;
+        }
+    }
+    // Word jumble: the list is copied for printing.
+    EXPECT_EQ(g.ftotalwords, 3);
+    // Cancel keeps the list and still rebuilds a find-a-word layout.
+    g.worksheet = 6;
+    host.log.clear();
+    EXPECT_TRUE(wordlists::LoadFlist(host).isEmpty());
+    EXPECT_EQ(g.fwcnt, 3);
+    EXPECT_EQ(host.log, QStringList({"SetFwords"}));
+    EXPECT_EQ(g.fxzone, 20);
+}
+
+TEST_F(WordListsTest, ExportWordClueListWritesExactLines) {
+    put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
+    put(QStringLiteral("DOG"), 1, 3, 2);
+    put(QStringLiteral("EMU"), 1, 5, 2, QStringLiteral("Big\nbird"));
+    g.ucnt = 1;
+    g.ulist(1) = QStringLiteral("OWL");
+    const QString colon = dir.filePath(QStringLiteral("c.txt"));
+    const QString tab = dir.filePath(QStringLiteral("t.txt"));
+    g.sseparator = 1;
+    dialogs.choose(colon);
+    wordlists::ExportWordClueList(host);
+    g.sseparator = -1;
+    dialogs.choose(tab);
+    wordlists::ExportWordClueList(host);
+    EXPECT_EQ(read(colon), QByteArray("CAT:Feline\nDOG:\nEMU:Big bird\n"));
+    EXPECT_EQ(read(tab), QByteArray("CAT\tFeline\nDOG\t\nEMU\tBig bird\n"));
+    EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled_Colon.txt"));
+    EXPECT_EQ(dialogs.saved[0].prompt, App::kFileExportWordClueList1());
+    EXPECT_EQ(dialogs.saved[1].suggestedName, QStringLiteral("Untitled_Tab.txt"));
+    EXPECT_EQ(g.currentdir, dir.path());
+    EXPECT_EQ(host.log.count(QStringLiteral("front")), 2);
+}
+
+TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
+    put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const QString missingFolder = dir.filePath(QStringLiteral("missing/new.txt"));
+    g.currentdir = QStringLiteral("/kept");
+    dialogs.choose(missingFolder);
+    wordlists::ExportList(host);
+    dialogs.choose(dir.filePath(QStringLiteral("folder")));
+    wordlists::ExportWordClueList(host);
+    dialogs.choose(missingFolder);
+    wordlists::ExportFormattedClues(host);
+    ASSERT_EQ(alerts.shown.size(), 3u);
+    for (const AlertSpec& a : alerts.shown)
+        EXPECT_EQ(a.message, QStringLiteral("File Saving Error"));
+    EXPECT_FALSE(QFile::exists(missingFolder));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
+    dialogs.choose(write(QStringLiteral("wc.txt"), "EMU:Big bird\nCAT:Feline\nDOG\tx\n\n"));
+    g.wcnt = 0;
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG\tx", "EMU:Big bird"}));
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(host.oldwcnt, 0);
+    EXPECT_EQ(host.log, QStringList({"newfw", "preview"}));
+    EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("wc.txt")));
+}
+
+TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
+    dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+}
+
+TEST_F(WordListsTest, LoadWordClueWithoutSeparatorIsAFormatError) {
+    dialogs.choose(write(QStringLiteral("wc.txt"), "cat\ndog\n"));
+    wordlists::LoadWordClue(host);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Format Error"));
+    EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("No DELIMITER found in the file to separate the word and "
+                                                          "clues. Try Wordlist option in AutoCreate."));
+    EXPECT_EQ(host.log, QStringList({"newfw"}));
+    EXPECT_EQ(g.sseparator, -1);
+}
+
+TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
+    // The RTF markup holds a colon-free font table; the text lines use TABs.
+    dialogs.choose(write(QStringLiteral("wc.rtf"), "{\\rtf1{\\fonttbl\\f0 Helvetica;}CAT\\tab Feline\\par}"));
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(g.textformat, 1);
+    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_TRUE(g.tempwc.isEmpty());
+    EXPECT_EQ(g.wcnt, 0);
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+}
+
+TEST_F(WordListsTest, CancelledImportChangesNothing) {
+    type(QStringLiteral("KEEP"));
+    g.currentdir = QStringLiteral("/somewhere");
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(wordList(), QStringList({"KEEP"}));
+    EXPECT_EQ(g.currentdir, QStringLiteral("/somewhere"));
+    EXPECT_EQ(host.oldwcnt, 1);
+}
+
+TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
+    const ListCipher cipher(g.Bans());
+    const QStringList plain = {QStringLiteral("DOG:Canine"), QStringLiteral("CAT:Feline"), QStringLiteral("no separator")};
+    dialogs.choose(write(QStringLiteral("enc.txt"), cipher.encipherLines(plain)));
+    type(QStringLiteral("KEEP"));
+    wordlists::LoadWordClueEncrypted(host);
+    EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG:Canine"}));
+    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_EQ(host.oldwcnt, 1);
+    EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+}
+
+TEST_F(WordListsTest, ColonOnlyReaderShowsThePreviewAlways) {
+    dialogs.choose(write(QStringLiteral("c.txt"), "B:2\nA:1\nC\t3\n"));
+    wordlists::LoadWordClue1(host);
+    EXPECT_EQ(g.tempwc, QStringList({"A:1", "B:2"}));
+    EXPECT_EQ(g.sseparator, 1);
+    dialogs.choose(write(QStringLiteral("d.txt"), "none\n"));
+    wordlists::LoadWordClue1(host);
+    EXPECT_EQ(g.sseparator, -1);
+    EXPECT_EQ(host.log.count(QStringLiteral("preview")), 2);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(WordListsTest, ClipboardImportTable) {
+    struct Case {
+        QString text;
+        QStringList words;
+        bool alert;
+    } cases[] = {
+        {QStringLiteral("cat\rdog\remu"), {"CAT", "DOG", "EMU"}, false},
+        {QStringLiteral("The quick brown fox"), {"BROWN", "FOX", "QUICK", "THE"}, false},
+        {QStringLiteral("one"), {"KEEP"}, true},
+    };
+    for (const Case& c : cases) {
+        host.newfw();
+        type(QStringLiteral("KEEP"));
+        g.gsavecrossword = false;
+        alerts.shown.clear();
+        QGuiApplication::clipboard()->setText(c.text);
+        wordlists::ClipboardImport(host);
+        EXPECT_EQ(wordList(), c.words) << c.text.toStdString();
+        EXPECT_EQ(!alerts.shown.empty(), c.alert) << c.text.toStdString();
+        EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
+        if (!c.alert) {
+            EXPECT_TRUE(g.gsavecrossword && g.srego);
+            EXPECT_EQ(g.saveaction, 2);
+            EXPECT_EQ(g.pick, g.totalwords);
+            EXPECT_TRUE(clueList().join(QString()).isEmpty());
+        }
+    }
+}
+
+TEST_F(WordListsTest, ClipboardImportAsksToSaveFirstAndStopsOnCancel) {
+    type(QStringLiteral("KEEP"));
+    g.gsavecrossword = true;
+    host.saveStepAnswer = false;
+    QGuiApplication::clipboard()->setText(QStringLiteral("cat\ndog"));
+    wordlists::ClipboardImport(host);
+    EXPECT_EQ(wordList(), QStringList({"KEEP"}));
+    EXPECT_EQ(host.log, QStringList({"saveStep"}));
+    // An empty clipboard asks nothing.
+    host.log.clear();
+    QGuiApplication::clipboard()->clear();
+    wordlists::ClipboardImport(host);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
+TEST_F(WordListsTest, ExportListWritesTheRowsAndRemembersTheFolder) {
+    host.rows = QStringList({"cat", "dog"});
+    g.currentdir = QStringLiteral("/elsewhere/file.txt");
+    const QString file = dir.filePath(QStringLiteral("rows.txt"));
+    dialogs.choose(file);
+    wordlists::ExportList(host);
+    EXPECT_EQ(read(file), QByteArray("cat\ndog\n"));
+    EXPECT_EQ(g.currentdir, dir.path());
+    EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
+    EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("Untitled.txt"));
+
+    host.rows = QStringList();
+    dialogs.choose(file);
+    wordlists::Savelist(host);
+    EXPECT_EQ(read(file), QByteArray());
+    EXPECT_EQ(g.currentdir, file);
+    EXPECT_EQ(dialogs.saved[1].start, dir.path());
+    EXPECT_EQ(dialogs.saved[1].title, App::kSaveMsg5());
+}
+
+class FormattedClues : public WordListsTest {
+protected:
+    void SetUp() override {
+        // CAT across from (1,1), COW down from (1,1), TEN across from (3,1)... laid by hand.
+        put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
+        put(QStringLiteral("COW"), 1, 1, 1, QStringLiteral("Gives milk"));
+        put(QStringLiteral("TOE"), 3, 1, 1);
+        put(QStringLiteral("WREN"), 1, 3, 2, QStringLiteral("Small bird"));
+    }
+};
+
+TEST_F(FormattedClues, FileTextIsExact) {
+    const QString file = dir.filePath(QStringLiteral("clues.txt"));
+    dialogs.choose(file);
+    g.PrintLanguage = QStringLiteral("Default");
+    wordlists::ExportFormattedClues(host);
+    EXPECT_EQ(read(file), QByteArray("Across Answers\n\n1.  Feline (3)\n3.  Small bird (4)\n\n"
+                                     "========================\n\nDown Answers\n\n1.  Gives milk (3)\n2.   (3)\n"));
+    EXPECT_EQ(g.currentdir, file);
+    EXPECT_TRUE(dialogs.saved[0].start.isEmpty());
+    EXPECT_EQ(dialogs.saved[0].title, App::kFileExport1());
+}
+
+TEST_F(FormattedClues, FileHeadingsFollowThePrintLanguage) {
+    const QString file = dir.filePath(QStringLiteral("clues.txt"));
+    dialogs.choose(file);
+    g.PrintLanguage = QStringLiteral("fr");
+    wordlists::ExportFormattedClues(host);
+    const QString text = QString::fromUtf8(read(file));
+    EXPECT_TRUE(text.startsWith(App::kAcrossAnswers(QStringLiteral("fr")) + u'\n'));
+    EXPECT_NE(App::kAcrossAnswers(QStringLiteral("fr")), QStringLiteral("Across Answers"));
+    EXPECT_TRUE(text.contains(u'\n' + App::kDownAnswers1(QStringLiteral("fr")) + u'\n'));
+}
+
+TEST_F(FormattedClues, ClipboardTextEndsEveryLineWithCarriageReturn) {
+    g.PrintLanguage = QStringLiteral("fr");
+    wordlists::PrintClipboardClues();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("ACROSS CLUES\r\r1.  Feline (3)\r3.  Small bird (4)\r\r========================\r\r"
+                             "DOWN CLUES\r\r1.  Gives milk (3)\r2.   (3)\r"));
+}
+
+TEST_F(WordListsTest, CopyCluesWithoutWordsLeavesTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    wordlists::PrintClipboardClues();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    // The export itself checks nothing: headings, separator and empty lines only.
+    const QString file = dir.filePath(QStringLiteral("e.txt"));
+    dialogs.choose(file);
+    g.PrintLanguage = QStringLiteral("Default");
+    wordlists::ExportFormattedClues(host);
+    EXPECT_EQ(read(file), QByteArray("Across Answers\n\n\n========================\n\nDown Answers\n\n"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,192 @@
+#include "app/App.h"
+#include "dialogs/ui/DeleteWnd.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "model/Globals.h"
+#include "support/ScriptedAlerts.h"
+#include "wordlists/ui/ClueEntryWnd.h"
+#include "wordlists/ui/WordListViews.h"
+#include "wordlists/ui/WordListsAttach.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace qv {
+namespace {
+
+// Drives the real main window with the word list behaviours attached to its controls.
+class WordListsUi : public ::testing::Test {
+protected:
+    WordListsUi() {
+        resetGlobals();
+        w = MainWindow1::instance();
+        globals().setObserver(w);
+        globals().applyStartValues();
+        w->newfw();
+        w->ListBox1()->clear();
+        w->ListBox2()->clear();
+        w->show();
+    }
+    ~WordListsUi() override { globals().setObserver(nullptr); }
+
+    void type(const QString& word) {
+        QLineEdit* field = w->EFHelp();
+        field->setFocus();
+        field->setText(word);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QStringList rows(QListWidget* list) const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    MainWindow1* w = nullptr;
+    test::ScriptedAlerts alerts;
+};
+
+TEST_F(WordListsUi, ReturnInTheEntryFieldPlacesTheWord) {
+    type(QStringLiteral(" house "));
+    type(QStringLiteral("horse"));
+    Globals& g = globals();
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_EQ(rows(w->ListBox1()), QStringList({"HOUSE", "HORSE"}));
+    EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (2)"));
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(w->ListBox1()->currentRow(), 1);
+    EXPECT_EQ(g.pick, 2);
+    EXPECT_TRUE(w->nohtmlselected && w->noexportselected);
+    type(QStringLiteral("a b"));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert4());
+}
+
+TEST_F(WordListsUi, SelectingARowShowsItsClue) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    globals().clist(1) = QStringLiteral("A home");
+    w->ListBox1()->setCurrentRow(0);
+    EXPECT_EQ(globals().pick, 1);
+    EXPECT_EQ(w->CurrentClueEF()->text(), QStringLiteral("A home"));
+}
+
+TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    type(QStringLiteral("shoe"));
+    PlacedListController* placed = mainWindowWordLists()->placed();
+    QString answer = QStringLiteral("Cancel");
+    placed->askDelete = [&] { return answer; };
+    w->ListBox1()->setCurrentRow(0);
+    QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+    EXPECT_EQ(globals().wcnt, 3);
+    answer = QStringLiteral("Continue");
+    w->ListBox1()->setCurrentRow(0);
+    QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+    Globals& g = globals();
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_EQ(g.words(1), QStringLiteral("HORSE"));
+    EXPECT_FALSE(rows(w->ListBox1()).contains(QStringLiteral("HOUSE")));
+    EXPECT_EQ(g.pick, g.totalwords);
+    EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
+}
+
+TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
+    Globals& g = globals();
+    // Two unused copies of one word, with different clues, shown in sorted rows.
+    for (const char* word : {"ZEBRA", "OWL", "OWL"}) {
+        g.words(++g.wcnt) = QLatin1String(word);
+        g.clues(g.wcnt) = QStringLiteral("clue %1").arg(g.wcnt);
+        g.ulist(++g.ucnt) = QLatin1String(word);
+    }
+    w->ListBox2()->addItems({"OWL", "OWL", "ZEBRA"});
+    w->ListBox2()->setCurrentRow(1);
+    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    EXPECT_EQ(g.wcnt, 2);
+    EXPECT_EQ(g.clues(2), QStringLiteral("clue 2")); // the first OWL stays, the second goes
+    EXPECT_EQ(g.ucnt, 2);
+    EXPECT_EQ(g.upick, 0);
+    EXPECT_EQ(rows(w->ListBox2()), QStringList({"OWL", "ZEBRA"}));
+    EXPECT_EQ(w->TabPanel1()->tabText(1), App::kUnused() + QStringLiteral(" (2)"));
+    w->ListBox2()->setCurrentRow(-1);
+    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    EXPECT_EQ(g.wcnt, 2);
+}
+
+TEST_F(WordListsUi, DraggingAnUnusedRowWaitsForManualPlacement) {
+    Globals& g = globals();
+    g.ulist(++g.ucnt) = QStringLiteral("OWL");
+    w->ListBox2()->addItem(QStringLiteral("OWL"));
+    // A drag started from code finishes at once on the offscreen platform.
+    QTimer::singleShot(0, [] {});
+    mainWindowWordLists()->unused()->ListBox2_DragRow(0);
+    EXPECT_EQ(g.manualtext, QStringLiteral("OWL"));
+    EXPECT_EQ(g.upick, 0);
+    EXPECT_EQ(g.manualmode, 1);
+}
+
+TEST(RowColours, FollowTheAppearanceAndParity) {
+    struct Case {
+        bool placed, dark;
+        int row;
+        QColor colour;
+    } cases[] = {
+        {true, false, 0, QColor(255, 255, 255)},  {true, false, 1, QColor(182, 211, 243)},
+        {true, true, 2, QColor(80, 80, 80)},      {true, true, 3, QColor(42, 75, 129)},
+        {false, false, 5, QColor(182, 211, 243)}, {false, true, 1, QColor(80, 115, 170)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowColours::background(c.placed, c.dark, c.row), c.colour) << c.row;
+    EXPECT_EQ(RowColours::placedText(true), QColor(220, 220, 220));
+    EXPECT_EQ(RowColours::placedText(false), QColor(0, 0, 0));
+}
+
+TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *mainWindowWordLists());
+    QPlainTextEdit* area = clues->ClueEF();
+    EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("1 of %1").arg(globals().totalwords));
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("A home"));
+    EXPECT_TRUE(globals().gsavecrossword);
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_EQ(globals().clist(1), QStringLiteral("A home"));
+    EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("2 of 2"));
+    QTest::keyClick(area, Qt::Key_Right); // wraps to the first word
+    EXPECT_EQ(clues->AnswerEF()->text(), QStringLiteral("HOUSE"));
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("A home"));
+    QTest::keyClick(area, Qt::Key_Left);
+    EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("2 of 2"));
+    QTest::keyClick(clues->ClueNumEF(), Qt::Key_Return);
+    EXPECT_EQ(alerts.beeps, 1);
+    EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("2 of 2"));
+    area->setPlainText(QStringLiteral("Steed"));
+    clues->ContinueBtn_Action();
+    EXPECT_EQ(globals().clues(2), QStringLiteral("Steed"));
+    EXPECT_EQ(globals().clues(1), QStringLiteral("A home"));
+    EXPECT_EQ(globals().saveaction, 2);
+}
+
+TEST(DeleteWnd, AnswersAndMarksTheChange) {
+    resetGlobals();
+    DeleteWnd* prompt = DeleteWnd::instance();
+    QTimer::singleShot(0, [prompt] { QTest::keyClick(prompt, Qt::Key_Escape); });
+    prompt->ask();
+    EXPECT_EQ(prompt->Buttonpressed, QStringLiteral("Cancel"));
+    EXPECT_FALSE(globals().gsavecrossword);
+    QTimer::singleShot(0, [prompt] { QTest::keyClick(prompt, Qt::Key_Return); });
+    prompt->ask();
+    EXPECT_EQ(prompt->Buttonpressed, QStringLiteral("Continue"));
+    EXPECT_TRUE(globals().gsavecrossword && globals().srego);
+    EXPECT_EQ(globals().saveaction, 2);
+}
+
+} // namespace
+} // namespace qv

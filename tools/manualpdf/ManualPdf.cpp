@@ -1,0 +1,55 @@
+// Renders the user manual from its Markdown source to a PDF file:
+//     qv_manualpdf <manual.md> <output.pdf>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qv_manualpdf <manual.md> <output.pdf>\n");
+        return 2;
+    }
+    QFile in(QString::fromLocal8Bit(argv[1]));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "qv_manualpdf: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QString markdown = QString::fromUtf8(in.readAll());
+
+    QTextDocument doc;
+    QFont body(QStringLiteral("Liberation Sans"));
+    body.setPointSizeF(10.5);
+    doc.setDefaultFont(body);
+    doc.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; } td, th { padding: 3px; }"));
+    doc.setMarkdown(markdown);
+    doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Quorvane User Manual"));
+
+    // Written to a temporary file first, so a failed run never leaves half a manual.
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "qv_manualpdf: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    {
+        QPdfWriter pdf(&out);
+        pdf.setTitle(QStringLiteral("Quorvane User Manual"));
+        pdf.setCreator(QStringLiteral("Quorvane"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        doc.print(&pdf);
+    }
+    if (!out.commit()) {
+        std::fprintf(stderr, "qv_manualpdf: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

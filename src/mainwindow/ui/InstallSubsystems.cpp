@@ -2,6 +2,8 @@
 
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintClipWnd.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
@@ -63,6 +65,9 @@ void installSubsystems(Subsystems& s) {
     installWordLists(s);
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };
+    // The option sheets hang on the main window and return once they have closed.
+    s.printOptions.showPrintWnd = [] { PrintWnd::showModal(MainWindow1::existingInstance()); };
+    s.printOptions.showPrintClipWnd = [] { PrintClipWnd::showModal(MainWindow1::existingInstance()); };
 }
 
 } // namespace qv

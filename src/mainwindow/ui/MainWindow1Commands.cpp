@@ -529,13 +529,17 @@ void MainWindow1::PrintClipboardCrossword() { call(hooks().printOptions.showPrin
 
 void MainWindow1::copyPicture(int solution) {
     Globals& g = globals();
-    const int kept = g.numbersize;
+    // The picture's clue numbers are drawn at 10; the user's size comes back however the
+    // copy window ends.
+    struct KeepNumberSize {
+        int kept = globals().numbersize;
+        ~KeepNumberSize() { globals().numbersize = kept; }
+    } keep;
     g.numbersize = 10;
     g.solution = solution;
     if (solution == 1)
         g.exporttype = 1;
     PrintClipboardCrossword();
-    g.numbersize = kept;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,113 @@
+#include "printoptions/PrintOptions.h"
+
+#include "model/Globals.h"
+#include "platform/DrawingSurface.h"
+#include "render/variants/CrosswordClip.h"
+
+#include <QPainter>
+
+namespace qv {
+
+namespace {
+
+struct TitleLimit {
+    int size;
+    int field;
+    int ok;
+};
+
+constexpr TitleLimit kTitleLimits[] = {
+    {32, 32, 32}, {28, 36, 36}, {24, 40, 40}, {20, 44, 40}, {18, 48, 42}, {16, 52, 48},
+};
+
+const TitleLimit& titleLimitOf(int titlesize) {
+    for (const TitleLimit& t : kTitleLimits)
+        if (t.size == titlesize)
+            return t;
+    return kTitleLimits[0];
+}
+
+struct LanguageRow {
+    const char* name;
+    const char* code; // upper-cased code the row shows; nullptr: none
+    const char* stored; // code the row stores; nullptr: none
+};
+
+constexpr LanguageRow kLanguageRows[] = {
+    {"English", "DEFAULT", "Default"}, {"French", "FR", "fr"},     {"Italian", "IT", "it"},
+    {"German", "DE", "de"},            {"Spanish", "ES", "es"},    {"Dutch", "NL", "nl"},
+    {"Chinese", nullptr, nullptr},     {"Turkish", "TR", "tr"},    {"Portuguese", "PT", "pt"},
+    {"Swedish", "SV", "sv"},           {"Polish", "PL", "pl"},
+};
+
+} // namespace
+
+int titleFieldLimit(int titlesize) { return titleLimitOf(titlesize).field; }
+
+int titleOkLimit(int titlesize) { return titleLimitOf(titlesize).ok; }
+
+QStringList printLanguageRows() {
+    QStringList rows;
+    for (const LanguageRow& r : kLanguageRows)
+        rows << QLatin1String(r.name);
+    return rows;
+}
+
+int printLanguageRowOpening(QString& printLanguage) {
+    const QString code = printLanguage.toUpper();
+    for (int row = 0; row < static_cast<int>(std::size(kLanguageRows)); ++row)
+        if (kLanguageRows[row].code && code == QLatin1String(kLanguageRows[row].code))
+            return row;
+    printLanguage = QStringLiteral("Default");
+    return 0;
+}
+
+std::optional<QString> printLanguageCodeOf(const QString& rowText) {
+    for (const LanguageRow& r : kLanguageRows)
+        if (rowText == QLatin1String(r.name))
+            return r.stored ? std::optional<QString>(QLatin1String(r.stored)) : std::nullopt;
+    return std::nullopt;
+}
+
+QString instructionsFromArea(const QString& text) {
+    QString one = text;
+    one.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0x2028), QChar(0x2029)})
+        one.replace(c, u' ');
+    return one;
+}
+
+int clipScaleForButton(int button, int solution) { return solution != 0 ? button + 1 : button; }
+
+QSize clipPictureSize(int solution, int newbmp, int xzone, int yzone, int scale) {
+    const int s = scale;
+    if (solution != 0)
+        return QSize(250 * s + 15, 200 * s + 20);
+    if (newbmp == 1)
+        return QSize(525 * s + 15, 420 * s + 15);
+    return QSize(21 * s * xzone + 15, 21 * s * yzone + 15);
+}
+
+QImage makeClipPicture() {
+    Globals& g = globals();
+    const QSize size = clipPictureSize(g.solution, g.newbmp, g.xzone, g.yzone, g.ScaleCrossClip);
+    g.cliptemp = QImage();
+    if (size.width() <= 0 || size.height() <= 0)
+        return g.cliptemp;
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return g.cliptemp;
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PainterSurface surface(painter, picture.width(), picture.height());
+        if (g.solution != 0)
+            DrawCrosswordClipSolSmall(surface, 0);
+        else
+            DrawCrosswordClip(surface, 0);
+    }
+    g.cliptemp = picture;
+    return g.cliptemp;
+}
+
+} // namespace qv

@@ -1,0 +1,474 @@
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "controls/ui/SelectAllField.h"
+#include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/PrintStarter.h"
+#include "report/Instruct.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// Selects a pop-up row; a row the pop-up does not have leaves it as it is.
+void selectRow(QComboBox* popup, int row) {
+    if (row >= 0 && row < popup->count())
+        popup->setCurrentIndex(row);
+}
+
+} // namespace
+
+CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent)
+    : QDialog(parent), kind_(kind) {
+    // Layout
+    setWindowTitle(App::kPrintTitle());
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(565, layout.height);
+    CreateControls(layout);
+}
+
+void CrosswordOptionsWnd::CreateControls(const Layout& L) {
+    const QFont plain = optionFont(kArial, 12);
+    const QFont bold = optionFont(kArial, 12, true);
+    const int up = L.up;
+    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QCheckBox(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QRadioButton(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto group = [&](const char* name, const QString& caption, const QFont& font, int l, int t, int w, int h) {
+        auto* g = named(new QGroupBox(caption, this), name);
+        g->setFont(font);
+        placeInWindow(g, l, t, w, h);
+        return g;
+    };
+    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QPushButton(caption, this), name);
+        b->setFont(plain);
+        b->setAutoDefault(false);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
+        auto* s = named(new QLabel(text, this), name);
+        s->setFont(font);
+        s->setTextInteractionFlags(Qt::NoTextInteraction);
+        placeInWindow(s, l, t, w, h);
+        return s;
+    };
+
+    GroupBox4 = group("GroupBox4", App::kClue1(), optionFont(L.clueStyleCaptionFont, 0, true), 196, 316 - up, 164, 132);
+    Separator1 = named(new QFrame(GroupBox4), "Separator1");
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    placeInWindow(Separator1, 202, 411 - up, 149, 4);
+    RadioButton4 = radio(GroupBox4, "RadioButton4", App::kPlain(), 220, 342 - up, 118, 20);
+    RadioButton4->setChecked(true);
+    RadioButton5 = radio(GroupBox4, "RadioButton5", App::kAnagram(), 220, 365 - up, 118, 20);
+    RadioButton6 = radio(GroupBox4, "RadioButton6", App::kMystery(), 220, 389 - up, 118, 20);
+    AnswerLenBox = check(GroupBox4, "AnswerLenBox", App::kAppend(), 203, 418 - up, 152, 20);
+    AnswerLenBox->setChecked(true);
+    CancelBtn = button("CancelBtn", App::kCancel(), L.cancelLeft, 460 - up, 90, 22);
+    StaticText1 = label("StaticText1", App::kPrintTitle1(), optionFont(kArial, 14, true), 27, 16, 510, L.headingHeight);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    OKBtn = button("OKBtn", App::kManualOK(), 474, 460 - up, 69, 22);
+    OKBtn->setDefault(true);
+    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, L.titleLabelTop, 442, 18);
+    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, L.instructionsLabelTop, 442, 18);
+    // Every key reaches the title field; its character limit is its only input limit.
+    EditField1 = named(new SelectAllField(this), "EditField1");
+    EditField1->setFont(plain);
+    EditField1->setMaxLength(32);
+    placeInWindow(EditField1, 20, L.titleFieldTop, 523, 22);
+    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
+    EditField2->setFont(plain);
+    placeInWindow(EditField2, 20, L.instructionsAreaTop, 523, 44);
+
+    GroupBox1 = group("GroupBox1", App::kHintsShow(), bold, 376, 316 - up, 168, 132);
+    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 396, 338 - up, 128, 21);
+    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 396, 361 - up, 122, 20);
+    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 396, 385 - up, 128, 20);
+    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 396, 409 - up, 122, 20);
+
+    GroupBox3 = group("GroupBox3", App::kPuzzle(), bold, 21, 212 - up, 524, 101);
+    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
+    PopupMenu1->setFont(plain);
+    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    PopupMenu1->setCurrentIndex(0);
+    placeInWindow(PopupMenu1, 32, 243 - up, 127, 22);
+    CheckBox2 = check(GroupBox3, "CheckBox2", App::kWordList(), 301, 244 - up, 102, 20);
+    CheckBox3 = check(GroupBox3, "CheckBox3", App::kClue1(), 192, 244 - up, 97, 20);
+    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 192, 273 - up, 97, 20);
+    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 301, 273 - up, 102, 20);
+    DateCB = check(GroupBox3, "DateCB", App::kName(), 32, 273 - up, 127, 20);
+    DateCB->setToolTip(App::kName1());
+    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 415, 244 - up, 110, 20);
+    CheckBox6 = check(GroupBox3, "CheckBox6", App::kFooter(), 415, 273 - up, 110, 20);
+
+    GroupBox2 = group("GroupBox2", App::kClue1(), bold, 20, 316 - up, 164, 75);
+    ColumnsBtn1 = radio(GroupBox2, "ColumnsBtn1", App::kColumnClue(), 45, 338 - up, 103, 20);
+    ColumnsBtn2 = radio(GroupBox2, "ColumnsBtn2", App::kColumnClue1(), 45, 361 - up, 103, 20);
+    ColumnsBtn2->setChecked(true);
+
+    // Each handler runs when its control's value changes, whoever changed it; a radio button
+    // runs its own when it becomes the selected one.
+    auto onSelected = [this](QRadioButton* b, void (CrosswordOptionsWnd::*handler)()) {
+        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    auto onToggled = [this](QCheckBox* b, void (CrosswordOptionsWnd::*handler)()) {
+        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    onSelected(RadioButton4, &CrosswordOptionsWnd::RadioButton4_Action);
+    onSelected(RadioButton5, &CrosswordOptionsWnd::RadioButton5_Action);
+    onSelected(RadioButton6, &CrosswordOptionsWnd::RadioButton6_Action);
+    onToggled(AnswerLenBox, &CrosswordOptionsWnd::AnswerLenBox_Action);
+    connect(CancelBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::OKBtn_Action);
+    onSelected(RadioButton1, &CrosswordOptionsWnd::RadioButton1_Action);
+    onSelected(RadioButton2, &CrosswordOptionsWnd::RadioButton2_Action);
+    onSelected(RadioButton3, &CrosswordOptionsWnd::RadioButton3_Action);
+    onSelected(RadioButton14, &CrosswordOptionsWnd::RadioButton14_Action);
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &CrosswordOptionsWnd::PopupMenu1_Change);
+    onToggled(CheckBox2, &CrosswordOptionsWnd::CheckBox2_Action);
+    onToggled(CheckBox3, &CrosswordOptionsWnd::CheckBox3_Action);
+    onToggled(CheckBox1, &CrosswordOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, &CrosswordOptionsWnd::CheckBox5_Action);
+    onToggled(DateCB, &CrosswordOptionsWnd::DateCB_Action);
+    onToggled(ColourBtn, &CrosswordOptionsWnd::ColourBtn_Action);
+    onToggled(CheckBox6, &CrosswordOptionsWnd::CheckBox6_Action);
+    onSelected(ColumnsBtn1, &CrosswordOptionsWnd::ColumnsBtn1_Action);
+    onSelected(ColumnsBtn2, &CrosswordOptionsWnd::ColumnsBtn2_Action);
+
+    // Keyboard focus order.
+    QWidget* order[] = {ColumnsBtn1,  ColumnsBtn2,  CancelBtn,  OKBtn,     EditField1,   EditField2,
+                        RadioButton1, RadioButton2, RadioButton3, RadioButton14, PopupMenu1, CheckBox3,
+                        CheckBox2,    CheckBox1,    CheckBox5,  DateCB,    ColourBtn,    CheckBox6,
+                        RadioButton4, RadioButton5, RadioButton6, AnswerLenBox};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CrosswordOptionsWnd::Event_Open() {
+    Globals& g = globals();
+    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    g.wordlisttype = 1;
+    oldx = g.printpuzzle;
+    oldy = g.printborder;
+    oldz = g.printclues;
+    olds = g.printsolution;
+    if (g.newbmp == 1) {
+        // The background picture is drawn under the drop-shadow style.
+        if (kind_ == Kind::Standard)
+            g.blackouts = 0;
+        PopupMenu1->setCurrentIndex(0);
+    } else {
+        selectRow(PopupMenu1, g.blackouts);
+    }
+    switch (g.wordlisttype) {
+    case 1:
+        RadioButton4->setChecked(true);
+        break;
+    case 2:
+        RadioButton5->setChecked(true);
+        break;
+    case 3:
+        RadioButton6->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    switch (g.hints) {
+    case 0:
+        RadioButton14->setChecked(true);
+        break;
+    case 1:
+        RadioButton1->setChecked(true);
+        break;
+    case 2:
+        RadioButton2->setChecked(true);
+        break;
+    case 3:
+        RadioButton3->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    if (g.cluecolumns == 1)
+        ColumnsBtn1->setChecked(true);
+    else if (g.cluecolumns == 2)
+        ColumnsBtn2->setChecked(true);
+    ColourBtn->setChecked(g.printpuzzcolour);
+    CheckBox6->setChecked(g.printfooter);
+    // A no-peeky sheet does not tell how long its answers are.
+    if (kind_ == Kind::NoPeeky || g.worksheet == 4) {
+        AnswerLenBox->setChecked(false);
+        AnswerLenBox->setEnabled(false);
+    } else {
+        AnswerLenBox->setEnabled(true);
+        AnswerLenBox->setChecked(g.answerlength);
+    }
+    CheckBox3->setChecked(g.printclues);
+    CheckBox1->setChecked(g.printborder);
+    if (CheckBox1->isChecked())
+        DateCB->setChecked(true);
+    CheckBox5->setChecked(g.printsolution);
+    CheckBox2->setChecked(g.printwordlist);
+    EditField1->setText(g.Puzzletitle);
+    EditField2->setTextFromProgram(g.instructions);
+}
+
+void CrosswordOptionsWnd::chooseClueStyle(int style) {
+    Globals& g = globals();
+    g.wordlisttype = style;
+    Instruct();
+    // The title field keeps what it shows; OK takes the title from it.
+    EditField2->setTextFromProgram(g.instructions);
+}
+
+void CrosswordOptionsWnd::RadioButton4_Action() { chooseClueStyle(1); }
+void CrosswordOptionsWnd::RadioButton5_Action() { chooseClueStyle(2); }
+void CrosswordOptionsWnd::RadioButton6_Action() { chooseClueStyle(3); }
+void CrosswordOptionsWnd::AnswerLenBox_Action() { globals().answerlength = AnswerLenBox->isChecked(); }
+void CrosswordOptionsWnd::RadioButton1_Action() { globals().hints = 1; }
+void CrosswordOptionsWnd::RadioButton2_Action() { globals().hints = 2; }
+void CrosswordOptionsWnd::RadioButton3_Action() { globals().hints = 3; }
+void CrosswordOptionsWnd::RadioButton14_Action() { globals().hints = 0; }
+
+void CrosswordOptionsWnd::PopupMenu1_Change() {
+    if (PopupMenu1->currentIndex() >= 0)
+        globals().blackouts = PopupMenu1->currentIndex();
+}
+
+void CrosswordOptionsWnd::CheckBox2_Action() { globals().printwordlist = CheckBox2->isChecked(); }
+void CrosswordOptionsWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
+void CrosswordOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
+
+void CrosswordOptionsWnd::CheckBox5_Action() {
+    Globals& g = globals();
+    if (CheckBox5->isChecked()) {
+        g.printsolution = true;
+        g.printpuzzle = true;
+    } else {
+        g.printsolution = false;
+    }
+    g.solution = 0;
+}
+
+void CrosswordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+void CrosswordOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
+void CrosswordOptionsWnd::CheckBox6_Action() { globals().printfooter = CheckBox6->isChecked(); }
+void CrosswordOptionsWnd::ColumnsBtn1_Action() { globals().cluecolumns = 1; }
+void CrosswordOptionsWnd::ColumnsBtn2_Action() { globals().cluecolumns = 2; }
+
+void CrosswordOptionsWnd::OKBtn_Action() {
+    Globals& g = globals();
+    g.ButtonPressed.clear();
+    if (RadioButton4->isChecked())
+        g.wordlisttype = 1;
+    else if (RadioButton5->isChecked())
+        g.wordlisttype = 2;
+    else if (RadioButton6->isChecked())
+        g.wordlisttype = 3;
+    g.Puzzletitle = EditField1->text();
+    g.instructions = instructionsFromArea(EditField2->toPlainText());
+    if (kind_ == Kind::Standard && g.worksheet == 1) {
+        g.savepuzzletitle = g.Puzzletitle;
+        g.saveinstructions = g.instructions;
+    }
+    // The name line follows the box as the user sees it, in both windows.
+    g.PrintDate = DateCB->isChecked();
+    if (g.Puzzletitle.size() > titleOkLimit(g.titlesize)) {
+        MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
+        return;
+    }
+    QWidget* window = parentWidget();
+    dispose();
+    // A failure of the print job is reported here: nothing may leave a handler for the
+    // event loop.
+    try {
+        startPrintReport(window);
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
+}
+
+void CrosswordOptionsWnd::CancelBtn_Action() {
+    Globals& g = globals();
+    g.printpuzzle = oldx;
+    g.printborder = oldy;
+    g.printclues = oldz;
+    g.printsolution = olds;
+    g.worksheet = 1;
+    dispose();
+}
+
+void CrosswordOptionsWnd::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CancelBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void CrosswordOptionsWnd::closeEvent(QCloseEvent* e) {
+    // The close box closes the window as it is: no switch is restored and nothing prints.
+    e->accept();
+    if (!closing_)
+        dispose();
+}
+
+void CrosswordOptionsWnd::reject() {
+    if (!closing_)
+        dispose();
+}
+
+void CrosswordOptionsWnd::runModal(QWidget* parent) {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    Event_Open();
+    QPointer<CrosswordOptionsWnd> self(this);
+    exec();
+    // A window closed by the system without one of its own buttons is gone all the same.
+    if (self && !closing_)
+        dispose();
+}
+
+void CrosswordOptionsWnd::dispose() {
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
+// --- The standard crossword ------------------------------------------------------------
+
+namespace {
+
+QPointer<PrintWnd> printWnd;
+QPointer<PrintNoPeekyWnd> noPeekyWnd;
+
+// Puts a window that is not showing on `parent`.
+void attach(QDialog* w, QWidget* parent) {
+    if (w->parentWidget() != parent && !w->isVisible())
+        w->setParent(parent, w->windowFlags());
+}
+
+} // namespace
+
+PrintWnd::PrintWnd(QWidget* parent)
+    : CrosswordOptionsWnd(Kind::Standard,
+                          Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
+    // The print language, shown but never changeable here: it is chosen with the preferences.
+    Label02 = named(new QLabel(QStringLiteral("Print Language:"), this), "Label02");
+    Label02->setFont(optionFont(kArial, 12, true));
+    Label02->setTextInteractionFlags(Qt::NoTextInteraction);
+    placeInWindow(Label02, 27, 403, 116, 20);
+    LanguagePopup = named(new QComboBox(this), "LanguagePopup");
+    LanguagePopup->setFont(optionFont(kArial, 12));
+    LanguagePopup->addItems(printLanguageRows());
+    LanguagePopup->setCurrentIndex(0);
+    LanguagePopup->setEnabled(false);
+    placeInWindow(LanguagePopup, 27, 426, 84, 22);
+    connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);
+    setTabOrder(AnswerLenBox, LanguagePopup);
+    LanguagePopup_Open();
+}
+
+PrintWnd* PrintWnd::instance() {
+    if (!printWnd)
+        printWnd = new PrintWnd(nullptr);
+    return printWnd;
+}
+
+PrintWnd* PrintWnd::instanceOn(QWidget* parent) {
+    if (!printWnd)
+        printWnd = new PrintWnd(parent);
+    else
+        attach(printWnd, parent);
+    return printWnd;
+}
+
+bool PrintWnd::exists() { return !printWnd.isNull(); }
+
+void PrintWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+void PrintWnd::dispose() {
+    if (printWnd == this)
+        printWnd = nullptr;
+    CrosswordOptionsWnd::dispose();
+}
+
+void PrintWnd::LanguagePopup_Open() {
+    QString& language = globals().PrintLanguage;
+    LanguagePopup->setCurrentIndex(printLanguageRowOpening(language));
+}
+
+void PrintWnd::LanguagePopup_Change() {
+    if (const auto code = printLanguageCodeOf(LanguagePopup->currentText()))
+        globals().PrintLanguage = *code;
+}
+
+// --- The no-peeky crossword ------------------------------------------------------------
+
+PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
+    : CrosswordOptionsWnd(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
+
+PrintNoPeekyWnd* PrintNoPeekyWnd::instance() {
+    if (!noPeekyWnd)
+        noPeekyWnd = new PrintNoPeekyWnd(nullptr);
+    return noPeekyWnd;
+}
+
+PrintNoPeekyWnd* PrintNoPeekyWnd::instanceOn(QWidget* parent) {
+    if (!noPeekyWnd)
+        noPeekyWnd = new PrintNoPeekyWnd(parent);
+    else
+        attach(noPeekyWnd, parent);
+    return noPeekyWnd;
+}
+
+bool PrintNoPeekyWnd::exists() { return !noPeekyWnd.isNull(); }
+
+void PrintNoPeekyWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+void PrintNoPeekyWnd::dispose() {
+    if (noPeekyWnd == this)
+        noPeekyWnd = nullptr;
+    CrosswordOptionsWnd::dispose();
+}
+
+} // namespace qv

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
+
+// The print options window of the standard and no-peeky crosswords: title, instructions,
+// grid style, page switches, clue columns, clue style and hint letters. Each option control
+// writes its shared setting the moment its value changes, also when the window's own opening
+// step changes it; OK stores the texts, the clue style and the name line, checks the title
+// against the title size and starts the print report once the window has closed; Cancel
+// puts back the four page switches saved at opening and returns to the standard crossword.
+class CrosswordOptionsWnd : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the controls from the shared state.
+    virtual void Event_Open();
+
+    QGroupBox* GroupBox4 = nullptr;
+    QFrame* Separator1 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QCheckBox* AnswerLenBox = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    SelectAllField* EditField1 = nullptr;
+    LimitedTextArea* EditField2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton14 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* DateCB = nullptr;
+    QCheckBox* ColourBtn = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* ColumnsBtn1 = nullptr;
+    QRadioButton* ColumnsBtn2 = nullptr;
+
+    // The four page switches as they stood at opening.
+    bool oldx = false;
+    bool oldy = false;
+    bool oldz = false;
+    bool olds = false;
+
+protected:
+    // Where the two windows' layouts differ.
+    struct Layout {
+        int height;
+        int headingHeight;
+        int titleLabelTop, titleFieldTop, instructionsLabelTop, instructionsAreaTop;
+        int up; // how much higher the groups and buttons sit than in the standard window
+        int cancelLeft;
+        QString clueStyleCaptionFont; // of the clue style group's caption
+    };
+    enum class Kind { Standard, NoPeeky };
+
+    CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent);
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+    // Shows the window modally within `parent` (window-modal; application-modal without one),
+    // loads it and returns once it has closed.
+    void runModal(QWidget* parent);
+    // Closes the window for good; the next use builds it afresh.
+    virtual void dispose();
+
+    void RadioButton4_Action();
+    void RadioButton5_Action();
+    void RadioButton6_Action();
+    void AnswerLenBox_Action();
+    void CancelBtn_Action();
+    void OKBtn_Action();
+    void RadioButton1_Action();
+    void RadioButton2_Action();
+    void RadioButton3_Action();
+    void RadioButton14_Action();
+    void PopupMenu1_Change();
+    void CheckBox2_Action();
+    void CheckBox3_Action();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void DateCB_Action();
+    void ColourBtn_Action();
+    void CheckBox6_Action();
+    void ColumnsBtn1_Action();
+    void ColumnsBtn2_Action();
+
+private:
+    void CreateControls(const Layout& layout);
+    // A clue style button: the style, then the kind's default title and instructions, of
+    // which the instructions area shows the instructions.
+    void chooseClueStyle(int style);
+
+    Kind kind_;
+    bool closing_ = false;
+};
+
+// The standard crossword's print options window, with the print language shown (not
+// changeable) under the clue columns.
+class PrintWnd : public CrosswordOptionsWnd {
+    Q_OBJECT
+public:
+    // The single instance, built with its controls (on no parent) when none exists.
+    static PrintWnd* instance();
+    static bool exists();
+    // File > Print's window: shown as a sheet on `parent` until OK or Cancel closes it.
+    static void showModal(QWidget* parent);
+    // The instance for a window to be shown on `parent`.
+    static PrintWnd* instanceOn(QWidget* parent);
+
+    QLabel* Label02 = nullptr;
+    QComboBox* LanguagePopup = nullptr;
+
+protected:
+    void dispose() override;
+
+private:
+    explicit PrintWnd(QWidget* parent);
+    void LanguagePopup_Change();
+    void LanguagePopup_Open();
+};
+
+// The no-peeky crossword's print options window: the standard window's controls a few
+// points higher, without the print language, and without answer lengths.
+class PrintNoPeekyWnd : public CrosswordOptionsWnd {
+    Q_OBJECT
+public:
+    static PrintNoPeekyWnd* instance();
+    static bool exists();
+    static void showModal(QWidget* parent);
+    static PrintNoPeekyWnd* instanceOn(QWidget* parent);
+
+protected:
+    void dispose() override;
+
+private:
+    explicit PrintNoPeekyWnd(QWidget* parent);
+};
+
+} // namespace qv

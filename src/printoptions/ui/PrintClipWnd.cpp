@@ -1,0 +1,272 @@
+#include "printoptions/ui/PrintClipWnd.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv {
+
+namespace {
+
+QPointer<PrintClipWnd> single;
+const QString kArial = QStringLiteral("Arial");
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+} // namespace
+
+PrintClipWnd::PrintClipWnd(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(App::kPrintTitle());
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(402, 283);
+
+    const QFont plain = optionFont(kArial, 12);
+    const QFont bold = optionFont(kArial, 12, true);
+    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* g = named(new QGroupBox(caption, this), name);
+        g->setFont(bold);
+        placeInWindow(g, l, t, w, h);
+        return g;
+    };
+    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QRadioButton(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto button = [&](const char* name, const QString& caption, int l) {
+        auto* b = named(new QPushButton(caption, this), name);
+        b->setFont(plain);
+        b->setAutoDefault(false);
+        placeInWindow(b, l, 241, 90, 22);
+        return b;
+    };
+
+    StaticText1 = named(new QLabel(App::kCipboardInstructions(), this), "StaticText1");
+    StaticText1->setFont(optionFont(kArial, 14, true));
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    placeInWindow(StaticText1, 25, 20, 355, 46);
+
+    PuzzleGBox = group("PuzzleGBox", App::kPuzzle(), 25, 67, 154, 99);
+    PopupMenu1 = named(new QComboBox(PuzzleGBox), "PopupMenu1");
+    PopupMenu1->setFont(plain);
+    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    PopupMenu1->setCurrentIndex(0);
+    placeInWindow(PopupMenu1, 36, 98, 127, 20);
+    ColourBtn = named(new QCheckBox(App::kColour(), PuzzleGBox), "ColourBtn");
+    ColourBtn->setFont(plain);
+    placeInWindow(ColourBtn, 36, 130, 123, 20);
+
+    GroupBox2 = group("GroupBox2", QStringLiteral("Size"), 25, 172, 154, 56);
+    SizeBtn1 = radio(GroupBox2, "SizeBtn1", QStringLiteral("x1"), 36, 194, 43, 21);
+    SizeBtn2 = radio(GroupBox2, "SizeBtn2", QStringLiteral("x2"), 81, 195, 43, 20);
+    SizeBtn3 = radio(GroupBox2, "SizeBtn3", QStringLiteral("x3"), 128, 194, 43, 20);
+    SizeBtn3->setChecked(true);
+
+    AnswerGBox = group("AnswerGBox", App::kHintsShow(), 214, 67, 168, 162);
+    RadioButton1 = radio(AnswerGBox, "RadioButton1", App::kFirstLetter(), 230, 98, 122, 21);
+    RadioButton2 = radio(AnswerGBox, "RadioButton2", App::kVowels(), 230, 129, 128, 20);
+    RadioButton3 = radio(AnswerGBox, "RadioButton3", App::kConsonants(), 230, 159, 128, 20);
+    RadioButton14 = radio(AnswerGBox, "RadioButton14", App::kNoHint(), 230, 189, 128, 20);
+
+    CancelBtn = button("CancelBtn", App::kCancel(), 190);
+    OKBtn = button("OKBtn", QStringLiteral("Copy"), 292);
+    OKBtn->setDefault(true);
+
+    // Handlers run when a control's value changes, whoever changed it.
+    auto onSelected = [this](QRadioButton* b, std::function<void()> handler) {
+        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    };
+    onSelected(SizeBtn1, [this] { sizeChosen(1); });
+    onSelected(SizeBtn2, [this] { sizeChosen(2); });
+    onSelected(SizeBtn3, [this] { sizeChosen(3); });
+    onSelected(RadioButton1, [] { globals().hints = 1; });
+    onSelected(RadioButton2, [] { globals().hints = 2; });
+    onSelected(RadioButton3, [] { globals().hints = 3; });
+    onSelected(RadioButton14, [] { globals().hints = 0; });
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintClipWnd::PopupMenu1_Change);
+    connect(ColourBtn, &QCheckBox::toggled, this, &PrintClipWnd::ColourBtn_Action);
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
+}
+
+PrintClipWnd* PrintClipWnd::instance() {
+    if (!single)
+        single = new PrintClipWnd(nullptr);
+    return single;
+}
+
+PrintClipWnd* PrintClipWnd::instanceOn(QWidget* parent) {
+    if (!single)
+        single = new PrintClipWnd(parent);
+    else if (single->parentWidget() != parent && !single->isVisible())
+        single->setParent(parent, single->windowFlags());
+    return single;
+}
+
+bool PrintClipWnd::exists() { return !single.isNull(); }
+
+void PrintClipWnd::showModal(QWidget* parent) {
+    PrintClipWnd* w = instanceOn(parent);
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+        return;
+    }
+    w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    w->Event_Open();
+    QPointer<PrintClipWnd> self(w);
+    w->exec();
+    if (self && !self->closing_)
+        self->dispose();
+}
+
+void PrintClipWnd::Event_Open() {
+    Globals& g = globals();
+    oldx = g.printpuzzle;
+    oldy = g.printborder;
+    oldz = g.printclues;
+    olds = g.printsolution;
+    if (g.solution != 0) {
+        // The solution always opens at its smallest size.
+        SizeBtn1->setChecked(true);
+        g.ScaleCrossClip = 2;
+    } else {
+        switch (g.ScaleCrossClip) {
+        case 0:
+            SizeBtn3->setChecked(true);
+            g.ScaleCrossClip = 3;
+            break;
+        case 1:
+            SizeBtn1->setChecked(true);
+            break;
+        case 2:
+            SizeBtn2->setChecked(true);
+            break;
+        case 3:
+            SizeBtn3->setChecked(true);
+            break;
+        default:
+            break;
+        }
+    }
+    if (g.newbmp == 1) {
+        // A background picture is copied in its own colours.
+        PopupMenu1->setCurrentIndex(0);
+        ColourBtn->setEnabled(false);
+    } else {
+        if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
+            PopupMenu1->setCurrentIndex(g.blackouts);
+        ColourBtn->setEnabled(true);
+    }
+    switch (g.hints) {
+    case 0:
+        RadioButton14->setChecked(true);
+        break;
+    case 1:
+        RadioButton1->setChecked(true);
+        break;
+    case 2:
+        RadioButton2->setChecked(true);
+        break;
+    case 3:
+        RadioButton3->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    ColourBtn->setChecked(g.printpuzzcolour);
+    // The solution picture has no hints, grid style or colours to choose.
+    const bool puzzle = g.solution == 0;
+    AnswerGBox->setEnabled(puzzle);
+    PuzzleGBox->setEnabled(puzzle);
+}
+
+void PrintClipWnd::sizeChosen(int button) {
+    Globals& g = globals();
+    g.ScaleCrossClip = clipScaleForButton(button, g.solution);
+}
+
+void PrintClipWnd::PopupMenu1_Change() {
+    if (PopupMenu1->currentIndex() >= 0)
+        globals().blackouts = PopupMenu1->currentIndex();
+}
+
+void PrintClipWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
+
+void PrintClipWnd::OKBtn_Action() {
+    // A failure while drawing is reported and copies nothing; the window closes all the same,
+    // so the copy command that opened it always gets control back.
+    try {
+        const QImage picture = makeClipPicture();
+        if (!picture.isNull()) {
+            if (QClipboard* clipboard = QGuiApplication::clipboard())
+                clipboard->setImage(picture);
+        }
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
+    dispose();
+}
+
+void PrintClipWnd::CancelBtn_Action() {
+    Globals& g = globals();
+    g.printpuzzle = oldx;
+    g.printborder = oldy;
+    g.printclues = oldz;
+    g.printsolution = olds;
+    g.worksheet = 1;
+    dispose();
+}
+
+void PrintClipWnd::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CancelBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void PrintClipWnd::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (!closing_)
+        dispose();
+}
+
+void PrintClipWnd::reject() {
+    if (!closing_)
+        dispose();
+}
+
+void PrintClipWnd::dispose() {
+    closing_ = true;
+    if (single == this)
+        single = nullptr;
+    hide();
+    deleteLater();
+}
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#include "printoptions/ui/PrintStarter.h"
+
+#include "report/ui/PrintReport.h"
+
+namespace qv {
+
+namespace {
+PrintStarter& starter() {
+    static PrintStarter s;
+    return s;
+}
+} // namespace
+
+void setPrintStarter(PrintStarter s) { starter() = std::move(s); }
+
+void startPrintReport(QWidget* window) {
+    if (starter())
+        starter()(window);
+    else
+        printPuzzleWithDialog(window);
+}
+
+} // namespace qv

@@ -1,0 +1,546 @@
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+
+#include "app/App.h"
+#include "controls/ui/SelectAllField.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/PrintOptionsFixture.h"
+#include "report/Instruct.h"
+#include "report/PdfPrinting.h"
+#include "support/PuzzleFixtures.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class CrosswordOptionsTest : public PrintOptionsFixture {
+protected:
+    ~CrosswordOptionsTest() override {
+        if (PrintWnd::exists())
+            PrintWnd::instance()->close();
+        if (PrintNoPeekyWnd::exists())
+            PrintNoPeekyWnd::instance()->close();
+        flushDeletes();
+    }
+
+    // The two windows, built and loaded as their openers show them.
+    PrintWnd* openPrintWnd() {
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        w->Event_Open();
+        return w;
+    }
+    PrintNoPeekyWnd* openNoPeeky() {
+        PrintNoPeekyWnd* w = PrintNoPeekyWnd::instanceOn(mainWindow.get());
+        w->Event_Open();
+        return w;
+    }
+    CrosswordOptionsWnd* open(bool noPeeky) {
+        return noPeeky ? static_cast<CrosswordOptionsWnd*>(openNoPeeky()) : openPrintWnd();
+    }
+    static bool exists(bool noPeeky) { return noPeeky ? PrintNoPeekyWnd::exists() : PrintWnd::exists(); }
+
+    static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+};
+
+TEST_F(CrosswordOptionsTest, ControlsAsBuiltBeforeTheyAreLoaded) {
+    for (bool noPeeky : {false, true}) {
+        CrosswordOptionsWnd* w = noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance())
+                                         : PrintWnd::instance();
+        EXPECT_EQ(w->windowTitle(), "Printing Options");
+        EXPECT_EQ(w->size(), QSize(565, noPeeky ? 497 : 503));
+        EXPECT_TRUE(w->RadioButton4->isChecked());
+        EXPECT_TRUE(w->AnswerLenBox->isChecked());
+        EXPECT_TRUE(w->ColumnsBtn2->isChecked());
+        EXPECT_FALSE(w->ColumnsBtn1->isChecked());
+        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
+            EXPECT_FALSE(b->isChecked());
+        for (QCheckBox* b : {w->CheckBox2, w->CheckBox3, w->CheckBox1, w->CheckBox5, w->DateCB, w->ColourBtn,
+                             w->CheckBox6})
+            EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+        EXPECT_EQ(w->PopupMenu1->count(), 4);
+        EXPECT_EQ(w->PopupMenu1->currentText(), "Drop Shadow");
+        EXPECT_EQ(w->PopupMenu1->itemText(3), "Plain - No Grid");
+        EXPECT_TRUE(w->EditField1->text().isEmpty());
+        EXPECT_TRUE(w->EditField2->toPlainText().isEmpty());
+        EXPECT_EQ(w->EditField1->maxLength(), 32);
+        EXPECT_EQ(w->EditField2->limit(), 180);
+        EXPECT_TRUE(w->OKBtn->isDefault());
+        EXPECT_EQ(w->DateCB->toolTip(), "Put NAME on the top of the printout");
+        EXPECT_EQ(w->GroupBox4->title(), "Clues");
+        EXPECT_EQ(w->GroupBox2->title(), "Clues");
+        EXPECT_EQ(w->CheckBox3->text(), "Clues");
+        // Controls in group boxes sit where the window's layout puts them.
+        const int up = noPeeky ? 5 : 0;
+        EXPECT_EQ(inWindow(w->RadioButton6), QRect(220, 389 - up, 118, 20));
+        EXPECT_EQ(inWindow(w->PopupMenu1), QRect(32, 243 - up, 127, 22));
+        EXPECT_EQ(inWindow(w->OKBtn), QRect(474, 460 - up, 69, 22));
+        EXPECT_EQ(inWindow(w->CancelBtn), QRect(noPeeky ? 376 : 372, 460 - up, 90, 22));
+        EXPECT_EQ(inWindow(w->EditField1), QRect(20, noPeeky ? 109 : 105, 523, 22));
+        // Only the standard window shows the print language, and nobody can change it there.
+        auto* language = w->findChild<QComboBox*>("LanguagePopup");
+        EXPECT_EQ(language != nullptr, !noPeeky);
+        if (language) {
+            EXPECT_FALSE(language->isEnabled());
+            EXPECT_EQ(language->count(), 11);
+            EXPECT_EQ(language->currentText(), "English");
+            EXPECT_EQ(w->findChild<QLabel*>("Label02")->text(), "Print Language:");
+        }
+        w->close();
+        flushDeletes();
+        EXPECT_FALSE(exists(noPeeky));
+    }
+}
+
+TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
+    for (bool noPeeky : {false, true}) {
+        g.wordlisttype = 2;
+        g.Puzzletitle = "My Title";
+        g.instructions = "My instructions.";
+        g.hints = 2;
+        g.blackouts = 2;
+        g.newbmp = 2;
+        g.cluecolumns = 1;
+        g.printpuzzcolour = true;
+        g.printfooter = true;
+        g.answerlength = true;
+        g.printclues = true;
+        g.printborder = true;
+        g.PrintDate = false;
+        g.printsolution = true;
+        g.printpuzzle = false;
+        g.solution = 1;
+        g.printwordlist = true;
+        g.worksheet = noPeeky ? 4 : 1;
+        CrosswordOptionsWnd* w = open(noPeeky);
+        // The clue style always opens at "Plain", without fetching default texts.
+        EXPECT_EQ(g.wordlisttype, 1);
+        EXPECT_TRUE(w->RadioButton4->isChecked());
+        EXPECT_EQ(w->EditField1->text(), "My Title");
+        EXPECT_EQ(w->EditField2->toPlainText(), "My instructions.");
+        EXPECT_EQ(g.Puzzletitle, "My Title");
+        EXPECT_TRUE(w->RadioButton2->isChecked());
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), 2);
+        EXPECT_TRUE(w->ColumnsBtn1->isChecked());
+        EXPECT_TRUE(w->ColourBtn->isChecked());
+        EXPECT_TRUE(w->CheckBox6->isChecked());
+        EXPECT_TRUE(w->CheckBox3->isChecked());
+        EXPECT_TRUE(w->CheckBox2->isChecked());
+        // The border ticks the name line, whose handler sets it.
+        EXPECT_TRUE(w->DateCB->isChecked());
+        EXPECT_TRUE(g.PrintDate);
+        // Ticking Solution prints the puzzle page too, from the puzzle page.
+        EXPECT_TRUE(g.printpuzzle);
+        EXPECT_EQ(g.solution, 0);
+        EXPECT_EQ(w->AnswerLenBox->isEnabled(), !noPeeky);
+        EXPECT_EQ(g.answerlength, !noPeeky);
+        w->CancelBtn->click();
+        flushDeletes();
+        EXPECT_FALSE(exists(noPeeky));
+        // Cancel puts back the four page switches and the standard crossword, nothing else.
+        EXPECT_FALSE(g.printpuzzle);
+        EXPECT_TRUE(g.printsolution);
+        EXPECT_TRUE(g.printborder);
+        EXPECT_TRUE(g.printclues);
+        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.solution, 0);
+        EXPECT_EQ(g.answerlength, !noPeeky);
+        EXPECT_TRUE(g.PrintDate);
+        EXPECT_TRUE(printedFor.empty());
+    }
+}
+
+TEST_F(CrosswordOptionsTest, OpeningEdgesOfTheStoredSettings) {
+    // A background picture: the standard window draws it under the drop shadow, the no-peeky
+    // window only shows that row.
+    for (bool noPeeky : {false, true}) {
+        g.newbmp = 1;
+        g.blackouts = 3;
+        g.hints = 9;
+        g.cluecolumns = 3;
+        g.printborder = false;
+        g.PrintDate = true;
+        CrosswordOptionsWnd* w = open(noPeeky);
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+        EXPECT_EQ(g.blackouts, noPeeky ? 3 : 0);
+        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
+            EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(g.hints, 9);
+        EXPECT_TRUE(w->ColumnsBtn2->isChecked());
+        EXPECT_EQ(g.cluecolumns, 3);
+        EXPECT_FALSE(w->DateCB->isChecked());
+        EXPECT_TRUE(g.PrintDate);
+        // A grid style the pop-up has no row for leaves the pop-up and the setting alone.
+        g.newbmp = 2;
+        g.blackouts = 7;
+        w->close();
+        flushDeletes();
+        w = open(noPeeky);
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+        EXPECT_EQ(g.blackouts, 7);
+        w->PopupMenu1->setCurrentIndex(1);
+        EXPECT_EQ(g.blackouts, 1);
+        w->close();
+        flushDeletes();
+    }
+    // The standard window opened for a no-peeky crossword takes no answer lengths either.
+    g.worksheet = 4;
+    g.answerlength = true;
+    PrintWnd* w = openPrintWnd();
+    EXPECT_FALSE(w->AnswerLenBox->isChecked());
+    EXPECT_FALSE(w->AnswerLenBox->isEnabled());
+    EXPECT_FALSE(g.answerlength);
+}
+
+TEST_F(CrosswordOptionsTest, PrintLanguageShownAtOpening) {
+    struct Case {
+        const char* stored;
+        int row;
+        const char* after;
+    } cases[] = {
+        {"Default", 0, "Default"}, {"cn", 0, "Default"}, {"", 0, "Default"}, {"Fr", 1, "fr"},
+        {"DE", 3, "de"},           {"nl", 5, "nl"},      {"NL", 5, "nl"},    {"tr", 7, "tr"},
+        {"PL", 10, "pl"},
+    };
+    for (const Case& c : cases) {
+        g.PrintLanguage = QString::fromLatin1(c.stored);
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        EXPECT_EQ(w->LanguagePopup->currentIndex(), c.row) << c.stored;
+        EXPECT_EQ(g.PrintLanguage, c.after) << c.stored;
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(CrosswordOptionsTest, TitleLimitsOfEveryTitleSize) {
+    struct Case {
+        int size, field, ok;
+    } cases[] = {{32, 32, 32}, {28, 36, 36}, {24, 40, 40}, {20, 44, 40}, {18, 48, 42}, {16, 52, 48}, {30, 32, 32}};
+    for (bool noPeeky : {false, true}) {
+        for (const Case& c : cases) {
+            const QString label = QStringLiteral("%1 at %2").arg(noPeeky ? "no-peeky" : "standard").arg(c.size);
+            g.titlesize = c.size;
+            g.worksheet = noPeeky ? 4 : 1;
+            g.Puzzletitle.clear();
+            CrosswordOptionsWnd* w = open(noPeeky);
+            EXPECT_EQ(w->EditField1->maxLength(), c.field) << label.toStdString();
+            // The field takes no character past its limit.
+            w->EditField1->setFocus();
+            QTest::keyClicks(w->EditField1, QString(c.field + 1, u'W'));
+            EXPECT_EQ(w->EditField1->text().size(), c.field) << label.toStdString();
+
+            if (c.field > c.ok) {
+                // One character over the accepted length: the heading alert, and the window stays.
+                w->EditField1->setText(QString(c.ok + 1, u'W'));
+                const size_t before = alerts.shown.size();
+                w->OKBtn->click();
+                ASSERT_EQ(alerts.shown.size(), before + 1) << label.toStdString();
+                EXPECT_EQ(alerts.shown.back().message, "Heading Size Error");
+                EXPECT_EQ(alerts.shown.back().explanation, "Puzzle Heading too long for the selected Font size.");
+                EXPECT_TRUE(exists(noPeeky));
+                EXPECT_TRUE(printedFor.empty());
+                // What OK stored before the check stays stored.
+                EXPECT_EQ(g.Puzzletitle.size(), c.ok + 1);
+            }
+            // Exactly the accepted length prints.
+            w->EditField1->setText(QString(c.ok, u'W'));
+            const size_t alertsBefore = alerts.shown.size();
+            w->OKBtn->click();
+            flushDeletes();
+            EXPECT_EQ(alerts.shown.size(), alertsBefore) << label.toStdString();
+            EXPECT_FALSE(exists(noPeeky)) << label.toStdString();
+            ASSERT_EQ(printedFor.size(), 1u) << label.toStdString();
+            EXPECT_EQ(printedFor[0], mainWindow.get());
+            EXPECT_EQ(g.Puzzletitle, QString(c.ok, u'W'));
+            printedFor.clear();
+        }
+    }
+}
+
+TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
+    struct Case {
+        bool noPeeky;
+        int worksheet;
+        bool savesCopies;
+    } cases[] = {{false, 1, true}, {false, 2, false}, {false, 4, false}, {true, 4, false}};
+    for (const Case& c : cases) {
+        g.worksheet = c.worksheet;
+        g.Puzzletitle = "Old title";
+        g.instructions = "Old instructions.";
+        g.savepuzzletitle = "Saved title";
+        g.saveinstructions = "Saved instructions.";
+        g.ButtonPressed = "Cancel";
+        g.printborder = false;
+        g.PrintDate = true; // left from an earlier print; the box shows it unticked
+        CrosswordOptionsWnd* w = open(c.noPeeky);
+        EXPECT_FALSE(w->DateCB->isChecked());
+
+        // A clue style fetches the kind's default texts; only the instructions area shows them.
+        w->RadioButton5->click();
+        EXPECT_EQ(g.wordlisttype, 2);
+        EXPECT_EQ(w->EditField1->text(), "Old title");
+        EXPECT_EQ(w->EditField2->toPlainText(), g.instructions);
+        EXPECT_NE(g.instructions, "Old instructions.");
+
+        w->EditField1->setText("  Animals  ");
+        w->EditField2->setFocus();
+        w->EditField2->selectAll();
+        QTest::keyClicks(w->EditField2, "Find them.");
+        QTest::keyClick(w->EditField2, Qt::Key_Return);
+        QTest::keyClicks(w->EditField2, "Then colour them.");
+        w->OKBtn->click();
+        flushDeletes();
+        EXPECT_EQ(printedFor.size(), 1u);
+        printedFor.clear();
+        EXPECT_TRUE(g.ButtonPressed.isEmpty());
+        EXPECT_EQ(g.wordlisttype, 2);
+        EXPECT_EQ(g.Puzzletitle, "  Animals  ");
+        EXPECT_EQ(g.instructions, "Find them. Then colour them.");
+        // The name line follows the box the user saw, in both windows.
+        EXPECT_FALSE(g.PrintDate);
+        EXPECT_EQ(g.savepuzzletitle, c.savesCopies ? "  Animals  " : "Saved title") << c.worksheet;
+        EXPECT_EQ(g.saveinstructions, c.savesCopies ? g.instructions : QString("Saved instructions."));
+        EXPECT_EQ(g.worksheet, c.worksheet);
+
+        // Ticking the name line prints it.
+        w = open(c.noPeeky);
+        w->DateCB->click();
+        EXPECT_TRUE(g.PrintDate);
+        w->RadioButton6->click();
+        EXPECT_EQ(g.wordlisttype, 3);
+        w->RadioButton4->click();
+        EXPECT_EQ(g.wordlisttype, 1);
+        w->OKBtn->click();
+        flushDeletes();
+        EXPECT_TRUE(g.PrintDate);
+        EXPECT_EQ(g.wordlisttype, 1);
+        printedFor.clear();
+    }
+}
+
+TEST_F(CrosswordOptionsTest, OptionControlsWriteAtOnceAndCancelKeepsThem) {
+    g.worksheet = 1;
+    g.Puzzletitle = "Old title";
+    g.printclues = false;
+    g.printborder = false;
+    g.printsolution = false;
+    g.printpuzzle = true;
+    PrintWnd* w = openPrintWnd();
+    w->RadioButton5->click(); // anagram clues: the standard crossword's defaults
+    w->RadioButton3->click();
+    w->PopupMenu1->setCurrentIndex(3);
+    w->ColumnsBtn1->click();
+    w->ColourBtn->click();
+    w->CheckBox6->click();
+    w->CheckBox2->click();
+    w->AnswerLenBox->click();
+    w->CheckBox3->click();
+    w->CheckBox1->click();
+    w->CheckBox5->click();
+    EXPECT_EQ(g.hints, 3);
+    EXPECT_EQ(g.blackouts, 3);
+    EXPECT_EQ(g.cluecolumns, 1);
+    EXPECT_TRUE(g.printpuzzcolour);
+    EXPECT_TRUE(g.printfooter);
+    EXPECT_TRUE(g.printwordlist);
+    EXPECT_FALSE(g.answerlength);
+    EXPECT_TRUE(g.printclues && g.printborder && g.printsolution);
+    // Selecting one column leaves the other groups alone.
+    EXPECT_TRUE(w->RadioButton5->isChecked());
+    EXPECT_TRUE(w->RadioButton3->isChecked());
+    w->CheckBox5->click(); // unticking the solution leaves the puzzle page on
+    EXPECT_FALSE(g.printsolution);
+    EXPECT_TRUE(g.printpuzzle);
+    w->CheckBox5->click();
+
+    QTest::keyClick(w, Qt::Key_Escape); // Escape is Cancel
+    flushDeletes();
+    EXPECT_FALSE(PrintWnd::exists());
+    EXPECT_TRUE(printedFor.empty());
+    EXPECT_FALSE(g.printclues);
+    EXPECT_FALSE(g.printborder);
+    EXPECT_FALSE(g.printsolution);
+    EXPECT_TRUE(g.printpuzzle);
+    // Everything else stays as chosen, the texts as the clue style button left them.
+    EXPECT_EQ(g.wordlisttype, 2);
+    EXPECT_EQ(g.Puzzletitle, "Crossword Puzzle");
+    EXPECT_EQ(g.instructions, App::kInstruct1("Default"));
+    EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
+    EXPECT_EQ(g.hints, 3);
+    EXPECT_EQ(g.blackouts, 3);
+    EXPECT_EQ(g.cluecolumns, 1);
+    EXPECT_TRUE(g.printpuzzcolour);
+    EXPECT_TRUE(g.printwordlist);
+}
+
+TEST_F(CrosswordOptionsTest, InstructionsAreaTakesAtMost180CharactersFromTheUser) {
+    PrintWnd* w = openPrintWnd();
+    w->EditField2->setFocus();
+    QTest::keyClicks(w->EditField2, QString(185, u'a'));
+    EXPECT_EQ(w->EditField2->toPlainText(), QString(180, u'a'));
+    // A longer text put in by the program is shown whole and can be shortened.
+    w->EditField2->setTextFromProgram(QString(200, u'b'));
+    EXPECT_EQ(w->EditField2->toPlainText().size(), 200);
+    QTest::keyClick(w->EditField2, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w->EditField2, Qt::Key_Backspace);
+    EXPECT_EQ(w->EditField2->toPlainText().size(), 199);
+    QTest::keyClicks(w->EditField2, "cc");
+    EXPECT_EQ(w->EditField2->toPlainText().size(), 199);
+}
+
+TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
+    struct Case {
+        bool noPeeky;
+        bool ok; // Return in the title field, else Escape
+    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const Case& c : cases) {
+        g.worksheet = c.noPeeky ? 4 : 1;
+        g.printborder = true;
+        bool checked = false;
+        whileShown(
+            [&] {
+                CrosswordOptionsWnd* w = c.noPeeky ? static_cast<CrosswordOptionsWnd*>(PrintNoPeekyWnd::instance())
+                                                   : PrintWnd::instance();
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+                EXPECT_EQ(w->parentWidget(), mainWindow.get());
+                EXPECT_TRUE(w->CheckBox1->isChecked()); // loaded when it opened
+                w->CheckBox1->click();
+                w->EditField1->setFocus();
+                QTest::keyClick(w->EditField1, c.ok ? Qt::Key_Return : Qt::Key_Escape);
+                checked = true;
+            },
+            [&] {
+                if (c.noPeeky)
+                    PrintNoPeekyWnd::showModal(mainWindow.get());
+                else
+                    PrintWnd::showModal(mainWindow.get());
+            });
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(exists(c.noPeeky));
+        EXPECT_EQ(printedFor.size(), c.ok ? 1u : 0u);
+        EXPECT_EQ(g.printborder, !c.ok); // Cancel restores the border
+        printedFor.clear();
+    }
+}
+
+TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
+    auto* selectAll = new QAction("Select All", mainWindow.get());
+    selectAll->setObjectName("EditSelectAll");
+    mainWindow->addAction(selectAll);
+    g.Puzzletitle = "Rivers and Lakes";
+    bool ran = false;
+    whileShown(
+        [&] {
+            PrintWnd* w = PrintWnd::instance();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            w->EditField1->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(selectAll->isEnabled());
+            w->EditField1->setCursorPosition(2);
+            selectAll->trigger();
+            EXPECT_EQ(w->EditField1->selectedText(), "Rivers and Lakes");
+            w->EditField1->clear();
+            EXPECT_FALSE(selectAll->isEnabled());
+            w->CancelBtn->click();
+            ran = true;
+        },
+        [&] { PrintWnd::showModal(mainWindow.get()); });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(CrosswordOptionsTest, AFailedPrintJobIsReportedAfterTheWindowHasClosed) {
+    setPrintStarter([](QWidget*) { throw std::runtime_error("printer on fire"); });
+    bool ran = false;
+    whileShown(
+        [&] {
+            PrintWnd::instance()->OKBtn->click();
+            ran = true;
+        },
+        [&] { PrintWnd::showModal(mainWindow.get()); });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(PrintWnd::exists());
+    ASSERT_EQ(alerts.plain.size(), 1u);
+    EXPECT_TRUE(alerts.plain[0].contains("printer on fire"));
+}
+
+// File > Print of a real crossword through the window's OK, into a PDF file. Set
+// QV_KEEP_PRINTWND_PDF to a file name to keep the sheets for looking at.
+TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
+    QFile f(QStringLiteral(QV_TEST_DATA_DIR "/crossword_clues.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (line.startsWith(u'#') || tab <= 0)
+            continue;
+        if (g.totalwords >= 12)
+            break;
+        type(line.left(tab), line.mid(tab + 1));
+    }
+    ASSERT_GE(g.totalwords, 12);
+    g.cluefont = QStringLiteral("Arial");
+    g.titlefont = QStringLiteral("Arial");
+    g.acrosstitle = QStringLiteral("Across");
+    g.downtitle = QStringLiteral("Down");
+    g.cluesize = 11;
+    g.titlesize = 24;
+    g.solutiontype = 1;
+    g.printclues = false;
+    g.printsolution = false;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printwnd.pdf"));
+    bool printed = false;
+    setPrintStarter([&](QWidget*) { printed = printPuzzleToPdf(file); });
+    // The print command's way: the standard crossword with its default texts.
+    g.worksheet = 1;
+    g.loadpuzzle = 0;
+    Instruct();
+    whileShown(
+        [&] {
+            PrintWnd* w = PrintWnd::instance();
+            EXPECT_EQ(w->EditField1->text(), "Crossword Puzzle");
+            w->CheckBox3->click(); // clues
+            w->RadioButton1->click(); // first letters
+            w->PopupMenu1->setCurrentIndex(1);
+            w->CheckBox5->click(); // solution page
+            w->CheckBox1->click(); // border
+            w->DateCB->click();    // name line
+            w->EditField1->setText("Planet Earth");
+            w->OKBtn->click();
+        },
+        [&] { PrintWnd::showModal(mainWindow.get()); });
+    ASSERT_TRUE(printed);
+    const QByteArray pdf = fileBytes(file);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    // The puzzle sheet and its answer sheet.
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(page), 2);
+    EXPECT_EQ(g.Puzzletitle, "Planet Earth");
+    EXPECT_TRUE(g.printclues && g.printsolution && g.printborder && g.PrintDate);
+    EXPECT_EQ(g.hints, 1);
+    EXPECT_EQ(g.blackouts, 1);
+    const QString keep = qEnvironmentVariable("QV_KEEP_PRINTWND_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(file, keep);
+    }
+}
+
+} // namespace

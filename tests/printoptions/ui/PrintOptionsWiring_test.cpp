@@ -1,0 +1,186 @@
+// The print options windows reached from the main window's own commands, with every part of
+// the program installed as the program installs it.
+
+#include "controls/ui/SelectAllField.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/Subsystems.h"
+#include "mainwindow/ui/Toolbar12.h"
+#include "model/Globals.h"
+#include "platform/Random.h"
+#include "preferences/WindowPosition.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintClipWnd.h"
+#include "printoptions/ui/PrintStarter.h"
+#include "support/ScriptedAlerts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class PrintOptionsWiring : public ::testing::Test {
+protected:
+    PrintOptionsWiring() : saved_(subsystems()) {
+        QFile::remove(windowPositionPath());
+        delete MainWindow1::existingInstance();
+        resetGlobals();
+        setRandomSource(std::make_unique<SystemRandom>(4321));
+        installSubsystems(subsystems());
+        setPrintStarter([this](QWidget* window) { printedFor.push_back(window); });
+        w = MainWindow1::instance();
+        w->show();
+        QGuiApplication::clipboard()->clear();
+    }
+    ~PrintOptionsWiring() override {
+        setPrintStarter({});
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete MainWindow1::existingInstance();
+        subsystems() = saved_;
+        setRandomSource(nullptr);
+        resetGlobals();
+        QFile::remove(windowPositionPath());
+    }
+
+    void typeWords() {
+        Globals& g = globals();
+        for (const char* word : {"PLANET", "ORBIT", "COMET", "MOON"}) {
+            ++g.wcnt;
+            g.words(g.wcnt) = QLatin1String(word);
+            g.Setwords();
+        }
+        ASSERT_GE(g.totalwords, 2);
+    }
+
+    QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }
+    // Chooses a menu item as the user does, once `act` is set to run in the sheet it opens.
+    void chooseWhileShown(const std::function<void()>& choice, const std::function<void()>& act) {
+        QTimer::singleShot(0, act);
+        w->Event_EnableMenuItems();
+        choice();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScriptedAlerts alerts;
+    std::vector<QWidget*> printedFor;
+    MainWindow1* w = nullptr;
+
+private:
+    Subsystems saved_;
+};
+
+TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) {
+    typeWords();
+    Globals& g = globals();
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("FilePrint")->isEnabled());
+    EXPECT_TRUE(w->toolbar()->item("printtool")->isEnabled());
+
+    struct Case {
+        const char* label;
+        std::function<void()> choose;
+        bool ok;
+    } cases[] = {
+        {"File > Print", [&] { item("FilePrint")->trigger(); }, true},
+        {"print tool", [&] { w->Toolbar12_Action("printtool"); }, false},
+    };
+    for (const Case& c : cases) {
+        g.worksheet = 7;
+        g.loadpuzzle = 0;
+        g.Puzzletitle = "Left over";
+        bool shown = false;
+        chooseWhileShown(c.choose, [&] {
+            ASSERT_TRUE(PrintWnd::exists()) << c.label;
+            PrintWnd* p = PrintWnd::instance();
+            shown = p->isVisible();
+            EXPECT_EQ(p->parentWidget(), w);
+            EXPECT_EQ(p->windowModality(), Qt::WindowModal);
+            // The standard crossword with its default texts.
+            EXPECT_EQ(g.worksheet, 1);
+            EXPECT_EQ(p->EditField1->text(), "Crossword Puzzle");
+            (c.ok ? p->OKBtn : p->CancelBtn)->click();
+        });
+        EXPECT_TRUE(shown) << c.label;
+        EXPECT_FALSE(PrintWnd::exists());
+        EXPECT_EQ(printedFor.size(), c.ok ? 1u : 0u) << c.label;
+        if (c.ok) {
+            EXPECT_EQ(printedFor[0], w);
+        }
+        printedFor.clear();
+    }
+
+    // A puzzle read from a file keeps its own texts.
+    g.loadpuzzle = 1;
+    g.Puzzletitle = "From the file";
+    chooseWhileShown([&] { item("FilePrint")->trigger(); },
+                     [&] {
+                         EXPECT_EQ(PrintWnd::instance()->EditField1->text(), "From the file");
+                         PrintWnd::instance()->CancelBtn->click();
+                     });
+}
+
+TEST_F(PrintOptionsWiring, CopyCommandsPutThePictureOnTheClipboardAndKeepTheNumberSize) {
+    typeWords();
+    Globals& g = globals();
+    g.numbersize = 6;
+    g.xzone = 12;
+    g.yzone = 9;
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("EditCopyCrossword")->isEnabled());
+    EXPECT_TRUE(item("EditCopySolution")->isEnabled());
+
+    struct Case {
+        const char* command;
+        std::function<void(PrintClipWnd*)> act;
+        QSize picture; // none: nothing copied
+    } cases[] = {
+        {"EditCopyCrossword",
+         [](PrintClipWnd* p) {
+             p->SizeBtn1->click();
+             p->OKBtn->click();
+         },
+         QSize(21 * 12 + 15, 21 * 9 + 15)},
+        {"EditCopySolution", [](PrintClipWnd* p) { p->OKBtn->click(); }, QSize(515, 420)},
+        {"EditCopyCrossword", [](PrintClipWnd* p) { p->CancelBtn->click(); }, QSize()},
+        {"EditCopySolution", [](PrintClipWnd* p) { p->close(); }, QSize()},
+    };
+    for (const Case& c : cases) {
+        QGuiApplication::clipboard()->clear();
+        int sizeWhileOpen = 0;
+        chooseWhileShown([&] { item(c.command)->trigger(); },
+                         [&] {
+                             ASSERT_TRUE(PrintClipWnd::exists()) << c.command;
+                             PrintClipWnd* p = PrintClipWnd::instance();
+                             EXPECT_EQ(p->parentWidget(), w);
+                             EXPECT_EQ(p->windowModality(), Qt::WindowModal);
+                             sizeWhileOpen = g.numbersize;
+                             c.act(p);
+                         });
+        EXPECT_FALSE(PrintClipWnd::exists());
+        EXPECT_EQ(sizeWhileOpen, 10) << c.command;
+        // The user's size is back however the window ended.
+        EXPECT_EQ(g.numbersize, 6) << c.command;
+        const QImage copied = QGuiApplication::clipboard()->image();
+        if (c.picture.isValid()) {
+            EXPECT_EQ(copied.size(), c.picture) << c.command;
+        } else {
+            EXPECT_TRUE(copied.isNull()) << c.command;
+        }
+    }
+    EXPECT_TRUE(printedFor.empty());
+}
+
+} // namespace

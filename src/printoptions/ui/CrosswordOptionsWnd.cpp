@@ -39,7 +39,7 @@ void selectRow(QComboBox* popup, int row) {
 } // namespace
 
 CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent)
-    : QDialog(parent), kind_(kind) {
+    : OptionsSheet(parent), kind_(kind) {
     // Layout
     setWindowTitle(App::kPrintTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -183,10 +183,7 @@ void CrosswordOptionsWnd::Event_Open() {
     Globals& g = globals();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     g.wordlisttype = 1;
-    oldx = g.printpuzzle;
-    oldy = g.printborder;
-    oldz = g.printclues;
-    olds = g.printsolution;
+    saveSwitches();
     if (g.newbmp == 1) {
         // The background picture is drawn under the drop-shadow style.
         if (kind_ == Kind::Standard)
@@ -323,56 +320,7 @@ void CrosswordOptionsWnd::OKBtn_Action() {
     }
 }
 
-void CrosswordOptionsWnd::CancelBtn_Action() {
-    Globals& g = globals();
-    g.printpuzzle = oldx;
-    g.printborder = oldy;
-    g.printclues = oldz;
-    g.printsolution = olds;
-    g.worksheet = 1;
-    dispose();
-}
-
-void CrosswordOptionsWnd::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        CancelBtn->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void CrosswordOptionsWnd::closeEvent(QCloseEvent* e) {
-    // The close box closes the window as it is: no switch is restored and nothing prints.
-    e->accept();
-    if (!closing_)
-        dispose();
-}
-
-void CrosswordOptionsWnd::reject() {
-    if (!closing_)
-        dispose();
-}
-
-void CrosswordOptionsWnd::runModal(QWidget* parent) {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    Event_Open();
-    QPointer<CrosswordOptionsWnd> self(this);
-    exec();
-    // A window closed by the system without one of its own buttons is gone all the same.
-    if (self && !closing_)
-        dispose();
-}
-
-void CrosswordOptionsWnd::dispose() {
-    closing_ = true;
-    hide();
-    deleteLater();
-}
+void CrosswordOptionsWnd::CancelBtn_Action() { cancelAndClose(); }
 
 // --- The standard crossword ------------------------------------------------------------
 

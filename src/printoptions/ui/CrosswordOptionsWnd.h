@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "printoptions/ui/OptionsSheet.h"
 #include <QPointer>
 
 class QCheckBox;
@@ -22,11 +22,11 @@ class SelectAllField;
 // step changes it; OK stores the texts, the clue style and the name line, checks the title
 // against the title size and starts the print report once the window has closed; Cancel
 // puts back the four page switches saved at opening and returns to the standard crossword.
-class CrosswordOptionsWnd : public QDialog {
+class CrosswordOptionsWnd : public OptionsSheet {
     Q_OBJECT
 public:
     // Loads the controls from the shared state.
-    virtual void Event_Open();
+    void Event_Open() override;
 
     QGroupBox* GroupBox4 = nullptr;
     QFrame* Separator1 = nullptr;
@@ -59,12 +59,6 @@ public:
     QRadioButton* ColumnsBtn1 = nullptr;
     QRadioButton* ColumnsBtn2 = nullptr;
 
-    // The four page switches as they stood at opening.
-    bool oldx = false;
-    bool oldy = false;
-    bool oldz = false;
-    bool olds = false;
-
 protected:
     // Where the two windows' layouts differ.
     struct Layout {
@@ -79,15 +73,7 @@ protected:
 
     CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent);
 
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
-    // Shows the window modally within `parent` (window-modal; application-modal without one),
-    // loads it and returns once it has closed.
-    void runModal(QWidget* parent);
-    // Closes the window for good; the next use builds it afresh.
-    virtual void dispose();
+    QPushButton* cancelButton() const override { return CancelBtn; }
 
     void RadioButton4_Action();
     void RadioButton5_Action();
@@ -117,7 +103,6 @@ private:
     void chooseClueStyle(int style);
 
     Kind kind_;
-    bool closing_ = false;
 };
 
 // The standard crossword's print options window, with the print language shown (not

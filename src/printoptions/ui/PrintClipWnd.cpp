@@ -33,7 +33,7 @@ T* named(T* control, const char* name) {
 
 } // namespace
 
-PrintClipWnd::PrintClipWnd(QWidget* parent) : QDialog(parent) {
+PrintClipWnd::PrintClipWnd(QWidget* parent) : OptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(402, 283);
@@ -129,27 +129,11 @@ PrintClipWnd* PrintClipWnd::instanceOn(QWidget* parent) {
 
 bool PrintClipWnd::exists() { return !single.isNull(); }
 
-void PrintClipWnd::showModal(QWidget* parent) {
-    PrintClipWnd* w = instanceOn(parent);
-    if (w->isVisible()) {
-        w->raise();
-        w->activateWindow();
-        return;
-    }
-    w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    w->Event_Open();
-    QPointer<PrintClipWnd> self(w);
-    w->exec();
-    if (self && !self->closing_)
-        self->dispose();
-}
+void PrintClipWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
 
 void PrintClipWnd::Event_Open() {
     Globals& g = globals();
-    oldx = g.printpuzzle;
-    oldy = g.printborder;
-    oldz = g.printclues;
-    olds = g.printsolution;
+    saveSwitches();
     if (g.solution != 0) {
         // The solution always opens at its smallest size.
         SizeBtn1->setChecked(true);
@@ -232,41 +216,12 @@ void PrintClipWnd::OKBtn_Action() {
     dispose();
 }
 
-void PrintClipWnd::CancelBtn_Action() {
-    Globals& g = globals();
-    g.printpuzzle = oldx;
-    g.printborder = oldy;
-    g.printclues = oldz;
-    g.printsolution = olds;
-    g.worksheet = 1;
-    dispose();
-}
-
-void PrintClipWnd::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        CancelBtn->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void PrintClipWnd::closeEvent(QCloseEvent* e) {
-    e->accept();
-    if (!closing_)
-        dispose();
-}
-
-void PrintClipWnd::reject() {
-    if (!closing_)
-        dispose();
-}
+void PrintClipWnd::CancelBtn_Action() { cancelAndClose(); }
 
 void PrintClipWnd::dispose() {
-    closing_ = true;
     if (single == this)
         single = nullptr;
-    hide();
-    deleteLater();
+    OptionsSheet::dispose();
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "printoptions/ui/OptionsSheet.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,7 @@ namespace qv {
 // is set, its small solution) into a new picture and puts it on the clipboard. The option
 // controls write their shared settings as they change; Cancel copies nothing, puts back the
 // four page switches saved at opening and returns to the standard crossword.
-class PrintClipWnd : public QDialog {
+class PrintClipWnd : public OptionsSheet {
     Q_OBJECT
 public:
     static PrintClipWnd* instance();
@@ -26,7 +26,7 @@ public:
     static void showModal(QWidget* parent);
 
     // Loads the controls from the shared state.
-    void Event_Open();
+    void Event_Open() override;
 
     QLabel* StaticText1 = nullptr;
     QGroupBox* PuzzleGBox = nullptr;
@@ -44,19 +44,13 @@ public:
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;
 
-    bool oldx = false;
-    bool oldy = false;
-    bool oldz = false;
-    bool olds = false;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
     explicit PrintClipWnd(QWidget* parent);
-    void dispose();
+    void dispose() override;
 
     void OKBtn_Action();
     void CancelBtn_Action();
@@ -64,7 +58,6 @@ private:
     void PopupMenu1_Change();
     void ColourBtn_Action();
 
-    bool closing_ = false;
 };
 
 } // namespace qv

@@ -1,0 +1,73 @@
+#include "printoptions/ui/OptionsSheet.h"
+
+#include "model/Globals.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace qv {
+
+OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {}
+
+void OptionsSheet::saveSwitches() {
+    const Globals& g = globals();
+    oldx = g.printpuzzle;
+    oldy = g.printborder;
+    oldz = g.printclues;
+    olds = g.printsolution;
+}
+
+void OptionsSheet::cancelAndClose() {
+    Globals& g = globals();
+    g.printpuzzle = oldx;
+    g.printborder = oldy;
+    g.printclues = oldz;
+    g.printsolution = olds;
+    g.worksheet = 1;
+    dispose();
+}
+
+void OptionsSheet::runModal(QWidget* parent) {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    Event_Open();
+    QPointer<OptionsSheet> self(this);
+    exec();
+    // A window closed by the system without one of its own buttons is gone all the same.
+    if (self && !closing_)
+        dispose();
+}
+
+void OptionsSheet::dispose() {
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
+void OptionsSheet::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        cancelButton()->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void OptionsSheet::closeEvent(QCloseEvent* e) {
+    // The close box closes the window as it is: no switch is restored and nothing prints.
+    e->accept();
+    if (!closing_)
+        dispose();
+}
+
+void OptionsSheet::reject() {
+    if (!closing_)
+        dispose();
+}
+
+} // namespace qv

@@ -4,6 +4,8 @@
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 
+#include "render/crossword/SheetStyle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +13,8 @@ namespace qv {
 
 namespace {
 
-int cut(double v) { return static_cast<int>(std::trunc(v)); }
+using namespace sheetstyle;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 const QColor kDarkGrey(100, 100, 100);
 const QChar kReturn(13);
 

@@ -6,6 +6,8 @@
 #include "platform/DrawingSurface.h"
 #include "report/Page.h"
 
+#include "render/crossword/SheetStyle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,16 +15,9 @@ namespace qv {
 
 namespace {
 
-int cut(double v) { return static_cast<int>(std::trunc(v)); }
+using namespace sheetstyle;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kShadow(50, 50, 50);
-const QColor kBlockGrey(100, 100, 100);
 const QColor kCellPass(200, 200, 200);
-const QString kVowels = QStringLiteral("AEIOU");
-const QString kMarker = QStringLiteral("~");
-const QString kHyphen = QStringLiteral("-");
 
 enum class Hint { None, FirstLetter, Other };
 

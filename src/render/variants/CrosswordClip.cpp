@@ -3,6 +3,8 @@
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 
+#include "render/crossword/SheetStyle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,15 +12,7 @@ namespace qv {
 
 namespace {
 
-int cut(double v) { return static_cast<int>(std::trunc(v)); }
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kShadow(50, 50, 50);
-const QColor kBlockGrey(100, 100, 100);
-const QString kVowels = QStringLiteral("AEIOU");
-const QString kMarker = QStringLiteral("~");
-const QString kHyphen = QStringLiteral("-");
+using namespace sheetstyle;
 
 // Whether the hint mode shows the letter of a letter cell. The vowel test ignores case, so a
 // puzzle kept in lower case shows the same hints.

@@ -279,6 +279,22 @@ void ExportWordClueList(WordListHost& host) {
     host.bringToFront();
 }
 
+namespace {
+// An RTF word/clue list goes to the import preview, which converts and splits the text
+// itself. The separator is decided from the document's own lines, not from the RTF markup.
+void previewRtfWordClue(WordListHost& host, const QByteArray& data) {
+    Globals& g = globals();
+    g.textformat = 1;
+    g.RTFtext = QString::fromUtf8(data);
+    const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(data)));
+    g.sseparator = found.separator;
+    if (found.separator == -1)
+        formatError();
+    else
+        host.showImportPreview();
+}
+} // namespace
+
 void LoadWordClue(WordListHost& host) {
     Globals& g = globals();
     g.textformat = 0;
@@ -295,16 +311,7 @@ void LoadWordClue(WordListHost& host) {
     if (!data)
         return;
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
-        g.textformat = 1;
-        g.RTFtext = QString::fromUtf8(*data);
-        // The separator is decided from the document's own lines, not from the RTF markup;
-        // the preview converts and splits the text itself.
-        const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(*data)));
-        g.sseparator = found.separator;
-        if (found.separator == -1)
-            formatError();
-        else
-            host.showImportPreview();
+        previewRtfWordClue(host, *data);
         return;
     }
     const WordClueLines found = collectWordClueLines(splitLines(QString::fromUtf8(*data)));
@@ -332,14 +339,7 @@ void LoadWordClueEncrypted(WordListHost& host) {
     if (!data)
         return;
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
-        g.textformat = 1;
-        g.RTFtext = QString::fromUtf8(*data);
-        const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(*data)));
-        g.sseparator = found.separator;
-        if (found.separator == -1)
-            formatError();
-        else
-            host.showImportPreview();
+        previewRtfWordClue(host, *data);
         return;
     }
     const ListCipher cipher(g.Bans());

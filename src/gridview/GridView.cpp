@@ -106,24 +106,33 @@ QString GridView::manualPlacementTip() { return QStringLiteral("Click the grid t
 
 // --- Rendering ---------------------------------------------------------------------------
 
+GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
+    // A fresh picture of the canvas's size on the background colour; the module name is set
+    // once the picture exists, so a failure before it reports no module.
+    Globals& g = globals();
+    g.Buffpicture = QImage();
+    g.Buffpicture = newPicture();
+    g.rsMyModule = QStringLiteral("drawgrid");
+    s = openSurface(g.Buffpicture);
+    setPen(*s, 1);
+    const int W = g.Buffpicture.width();
+    const int H = g.Buffpicture.height();
+    const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
+    g.xbox = geo.xbox;
+    g.ybox = geo.ybox;
+    s->colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
+    s->fillRect(0, 0, W, H);
+    return geo;
+}
+
 void GridView::drawgrid4() {
     Globals& g = globals();
     try {
-        g.Buffpicture = QImage();
-        g.Buffpicture = newPicture();
-        g.rsMyModule = QStringLiteral("drawgrid");
-        auto s = openSurface(g.Buffpicture);
-        setPen(*s, 1);
-
+        std::unique_ptr<DrawingSurface> s;
+        const GridGeometry geo = beginRebuild(s);
         const int W = g.Buffpicture.width();
         const int H = g.Buffpicture.height();
-        const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
-        g.xbox = geo.xbox;
-        g.ybox = geo.ybox;
         const bool dark = host_.darkMode();
-
-        s->colour = dark ? kBackgroundDark : kBackgroundLight;
-        s->fillRect(0, 0, W, H);
 
         if (!g.Clipart.isNull() && g.newbmp == 1) {
             s->setTransparency(60);
@@ -225,18 +234,8 @@ void GridView::drawgrid4() {
 
 void GridView::drawgrid1() {
     Globals& g = globals();
-    g.rsMyModule = QStringLiteral("drawgrid");
-    g.Buffpicture = QImage();
-    g.Buffpicture = newPicture();
-    auto s = openSurface(g.Buffpicture);
-    setPen(*s, 1);
-    const int W = g.Buffpicture.width();
-    const int H = g.Buffpicture.height();
-    const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
-    g.xbox = geo.xbox;
-    g.ybox = geo.ybox;
-    s->colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
-    s->fillRect(0, 0, W, H);
+    std::unique_ptr<DrawingSurface> s;
+    const GridGeometry geo = beginRebuild(s);
     s->colour = kFrame;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);

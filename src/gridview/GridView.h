@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gridview/GridGeometry.h"
 #include "gridview/GridHost.h"
 
 #include <QImage>
@@ -77,6 +78,8 @@ public:
 
 private:
     std::unique_ptr<DrawingSurface> openSurface(QImage& picture);
+    // Starts a rebuild of Buffpicture: the new picture, its surface and the cell geometry.
+    GridGeometry beginRebuild(std::unique_ptr<DrawingSurface>& s);
     // A new off-screen picture at the canvas size.
     QImage newPicture() const;
     // Frames every cell of a placed word: start (column, row), direction and letter count.

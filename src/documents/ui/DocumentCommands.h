@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class QMenu;
 
 namespace qv {
 
@@ -20,17 +19,6 @@ public:
     explicit DocumentCommands(MainWindow1* window);
 
     Documents& documents() { return documents_; }
-
-    // Appends the document items to the window's File menu.
-    void addFileMenuItems(QMenu* file);
-
-    // Menu handlers; each answers whether it handled the command.
-    bool FileNew();
-    bool FileOpen();
-    bool FileOpenV4Crosswords();
-    bool FileSave();
-    bool FileSaveAs();
-    bool FileSaveAsPlayerFile();
 
     // The save the save-changes prompt and the quit check run: true when a file was written.
     bool SaveFW();
@@ -61,10 +49,6 @@ signals:
     void sizeTextChanged(const QString& text);
 
 private:
-    // The save-changes step of the replacing commands: false when the user cancelled, or
-    // chose Save and the save did not happen.
-    bool saveChangesFirst();
-
     MainWindow1* window_;
     Documents documents_;
     QString sizeText_;

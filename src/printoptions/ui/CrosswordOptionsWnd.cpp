@@ -205,22 +205,7 @@ void CrosswordOptionsWnd::Event_Open() {
     default:
         break;
     }
-    switch (g.hints) {
-    case 0:
-        RadioButton14->setChecked(true);
-        break;
-    case 1:
-        RadioButton1->setChecked(true);
-        break;
-    case 2:
-        RadioButton2->setChecked(true);
-        break;
-    case 3:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     if (g.cluecolumns == 1)
         ColumnsBtn1->setChecked(true);
     else if (g.cluecolumns == 2)

@@ -1,5 +1,7 @@
 #include "printoptions/ui/OptionControls.h"
 
+#include <QRadioButton>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QTextCursor>
@@ -66,6 +68,11 @@ void LimitedTextArea::enforceLimit() {
         setTextCursor(c);
     }
     lastLength_ = static_cast<int>(toPlainText().size());
+}
+
+void checkHintButton(int hints, std::initializer_list<QRadioButton*> buttons) {
+    if (hints >= 0 && hints < static_cast<int>(buttons.size()))
+        buttons.begin()[hints]->setChecked(true);
 }
 
 } // namespace qv

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QFont>
 #include <QTextEdit>
 
 class QGroupBox;
+class QRadioButton;
 class QWidget;
 
 namespace qv {
@@ -14,6 +17,10 @@ QFont optionFont(const QString& family, int size, bool bold = false);
 
 // Places a control by its bounds in window coordinates, also when it sits in a group box.
 void placeInWindow(QWidget* control, int left, int top, int width, int height);
+
+// Checks the hint button of a hint mode: none, first letters, vowels, other letters, in
+// that order. An unknown mode leaves the buttons as they are.
+void checkHintButton(int hints, std::initializer_list<QRadioButton*> buttons);
 
 // The instructions area of the option windows: wraps its text, shows no scroll bars, moves
 // the focus on Tab and takes at most `limit` characters from the user (a text the program

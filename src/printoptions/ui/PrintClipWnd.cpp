@@ -166,22 +166,7 @@ void PrintClipWnd::Event_Open() {
             PopupMenu1->setCurrentIndex(g.blackouts);
         ColourBtn->setEnabled(true);
     }
-    switch (g.hints) {
-    case 0:
-        RadioButton14->setChecked(true);
-        break;
-    case 1:
-        RadioButton1->setChecked(true);
-        break;
-    case 2:
-        RadioButton2->setChecked(true);
-        break;
-    case 3:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     ColourBtn->setChecked(g.printpuzzcolour);
     // The solution picture has no hints, grid style or colours to choose.
     const bool puzzle = g.solution == 0;

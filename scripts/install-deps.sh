@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher libssl-dev zlib1g-dev
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng

@@ -293,6 +293,16 @@ void previewRtfWordClue(WordListHost& host, const QByteArray& data) {
     else
         host.showImportPreview();
 }
+
+// Lines with no separator make the file unusable; otherwise they go to the import preview.
+void handOverWordClue(WordListHost& host, const WordClueLines& found) {
+    if (found.separator == -1) {
+        globals().sseparator = -1;
+        formatError();
+        return;
+    }
+    handOver(host, found.lines, found.separator);
+}
 } // namespace
 
 void LoadWordClue(WordListHost& host) {
@@ -314,13 +324,7 @@ void LoadWordClue(WordListHost& host) {
         previewRtfWordClue(host, *data);
         return;
     }
-    const WordClueLines found = collectWordClueLines(splitLines(QString::fromUtf8(*data)));
-    if (found.separator == -1) {
-        g.sseparator = -1;
-        formatError();
-        return;
-    }
-    handOver(host, found.lines, found.separator);
+    handOverWordClue(host, collectWordClueLines(splitLines(QString::fromUtf8(*data))));
 }
 
 void LoadWordClueEncrypted(WordListHost& host) {
@@ -343,13 +347,7 @@ void LoadWordClueEncrypted(WordListHost& host) {
         return;
     }
     const ListCipher cipher(g.Bans());
-    const WordClueLines found = collectWordClueLines(cipher.decipherText(*data));
-    if (found.separator == -1) {
-        g.sseparator = -1;
-        formatError();
-        return;
-    }
-    handOver(host, found.lines, found.separator);
+    handOverWordClue(host, collectWordClueLines(cipher.decipherText(*data)));
 }
 
 void LoadWordClue1(WordListHost& host) {

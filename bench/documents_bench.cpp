@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "documents/DocumentView.h"
+#include "support/StubWindow.h"
 #include "documents/Documents.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
@@ -89,7 +89,7 @@ Setup& setup() {
 // JPEG data of the picture are written as they are.
 void BM_SaveFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
-    DocumentView view;
+    test::StubWindow view;
     Documents docs(view);
     fullPuzzle(su.picture);
     globals().savevolfile = su.path;
@@ -106,7 +106,7 @@ BENCHMARK(BM_SaveFullPuzzle)->Unit(benchmark::kMillisecond);
 // Save right after the picture changed: the picture is encoded at quality 100 first.
 void BM_SaveFullPuzzleNewPicture(benchmark::State& s) {
     Setup& su = setup();
-    DocumentView view;
+    test::StubWindow view;
     Documents docs(view);
     fullPuzzle(su.picture);
     globals().savevolfile = su.path;
@@ -124,7 +124,7 @@ BENCHMARK(BM_SaveFullPuzzleNewPicture)->Unit(benchmark::kMillisecond);
 // the picture and filling the document.
 void BM_OpenFullPuzzle(benchmark::State& s) {
     Setup& su = setup();
-    DocumentView view;
+    test::StubWindow view;
     Documents docs(view);
     for (auto _ : s) {
         if (!docs.OpenFW(su.path))

@@ -1,6 +1,6 @@
-#include "gridview/GridHost.h"
 #include "gridview/GridView.h"
 #include "model/Globals.h"
+#include "support/StubWindow.h"
 
 #include <QGuiApplication>
 
@@ -10,7 +10,7 @@ using namespace qv;
 
 namespace {
 
-struct BenchHost : GridHost {
+struct BenchHost : test::StubWindow {
     QSize size;
     int window = 800;
     QSize canvasSize() const override { return size; }

@@ -2,7 +2,7 @@
 // the version 3/4 import and the legacy body read from a stream. Whatever a reader
 // accepts must write back as a file the reader accepts again.
 
-#include "documents/DocumentView.h"
+#include "support/StubWindow.h"
 #include "documents/Documents.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const QByteArrayView data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-    qv::DocumentView view;
+    qv::test::StubWindow view;
     qv::Documents docs(view);
 
     // The hand-over reader starts every document anew, so one fresh state serves all.

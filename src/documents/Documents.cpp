@@ -159,14 +159,14 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
 }
 
 // Shows the picture the file brought, or the plain grid.
-void showPicture(Globals& g, DocumentView& view) {
+void showPicture(Globals& g, Window& view) {
     if (g.newbmp == 1) {
-        view.setGraphicCommands(true);
+        view.setNographicselected(true);
         view.SetGraphicLocation();
         g.showgrid = false;
     } else {
         g.showgrid = true;
-        view.setGraphicCommands(false);
+        view.setNographicselected(false);
     }
 }
 
@@ -194,7 +194,7 @@ void markRead(Globals& g) {
 
 } // namespace
 
-Documents::Documents(DocumentView& view) : view_(view) {}
+Documents::Documents(Window& view) : view_(view) {}
 
 QString Documents::suggestedName(const QString& name, const QString& ending) {
     if (name.isEmpty())
@@ -272,7 +272,7 @@ void Documents::newfw() {
     if (g.newbmp == 1 && g.regen == 0) {
         g.showgrid = true;
         g.gposition = 0;
-        view_.setGraphicCommands(false);
+        view_.setNographicselected(false);
         g.Clipart = QImage();
     }
     g.newbmp = 2;
@@ -290,11 +290,11 @@ void Documents::newfw() {
     g.docPlayerpassword.reset();
     g.srego = false;
     g.sarego = false;
-    view_.setHtmlCommands(false);
-    view_.setExportCommands(false);
+    view_.setNohtmlselected(false);
+    view_.setNoexportselected(false);
     g.savevolfile.clear();
     g.gsavecrossword = false;
-    view_.drawgrid4();
+    view_.redrawGrid();
     o.repaintGridNow();
 }
 
@@ -415,13 +415,13 @@ bool Documents::LoadFW() {
 
     showPicture(g, view_);
     fillLists(g, true);
-    view_.setHtmlCommands(true);
-    view_.setExportCommands(true);
+    view_.setNohtmlselected(true);
+    view_.setNoexportselected(true);
     refreshCaptions();
     markRead(g);
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
-    view_.drawgrid4();
+    view_.redrawGrid();
     view_.repaintWindow();
     return true;
 }
@@ -456,15 +456,15 @@ bool Documents::OpenFW(const QString& file) {
 
     showPicture(g, view_);
     fillLists(g, true);
-    view_.setExportCommands(true);
+    view_.setNoexportselected(true);
     if (g.worksheet == 1)
-        view_.setHtmlCommands(true);
+        view_.setNohtmlselected(true);
     refreshCaptions();
     view_.showPlacedList();
     markRead(g);
     view_.setSizeField(sizeText(g));
     g.observer().showCurrentClue(g.clist(g.pick));
-    view_.drawgrid4();
+    view_.redrawGrid();
     g.observer().repaintGridNow();
     return true;
 }
@@ -488,8 +488,8 @@ bool Documents::LoadFW4(QIODevice* stream) {
     commit(g, *read.content, Road::Body);
     showPicture(g, view_);
     fillLists(g, false);
-    view_.setExportCommands(true);
-    view_.setHtmlCommands(true);
+    view_.setNoexportselected(true);
+    view_.setNohtmlselected(true);
     refreshCaptions();
     markRead(g);
     view_.setSizeField(sizeText(g));
@@ -532,12 +532,12 @@ bool Documents::LoadQVOld() {
     view_.setTitle(windowTitle(g.currentfile));
     commit(g, *read.content, Road::Import);
     g.showgrid = true;
-    view_.setGraphicCommands(false);
+    view_.setNographicselected(false);
     fillLists(g, false);
     g.srego = true;
     g.sarego = true;
-    view_.setHtmlCommands(true);
-    view_.setExportCommands(true);
+    view_.setNohtmlselected(true);
+    view_.setNoexportselected(true);
     g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/DocumentView.h"
+#include "mainwindow/Window.h"
 #include "documents/PuzzleFile.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // leaves the document as it was, attached to its own file.
 class Documents {
 public:
-    explicit Documents(DocumentView& view);
+    explicit Documents(Window& view);
 
     // Makes the document a new, empty 25 by 20 standard crossword. A shown picture is
     // dropped unless the caller has set `regen` to 1 to keep it.
@@ -60,7 +60,7 @@ private:
     void reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage);
     void refreshCaptions();
 
-    DocumentView& view_;
+    Window& view_;
 };
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "gridview/GridView.h"
 
 #include "app/App.h"
-#include "app/DocumentHost.h"
+#include "app/OpenDocument.h"
 #include "app/Errors.h"
 #include "app/Messages.h"
 #include "gridview/GridGeometry.h"
@@ -68,7 +68,7 @@ void setPen(DrawingSurface& s, double size) {
 
 } // namespace
 
-GridView::GridView(GridHost& host) : host_(host) {}
+GridView::GridView(Window& host) : host_(host) {}
 
 void GridView::setSurfaceFactory(SurfaceFactory factory) { factory_ = std::move(factory); }
 
@@ -543,7 +543,7 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     return false;
 }
 
-void GridView::DropObject(DocumentHost& docs, const DroppedItem& item, DropSite site) {
+void GridView::DropObject(Window& docs, const DroppedItem& item, DropSite site) {
     Globals& g = globals();
     // A word dragged out of the unused list waits for manual placement.
     if (!g.manualtext.isEmpty() && g.manualmode == 1)

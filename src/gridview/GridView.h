@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gridview/GridGeometry.h"
-#include "gridview/GridHost.h"
+#include "mainwindow/Window.h"
 
 #include <QImage>
 #include <QString>
@@ -11,7 +11,6 @@
 
 namespace qv {
 
-class DocumentHost;
 class DrawingSurface;
 
 // An item dropped on the grid view or the main window, as far as the drop handling looks
@@ -32,15 +31,15 @@ enum class DropSite { Canvas, Window };
 // The grid view without its widget: the off-screen picture of the grid (`Buffpicture`) and
 // its geometry, the selected word's highlight, the background picture, the click that
 // places a word by hand and the drop handling. It works on the shared state and asks the
-// window around it through a GridHost.
+// window around it through the window interface.
 class GridView {
 public:
     // Makes the drawing surface over a picture; tests replace it to record the drawing.
     using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(QImage& picture)>;
 
-    explicit GridView(GridHost& host);
+    explicit GridView(Window& host);
 
-    GridHost& host() { return host_; }
+    Window& host() { return host_; }
     void setSurfaceFactory(SurfaceFactory factory);
 
     // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
@@ -71,7 +70,7 @@ public:
     bool Canvas1_MouseDown(int x, int y);
 
     // A drop on the grid view (`Canvas1_DropObject`) or on the main window (`Event_DropObject`).
-    void DropObject(DocumentHost& docs, const DroppedItem& item, DropSite site);
+    void DropObject(Window& docs, const DroppedItem& item, DropSite site);
 
     // The tip the grid view shows while a word waits to be placed by hand.
     static QString manualPlacementTip();
@@ -87,7 +86,7 @@ private:
     // Takes an applied shape off the grid before a picture goes in.
     void removeShapeForPicture();
 
-    GridHost& host_;
+    Window& host_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
 };

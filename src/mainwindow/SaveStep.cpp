@@ -1,26 +1,30 @@
 #include "mainwindow/SaveStep.h"
 
-#include "app/DocumentHost.h"
+#include "mainwindow/Window.h"
 #include "model/Globals.h"
 
 namespace qv {
 
-SaveStep runSaveStep(DocumentHost& host, SaveGuard guard, bool markSaveAction) {
+SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment) {
     Globals& g = globals();
     const bool due = g.gsavecrossword && (guard == SaveGuard::ChangesOnly || g.totalwords > 0);
     if (!due)
         return SaveStep::NoPrompt;
-    if (markSaveAction)
+    const bool quitting = moment == SaveMoment::AtQuit;
+    if (!quitting)
         g.saveaction = 2;
-    host.showSaveChanges();
-    const QString answer = g.ButtonPressed;
-    host.closeSaveChanges();
-    if (answer == QLatin1String("DontSave"))
+    const SaveAnswer answer = window.showSaveChanges();
+    if (!quitting)
+        window.closeSaveChanges();
+    switch (answer) {
+    case SaveAnswer::DontSave:
         return SaveStep::DontSave;
-    if (answer == QLatin1String("Save")) {
+    case SaveAnswer::Save:
         if (g.totalwords <= 0)
             return SaveStep::NothingToSave;
-        return host.SaveFW() ? SaveStep::Saved : SaveStep::Cancel;
+        return window.SaveFW() ? SaveStep::Saved : SaveStep::Cancel;
+    case SaveAnswer::Cancel:
+        break;
     }
     return SaveStep::Cancel;
 }

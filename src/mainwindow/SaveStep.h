@@ -2,7 +2,7 @@
 
 namespace qv {
 
-class DocumentHost;
+class Window;
 
 // What the save-changes step decided.
 enum class SaveStep {
@@ -19,12 +19,18 @@ enum class SaveGuard {
     ChangesOnly,      // unsaved changes alone (Create Wordlist, the word/clue imports)
 };
 
-// The one save-changes handshake every command that replaces or rebuilds the puzzle runs
-// first. When the guard holds it sets `saveaction` to 2 (unless `markSaveAction` is false,
-// as at quit), shows the prompt, reads the answer and closes the prompt; "Save" saves when
-// words are placed. A save whose dialog was cancelled, or which failed, counts as Cancel:
-// the unsaved puzzle is never replaced.
-SaveStep runSaveStep(DocumentHost& host, SaveGuard guard, bool markSaveAction = true);
+// When the step runs.
+enum class SaveMoment {
+    BeforeReplacing,  // a command is about to replace or rebuild the puzzle
+    AtQuit,           // the program is closing: `saveaction` and the prompt are left as they are
+};
+
+// The one save-changes handshake: every command that replaces or rebuilds the puzzle, a
+// document handed over by the system, and quitting run it first. When the guard holds it
+// sets `saveaction` to 2 (not at quit), shows the prompt, takes its answer and closes the
+// prompt (not at quit); "Save" saves when words are placed. A save whose dialog was
+// cancelled, or which failed, counts as Cancel: the unsaved puzzle is never replaced.
+SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment = SaveMoment::BeforeReplacing);
 
 inline bool goesOn(SaveStep s) { return s != SaveStep::Cancel; }
 

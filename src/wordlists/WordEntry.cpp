@@ -13,7 +13,7 @@ namespace {
 
 // Appends the word and places it: the steps both forms of adding share before the
 // selection (`full` adds the clue, current-clue, selection and export steps).
-void addWord(WordListHost& host, const QString& word, bool full) {
+void addWord(Window& host, const QString& word, bool full) {
     Globals& g = globals();
     PuzzleObserver& o = g.observer();
     {
@@ -31,8 +31,8 @@ void addWord(WordListHost& host, const QString& word, bool full) {
                 g.clist(g.pick).clear();
             o.showCurrentClue(g.clist(g.pick));
             o.selectLastPlacedRow();
-            host.setnohtmlselected(true);
-            host.setnoexportselected(true);
+            host.setNohtmlselected(true);
+            host.setNoexportselected(true);
         }
         o.repaintGridNow();
         o.redrawTabs();
@@ -64,7 +64,7 @@ int WordEntry::outcome(QString& word) {
     return code;
 }
 
-bool WordEntry::enterWord(WordListHost& host, QString& fieldText) {
+bool WordEntry::enterWord(Window& host, QString& fieldText) {
     Globals& g = globals();
     if (g.wcnt >= 199) {
         alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlists/WordListHost.h"
+#include "mainwindow/Window.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ public:
     // Return or Enter in the field. `fieldText` is the field's text; it is emptied (so the
     // caller shows it empty) unless the word limit is reached. Returns true when the key is
     // consumed, false when the word limit left it to the field.
-    static bool enterWord(WordListHost& host, QString& fieldText);
+    static bool enterWord(Window& host, QString& fieldText);
 
     // Whether a paste of `clipboardText` is refused (a carriage return or code 3 in it): the
     // system beep sounds and nothing is pasted.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Messages.h"
+#include "mainwindow/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
@@ -36,7 +37,7 @@ QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().
 
 // Puts `words` into the word list of a new document and lays it out, as the crossword list
 // readers finish.
-void newCrossword(WordListHost& host, const QStringList& words) {
+void newCrossword(Window& host, const QStringList& words) {
     Globals& g = globals();
     host.newfw();
     g.wcnt = static_cast<int>(words.size());
@@ -44,7 +45,7 @@ void newCrossword(WordListHost& host, const QStringList& words) {
         g.words(i + 1) = words[i];
 }
 
-void finishCrosswordLoad(WordListHost& host) {
+void finishCrosswordLoad(Window& host) {
     Globals& g = globals();
     g.resetwords2();
     g.relnum = g.totalwords;
@@ -52,12 +53,12 @@ void finishCrosswordLoad(WordListHost& host) {
     g.gsavecrossword = true;
     g.srego = true;
     g.sarego = true;
-    host.setnoexportselected(true);
+    host.setNoexportselected(true);
     host.redrawGrid();
 }
 
 // Hands lines to the import preview as the word/clue readers do.
-void handOver(WordListHost& host, QStringList lines, int separator) {
+void handOver(Window& host, QStringList lines, int separator) {
     Globals& g = globals();
     g.sseparator = separator;
     // The count is a word count: it never exceeds the word tables, whatever the file holds
@@ -86,7 +87,7 @@ FileFilter textOrRtfFilter() {
 
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
-void writeRows(WordListHost& host, const FileDialogRequest& spec, bool rememberFileFirst) {
+void writeRows(Window& host, const FileDialogRequest& spec, bool rememberFileFirst) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseSaveFile(spec);
     if (file.isEmpty())
@@ -138,7 +139,7 @@ void showListReadError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-void Loadlist(WordListHost& host) {
+void Loadlist(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
@@ -167,12 +168,12 @@ void Loadlist(WordListHost& host) {
         return;
     }
     newCrossword(host, words);
-    host.setnohtmlselected(g.worksheet == 1);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(g.worksheet == 1);
+    host.setNoexportselected(true);
     finishCrosswordLoad(host);
 }
 
-void Launchlist(WordListHost& host, const QString& file) {
+void Launchlist(Window& host, const QString& file) {
     Globals& g = globals();
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
@@ -191,12 +192,12 @@ void Launchlist(WordListHost& host, const QString& file) {
     if (words.isEmpty())
         return;
     newCrossword(host, words);
-    host.setnohtmlselected(g.worksheet == 1);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(g.worksheet == 1);
+    host.setNoexportselected(true);
     finishCrosswordLoad(host);
 }
 
-QString LoadFlist(WordListHost& host) {
+QString LoadFlist(Window& host) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
                                                  QStringLiteral("Open a Wordlist Text File, one word per line."),
@@ -259,7 +260,7 @@ QString LoadFlist(WordListHost& host) {
 
 // ---- Word/clue lists ------------------------------------------------------------------
 
-void ExportWordClueList(WordListHost& host) {
+void ExportWordClueList(Window& host) {
     Globals& g = globals();
     const bool colon = g.sseparator == 1;
     FileDialogRequest spec;
@@ -282,7 +283,7 @@ void ExportWordClueList(WordListHost& host) {
 namespace {
 // An RTF word/clue list goes to the import preview, which converts and splits the text
 // itself. The separator is decided from the document's own lines, not from the RTF markup.
-void previewRtfWordClue(WordListHost& host, const QByteArray& data) {
+void previewRtfWordClue(Window& host, const QByteArray& data) {
     Globals& g = globals();
     g.textformat = 1;
     g.RTFtext = QString::fromUtf8(data);
@@ -295,7 +296,7 @@ void previewRtfWordClue(WordListHost& host, const QByteArray& data) {
 }
 
 // Lines with no separator make the file unusable; otherwise they go to the import preview.
-void handOverWordClue(WordListHost& host, const WordClueLines& found) {
+void handOverWordClue(Window& host, const WordClueLines& found) {
     if (found.separator == -1) {
         globals().sseparator = -1;
         formatError();
@@ -305,7 +306,7 @@ void handOverWordClue(WordListHost& host, const WordClueLines& found) {
 }
 } // namespace
 
-void LoadWordClue(WordListHost& host) {
+void LoadWordClue(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     g.tempwc.clear();
@@ -327,7 +328,7 @@ void LoadWordClue(WordListHost& host) {
     handOverWordClue(host, collectWordClueLines(splitLines(QString::fromUtf8(*data))));
 }
 
-void LoadWordClueEncrypted(WordListHost& host) {
+void LoadWordClueEncrypted(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     g.tempwc.clear();
@@ -350,7 +351,7 @@ void LoadWordClueEncrypted(WordListHost& host) {
     handOverWordClue(host, collectWordClueLines(cipher.decipherText(*data)));
 }
 
-void LoadWordClue1(WordListHost& host) {
+void LoadWordClue1(Window& host) {
     Globals& g = globals();
     g.tempwc.clear();
     const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
@@ -377,10 +378,10 @@ void LoadWordClue1(WordListHost& host) {
 
 // ---- Clipboard import -----------------------------------------------------------------
 
-void ClipboardImport(WordListHost& host) {
+void ClipboardImport(Window& host) {
     Globals& g = globals();
     const QString text = QGuiApplication::clipboard()->text();
-    if (g.gsavecrossword && !text.isEmpty() && !host.saveChangesStep())
+    if (g.gsavecrossword && !text.isEmpty() && !goesOn(runSaveStep(host, SaveGuard::ChangesOnly)))
         return;
     if (text.isEmpty())
         return;
@@ -402,8 +403,8 @@ void ClipboardImport(WordListHost& host) {
     g.observer().showCurrentClue(QString());
     pointer.restore();
     host.redrawGrid();
-    host.setnohtmlselected(true);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
@@ -411,21 +412,21 @@ void ClipboardImport(WordListHost& host) {
 
 // ---- Word list files written ----------------------------------------------------------
 
-void ExportList(WordListHost& host) {
+void ExportList(Window& host) {
     writeRows(host,
               {App::kFileExportList1(), App::kFileExportList(), QString(), App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               false);
 }
 
-void Savelist(WordListHost& host) {
+void Savelist(Window& host) {
     writeRows(host,
               {App::kSaveMsg5(), App::kSaveMsg4(), globals().currentdir, App::kUntitled() + QStringLiteral(".txt"),
                textFilter()},
               true);
 }
 
-void SaveDictList(WordListHost& host) { Savelist(host); }
+void SaveDictList(Window& host) { Savelist(host); }
 
 // ---- Formatted clue lists -------------------------------------------------------------
 
@@ -442,7 +443,7 @@ QStringList formattedClueLines(bool forClipboard, const QString& language) {
     return out;
 }
 
-void ExportFormattedClues(WordListHost& /*host*/) {
+void ExportFormattedClues(Window& /*host*/) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseSaveFile(
         {App::kFileExport1(), App::kFileExport2(), QString(), App::kUntitled() + QStringLiteral(".txt"), textFilter()});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlists/WordListHost.h"
+#include "mainwindow/Window.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,29 +11,29 @@ namespace qv::wordlists {
 // clue lists. Each works on the shared puzzle state and reaches the window through `host`.
 
 // Asks for a text or RTF word list and makes it a new crossword.
-void Loadlist(WordListHost& host);
+void Loadlist(Window& host);
 // Reads a word list file handed over or dropped (an empty path is no file).
-void Launchlist(WordListHost& host, const QString& file);
+void Launchlist(Window& host, const QString& file);
 // Reads a word list into the second data set and runs the current kind's build step;
 // returns the chosen file, empty after a cancel.
-QString LoadFlist(WordListHost& host);
+QString LoadFlist(Window& host);
 
 // Word/clue list files.
-void ExportWordClueList(WordListHost& host);
-void LoadWordClue(WordListHost& host);
-void LoadWordClueEncrypted(WordListHost& host);
-void LoadWordClue1(WordListHost& host);
+void ExportWordClueList(Window& host);
+void LoadWordClue(Window& host);
+void LoadWordClueEncrypted(Window& host);
+void LoadWordClue1(Window& host);
 
 // The clipboard's text as a new crossword.
-void ClipboardImport(WordListHost& host);
+void ClipboardImport(Window& host);
 
 // The placed-word list written as a word list file.
-void ExportList(WordListHost& host);
-void Savelist(WordListHost& host);
-void SaveDictList(WordListHost& host);
+void ExportList(Window& host);
+void Savelist(Window& host);
+void SaveDictList(Window& host);
 
 // The formatted clue list, to a file and to the clipboard.
-void ExportFormattedClues(WordListHost& host);
+void ExportFormattedClues(Window& host);
 void PrintClipboardClues();
 // Its lines (without line ends): the file's headings in `language`, or the clipboard's.
 QStringList formattedClueLines(bool forClipboard, const QString& language);

@@ -1,5 +1,6 @@
-#include "app/DocumentHost.h"
+#include "app/OpenDocument.h"
 #include "model/Globals.h"
+#include "support/StubWindow.h"
 #include "support/ScriptedAlerts.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,16 @@ using qv::test::ScriptedAlerts;
 
 namespace {
 // Records what the open-document event and the quit check asked of the program.
-class RecordingHost : public DocumentHost {
+class RecordingHost : public qv::test::StubWindow {
 public:
     QString answer = "DontSave";
     bool saveWrites = true;
     QStringList calls;
 
-    void showSaveChanges() override {
+    SaveAnswer showSaveChanges() override {
         calls << "prompt";
         globals().ButtonPressed = answer;
+        return answerFromText(answer);
     }
     void closeSaveChanges() override { calls << "closePrompt"; }
     bool SaveFW() override {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/DocumentHost.h"
-#include "gridview/GridHost.h"
+#include "support/StubWindow.h"
 #include "gridview/GridView.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
@@ -16,7 +15,7 @@ namespace qv::test {
 
 // Stands in for the main window around the grid view: a canvas of a chosen size, the
 // window width, the colours, scripted dialogs, and a log of what was asked.
-class FakeGridHost : public GridHost {
+class FakeGridHost : public StubWindow {
 public:
     QSize canvas{508, 464};
     int window = 800;
@@ -59,15 +58,16 @@ public:
 };
 
 // The document side of a drop: records each call; the save prompt answers `answer`.
-class FakeDocuments : public DocumentHost {
+class FakeDocuments : public StubWindow {
 public:
     QString answer = QStringLiteral("DontSave");
     bool saveWrites = true;
     QStringList log;
 
-    void showSaveChanges() override {
+    SaveAnswer showSaveChanges() override {
         log << QStringLiteral("prompt");
         globals().ButtonPressed = answer;
+        return answerFromText(answer);
     }
     void closeSaveChanges() override { log << QStringLiteral("closePrompt"); }
     bool SaveFW() override {

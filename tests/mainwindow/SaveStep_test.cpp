@@ -1,4 +1,4 @@
-#include "app/DocumentHost.h"
+#include "support/StubWindow.h"
 #include "mainwindow/SaveStep.h"
 #include "model/Globals.h"
 
@@ -8,27 +8,22 @@ using namespace qv;
 
 namespace {
 // Answers the prompt from a script and records what was asked.
-class ScriptedHost : public DocumentHost {
+class ScriptedHost : public test::StubWindow {
 public:
     QString answer;
     bool saveWrites = true;
     QStringList calls;
 
-    void showSaveChanges() override {
+    SaveAnswer showSaveChanges() override {
         calls << "prompt";
         globals().ButtonPressed = answer;
+        return answerFromText(answer);
     }
     void closeSaveChanges() override { calls << "close"; }
     bool SaveFW() override {
         calls << "SaveFW";
         return saveWrites;
     }
-    void newfw() override {}
-    void OpenFW(const QString&) override {}
-    void showShapeEditor() override {}
-    void Clearshape() override {}
-    void LaunchShape(const QString&) override {}
-    void Launchlist(const QString&) override {}
 };
 } // namespace
 
@@ -85,7 +80,7 @@ TEST(SaveStep, QuitLeavesSaveActionAlone) {
     globals().totalwords = 1;
     ScriptedHost host;
     host.answer = "DontSave";
-    EXPECT_EQ(runSaveStep(host, SaveGuard::ChangesAndWords, false), SaveStep::DontSave);
+    EXPECT_EQ(runSaveStep(host, SaveGuard::ChangesAndWords, SaveMoment::AtQuit), SaveStep::DontSave);
     EXPECT_EQ(globals().saveaction, 0);
     resetGlobals();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/DocumentView.h"
+#include "support/StubWindow.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@ namespace qv::test {
 
 // Stands in for the main window's side of the document routines: keeps what they set and
 // logs the calls in order.
-class RecordingDocumentView : public DocumentView {
+class RecordingDocumentView : public StubWindow {
 public:
     void setTitle(const QString& t) override {
         title = t;
@@ -18,20 +18,20 @@ public:
         sizeText = text;
         log << QStringLiteral("size");
     }
-    void setGraphicCommands(bool enabled) override {
+    void setNographicselected(bool enabled) override {
         graphic = enabled;
         log << QStringLiteral("graphic");
     }
-    void setHtmlCommands(bool enabled) override {
+    void setNohtmlselected(bool enabled) override {
         html = enabled;
         log << QStringLiteral("html");
     }
-    void setExportCommands(bool enabled) override {
+    void setNoexportselected(bool enabled) override {
         exports = enabled;
         log << QStringLiteral("exports");
     }
     void SetGraphicLocation() override { log << QStringLiteral("SetGraphicLocation"); }
-    void drawgrid4() override { log << QStringLiteral("drawgrid4"); }
+    void redrawGrid() override { log << QStringLiteral("drawgrid4"); }
     void showPlacedList() override { log << QStringLiteral("showPlacedList"); }
     void repaintWindow() override { log << QStringLiteral("repaintWindow"); }
     void showSaveNotice() override {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
-#include "wordlists/WordListHost.h"
+#include "support/StubWindow.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ namespace qv::test {
 // Stands in for the main window of the word list routines: makes a new document the way
 // the document routines do (as far as these routines rely on it), keeps the flags and title
 // it is given and logs every call. The save step answers from `saveStepAnswer`.
-class RecordingWordListHost : public WordListHost {
+class RecordingWordListHost : public StubWindow {
 public:
     void newfw() override {
         Globals& g = globals();
@@ -42,8 +42,8 @@ public:
         title = t;
         log << QStringLiteral("title");
     }
-    void setnohtmlselected(bool on) override { nohtmlselected = on; }
-    void setnoexportselected(bool on) override { noexportselected = on; }
+    void setNohtmlselected(bool on) override { nohtmlselected = on; }
+    void setNoexportselected(bool on) override { noexportselected = on; }
     void setoldwcnt(int count) override { oldwcnt = count; }
     void redrawGrid() override { log << QStringLiteral("redraw"); }
     QStringList placedRows() const override {
@@ -55,10 +55,10 @@ public:
         return out;
     }
     void bringToFront() override { log << QStringLiteral("front"); }
-    bool saveChangesStep() override {
+    // The save-changes step: the prompt answers from `saveStepAnswer` (go on or cancel).
+    SaveAnswer showSaveChanges() override {
         log << QStringLiteral("saveStep");
-        globals().saveaction = 2;
-        return saveStepAnswer;
+        return saveStepAnswer ? SaveAnswer::DontSave : SaveAnswer::Cancel;
     }
     void showImportPreview() override { log << QStringLiteral("preview"); }
     void SetFwords() override { log << QStringLiteral("SetFwords"); }

@@ -52,9 +52,9 @@ SaveChanges::SaveChanges() {
     save_ = makeButton(App::kSave(), "Save", 333, 95);
     save_->setDefault(true);
 
-    connect(save_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("Save"), false); });
-    connect(dontSave_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("DontSave"), true); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("Cancel"), false); });
+    connect(save_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::Save, false); });
+    connect(dontSave_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::DontSave, true); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::Cancel, false); });
 }
 
 SaveChanges* SaveChanges::instance() {
@@ -65,14 +65,19 @@ SaveChanges* SaveChanges::instance() {
 
 bool SaveChanges::exists() { return !single.isNull(); }
 
-void SaveChanges::ask(QWidget* parent) {
+SaveAnswer SaveChanges::ask(QWidget* parent) {
     SaveChanges* w = instance();
     if (w->parentWidget() != parent) {
         w->setParent(parent, w->windowFlags());
     }
     w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     w->answered_ = false;
+    w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
+    QPointer<SaveChanges> alive(w);
     w->exec();
+    return alive ? alive->answer_ : globals().ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
+                                  : globals().ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
+                                                                                         : SaveAnswer::Cancel;
 }
 
 void SaveChanges::closePrompt() {
@@ -89,8 +94,11 @@ void SaveChanges::dispose() {
     single = nullptr;
 }
 
-void SaveChanges::answer(const QString& text, bool hideOnly) {
-    globals().ButtonPressed = text;
+void SaveChanges::answer(SaveAnswer given, bool hideOnly) {
+    answer_ = given;
+    globals().ButtonPressed = given == SaveAnswer::Save       ? QStringLiteral("Save")
+                              : given == SaveAnswer::DontSave ? QStringLiteral("DontSave")
+                                                              : QStringLiteral("Cancel");
     answered_ = true;
     if (hideOnly)
         hide(); // ends the modal loop but keeps the instance until the caller closes it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/Window.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -7,7 +9,8 @@ class QPushButton;
 namespace qv {
 
 // The save-changes prompt: asks whether to save the puzzle before it is closed or
-// replaced, and leaves "Save", "DontSave" or "Cancel" in globals().ButtonPressed.
+// replaced. Its answer is returned, and also left as "Save", "DontSave" or "Cancel" in
+// globals().ButtonPressed, which the document writers read.
 class SaveChanges : public QDialog {
     Q_OBJECT
 public:
@@ -17,8 +20,8 @@ public:
     static bool exists();
 
     // Shows the prompt modally within `parent` (a sheet on it; nullptr for no parent) and
-    // returns once a button has ended it.
-    static void ask(QWidget* parent);
+    // returns the answer once a button has ended it.
+    static SaveAnswer ask(QWidget* parent);
     // The caller's closing step: removes the prompt if it is still there.
     static void closePrompt();
 
@@ -32,13 +35,14 @@ protected:
 
 private:
     SaveChanges();
-    void answer(const QString& text, bool hideOnly);
+    void answer(SaveAnswer answer, bool hideOnly);
     void dispose();
 
     QPushButton* dontSave_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* save_ = nullptr;
     bool answered_ = false;
+    SaveAnswer answer_ = SaveAnswer::Cancel;
 };
 
 } // namespace qv

@@ -6,10 +6,12 @@
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 
+#include <QLineEdit>
+
 
 namespace qv {
 
-DocumentCommands::DocumentCommands(MainWindow1* window) : QObject(window), window_(window), documents_(*this) {
+DocumentCommands::DocumentCommands(MainWindow1* window) : QObject(window), window_(window), documents_(*window) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
 }
@@ -27,27 +29,6 @@ void DocumentCommands::showsaved() {
     window_->activateWindow();
 }
 
-void DocumentCommands::setTitle(const QString& title) { window_->setWindowTitle(title); }
-
-void DocumentCommands::setSizeField(const QString& text) {
-    sizeText_ = text;
-    emit sizeTextChanged(text);
-}
-
-void DocumentCommands::setGraphicCommands(bool enabled) { window_->nographicselected = enabled; }
-
-void DocumentCommands::setHtmlCommands(bool enabled) { window_->nohtmlselected = enabled; }
-
-void DocumentCommands::setExportCommands(bool enabled) { window_->noexportselected = enabled; }
-
-void DocumentCommands::SetGraphicLocation() { emit graphicLocationRequested(); }
-
-void DocumentCommands::drawgrid4() { emit gridRedrawRequested(); }
-
-void DocumentCommands::showPlacedList() { emit placedListShown(); }
-
-void DocumentCommands::repaintWindow() { window_->repaint(); }
-
-void DocumentCommands::showSaveNotice() { SaveprogressWnd::showNotice(); }
+QString DocumentCommands::sizeText() const { return window_->SizeEF()->text(); }
 
 } // namespace qv

@@ -13,7 +13,7 @@
 
 namespace qv {
 
-GridCanvas::GridCanvas(GridView& view, DocumentHost& docs, QWidget* parent)
+GridCanvas::GridCanvas(GridView& view, Window& docs, QWidget* parent)
     : QWidget(parent), view_(view), docs_(docs) {
     setObjectName(QStringLiteral("Canvas1"));
     setAcceptDrops(true);

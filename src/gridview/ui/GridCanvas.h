@@ -8,7 +8,7 @@ class QMimeData;
 
 namespace qv {
 
-class DocumentHost;
+class Window;
 
 // The grid view's canvas (`Canvas1`): every paint rebuilds the grid picture and shows it;
 // a click places the word waiting for manual placement; files, pictures and words can be
@@ -16,7 +16,7 @@ class DocumentHost;
 class GridCanvas : public QWidget {
     Q_OBJECT
 public:
-    GridCanvas(GridView& view, DocumentHost& docs, QWidget* parent = nullptr);
+    GridCanvas(GridView& view, Window& docs, QWidget* parent = nullptr);
 
     // Repaint at the next drawing, or at once. A request made while the canvas is being
     // painted is dropped: the paint in progress already shows what it asks for.
@@ -39,7 +39,7 @@ protected:
 
 private:
     GridView& view_;
-    DocumentHost& docs_;
+    Window& docs_;
     bool painting_ = false;
 };
 

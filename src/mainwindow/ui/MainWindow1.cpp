@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Messages.h"
+#include "app/OpenDocument.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
@@ -284,20 +285,8 @@ void MainWindow1::_CreateControls0() {
     connect(efHelp_, &QLineEdit::selectionChanged, this, [this] { scheduleMenuRefresh(); });
 }
 
-// The document routines report the title, the size field, the grid and the placed list
-// through the window's document side.
-void MainWindow1::attachDocuments() {
-    documents_ = new DocumentCommands(this);
-    connect(documents_, &DocumentCommands::graphicLocationRequested, this, [this] { SetGraphicLocation(); });
-    connect(documents_, &DocumentCommands::gridRedrawRequested, this, [this] {
-        drawgrid4();
-        canvas1_->repaintLater();
-    });
-    connect(documents_, &DocumentCommands::placedListShown, this, [this] { tabPanel_->setCurrentIndex(0); });
-    connect(documents_, &DocumentCommands::sizeTextChanged, this, [this](const QString& text) {
-        sizeEF_->setText(text);
-    });
-}
+// The document routines work on the window through its window interface.
+void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -382,7 +371,7 @@ void MainWindow1::Init() {
     g.puzzlefont = QStringLiteral("Arial");
     g.srego = false;
     g.sarego = false;
-    noexportselected = false;
+    noexportselected_ = false;
 }
 
 void MainWindow1::LoadPrefs() {
@@ -519,8 +508,7 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    // The quit-time prompt leaves `saveaction` alone.
-    if (!goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords, false))) {
+    if (!SaveCheck(*this)) {
         e->ignore(); // the program keeps running; a later quit asks again
         return;
     }
@@ -551,9 +539,13 @@ void MainWindow1::dropEvent(QDropEvent* e) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The grid view's host
+// The window interface
 
 QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
+
+void MainWindow1::setTitle(const QString& title) { setWindowTitle(title); }
+
+void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
 QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
 
@@ -574,29 +566,66 @@ void MainWindow1::clearCanvasTip() {
         canvas1_->setToolTip(QString());
 }
 
+void MainWindow1::redrawGrid() {
+    drawgrid4();
+    repaintCanvasLater();
+}
+
+bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+
+QColor MainWindow1::highlightColour() const { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+QColor MainWindow1::darkBevelColour() const { return QGuiApplication::palette().color(QPalette::Dark); }
+
 int MainWindow1::selectedTab() const { return tabPanel_->currentIndex(); }
 
 void MainWindow1::repaintListLater(int tab) { (tab == 0 ? listBox1_ : listBox2_)->update(); }
+
+QStringList MainWindow1::placedRows() const {
+    QStringList rows;
+    for (int i = 0; i < listBox1_->count(); ++i)
+        rows << listBox1_->item(i)->text();
+    return rows;
+}
+
+void MainWindow1::showPlacedList() { tabPanel_->setCurrentIndex(0); }
+
+void MainWindow1::repaintWindow() { repaint(); }
+
+void MainWindow1::bringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(); }
 
 void MainWindow1::showManualWnd() {
     if (subsystems().gridEditing.showManualWnd)
         subsystems().gridEditing.showManualWnd();
 }
 
+void MainWindow1::showImportPreview() {
+    if (subsystems().listImport.showImportPreview)
+        subsystems().listImport.showImportPreview();
+}
+
 void MainWindow1::setNographicselected(bool on) {
-    nographicselected = on;
+    nographicselected_ = on;
     scheduleMenuRefresh();
 }
 
 void MainWindow1::setNohtmlselected(bool on) {
-    nohtmlselected = on;
+    nohtmlselected_ = on;
     scheduleMenuRefresh();
 }
 
 void MainWindow1::setNoexportselected(bool on) {
-    noexportselected = on;
+    noexportselected_ = on;
     scheduleMenuRefresh();
 }
+
+void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
 
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);
@@ -604,7 +633,7 @@ QString MainWindow1::choosePictureFile(const QString& startIn, const QString& ti
 
 bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-void MainWindow1::showSaveChanges() { SaveChanges::ask(this); }
+SaveAnswer MainWindow1::showSaveChanges() { return SaveChanges::ask(this); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 
@@ -622,12 +651,11 @@ void MainWindow1::newfw() {
     if (subsystems().documents.newfw)
         subsystems().documents.newfw();
     // A new document has no picture, no web page and no words to export.
-    nohtmlselected = false;
-    noexportselected = false;
-    nographicselected = false;
+    nohtmlselected_ = false;
+    noexportselected_ = false;
+    nographicselected_ = false;
     scheduleMenuRefresh();
 }
-
 void MainWindow1::OpenFW(const QString& file) {
     if (!subsystems().documents.OpenFW) {
         notAvailable();

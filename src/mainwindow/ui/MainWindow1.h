@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DocumentHost.h"
-#include "gridview/GridHost.h"
 #include "gridview/GridView.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/Window.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -35,7 +35,7 @@ class ContentArea;
 // the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
 // commands chosen from them, enables the menu items from the document's state, and reports
 // the engine's list, caption, focus and grid changes on screen.
-class MainWindow1 : public QMainWindow, public DocumentHost, public PuzzleObserver, public GridHost {
+class MainWindow1 : public QMainWindow, public Window, public PuzzleObserver {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use.
@@ -191,7 +191,6 @@ public:
     void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
     void resetgrid() { gridView_.resetgrid(); }
     void Loadgraphic() { gridView_.Loadgraphic(); }
-    void SetGraphicLocation() { gridView_.SetGraphicLocation(); }
     void removegraphic() { gridView_.removegraphic(); }
     void ExportAsPicture() { gridView_.ExportAsPicture(); }
     QString PictureToString(const QImage& pic) const;
@@ -201,31 +200,52 @@ public:
     // The puzzle documents' side of the window: the document routines and what they show.
     DocumentCommands* documents() const { return documents_; }
 
-    // ---- GridHost -------------------------------------------------------------------
+    // ---- Window ---------------------------------------------------------------------
+    CommandTable& commands() override { return commandTable_; }
+    void setTitle(const QString& title) override;
+    void setSizeField(const QString& text) override;
+    void setNographicselected(bool on) override;
+    void setNohtmlselected(bool on) override;
+    void setNoexportselected(bool on) override;
+    void setoldwcnt(int count) override;
     QSize canvasSize() const override;
     int windowWidth() const override;
     void repaintCanvasLater() override;
     void repaintCanvasNow() override;
     void clearCanvasTip() override;
+    void redrawGrid() override;
+    void SetGraphicLocation() override { gridView_.SetGraphicLocation(); }
+    bool darkMode() const override;
+    QColor highlightColour() const override;
+    QColor darkBevelColour() const override;
     int selectedTab() const override;
     void repaintListLater(int tab) override;
-    void showManualWnd() override;
-    void setNographicselected(bool on) override;
-    void setNohtmlselected(bool on) override;
-    void setNoexportselected(bool on) override;
+    QStringList placedRows() const override;
+    void showPlacedList() override;
+    void repaintWindow() override;
+    void bringToFront() override;
+    void showSaveNotice() override;
     QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
     bool exportPicture(const QImage& picture) override;
-
-    // ---- DocumentHost ---------------------------------------------------------------
-    void showSaveChanges() override;
+    SaveAnswer showSaveChanges() override;
     void closeSaveChanges() override;
     bool SaveFW() override;
     void newfw() override;
     void OpenFW(const QString& file) override;
+    void Launchlist(const QString& file) override;
+    void showManualWnd() override;
     void showShapeEditor() override;
     void Clearshape() override;
     void LaunchShape(const QString& file) override;
-    void Launchlist(const QString& file) override;
+    void showImportPreview() override;
+    void SetFwords() override {}
+    void SetCWords() override {}
+
+    // The menu-enabling flags.
+    bool nographicselected() const { return nographicselected_; }
+    bool nohtmlselected() const { return nohtmlselected_; }
+    bool noexportselected() const { return noexportselected_; }
+    int oldwcnt() const { return oldwcnt_; }
 
     // The print command of the print options windows: prints the current puzzle through the
     // system print dialog. The preview hook does nothing.
@@ -262,10 +282,6 @@ public:
     bool bIHaveBeenInited = false;
     int Phototoggle = 0;
     bool savecancel = false;
-    bool nographicselected = false;  // a background picture is in the grid
-    bool nohtmlselected = false;     // a puzzle exists for the web page export
-    bool noexportselected = false;   // words exist for the word/clue exports
-    int oldwcnt = 0;                 // the word count kept when a word/clue import starts
     Array1<QString, 2> directionstring;
     Array1<int, 26> ulet;
     Array1<int, 26> tempc;
@@ -335,6 +351,11 @@ private:
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
     QHash<QString, Command> commands_;
+    CommandTable commandTable_;
+    bool nographicselected_ = false; // a background picture is in the grid
+    bool nohtmlselected_ = false;    // a puzzle exists for the web page export
+    bool noexportselected_ = false;  // words exist for the word/clue exports
+    int oldwcnt_ = 0;                // the word count kept when a word/clue import starts
     bool menuRefreshPending_ = false;
     bool waitCursorShown_ = false;
 };

@@ -302,12 +302,12 @@ void MainWindow1::Event_EnableMenuItems() {
     set("FileImportWordListFromClipboard", true);
     set("FileExport", true);
     set("FileExport2", true);
-    set("FileExportHTML", nohtmlselected);
-    set("ExportAsHTMLStaticWebPage", nohtmlselected);
-    set("ExportWordClueListColonSeparated", noexportselected);
-    set("ExportWordClueListTabSeparated", noexportselected);
-    set("ExportFormattedClues", noexportselected);
-    set("ExportWordListOnly", noexportselected);
+    set("FileExportHTML", nohtmlselected_);
+    set("ExportAsHTMLStaticWebPage", nohtmlselected_);
+    set("ExportWordClueListColonSeparated", noexportselected_);
+    set("ExportWordClueListTabSeparated", noexportselected_);
+    set("ExportFormattedClues", noexportselected_);
+    set("ExportWordListOnly", noexportselected_);
     // Edit
     for (const char* name : {"EditCopySolution", "EditCopyCrossword", "EditManualMode", "EditSize", "EditRegenerate",
                              "RegeneratePuzzleAlphabeticalOrder", "RegeneratePuzzleRandomOrder",
@@ -316,7 +316,7 @@ void MainWindow1::Event_EnableMenuItems() {
     // Options
     for (const char* name : {"OptionsAutoCreate", "OptionsAddGraphics", "OptionsCreateWordlist", "OptionsEditWordlist"})
         set(name, true);
-    set("OptionsRemoveGraphic", nographicselected);
+    set("OptionsRemoveGraphic", nographicselected_);
     set("OptionsEnterClues", true);
     // Puzzles
     for (const char* name : {"PuzzlesStandard", "PuzzlesClue", "PuzzlesClueless", "PuzzlesWordmatch", "PuzzlesCodeWords",

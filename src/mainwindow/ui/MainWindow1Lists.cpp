@@ -103,9 +103,6 @@ void MainWindow1::showStandardCursor() {
 
 void MainWindow1::makeCursorVisible() {}
 
-void MainWindow1::enableExportCommands() {
-    noexportselected = true;
-    scheduleMenuRefresh();
-}
+void MainWindow1::enableExportCommands() { setNoexportselected(true); }
 
 } // namespace qv

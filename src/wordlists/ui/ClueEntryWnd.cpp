@@ -51,7 +51,7 @@ QFont arial12() {
 
 ClueEntryWnd* ClueEntryWnd::existing() { return current.data(); }
 
-ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, WordListHost& host) {
+ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, Window& host) {
     if (current)
         current->close();
     auto* w = new ClueEntryWnd(parent, host);
@@ -62,7 +62,7 @@ ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, WordListHost& host) {
     return w;
 }
 
-ClueEntryWnd::ClueEntryWnd(QWidget* parent, WordListHost& host)
+ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint), host_(host) {
     setObjectName(QStringLiteral("ClueEntryWnd"));
     setWindowTitle(App::kClueEntryTitle());

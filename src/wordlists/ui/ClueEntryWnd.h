@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qv {
 
-class WordListHost;
+class Window;
 
 // The clue entry window: the placed words one at a time, each with its clue to edit, with
 // Next and Previous (wrapping), the dictionary buttons, Remove All, Export, Cancel and OK.
@@ -21,7 +21,7 @@ class ClueEntryWnd : public QDialog {
     Q_OBJECT
 public:
     // Opens the window over `parent` (modal; returns at once) on the placed words.
-    static ClueEntryWnd* open(QWidget* parent, WordListHost& host);
+    static ClueEntryWnd* open(QWidget* parent, Window& host);
     static ClueEntryWnd* existing();
 
     ClueEntry& entry() { return entry_; }
@@ -47,7 +47,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    ClueEntryWnd(QWidget* parent, WordListHost& host);
+    ClueEntryWnd(QWidget* parent, Window& host);
     void Event_Open();
     void showCurrent();
     QPushButton* button(const QString& name, const QString& text, const QRect& r, const QString& tip = QString());
@@ -61,7 +61,7 @@ private:
     };
     QList<Placed> placed_;
 
-    WordListHost& host_;
+    Window& host_;
     ClueEntry entry_;
     QPlainTextEdit* clueEF_ = nullptr;
     QLineEdit* answerEF_ = nullptr;

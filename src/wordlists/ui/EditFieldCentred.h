@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class WordListHost;
+class Window;
 
 // The main window's word entry field: Return or Enter checks the typed word, adds it to the
 // word list and has it placed; a paste holding a line break is refused with the beep, and
@@ -17,7 +17,7 @@ public:
     explicit EditFieldCentred(QWidget* parent = nullptr);
 
     // The window the field reports to (not owned); without one Return does nothing.
-    void setHost(WordListHost* host) { host_ = host; }
+    void setHost(Window* host) { host_ = host; }
 
     // Edit > Paste while the field has the focus.
     void pasteChecked();
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    WordListHost* host_ = nullptr;
+    Window* host_ = nullptr;
 };
 
 } // namespace qv

@@ -12,7 +12,7 @@ class QTabWidget;
 
 namespace qv {
 
-class WordListHost;
+class Window;
 
 // The row colours of the two word lists by appearance and row parity; the placed list's
 // text colour (the unused list keeps its own).

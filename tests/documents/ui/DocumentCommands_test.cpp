@@ -1,4 +1,4 @@
-#include "app/DocumentHost.h"
+#include "app/OpenDocument.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/PuzzleFile.h"
@@ -118,8 +118,8 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     EXPECT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.savevolfile, small);
     EXPECT_EQ(main->documents()->sizeText(), "15 x 10");
-    EXPECT_TRUE(main->noexportselected && main->nohtmlselected);
-    EXPECT_FALSE(main->nographicselected);
+    EXPECT_TRUE(main->noexportselected() && main->nohtmlselected());
+    EXPECT_FALSE(main->nographicselected());
 
     // Dropped on the window, with unsaved changes the user lets go.
     g.gsavecrossword = true;
@@ -128,7 +128,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     EXPECT_EQ(main->windowTitle(), "Quorvane V6 - Picture.QVXTEXT");
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(g.newbmp, 1);
-    EXPECT_TRUE(main->nographicselected);
+    EXPECT_TRUE(main->nographicselected());
 
     // A player file handed over is read without its answer slots.
     Event_OpenDocument(*main, copy("small.qvytext", "small.qvytext"));

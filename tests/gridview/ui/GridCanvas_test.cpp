@@ -1,5 +1,5 @@
-#include "app/DocumentHost.h"
-#include "gridview/GridHost.h"
+#include "app/OpenDocument.h"
+#include "support/StubWindow.h"
 #include "gridview/GridView.h"
 #include "gridview/ui/GridCanvas.h"
 #include "mainwindow/ui/MainWindow1.h"
@@ -19,7 +19,7 @@ using namespace qv;
 namespace {
 
 // A window around a lone canvas: repaint requests go to the canvas itself.
-class CanvasHost : public GridHost {
+class CanvasHost : public qv::test::StubWindow {
 public:
     GridCanvas* canvas = nullptr;
     QSize canvasSize() const override { return canvas ? canvas->size() : QSize(); }
@@ -29,16 +29,8 @@ public:
     void clearCanvasTip() override { canvas->setToolTip(QString()); }
 };
 
-class NoDocuments : public DocumentHost {
+class NoDocuments : public qv::test::StubWindow {
 public:
-    void showSaveChanges() override {}
-    void closeSaveChanges() override {}
-    bool SaveFW() override { return false; }
-    void newfw() override {}
-    void OpenFW(const QString&) override {}
-    void showShapeEditor() override {}
-    void Clearshape() override {}
-    void LaunchShape(const QString&) override {}
     void Launchlist(const QString& f) override { lists << f; }
     QStringList lists;
 };

@@ -57,9 +57,9 @@ TEST_F(Commands, MenuItemsReachTheirWork) {
         resetGlobals();
         w->Init();
         globals().setObserver(w);
-        w->nographicselected = true;
-        w->nohtmlselected = true;
-        w->noexportselected = true;
+        w->setNographicselected(true);
+        w->setNohtmlselected(true);
+        w->setNoexportselected(true);
         if (r.words) {
             type("CAT");
             type("TREE");
@@ -209,7 +209,7 @@ TEST_F(Commands, GuardsAndTheirAlerts) {
          },
          "Error Alert", "Relocation Error"},
     };
-    w->nohtmlselected = true;
+    w->setNohtmlselected(true);
     for (const Row& r : rows) {
         alerts.shown.clear();
         fakes.calls.clear();
@@ -273,9 +273,9 @@ TEST_F(Commands, GraphicCommands) {
     choose("OptionsAddGraphics");
     EXPECT_EQ(dialogTitle, "QFileDialog");
     EXPECT_TRUE(globals().Clipart.isNull());
-    EXPECT_FALSE(w->nographicselected);
+    EXPECT_FALSE(w->nographicselected());
 
-    w->nographicselected = true; // as if a picture were there
+    w->setNographicselected(true); // as if a picture were there
     choose("OptionsRemoveGraphic");
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, "There is no graphic to remove.");
@@ -395,11 +395,13 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
 
 // A new document drops the three availability flags of the window.
 TEST_F(Commands, NewDocumentClearsTheWindowFlags) {
-    w->nohtmlselected = w->noexportselected = w->nographicselected = true;
+    w->setNohtmlselected(true);
+    w->setNoexportselected(true);
+    w->setNographicselected(true);
     choose("FileNew");
-    EXPECT_FALSE(w->nohtmlselected);
-    EXPECT_FALSE(w->noexportselected);
-    EXPECT_FALSE(w->nographicselected);
+    EXPECT_FALSE(w->nohtmlselected());
+    EXPECT_FALSE(w->noexportselected());
+    EXPECT_FALSE(w->nographicselected());
     QApplication::processEvents();
     EXPECT_FALSE(item("OptionsRemoveGraphic")->isEnabled());
 }

@@ -155,13 +155,17 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
     Globals& g = globals();
     g.gsavecrossword = false;
     g.srego = g.sarego = true;
-    w->nographicselected = w->nohtmlselected = w->noexportselected = true;
+    w->setNographicselected(true);
+    w->setNohtmlselected(true);
+    w->setNoexportselected(true);
     for (const QString& name : names) {
         if (name == "FileQuit")
             continue;
         QAction* a = w->menuItem(name);
         g.srego = g.sarego = true; // File > New clears them
-        w->nographicselected = w->nohtmlselected = w->noexportselected = true;
+        w->setNographicselected(true);
+        w->setNohtmlselected(true);
+        w->setNoexportselected(true);
         w->EFHelp()->setFocus();
         w->EFHelp()->setText("WORD");
         ran.clear();

@@ -107,9 +107,9 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
         g.srego = s.srego;
         g.sarego = s.sarego;
         g.prego = s.prego;
-        w->nohtmlselected = s.html;
-        w->noexportselected = s.exports;
-        w->nographicselected = s.graphic;
+        w->setNohtmlselected(s.html);
+        w->setNoexportselected(s.exports);
+        w->setNographicselected(s.graphic);
         w->Event_EnableMenuItems();
         const struct {
             const char* name;
@@ -192,7 +192,9 @@ TEST_F(MenuBar, OldLayoutItemNeedsItsReader) {
 TEST_F(MenuBarWithoutParts, CommandsOfMissingPartsStayDisabled) {
     Globals& g = globals();
     g.srego = g.sarego = true;
-    w->nohtmlselected = w->noexportselected = w->nographicselected = true;
+    w->setNohtmlselected(true);
+    w->setNoexportselected(true);
+    w->setNographicselected(true);
     w->Event_EnableMenuItems();
     for (const char* name :
          {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileSaveAsPlayerFile", "FileImportWordClue",

@@ -56,9 +56,9 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
     EXPECT_EQ(w->directionstring(0), "2");
     EXPECT_EQ(w->directionstring(1), "4");
     EXPECT_EQ(w->directionstring(2), "8");
-    EXPECT_FALSE(w->noexportselected);
-    EXPECT_FALSE(w->nohtmlselected);
-    EXPECT_FALSE(w->nographicselected);
+    EXPECT_FALSE(w->noexportselected());
+    EXPECT_FALSE(w->nohtmlselected());
+    EXPECT_FALSE(w->nographicselected());
     EXPECT_TRUE(w->bIHaveBeenInited);
     EXPECT_NE(w->myID, 0);
 
@@ -182,7 +182,7 @@ TEST_F(StartUp, TypedWordsReachTheListsAndCaptions) {
     EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (1)");
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
-    EXPECT_TRUE(w->noexportselected);
+    EXPECT_TRUE(w->noexportselected());
     for (const QString& row : placedRows())
         EXPECT_EQ(row, row.trimmed());
 }

@@ -61,7 +61,7 @@ TEST_F(WordListsUi, ReturnInTheEntryFieldPlacesTheWord) {
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(w->ListBox1()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
-    EXPECT_TRUE(w->nohtmlselected && w->noexportselected);
+    EXPECT_TRUE(w->nohtmlselected() && w->noexportselected());
     type(QStringLiteral("a b"));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert4());
@@ -150,7 +150,7 @@ TEST(RowColours, FollowTheAppearanceAndParity) {
 TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
-    ClueEntryWnd* clues = ClueEntryWnd::open(w, *mainWindowWordLists());
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
     QPlainTextEdit* area = clues->ClueEF();
     EXPECT_EQ(clues->ClueNumEF()->text(), QStringLiteral("1 of %1").arg(globals().totalwords));
     area->setFocus();

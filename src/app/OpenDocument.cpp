@@ -1,7 +1,9 @@
-#include "app/DocumentHost.h"
+#include "app/OpenDocument.h"
 
 #include "app/App.h"
 #include "app/Messages.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/Window.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
 
@@ -30,23 +32,12 @@ DocumentKind documentKindOf(const QString& fileName) {
     return DocumentKind::Unknown;
 }
 
-bool offerToSaveChanges(DocumentHost& host) {
-    Globals& g = globals();
-    if (!g.gsavecrossword)
-        return true;
-    g.saveaction = 2;
-    host.showSaveChanges();
-    host.closeSaveChanges();
-    const QString answer = g.ButtonPressed;
-    if (answer == QLatin1String("Save")) {
-        // A save that wrote nothing (dialog cancelled, write failed) counts as Cancel:
-        // the unsaved puzzle must not be replaced.
-        return !(g.totalwords > 0 && !host.SaveFW());
-    }
-    return answer == QLatin1String("DontSave");
+bool offerToSaveChanges(Window& window) {
+    // Any unsaved change is asked about; "Save" with no placed word writes nothing.
+    return goesOn(runSaveStep(window, SaveGuard::ChangesOnly));
 }
 
-bool openDocumentByKind(DocumentHost& host, const QString& file) {
+bool openDocumentByKind(Window& host, const QString& file) {
     switch (documentKindOf(QFileInfo(file).fileName())) {
     case DocumentKind::Puzzle:
     case DocumentKind::Player:
@@ -68,7 +59,7 @@ bool openDocumentByKind(DocumentHost& host, const QString& file) {
     return false;
 }
 
-void Event_OpenDocument(DocumentHost& host, const QString& file) {
+void Event_OpenDocument(Window& host, const QString& file) {
     WaitCursor wait;
     if (!offerToSaveChanges(host))
         return;
@@ -78,15 +69,8 @@ void Event_OpenDocument(DocumentHost& host, const QString& file) {
     }
 }
 
-bool SaveCheck(DocumentHost& host) {
-    Globals& g = globals();
-    if (!(g.totalwords > 0 && g.gsavecrossword))
-        return true;
-    host.showSaveChanges();
-    const QString answer = g.ButtonPressed;
-    if (answer == QLatin1String("Save"))
-        return host.SaveFW(); // a save that wrote nothing keeps the program running
-    return answer == QLatin1String("DontSave");
+bool SaveCheck(Window& window) {
+    return goesOn(runSaveStep(window, SaveGuard::ChangesAndWords, SaveMoment::AtQuit));
 }
 
 } // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+class Window;
+
+// The kinds of document recognised by the ending of their name.
+enum class DocumentKind { Puzzle, Player, Shape, WordList, Unknown };
+
+// Tests the upper-cased name against the known endings in their fixed order.
+DocumentKind documentKindOf(const QString& fileName);
+
+// Offers to save unsaved changes before a document replaces the puzzle. False when the user
+// cancelled, or answered "Save" and nothing was saved.
+bool offerToSaveChanges(Window& window);
+
+// Passes a file to the reader of its kind; false when its name has no known ending.
+bool openDocumentByKind(Window& window, const QString& file);
+
+// Handles a document handed over by the system or dropped on a window: offers to save
+// unsaved changes, then passes the file to its reader.
+void Event_OpenDocument(Window& window, const QString& file);
+
+// The quit-time check: true when closing may go on, false when the user cancelled.
+bool SaveCheck(Window& window);
+
+} // namespace qv

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+class CommandTable;
+
+// The answer to the save-changes prompt.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
+// The main window as every other part of the program sees it, without its widgets: what
+// the document routines, the word lists, the grid view and the option windows ask of it,
+// one operation to one name. Each part receives it from its install function; nothing
+// reaches the window through a global instance. The main window implements it.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // ---- Commands -----------------------------------------------------------------------
+    // The table every part adds its menu and toolbar commands to.
+    virtual CommandTable& commands() = 0;
+
+    // ---- Title and fields ---------------------------------------------------------------
+    // The window's title ("Quorvane V6 - " and the document's name).
+    virtual void setTitle(const QString& title) = 0;
+    // The grid size field ("25 x 20").
+    virtual void setSizeField(const QString& text) = 0;
+
+    // ---- Menu-enabling flags (each refreshes the menus) ---------------------------------
+    // Remove Graphic: a background picture is in the grid.
+    virtual void setNographicselected(bool on) = 0;
+    // The web page exports: a puzzle exists to export.
+    virtual void setNohtmlselected(bool on) = 0;
+    // The four word/clue list exports: words exist.
+    virtual void setNoexportselected(bool on) = 0;
+    // The word count kept when a word/clue import starts; the import preview's Cancel puts
+    // it back.
+    virtual void setoldwcnt(int count) = 0;
+
+    // ---- The grid view ------------------------------------------------------------------
+    // Width and height of the grid canvas in whole pixels.
+    virtual QSize canvasSize() const = 0;
+    // Width of the window's content; the highlight's pen is thicker in a wide window.
+    virtual int windowWidth() const = 0;
+    // Repaint requests of the grid canvas: at the next drawing, or at once.
+    virtual void repaintCanvasLater() = 0;
+    virtual void repaintCanvasNow() = 0;
+    // Clears the canvas's tip text.
+    virtual void clearCanvasTip() = 0;
+    // Rebuilds the grid view's picture from the shared state and repaints it.
+    virtual void redrawGrid() = 0;
+    // Lays the grid cells out and reserves the picture's block of cells.
+    virtual void SetGraphicLocation() = 0;
+    // Appearance: dark when the palette's window colour is dark; the system colour of
+    // selected text's background; the system's dark bevel colour.
+    virtual bool darkMode() const = 0;
+    virtual QColor highlightColour() const = 0;
+    virtual QColor darkBevelColour() const = 0;
+
+    // ---- The word lists -----------------------------------------------------------------
+    // The selected page of the word-list tabs (0 the placed words, 1 the unused words) and
+    // a deferred repaint of the list on page `tab`.
+    virtual int selectedTab() const = 0;
+    virtual void repaintListLater(int tab) = 0;
+    // The texts of the placed-word list's rows, top row first.
+    virtual QStringList placedRows() const = 0;
+    // Makes the placed-word list visible.
+    virtual void showPlacedList() = 0;
+
+    // ---- The window itself --------------------------------------------------------------
+    // Repaints the whole window at once.
+    virtual void repaintWindow() = 0;
+    // Brings the window to the front.
+    virtual void bringToFront() = 0;
+    // Shows the notice that confirms a save.
+    virtual void showSaveNotice() = 0;
+
+    // ---- Dialogs ------------------------------------------------------------------------
+    // The open dialog of the add-graphic command, modal within the window and filtered to
+    // JPEG and PNG files. Returns the chosen path, or empty when cancelled.
+    virtual QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) = 0;
+    // The picture export: the user picks name, folder and format. True when it was saved.
+    virtual bool exportPicture(const QImage& picture) = 0;
+
+    // ---- Documents ----------------------------------------------------------------------
+    // Shows the save-changes prompt modally and returns its answer (also left in
+    // globals().ButtonPressed). After "Don't Save" the prompt is only hidden.
+    virtual SaveAnswer showSaveChanges() = 0;
+    // Closes the prompt if it is still there.
+    virtual void closeSaveChanges() = 0;
+    // Saves the puzzle (asking for a file the first time); true only when a file was written.
+    virtual bool SaveFW() = 0;
+    // Makes the document a new, empty puzzle (no picture, nothing to export).
+    virtual void newfw() = 0;
+    // Reads a puzzle or player file; once it has been read and checked, a new document
+    // takes its puzzle. A refused file changes nothing.
+    virtual void OpenFW(const QString& file) = 0;
+    // Reads a word list file into a new crossword.
+    virtual void Launchlist(const QString& file) = 0;
+
+    // ---- Windows of other parts ---------------------------------------------------------
+    // The manual placement window, which takes the word waiting in `manualtext`.
+    virtual void showManualWnd() = 0;
+    // The shape editor, its clearing, and a shape file opened in it.
+    virtual void showShapeEditor() = 0;
+    virtual void Clearshape() = 0;
+    virtual void LaunchShape(const QString& file) = 0;
+    // The import preview, which takes the lines a word/clue reader left.
+    virtual void showImportPreview() = 0;
+    // The layouts of the second data set (find-a-word and clue-less crossword).
+    virtual void SetFwords() = 0;
+    virtual void SetCWords() = 0;
+};
+
+} // namespace qv

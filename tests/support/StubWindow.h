@@ -1,0 +1,71 @@
+#pragma once
+
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/Window.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace qv::test {
+
+// A window that does nothing: every call is accepted and answers a neutral value. Test
+// doubles derive from it and override what they record. Its colours are the application
+// palette's, as the main window's are.
+class StubWindow : public Window {
+public:
+    CommandTable& commands() override { return table; }
+    void setTitle(const QString&) override {}
+    void setSizeField(const QString&) override {}
+    void setNographicselected(bool) override {}
+    void setNohtmlselected(bool) override {}
+    void setNoexportselected(bool) override {}
+    void setoldwcnt(int) override {}
+    QSize canvasSize() const override { return QSize(508, 464); }
+    int windowWidth() const override { return 800; }
+    void repaintCanvasLater() override {}
+    void repaintCanvasNow() override {}
+    void clearCanvasTip() override {}
+    void redrawGrid() override {}
+    void SetGraphicLocation() override {}
+    bool darkMode() const override { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+    QColor highlightColour() const override { return QGuiApplication::palette().color(QPalette::Highlight); }
+    QColor darkBevelColour() const override { return QGuiApplication::palette().color(QPalette::Dark); }
+    int selectedTab() const override { return 0; }
+    void repaintListLater(int) override {}
+    QStringList placedRows() const override { return {}; }
+    void showPlacedList() override {}
+    void repaintWindow() override {}
+    void bringToFront() override {}
+    void showSaveNotice() override {}
+    QString choosePictureFile(const QString&, const QString&, const QString&) override { return QString(); }
+    bool exportPicture(const QImage&) override { return false; }
+    SaveAnswer showSaveChanges() override { return SaveAnswer::Cancel; }
+    void closeSaveChanges() override {}
+    bool SaveFW() override { return false; }
+    void newfw() override {}
+    void OpenFW(const QString&) override {}
+    void Launchlist(const QString&) override {}
+    void showManualWnd() override {}
+    void showShapeEditor() override {}
+    void Clearshape() override {}
+    void LaunchShape(const QString&) override {}
+    void showImportPreview() override {}
+    void SetFwords() override {}
+    void SetCWords() override {}
+
+    // Turns a scripted prompt answer ("Save", "DontSave", anything else) into the prompt's
+    // result, leaving it in ButtonPressed as the prompt does.
+    static SaveAnswer answerFromText(const QString& text);
+
+    CommandTable table;
+};
+
+inline SaveAnswer StubWindow::answerFromText(const QString& text) {
+    if (text == QLatin1String("Save"))
+        return SaveAnswer::Save;
+    if (text == QLatin1String("DontSave"))
+        return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
+}
+
+} // namespace qv::test

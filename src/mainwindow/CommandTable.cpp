@@ -26,9 +26,8 @@ const CommandRow* CommandTable::findTool(const QString& tool) const {
     return nullptr;
 }
 
-bool CommandTable::enabled(const QString& name) const {
-    const CommandRow* r = find(name);
-    return r && (!r->enabled || r->enabled());
+CommandRow toolCommand(const QString& tool, std::function<bool()> run, std::function<bool()> ready) {
+    return CommandRow{tool, tool, std::move(run), {}, std::move(ready)};
 }
 
 } // namespace qv

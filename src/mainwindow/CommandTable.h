@@ -20,10 +20,19 @@ struct CommandRow {
     // The handler. Its result tells the platform whether the command was handled; a row
     // without one (a submenu title, an editing item the focused field answers) runs nothing.
     std::function<bool()> run;
-    // When the menu item and the tool are enabled; empty means always. A command whose
-    // part of the program is not built yet says false here.
+    // When the menu item and the tool are enabled by the document's state; empty means
+    // always.
     std::function<bool()> enabled;
+    // Whether the part of the program the command needs is there; empty means always. A
+    // command that is not ready stays disabled and does not run.
+    std::function<bool()> ready;
+
+    bool isReady() const { return !ready || ready(); }
+    bool isEnabled() const { return isReady() && (!enabled || enabled()); }
 };
+
+// A command the toolbar alone offers: its tool's name is its name.
+CommandRow toolCommand(const QString& tool, std::function<bool()> run, std::function<bool()> ready = {});
 
 // The main window's commands, one row each. Every part of the program adds its own rows
 // from its install function; the menu bar and the toolbar find their commands here.
@@ -35,8 +44,6 @@ public:
     const CommandRow* find(const QString& name) const;
     // The row a toolbar item runs (letter case ignored), or nullptr.
     const CommandRow* findTool(const QString& tool) const;
-    // Whether a row can run now: it exists and its enabling rule holds.
-    bool enabled(const QString& name) const;
     const std::vector<CommandRow>& rows() const { return rows_; }
 
 private:

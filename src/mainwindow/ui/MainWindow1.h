@@ -75,7 +75,7 @@ public:
     bool runMenuCommand(const QString& name);
     // Whether the window has a handler under that name, and whether it can run now (the
     // part of the program it needs is there).
-    bool hasHandler(const QString& name) const { return commands_.contains(name); }
+    bool hasHandler(const QString& name) const;
     bool commandReady(const QString& name) const;
 
     // The toolbar's action event, and its dispatch by item name (letter case ignored).
@@ -300,14 +300,16 @@ private:
     void CreateControls();
     void _CreateControls0();
     void registerCommands();
+    // The command rows of each menu and of the toolbar.
+    void addFileCommands();
+    void addEditCommands();
+    void addOptionsCommands();
+    void addPuzzlesCommands();
+    void addHelpCommands();
+    void addToolbarCommands();
     void attachDocuments();
     void connectMenus();
 
-    struct Command {
-        std::function<bool()> run;
-        std::function<bool()> ready; // empty = always ready
-    };
-    void add(const QString& name, std::function<bool()> run, std::function<bool()> ready = {});
 
     // Steps shared by menu items and tools.
     void newDocument();               // newfw, the untitled name and the title
@@ -326,7 +328,6 @@ private:
     void setFieldTextSizes();
     bool isProgramShortcut(const QKeyEvent* e) const;
     void refreshToolbar();
-    bool toolReady(const QString& name) const;
 
     Menu* menu_ = nullptr;
     Toolbar12* toolbar_ = nullptr;
@@ -350,7 +351,6 @@ private:
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
-    QHash<QString, Command> commands_;
     CommandTable commandTable_;
     bool nographicselected_ = false; // a background picture is in the grid
     bool nohtmlselected_ = false;    // a puzzle exists for the web page export

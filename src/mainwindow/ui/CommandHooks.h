@@ -1,0 +1,60 @@
+#pragma once
+
+// What the main window's commands need of the parts of the program that are not built
+// into the window: each rule says whether that part's entry point is there, so a command
+// whose part has not landed stays disabled in the menus and on the toolbar.
+#include "mainwindow/ui/Subsystems.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace qv::commandhooks {
+
+inline Subsystems& hooks() { return subsystems(); }
+
+inline bool canCreateDocument() { return hooks().documents.newfw && hooks().documents.SaveFW; }
+inline bool canOpenDocument() { return hooks().documents.LoadFW && hooks().documents.SaveFW; }
+inline bool canSave() { return bool(hooks().documents.SaveFW); }
+inline bool canSaveAs() { return bool(hooks().documents.SaveFWAs); }
+inline bool canSavePlayer() { return bool(hooks().documents.SavePQV2); }
+inline bool canOpenOld() { return bool(hooks().documents.LoadQVOld); }
+inline bool canImportWordClue() {
+    return canCreateDocument() && hooks().wordLists.LoadWordClue && hooks().listImport.showImportPreview;
+}
+inline bool canImportClipboard() { return bool(hooks().wordLists.ClipboardImport); }
+inline bool canExportWeb() { return bool(hooks().webExport.showPrintHTMLWnd); }
+inline bool canExportWordClue() { return bool(hooks().wordLists.ExportWordClueList); }
+inline bool canExportList() { return bool(hooks().wordLists.ExportList); }
+inline bool canExportClues() { return bool(hooks().wordLists.ExportFormattedClues); }
+inline bool canPrint() { return bool(hooks().printOptions.showPrintWnd); }
+inline bool canCopyPicture() { return bool(hooks().printOptions.showPrintClipWnd); }
+inline bool canCopyClues() { return bool(hooks().wordLists.PrintClipboardClues); }
+inline bool canSize() { return bool(hooks().gridEditing.showSetSizeWnd); }
+inline bool canManual() { return bool(hooks().gridEditing.showManualWnd); }
+inline bool canShape() { return bool(hooks().gridEditing.showShapeWnd); }
+inline bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd); }
+inline bool canAuto() { return bool(hooks().creation.showAutoWnd); }
+inline bool canEditList() { return bool(hooks().creation.showCreateWnd); }
+inline bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
+inline bool canEnterClues() { return bool(hooks().wordLists.showClueEntry); }
+inline bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
+
+inline void call(const std::function<void()>& f) {
+    if (f)
+        f();
+}
+
+// Enabling rules: always, never, or a rule joined with the readiness of a part.
+inline std::function<bool()> always() { return {}; }
+inline std::function<bool()> never() {
+    return [] { return false; };
+}
+inline std::function<bool()> when(std::function<bool()> state, bool (*ready)() = nullptr) {
+    return [state = std::move(state), ready] { return state() && (!ready || ready()); };
+}
+inline std::function<bool()> whenReady(bool (*ready)()) {
+    return [ready] { return ready(); };
+}
+
+} // namespace qv::commandhooks

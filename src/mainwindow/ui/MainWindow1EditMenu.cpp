@@ -1,0 +1,209 @@
+// The Edit menu: its command rows and handlers, and the word steps its tools share.
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "app/App.h"
+#include "app/Catalogue.h"
+#include "app/Messages.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/ui/CommandHooks.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "gridview/ui/GridCanvas.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace qv {
+
+using namespace commandhooks;
+
+void MainWindow1::addEditCommands() {
+    CommandTable& t = commandTable_;
+    // Cut, Copy, Paste and Select All are enabled by the focused text field alone.
+    t.add({"EditCut", {}, {}, never(), {}});
+    t.add({"EditCopy", {}, {}, never(), {}});
+    t.add({"EditPaste", {}, {}, never(), {}});
+    t.add({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
+    t.add({"EditCopyCrossword", {}, [this] { return EditCopyCrossword(); }, always(), canCopyPicture});
+    t.add({"EditCopySolution", {}, [this] { return EditCopySolution(); }, always(), canCopyPicture});
+    t.add({"EditCopyClues", {}, [this] { return EditCopyClues(); }, always(), canCopyClues});
+    t.add({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
+    t.add({"EditSize", {}, [this] { return EditSize(); }, always(), canSize});
+    t.add({"EditRegenerate", {}, {}, always(), {}});
+    t.add({"RegeneratePuzzleRandomOrder", {}, [this] { return RegeneratePuzzleRandomOrder(); }, always(), {}});
+    t.add({"RegeneratePuzzleAlphabeticalOrder", {}, [this] { return RegeneratePuzzleAlphabeticalOrder(); }, always(),
+           {}});
+    t.add({"AlphabeticalOrderAZ", {}, [this] { return AlphabeticalOrderAZ(); }, always(), {}});
+    t.add({"AlphabeticalOrderZA", {}, [this] { return AlphabeticalOrderZA(); }, always(), {}});
+    t.add({"RegeneratePuzzleWordLengthOrder", {}, {}, always(), {}});
+    t.add({"WordLengthOrderBS", {}, [this] { return WordLengthOrderBS(); }, always(), {}});
+    t.add({"WordLengthOrderSB", {}, [this] { return WordLengthOrderSB(); }, always(), {}});
+    t.add({"EditRemoveWord", "removewtool", [this] { return EditRemoveWord(); }, always(), {}});
+    t.add({"EditRelocateWord", {}, [this] { return EditRelocateWord(); }, always(), {}});
+    t.add({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), canManual});
+    t.add({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), canPreferences});
+}
+
+bool MainWindow1::EditSelectAll() { return true; }
+
+bool MainWindow1::EditCopyCrossword() {
+    copyPicture(0);
+    return true;
+}
+
+bool MainWindow1::EditCopySolution() {
+    copyPicture(1);
+    return true;
+}
+
+bool MainWindow1::EditCopyClues() {
+    call(hooks().wordLists.PrintClipboardClues);
+    return true;
+}
+
+bool MainWindow1::EditCopytoClipboard() {
+    Globals& g = globals();
+    const int kept = g.numbersize;
+    g.solution = 0;
+    g.numbersize = 10;
+    PrintClipboard();
+    g.numbersize = kept;
+    return true;
+}
+
+bool MainWindow1::EditSize() {
+    call(hooks().gridEditing.showSetSizeWnd);
+    return true;
+}
+
+bool MainWindow1::RegeneratePuzzleRandomOrder() {
+    regenerate("RegeneratePuzzleRandomOrder", 0, [] { globals().wordrandom(); });
+    return true;
+}
+
+bool MainWindow1::RegeneratePuzzleAlphabeticalOrder() { return AlphabeticalOrderAZ(); }
+
+bool MainWindow1::AlphabeticalOrderAZ() {
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(1); });
+    return true;
+}
+
+bool MainWindow1::AlphabeticalOrderZA() {
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(2); });
+    return true;
+}
+
+bool MainWindow1::WordLengthOrderBS() {
+    regenerate("RegeneratePuzzleWordLengthOrder", 1, [] { globals().wordlength(1); });
+    return true;
+}
+
+bool MainWindow1::WordLengthOrderSB() {
+    regenerate("RegeneratePuzzleWordLengthOrder", 1, [] { globals().wordlength(2); });
+    return true;
+}
+
+bool MainWindow1::EditRemoveWord() {
+    removeLastWord();
+    return true;
+}
+
+bool MainWindow1::EditRelocateWord() {
+    relocateLastWord();
+    return true;
+}
+
+bool MainWindow1::EditManualMode() {
+    manualMode();
+    return true;
+}
+
+bool MainWindow1::Preferences() {
+    call(hooks().preferences.showPreferenceWnd);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Steps shared with the toolbar
+
+void MainWindow1::setOrderCheck(const char* checked) {
+    for (const char* name :
+         {"RegeneratePuzzleAlphabeticalOrder", "RegeneratePuzzleRandomOrder", "RegeneratePuzzleWordLengthOrder"}) {
+        if (QAction* a = menuItem(QLatin1String(name))) {
+            a->setCheckable(true);
+            a->setChecked(qstrcmp(name, checked) == 0);
+        }
+    }
+}
+
+void MainWindow1::regenerate(const char* checked, int placement, const std::function<void()>& order) {
+    setOrderCheck(checked);
+    globals().wordplacement = placement;
+    order();
+}
+
+void MainWindow1::selectLastRow() { listBox1_->setCurrentRow(listBox1_->count() - 1); }
+
+void MainWindow1::removeLastWord() {
+    Globals& g = globals();
+    g.moveold(g.totalwords);
+    g.pick = g.totalwords;
+    currentClue_->setText(g.clist(g.pick));
+    g.regen = 1;
+    selectLastRow();
+    canvas1_->repaintNow();
+    listBox1_->repaint();
+    efHelp_->setFocus();
+}
+
+void MainWindow1::showRelocationAlert() {
+    AlertSpec spec;
+    spec.message = App::kRelocateError();
+    spec.explanation = App::kRelocateError1();
+    spec.actionCaption = App::kManualOK();
+    alerts().showAlert(spec);
+}
+
+bool MainWindow1::relocateLastWord() {
+    Globals& g = globals();
+    if (g.totalwords <= 1) {
+        showRelocationAlert();
+        return false;
+    }
+    g.currword = g.list(g.totalwords);
+    g.search = 1;
+    g.removeold(g.totalwords);
+    g.search = 0;
+    // The search ends after one round of the placed words; a word that fits nowhere else
+    // goes back where it stood.
+    g.relosearch2();
+    selectLastRow();
+    efHelp_->setFocus();
+    return true;
+}
+
+void MainWindow1::manualMode() {
+    if (globals().totalwords == 0)
+        MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
+    call(hooks().gridEditing.showManualWnd);
+}
+
+void MainWindow1::PrintClipboardCrossword() { call(hooks().printOptions.showPrintClipWnd); }
+
+void MainWindow1::copyPicture(int solution) {
+    Globals& g = globals();
+    // The picture's clue numbers are drawn at 10; the user's size comes back however the
+    // copy window ends.
+    struct KeepNumberSize {
+        int kept = globals().numbersize;
+        ~KeepNumberSize() { globals().numbersize = kept; }
+    } keep;
+    g.numbersize = 10;
+    g.solution = solution;
+    if (solution == 1)
+        g.exporttype = 1;
+    PrintClipboardCrossword();
+}
+
+} // namespace qv

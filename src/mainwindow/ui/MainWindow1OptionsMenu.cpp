@@ -1,0 +1,104 @@
+// The Options menu: its command rows and handlers.
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "app/App.h"
+#include "app/Catalogue.h"
+#include "app/Messages.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/ui/CommandHooks.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "gridview/ui/GridCanvas.h"
+#include "platform/WaitCursor.h"
+
+#include <QLineEdit>
+
+namespace qv {
+
+using namespace commandhooks;
+
+void MainWindow1::addOptionsCommands() {
+    CommandTable& t = commandTable_;
+    t.add({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), canAuto});
+    t.add({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), canEditList});
+    t.add({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), canEditList});
+    t.add({"OptionsClearUnusedlist", {}, [this] { return OptionsClearUnusedlist(); }, always(), {}});
+    t.add({"OptionsAddGraphics", "graphictool", [this] { return OptionsAddGraphics(); }, always(), {}});
+    t.add({"OptionsRemoveGraphic", {}, [this] { return OptionsRemoveGraphic(); }, [this] { return nographicselected_; },
+           {}});
+    t.add({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), canShape});
+    t.add({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
+    t.add({"OptionsEnterClues", "cluetool", [this] { return OptionsEnterClues(); }, always(), canEnterClues});
+}
+
+bool MainWindow1::OptionsAutoCreate() {
+    call(hooks().creation.showAutoWnd);
+    return false;
+}
+
+bool MainWindow1::OptionsCreateWordlist() {
+    if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
+        call(hooks().creation.showCreateWnd);
+    return false;
+}
+
+bool MainWindow1::OptionsEditWordlist() {
+    call(hooks().creation.showCreateWnd);
+    return false;
+}
+
+bool MainWindow1::OptionsClearUnusedlist() {
+    globals().deleteunused();
+    efHelp_->setFocus();
+    return false;
+}
+
+bool MainWindow1::OptionsAddGraphics() {
+    Loadgraphic();
+    return true;
+}
+
+bool MainWindow1::OptionsRemoveGraphic() {
+    removegraphic();
+    return false;
+}
+
+bool MainWindow1::OptionsAddShape() {
+    MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
+    call(hooks().gridEditing.showShapeWnd);
+    return false;
+}
+
+bool MainWindow1::OptionsRemoveShape() {
+    Globals& g = globals();
+    if (!(g.wcnt > 0 && g.applyshape == 1))
+        return false;
+    g.applyshape = 0;
+    for (int row = 0; row <= 20; ++row) {
+        for (int column = 0; column <= 25; ++column) {
+            g.grid(column, row) = 0;
+            g.shapegrid(row, column) = 0;
+        }
+    }
+    WaitCursor wait;
+    g.regen = 1;
+    g.resetwords2();
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    canvas1_->repaintNow();
+    return false;
+}
+
+bool MainWindow1::OptionsEnterClues() {
+    enterClues();
+    return false;
+}
+
+void MainWindow1::enterClues() {
+    if (globals().totalwords > 0)
+        call(hooks().wordLists.showClueEntry);
+    else
+        MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
+}
+
+} // namespace qv

@@ -1,0 +1,164 @@
+// The toolbar: the commands only the toolbar offers, and its action event. A tool that runs
+// the same work as a menu item is that item's row in the command table (its tool column).
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "app/App.h"
+#include "app/Catalogue.h"
+#include "app/Messages.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/ui/CommandHooks.h"
+#include "mainwindow/ui/Toolbar12.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/Random.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace qv {
+
+using namespace commandhooks;
+
+void MainWindow1::addToolbarCommands() {
+    CommandTable& t = commandTable_;
+    t.add(toolCommand(
+        "savetool",
+        [this] {
+            const Globals& g = globals();
+            if (g.totalwords > 0 && g.gsavecrossword)
+                saveWithNotice();
+            else if (g.totalwords == 0)
+                MessageOkCancel(App::kSaveMsg(), App::kSaveMsg1(), QString());
+            return true;
+        },
+        canSave));
+    t.add(toolCommand(
+        "autotool",
+        [this] {
+            if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
+                call(hooks().creation.showAutoWnd);
+            return true;
+        },
+        canAuto));
+    t.add(toolCommand(
+        "createtool",
+        [this] {
+            if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
+                call(hooks().creation.showCreateWnd);
+            return true;
+        },
+        canEditList));
+    t.add(toolCommand(
+        "edittool",
+        [] {
+            globals().editlistbox = true;
+            call(hooks().creation.showCreateWnd);
+            return true;
+        },
+        canEditList));
+    t.add(toolCommand(
+        "sizetool",
+        [] {
+            const Globals& g = globals();
+            if (g.worksheet == 1 || g.worksheet == 14)
+                call(hooks().gridEditing.showSetSizeWnd);
+            else
+                MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
+            return true;
+        },
+        canSize));
+    t.add(toolCommand("regeneratetool", [this] {
+        Globals& g = globals();
+        const int a = rng().upTo(2);
+        const int b = rng().upTo(3) - 1;
+        if (b == 0)
+            g.wordlength(a);
+        else if (b == 1)
+            g.wordalpha(a);
+        else
+            g.wordrandom();
+        g.gsavecrossword = true;
+        listBox2_->repaint();
+        listBox1_->repaint();
+        tabPanel_->repaint();
+        return true;
+    }));
+    // Unlike the menu item, the tool stays enabled without a picture.
+    t.add(toolCommand("nographictool", [this] {
+        removegraphic();
+        return true;
+    }));
+    t.add(toolCommand("iPhoto", [] {
+        // This platform has no shared media-browser panel.
+        MessageOk(App::kErrorAlert(), App::kErrorAlert10(), QString());
+        return true;
+    }));
+    // Unlike the menu item, the tool beeps once the word has moved.
+    t.add(toolCommand("relocatetool", [this] {
+        if (relocateLastWord())
+            alerts().beep();
+        return true;
+    }));
+    t.add(toolCommand(
+        "extrawords",
+        [] {
+            const int answer = MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(),
+                                             QString(), App::kCancel());
+            if (answer == 1)
+                call(hooks().listImport.showDictExtraWordsWnd);
+            return true;
+        },
+        canAddWords));
+    t.add(toolCommand(
+        "shapetool",
+        [] {
+            if (globals().applyshape == 0)
+                MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
+            call(hooks().gridEditing.showShapeWnd);
+            return true;
+        },
+        canShape));
+    t.add(toolCommand(
+        "ExtraPuzzlesTool",
+        [] {
+            call(hooks().creation.showMenuWnd);
+            return true;
+        },
+        canChoosePuzzle));
+    t.add(toolCommand("helptool", [] {
+        const QString path = helpFilePath(manualForLanguageCode(FindLocale().toUpper()));
+        if (path.isEmpty())
+            MessageOkCancel(App::kHelpMsg(), App::kHelpMsg1(), QString());
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return true;
+    }));
+}
+
+void MainWindow1::Toolbar12_Action(QAction* item) {
+    if (item)
+        Toolbar12_Action(item->objectName());
+}
+
+void MainWindow1::Toolbar12_Action(const QString& itemName) {
+    const CommandRow* row = commandTable_.findTool(itemName);
+    if (row && !row->isReady())
+        return;
+    if (row && row->run)
+        row->run();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::refreshToolbar() {
+    for (QAction* a : toolbar_->items()) {
+        if (!Toolbar12::isButton(a))
+            continue;
+        const CommandRow* row = commandTable_.findTool(a->objectName());
+        a->setEnabled(row && row->isEnabled());
+    }
+}
+
+} // namespace qv

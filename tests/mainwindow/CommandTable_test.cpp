@@ -1,0 +1,49 @@
+#include "mainwindow/CommandTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+
+TEST(CommandTable, FindsRowsByNameAndToolIgnoringToolCase) {
+    CommandTable t;
+    int ran = 0;
+    t.add({"FileNew", "Newtool", [&] { return ++ran > 0; }, {}, {}});
+    t.add(toolCommand("savetool", [] { return true; }));
+    ASSERT_NE(t.find("FileNew"), nullptr);
+    EXPECT_EQ(t.findTool("NEWTOOL"), t.find("FileNew"));
+    EXPECT_EQ(t.findTool("savetool"), t.find("savetool"));
+    EXPECT_EQ(t.find("Newtool"), nullptr); // a tool is not a command name
+    EXPECT_EQ(t.findTool("FileNew"), nullptr);
+    EXPECT_TRUE(t.findTool("newtool")->run());
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(CommandTable, ANameOrToolIsTakenOnce) {
+    CommandTable t;
+    t.add({"FileNew", "Newtool", {}, {}, {}});
+    EXPECT_THROW(t.add({"FileNew", {}, {}, {}, {}}), std::logic_error);
+    EXPECT_THROW(t.add({"FileOpen", "newTOOL", {}, {}, {}}), std::logic_error);
+    EXPECT_THROW(t.add({"", {}, {}, {}, {}}), std::logic_error);
+    EXPECT_EQ(t.rows().size(), 1u);
+}
+
+TEST(CommandTable, EnabledNeedsTheStateAndThePart) {
+    struct Case {
+        bool hasState, state, hasReady, ready, enabled;
+    } cases[] = {
+        {false, false, false, false, true}, {true, true, false, false, true}, {true, false, false, false, false},
+        {false, false, true, false, false}, {true, true, true, false, false}, {true, true, true, true, true},
+        {true, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        CommandRow row{"X", {}, [] { return true; }, {}, {}};
+        if (c.hasState)
+            row.enabled = [s = c.state] { return s; };
+        if (c.hasReady)
+            row.ready = [r = c.ready] { return r; };
+        EXPECT_EQ(row.isEnabled(), c.enabled) << c.hasState << c.state << c.hasReady << c.ready;
+        EXPECT_EQ(row.isReady(), !c.hasReady || c.ready);
+    }
+}

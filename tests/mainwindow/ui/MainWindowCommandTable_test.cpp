@@ -1,0 +1,68 @@
+#include "mainwindow/ui/MainWindowFixture.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+using CommandTableOfTheWindow = MainWindowTest;
+} // namespace
+
+// Every menu item (separators and the top-level menus aside) and every toolbar button runs
+// exactly one command row, and no two rows claim the same item or tool.
+TEST_F(CommandTableOfTheWindow, EveryMenuItemAndToolHasExactlyOneRow) {
+    const QList<QAction*> titles = w->menu()->actions();
+    int items = 0;
+    for (QAction* a : w->menu()->allItems()) {
+        if (titles.contains(a) || a->isSeparator())
+            continue;
+        ++items;
+        int rows = 0;
+        for (const CommandRow& r : w->commands().rows())
+            rows += r.name == a->objectName();
+        EXPECT_EQ(rows, 1) << a->objectName().toStdString();
+    }
+    EXPECT_GT(items, 60);
+    int tools = 0;
+    for (QAction* a : w->toolbar()->items()) {
+        if (!Toolbar12::isButton(a))
+            continue;
+        ++tools;
+        int rows = 0;
+        for (const CommandRow& r : w->commands().rows())
+            rows += r.tool.compare(a->objectName(), Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(rows, 1) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(tools, 19);
+}
+
+// A tool that runs a menu item's command is enabled exactly when that item is.
+TEST_F(CommandTableOfTheWindow, AToolSharingACommandFollowsItsItem) {
+    for (bool withWords : {false, true}) {
+        if (withWords)
+            type("HOUSE");
+        w->Event_EnableMenuItems();
+        for (const CommandRow& r : w->commands().rows()) {
+            QAction* item = w->menuItem(r.name);
+            QAction* tool = r.tool.isEmpty() ? nullptr : w->toolbar()->item(r.tool);
+            if (!item || !tool)
+                continue;
+            EXPECT_EQ(item->isEnabled(), tool->isEnabled()) << r.name.toStdString();
+        }
+    }
+}
+
+// A command whose part of the program is missing stays disabled on the menu and the toolbar.
+class CommandTableWithoutParts : public MainWindowTest {
+protected:
+    CommandTableWithoutParts() : MainWindowTest(false) {}
+};
+
+TEST_F(CommandTableWithoutParts, CommandsOfMissingPartsStayDisabled) {
+    w->Event_EnableMenuItems();
+    for (const char* name : {"FileNew", "FileOpen", "FilePrint", "EditManualMode", "Preferences"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* tool : {"Newtool", "opentool", "printtool", "manualtool", "PrefsTool", "autotool"})
+        EXPECT_FALSE(w->toolbar()->item(tool)->isEnabled()) << tool;
+    for (const char* name : {"EditRemoveWord", "OptionsAddGraphics", "AppleAbout"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+}

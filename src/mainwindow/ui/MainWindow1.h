@@ -182,6 +182,9 @@ public:
 
     // The two list tabs' captions from the current counts.
     void setTabCaptions();
+    // Refills the placed-word list from the rows of another list (the placed count becomes
+    // its row count), then shows the window. With no list it only shows the window.
+    void Display(const QListWidget* list = nullptr);
 
     // ---- The grid view ----------------------------------------------------------------
     GridView& gridView() { return gridView_; }

@@ -142,8 +142,6 @@ void MainWindow1::Event_EnableMenuItems() {
             target->enableMenuItems(*menu_);
     }
 
-    // The old-layout import is shown once its reader exists.
-    menuItem(QStringLiteral("AppkFileOpenV4Crosswords"))->setVisible(canOpenOld());
     refreshToolbar();
 }
 

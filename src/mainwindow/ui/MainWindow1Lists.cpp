@@ -3,6 +3,7 @@
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "gridview/ui/GridCanvas.h"
+#include "model/Globals.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -104,5 +105,15 @@ void MainWindow1::showStandardCursor() {
 void MainWindow1::makeCursorVisible() {}
 
 void MainWindow1::enableExportCommands() { setNoexportselected(true); }
+
+void MainWindow1::Display(const QListWidget* list) {
+    if (list) {
+        listBox1_->clear();
+        globals().totalwords = list->count();
+        for (int i = 0; i < list->count(); ++i)
+            listBox1_->addItem(list->item(i)->text());
+    }
+    show();
+}
 
 } // namespace qv

@@ -66,8 +66,8 @@ void Menu::build(const Row& row) {
     QAction* item = nullptr;
     switch (row.kind) {
     case Kind::Separator:
+        // A separator's "-" only marks it in the tables: a separator given a text shows it.
         item = parent->addSeparator();
-        item->setText(text);
         break;
     case Kind::Submenu: {
         auto* sub = new QMenu(text, parent);

@@ -107,7 +107,8 @@ TEST_F(DocumentCommandsTest, FileMenuHoldsTheDocumentItems) {
         ASSERT_NE(a, nullptr) << c.name;
         EXPECT_EQ(a->text(), c.text);
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
-        EXPECT_TRUE(a->isVisible());
+        // The old-layout import is built hidden.
+        EXPECT_EQ(a->isVisible(), qstrcmp(c.name, "AppkFileOpenV4Crosswords") != 0) << c.name;
     }
 }
 

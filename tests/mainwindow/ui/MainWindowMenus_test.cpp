@@ -174,17 +174,29 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
     }
 }
 
-// The old-layout import is built hidden and shows, enabled, once its reader exists.
-TEST_F(MenuBar, OldLayoutItemNeedsItsReader) {
+// The old-layout import is built hidden and stays hidden, reader or not; its command still
+// reaches the reader while the reader exists.
+TEST_F(MenuBar, OldLayoutItemStaysHidden) {
     w->Event_EnableMenuItems();
-    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isVisible());
-    EXPECT_TRUE(item("AppkFileOpenV4Crosswords")->isEnabled());
-    choose("AppkFileOpenV4Crosswords");
+    EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
+    EXPECT_TRUE(w->runMenuCommand("AppkFileOpenV4Crosswords"));
     EXPECT_EQ(fakes.calls.last(), "LoadQVOld");
     subsystems().documents.LoadQVOld = nullptr;
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
-    EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isEnabled());
+    EXPECT_FALSE(w->runMenuCommand("AppkFileOpenV4Crosswords"));
+}
+
+// A separator is a plain line: it carries no text the menu could show.
+TEST_F(MenuBar, SeparatorsShowNoText) {
+    int separators = 0;
+    for (QAction* a : w->menu()->allItems()) {
+        if (!a->isSeparator())
+            continue;
+        ++separators;
+        EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(separators, 19);
 }
 
 // A command whose part of the program has not landed stays disabled, in the menu and on

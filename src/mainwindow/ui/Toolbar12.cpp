@@ -4,6 +4,8 @@
 #include "app/Pictures.h"
 
 #include <QIcon>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QPixmap>
 #include <QWidgetAction>
 
@@ -104,6 +106,8 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
         addAction(a);
     }
 
+    fullWidth_ = layout()->sizeHint().width();
+
     connect(this, &QToolBar::actionTriggered, this, [this](QAction* a) {
         if (isButton(a))
             emit Action(a);
@@ -115,6 +119,27 @@ QAction* Toolbar12::item(const QString& name) const {
         if (a->objectName() == name)
             return a;
     return nullptr;
+}
+
+void Toolbar12::resizeEvent(QResizeEvent* e) {
+    QToolBar::resizeEvent(e);
+    fitButtons();
+}
+
+void Toolbar12::fitButtons() {
+    const bool captions = width() >= fullWidth_;
+    const Qt::ToolButtonStyle wanted = captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
+    if (toolButtonStyle() == wanted)
+        return;
+    // The bar keeps its captioned height without the captions, so the window's content
+    // keeps its size whichever way the buttons show.
+    if (!captions) {
+        for (QAction* a : actions())
+            if (QWidget* w = widgetForAction(a); w && isButton(a))
+                w->setMinimumHeight(w->height());
+    }
+    setToolButtonStyle(wanted);
+    setIconSize(captions ? QSize(32, 32) : QSize(28, 28));
 }
 
 bool Toolbar12::isButton(const QAction* item) { return item && item->property(kButtonProperty).toBool(); }

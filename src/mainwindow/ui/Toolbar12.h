@@ -23,6 +23,15 @@ public:
 
 signals:
     void Action(QAction* item);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Shows every button on the bar: captions under the icons while they all fit the bar's
+    // width, else the icons alone (their captions stay in the tips), never an overflow menu.
+    void fitButtons();
+    int fullWidth_ = 0; // the width every button needs with its caption
 };
 
 } // namespace qv

@@ -149,6 +149,9 @@ public:
     // help file has in the resource folder.
     static QString manualForLanguageCode(const QString& code);
     static QString helpFilePath(const QString& fileName);
+    // Opens a help file with the system's viewer. A missing file shows the given alert; a
+    // file no program could open says so.
+    static void openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText);
 
     // ---- Control events -------------------------------------------------------------
     void TabPanel1_Open();

@@ -11,6 +11,7 @@
 #include "app/ui/About.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -73,22 +74,27 @@ QString MainWindow1::manualForLanguageCode(const QString& code) {
     return QStringLiteral("Rurodezo.pdf");
 }
 
+void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText) {
+    if (path.isEmpty()) {
+        MessageOkCancel(missingTitle, missingText, QString());
+        return;
+    }
+    // Without a program for the file the system opens nothing and says nothing itself.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        MessageOk(QStringLiteral("Quorvane Help could not be opened."),
+                  QStringLiteral("No program on this computer opened the file %1. Open it with a PDF viewer.")
+                      .arg(QDir::toNativeSeparators(path)),
+                  QString());
+}
+
 bool MainWindow1::HelpManual(const QString& file) {
     (void)FindLocale(); // its notes about the system's language come first
-    const QString path = helpFilePath(file);
-    if (path.isEmpty())
-        MessageOkCancel(App::kHelpMsg(), App::kHelpMsg1(), QString());
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openHelpFile(helpFilePath(file), App::kHelpMsg(), App::kHelpMsg1());
     return true;
 }
 
 bool MainWindow1::HelpSamples() {
-    const QString path = helpFilePath(QStringLiteral("QVXSamples.pdf"));
-    if (path.isEmpty())
-        MessageOkCancel(App::kHelpMsg2(), App::kHelpMsg3(), QString());
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openHelpFile(helpFilePath(QStringLiteral("QVXSamples.pdf")), App::kHelpMsg2(), App::kHelpMsg3());
     return true;
 }
 

@@ -13,10 +13,8 @@
 #include "platform/Random.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QUrl>
 
 namespace qv {
 
@@ -128,12 +126,8 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canChoosePuzzle));
-    t.add(toolCommand("helptool", [] {
-        const QString path = helpFilePath(manualForLanguageCode(FindLocale().toUpper()));
-        if (path.isEmpty())
-            MessageOkCancel(App::kHelpMsg(), App::kHelpMsg1(), QString());
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    t.add(toolCommand("helptool", [this] {
+        openHelpFile(helpFilePath(manualForLanguageCode(FindLocale().toUpper())), App::kHelpMsg(), App::kHelpMsg1());
         return true;
     }));
 }

@@ -81,6 +81,31 @@ TEST_F(HelpFiles, EachManualItemOpensItsOwnFile) {
     }
 }
 
+// A help file that is there but that no program opens: the user is told, once, naming it.
+TEST_F(HelpFiles, AFileNoProgramOpensIsReported) {
+    // A handler without the slot the system calls stands for a system with no PDF viewer.
+    QObject noViewer;
+    QDesktopServices::setUrlHandler("file", &noViewer, "noSuchSlot");
+    const QString manual = put("Rurodezo.pdf");
+    const QString samples = put("QVXSamples.pdf");
+    const struct {
+        std::function<void()> run;
+        QString file;
+    } cases[] = {
+        {[&] { choose("QuorvaneHelpEnglish"); }, manual},
+        {[&] { choose("HelpSamples"); }, samples},
+        {[&] { w->Toolbar12_Action("helptool"); }, manual},
+    };
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        c.run();
+        ASSERT_EQ(alerts.shown.size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(alerts.shown[0].message, "Quorvane Help could not be opened.");
+        EXPECT_TRUE(alerts.shown[0].explanation.contains(QDir::toNativeSeparators(c.file)));
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
 TEST_F(HelpFiles, SamplesAndWebSupport) {
     choose("HelpSamples");
     ASSERT_EQ(alerts.shown.size(), 1u);

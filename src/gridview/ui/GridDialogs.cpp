@@ -4,28 +4,39 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace qv {
 
-QString choosePictureFileDialog(QWidget* parent, const QString& startIn, const QString& title, const QString& prompt) {
-    QFileDialog dialog(parent, title);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+QFileDialog* buildPictureFileDialog(QWidget* parent, const QString& startIn, const QString& title,
+                                    const QString& prompt) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
     const QFileInfo start(startIn);
-    dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    dialog.setNameFilters({QStringLiteral("image/jpeg, image/png (*.jpg *.jpeg *.png)"),
-                           QStringLiteral("image/jpeg (*.jpg *.jpeg)"), QStringLiteral("image/png (*.png)")});
-    dialog.setLabelText(QFileDialog::FileType, prompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog->setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    // The list of types shows the types' names; the patterns only do the filtering.
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog->setNameFilters({QStringLiteral("JPEG or PNG picture (*.jpg *.jpeg *.png)"),
+                            QStringLiteral("JPEG picture (*.jpg *.jpeg)"), QStringLiteral("PNG picture (*.png)")});
+    dialog->setLabelText(QFileDialog::FileType, prompt);
+    return dialog;
+}
+
+QString choosePictureFileDialog(QWidget* parent, const QString& startIn, const QString& title, const QString& prompt) {
+    std::unique_ptr<QFileDialog> dialog(buildPictureFileDialog(parent, startIn, title, prompt));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().first();
+    return dialog->selectedFiles().first();
 }
 
 bool exportPictureDialog(QWidget* parent, const QImage& picture) {
     QString filter;
     const QString file = QFileDialog::getSaveFileName(
         parent, QString(), QString(),
-        QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;BMP (*.bmp)"), &filter);
+        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;BMP picture (*.bmp)"), &filter,
+        QFileDialog::HideNameFilterDetails);
     if (file.isEmpty())
         return false;
     // The name's ending decides the format; without a known one, the chosen filter does.

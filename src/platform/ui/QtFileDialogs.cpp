@@ -32,6 +32,8 @@ QFileDialog* QtFileDialogs::build(const FileDialogRequest& request, QFileDialog:
     if (!request.prompt.isEmpty())
         dialog->setLabelText(QFileDialog::LookIn, request.prompt);
     if (!request.filter.isEmpty()) {
+        // The list of types shows the type's name; its patterns only do the filtering.
+        dialog->setOption(QFileDialog::HideNameFilterDetails, true);
         dialog->setNameFilter(nameFilter(request.filter));
         if (mode == QFileDialog::AcceptSave)
             dialog->setDefaultSuffix(request.filter.extensions.first().mid(1));

@@ -1,5 +1,9 @@
 #include "platform/ui/QtFileDialogs.h"
 
+#include "gridview/ui/GridDialogs.h"
+
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QListView>
@@ -9,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace qv;
 
@@ -58,4 +63,26 @@ TEST(QtFileDialogsTest, SaveDialogSuggestsTheNameAndAppendsTheEnding) {
     EXPECT_EQ(dialog->defaultSuffix(), "qvxtext");
     EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
     EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "Untitled.qvxtext");
+}
+
+// The list of file types names each type; no raw pattern shows, whatever the dialog.
+TEST(QtFileDialogsTest, TypeListsNameTheTypesWithoutPatterns) {
+    FileDialogRequest request;
+    request.title = "Open Crossword";
+    request.filter = FileFilter{"Quorvane File", {".qvxtext", ".qv5"}};
+    std::vector<std::unique_ptr<QFileDialog>> dialogs;
+    dialogs.emplace_back(QtFileDialogs::build(request, QFileDialog::AcceptOpen, nullptr));
+    dialogs.emplace_back(QtFileDialogs::build(request, QFileDialog::AcceptSave, nullptr));
+    dialogs.emplace_back(buildPictureFileDialog(nullptr, QDir::tempPath(), "Add Graphic", "Choose a picture"));
+    for (const auto& dialog : dialogs) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_GT(types->count(), 0);
+        for (int i = 0; i < types->count(); ++i) {
+            EXPECT_FALSE(types->itemText(i).contains(u'*')) << types->itemText(i).toStdString();
+            EXPECT_FALSE(types->itemText(i).contains(QLatin1String("image/"))) << types->itemText(i).toStdString();
+        }
+    }
+    EXPECT_EQ(dialogs[0]->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->itemText(0), "Quorvane File");
 }

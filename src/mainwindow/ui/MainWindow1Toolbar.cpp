@@ -10,10 +10,14 @@
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/FileDialogs.h"
 #include "platform/Random.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace qv {
@@ -89,9 +93,20 @@ void MainWindow1::addToolbarCommands() {
         removegraphic();
         return true;
     }));
-    t.add(toolCommand("iPhoto", [] {
-        // This platform has no shared media-browser panel.
-        MessageOk(App::kErrorAlert(), App::kErrorAlert10(), QString());
+    // This platform has no shared media-browser panel: the tool picks a picture from the
+    // user's Pictures folder, which is then taken as a dropped picture would be.
+    t.add(toolCommand("iPhoto", [this] {
+        FileDialogRequest request;
+        request.title = App::kLoadGraphic2();
+        request.prompt = App::kLoadGraphic3();
+        request.start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (request.start.isEmpty() || !QFileInfo(request.start).isDir())
+            request.start = QDir::homePath();
+        request.filter = FileFilter{QStringLiteral("JPEG or PNG picture"),
+                                    {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")}};
+        const QString file = fileDialogs().chooseOpenFile(request);
+        if (!file.isEmpty())
+            Event_DropObject(DroppedItem{true, file});
         return true;
     }));
     // Unlike the menu item, the tool beeps once the word has moved.

@@ -202,7 +202,6 @@ TEST_F(Commands, GuardsAndTheirAlerts) {
         {[&] { choose("OptionsEnterClues"); }, "Error Alert", "You haven't entered any clues yet!\n"},
         {[&] { choose("ExportAsHTMLStaticWebPage"); }, "Quorvane Error",
          "There is no crossword puzzle to export."},
-        {[&] { w->Toolbar12_Action("iPhoto"); }, "Error Alert", "Please run on Mac OS X 10.9+"},
         {[&] {
              globals().worksheet = 3;
              w->Toolbar12_Action("sizetool");

@@ -1,5 +1,9 @@
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "support/ScriptedFileDialogs.h"
 
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace qv;
@@ -57,4 +61,36 @@ TEST_F(MainWindowFaults, EveryToolIsVisibleAtTheMinimumSize) {
             EXPECT_FALSE(b->isVisible()) << width;
     }
     EXPECT_EQ(w->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+// The Photos tool picks a picture in the user's Pictures folder and takes it as a dropped
+// picture; cancelling the dialog changes nothing.
+TEST_F(MainWindowFaults, ThePhotosToolLoadsAPictureFromThePicturesFolder) {
+    ScriptedFileDialogs dialogs;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("garden.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+
+    dialogs.choose(QString()); // cancelled
+    w->Toolbar12_Action("iPhoto");
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    EXPECT_EQ(dialogs.opened[0].start, QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    EXPECT_TRUE(dialogs.opened[0].filter.matches("a.JPG"));
+    EXPECT_TRUE(dialogs.opened[0].filter.matches("a.png"));
+    EXPECT_FALSE(dialogs.opened[0].filter.matches("a.txt"));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_FALSE(w->nographicselected());
+    EXPECT_NE(globals().newbmp, 1);
+
+    dialogs.choose(picture);
+    QApplication::processEvents();
+    w->Toolbar12_Action("iPhoto");
+    QApplication::processEvents();
+    EXPECT_TRUE(w->nographicselected());
+    EXPECT_EQ(globals().newbmp, 1);
+    EXPECT_EQ(globals().Clipart.size(), QSize(40, 30));
+    EXPECT_TRUE(globals().gsavecrossword);
 }

@@ -13,8 +13,8 @@ SelectAllField::SelectAllField(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-QAction* SelectAllField::editSelectAll() {
-    for (QWidget* w : QApplication::topLevelWidgets())
+QAction* SelectAllField::editSelectAll() const {
+    for (const QWidget* w = window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
         if (auto* a = w->findChild<QAction*>(QStringLiteral("EditSelectAll")))
             return a;
     return nullptr;

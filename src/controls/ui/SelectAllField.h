@@ -20,8 +20,10 @@ public:
     // Selects the whole text; false: the command is not marked as handled.
     bool _EditSelectAll_Action();
 
-    // The Select All item: the action named "EditSelectAll" among the application's windows.
-    static QAction* editSelectAll();
+    // The Select All item of the field's own window: the action named "EditSelectAll" in the
+    // field's window or, for a window that hangs on another (an option sheet on the main
+    // window), in the window it hangs on. Another window's item is never taken.
+    QAction* editSelectAll() const;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

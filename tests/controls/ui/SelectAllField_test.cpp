@@ -1,5 +1,7 @@
 #include "controls/ui/SelectAllField.h"
 
+#include <QDialog>
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -55,6 +57,34 @@ TEST(SelectAllField, TheItemIsEnabledWhileTheFocusedFieldHoldsText) {
     EXPECT_FALSE(f.selectAll->isEnabled()); // not the field's to enable any more
     f.focus(f.field);
     EXPECT_TRUE(f.selectAll->isEnabled());
+}
+
+// Another window's Select All item, built before or after, is never the field's: the field
+// works the item of its own window, or of the window its own hangs on.
+TEST(SelectAllField, WorksTheItemOfItsOwnWindow) {
+    QMainWindow before;
+    QAction* beforeItem = before.menuBar()->addMenu("Edit")->addAction("Select All");
+    beforeItem->setObjectName("EditSelectAll");
+    beforeItem->setEnabled(false);
+    Fixture f;
+    QMainWindow after;
+    QAction* afterItem = after.menuBar()->addMenu("Edit")->addAction("Select All");
+    afterItem->setObjectName("EditSelectAll");
+    afterItem->setEnabled(false);
+    EXPECT_EQ(f.field->editSelectAll(), f.selectAll);
+    f.focus(f.field);
+    QTest::keyClicks(f.field, "abc");
+    EXPECT_TRUE(f.selectAll->isEnabled());
+    EXPECT_FALSE(beforeItem->isEnabled());
+    EXPECT_FALSE(afterItem->isEnabled());
+
+    // A sheet hanging on the window finds the window's item.
+    QDialog sheet(&f.window);
+    auto* inSheet = new SelectAllField(&sheet);
+    EXPECT_EQ(inSheet->editSelectAll(), f.selectAll);
+    // A window of its own, with no item, finds none.
+    SelectAllField alone;
+    EXPECT_EQ(alone.editSelectAll(), nullptr);
 }
 
 TEST(SelectAllField, SelectAllTakesTheWholeTextEveryTime) {

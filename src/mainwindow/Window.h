@@ -31,12 +31,15 @@ public:
     // The grid size field ("25 x 20").
     virtual void setSizeField(const QString& text) = 0;
 
-    // ---- Menu-enabling flags (each refreshes the menus) ---------------------------------
+    // ---- Menu-enabling flags (setting one refreshes the menus) --------------------------
     // Remove Graphic: a background picture is in the grid.
+    virtual bool nographicselected() const = 0;
     virtual void setNographicselected(bool on) = 0;
     // The web page exports: a puzzle exists to export.
+    virtual bool nohtmlselected() const = 0;
     virtual void setNohtmlselected(bool on) = 0;
     // The four word/clue list exports: words exist.
+    virtual bool noexportselected() const = 0;
     virtual void setNoexportselected(bool on) = 0;
     // The word count kept when a word/clue import starts; the import preview's Cancel puts
     // it back.

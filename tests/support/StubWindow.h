@@ -16,8 +16,11 @@ public:
     CommandTable& commands() override { return table; }
     void setTitle(const QString&) override {}
     void setSizeField(const QString&) override {}
+    bool nographicselected() const override { return false; }
     void setNographicselected(bool) override {}
+    bool nohtmlselected() const override { return false; }
     void setNohtmlselected(bool) override {}
+    bool noexportselected() const override { return false; }
     void setNoexportselected(bool) override {}
     void setoldwcnt(int) override {}
     QSize canvasSize() const override { return QSize(508, 464); }

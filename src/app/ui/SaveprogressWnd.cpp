@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
-#include "mainwindow/ui/MainWindow1.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,8 +54,10 @@ SaveprogressWnd* SaveprogressWnd::instance() {
 
 bool SaveprogressWnd::isOpen() { return !single.isNull(); }
 
-void SaveprogressWnd::showNotice() {
+void SaveprogressWnd::showNotice(QWidget* owner) {
     SaveprogressWnd* w = instance();
+    if (owner)
+        w->owner_ = owner;
     w->show();
     w->raise();
     w->activateWindow();
@@ -65,10 +66,10 @@ void SaveprogressWnd::showNotice() {
 void SaveprogressWnd::Timer1_Action() {
     timer_->stop();
     close();
-    if (MainWindow1* main = MainWindow1::existingInstance()) {
-        main->show();
-        main->raise();
-        main->activateWindow();
+    if (QWidget* owner = owner_) {
+        owner->show();
+        owner->raise();
+        owner->activateWindow();
     }
 }
 

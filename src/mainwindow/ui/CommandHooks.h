@@ -22,14 +22,7 @@ inline bool canOpenOld() { return bool(hooks().documents.LoadQVOld); }
 inline bool canImportWordClue() {
     return canCreateDocument() && hooks().wordLists.LoadWordClue && hooks().listImport.showImportPreview;
 }
-inline bool canImportClipboard() { return bool(hooks().wordLists.ClipboardImport); }
 inline bool canExportWeb() { return bool(hooks().webExport.showPrintHTMLWnd); }
-inline bool canExportWordClue() { return bool(hooks().wordLists.ExportWordClueList); }
-inline bool canExportList() { return bool(hooks().wordLists.ExportList); }
-inline bool canExportClues() { return bool(hooks().wordLists.ExportFormattedClues); }
-inline bool canPrint() { return bool(hooks().printOptions.showPrintWnd); }
-inline bool canCopyPicture() { return bool(hooks().printOptions.showPrintClipWnd); }
-inline bool canCopyClues() { return bool(hooks().wordLists.PrintClipboardClues); }
 inline bool canSize() { return bool(hooks().gridEditing.showSetSizeWnd); }
 inline bool canManual() { return bool(hooks().gridEditing.showManualWnd); }
 inline bool canShape() { return bool(hooks().gridEditing.showShapeWnd); }
@@ -37,7 +30,6 @@ inline bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd
 inline bool canAuto() { return bool(hooks().creation.showAutoWnd); }
 inline bool canEditList() { return bool(hooks().creation.showCreateWnd); }
 inline bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
-inline bool canEnterClues() { return bool(hooks().wordLists.showClueEntry); }
 inline bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
 
 inline void call(const std::function<void()>& f) {

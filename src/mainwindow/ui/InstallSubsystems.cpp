@@ -2,8 +2,7 @@
 
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/PrintClipWnd.h"
+#include "printoptions/ui/PrintCommands.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
@@ -62,12 +61,11 @@ Subsystems& subsystems() {
 void installSubsystems(Subsystems& s) {
     // Each part of the program sets its entry points here as it lands, for example
     //     s.documents.SaveFW = [] { return saveCurrentPuzzle(); };
+    s.addCommands.clear();
     installWordLists(s);
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };
-    // The option sheets hang on the main window and return once they have closed.
-    s.printOptions.showPrintWnd = [] { PrintWnd::showModal(MainWindow1::existingInstance()); };
-    s.printOptions.showPrintClipWnd = [] { PrintClipWnd::showModal(MainWindow1::existingInstance()); };
+    installPrintOptions(s);
 }
 
 } // namespace qv

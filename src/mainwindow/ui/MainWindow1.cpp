@@ -110,6 +110,9 @@ MainWindow1::MainWindow1() {
     CreateControls();
     attachDocuments();
     registerCommands();
+    // The other parts of the program add the commands they bring.
+    for (const auto& addCommands : subsystems().addCommands)
+        addCommands(*this);
     connectMenus();
     qApp->installEventFilter(this);
 
@@ -483,7 +486,7 @@ bool MainWindow1::EFHelp_MouseDown() {
 }
 
 void MainWindow1::BreakBtn_Action() {
-    SaveprogressWnd::showNotice();
+    SaveprogressWnd::showNotice(this);
     timer2_->start();
 }
 
@@ -598,7 +601,7 @@ void MainWindow1::bringToFront() {
     activateWindow();
 }
 
-void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(); }
+void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
     if (subsystems().gridEditing.showManualWnd)

@@ -88,25 +88,16 @@ public:
     bool FileSave();
     bool FileSaveAs();
     bool FileSaveAsPlayerFile();
-    bool FilePrint();
     bool FileQuit();
     bool FileImportWordClue();
-    bool FileImportWordListFromClipboard();
     bool FileExportHTML();
     bool ExportAsHTMLStaticWebPage();
     bool ExportAsHTMLStaticGraphicWebPage();
-    bool ExportWordClueListTabSeparated();
-    bool ExportWordClueListColonSeparated();
-    bool ExportWordListOnly();
-    bool ExportFormattedClues();
     bool ImportWordClueListTabSeparated();
     bool ImportWordClueListColonSeparated();
     bool AppkFileOpenV4Crosswords();
     // Edit
     bool EditSelectAll();
-    bool EditCopyCrossword();
-    bool EditCopySolution();
-    bool EditCopyClues();
     bool EditCopytoClipboard();
     bool EditSize();
     bool RegeneratePuzzleRandomOrder();
@@ -128,7 +119,6 @@ public:
     bool OptionsRemoveGraphic();
     bool OptionsAddShape();
     bool OptionsRemoveShape();
-    bool OptionsEnterClues();
     // Puzzles
     bool PuzzleKind(int code);
     bool PuzzlesStandardCrossword();
@@ -248,9 +238,9 @@ public:
     void SetCWords() override {}
 
     // The menu-enabling flags.
-    bool nographicselected() const { return nographicselected_; }
-    bool nohtmlselected() const { return nohtmlselected_; }
-    bool noexportselected() const { return noexportselected_; }
+    bool nographicselected() const override { return nographicselected_; }
+    bool nohtmlselected() const override { return nohtmlselected_; }
+    bool noexportselected() const override { return noexportselected_; }
     int oldwcnt() const { return oldwcnt_; }
 
     // The print command of the print options windows: prints the current puzzle through the
@@ -320,15 +310,12 @@ private:
     // Steps shared by menu items and tools.
     void newDocument();               // newfw, the untitled name and the title
     void saveWithNotice();            // Save and its notice
-    void printCrossword();            // Print's guard, kind and window
     void importWordClue(int separator); // -1 keeps Globals::sseparator
     void regenerate(const char* checked, int placement, const std::function<void()>& order);
     void setOrderCheck(const char* checked);
     void removeLastWord();
     bool relocateLastWord();          // false when refused
     void manualMode();
-    void enterClues();
-    void copyPicture(int solution);
     void selectLastRow();
     void showRelocationAlert();
     void setFieldTextSizes();

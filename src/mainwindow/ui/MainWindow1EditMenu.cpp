@@ -25,9 +25,6 @@ void MainWindow1::addEditCommands() {
     t.add({"EditCopy", {}, {}, never(), {}});
     t.add({"EditPaste", {}, {}, never(), {}});
     t.add({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
-    t.add({"EditCopyCrossword", {}, [this] { return EditCopyCrossword(); }, always(), canCopyPicture});
-    t.add({"EditCopySolution", {}, [this] { return EditCopySolution(); }, always(), canCopyPicture});
-    t.add({"EditCopyClues", {}, [this] { return EditCopyClues(); }, always(), canCopyClues});
     t.add({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
     t.add({"EditSize", {}, [this] { return EditSize(); }, always(), canSize});
     t.add({"EditRegenerate", {}, {}, always(), {}});
@@ -46,21 +43,6 @@ void MainWindow1::addEditCommands() {
 }
 
 bool MainWindow1::EditSelectAll() { return true; }
-
-bool MainWindow1::EditCopyCrossword() {
-    copyPicture(0);
-    return true;
-}
-
-bool MainWindow1::EditCopySolution() {
-    copyPicture(1);
-    return true;
-}
-
-bool MainWindow1::EditCopyClues() {
-    call(hooks().wordLists.PrintClipboardClues);
-    return true;
-}
 
 bool MainWindow1::EditCopytoClipboard() {
     Globals& g = globals();
@@ -189,21 +171,9 @@ void MainWindow1::manualMode() {
     call(hooks().gridEditing.showManualWnd);
 }
 
-void MainWindow1::PrintClipboardCrossword() { call(hooks().printOptions.showPrintClipWnd); }
-
-void MainWindow1::copyPicture(int solution) {
-    Globals& g = globals();
-    // The picture's clue numbers are drawn at 10; the user's size comes back however the
-    // copy window ends.
-    struct KeepNumberSize {
-        int kept = globals().numbersize;
-        ~KeepNumberSize() { globals().numbersize = kept; }
-    } keep;
-    g.numbersize = 10;
-    g.solution = solution;
-    if (solution == 1)
-        g.exporttype = 1;
-    PrintClipboardCrossword();
+void MainWindow1::PrintClipboardCrossword() {
+    if (hooks().printOptions.showPrintClipWnd)
+        hooks().printOptions.showPrintClipWnd(this);
 }
 
 } // namespace qv

@@ -32,23 +32,13 @@ void MainWindow1::addFileCommands() {
            canImportWordClue});
     t.add({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(),
            canImportWordClue});
-    t.add({"FileImportWordListFromClipboard", {}, [this] { return FileImportWordListFromClipboard(); }, always(),
-           canImportClipboard});
     auto web = [this] { return nohtmlselected_; };
     t.add({"FileExportHTML", {}, [this] { return FileExportHTML(); }, web, canExportWeb});
     t.add({"ExportAsHTMLStaticWebPage", {}, [this] { return ExportAsHTMLStaticWebPage(); }, web, canExportWeb});
     t.add({"ExportAsHTMLStaticGraphicWebPage", {}, [this] { return ExportAsHTMLStaticGraphicWebPage(); }, always(),
            canExportWeb});
-    auto words = [this] { return noexportselected_; };
     t.add({"FileExport", {}, {}, always(), {}});
-    t.add({"ExportWordClueListTabSeparated", {}, [this] { return ExportWordClueListTabSeparated(); }, words,
-           canExportWordClue});
-    t.add({"ExportWordClueListColonSeparated", {}, [this] { return ExportWordClueListColonSeparated(); }, words,
-           canExportWordClue});
     t.add({"FileExport2", {}, {}, always(), {}});
-    t.add({"ExportWordListOnly", {}, [this] { return ExportWordListOnly(); }, words, canExportList});
-    t.add({"ExportFormattedClues", {}, [this] { return ExportFormattedClues(); }, words, canExportClues});
-    t.add({"FilePrint", "printtool", [this] { return FilePrint(); }, [] { return globals().prego; }, canPrint});
     t.add({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});
 }
 
@@ -114,11 +104,6 @@ bool MainWindow1::FileSaveAsPlayerFile() {
     return true;
 }
 
-bool MainWindow1::FilePrint() {
-    printCrossword();
-    return true;
-}
-
 bool MainWindow1::FileQuit() { return false; }
 
 bool MainWindow1::FileImportWordClue() {
@@ -133,11 +118,6 @@ bool MainWindow1::ImportWordClueListTabSeparated() {
 
 bool MainWindow1::ImportWordClueListColonSeparated() {
     importWordClue(1);
-    return true;
-}
-
-bool MainWindow1::FileImportWordListFromClipboard() {
-    call(hooks().wordLists.ClipboardImport);
     return true;
 }
 
@@ -165,35 +145,6 @@ bool MainWindow1::ExportAsHTMLStaticGraphicWebPage() {
     return true;
 }
 
-bool MainWindow1::ExportWordClueListTabSeparated() {
-    Globals& g = globals();
-    if (g.totalwords > 0) {
-        g.sseparator = 0;
-        call(hooks().wordLists.ExportWordClueList);
-    }
-    return true;
-}
-
-bool MainWindow1::ExportWordClueListColonSeparated() {
-    Globals& g = globals();
-    if (g.totalwords > 0) {
-        g.sseparator = 1;
-        call(hooks().wordLists.ExportWordClueList);
-    }
-    return true;
-}
-
-bool MainWindow1::ExportWordListOnly() {
-    call(hooks().wordLists.ExportList);
-    return true;
-}
-
-bool MainWindow1::ExportFormattedClues() {
-    if (globals().totalwords > 0)
-        call(hooks().wordLists.ExportFormattedClues);
-    return true;
-}
-
 bool MainWindow1::AppkFileOpenV4Crosswords() {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
@@ -216,19 +167,7 @@ void MainWindow1::saveWithNotice() {
     // A cancelled save dialog shows no notice; the flag lives until this step reads it.
     const bool cancelled = std::exchange(savecancel, false);
     if (saved && !cancelled)
-        SaveprogressWnd::showNotice();
-}
-
-void MainWindow1::printCrossword() {
-    Globals& g = globals();
-    if (g.totalwords <= 0) {
-        MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
-        return;
-    }
-    g.worksheet = 1;
-    if (g.loadpuzzle == 0)
-        call(hooks().report.Instruct);
-    call(hooks().printOptions.showPrintWnd);
+        showSaveNotice();
 }
 
 void MainWindow1::importWordClue(int separator) {

@@ -28,7 +28,6 @@ void MainWindow1::addOptionsCommands() {
            {}});
     t.add({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), canShape});
     t.add({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
-    t.add({"OptionsEnterClues", "cluetool", [this] { return OptionsEnterClues(); }, always(), canEnterClues});
 }
 
 bool MainWindow1::OptionsAutoCreate() {
@@ -87,18 +86,6 @@ bool MainWindow1::OptionsRemoveShape() {
     g.pick = g.totalwords;
     canvas1_->repaintNow();
     return false;
-}
-
-bool MainWindow1::OptionsEnterClues() {
-    enterClues();
-    return false;
-}
-
-void MainWindow1::enterClues() {
-    if (globals().totalwords > 0)
-        call(hooks().wordLists.showClueEntry);
-    else
-        MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
 }
 
 } // namespace qv

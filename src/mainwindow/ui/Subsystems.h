@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -10,12 +11,18 @@ class QWidget;
 namespace qv {
 
 class MainWindow1;
+class Window;
 
 // The entry points of the other parts of the program that the main window's commands call.
 // Each part fills its own group in installSubsystems() (InstallSubsystems.cpp) once its code
 // exists. A command whose entry point is still empty stays disabled in the menus and on the
 // toolbar, so nothing offers work that cannot be done yet.
 struct Subsystems {
+    // The commands each part brings: every part that has menu items or tools of its own adds
+    // one function here from its install function, and the window runs each once, when it
+    // is built, to add that part's rows to its command table.
+    std::vector<std::function<void(Window&)>> addCommands;
+
     // The word and clue lists.
     struct WordLists {
         // Creates the word entry field in place of a plain line edit (named "EFHelp").
@@ -51,8 +58,9 @@ struct Subsystems {
 
     // Crossword print options.
     struct PrintOptions {
-        std::function<void()> showPrintWnd;      // modal; returns when it closes
-        std::function<void()> showPrintClipWnd;  // modal; returns when it closes
+        // Modal on the given window; they return when they close.
+        std::function<void(QWidget* window)> showPrintWnd;
+        std::function<void(QWidget* window)> showPrintClipWnd;
     } printOptions;
 
     // Find-a-word layout.

@@ -57,6 +57,7 @@ void installWordLists(Subsystems& s) {
             ClueEntryWnd::open(&attached->window(), attached->window());
     };
     w.Launchlist = [](const QString& file) { withHost([&](Window& h) { wordlists::Launchlist(h, file); }); };
+    s.addCommands.push_back(addWordListCommands);
 }
 
 } // namespace qv

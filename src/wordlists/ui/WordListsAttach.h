@@ -3,6 +3,7 @@
 namespace qv {
 
 class MainWindow1;
+class Window;
 class PlacedListController;
 class UnusedListController;
 struct Subsystems;
@@ -27,7 +28,11 @@ private:
 // The lists' part of the main window for the run; null before the window attached it.
 MainWindowWordLists* mainWindowWordLists();
 
-// Fills the word lists' entry points of the main window.
+// Fills the word lists' entry points of the main window and adds their commands.
 void installWordLists(Subsystems& s);
+
+// The word lists' commands: the clipboard import, the word/clue exports, Copy Clues and the
+// clue entry (menu item and tool), added to the window's command table.
+void addWordListCommands(Window& window);
 
 } // namespace qv

@@ -13,7 +13,7 @@ using namespace qv;
 TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
     MainWindow1* main = MainWindow1::instance();
     main->hide();
-    SaveprogressWnd::showNotice();
+    SaveprogressWnd::showNotice(main);
     ASSERT_TRUE(SaveprogressWnd::isOpen());
     SaveprogressWnd* w = SaveprogressWnd::instance();
     EXPECT_EQ(w->findChild<QLabel*>("StaticText1")->text(), "Crossword Save Successful!");
@@ -24,7 +24,7 @@ TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
     // A second reference while open is the same notice; the count is not restarted.
     const int remaining = w->timer()->remainingTime();
     QTest::qWait(50);
-    SaveprogressWnd::showNotice();
+    SaveprogressWnd::showNotice(main);
     EXPECT_EQ(SaveprogressWnd::instance(), w);
     EXPECT_LT(w->timer()->remainingTime(), remaining);
 
@@ -36,13 +36,13 @@ TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
 TEST(SaveNotice, KeyOrMousePressClosesAtOnceWithoutShowingTheMainWindow) {
     MainWindow1* main = MainWindow1::instance();
     main->hide();
-    SaveprogressWnd::showNotice();
+    SaveprogressWnd::showNotice(main);
     QTest::keyClick(SaveprogressWnd::instance(), Qt::Key_A);
     QTRY_VERIFY(!SaveprogressWnd::isOpen());
     EXPECT_FALSE(main->isVisible());
 
     // The next save shows a fresh notice with its own count.
-    SaveprogressWnd::showNotice();
+    SaveprogressWnd::showNotice(main);
     SaveprogressWnd* w = SaveprogressWnd::instance();
     EXPECT_TRUE(w->timer()->isActive());
     QTest::mouseClick(w->findChild<QLabel*>("StaticText1"), Qt::LeftButton);

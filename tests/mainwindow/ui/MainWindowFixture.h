@@ -76,8 +76,8 @@ struct FakeSubsystems {
         };
         s.documents.LoadQVOld = rec("LoadQVOld");
         s.report.Instruct = rec("Instruct");
-        s.printOptions.showPrintWnd = rec("showPrintWnd");
-        s.printOptions.showPrintClipWnd = rec("showPrintClipWnd");
+        s.printOptions.showPrintWnd = [this](QWidget*) { record("showPrintWnd"); };
+        s.printOptions.showPrintClipWnd = [this](QWidget*) { record("showPrintClipWnd"); };
         s.findAWord.fillletters = rec("fillletters");
         s.creation.showAutoWnd = rec("showAutoWnd");
         s.creation.showCreateWnd = rec("showCreateWnd");

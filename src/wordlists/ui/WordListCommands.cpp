@@ -1,0 +1,66 @@
+#include "wordlists/ui/WordListsAttach.h"
+
+#include "app/App.h"
+#include "app/Messages.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/Window.h"
+#include "mainwindow/ui/Subsystems.h"
+#include "model/Globals.h"
+
+namespace qv {
+
+namespace {
+
+// The commands run the word lists' entry points, so whatever fills them is what they reach.
+Subsystems::WordLists& entry() { return subsystems().wordLists; }
+
+bool run(const std::function<void()>& f) {
+    if (f)
+        f();
+    return true;
+}
+
+// A word/clue export with its separator (0 TAB, 1 colon); only words can be exported.
+bool exportWordClue(int separator) {
+    Globals& g = globals();
+    if (g.totalwords > 0) {
+        g.sseparator = separator;
+        run(entry().ExportWordClueList);
+    }
+    return true;
+}
+
+bool enterClues() {
+    if (globals().totalwords > 0)
+        run(entry().showClueEntry);
+    else
+        MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
+    return false;
+}
+
+} // namespace
+
+void addWordListCommands(Window& window) {
+    CommandTable& t = window.commands();
+    auto words = [&window] { return window.noexportselected(); };
+    t.add({"FileImportWordListFromClipboard", {}, [] { return run(entry().ClipboardImport); }, {},
+           [] { return bool(entry().ClipboardImport); }});
+    t.add({"ExportWordClueListTabSeparated", {}, [] { return exportWordClue(0); }, words,
+           [] { return bool(entry().ExportWordClueList); }});
+    t.add({"ExportWordClueListColonSeparated", {}, [] { return exportWordClue(1); }, words,
+           [] { return bool(entry().ExportWordClueList); }});
+    t.add({"ExportWordListOnly", {}, [] { return run(entry().ExportList); }, words,
+           [] { return bool(entry().ExportList); }});
+    t.add({"ExportFormattedClues", {},
+           [] {
+               if (globals().totalwords > 0)
+                   run(entry().ExportFormattedClues);
+               return true;
+           },
+           words, [] { return bool(entry().ExportFormattedClues); }});
+    t.add({"EditCopyClues", {}, [] { return run(entry().PrintClipboardClues); }, {},
+           [] { return bool(entry().PrintClipboardClues); }});
+    t.add({"OptionsEnterClues", "cluetool", enterClues, {}, [] { return bool(entry().showClueEntry); }});
+}
+
+} // namespace qv

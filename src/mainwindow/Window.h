@@ -27,6 +27,7 @@ public:
 
     // ---- Title and fields ---------------------------------------------------------------
     // The window's title ("Quorvane V6 - " and the document's name).
+    virtual QString title() const = 0;
     virtual void setTitle(const QString& title) = 0;
     // The grid size field ("25 x 20").
     virtual void setSizeField(const QString& text) = 0;
@@ -98,6 +99,10 @@ public:
     virtual void closeSaveChanges() = 0;
     // Saves the puzzle (asking for a file the first time); true only when a file was written.
     virtual bool SaveFW() = 0;
+    // Set by the puzzle writer when its save dialog was cancelled; the save step that
+    // shows the save notice reads and clears it.
+    virtual bool savecancel() const = 0;
+    virtual void setSavecancel(bool on) = 0;
     // Makes the document a new, empty puzzle (no picture, nothing to export).
     virtual void newfw() = 0;
     // Reads a puzzle or player file; once it has been read and checked, a new document

@@ -14,6 +14,7 @@ namespace qv::test {
 class StubWindow : public Window {
 public:
     CommandTable& commands() override { return table; }
+    QString title() const override { return QString(); }
     void setTitle(const QString&) override {}
     void setSizeField(const QString&) override {}
     bool nographicselected() const override { return false; }
@@ -45,6 +46,8 @@ public:
     SaveAnswer showSaveChanges() override { return SaveAnswer::Cancel; }
     void closeSaveChanges() override {}
     bool SaveFW() override { return false; }
+    bool savecancel() const override { return false; }
+    void setSavecancel(bool) override {}
     void newfw() override {}
     void OpenFW(const QString&) override {}
     void Launchlist(const QString&) override {}

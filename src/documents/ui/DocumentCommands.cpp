@@ -1,25 +1,153 @@
 #include "documents/ui/DocumentCommands.h"
 
 #include "app/App.h"
+#include "app/Messages.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "documents/FileTypes.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/Subsystems.h"
 #include "model/Globals.h"
+#include "platform/Alerts.h"
 
 #include <QLineEdit>
 
-
 namespace qv {
+
+namespace {
+// The document side of the window that is open, while it is.
+DocumentCommands* open = nullptr;
+
+Documents* openDocuments() { return open ? &open->documents() : nullptr; }
+
+QString titleFor(const QString& file) { return QStringLiteral("Quorvane V6 - ") + file; }
+
+// The commands run the documents' entry points, so whatever fills them is what they reach.
+Subsystems::Documents& entry() { return subsystems().documents; }
+
+bool canCreateDocument() { return entry().newfw && entry().SaveFW; }
+bool canOpenDocument() { return entry().LoadFW && entry().SaveFW; }
+bool canSave() { return bool(entry().SaveFW); }
+
+// Save, then the notice; a cancelled save dialog shows no notice (the flag lives until
+// this step reads it).
+void saveWithNotice(Window& window) {
+    const bool saved = window.SaveFW();
+    const bool cancelled = window.savecancel();
+    window.setSavecancel(false);
+    if (saved && !cancelled)
+        window.showSaveNotice();
+}
+
+bool fileNew(Window& window) {
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+        newUntitledDocument(window);
+    return true;
+}
+
+bool fileOpen(Window& window) {
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)) && entry().LoadFW)
+        entry().LoadFW();
+    return true;
+}
+
+bool fileOpenOld(Window& window) {
+    // The import replaces the puzzle, so unsaved changes are offered to be saved first.
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)) && entry().LoadQVOld)
+        entry().LoadQVOld();
+    return true;
+}
+
+bool fileSave(Window& window) {
+    const Globals& g = globals();
+    if (g.totalwords > 0 && g.gsavecrossword)
+        saveWithNotice(window);
+    return true;
+}
+
+bool saveTool(Window& window) {
+    const Globals& g = globals();
+    if (g.totalwords > 0 && g.gsavecrossword)
+        saveWithNotice(window);
+    else if (g.totalwords == 0)
+        MessageOkCancel(App::kSaveMsg(), App::kSaveMsg1(), QString());
+    return true;
+}
+
+bool fileSaveAs() {
+    Globals& g = globals();
+    if (g.totalwords <= 0)
+        return true;
+    g.savevolfileold = g.savevolfile;
+    if (entry().SaveFWAs)
+        entry().SaveFWAs();
+    return true;
+}
+
+bool fileSaveAsPlayerFile(Window& window) {
+    Globals& g = globals();
+    if (g.xzone > 18 && g.totalwords > 0) {
+        const int answer =
+            MessageSelect(QStringLiteral("Player File Message"),
+                          QStringLiteral("If you are saving for a Mobile device dimensions of 18x18 or less view best."),
+                          QString(), QStringLiteral("OK"), QString(), QStringLiteral("Cancel"));
+        if (answer != 1)
+            return true;
+    }
+    if (g.totalwords < 1 || !entry().SavePQV2)
+        return true;
+    // A player file is an export: the puzzle keeps its own file, name, title and unsaved
+    // changes whatever the player file writer leaves behind.
+    const QString savevolfile = g.savevolfile;
+    const QString savevolfileold = g.savevolfileold;
+    const QString currentfile = g.currentfile;
+    const bool gsavecrossword = g.gsavecrossword;
+    const bool srego = g.srego;
+    const bool sarego = g.sarego;
+    const QString title = window.title();
+    g.savevolfile.clear(); // so that the writer always asks where the player file goes
+    entry().SavePQV2();
+    g.savevolfile = savevolfile;
+    g.savevolfileold = savevolfileold;
+    g.currentfile = currentfile;
+    g.gsavecrossword = gsavecrossword;
+    g.srego = srego;
+    g.sarego = sarego;
+    window.setTitle(title);
+    return true;
+}
+
+void addDocumentCommands(Window& window) {
+    CommandTable& t = window.commands();
+    Window* w = &window;
+    t.add({"FileNew", "Newtool", [w] { return fileNew(*w); }, {}, canCreateDocument});
+    t.add({"FileOpen", "opentool", [w] { return fileOpen(*w); }, {}, canOpenDocument});
+    t.add({"AppkFileOpenV4Crosswords", {}, [w] { return fileOpenOld(*w); }, {},
+           [] { return bool(entry().LoadQVOld); }});
+    t.add({"FileSave", {}, [w] { return fileSave(*w); }, [] { return globals().srego; }, canSave});
+    t.add(toolCommand("savetool", [w] { return saveTool(*w); }, canSave));
+    t.add({"FileSaveAs", {}, fileSaveAs, [] { return globals().sarego; }, [] { return bool(entry().SaveFWAs); }});
+    t.add({"FileSaveAsPlayerFile", {}, [w] { return fileSaveAsPlayerFile(*w); }, [] { return globals().sarego; },
+           [] { return bool(entry().SavePQV2); }});
+}
+} // namespace
 
 DocumentCommands::DocumentCommands(MainWindow1* window) : QObject(window), window_(window), documents_(*window) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
+    open = this;
+}
+
+DocumentCommands::~DocumentCommands() {
+    if (open == this)
+        open = nullptr;
 }
 
 bool DocumentCommands::SaveFW() {
     const SaveResult result = documents_.SaveFW();
     if (result == SaveResult::Cancelled)
-        window_->savecancel = true;
+        window_->setSavecancel(true);
     return result == SaveResult::Saved;
 }
 
@@ -30,5 +158,42 @@ void DocumentCommands::showsaved() {
 }
 
 QString DocumentCommands::sizeText() const { return window_->SizeEF()->text(); }
+
+void newUntitledDocument(Window& window) {
+    Globals& g = globals();
+    window.newfw();
+    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    window.setTitle(titleFor(g.currentfile));
+}
+
+void installDocuments(Subsystems& s) {
+    auto& d = s.documents;
+    d.newfw = [] {
+        if (Documents* docs = openDocuments())
+            docs->newfw();
+    };
+    d.LoadFW = [] {
+        if (Documents* docs = openDocuments())
+            docs->LoadFW();
+    };
+    d.OpenFW = [](const QString& file) {
+        if (Documents* docs = openDocuments())
+            docs->OpenFW(file);
+    };
+    d.SaveFW = [] { return open && open->SaveFW(); };
+    d.SaveFWAs = [] {
+        Documents* docs = openDocuments();
+        return docs && docs->SaveFWAs() == SaveResult::Saved;
+    };
+    d.SavePQV2 = [] {
+        Documents* docs = openDocuments();
+        return docs && docs->SavePQV2() == SaveResult::Saved;
+    };
+    d.LoadQVOld = [] {
+        if (Documents* docs = openDocuments())
+            docs->LoadQVOld();
+    };
+    s.addCommands.push_back(addDocumentCommands);
+}
 
 } // namespace qv

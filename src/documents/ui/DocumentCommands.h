@@ -7,6 +7,8 @@
 namespace qv {
 
 class MainWindow1;
+class Window;
+struct Subsystems;
 
 // The main window's document side: the document routines working on the window through
 // its window interface, the save the save-changes step runs, and the save notice.
@@ -14,6 +16,7 @@ class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     explicit DocumentCommands(MainWindow1* window);
+    ~DocumentCommands() override;
 
     Documents& documents() { return documents_; }
 
@@ -29,5 +32,15 @@ private:
     MainWindow1* window_;
     Documents documents_;
 };
+
+// The documents' part of the program: the document routines of the window as entry points,
+// and the File menu's document commands (New, Open..., Open V3-V4 Crosswords, Save, Save
+// As..., Save As Player File... and the New, Open and Save tools), added to the window's
+// command table.
+void installDocuments(Subsystems& s);
+
+// Makes the document a new, empty, untitled puzzle: the window's new document, the
+// untitled name and the title.
+void newUntitledDocument(Window& window);
 
 } // namespace qv

@@ -14,11 +14,6 @@ namespace qv::commandhooks {
 inline Subsystems& hooks() { return subsystems(); }
 
 inline bool canCreateDocument() { return hooks().documents.newfw && hooks().documents.SaveFW; }
-inline bool canOpenDocument() { return hooks().documents.LoadFW && hooks().documents.SaveFW; }
-inline bool canSave() { return bool(hooks().documents.SaveFW); }
-inline bool canSaveAs() { return bool(hooks().documents.SaveFWAs); }
-inline bool canSavePlayer() { return bool(hooks().documents.SavePQV2); }
-inline bool canOpenOld() { return bool(hooks().documents.LoadQVOld); }
 inline bool canImportWordClue() {
     return canCreateDocument() && hooks().wordLists.LoadWordClue && hooks().listImport.showImportPreview;
 }

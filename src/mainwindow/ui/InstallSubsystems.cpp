@@ -1,52 +1,11 @@
 #include "mainwindow/ui/Subsystems.h"
 
 #include "documents/ui/DocumentCommands.h"
-#include "mainwindow/ui/MainWindow1.h"
 #include "printoptions/ui/PrintCommands.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
-
-namespace {
-// The document routines of the main window.
-Documents* windowDocuments() {
-    MainWindow1* w = MainWindow1::existingInstance();
-    return w && w->documents() ? &w->documents()->documents() : nullptr;
-}
-
-void installDocuments(Subsystems& s) {
-    auto& d = s.documents;
-    d.newfw = [] {
-        if (Documents* docs = windowDocuments())
-            docs->newfw();
-    };
-    d.LoadFW = [] {
-        if (Documents* docs = windowDocuments())
-            docs->LoadFW();
-    };
-    d.OpenFW = [](const QString& file) {
-        if (Documents* docs = windowDocuments())
-            docs->OpenFW(file);
-    };
-    d.SaveFW = [] {
-        MainWindow1* w = MainWindow1::existingInstance();
-        return w && w->documents() && w->documents()->SaveFW();
-    };
-    d.SaveFWAs = [] {
-        Documents* docs = windowDocuments();
-        return docs && docs->SaveFWAs() == SaveResult::Saved;
-    };
-    d.SavePQV2 = [] {
-        Documents* docs = windowDocuments();
-        return docs && docs->SavePQV2() == SaveResult::Saved;
-    };
-    d.LoadQVOld = [] {
-        if (Documents* docs = windowDocuments())
-            docs->LoadQVOld();
-    };
-}
-} // namespace
 
 Subsystems& subsystems() {
     // Filled once, on first use, with the entry points of every part that has landed.

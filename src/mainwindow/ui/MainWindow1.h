@@ -83,11 +83,6 @@ public:
     void Toolbar12_Action(const QString& name);
 
     // File
-    bool FileNew();
-    bool FileOpen();
-    bool FileSave();
-    bool FileSaveAs();
-    bool FileSaveAsPlayerFile();
     bool FileQuit();
     bool FileImportWordClue();
     bool FileExportHTML();
@@ -95,7 +90,6 @@ public:
     bool ExportAsHTMLStaticGraphicWebPage();
     bool ImportWordClueListTabSeparated();
     bool ImportWordClueListColonSeparated();
-    bool AppkFileOpenV4Crosswords();
     // Edit
     bool EditSelectAll();
     bool EditCopytoClipboard();
@@ -198,6 +192,7 @@ public:
 
     // ---- Window ---------------------------------------------------------------------
     CommandTable& commands() override { return commandTable_; }
+    QString title() const override { return windowTitle(); }
     void setTitle(const QString& title) override;
     void setSizeField(const QString& text) override;
     void setNographicselected(bool on) override;
@@ -226,6 +221,8 @@ public:
     SaveAnswer showSaveChanges() override;
     void closeSaveChanges() override;
     bool SaveFW() override;
+    bool savecancel() const override { return savecancel_; }
+    void setSavecancel(bool on) override { savecancel_ = on; }
     void newfw() override;
     void OpenFW(const QString& file) override;
     void Launchlist(const QString& file) override;
@@ -277,7 +274,6 @@ public:
     int myID = 0;
     bool bIHaveBeenInited = false;
     int Phototoggle = 0;
-    bool savecancel = false;
     Array1<QString, 2> directionstring;
     Array1<int, 26> ulet;
     Array1<int, 26> tempc;
@@ -308,8 +304,6 @@ private:
 
 
     // Steps shared by menu items and tools.
-    void newDocument();               // newfw, the untitled name and the title
-    void saveWithNotice();            // Save and its notice
     void importWordClue(int separator); // -1 keeps Globals::sseparator
     void regenerate(const char* checked, int placement, const std::function<void()>& order);
     void setOrderCheck(const char* checked);
@@ -345,6 +339,7 @@ private:
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
     CommandTable commandTable_;
+    bool savecancel_ = false;        // the puzzle writer's save dialog was cancelled
     bool nographicselected_ = false; // a background picture is in the grid
     bool nohtmlselected_ = false;    // a puzzle exists for the web page export
     bool noexportselected_ = false;  // words exist for the word/clue exports

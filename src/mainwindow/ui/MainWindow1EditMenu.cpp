@@ -1,4 +1,5 @@
-// The Edit menu: its command rows and handlers, and the word steps its tools share.
+// The Edit menu's rows the window keeps (Copy Crossword, Copy Solution and Copy Clues come
+// with the print options and the word lists), their handlers, and the word steps its tools share.
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "app/App.h"

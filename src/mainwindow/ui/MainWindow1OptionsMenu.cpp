@@ -1,4 +1,5 @@
-// The Options menu: its command rows and handlers.
+// The Options menu's rows the window keeps (Enter Clues comes with the word lists) and their
+// handlers.
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "app/App.h"

@@ -27,17 +27,6 @@ using namespace commandhooks;
 void MainWindow1::addToolbarCommands() {
     CommandTable& t = commandTable_;
     t.add(toolCommand(
-        "savetool",
-        [this] {
-            const Globals& g = globals();
-            if (g.totalwords > 0 && g.gsavecrossword)
-                saveWithNotice();
-            else if (g.totalwords == 0)
-                MessageOkCancel(App::kSaveMsg(), App::kSaveMsg1(), QString());
-            return true;
-        },
-        canSave));
-    t.add(toolCommand(
         "autotool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))

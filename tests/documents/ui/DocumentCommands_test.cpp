@@ -30,7 +30,7 @@ class DocumentCommandsTest : public ::testing::Test {
 protected:
     DocumentCommandsTest() {
         g.applyStartValues();
-        main->savecancel = false;
+        main->setSavecancel(false);
         main->setWindowTitle("Quorvane V6");
     }
     ~DocumentCommandsTest() override {
@@ -154,7 +154,7 @@ TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
     g.srego = true; // as a change leaves it: File > Save is enabled
     item("FileSave")->trigger(); // dialog cancelled
     EXPECT_FALSE(SaveprogressWnd::isOpen());
-    EXPECT_FALSE(main->savecancel);
+    EXPECT_FALSE(main->savecancel());
     EXPECT_TRUE(g.gsavecrossword);
 
     dialogs.choose(dir.path() + "/no such folder/x.qvxtext");
@@ -181,7 +181,7 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
     item("FileNew")->trigger();
     EXPECT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.saveaction, 2);
-    EXPECT_TRUE(main->savecancel);
+    EXPECT_TRUE(main->savecancel());
     EXPECT_EQ(dialogs.saved.size(), 1u);
 
     answerPrompt("Cancel");

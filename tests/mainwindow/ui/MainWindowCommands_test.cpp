@@ -410,7 +410,7 @@ TEST_F(Commands, SaveNoticeOnlyAfterASave) {
     puzzleWithWords();
     fakes.saveWrites = false;
     choose("FileSave");
-    EXPECT_FALSE(w->savecancel);
+    EXPECT_FALSE(w->savecancel());
     EXPECT_FALSE(SaveprogressWnd::isOpen());
 
     fakes.saveWrites = true;

@@ -59,7 +59,7 @@ struct FakeSubsystems {
             record("SaveFW");
             if (!saveWrites) {
                 if (MainWindow1* w = MainWindow1::existingInstance())
-                    w->savecancel = true;
+                    w->setSavecancel(true);
                 return false;
             }
             globals().gsavecrossword = false;

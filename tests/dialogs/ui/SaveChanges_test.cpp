@@ -69,3 +69,25 @@ TEST(SaveChangesPrompt, OtherKeysDoNotEndIt) {
     EXPECT_EQ(globals().ButtonPressed, "Cancel");
     flushDeletes();
 }
+
+// The prompt returns its answer; ButtonPressed still carries the same answer as text.
+TEST(SaveChangesPrompt, ReturnsTheAnswer) {
+    struct Case {
+        std::function<void(SaveChanges*)> act;
+        SaveAnswer answer;
+        const char* text;
+    } cases[] = {
+        {[](SaveChanges* w) { w->saveButton()->click(); }, SaveAnswer::Save, "Save"},
+        {[](SaveChanges* w) { w->dontSaveButton()->click(); }, SaveAnswer::DontSave, "DontSave"},
+        {[](SaveChanges* w) { w->cancelButton()->click(); }, SaveAnswer::Cancel, "Cancel"},
+        {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Return); }, SaveAnswer::Save, "Save"},
+        {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Escape); }, SaveAnswer::Cancel, "Cancel"},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [act = c.act] { act(SaveChanges::instance()); });
+        EXPECT_EQ(SaveChanges::ask(nullptr), c.answer) << c.text;
+        EXPECT_EQ(globals().ButtonPressed, c.text);
+        SaveChanges::closePrompt();
+        flushDeletes();
+    }
+}

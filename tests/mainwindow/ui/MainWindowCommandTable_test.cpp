@@ -66,3 +66,24 @@ TEST_F(CommandTableWithoutParts, CommandsOfMissingPartsStayDisabled) {
     for (const char* name : {"EditRemoveWord", "OptionsAddGraphics", "AppleAbout"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
 }
+
+// Setting a menu flag refreshes the menus once control returns to the event loop.
+TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
+    type("HOUSE");
+    w->Event_EnableMenuItems();
+    const struct {
+        std::function<void(bool)> set;
+        const char* item;
+    } flags[] = {
+        {[this](bool on) { w->setNohtmlselected(on); }, "ExportAsHTMLStaticWebPage"},
+        {[this](bool on) { w->setNoexportselected(on); }, "ExportWordListOnly"},
+        {[this](bool on) { w->setNographicselected(on); }, "OptionsRemoveGraphic"},
+    };
+    for (const auto& f : flags) {
+        for (bool on : {true, false}) {
+            f.set(on);
+            QApplication::processEvents();
+            EXPECT_EQ(item(f.item)->isEnabled(), on) << f.item;
+        }
+    }
+}

@@ -12,6 +12,11 @@ void CommandTable::add(CommandRow row) {
     rows_.push_back(std::move(row));
 }
 
+void CommandTable::addDefault(CommandRow row) {
+    if (!find(row.name))
+        add(std::move(row));
+}
+
 const CommandRow* CommandTable::find(const QString& name) const {
     for (const CommandRow& r : rows_)
         if (r.name == name)

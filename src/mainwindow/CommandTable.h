@@ -40,6 +40,9 @@ class CommandTable {
 public:
     // Adds a row. A name or tool already in the table is a programming error: it throws.
     void add(CommandRow row);
+    // Adds a row unless one of that name is already there: the window's own rows give way
+    // to the row a part of the program brings for the same command.
+    void addDefault(CommandRow row);
     // The row of a menu item or handler name, or nullptr.
     const CommandRow* find(const QString& name) const;
     // The row a toolbar item runs (letter case ignored), or nullptr.

@@ -47,3 +47,18 @@ TEST(CommandTable, EnabledNeedsTheStateAndThePart) {
         EXPECT_EQ(row.isReady(), !c.hasReady || c.ready);
     }
 }
+
+// The window's own rows give way to a row a part brings for the same command.
+TEST(CommandTable, ADefaultRowGivesWayToAPartsRow) {
+    CommandTable t;
+    int part = 0, window = 0;
+    t.add({"Preferences", "PrefsTool", [&] { return ++part > 0; }, {}, {}});
+    t.addDefault({"Preferences", "PrefsTool", [&] { return ++window > 0; }, {}, {}});
+    t.addDefault({"EditSize", {}, [&] { return ++window > 0; }, {}, {}});
+    ASSERT_EQ(t.rows().size(), 2u);
+    t.findTool("prefstool")->run();
+    EXPECT_EQ(part, 1);
+    EXPECT_EQ(window, 0);
+    t.find("EditSize")->run();
+    EXPECT_EQ(window, 1);
+}

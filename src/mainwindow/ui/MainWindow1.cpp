@@ -109,10 +109,11 @@ MainWindow1::MainWindow1() {
     Layout();
     CreateControls();
     attachDocuments();
-    registerCommands();
-    // The other parts of the program add the commands they bring.
+    // The parts of the program add the commands they bring; the window's own rows follow,
+    // each giving way to a part's row for the same command.
     for (const auto& addCommands : subsystems().addCommands)
         addCommands(*this);
+    registerCommands();
     connectMenus();
     qApp->installEventFilter(this);
 

@@ -22,25 +22,25 @@ using namespace commandhooks;
 void MainWindow1::addEditCommands() {
     CommandTable& t = commandTable_;
     // Cut, Copy, Paste and Select All are enabled by the focused text field alone.
-    t.add({"EditCut", {}, {}, never(), {}});
-    t.add({"EditCopy", {}, {}, never(), {}});
-    t.add({"EditPaste", {}, {}, never(), {}});
-    t.add({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
-    t.add({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
-    t.add({"EditSize", {}, [this] { return EditSize(); }, always(), canSize});
-    t.add({"EditRegenerate", {}, {}, always(), {}});
-    t.add({"RegeneratePuzzleRandomOrder", {}, [this] { return RegeneratePuzzleRandomOrder(); }, always(), {}});
-    t.add({"RegeneratePuzzleAlphabeticalOrder", {}, [this] { return RegeneratePuzzleAlphabeticalOrder(); }, always(),
+    t.addDefault({"EditCut", {}, {}, never(), {}});
+    t.addDefault({"EditCopy", {}, {}, never(), {}});
+    t.addDefault({"EditPaste", {}, {}, never(), {}});
+    t.addDefault({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
+    t.addDefault({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
+    t.addDefault({"EditSize", {}, [this] { return EditSize(); }, always(), canSize});
+    t.addDefault({"EditRegenerate", {}, {}, always(), {}});
+    t.addDefault({"RegeneratePuzzleRandomOrder", {}, [this] { return RegeneratePuzzleRandomOrder(); }, always(), {}});
+    t.addDefault({"RegeneratePuzzleAlphabeticalOrder", {}, [this] { return RegeneratePuzzleAlphabeticalOrder(); }, always(),
            {}});
-    t.add({"AlphabeticalOrderAZ", {}, [this] { return AlphabeticalOrderAZ(); }, always(), {}});
-    t.add({"AlphabeticalOrderZA", {}, [this] { return AlphabeticalOrderZA(); }, always(), {}});
-    t.add({"RegeneratePuzzleWordLengthOrder", {}, {}, always(), {}});
-    t.add({"WordLengthOrderBS", {}, [this] { return WordLengthOrderBS(); }, always(), {}});
-    t.add({"WordLengthOrderSB", {}, [this] { return WordLengthOrderSB(); }, always(), {}});
-    t.add({"EditRemoveWord", "removewtool", [this] { return EditRemoveWord(); }, always(), {}});
-    t.add({"EditRelocateWord", {}, [this] { return EditRelocateWord(); }, always(), {}});
-    t.add({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), canManual});
-    t.add({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), canPreferences});
+    t.addDefault({"AlphabeticalOrderAZ", {}, [this] { return AlphabeticalOrderAZ(); }, always(), {}});
+    t.addDefault({"AlphabeticalOrderZA", {}, [this] { return AlphabeticalOrderZA(); }, always(), {}});
+    t.addDefault({"RegeneratePuzzleWordLengthOrder", {}, {}, always(), {}});
+    t.addDefault({"WordLengthOrderBS", {}, [this] { return WordLengthOrderBS(); }, always(), {}});
+    t.addDefault({"WordLengthOrderSB", {}, [this] { return WordLengthOrderSB(); }, always(), {}});
+    t.addDefault({"EditRemoveWord", "removewtool", [this] { return EditRemoveWord(); }, always(), {}});
+    t.addDefault({"EditRelocateWord", {}, [this] { return EditRelocateWord(); }, always(), {}});
+    t.addDefault({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), canManual});
+    t.addDefault({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), canPreferences});
 }
 
 bool MainWindow1::EditSelectAll() { return true; }

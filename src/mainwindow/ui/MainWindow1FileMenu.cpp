@@ -20,19 +20,19 @@ using namespace commandhooks;
 
 void MainWindow1::addFileCommands() {
     CommandTable& t = commandTable_;
-    t.add({"FileImportWordClue", {}, [this] { return FileImportWordClue(); }, always(), canImportWordClue});
-    t.add({"ImportWordClueListTabSeparated", {}, [this] { return ImportWordClueListTabSeparated(); }, always(),
+    t.addDefault({"FileImportWordClue", {}, [this] { return FileImportWordClue(); }, always(), canImportWordClue});
+    t.addDefault({"ImportWordClueListTabSeparated", {}, [this] { return ImportWordClueListTabSeparated(); }, always(),
            canImportWordClue});
-    t.add({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(),
+    t.addDefault({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(),
            canImportWordClue});
     auto web = [this] { return nohtmlselected_; };
-    t.add({"FileExportHTML", {}, [this] { return FileExportHTML(); }, web, canExportWeb});
-    t.add({"ExportAsHTMLStaticWebPage", {}, [this] { return ExportAsHTMLStaticWebPage(); }, web, canExportWeb});
-    t.add({"ExportAsHTMLStaticGraphicWebPage", {}, [this] { return ExportAsHTMLStaticGraphicWebPage(); }, always(),
+    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, web, canExportWeb});
+    t.addDefault({"ExportAsHTMLStaticWebPage", {}, [this] { return ExportAsHTMLStaticWebPage(); }, web, canExportWeb});
+    t.addDefault({"ExportAsHTMLStaticGraphicWebPage", {}, [this] { return ExportAsHTMLStaticGraphicWebPage(); }, always(),
            canExportWeb});
-    t.add({"FileExport", {}, {}, always(), {}});
-    t.add({"FileExport2", {}, {}, always(), {}});
-    t.add({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});
+    t.addDefault({"FileExport", {}, {}, always(), {}});
+    t.addDefault({"FileExport2", {}, {}, always(), {}});
+    t.addDefault({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});
 }
 
 bool MainWindow1::FileQuit() { return false; }

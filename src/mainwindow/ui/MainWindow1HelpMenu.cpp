@@ -42,15 +42,15 @@ const ManualItem kManualItems[] = {
 
 void MainWindow1::addHelpCommands() {
     CommandTable& t = commandTable_;
-    t.add({"HelpCrossword", {}, {}, always(), {}});
+    t.addDefault({"HelpCrossword", {}, {}, always(), {}});
     for (const ManualItem& m : kManualItems) {
         const QString file = QLatin1String(m.file);
-        t.add({QLatin1String(m.item), {}, [this, file] { return HelpManual(file); }, always(), {}});
+        t.addDefault({QLatin1String(m.item), {}, [this, file] { return HelpManual(file); }, always(), {}});
     }
-    t.add({"HelpSamples", {}, [this] { return HelpSamples(); }, always(), {}});
-    t.add({"HelpWebSupport", {}, [this] { return HelpWebSupport(); }, always(), {}});
-    t.add({"HelpVersionCheck", {}, [this] { return HelpVersionCheck(); }, always(), {}});
-    t.add({"AppleAbout", {}, [this] { return AppleAbout(); }, always(), {}});
+    t.addDefault({"HelpSamples", {}, [this] { return HelpSamples(); }, always(), {}});
+    t.addDefault({"HelpWebSupport", {}, [this] { return HelpWebSupport(); }, always(), {}});
+    t.addDefault({"HelpVersionCheck", {}, [this] { return HelpVersionCheck(); }, always(), {}});
+    t.addDefault({"AppleAbout", {}, [this] { return AppleAbout(); }, always(), {}});
 }
 
 QString MainWindow1::helpFilePath(const QString& fileName) {

@@ -20,15 +20,15 @@ using namespace commandhooks;
 
 void MainWindow1::addOptionsCommands() {
     CommandTable& t = commandTable_;
-    t.add({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), canAuto});
-    t.add({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), canEditList});
-    t.add({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), canEditList});
-    t.add({"OptionsClearUnusedlist", {}, [this] { return OptionsClearUnusedlist(); }, always(), {}});
-    t.add({"OptionsAddGraphics", "graphictool", [this] { return OptionsAddGraphics(); }, always(), {}});
-    t.add({"OptionsRemoveGraphic", {}, [this] { return OptionsRemoveGraphic(); }, [this] { return nographicselected_; },
+    t.addDefault({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), canAuto});
+    t.addDefault({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), canEditList});
+    t.addDefault({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), canEditList});
+    t.addDefault({"OptionsClearUnusedlist", {}, [this] { return OptionsClearUnusedlist(); }, always(), {}});
+    t.addDefault({"OptionsAddGraphics", "graphictool", [this] { return OptionsAddGraphics(); }, always(), {}});
+    t.addDefault({"OptionsRemoveGraphic", {}, [this] { return OptionsRemoveGraphic(); }, [this] { return nographicselected_; },
            {}});
-    t.add({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), canShape});
-    t.add({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
+    t.addDefault({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), canShape});
+    t.addDefault({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
 }
 
 bool MainWindow1::OptionsAutoCreate() {

@@ -27,10 +27,10 @@ void MainWindow1::addPuzzlesCommands() {
     };
     for (const auto& k : kinds) {
         const int code = k.code;
-        t.add({QLatin1String(k.item), {}, [this, code] { return PuzzleKind(code); }, always(), canChoosePuzzle});
+        t.addDefault({QLatin1String(k.item), {}, [this, code] { return PuzzleKind(code); }, always(), canChoosePuzzle});
     }
-    t.add({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), canChoosePuzzle});
-    t.add({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), canChoosePuzzle});
+    t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), canChoosePuzzle});
+    t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), canChoosePuzzle});
 }
 
 bool MainWindow1::PuzzleKind(int code) {

@@ -26,7 +26,7 @@ using namespace commandhooks;
 
 void MainWindow1::addToolbarCommands() {
     CommandTable& t = commandTable_;
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "autotool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
@@ -34,7 +34,7 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canAuto));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "createtool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
@@ -42,7 +42,7 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canEditList));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "edittool",
         [] {
             globals().editlistbox = true;
@@ -50,7 +50,7 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canEditList));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "sizetool",
         [] {
             const Globals& g = globals();
@@ -61,7 +61,7 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canSize));
-    t.add(toolCommand("regeneratetool", [this] {
+    t.addDefault(toolCommand("regeneratetool", [this] {
         Globals& g = globals();
         const int a = rng().upTo(2);
         const int b = rng().upTo(3) - 1;
@@ -78,13 +78,13 @@ void MainWindow1::addToolbarCommands() {
         return true;
     }));
     // Unlike the menu item, the tool stays enabled without a picture.
-    t.add(toolCommand("nographictool", [this] {
+    t.addDefault(toolCommand("nographictool", [this] {
         removegraphic();
         return true;
     }));
     // This platform has no shared media-browser panel: the tool picks a picture from the
     // user's Pictures folder, which is then taken as a dropped picture would be.
-    t.add(toolCommand("iPhoto", [this] {
+    t.addDefault(toolCommand("iPhoto", [this] {
         FileDialogRequest request;
         request.title = App::kLoadGraphic2();
         request.prompt = App::kLoadGraphic3();
@@ -99,12 +99,12 @@ void MainWindow1::addToolbarCommands() {
         return true;
     }));
     // Unlike the menu item, the tool beeps once the word has moved.
-    t.add(toolCommand("relocatetool", [this] {
+    t.addDefault(toolCommand("relocatetool", [this] {
         if (relocateLastWord())
             alerts().beep();
         return true;
     }));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "extrawords",
         [] {
             const int answer = MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(),
@@ -114,7 +114,7 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canAddWords));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "shapetool",
         [] {
             if (globals().applyshape == 0)
@@ -123,14 +123,14 @@ void MainWindow1::addToolbarCommands() {
             return true;
         },
         canShape));
-    t.add(toolCommand(
+    t.addDefault(toolCommand(
         "ExtraPuzzlesTool",
         [] {
             call(hooks().creation.showMenuWnd);
             return true;
         },
         canChoosePuzzle));
-    t.add(toolCommand("helptool", [this] {
+    t.addDefault(toolCommand("helptool", [this] {
         openHelpFile(helpFilePath(manualForLanguageCode(FindLocale().toUpper())), App::kHelpMsg(), App::kHelpMsg1());
         return true;
     }));

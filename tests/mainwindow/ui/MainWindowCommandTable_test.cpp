@@ -87,3 +87,22 @@ TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
         }
     }
 }
+
+// A part that lands with a command of its own adds one row from its install function; it
+// takes the place of the window's row for the same menu item and tool.
+TEST_F(CommandTableOfTheWindow, APartsRowTakesOverItsMenuItemAndTool) {
+    delete w;
+    int opened = 0;
+    subsystems().addCommands.push_back([&opened](Window& window) {
+        window.commands().add({"Preferences", "PrefsTool", [&opened] { return ++opened > 0; }, {}, {}});
+    });
+    w = MainWindow1::instance();
+    fakes.calls.clear();
+    choose("Preferences");
+    w->Toolbar12_Action("prefstool");
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(fakes.calls.contains("showPreferenceWnd"));
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("Preferences")->isEnabled());
+    EXPECT_TRUE(w->toolbar()->item("PrefsTool")->isEnabled());
+}

@@ -96,6 +96,17 @@ public:
     void removeold(int index);
     void relosearch2();
 
+    // --- Find-a-word layout (second data set) -------------------------------------------
+    // Lays fwords(1..fwcnt) out afresh in the fxzone by fyzone letter grid `fletter`: each
+    // word, in list order, gets at most fxzone x fyzone tries at a random start cell in a
+    // random direction among the first wordir(direction) codes; a word that finds no place
+    // is left out. The clue find-a-word (worksheet 6) stops after 30 placed words.
+    void SetFwords();
+    // Places `currword` (clue `currentclue`) with its first letter at (x, y) in direction
+    // `pdir` when it stays inside the grid and agrees with every letter it crosses; `check`
+    // tells whether it did.
+    void Tryfword(int x, int y);
+
     // The key text of the enciphered word/clue lists and clue dictionaries: the setting
     // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
     QString Bans() const;

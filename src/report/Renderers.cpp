@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "render/crossword/CrosswordRenderers.h"
+#include "render/findaword/FindAWordRenderers.h"
 #include "report/Page.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ void installRenderers(Renderers& table) {
     // Each subsystem that draws a puzzle kind adds its install call here. Slots no
     // subsystem has filled yet stay empty and draw nothing.
     installCrosswordRenderers(table);
+    installFindAWordRenderers(table);
 }
 
 namespace {
@@ -197,23 +199,36 @@ private:
         call(r_.DrawPCircle, page_, g_, x_);
         if (gl_.printclues) {
             page_.CurrentLine = 520;
-            gl_.fxzone = 25;
-            gl_.fyzone = 20;
+            const ListUnderCircle size(gl_);
             call(r_.WordlistF, page_);
-            gl_.fxzone = 20;
-            gl_.fyzone = 8;
         }
     }
 
     void circleAnswer() {
         call(r_.DrawPCircleSol, page_, g_, x_);
         // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
-        gl_.fxzone = 25;
-        gl_.fyzone = 20;
+        const ListUnderCircle size(gl_);
         call(r_.WordlistFSol, page_, x_);
-        gl_.fxzone = 20;
-        gl_.fyzone = 8;
     }
+
+    // The word lists of the circle are placed as under a 25 by 20 grid; the circle's own 20
+    // by 8 grid comes back however the list ends.
+    class ListUnderCircle {
+    public:
+        explicit ListUnderCircle(Globals& g) : g_(g) {
+            g_.fxzone = 25;
+            g_.fyzone = 20;
+        }
+        ~ListUnderCircle() {
+            g_.fxzone = 20;
+            g_.fyzone = 8;
+        }
+        ListUnderCircle(const ListUnderCircle&) = delete;
+        ListUnderCircle& operator=(const ListUnderCircle&) = delete;
+
+    private:
+        Globals& g_;
+    };
 
     Page& page_;
     PrintSurface& g_;

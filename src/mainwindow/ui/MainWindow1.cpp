@@ -15,6 +15,7 @@
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
+#include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "report/ui/PrintReport.h"
 
@@ -386,18 +387,10 @@ void MainWindow1::Init() {
 }
 
 void MainWindow1::LoadPrefs() {
-    Globals& g = globals();
-    if (subsystems().preferences.LoadPrefs) {
+    if (subsystems().preferences.LoadPrefs)
         subsystems().preferences.LoadPrefs();
-    } else {
-        // Without a preferences file reader the options keep the defaults of a first start.
-        g.applyDefaultColours();
-        if (subsystems().report.Instruct)
-            subsystems().report.Instruct();
-        g.srego = false;
-        g.sarego = false;
-    }
-    g.prego = true;
+    else
+        readPreferences(globals());
 }
 
 void MainWindow1::setTabCaptions() {

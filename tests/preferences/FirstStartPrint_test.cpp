@@ -4,10 +4,10 @@
 #include "report/Renderers.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
+#include "support/TempConfigFolder.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -20,8 +20,7 @@ namespace {
 class FirstStartPrint : public PuzzleFixture {
 protected:
     FirstStartPrint() {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(preferencesPath());
+        EXPECT_FALSE(QFile::exists(preferencesPath()));
         readPreferences(g);
         const QStringList words{"PLANET", "ORBIT", "COMET", "MOON", "STAR", "NEBULA"};
         const QStringList clues{"Earth is one", "Path around the sun", "Icy visitor with a tail",
@@ -32,7 +31,7 @@ protected:
         // settings puts the report on the puzzle sheet.
         g.solution = 0;
     }
-    ~FirstStartPrint() override { QStandardPaths::setTestModeEnabled(false); }
+    TempConfigFolder config;
 
     // The clues of the placed words.
     QStringList placedClues() const {

@@ -1,9 +1,10 @@
 #include "preferences/PrefsFile.h"
 
+#include "support/TempConfigFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,20 +14,16 @@ using namespace qv;
 
 namespace {
 
-// Each test starts without a preferences file, in Qt's test configuration folder.
+// Each test starts without a preferences file, in a configuration folder of its own.
 class PrefsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(preferencesPath());
+        ASSERT_TRUE(preferencesPath().startsWith(config.path()));
         resetGlobals();
     }
-    void TearDown() override {
-        QFile::remove(preferencesPath());
-        QDir().rmdir(preferencesPath());
-        QStandardPaths::setTestModeEnabled(false);
-        resetGlobals();
-    }
+    void TearDown() override { resetGlobals(); }
+
+    qv::test::TempConfigFolder config;
 
     // The shared state; a reset replaces it.
     static Globals& g() { return globals(); }

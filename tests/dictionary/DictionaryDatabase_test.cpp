@@ -110,6 +110,9 @@ TEST_F(DictionaryDatabases, AMissingFileIsAnErrorOfItsOwn) {
 }
 
 TEST_F(DictionaryDatabases, TheSettingNamesThePassphrase) {
+    // A settings folder of this test's own: other tests read the shared one meanwhile.
+    const QByteArray sharedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
     const QString settingsPath =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/QVX6Settings.ini");
     make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("OWL"), QStringLiteral("bird")}},
@@ -128,6 +131,7 @@ TEST_F(DictionaryDatabases, TheSettingNamesThePassphrase) {
     ASSERT_TRUE(g.myDictionary);
     EXPECT_EQ(g.myDictionary->GetDefinition(QStringLiteral("owl")), QStringLiteral("bird"));
     EXPECT_TRUE(dictionaryKeyText() == defaultDictionaryKeyText());
+    qputenv("XDG_CONFIG_HOME", sharedConfig);
 }
 
 // The shipped English database, as the build makes it.

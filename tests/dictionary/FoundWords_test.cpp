@@ -56,7 +56,8 @@ TEST_F(TakingFoundWords, WordOrderFollowsTheSetting) {
     ASSERT_TRUE(use(rows, false));
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ELEPHANT"), QStringLiteral("ABLE"), QStringLiteral("MOTH"),
                                        QStringLiteral("CAT"), QStringLiteral("OX")}));
-    EXPECT_TRUE(std::all_of(clueList().begin(), clueList().end(), [](const QString& c) { return c.isEmpty(); }));
+    const QStringList clues = clueList();
+    EXPECT_TRUE(std::all_of(clues.begin(), clues.end(), [](const QString& c) { return c.isEmpty(); }));
 
     g.wordplacement = 2;
     ASSERT_TRUE(use(rows));

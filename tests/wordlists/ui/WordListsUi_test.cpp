@@ -76,6 +76,19 @@ TEST_F(WordListsUi, SelectingARowShowsItsClue) {
     EXPECT_EQ(w->CurrentClueEF()->text(), QStringLiteral("A home"));
 }
 
+TEST_F(WordListsUi, ALongClueShowsItsStart) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    const QString clue = QStringLiteral("A building where people live, ") + QString(200, u'x');
+    globals().clist(1) = clue;
+    w->ListBox1()->setCurrentRow(0);
+    QLineEdit* field = w->CurrentClueEF();
+    EXPECT_EQ(field->text(), clue);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    // The field is scrolled to the clue's first word: the caret stands at its left edge.
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 20);
+}
+
 TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));

@@ -187,6 +187,14 @@ TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("wc.txt")));
 }
 
+TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
+    dialogs.choose(write(QStringLiteral("wc.txt"), "DOG\tA dog: loyal\nCAT:Feline\nEMU:Big bird\n"));
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+}
+
 TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
     wordlists::LoadWordClue(host);

@@ -110,6 +110,47 @@ TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
     EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
 }
 
+TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
+    Globals& g = globals();
+    mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
+    // Two CATs with different clues, placed in the other order than the word list holds them.
+    auto twins = [&] {
+        const char* const entries[][2] = {{"CAT", "Small pet"}, {"DOG", "Barks"}, {"CAT", "Big wild feline"}};
+        g.wcnt = 0;
+        for (const auto& e : entries) {
+            g.words(++g.wcnt) = QLatin1String(e[0]);
+            g.clues(g.wcnt) = QLatin1String(e[1]);
+        }
+        const char* const placedClues[] = {"Big wild feline", "Small pet"};
+        g.totalwords = 0;
+        w->ListBox1()->clear();
+        for (const char* clue : placedClues) {
+            ++g.totalwords;
+            g.list(g.totalwords) = QStringLiteral("CAT");
+            g.clist(g.totalwords) = QLatin1String(clue);
+            g.listx(g.totalwords) = 3;
+            g.listy(g.totalwords) = 3;
+            g.listd(g.totalwords) = g.totalwords;
+            w->ListBox1()->addItem(QStringLiteral("CAT"));
+        }
+    };
+    const struct {
+        int row;
+        const char* kept; // the clue of the CAT left in the word list
+    } cases[] = {{0, "Small pet"}, {1, "Big wild feline"}};
+    for (const auto& c : cases) {
+        twins();
+        w->ListBox1()->setCurrentRow(c.row);
+        QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+        QStringList left;
+        for (int k = 1; k <= g.wcnt; ++k)
+            left << g.words(k) + u'/' + g.clues(k);
+        left.sort();
+        EXPECT_EQ(left, QStringList({QStringLiteral("CAT/") + QLatin1String(c.kept), "DOG/Barks"}))
+            << "row " << c.row;
+    }
+}
+
 TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
     Globals& g = globals();
     // Two unused copies of one word, with different clues, shown in sorted rows.

@@ -3,12 +3,16 @@
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TextFits.h"
 #include "wordlists/ui/ClueEntryWnd.h"
 #include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -226,6 +230,55 @@ TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     EXPECT_EQ(globals().clues(2), QStringLiteral("Steed"));
     EXPECT_EQ(globals().clues(1), QStringLiteral("A home"));
     EXPECT_EQ(globals().saveaction, 2);
+}
+
+TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    globals().clist(2) = QString(1200, u'b'); // a longer clue from a file is shown whole
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *mainWindowWordLists());
+    QPlainTextEdit* area = clues->ClueEF();
+    auto is = [area](const QString& text) { return area->toPlainText() == text; };
+    area->setFocus();
+    // Pasting stops at the limit, and so does typing.
+    QGuiApplication::clipboard()->setText(QString(1200, u'a'));
+    area->paste();
+    EXPECT_EQ(area->toPlainText().size(), 1000);
+    EXPECT_TRUE(is(QString(1000, u'a')));
+    QTest::keyClicks(area, QStringLiteral("xy"));
+    EXPECT_TRUE(is(QString(1000, u'a')));
+    // Room made by deleting can be typed into again.
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QTest::keyClicks(area, QStringLiteral("xy"));
+    EXPECT_TRUE(is(QString(999, u'a') + u'x'));
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_EQ(globals().clist(1).size(), 1000);
+    EXPECT_TRUE(is(QString(1200, u'b')));
+    QTest::keyClicks(area, QStringLiteral("c"));
+    EXPECT_TRUE(is(QString(1200, u'b')));
+    QTest::keyClick(area, Qt::Key_Delete);
+    EXPECT_EQ(area->toPlainText().size(), 1199);
+    clues->CancelBtn_Action();
+}
+
+TEST_F(WordListsUi, TheClueEntryWindowShowsItsTextsWhole) {
+    type(QStringLiteral("house"));
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *mainWindowWordLists());
+    // The design's 12-point texts are 12 pixels high, the clue area's system font too.
+    EXPECT_EQ(clues->findChild<QLabel*>("StaticText2")->font().pixelSize(), 12);
+    EXPECT_EQ(clues->findChild<QLabel*>("StaticText6")->font().pixelSize(), 12);
+    EXPECT_EQ(clues->ClueEF()->font().pixelSize(), 12);
+    EXPECT_EQ(test::clippedTexts(clues), QStringList());
+    clues->CancelBtn_Action();
+}
+
+TEST(DeleteWnd, ShowsItsTextsWhole) {
+    DeleteWnd* prompt = DeleteWnd::instance();
+    prompt->show();
+    EXPECT_EQ(prompt->findChild<QLabel*>("StaticText1")->font().pixelSize(), 12);
+    EXPECT_EQ(prompt->findChild<QLabel*>("StaticText2")->font().pixelSize(), 10);
+    EXPECT_EQ(test::clippedTexts(prompt), QStringList());
+    prompt->hide();
 }
 
 TEST(DeleteWnd, AnswersAndMarksTheChange) {

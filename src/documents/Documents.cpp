@@ -421,6 +421,10 @@ bool Documents::LoadFW() {
     markRead(g);
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
+    // Selecting shows the last word's clue; with no placed word nothing is selected, and the
+    // clue of the puzzle shown before must not stay.
+    if (g.totalwords == 0)
+        g.observer().showCurrentClue(QString());
     view_.drawgrid4();
     view_.repaintWindow();
     return true;

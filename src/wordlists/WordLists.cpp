@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Messages.h"
 #include "model/Globals.h"
+#include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
@@ -458,10 +459,7 @@ void PrintClipboardClues() {
     if (g.totalwords <= 0)
         return;
     g.cluenum();
-    QString text;
-    for (const QString& l : formattedClueLines(true, QString()))
-        text += l + u'\r';
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(clipboardText(formattedClueLines(true, QString())));
 }
 
 } // namespace qv::wordlists

@@ -273,6 +273,9 @@ void MenuWnd::closeEvent(QCloseEvent* e) {
     // Every way of closing returns to the standard crossword. QDialog's own close step would
     // run reject(), which here is the Cancel button.
     Event_Close();
+    // Gone for the next request even before the deferred delete has run.
+    if (single == this)
+        single = nullptr;
     e->accept();
 }
 

@@ -64,7 +64,8 @@ protected:
         QApplication::setPalette(p);
     }
 
-    // Places words as the entry field does, until `count` are placed.
+    // Places words as the entry field does, until at least `count` are placed (a word may
+    // bring an unused one in with it).
     void placeWords(int count) {
         Globals& g = globals();
         static const char* words[] = {"PLANET", "ORBIT",  "COMET", "MOON",  "STAR",   "SUN",    "NOVA",
@@ -78,7 +79,7 @@ protected:
             g.clues(g.wcnt) = QStringLiteral("Clue of ") + QLatin1String(word);
             g.Setwords();
         }
-        ASSERT_EQ(g.totalwords, count);
+        ASSERT_GE(g.totalwords, count);
     }
 
     QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }

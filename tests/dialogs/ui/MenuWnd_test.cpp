@@ -119,6 +119,7 @@ TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
     for (const Row& r : rows) {
         if (g.totalwords < r.placed)
             placeWords(r.placed);
+        ASSERT_EQ(g.totalwords, r.placed) << r.label;
         for (int i = 0; i <= 20; ++i)
             g.flist(i) = g.fclues(i) = g.fwords(i) = QStringLiteral("F%1").arg(i);
         g.worksheet = 1;

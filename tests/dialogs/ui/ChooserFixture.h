@@ -55,12 +55,20 @@ protected:
 
     static void appearance(bool dark) {
         QPalette p = QApplication::palette();
-        p.setColor(QPalette::Window, dark ? QColor(40, 40, 44) : QColor(236, 236, 236));
-        p.setColor(QPalette::WindowText, dark ? QColor(230, 230, 230) : QColor(0, 0, 0));
-        p.setColor(QPalette::Base, dark ? QColor(30, 30, 30) : QColor(255, 255, 255));
-        p.setColor(QPalette::Text, dark ? QColor(230, 230, 230) : QColor(0, 0, 0));
-        p.setColor(QPalette::Button, dark ? QColor(60, 60, 64) : QColor(236, 236, 236));
-        p.setColor(QPalette::ButtonText, dark ? QColor(230, 230, 230) : QColor(0, 0, 0));
+        auto set = [&](QPalette::ColorRole role, const QColor& light, const QColor& darkColour) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                p.setColor(group, role, dark ? darkColour : light);
+        };
+        set(QPalette::Window, QColor(236, 236, 236), QColor(40, 40, 44));
+        set(QPalette::WindowText, QColor(0, 0, 0), QColor(230, 230, 230));
+        set(QPalette::Base, QColor(255, 255, 255), QColor(30, 30, 30));
+        set(QPalette::Text, QColor(0, 0, 0), QColor(230, 230, 230));
+        set(QPalette::Button, QColor(236, 236, 236), QColor(60, 60, 64));
+        set(QPalette::ButtonText, QColor(0, 0, 0), QColor(230, 230, 230));
+        p.setColor(QPalette::Disabled, QPalette::Window, dark ? QColor(40, 40, 44) : QColor(236, 236, 236));
+        p.setColor(QPalette::Disabled, QPalette::Button, dark ? QColor(60, 60, 64) : QColor(236, 236, 236));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
         QApplication::setPalette(p);
     }
 

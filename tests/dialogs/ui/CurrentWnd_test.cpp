@@ -61,6 +61,9 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         EXPECT_FALSE(c->DictionaryButton->isEnabled()); // no dictionary search window yet
         EXPECT_TRUE(c->CancelButton->isEnabled());
         EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(r.kind)) << r.kind;
+        const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
+        if (!keep.isEmpty())
+            c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
         c->close();
     }
 }

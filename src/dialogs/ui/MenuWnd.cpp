@@ -197,7 +197,7 @@ void MenuWnd::CreateControls() {
     StaticText1->setGeometry(20, 8, 760, 44);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText1->setFont(pixelFont(system, system.pixelSize() > 0 ? system.pixelSize() : 13, true));
+    StaticText1->setFont(pixelFont(system, 13, true));
 
     TitleEF = new QLineEdit(this);
     TitleEF->setObjectName(QStringLiteral("TitleEF"));

@@ -97,6 +97,8 @@ bool MenuWnd::exists() { return !single.isNull(); }
 
 void MenuWnd::showChooser(QWidget* parent) {
     MenuWnd* w = instance(parent);
+    // An open chooser keeps what it shows, but Continue follows the kind picked now.
+    w->enableContinue();
     w->show();
     w->raise();
     w->activateWindow();

@@ -95,6 +95,13 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     EXPECT_EQ(chooser(), m);
     EXPECT_EQ(m->StaticText3->text(), "space.qvxtext");
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    // Another kind asked for while open: the texts stay, Continue follows the kind now picked.
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("Puzzleswordscramble")));
+    EXPECT_EQ(chooser(), m);
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    EXPECT_FALSE(m->CreateBtn->isEnabled());
 }
 
 // The chooser's state table: what each way through it leaves behind.

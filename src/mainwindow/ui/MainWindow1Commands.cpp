@@ -63,6 +63,7 @@ bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd); }
 bool canAuto() { return bool(hooks().creation.showAutoWnd); }
 bool canEditList() { return bool(hooks().creation.showCreateWnd); }
 bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
+bool canChooseKind(int kind) { return canChoosePuzzle() && (!hooks().creation.kindReady || hooks().creation.kindReady(kind)); }
 bool canEnterClues() { return bool(hooks().wordLists.showClueEntry); }
 bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
 
@@ -167,7 +168,7 @@ void MainWindow1::registerCommands() {
     };
     for (const auto& k : kinds) {
         const int code = k.code;
-        add(QLatin1String(k.item), [this, code] { return PuzzleKind(code); }, canChoosePuzzle);
+        add(QLatin1String(k.item), [this, code] { return PuzzleKind(code); }, [code] { return canChooseKind(code); });
     }
     add("PuzzlesStandardCrossword", [this] { return PuzzlesStandardCrossword(); }, canChoosePuzzle);
     add("Puzzleswordscramble", [this] { return Puzzleswordscramble(); }, canChoosePuzzle);

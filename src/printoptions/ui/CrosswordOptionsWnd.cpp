@@ -296,6 +296,8 @@ void CrosswordOptionsWnd::OKBtn_Action() {
     }
     QWidget* window = parentWidget();
     dispose();
+    if (openedKind() > 0)
+        g.worksheet = openedKind();
     // A failure of the print job is reported here: nothing may leave a handler for the
     // event loop.
     try {

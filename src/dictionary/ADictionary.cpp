@@ -1,7 +1,7 @@
 #include "dictionary/ADictionary.h"
 
-#include "app/Messages.h"
 #include "model/Globals.h"
+#include "text/Messages.h"
 
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "model/Globals.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QStringView>
 

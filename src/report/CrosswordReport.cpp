@@ -1,7 +1,7 @@
 #include "report/CrosswordReport.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "report/Instruct.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "report/CrosswordReport.h"
 
-#include "app/Catalogue.h"
 #include "model/Globals.h"
 #include "report/ClueFlow.h"
 #include "support/ReportHarness.h"
+#include "text/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/ui/About.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "text/App.h"
 
 #include <QDesktopServices>
 #include <QEvent>

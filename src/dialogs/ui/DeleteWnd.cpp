@@ -1,7 +1,7 @@
 #include "dialogs/ui/DeleteWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QLabel>

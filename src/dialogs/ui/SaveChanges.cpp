@@ -1,8 +1,8 @@
 #include "dialogs/ui/SaveChanges.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

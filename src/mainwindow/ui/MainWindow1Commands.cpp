@@ -2,9 +2,9 @@
 // enabling of the menu items, and the keyboard shortcuts.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "app/ui/About.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "mainwindow/SaveStep.h"

@@ -1,9 +1,9 @@
 #include "wordlists/ui/ClueEntryWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "text/App.h"
 #include "wordlists/WordLists.h"
 
 #include <QCoreApplication>

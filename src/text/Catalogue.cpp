@@ -1,4 +1,4 @@
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,13 +18,13 @@ public:
     // The interface language chosen at start from the system's preferred languages among
     // the shipped tables ("" when English or none fits).
     static QString interfaceLanguage();
-    static void setInterfaceLanguage(const QString& code); // tests, and start-up
+    static void setInterfaceLanguage(const QString& code); // set once at start-up
     static QStringList shippedLanguages();
 
-    // Parses one table's text; exposed for tests.
+    // Parses one table's text.
     static QHash<QString, QString> parseTable(const QByteArray& data);
 
-    // Drops loaded tables, so the next lookup reads them again (tests).
+    // Drops loaded tables, so the next lookup reads them again.
     static void reload();
 };
 

@@ -1,7 +1,6 @@
 #include "report/Renderers.h"
 
 #include "model/Globals.h"
-#include "render/crossword/CrosswordRenderers.h"
 #include "report/Page.h"
 
 #include <cmath>
@@ -9,18 +8,8 @@
 namespace qv {
 
 Renderers& renderers() {
-    static Renderers table = [] {
-        Renderers t;
-        installRenderers(t);
-        return t;
-    }();
+    static Renderers table;
     return table;
-}
-
-void installRenderers(Renderers& table) {
-    // Each subsystem that draws a puzzle kind adds its install call here. Slots no
-    // subsystem has filled yet stay empty and draw nothing.
-    installCrosswordRenderers(table);
 }
 
 namespace {

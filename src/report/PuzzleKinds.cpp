@@ -66,6 +66,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->savesTitleAndInstructions = true;
     d->sheet = &drawWith<&Renderers::DrawCrossword>;
     d->answer = &drawCrosswordAnswer;
+    d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->wordListBlock = true;
     d->optionsWindow = W::PrintWnd;
     d->gridSizeChangeable = true;
     d->webExport = true;
@@ -88,6 +91,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = always(&App::kInstruct5, &App::kInstruct4);
     d->sheet = &drawCluelessSheet;
     d->answer = &drawCluelessAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->optionsWindow = W::PrintCluelessWnd;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
@@ -98,6 +102,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
     d->sheet = &drawWith<&Renderers::DrawCrosswordNoPeeky>;
     d->answer = &drawCrosswordAnswer;
+    d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->wordListBlock = true;
     d->optionsWindow = W::PrintNoPeekyWnd;
 
     d = &row(K::FindAWord, "find-a-word");
@@ -108,6 +115,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->sheet = &drawWith<&Renderers::DrawStandard>;
     d->answer = &drawFindAWordAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::FindAWordList;
     d->optionsWindow = W::PrintFWnd;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
@@ -118,6 +127,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->sheet = &drawWith<&Renderers::DrawClueFword>;
     d->answer = &drawClueFindAWordAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::ClueFindAWordList;
     d->optionsWindow = W::PrintCFWnd;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");

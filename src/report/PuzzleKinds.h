@@ -44,6 +44,22 @@ enum class OptionsWindow {
     PrintScramWnd,
 };
 
+// Where the report body moves the line cursor after a puzzle sheet's body, before the lists.
+enum class BodyAdvance {
+    None,
+    CroppedCrosswordGrid, // below the crossword grid, less its cropped empty rows
+    WholeCrosswordGrid,   // below every row of the crossword grid
+    WordPuzzleGrid,       // below the word puzzle grid (`fyzone` rows), and half a line more
+};
+
+// What the report body lists under the sheet body when clues are printed.
+enum class SheetLists {
+    None,
+    CrosswordClues,    // the Across and Down clue columns
+    FindAWordList,     // the find-a-word's word list
+    ClueFindAWordList, // the clue find-a-word's words or clues, by word-list style
+};
+
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
 // instead of testing the kind's number; a kind that lands fills in its renderer slots
 // (installRenderers) and its window, and the descriptor already names them.
@@ -68,6 +84,11 @@ struct PuzzleKindDescriptor {
     // The bodies of the puzzle sheet and the answer sheet; empty draws no body.
     SheetDrawer sheet = nullptr;
     SheetDrawer answer = nullptr;
+    // What the report body adds below the puzzle: the line advance, the lists when clues
+    // are printed, and the crossword's word list block when the word list is printed.
+    BodyAdvance bodyAdvance = BodyAdvance::None;
+    SheetLists lists = SheetLists::None;
+    bool wordListBlock = false;
 
     OptionsWindow optionsWindow = OptionsWindow::None;
     // The grid size tool may change the grid for this kind.

@@ -30,7 +30,7 @@ template <typename T>
 using WordTable = Array1<T, 200>;
 
 // The whole shared puzzle state and its module routines. One instance lives for the run;
-// reach it through globals(), and tests start from a fresh one with resetGlobals().
+// reach it through globals(); resetGlobals() starts again from a fresh one.
 //
 // Members keep their historic names (several would clash with std names as free names,
 // which is why none of them is one). Every member starts at 0, false, the empty string,

@@ -1,6 +1,6 @@
 #include "printoptions/FindAWordOptions.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "model/Globals.h"
 
 #include <algorithm>

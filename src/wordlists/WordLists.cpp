@@ -1,11 +1,12 @@
 #include "wordlists/WordLists.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "model/Globals.h"
+#include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
 
@@ -138,17 +139,17 @@ void showListReadError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-void Loadlist(WordListHost& host) {
+bool Loadlist(WordListHost& host) {
     Globals& g = globals();
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     if (file.isEmpty())
-        return;
+        return false;
     g.currentdir = file;
     const auto data = readAll(file);
     if (!data)
-        return;
+        return false;
     g.RTFtext = QString::fromUtf8(*data);
     QStringList lines;
     const QString ending = lastThreeUpper(file);
@@ -164,12 +165,13 @@ void Loadlist(WordListHost& host) {
     const QStringList words = loadlistWords(lines, g.worksheet);
     if (words.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
-        return;
+        return false;
     }
     newCrossword(host, words);
     host.setnohtmlselected(g.worksheet == 1);
     host.setnoexportselected(true);
     finishCrosswordLoad(host);
+    return true;
 }
 
 void Launchlist(WordListHost& host, const QString& file) {
@@ -196,7 +198,7 @@ void Launchlist(WordListHost& host, const QString& file) {
     finishCrosswordLoad(host);
 }
 
-QString LoadFlist(WordListHost& host) {
+QString LoadFlist(WordListHost& host, FlistCancel onCancel) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
                                                  QStringLiteral("Open a Wordlist Text File, one word per line."),
@@ -225,6 +227,8 @@ QString LoadFlist(WordListHost& host) {
         g.fwcnt = static_cast<int>(words.size());
         for (int i = 0; i < g.fwcnt; ++i)
             g.fwords(i + 1) = words[i];
+    } else if (onCancel == FlistCancel::KeepAll) {
+        return {};
     }
 
     switch (g.worksheet) {
@@ -458,10 +462,7 @@ void PrintClipboardClues() {
     if (g.totalwords <= 0)
         return;
     g.cluenum();
-    QString text;
-    for (const QString& l : formattedClueLines(true, QString()))
-        text += l + u'\r';
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(clipboardText(formattedClueLines(true, QString())));
 }
 
 } // namespace qv::wordlists

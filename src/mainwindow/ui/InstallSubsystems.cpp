@@ -1,5 +1,7 @@
 #include "mainwindow/ui/Subsystems.h"
 
+#include "dialogs/ui/MenuWnd.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/FindAWordLayout.h"
@@ -71,6 +73,9 @@ void installSubsystems(Subsystems& s) {
     // The option sheets hang on the main window and return once they have closed.
     s.printOptions.showPrintWnd = [] { PrintWnd::showModal(MainWindow1::existingInstance()); };
     s.printOptions.showPrintClipWnd = [] { PrintClipWnd::showModal(MainWindow1::existingInstance()); };
+    // The puzzle kind chooser stands beside the main window without blocking it.
+    s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
+    s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
 }
 
 } // namespace qv

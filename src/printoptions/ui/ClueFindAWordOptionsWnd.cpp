@@ -1,7 +1,7 @@
 #include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
 #include "printoptions/FindAWordOptions.h"
@@ -241,6 +241,9 @@ void PrintCFWnd::PushButton1_Action() {
         }
     }
     dispose();
+    // The kind the window was opened for decides the layout's cap of thirty words.
+    if (openedKind() > 0)
+        g.worksheet = openedKind();
     g.fxzone = 18;
     g.fyzone = 18;
     layOutAndPrintFindAWord(window);

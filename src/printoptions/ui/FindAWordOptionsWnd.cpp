@@ -1,8 +1,9 @@
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "printoptions/FindAWordOptions.h"
 #include "printoptions/PrintOptions.h"
@@ -329,6 +330,10 @@ void FindAWordOptionsWnd::PushButton1_Action() {
         g.wordlisttype = 3;
     QWidget* window = parentWidget();
     dispose();
+    // The kind the window was opened for is laid out and printed, whatever became of the
+    // current kind behind it.
+    if (openedKind() > 0)
+        g.worksheet = openedKind();
     layOutAndPrintFindAWord(window);
 }
 

@@ -1,6 +1,6 @@
 #include "render/findaword/ClueFindAWord.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "render/crossword/SheetState.h"

@@ -1,6 +1,6 @@
 #include "render/findaword/FindAWordSheet.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "model/Globals.h"
 #include "render/crossword/WordLists.h"
 #include "render/games/Scramble.h"

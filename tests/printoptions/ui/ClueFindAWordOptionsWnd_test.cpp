@@ -1,6 +1,6 @@
 #include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/FindAWordOptions.h"
 #include "printoptions/ui/OptionControls.h"
@@ -207,6 +207,21 @@ TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     EXPECT_TRUE(printedFor.empty());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+}
+
+// The chooser returns the current kind to the standard crossword when it closes, while the
+// window is still up: OK still lays out and prints the clue find-a-word.
+TEST_F(ClueFindAWordOptionsTest, OkPrintsTheKindTheWindowWasOpenedFor) {
+    list(40, true);
+    whileShown(
+        [this] {
+            g.worksheet = 1;
+            PrintCFWnd::instance()->PushButton1->click();
+        },
+        [this] { PrintCFWnd::showModal(mainWindow.get()); });
+    EXPECT_EQ(g.worksheet, 6);
+    EXPECT_EQ(g.ftotalwords, 30);
+    EXPECT_EQ(printedFor.size(), 1u);
 }
 
 TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {

@@ -1,6 +1,6 @@
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"

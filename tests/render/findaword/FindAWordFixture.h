@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "support/PuzzleFixture.h"

@@ -16,15 +16,22 @@ public:
     static QString lookup(const QString& key, const QString& englishDefault, const QString& language);
 
     // The interface language chosen at start from the system's preferred languages among
-    // the shipped tables ("" when English or none fits).
+    // the tables that cover the interface texts ("" when English or none fits).
     static QString interfaceLanguage();
-    static void setInterfaceLanguage(const QString& code); // tests, and start-up
+    // The first of `preferred` (system language names such as "de-DE") whose table covers
+    // the interface texts; "" when English comes first or no table fits. A table that holds
+    // only some texts (the shipped ones translate what is printed) would mix two languages
+    // in one window, so the interface stays English until a table covers every text.
+    static QString chooseInterfaceLanguage(const QStringList& preferred);
+    // Whether the table of `language` translates every text of the catalogue.
+    static bool coversInterface(const QString& language);
+    static void setInterfaceLanguage(const QString& code); // set once at start-up
     static QStringList shippedLanguages();
 
-    // Parses one table's text; exposed for tests.
+    // Parses one table's text.
     static QHash<QString, QString> parseTable(const QByteArray& data);
 
-    // Drops loaded tables, so the next lookup reads them again (tests).
+    // Drops loaded tables, so the next lookup reads them again.
     static void reload();
 };
 

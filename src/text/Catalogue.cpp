@@ -1,4 +1,6 @@
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
+
+#include "text/App.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,20 +104,36 @@ QStringList Catalogue::shippedLanguages() {
     return out;
 }
 
+bool Catalogue::coversInterface(const QString& language) {
+    const auto* t = table(language);
+    if (!t)
+        return false;
+    int count = 0;
+    const App::Entry* entries = App::entries(&count);
+    for (int i = 0; i < count; ++i) {
+        if (!t->contains(QStringLiteral("App.") + QLatin1String(entries[i].name)))
+            return false;
+    }
+    return true;
+}
+
+QString Catalogue::chooseInterfaceLanguage(const QStringList& preferred) {
+    const QStringList shipped = shippedLanguages();
+    for (const QString& ui : preferred) {
+        const QString lang = ui.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (lang == QLatin1String("en") || lang == QLatin1String("c"))
+            return QString(); // English is the catalogue's own language
+        if (shipped.contains(lang) && coversInterface(lang))
+            return lang;
+    }
+    return QString();
+}
+
 QString Catalogue::interfaceLanguage() {
     State& s = state();
     if (!s.interfaceChosen) {
         s.interfaceChosen = true;
-        const QStringList shipped = shippedLanguages();
-        for (const QString& ui : QLocale::system().uiLanguages()) {
-            const QString lang = ui.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-            if (lang == QLatin1String("en") || lang == QLatin1String("c"))
-                break; // English is the catalogue's own language
-            if (shipped.contains(lang)) {
-                s.interfaceLanguage = lang;
-                break;
-            }
-        }
+        s.interfaceLanguage = chooseInterfaceLanguage(QLocale::system().uiLanguages());
     }
     return s.interfaceLanguage;
 }

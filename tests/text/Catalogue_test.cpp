@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "app/Catalogue.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -218,4 +218,51 @@ TEST_F(CatalogueTest, LanguageCodesNeverReachOutsideTheTranslationFolder) {
     const QString english = QStringLiteral("Solution");
     for (const char* code : {"../evil", "sub/de", "de/../de", "./de", "..", "/tmp/de", "de.tsv", "de\n"})
         EXPECT_EQ(App::kSolution(QString::fromUtf8(code)), english) << code;
+}
+
+TEST_F(CatalogueTest, TheInterfaceRunsInALanguageOnlyWhenItsTableCoversEveryText) {
+    // The shipped tables translate the printed texts only: a German, French or Swedish system
+    // gets the English interface, whatever comes after in its list.
+    struct Case {
+        QStringList preferred;
+        QString chosen;
+    } shipped[] = {
+        {{"de-DE", "de"}, ""},
+        {{"fr-FR", "sv-SE", "en-US"}, ""},
+        {{"en-GB", "de-DE"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : shipped)
+        EXPECT_EQ(Catalogue::chooseInterfaceLanguage(c.preferred), c.chosen) << c.preferred.join(',').toStdString();
+    for (const QString& code : Catalogue::shippedLanguages())
+        EXPECT_FALSE(Catalogue::coversInterface(code)) << code.toStdString();
+    // So the captions beside the English ones are English too.
+    Catalogue::setInterfaceLanguage(Catalogue::chooseInterfaceLanguage({"de-DE", "de"}));
+    EXPECT_EQ(App::kWordList() + " (0)", "Wordlist (0)");
+    // Printed texts still follow the print language.
+    EXPECT_EQ(App::kWordList("de"), "Wortliste");
+
+    // A table with every text serves the interface; one lacking a single text does not.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("translations");
+    int count = 0;
+    const App::Entry* entries = App::entries(&count);
+    QByteArray full;
+    for (int i = 0; i < count; ++i)
+        full += QByteArray("App.") + entries[i].name + "\tx " + QByteArray::number(i) + "\n";
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(QStringLiteral("translations/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("de.tsv", full);
+    write("fr.tsv", full.left(full.lastIndexOf("App.")));
+    qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
+    Catalogue::reload();
+    EXPECT_TRUE(Catalogue::coversInterface("de"));
+    EXPECT_FALSE(Catalogue::coversInterface("fr"));
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"de-DE"}), "de");
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"fr-FR", "de-AT"}), "de");
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"fr-FR", "en-US", "de-AT"}), "");
 }

@@ -1,11 +1,11 @@
 #include "app/OpenDocument.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/Window.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,43 @@
 #include "dictionary/ADictionary.h"
 
-#include "app/Messages.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 #include "model/Globals.h"
+#include "text/Messages.h"
 
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace qv {
+
+namespace {
+
+// Patterns are typed in any letter case and may hold letters of any script; \b must treat
+// accented letters as word characters, or "{4}" would miss DÉJÀ.
+constexpr QRegularExpression::PatternOptions kSearchOptions =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+
+QRegularExpression compiled(const QString& expression) {
+    QRegularExpression re(expression, kSearchOptions);
+    if (!re.isValid())
+        throw RegexPatternError(re.errorString().toStdString());
+    re.optimize();
+    return re;
+}
+
+void refuseCharacters(const QString& pattern, const QString& forbidden) {
+    static QHash<QString, QRegularExpression> cache;
+    auto it = cache.find(forbidden);
+    if (it == cache.end())
+        it = cache.insert(forbidden, QRegularExpression(forbidden, QRegularExpression::UseUnicodePropertiesOption));
+    if (it->match(pattern).hasMatch())
+        throw RegexPatternError("pattern holds a character outside the search alphabet");
+}
+
+} // namespace
 
 ADictionary::ADictionary(const QString& file) {
     (void)file;
@@ -41,11 +74,145 @@ ADictionary::ADictionary(const QString& file) {
 
 ADictionary::ADictionary() = default;
 
+int ADictionary::letterNumber(const QString& word) {
+    if (word.isEmpty())
+        return 0;
+    const char16_t c = word.at(0).toUpper().unicode();
+    return (c >= u'A' && c <= u'Z') ? c - u'A' + 1 : 0;
+}
+
+bool ADictionary::AddToDictionary(const QString& word, const QString& definition) {
+    static const QRegularExpression letter(QStringLiteral("[\\pL]"), QRegularExpression::UseUnicodePropertiesOption);
+    if (!letter.match(word).hasMatch())
+        return false;
+    const QString key = word.toUpper();
+    if (ourDict.contains(key))
+        return false;
+    ourDict.insert(key, definition);
+    const int k = letterNumber(key);
+    if (NeedsSorted) {
+        wordList << key;
+        std::sort(wordList.begin(), wordList.end());
+    } else {
+        qsizetype from = k > 0 ? wordIndex[k - 1] : 0;
+        if (from < 0 || from >= wordList.size())
+            from = 0;
+        qsizetype at = from;
+        while (at < wordList.size() && !(key < wordList.at(at)))
+            ++at;
+        wordList.insert(at, key);
+    }
+    if (k > 0)
+        for (int i = k; i <= 26; ++i)
+            ++wordIndex[i];
+    DictionaryChanged = true;
+    return true;
+}
+
+bool ADictionary::RemoveFromDictionary(const QString& word) {
+    const QString key = word.toUpper();
+    if (!ourDict.contains(key))
+        return false;
+    ourDict.remove(key);
+    DictionaryChanged = true;
+    for (qsizetype i = 0; i < wordList.size(); ++i) {
+        if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
+            wordList.removeAt(i);
+            break;
+        }
+    }
+    const int k = letterNumber(key);
+    if (k > 0)
+        for (int i = k; i <= 26; ++i)
+            --wordIndex[i];
+    return true;
+}
+
+bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, bool isWord) {
+    const QString key = word.toUpper();
+    const auto it = ourDict.find(key);
+    if (it == ourDict.end())
+        return false;
+    if (!isWord) {
+        it.value() = text;
+        DictionaryChanged = true;
+        return true;
+    }
+    const QString definition = it.value();
+    RemoveFromDictionary(key);
+    if (AddToDictionary(text, definition)) {
+        DictionaryChanged = true;
+        return true;
+    }
+    // A rename to a word already stored, or to no word at all, keeps the old entry.
+    AddToDictionary(key, definition);
+    return false;
+}
+
 QString ADictionary::GetDefinition(const QString& word) const {
     const auto it = ourDict.constFind(word.toUpper());
     if (it != ourDict.constEnd())
         return it.value();
     return word + QStringLiteral(" is not in this Dictionary");
+}
+
+void ADictionary::SaveCustomDictionary(const QString& file) {
+    if (!DictionaryChanged || file.isEmpty())
+        return;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the dictionary file cannot be created");
+    for (const QString& w : std::as_const(wordList)) {
+        const QByteArray line = (w + QStringLiteral(" : ") + ourDict.value(w)).toUtf8() + '\r';
+        if (out.write(line) != line.size())
+            throw std::runtime_error("the dictionary file cannot be written");
+    }
+    if (!out.commit())
+        throw std::runtime_error("the dictionary file cannot be written");
+    DictionaryChanged = false;
+}
+
+QString ADictionary::patternExpression(const QString& typed) {
+    static const QString tail = QStringLiteral("(?=$|\\PL)\\b");
+    QString pattern = typed.isEmpty() ? QStringLiteral(".*") : typed;
+    if (pattern == QStringLiteral(".*"))
+        pattern = QStringLiteral("{1,}");
+    const qsizetype brace = pattern.indexOf(u'{');
+    if (brace <= 0)
+        return QStringLiteral("^\\pL") + pattern + tail;
+    return u'^' + pattern.left(brace) + QStringLiteral("+\\pL") + pattern.mid(brace) + tail;
+}
+
+bool ADictionary::FindInDictionary(const QString& typed, QStringList& found) const {
+    found.clear();
+    globals().dictclues.clear();
+    const QString pattern = typed.isEmpty() ? QStringLiteral(".*") : typed;
+    QString expression;
+    if (globals().PrintLanguage.toUpper() == QStringLiteral("CN")) {
+        expression = QStringLiteral(".*");
+    } else {
+        refuseCharacters(pattern, QStringLiteral("[^\\p{L}0-9{}.,*]"));
+        expression = patternExpression(pattern);
+    }
+    const QRegularExpression re = compiled(expression);
+    for (const QString& w : wordList)
+        if (re.match(w).hasMatch())
+            found << w;
+    return !found.isEmpty();
+}
+
+bool ADictionary::FindInDictionary3(const QString& pattern, QStringList& found) const {
+    found.clear();
+    if (pattern.isEmpty())
+        throw RegexPatternError("empty pattern");
+    refuseCharacters(pattern, QStringLiteral("[^\\pL{}.,*]"));
+    const QRegularExpression re = compiled(u'^' + pattern + QStringLiteral("\\b"));
+    // The first-letter index only counts words added one by one, so the whole list is
+    // scanned: a loaded list is in load order, not alphabetical.
+    for (const QString& w : wordList)
+        if (re.match(w).hasMatch())
+            found << w;
+    return !found.isEmpty();
 }
 
 } // namespace qv

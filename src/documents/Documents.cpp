@@ -1,13 +1,13 @@
 #include "documents/Documents.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "documents/FileTypes.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -421,6 +421,10 @@ bool Documents::LoadFW() {
     markRead(g);
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
+    // Selecting shows the last word's clue; with no placed word nothing is selected, and the
+    // clue of the puzzle shown before must not stay.
+    if (g.totalwords == 0)
+        g.observer().showCurrentClue(QString());
     view_.redrawGrid();
     view_.repaintWindow();
     return true;

@@ -56,6 +56,18 @@ public:
         const QByteArrayView line = raw(what);
         return oneLine(macRoman_ ? decodeMacRoman(line) : QString::fromUtf8(line));
     }
+    // A word or a clue: one line of text holding no control character (a TAB aside).
+    QString word(const char* what) {
+        QString value = text(what);
+        const bool control = std::any_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c != u'\t' && c.category() == QChar::Other_Control;
+        });
+        if (control)
+            refuse(QStringLiteral("%1 holds a control character (line %2)")
+                       .arg(QLatin1String(what))
+                       .arg(reader_.lineNumber()));
+        return value;
+    }
     int number(const char* what) { return numberAtStart(raw(what)); }
     // A number that must lie in lo..hi.
     int number(const char* what, int lo, int hi) {
@@ -94,11 +106,11 @@ void checkPlacement(const PuzzleFileContent& c, int k) {
 
 void readPlacedWords(Lines& in, PuzzleFileContent& c, bool copyToWordList) {
     for (int k = 1; k <= c.totalwords; ++k) {
-        c.list(k) = in.text("placed word");
+        c.list(k) = in.word("placed word");
         c.listd(k) = in.number("direction");
         c.listx(k) = in.number("column");
         c.listy(k) = in.number("row");
-        c.clist(k) = in.text("clue");
+        c.clist(k) = in.word("clue");
         checkPlacement(c, k);
         if (copyToWordList) {
             // The older layouts make the word list from the placed words.
@@ -182,19 +194,19 @@ void readBody(Lines& in, PuzzleFileContent& c, bool playerSlots) {
     if (layout == PuzzleLayout::Version6 || layout == PuzzleLayout::Version5) {
         c.wcnt = in.number("word-list count", 0, 200);
         for (int k = 1; k <= c.wcnt; ++k) {
-            const QString word = in.text("word");
+            const QString word = in.word("word");
             c.words(k) = layout == PuzzleLayout::Version6 ? word.toUpper() : word;
         }
         if (layout == PuzzleLayout::Version6) {
             for (int k = 1; k <= c.wcnt; ++k)
-                c.clues(k) = in.text("word clue");
+                c.clues(k) = in.word("word clue");
         }
         c.ucnt = in.number("unused count", 0, 200);
         // The document's word list is the placed and the unused words together.
         if (c.totalwords + c.ucnt > 200)
             refuse(QStringLiteral("%1 placed and %2 unused words exceed the word list").arg(c.totalwords).arg(c.ucnt));
         for (int k = 1; k <= c.ucnt; ++k)
-            c.ulist(k) = in.text("unused word");
+            c.ulist(k) = in.word("unused word");
         if (playerSlots && layout == PuzzleLayout::Version6)
             in.skip(c.wcnt, "answer slot");
     } else {
@@ -299,6 +311,10 @@ QByteArray jpegData(const QImage& picture) {
 }
 
 PuzzleReadResult readPuzzleFile(QByteArrayView data, bool playerSlots) {
+    // A text editor may save the file with a UTF-8 byte-order mark before its first line.
+    static const QByteArrayView bom("\xEF\xBB\xBF");
+    if (data.startsWith(bom))
+        data = data.sliced(bom.size());
     return run(PuzzleLayout::Version6, [&](PuzzleFileContent& c) {
         Lines in(data, false);
         const int first = in.number("version line");

@@ -1,12 +1,15 @@
 #include "wordlists/WordLists.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "model/Globals.h"
+#include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
 
@@ -139,17 +142,17 @@ void showListReadError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-void Loadlist(Window& host) {
+bool Loadlist(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     if (file.isEmpty())
-        return;
+        return false;
     g.currentdir = file;
     const auto data = readAll(file);
     if (!data)
-        return;
+        return false;
     g.RTFtext = QString::fromUtf8(*data);
     QStringList lines;
     const QString ending = lastThreeUpper(file);
@@ -165,12 +168,13 @@ void Loadlist(Window& host) {
     const QStringList words = loadlistWords(lines, g.worksheet);
     if (words.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
-        return;
+        return false;
     }
     newCrossword(host, words);
     host.setNohtmlselected(g.worksheet == 1);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
+    return true;
 }
 
 void Launchlist(Window& host, const QString& file) {
@@ -197,7 +201,7 @@ void Launchlist(Window& host, const QString& file) {
     finishCrosswordLoad(host);
 }
 
-QString LoadFlist(Window& host) {
+QString LoadFlist(Window& host, FlistCancel onCancel) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
                                                  QStringLiteral("Open a Wordlist Text File, one word per line."),
@@ -226,6 +230,8 @@ QString LoadFlist(Window& host) {
         g.fwcnt = static_cast<int>(words.size());
         for (int i = 0; i < g.fwcnt; ++i)
             g.fwords(i + 1) = words[i];
+    } else if (onCancel == FlistCancel::KeepAll) {
+        return {};
     }
 
     switch (g.worksheet) {
@@ -459,10 +465,7 @@ void PrintClipboardClues() {
     if (g.totalwords <= 0)
         return;
     g.cluenum();
-    QString text;
-    for (const QString& l : formattedClueLines(true, QString()))
-        text += l + u'\r';
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(clipboardText(formattedClueLines(true, QString())));
 }
 
 } // namespace qv::wordlists

@@ -10,13 +10,17 @@ namespace qv::wordlists {
 // The main window's word list routines: readers, writers, the clipboard and the formatted
 // clue lists. Each works on the shared puzzle state and reaches the window through `host`.
 
-// Asks for a text or RTF word list and makes it a new crossword.
-void Loadlist(Window& host);
+// Asks for a text or RTF word list and makes it a new crossword. True when it did; false
+// after a cancelled dialog or a file it refused.
+bool Loadlist(Window& host);
 // Reads a word list file handed over or dropped (an empty path is no file).
 void Launchlist(Window& host, const QString& file);
+// What LoadFlist does when its dialog is cancelled: build the current kind's data from the
+// list already held, or leave everything as it was.
+enum class FlistCancel { Rebuild, KeepAll };
 // Reads a word list into the second data set and runs the current kind's build step;
 // returns the chosen file, empty after a cancel.
-QString LoadFlist(Window& host);
+QString LoadFlist(Window& host, FlistCancel onCancel = FlistCancel::Rebuild);
 
 // Word/clue list files.
 void ExportWordClueList(Window& host);

@@ -375,6 +375,38 @@ TEST_F(DocumentsTest, FileOpenBringsTheWindowUpToDate) {
     EXPECT_EQ(g.Clipart.size(), QSize(16, 12));
 }
 
+TEST_F(DocumentsTest, OpeningAPuzzleWithNoPlacedWordEmptiesTheCurrentClue) {
+    ASSERT_TRUE(open(copy("small.qvxtext", "small.qvxtext")));
+    observer.showCurrentClue(g.clist(g.pick)); // the window shows the selected word's clue
+    ASSERT_EQ(observer.currentClue, "Spinning toy");
+    // The same puzzle with no placed word: only QUIZ, waiting on the unused list.
+    QList<QByteArray> lines = fileBytes(documentsData("small.qvxtext")).split('\n');
+    lines[5] = "0";              // the placed-word count
+    lines.remove(460, 3 * 5);    // the three placed words, five lines each
+    ASSERT_TRUE(open(write("empty.qvxtext", lines.join('\n'))));
+    EXPECT_EQ(g.totalwords, 0);
+    EXPECT_EQ(observer.unused, QStringList({"QUIZ"}));
+    EXPECT_EQ(observer.currentClue, "");
+}
+
+TEST_F(DocumentsTest, FileOpenReadsAFileSavedWithAByteOrderMark) {
+    const QByteArray small = fileBytes(documentsData("small.qvxtext"));
+    ASSERT_TRUE(open(write("marked.qvxtext", "\xEF\xBB\xBF" + small)));
+    EXPECT_EQ(g.totalwords, 3);
+    EXPECT_EQ(observer.placed, QStringList({"CAT", "ANT", "TOP"}));
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(DocumentsTest, AWordWithAControlCharacterIsALoadingError) {
+    ASSERT_TRUE(open(copy("shape.qvxtext", "good.qvxtext")));
+    const QByteArray before = writePuzzleFile(g);
+    QByteArray broken = fileBytes(documentsData("small.qvxtext"));
+    broken.replace("\nTOP\n2\n", QByteArray("\nT\0P\n2\n", 7));
+    EXPECT_FALSE(open(write("nul.qvxtext", broken)));
+    expectAlert(0, kLoading, kLoadingText);
+    EXPECT_EQ(writePuzzleFile(g), before);
+}
+
 TEST_F(DocumentsTest, CancellingOpenChangesNothing) {
     makeSmallPuzzle(g);
     g.gsavecrossword = g.srego = true;

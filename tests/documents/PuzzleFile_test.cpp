@@ -224,6 +224,29 @@ TEST_F(PuzzleFileTest, ReadsEachLayoutOfTheSmallPuzzle) {
     }
 }
 
+TEST_F(PuzzleFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const QByteArray data = fileBytes(documentsData("small.qvxtext"));
+    const PuzzleReadResult plain = readPuzzleFile(data);
+    ASSERT_TRUE(plain.ok()) << plain.problem.toStdString();
+    for (const char* name : {"small.qvxtext", "small.qv5", "oldpuzzle.qvx"}) {
+        const QByteArray bytes = fileBytes(documentsData(name));
+        const PuzzleReadResult r = readPuzzleFile("\xEF\xBB\xBF" + bytes);
+        ASSERT_TRUE(r.ok()) << name << ": " << r.problem.toStdString();
+        EXPECT_EQ(r.layout, readPuzzleFile(bytes).layout) << name;
+    }
+    const PuzzleReadResult marked = readPuzzleFile("\xEF\xBB\xBF" + data);
+    EXPECT_EQ(marked.content->xzone, plain.content->xzone);
+    EXPECT_EQ(marked.content->list(1), "CAT");
+}
+
+TEST_F(PuzzleFileTest, ATabInAClueIsNoControlCharacter) {
+    QByteArray data = fileBytes(documentsData("small.qvxtext"));
+    data.replace("\nA pet that purrs\n", "\nA pet\tthat purrs\n");
+    const PuzzleReadResult r = readPuzzleFile(data);
+    ASSERT_TRUE(r.ok()) << r.problem.toStdString();
+    EXPECT_EQ(r.content->clist(1), "A pet\tthat purrs");
+}
+
 TEST_F(PuzzleFileTest, Version5ClueTableFollowsPlacementOrder) {
     // Word list in another order than the placements, lower case: the words stay as
     // written and the clues are those of the placed words by placement index.
@@ -309,6 +332,13 @@ TEST_F(PuzzleFileTest, BrokenFilesAreRefused) {
         {"truncated before the picture code", small.left(small.size() - 2), ReadStatus::Damaged},
         {"picture tail not a JPEG", picture.left(bmp + 5) + "GIF89a not a picture", ReadStatus::Damaged},
         {"picture tail without marker", picture.left(bmp) + "garbage", ReadStatus::Damaged},
+        // A word or clue holding a control character is as malformed as a bad count.
+        {"NUL in a placed word", replaceLine(small, 461, QByteArray("C\0T", 3)), ReadStatus::Damaged},
+        {"control character in a clue", replaceLine(small, 465, "A pet\x01 that purrs"), ReadStatus::Damaged},
+        {"NUL in a word-list word", replaceLine(small, 477, QByteArray("CAT\0", 4)), ReadStatus::Damaged},
+        {"escape in a word-list clue", replaceLine(small, 481, "A pet \x1b[0m"), ReadStatus::Damaged},
+        {"NUL in an unused word", replaceLine(small, 486, QByteArray("QU\0IZ", 6)), ReadStatus::Damaged},
+        {"DEL in a clue", replaceLine(small, 470, "Small\x7finsect"), ReadStatus::Damaged},
         {"version 5 of kind 12", replaceLine(replaceLine(small, 1, "5"), 4, "12"), ReadStatus::KindRefused},
         {"legacy of kind 12", "7\n5\n12\n0\n", ReadStatus::KindRefused},
     };

@@ -3,8 +3,8 @@
 #include "support/StubWindow.h"
 #include "gridview/GridView.h"
 #include "model/Globals.h"
-#include "platform/DrawingSurface.h"
 #include "support/PuzzleFixture.h"
+#include "support/RecordingSurface.h"
 
 #include <QStringList>
 

@@ -1,7 +1,10 @@
 #include "preferences/WindowPosition.h"
 
+#include "support/TempConfigFolder.h"
+
 #include <QFile>
-#include <QStandardPaths>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -9,17 +12,14 @@ using namespace qv;
 namespace {
 const QRect kAvail(0, 25, 1440, 875);
 
+// Each test in a configuration folder of its own.
 class WindowPositionFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(windowPositionPath());
-    }
-    void TearDown() override {
-        QFile::remove(windowPositionPath());
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void SetUp() override { ASSERT_TRUE(windowPositionPath().startsWith(config.path())); }
+
+    qv::test::TempConfigFolder config;
     static void write(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(windowPositionPath()).absolutePath());
         QFile f(windowPositionPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);

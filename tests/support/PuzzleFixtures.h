@@ -75,6 +75,7 @@ inline void startPuzzle(Globals& g, int width, int height) {
     g.worksheet = 1;
     g.direction = 0;
     g.newbmp = 2;
+    g.gposition = 0;
 }
 
 // 15 by 10, three placed words, four in the word list, one unused, no picture.

@@ -137,6 +137,11 @@ TEST(ListText, WordClueLinesDecideTheSeparatorFromTheCollectedLines) {
         {L({"CAT\tFeline", "DOG:x\ty", "", "  "}), L({"CAT\tFeline", "DOG:x\ty"}), 0},
         {L({"  EMU:bird  ", "no separator"}), L({"EMU:bird"}), 1},
         {L({"cat", "dog", ""}), L({}), -1},
+        // Any line with a TAB makes the list tab-separated, wherever it stands.
+        {L({"CAT\tFeline", "DOG:Canine", "EMU:Bird"}), L({"CAT\tFeline", "DOG:Canine", "EMU:Bird"}), 0},
+        {L({"CAT:Feline", "DOG\tCanine", "EMU:Bird", "no separator"}), L({"CAT:Feline", "DOG\tCanine", "EMU:Bird"}),
+         0},
+        {L({"CAT\tTime: noon"}), L({"CAT\tTime: noon"}), 0},
     };
     for (const Case& c : cases) {
         const WordClueLines got = collectWordClueLines(c.lines);

@@ -1,9 +1,9 @@
 #include "wordlists/WordLists.h"
 
-#include "app/App.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingWordListHost.h"
 #include "support/ScriptedFileDialogs.h"
+#include "text/App.h"
 #include "wordlists/ListCipher.h"
 
 #include <QClipboard>
@@ -187,6 +187,14 @@ TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("wc.txt")));
 }
 
+TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
+    dialogs.choose(write(QStringLiteral("wc.txt"), "DOG\tA dog: loyal\nCAT:Feline\nEMU:Big bird\n"));
+    wordlists::LoadWordClue(host);
+    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+}
+
 TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
     wordlists::LoadWordClue(host);
@@ -350,12 +358,14 @@ TEST_F(FormattedClues, FileHeadingsFollowThePrintLanguage) {
     EXPECT_TRUE(text.contains(u'\n' + App::kDownAnswers1(QStringLiteral("fr")) + u'\n'));
 }
 
-TEST_F(FormattedClues, ClipboardTextEndsEveryLineWithCarriageReturn) {
+TEST_F(FormattedClues, ClipboardTextEndsEveryLineWithALineFeed) {
+    // Pasted into an editor the text keeps its lines; the file export keeps its own line ends.
     g.PrintLanguage = QStringLiteral("fr");
     wordlists::PrintClipboardClues();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("ACROSS CLUES\r\r1.  Feline (3)\r3.  Small bird (4)\r\r========================\r\r"
-                             "DOWN CLUES\r\r1.  Gives milk (3)\r2.   (3)\r"));
+              QStringLiteral("ACROSS CLUES\n\n1.  Feline (3)\n3.  Small bird (4)\n\n========================\n\n"
+                             "DOWN CLUES\n\n1.  Gives milk (3)\n2.   (3)\n"));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(u'\r'));
 }
 
 TEST_F(WordListsTest, CopyCluesWithoutWordsLeavesTheClipboard) {

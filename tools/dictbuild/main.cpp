@@ -2,15 +2,19 @@
 // WordNet (each single-word lemma with the first gloss of its first sense) and nine other
 // languages from the FreeDict dictionaries into English (each headword with its English
 // translation). Every line is "WORD:definition", enciphered with the program's list cipher.
+// The same entries also go into each language's encrypted database (table MyDict), written
+// with the passphrase the program is built with.
 //
 //   qv_dictbuild --wordnet DIR --freedict DIR --out DIR [--plain]
 //
 // A language whose source is missing is reported and skipped; the others are still built.
 
+#include "dictionary/DictionaryDatabase.h"
 #include "wordlists/ListCipher.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -33,19 +37,20 @@ using qv::ListCipher;
 struct Language {
     const char* freedict; // "fra"; empty for English (WordNet)
     const char* fileName;
+    const char* databaseName;
 };
 
 const Language kLanguages[] = {
-    {"", "Default Dictionary_Crypto.txt"},
-    {"fra", "Dictionary_French_Crypto.txt"},
-    {"deu", "Dictionary_German_Crypto.txt"},
-    {"spa", "Dictionary_Spanish_Crypto.txt"},
-    {"ita", "Dictionary_Italian_Crypto.txt"},
-    {"nld", "Dictionary_Dutch_Crypto.txt"},
-    {"tur", "Dictionary_Turkish_Crypto..txt"},
-    {"por", "Dictionary_Portuguese_Crypto.txt"},
-    {"swe", "Dictionary_Swedish_Crypto.txt"},
-    {"pol", "Dictionary_Polish_Crypto.txt"},
+    {"", "Default Dictionary_Crypto.txt", "Dictionary_English_Crypto.sqlite"},
+    {"fra", "Dictionary_French_Crypto.txt", "Dictionary_French_Crypto.sqlite"},
+    {"deu", "Dictionary_German_Crypto.txt", "Dictionary_German_Crypto.sqlite"},
+    {"spa", "Dictionary_Spanish_Crypto.txt", "Dictionary_Spanish_Crypto.sqlite"},
+    {"ita", "Dictionary_Italian_Crypto.txt", "Dictionary_Italian_Crypto.sqlite"},
+    {"nld", "Dictionary_Dutch_Crypto.txt", "Dictionary_Dutch_Crypto.sqlite"},
+    {"tur", "Dictionary_Turkish_Crypto..txt", "Dictionary_Turkish_Crypto.sqlite"},
+    {"por", "Dictionary_Portuguese_Crypto.txt", "Dictionary_Portuguese_Crypto.sqlite"},
+    {"swe", "Dictionary_Swedish_Crypto.txt", "Dictionary_Swedish_Crypto.sqlite"},
+    {"pol", "Dictionary_Polish_Crypto.txt", "Dictionary_Polish_Crypto.sqlite"},
 };
 
 std::mutex printLock;
@@ -76,6 +81,7 @@ QString oneLine(QString s) {
 
 struct Entries {
     QStringList lines;
+    std::vector<qv::DictionaryRow> rows;
     QSet<QString> seen;
     void add(const QString& word, const QString& definition) {
         const QString w = word.toUpper();
@@ -84,6 +90,7 @@ struct Entries {
             return;
         seen.insert(w);
         lines << w + u':' + d;
+        rows.push_back({w, d});
     }
 };
 
@@ -307,7 +314,21 @@ int main(int argc, char** argv) {
                 report(QStringLiteral("%1: not built").arg(code));
                 return;
             }
-            report(QStringLiteral("%1: %2 entries -> %3").arg(code).arg(e.lines.size()).arg(QLatin1String(lang.fileName)));
+            QString error;
+            QElapsedTimer timer;
+            timer.start();
+            const QString database = out + u'/' + QLatin1String(lang.databaseName);
+            if (!qv::writeDictionaryDatabase(database, qv::defaultDictionaryKeyText(), e.rows, &error)) {
+                std::lock_guard<std::mutex> l(failLock);
+                ++failures;
+                report(QStringLiteral("%1: database not built: %2").arg(code, error));
+                return;
+            }
+            report(QStringLiteral("%1: %2 entries -> %3, %4 (%5 ms)")
+                       .arg(code)
+                       .arg(e.lines.size())
+                       .arg(QLatin1String(lang.fileName), QLatin1String(lang.databaseName))
+                       .arg(timer.elapsed()));
         });
     }
     for (std::thread& t : workers)

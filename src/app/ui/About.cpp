@@ -1,8 +1,9 @@
 #include "app/ui/About.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -77,7 +78,9 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabPanel1"));
     tabs->setGeometry(12, 4, 297, 381);
-    tabs->setFont(QFont(QStringLiteral("Arial"), 12));
+    QFont arial12(QStringLiteral("Arial"));
+    setPixelSize(arial12, 12);
+    tabs->setFont(arial12);
     // Pages use window coordinates; each page is laid over the whole window's space.
     auto page = [&](const QString& caption) {
         auto* w = new QWidget;
@@ -98,7 +101,8 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
 
     auto* name = new QLabel(QStringLiteral("Quorvane"), aboutPage);
     name->setObjectName(QStringLiteral("StaticText1"));
-    QFont nameFont(QStringLiteral("Arial"), 24);
+    QFont nameFont(QStringLiteral("Arial"));
+    setPixelSize(nameFont, 24);
     nameFont.setBold(true);
     name->setFont(nameFont);
     name->setAlignment(Qt::AlignCenter);
@@ -107,13 +111,13 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
 
     auto* versionLabel = new QLabel(aboutPage);
     versionLabel->setObjectName(QStringLiteral("StaticText2"));
-    versionLabel->setFont(QFont(QStringLiteral("Arial"), 12));
+    versionLabel->setFont(arial12);
     versionLabel->setAlignment(Qt::AlignCenter);
     place(versionLabel, 231, 71, 58, 21);
     StaticText2_Open(versionLabel);
 
     QFont systemFont = font();
-    systemFont.setPointSize(12);
+    setPixelSize(systemFont, 12);
     auto* rights = new QLabel(QStringLiteral("Version 6.0\nCopyright \u00A9 the Quorvane developers.\nAll rights reserved."),
                               aboutPage);
     rights->setObjectName(QStringLiteral("StaticText3"));

@@ -1,7 +1,7 @@
 #include "app/ui/SaveprogressWnd.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
+#include "text/App.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #include "dialogs/ui/DeleteWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,7 +27,7 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     auto* question = new QLabel(App::kDeleteError2(), this);
     question->setObjectName(QStringLiteral("StaticText1"));
     QFont bold = question->font();
-    bold.setPointSize(12);
+    setPixelSize(bold, 12);
     bold.setBold(true);
     question->setFont(bold);
     question->setWordWrap(true);
@@ -35,6 +36,7 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     auto* del = new QPushButton(App::kDeleteWord(), this);
     del->setObjectName(QStringLiteral("PushButton1"));
     del->setGeometry(282, 108, 100, 22);
+    setPixelSize(del, 12);
     del->setDefault(true);
     del->setAutoDefault(true);
     connect(del, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -42,6 +44,7 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     auto* cancel = new QPushButton(App::kCancel(), this);
     cancel->setObjectName(QStringLiteral("PushButton2"));
     cancel->setGeometry(190, 108, 80, 22);
+    setPixelSize(cancel, 12);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
@@ -54,7 +57,7 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     auto* warning = new QLabel(App::kDeleteError3(), this);
     warning->setObjectName(QStringLiteral("StaticText2"));
     QFont small = warning->font();
-    small.setPointSize(10);
+    setPixelSize(small, 10);
     warning->setFont(small);
     warning->setWordWrap(true);
     warning->setGeometry(100, 67, 282, 40);

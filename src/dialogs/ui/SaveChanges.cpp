@@ -1,8 +1,9 @@
 #include "dialogs/ui/SaveChanges.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "model/Globals.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,12 +34,13 @@ SaveChanges::SaveChanges() {
     text->setGeometry(107, 20, 321, 40);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f(QStringLiteral("Arial"), 12);
+    QFont f(QStringLiteral("Arial"));
+    setPixelSize(f, 12);
     f.setBold(true);
     text->setFont(f);
 
     QFont buttonFont = font();
-    buttonFont.setPointSize(12);
+    setPixelSize(buttonFont, 12);
     auto makeButton = [&](const QString& caption, const char* name, int x, int w) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));

@@ -1,7 +1,7 @@
 #include "documents/ui/DocumentCommands.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/CommandTable.h"
@@ -10,6 +10,7 @@
 #include "mainwindow/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "text/App.h"
 
 #include <QLineEdit>
 

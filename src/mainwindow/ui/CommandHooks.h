@@ -25,6 +25,9 @@ inline bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd
 inline bool canAuto() { return bool(hooks().creation.showAutoWnd); }
 inline bool canEditList() { return bool(hooks().creation.showCreateWnd); }
 inline bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
+inline bool canChooseKind(int kind) {
+    return canChoosePuzzle() && (!hooks().creation.kindReady || hooks().creation.kindReady(kind));
+}
 inline bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
 
 inline void call(const std::function<void()>& f) {

@@ -1,6 +1,10 @@
 #include "mainwindow/ui/Subsystems.h"
 
+#include "dialogs/ui/MenuWnd.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
@@ -25,6 +29,11 @@ void installSubsystems(Subsystems& s) {
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };
     installPrintOptions(s);
+    // The filler letters of the find-a-word sheets are drawn when the window starts up.
+    s.findAWord.fillletters = [] { fillletters(); };
+    // The puzzle kind chooser stands beside the main window without blocking it.
+    s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
+    s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
 }
 
 } // namespace qv

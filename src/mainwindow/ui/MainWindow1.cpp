@@ -1,11 +1,13 @@
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "app/OpenDocument.h"
+#include "model/ErrorReport.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
+#include "gridview/DraggedWord.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
+#include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "report/ui/PrintReport.h"
 
@@ -379,18 +382,10 @@ void MainWindow1::Init() {
 }
 
 void MainWindow1::LoadPrefs() {
-    Globals& g = globals();
-    if (subsystems().preferences.LoadPrefs) {
+    if (subsystems().preferences.LoadPrefs)
         subsystems().preferences.LoadPrefs();
-    } else {
-        // Without a preferences file reader the options keep the defaults of a first start.
-        g.applyDefaultColours();
-        if (subsystems().report.Instruct)
-            subsystems().report.Instruct();
-        g.srego = false;
-        g.sarego = false;
-    }
-    g.prego = true;
+    else
+        readPreferences(globals());
 }
 
 void MainWindow1::setTabCaptions() {
@@ -607,6 +602,8 @@ void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 void MainWindow1::showManualWnd() {
     if (subsystems().gridEditing.showManualWnd)
         subsystems().gridEditing.showManualWnd();
+    else
+        takeDraggedWordForPlacement(); // no placement window yet: the word is placed as itself
 }
 
 void MainWindow1::showImportPreview() {
@@ -630,6 +627,8 @@ void MainWindow1::setNoexportselected(bool on) {
 }
 
 void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
+
+void MainWindow1::SetFwords() { globals().SetFwords(); }
 
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);

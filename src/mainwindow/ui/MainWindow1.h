@@ -231,7 +231,7 @@ public:
     void Clearshape() override;
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
-    void SetFwords() override {}
+    void SetFwords() override;
     void SetCWords() override {}
 
     // The menu-enabling flags.

@@ -2,12 +2,13 @@
 // with the print options and the word lists), their handlers, and the word steps its tools share.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
+#include "model/RemoveRelocate.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
 
@@ -129,11 +130,7 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
 void MainWindow1::selectLastRow() { listBox1_->setCurrentRow(listBox1_->count() - 1); }
 
 void MainWindow1::removeLastWord() {
-    Globals& g = globals();
-    g.moveold(g.totalwords);
-    g.pick = g.totalwords;
-    currentClue_->setText(g.clist(g.pick));
-    g.regen = 1;
+    currentClue_->setText(qv::removeLastWord(globals()).currentClue);
     selectLastRow();
     canvas1_->repaintNow();
     listBox1_->repaint();
@@ -149,18 +146,10 @@ void MainWindow1::showRelocationAlert() {
 }
 
 bool MainWindow1::relocateLastWord() {
-    Globals& g = globals();
-    if (g.totalwords <= 1) {
+    if (qv::relocateLastWord(globals()) == Relocation::Refused) {
         showRelocationAlert();
         return false;
     }
-    g.currword = g.list(g.totalwords);
-    g.search = 1;
-    g.removeold(g.totalwords);
-    g.search = 0;
-    // The search ends after one round of the placed words; a word that fits nowhere else
-    // goes back where it stood.
-    g.relosearch2();
     selectLastRow();
     efHelp_->setFocus();
     return true;

@@ -5,9 +5,9 @@
 // (wordlists/ui/WordListCommands.cpp).
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"

@@ -1,9 +1,9 @@
 // The Help menu: its command rows and handlers, and the help files.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"

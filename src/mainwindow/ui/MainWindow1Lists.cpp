@@ -80,7 +80,10 @@ void MainWindow1::clearWordEntry() { efHelp_->clear(); }
 
 void MainWindow1::focusWordEntry() { efHelp_->setFocus(); }
 
-void MainWindow1::showCurrentClue(const QString& clue) { currentClue_->setText(clue); }
+void MainWindow1::showCurrentClue(const QString& clue) {
+    currentClue_->setText(clue);
+    currentClue_->setCursorPosition(0); // a clue longer than the field shows its start
+}
 
 void MainWindow1::highlightWord() { gridView_.highlightword(); }
 

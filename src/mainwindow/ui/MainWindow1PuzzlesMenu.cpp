@@ -1,9 +1,9 @@
 // The Extra Puzzles menu: its command rows and handlers.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
@@ -27,7 +27,8 @@ void MainWindow1::addPuzzlesCommands() {
     };
     for (const auto& k : kinds) {
         const int code = k.code;
-        t.addDefault({QLatin1String(k.item), {}, [this, code] { return PuzzleKind(code); }, always(), canChoosePuzzle});
+        t.addDefault({QLatin1String(k.item), {}, [this, code] { return PuzzleKind(code); }, always(),
+                      [code] { return canChooseKind(code); }});
     }
     t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), canChoosePuzzle});
     t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), canChoosePuzzle});

@@ -2,9 +2,9 @@
 // the same work as a menu item is that item's row in the command table (its tool column).
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "mainwindow/ui/Toolbar12.h"

@@ -73,6 +73,9 @@ struct Subsystems {
         std::function<void()> showAutoWnd;
         std::function<void()> showCreateWnd;  // CreateWnd.Display
         std::function<void()> showMenuWnd;    // the puzzle kind chooser
+        // Whether a puzzle kind can be made yet (its Puzzles item is enabled); when empty,
+        // every kind follows showMenuWnd.
+        std::function<bool(int kind)> kindReady;
     } creation;
 
     // Grid editing dialogs.

@@ -1,5 +1,7 @@
 #include "printoptions/ui/OptionControls.h"
 
+#include "platform/ui/WindowText.h"
+
 #include <QRadioButton>
 
 #include <QApplication>
@@ -12,8 +14,7 @@ namespace qv {
 
 QFont optionFont(const QString& family, int size, bool bold) {
     QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
-    if (size > 0)
-        f.setPixelSize(size);
+    setPixelSize(f, size);
     // Set outright, so a bold group box caption does not make its controls bold.
     f.setBold(bold);
     f.setItalic(false);

@@ -36,6 +36,7 @@ void OptionsSheet::runModal(QWidget* parent) {
         return;
     }
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    openedKind_ = globals().worksheet;
     Event_Open();
     QPointer<OptionsSheet> self(this);
     exec();

@@ -22,6 +22,11 @@ public:
     bool oldz = false;
     bool olds = false;
 
+    // The puzzle kind the window was opened for: its OK prints that kind, even when the
+    // current kind was changed behind it (the puzzle kind chooser returns to the standard
+    // crossword when it closes).
+    int openedKind() const { return openedKind_; }
+
 protected:
     explicit OptionsSheet(QWidget* parent);
 
@@ -45,6 +50,7 @@ protected:
 
 private:
     bool closing_ = false;
+    int openedKind_ = 0;
 };
 
 } // namespace qv

@@ -1,9 +1,10 @@
 #include "wordlists/ui/ClueEntryWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
 #include "wordlists/WordLists.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 constexpr int kWidth = 630;
 constexpr int kHeight = 376;
+constexpr int kClueLimit = 1000; // characters the user can type or paste into a clue
 QPointer<ClueEntryWnd> current;
 
 // The window's picture: a speech bubble with a question mark.
@@ -44,7 +49,7 @@ QPixmap cluePicture() {
 
 QFont arial12() {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
+    setPixelSize(f, 12);
     return f;
 }
 } // namespace
@@ -103,9 +108,11 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     label("StaticText3", App::kClueEntryTitle4(), QRect(20, 184, 51, 20), TopLeft, true);
     clueEF_ = new QPlainTextEdit(this);
     clueEF_->setObjectName(QStringLiteral("ClueEF"));
+    setPixelSize(clueEF_, 12); // the system font
     clueEF_->setTabChangesFocus(true);
     clueEF_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     anchor(clueEF_, QRect(77, 184, 527, 68), StretchWidth);
+    connect(clueEF_, &QPlainTextEdit::textChanged, this, [this] { limitClue(); });
     resultST_ = new QLabel(this);
     resultST_->setObjectName(QStringLiteral("ResultST"));
     QFont italic = arial12();
@@ -196,7 +203,7 @@ void ClueEntryWnd::Event_Open() {
 
 void ClueEntryWnd::showCurrent() {
     answerEF_->setText(entry_.answer());
-    clueEF_->setPlainText(entry_.clue());
+    showClue(entry_.clue());
     clueNumEF_->setText(entry_.position());
     resultST_->setText(entry_.result);
 }
@@ -234,14 +241,43 @@ void ClueEntryWnd::ContinueBtn_Action() {
 
 void ClueEntryWnd::SearchBtn_Action() {
     if (entry_.search())
-        clueEF_->setPlainText(entry_.clue());
+        showClue(entry_.clue());
     resultST_->setText(entry_.result);
 }
 
 void ClueEntryWnd::SearchAllBtn_Action() {
     entry_.searchAll();
     resultST_->setText(entry_.result);
-    clueEF_->setPlainText(entry_.clue());
+    showClue(entry_.clue());
+}
+
+void ClueEntryWnd::showClue(const QString& clue) {
+    clueFromProgram_ = true;
+    clueEF_->setPlainText(clue);
+    clueFromProgram_ = false;
+    clueLength_ = static_cast<int>(clueEF_->toPlainText().size());
+}
+
+void ClueEntryWnd::limitClue() {
+    const int length = static_cast<int>(clueEF_->toPlainText().size());
+    if (clueFromProgram_) {
+        clueLength_ = length;
+        return;
+    }
+    // A longer clue from the puzzle may be shortened but not lengthened; what went over the
+    // limit is taken back just before the caret, where it was typed or pasted.
+    const int allowed = std::max(kClueLimit, clueLength_);
+    if (length > allowed) {
+        QTextCursor c = clueEF_->textCursor();
+        const int end = c.position();
+        c.setPosition(std::max(0, end - (length - allowed)));
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        clueFromProgram_ = true;
+        c.removeSelectedText();
+        clueFromProgram_ = false;
+        clueEF_->setTextCursor(c);
+    }
+    clueLength_ = static_cast<int>(clueEF_->toPlainText().size());
 }
 
 void ClueEntryWnd::OpenButton1_Action() {

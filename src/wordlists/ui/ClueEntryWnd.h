@@ -50,6 +50,10 @@ private:
     ClueEntryWnd(QWidget* parent, Window& host);
     void Event_Open();
     void showCurrent();
+    // Puts a clue from the puzzle into the clue area, whatever its length.
+    void showClue(const QString& clue);
+    // Keeps what the user types or pastes within the clue area's limit.
+    void limitClue();
     QPushButton* button(const QString& name, const QString& text, const QRect& r, const QString& tip = QString());
 
     enum Anchor { TopLeft, StretchWidth, BottomRight, StretchBottom };
@@ -67,6 +71,8 @@ private:
     QLineEdit* answerEF_ = nullptr;
     QLineEdit* clueNumEF_ = nullptr;
     QLabel* resultST_ = nullptr;
+    bool clueFromProgram_ = false;
+    int clueLength_ = 0;
 };
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "wordlists/ui/WordListsAttach.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/Window.h"
 #include "mainwindow/ui/Subsystems.h"

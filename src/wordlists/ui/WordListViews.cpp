@@ -1,8 +1,8 @@
 #include "wordlists/ui/WordListViews.h"
 
-#include "app/App.h"
 #include "dialogs/ui/DeleteWnd.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+
+#include <vector>
 
 namespace qv {
 
@@ -50,6 +52,32 @@ void takeOut(WordTable<QString>& table, WordTable<QString>* partner, int& count,
     if (partner)
         (*partner)(count).clear();
     --count;
+}
+
+// The word-list entry that placed word `pick` stands for. The placed words claim entries in
+// placement order, first an equal word with the same clue, then any equal word still free, so
+// twins with different clues each keep their own entry. With none left, the first equal word.
+int entryOfPlacedWord(const Globals& g, int pick) {
+    std::vector<char> claimed(static_cast<std::size_t>(g.wcnt) + 1, 0);
+    std::vector<int> entry(static_cast<std::size_t>(g.totalwords) + 1, 0);
+    for (int k = 1; k <= g.totalwords; ++k) {
+        for (int j = 1; j <= g.wcnt; ++j) {
+            if (!claimed[j] && same(g.words(j), g.list(k)) && g.clues(j) == g.clist(k)) {
+                claimed[j] = 1;
+                entry[k] = j;
+                break;
+            }
+        }
+    }
+    for (int k = 1; k <= g.totalwords; ++k) {
+        for (int j = 1; j <= g.wcnt && entry[k] == 0; ++j) {
+            if (!claimed[j] && same(g.words(j), g.list(k))) {
+                claimed[j] = 1;
+                entry[k] = j;
+            }
+        }
+    }
+    return entry[pick] != 0 ? entry[pick] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
 }
 
 } // namespace
@@ -110,15 +138,8 @@ void PlacedListController::ListBox1_KeyDown_Backspace() {
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
     if (answer != QLatin1String("Continue"))
         return;
-    if (g.pick >= 1 && g.pick <= g.totalwords) {
-        // The word-list entry that belongs to this row: the same occurrence of the word
-        // among the word list as the row's among the placed words.
-        const QString word = g.list(g.pick);
-        int nth = 1;
-        for (int k = 1; k < g.pick; ++k)
-            nth += same(g.list(k), word) ? 1 : 0;
-        takeOut(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, nth));
-    }
+    if (g.pick >= 1 && g.pick <= g.totalwords)
+        takeOut(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
     g.resetwords2();
     g.pick = g.totalwords;
     g.observer().clearWordEntry();

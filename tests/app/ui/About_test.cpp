@@ -1,5 +1,6 @@
 #include "app/ui/About.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "support/TextFits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,4 +57,16 @@ TEST(AboutWindow, ClosesWhenAnotherWindowBecomesActive) {
     main->activateWindow();
     QTRY_VERIFY(!About::isOpen());
     main->hide();
+}
+
+TEST(AboutWindow, ShowsItsTextsWholeInPixelSizedFonts) {
+    About* about = About::instance();
+    about->show();
+    // The design's sizes are pixels: the title 24, the version and the rights notice 12.
+    EXPECT_EQ(about->findChild<QLabel*>("StaticText1")->font().pixelSize(), 24);
+    EXPECT_EQ(about->findChild<QLabel*>("StaticText2")->font().pixelSize(), 12);
+    EXPECT_EQ(about->findChild<QLabel*>("StaticText3")->font().pixelSize(), 12);
+    EXPECT_EQ(test::clippedTexts(about), QStringList());
+    about->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -82,6 +82,7 @@ struct FakeSubsystems {
         s.creation.showAutoWnd = rec("showAutoWnd");
         s.creation.showCreateWnd = rec("showCreateWnd");
         s.creation.showMenuWnd = rec("showMenuWnd");
+        s.creation.kindReady = [](int) { return true; }; // every kind can be made
         s.gridEditing.showSetSizeWnd = rec("showSetSizeWnd");
         s.gridEditing.showManualWnd = rec("showManualWnd");
         s.gridEditing.showShapeWnd = rec("showShapeWnd");

@@ -1,14 +1,18 @@
-#include "app/App.h"
 #include "dialogs/ui/DeleteWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TextFits.h"
+#include "text/App.h"
 #include "wordlists/ui/ClueEntryWnd.h"
-#include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
+#include "wordlists/ui/WordListViews.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -76,6 +80,19 @@ TEST_F(WordListsUi, SelectingARowShowsItsClue) {
     EXPECT_EQ(w->CurrentClueEF()->text(), QStringLiteral("A home"));
 }
 
+TEST_F(WordListsUi, ALongClueShowsItsStart) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    const QString clue = QStringLiteral("A building where people live, ") + QString(200, u'x');
+    globals().clist(1) = clue;
+    w->ListBox1()->setCurrentRow(0);
+    QLineEdit* field = w->CurrentClueEF();
+    EXPECT_EQ(field->text(), clue);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    // The field is scrolled to the clue's first word: the caret stands at its left edge.
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 20);
+}
+
 TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
@@ -95,6 +112,47 @@ TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
     EXPECT_FALSE(rows(w->ListBox1()).contains(QStringLiteral("HOUSE")));
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
+}
+
+TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
+    Globals& g = globals();
+    mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
+    // Two CATs with different clues, placed in the other order than the word list holds them.
+    auto twins = [&] {
+        const char* const entries[][2] = {{"CAT", "Small pet"}, {"DOG", "Barks"}, {"CAT", "Big wild feline"}};
+        g.wcnt = 0;
+        for (const auto& e : entries) {
+            g.words(++g.wcnt) = QLatin1String(e[0]);
+            g.clues(g.wcnt) = QLatin1String(e[1]);
+        }
+        const char* const placedClues[] = {"Big wild feline", "Small pet"};
+        g.totalwords = 0;
+        w->ListBox1()->clear();
+        for (const char* clue : placedClues) {
+            ++g.totalwords;
+            g.list(g.totalwords) = QStringLiteral("CAT");
+            g.clist(g.totalwords) = QLatin1String(clue);
+            g.listx(g.totalwords) = 3;
+            g.listy(g.totalwords) = 3;
+            g.listd(g.totalwords) = g.totalwords;
+            w->ListBox1()->addItem(QStringLiteral("CAT"));
+        }
+    };
+    const struct {
+        int row;
+        const char* kept; // the clue of the CAT left in the word list
+    } cases[] = {{0, "Small pet"}, {1, "Big wild feline"}};
+    for (const auto& c : cases) {
+        twins();
+        w->ListBox1()->setCurrentRow(c.row);
+        QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+        QStringList left;
+        for (int k = 1; k <= g.wcnt; ++k)
+            left << g.words(k) + u'/' + g.clues(k);
+        left.sort();
+        EXPECT_EQ(left, QStringList({QStringLiteral("CAT/") + QLatin1String(c.kept), "DOG/Barks"}))
+            << "row " << c.row;
+    }
 }
 
 TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
@@ -172,6 +230,55 @@ TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     EXPECT_EQ(globals().clues(2), QStringLiteral("Steed"));
     EXPECT_EQ(globals().clues(1), QStringLiteral("A home"));
     EXPECT_EQ(globals().saveaction, 2);
+}
+
+TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
+    type(QStringLiteral("house"));
+    type(QStringLiteral("horse"));
+    globals().clist(2) = QString(1200, u'b'); // a longer clue from a file is shown whole
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    QPlainTextEdit* area = clues->ClueEF();
+    auto is = [area](const QString& text) { return area->toPlainText() == text; };
+    area->setFocus();
+    // Pasting stops at the limit, and so does typing.
+    QGuiApplication::clipboard()->setText(QString(1200, u'a'));
+    area->paste();
+    EXPECT_EQ(area->toPlainText().size(), 1000);
+    EXPECT_TRUE(is(QString(1000, u'a')));
+    QTest::keyClicks(area, QStringLiteral("xy"));
+    EXPECT_TRUE(is(QString(1000, u'a')));
+    // Room made by deleting can be typed into again.
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QTest::keyClicks(area, QStringLiteral("xy"));
+    EXPECT_TRUE(is(QString(999, u'a') + u'x'));
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_EQ(globals().clist(1).size(), 1000);
+    EXPECT_TRUE(is(QString(1200, u'b')));
+    QTest::keyClicks(area, QStringLiteral("c"));
+    EXPECT_TRUE(is(QString(1200, u'b')));
+    QTest::keyClick(area, Qt::Key_Delete);
+    EXPECT_EQ(area->toPlainText().size(), 1199);
+    clues->CancelBtn_Action();
+}
+
+TEST_F(WordListsUi, TheClueEntryWindowShowsItsTextsWhole) {
+    type(QStringLiteral("house"));
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    // The design's 12-point texts are 12 pixels high, the clue area's system font too.
+    EXPECT_EQ(clues->findChild<QLabel*>("StaticText2")->font().pixelSize(), 12);
+    EXPECT_EQ(clues->findChild<QLabel*>("StaticText6")->font().pixelSize(), 12);
+    EXPECT_EQ(clues->ClueEF()->font().pixelSize(), 12);
+    EXPECT_EQ(test::clippedTexts(clues), QStringList());
+    clues->CancelBtn_Action();
+}
+
+TEST(DeleteWnd, ShowsItsTextsWhole) {
+    DeleteWnd* prompt = DeleteWnd::instance();
+    prompt->show();
+    EXPECT_EQ(prompt->findChild<QLabel*>("StaticText1")->font().pixelSize(), 12);
+    EXPECT_EQ(prompt->findChild<QLabel*>("StaticText2")->font().pixelSize(), 10);
+    EXPECT_EQ(test::clippedTexts(prompt), QStringList());
+    prompt->hide();
 }
 
 TEST(DeleteWnd, AnswersAndMarksTheChange) {

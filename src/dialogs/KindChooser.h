@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qv {
+
+// What the puzzle kind chooser shows for one of the twelve kinds it offers (2..13): the
+// kind's title and description from the catalogue, and the names of its light and dark
+// preview pictures.
+struct ChooserKind {
+    QString title;
+    QString description;
+    QString lightPicture;
+    QString darkPicture;
+};
+
+// The first and last kind the chooser has a button for.
+constexpr int kFirstChooserKind = 2;
+constexpr int kLastChooserKind = 13;
+
+// The chooser's texts and pictures for `kind`, in the interface language; nothing for a
+// kind without a button (1, 15 and anything else).
+std::optional<ChooserKind> chooserKind(int kind);
+
+// Continue: the picked kind becomes the current one, and no grid shape applies to the next
+// find-a-word grid.
+void confirmPickedKind();
+// Cancel: empties entries 0..totalwords of the word-puzzle lists and returns to the standard
+// crossword. The picked kind and the counts stay.
+void cancelKindChoice();
+
+} // namespace qv

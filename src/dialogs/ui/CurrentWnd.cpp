@@ -1,0 +1,171 @@
+#include "dialogs/ui/CurrentWnd.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "app/Pictures.h"
+#include "dialogs/WordSource.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
+#include "mainwindow/Window.h"
+#include "model/Globals.h"
+#include "report/Instruct.h"
+#include "wordlists/ui/WordListsAttach.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+QPointer<CurrentWnd> single;
+
+QFont arial(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void defaultTexts() { Instruct(); }
+} // namespace
+
+CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(App::kCurrentTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(485, 151);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    CreateControls();
+    Event_Open();
+}
+
+void CurrentWnd::showFor(QWidget* parent) {
+    if (single) {
+        single->raise();
+        single->activateWindow();
+        return;
+    }
+    single = new CurrentWnd(parent);
+    single->show();
+    single->raise();
+    single->activateWindow();
+}
+
+CurrentWnd* CurrentWnd::existing() { return single; }
+
+void CurrentWnd::CreateControls() {
+    StaticText1 = new QLabel(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(107, 21, 358, 64);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setFont(arial(12, true));
+    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    auto button = [this](const QString& caption, const char* name, int left, int width) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(left, 107, width, 22);
+        b->setFont(arial(12));
+        b->setAutoDefault(false);
+        return b;
+    };
+    DictionaryButton = button(App::kDictionary(), "DictionaryButton", 122, 100);
+    OpenButton = button(App::kFileOpen(), "OpenButton", 244, 100);
+    OpenButton->setToolTip(App::kOpenBtn());
+    CurrentButton = button(App::kUseCurrent(), "CurrentButton", 365, 100);
+    CurrentButton->setToolTip(App::kUseCurrentHelp());
+    CurrentButton->setDefault(true);
+
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(20, 20, 75, 75);
+    Canvas1->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("hat60"))));
+    Canvas1->setScaledContents(true);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+
+    CancelButton = button(App::kCancel(), "CancelButton", 20, 80);
+
+    setTabOrder(DictionaryButton, OpenButton);
+    setTabOrder(OpenButton, CurrentButton);
+    setTabOrder(CurrentButton, CancelButton);
+
+    connect(CurrentButton, &QPushButton::clicked, this, &CurrentWnd::CurrentButton_Action);
+    connect(OpenButton, &QPushButton::clicked, this, &CurrentWnd::OpenButton_Action);
+    connect(DictionaryButton, &QPushButton::clicked, this, &CurrentWnd::DictionaryButton_Action);
+    connect(CancelButton, &QPushButton::clicked, this, &CurrentWnd::CancelButton_Action);
+}
+
+void CurrentWnd::Event_Open() {
+    const Globals& g = globals();
+    if (g.totalwords == 0)
+        CurrentButton->setEnabled(false);
+    if (!wordListFileAllowed(g.Pworksheet))
+        OpenButton->setEnabled(false);
+    StaticText1->setText(wordSourcePrompt(g.worksheet));
+    // Enabled once the dictionary search window exists.
+    DictionaryButton->setEnabled(bool(dictionarySearchWindow()));
+}
+
+void CurrentWnd::CurrentButton_Action() {
+    QWidget* mainWindow = parentWidget();
+    close();
+    switch (useCurrentWords(defaultTexts)) {
+    case UseCurrentOutcome::OpenOptions:
+        openKindOptions(globals().worksheet, mainWindow);
+        break;
+    case UseCurrentOutcome::NoCurrentPuzzle:
+        MessageOkCancel(App::kCurrentEntryError(), App::kCurrentEntryError1(), QString());
+        break;
+    case UseCurrentOutcome::Nothing:
+        break;
+    }
+}
+
+void CurrentWnd::OpenButton_Action() {
+    QWidget* mainWindow = parentWidget();
+    close();
+    // The window this one stands beside, as the word list readers see it.
+    auto* host = dynamic_cast<Window*>(mainWindow);
+    if (!host)
+        return;
+    // The kind the file is opened for: loading a crossword list starts a new standard one.
+    const int kind = globals().worksheet;
+    const OpenListOutcome out = openWordListFor(*host, defaultTexts);
+    if (!out.notice.isEmpty())
+        MessageOk(App::kErrorAlert(), out.notice, QString());
+    if (out.openOptions)
+        openKindOptions(kind, mainWindow);
+}
+
+void CurrentWnd::DictionaryButton_Action() {
+    const std::function<void()> search = dictionarySearchWindow();
+    close();
+    Globals& g = globals();
+    g.loadpuzzle = 0;
+    g.currentclueless = 0;
+    if (search)
+        search();
+}
+
+void CurrentWnd::CancelButton_Action() {
+    close();
+    globals().worksheet = 1;
+}
+
+void CurrentWnd::reject() {
+    // Escape presses Cancel.
+    CancelButton->click();
+}
+
+void CurrentWnd::closeEvent(QCloseEvent* e) {
+    // The close box changes nothing; QDialog's own close step would run reject(), which here
+    // is the Cancel button.
+    if (single == this)
+        single = nullptr;
+    e->accept();
+}
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+// The word source window: asks where the words of a puzzle of the chosen kind come from —
+// the current crossword (Use Current), a word-list file (Open...) or a dictionary search —
+// and then opens the kind's print options window. Every button closes it first; Cancel
+// returns to the standard crossword, the close box changes nothing.
+class CurrentWnd : public QDialog {
+    Q_OBJECT
+public:
+    // A new window on `parent` (its open steps run as it is made), shown without waiting.
+    static void showFor(QWidget* parent);
+    // The open window, or nullptr.
+    static CurrentWnd* existing();
+
+    QLabel* StaticText1 = nullptr;
+    QPushButton* DictionaryButton = nullptr;
+    QPushButton* OpenButton = nullptr;
+    QPushButton* CurrentButton = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit CurrentWnd(QWidget* parent);
+    void CreateControls();
+    void Event_Open();
+    void CurrentButton_Action();
+    void OpenButton_Action();
+    void DictionaryButton_Action();
+    void CancelButton_Action();
+};
+
+} // namespace qv

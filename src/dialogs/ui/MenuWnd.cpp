@@ -1,0 +1,289 @@
+#include "dialogs/ui/MenuWnd.h"
+
+#include "text/App.h"
+#include "app/Pictures.h"
+#include "controls/SemanticColors.h"
+#include "controls/ui/bevelButtonReplacement.h"
+#include "dialogs/KindChooser.h"
+#include "dialogs/ui/CurrentWnd.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
+#include "model/Globals.h"
+
+#include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace qv {
+
+namespace {
+QPointer<MenuWnd> single;
+
+const QColor kLightFill(255, 255, 255);
+const QColor kDarkFill(255, 252, 232);
+
+QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The preview picture of `kind` for the appearance in effect now.
+QString previewFor(const ChooserKind& k) {
+    return isDarkAppearance() ? k.darkPicture : k.lightPicture;
+}
+} // namespace
+
+// --- The frame and the preview -----------------------------------------------------------
+
+ChooserFrame::ChooserFrame(QWidget* parent) : QWidget(parent) {}
+
+void ChooserFrame::setFill(const QColor& c) {
+    if (c == fill_)
+        return;
+    fill_ = c;
+    update();
+}
+
+void ChooserFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill_);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+ChooserPreview::ChooserPreview(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void ChooserPreview::setPicture(const QString& name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    picture_ = namedPicture(name);
+    update();
+}
+
+void ChooserPreview::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), picture_);
+}
+
+// --- The chooser --------------------------------------------------------------------------
+
+MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(App::kPuzzlesTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(800, 515);
+    CreateControls();
+    Event_Open();
+}
+
+MenuWnd* MenuWnd::instance(QWidget* parent) {
+    if (!single)
+        single = new MenuWnd(parent);
+    return single;
+}
+
+bool MenuWnd::exists() { return !single.isNull(); }
+
+void MenuWnd::showChooser(QWidget* parent) {
+    MenuWnd* w = instance(parent);
+    // An open chooser keeps what it shows, but Continue follows the kind picked now.
+    w->enableContinue();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void MenuWnd::CreateControls() {
+    const QFont system = font();
+
+    RoundRectangle1 = new ChooserFrame(this);
+    RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
+    RoundRectangle1->setGeometry(253, 57, 294, 401);
+
+    PreviewCanvas = new ChooserPreview(this);
+    PreviewCanvas->setObjectName(QStringLiteral("PreviewCanvas"));
+    PreviewCanvas->setGeometry(267, 68, 267, 377);
+
+    DescriptionEF = new QTextEdit(this);
+    DescriptionEF->setObjectName(QStringLiteral("DescriptionEF"));
+    DescriptionEF->setGeometry(568, 96, 212, 367);
+    DescriptionEF->setReadOnly(true);
+    DescriptionEF->setAcceptRichText(false);
+    DescriptionEF->setFont(pixelFont(system, 12));
+    DescriptionEF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DescriptionEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    StaticText2 = new QLabel(QStringLiteral("Current File:"), this);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setGeometry(26, 470, 83, 20);
+
+    StaticText3 = new QLabel(QStringLiteral("Nil"), this);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setGeometry(114, 470, 281, 20);
+
+    CreateBtn = new QPushButton(App::kContinue(), this);
+    CreateBtn->setObjectName(QStringLiteral("CreateBtn"));
+    CreateBtn->setGeometry(690, 475, 90, 20);
+    CreateBtn->setDefault(true);
+    connect(CreateBtn, &QPushButton::clicked, this, &MenuWnd::CreateBtn_Action);
+
+    CancelBtn = new QPushButton(App::kCancel(), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(588, 475, 90, 20);
+    CancelBtn->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, &MenuWnd::CancelBtn_Action);
+
+    auto group = [this](const QString& caption, const char* name, int top) {
+        auto* box = new QGroupBox(caption, this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(20, top, 212, 93);
+        return box;
+    };
+    const QImage icon = namedPicture(QStringLiteral("new40"));
+    // Places are given in the window; the buttons sit in their group.
+    auto kindButton = [&](QGroupBox* box, int kind, const char* caption, const char* tip, int left, int top) {
+        auto* b = new bevelButtonReplacement(box);
+        b->setObjectName(QStringLiteral("BevelButton%1").arg(kind));
+        b->setGeometry(left - box->x(), top - box->y(), 54, 63);
+        b->setButtonType(0);
+        b->setHasMenu(0);
+        b->setIcon(icon);
+        b->setIconAlign(4);
+        b->setCaptionAlign(3);
+        b->setTextFont(QStringLiteral("Arial"));
+        b->setTextSize(9);
+        b->setBevel(0);
+        b->setValue(false);
+        b->setAcceptFocus(false);
+        b->setCaption(QLatin1String(caption));
+        b->setToolTip(QLatin1String(tip));
+        if (!kindAvailable(kind)) {
+            b->setEnabled(false);
+            auto* faded = new QGraphicsOpacityEffect(b);
+            faded->setOpacity(0.35);
+            b->setGraphicsEffect(faded);
+        }
+        connect(b, &bevelButtonReplacement::Action, this, [this, kind] { KindButton_Action(kind); });
+        kindButtons_[static_cast<std::size_t>(kind)] = b;
+    };
+    GroupBox1 = group(App::kCrosswords(), "GroupBox1", 57);
+    kindButton(GroupBox1, 2, "Comm", "Communicative Crossword", 33, 80);
+    kindButton(GroupBox1, 3, "Clueless", "Clueless Crossword", 99, 81);
+    kindButton(GroupBox1, 4, "No Peeky", "No Peeky Crossword", 165, 81);
+    GroupBox2 = group(App::kExtraFindaword1(), "GroupBox2", 159);
+    kindButton(GroupBox2, 5, "Standard", "Standard Find-A-Word", 33, 183);
+    kindButton(GroupBox2, 6, "Clue", "Clue Find-A-Word", 99, 183);
+    kindButton(GroupBox2, 7, "Circle", "Circle Find-A-Word", 165, 183);
+    GroupBox4 = group(QStringLiteral("Jumble"), "GroupBox4", 260);
+    kindButton(GroupBox4, 8, "Word", "Word Jumble", 33, 283);
+    kindButton(GroupBox4, 9, "Clue", "Clue Jumble", 99, 283);
+    kindButton(GroupBox4, 10, "Cartoon", "Cartoon Jumble", 165, 283);
+    GroupBox3 = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
+    kindButton(GroupBox3, 13, "Defn", "Word Definitions", 165, 385);
+    kindButton(GroupBox3, 12, "Code", "Code Word", 99, 385);
+    kindButton(GroupBox3, 11, "Match", "Word Match", 33, 385);
+
+    StaticText1 = new QLabel(App::kPuzzlesTitle1(), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(20, 8, 760, 44);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1->setFont(pixelFont(system, 13, true));
+
+    TitleEF = new QLineEdit(this);
+    TitleEF->setObjectName(QStringLiteral("TitleEF"));
+    TitleEF->setGeometry(568, 57, 212, 24);
+    TitleEF->setReadOnly(true);
+    TitleEF->setAlignment(Qt::AlignHCenter);
+    TitleEF->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+bevelButtonReplacement* MenuWnd::kindButton(int kind) const {
+    if (kind < kFirstChooserKind || kind > kLastChooserKind)
+        return nullptr;
+    return kindButtons_[static_cast<std::size_t>(kind)];
+}
+
+void MenuWnd::showKind(int kind) {
+    const auto k = chooserKind(kind);
+    if (!k)
+        return;
+    TitleEF->setText(k->title);
+    PreviewCanvas->setPicture(previewFor(*k));
+    DescriptionEF->setPlainText(k->description);
+}
+
+void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().Pworksheet)); }
+
+void MenuWnd::Event_Open() {
+    const Globals& g = globals();
+    showKind(g.Pworksheet);
+    StaticText3->setText(g.currentdir.isEmpty() ? QStringLiteral("Nil") : g.currentfile);
+    resetbuttons();
+    enableContinue();
+}
+
+void MenuWnd::resetbuttons() {
+    for (int kind : {13, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+        kindButton(kind)->setValue(false);
+    if (bevelButtonReplacement* b = kindButton(globals().Pworksheet))
+        b->setValue(true);
+}
+
+void MenuWnd::Redraw() {
+    RoundRectangle1->setFill(isDarkAppearance() ? kDarkFill : kLightFill);
+    if (const auto k = chooserKind(globals().Pworksheet))
+        PreviewCanvas->setPicture(previewFor(*k));
+}
+
+void MenuWnd::paintEvent(QPaintEvent* e) {
+    Redraw();
+    QDialog::paintEvent(e);
+}
+
+void MenuWnd::KindButton_Action(int kind) {
+    globals().Pworksheet = kind;
+    showKind(kind);
+    resetbuttons();
+    enableContinue();
+}
+
+void MenuWnd::CreateBtn_Action() {
+    confirmPickedKind();
+    CurrentWnd::showFor(parentWidget());
+}
+
+void MenuWnd::CancelBtn_Action() {
+    cancelKindChoice();
+    close();
+}
+
+void MenuWnd::Event_Close() { globals().worksheet = 1; }
+
+void MenuWnd::closeEvent(QCloseEvent* e) {
+    // Every way of closing returns to the standard crossword. QDialog's own close step would
+    // run reject(), which here is the Cancel button.
+    Event_Close();
+    // Gone for the next request even before the deferred delete has run.
+    if (single == this)
+        single = nullptr;
+    e->accept();
+}
+
+void MenuWnd::reject() {
+    // Escape presses Cancel.
+    CancelBtn->click();
+}
+
+} // namespace qv

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace qv {
+
+class bevelButtonReplacement;
+
+// The rounded frame around the chooser's preview, filled for the current appearance.
+class ChooserFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChooserFrame(QWidget* parent);
+    QColor fill() const { return fill_; }
+    void setFill(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_ = Qt::white;
+};
+
+// The preview of the picked kind: its picture drawn as it is from the top-left corner.
+class ChooserPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChooserPreview(QWidget* parent);
+    QString pictureName() const { return name_; }
+    void setPicture(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString name_;
+    QImage picture_;
+};
+
+// The puzzle kind chooser: twelve kind buttons in four groups and, for the picked kind
+// (Pworksheet), its title, description and preview, with the current document's name.
+// Continue makes the picked kind current and asks where its words come from; Cancel empties
+// the word-puzzle lists; closing the chooser in any way returns to the standard crossword.
+// A kind whose print options window does not exist yet cannot be picked.
+class MenuWnd : public QDialog {
+    Q_OBJECT
+public:
+    // The open chooser, or a new one on `parent` (its open steps run as it is made).
+    static MenuWnd* instance(QWidget* parent = nullptr);
+    static bool exists();
+    // Shows the chooser without waiting, or brings the open one forward.
+    static void showChooser(QWidget* parent);
+
+    void resetbuttons();
+    void Redraw();
+
+    // The kind button of `kind` (2..13).
+    bevelButtonReplacement* kindButton(int kind) const;
+
+    ChooserFrame* RoundRectangle1 = nullptr;
+    ChooserPreview* PreviewCanvas = nullptr;
+    QTextEdit* DescriptionEF = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QPushButton* CreateBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* TitleEF = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    explicit MenuWnd(QWidget* parent);
+    void CreateControls();
+    void Event_Open();
+    void Event_Close();
+    void KindButton_Action(int kind);
+    void CreateBtn_Action();
+    void CancelBtn_Action();
+    // The picked kind's title, description and preview.
+    void showKind(int kind);
+    // Continue only for a kind that can be made.
+    void enableContinue();
+
+    std::array<bevelButtonReplacement*, 14> kindButtons_{};
+};
+
+} // namespace qv

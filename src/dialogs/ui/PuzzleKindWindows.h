@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+// Which puzzle kinds can be made today: each kind's print options window, opened on the main
+// window. A kind without one cannot be chosen yet: its chooser button and its Puzzles menu
+// item stay disabled. Each kind adds its row here once its options window exists.
+using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
+
+// The opener of `kind`'s print options window; empty when the kind has none yet.
+KindOptionsOpener kindOptionsWindow(int kind);
+// Whether `kind` has its print options window.
+bool kindAvailable(int kind);
+// Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
+void openKindOptions(int kind, QWidget* mainWindow);
+
+// The dictionary search window, shown modally by the word source window's Dictionary
+// button; empty (and the button disabled) until that window exists.
+std::function<void()> dictionarySearchWindow();
+
+} // namespace qv

@@ -1,0 +1,92 @@
+#include "dictionary/DictionaryLanguages.h"
+
+#include <iterator>
+
+namespace qv {
+
+namespace {
+
+const DictionaryLanguage kLanguages[kDictionaryLanguageCount] = {
+    {"English", "Default", "DEFAULT", "Dictionary_English_Crypto.sqlite"},
+    {"French", "fr", "FR", "Dictionary_French_Crypto.sqlite"},
+    {"Italian", "it", "IT", "Dictionary_Italian_Crypto.sqlite"},
+    {"German", "de", "DE", "Dictionary_German_Crypto.sqlite"},
+    {"Spanish", "es", "ES", "Dictionary_Spanish_Crypto.sqlite"},
+    {"Dutch", "nl", "NL", "Dictionary_Dutch_Crypto.sqlite"},
+    {"Chinese", "cn", "CN", "Dictionary_Chinese_Crypto.sqlite"},
+    {"Turkish", "tr", "TR", "Dictionary_Turkish_Crypto.sqlite"},
+    {"Portuguese", "pt", "PT", "Dictionary_Portuguese_Crypto.sqlite"},
+    {"Swedish", "sv", "SV", "Dictionary_Swedish_Crypto.sqlite"},
+    {"Polish", "pl", "PL", "Dictionary_Polish_Crypto.sqlite"},
+};
+
+struct NoticeRow {
+    const char* code;
+    const char* message;
+    const char* explanation;
+};
+
+DictionaryNotice noticeFrom(const NoticeRow* rows, int count, const QString& code) {
+    const QString upper = code.toUpper();
+    for (int i = 0; i < count; ++i)
+        if (upper == QLatin1String(rows[i].code))
+            return {QString::fromUtf8(rows[i].message), QString::fromUtf8(rows[i].explanation)};
+    return {QStringLiteral("The default dictionary is English"), QStringLiteral("Click Dictionary to change")};
+}
+
+} // namespace
+
+const DictionaryLanguage& dictionaryLanguage(int row) {
+    return kLanguages[(row >= 0 && row < kDictionaryLanguageCount) ? row : 0];
+}
+
+int dictionaryRowForCode(const QString& code, bool withChinese) {
+    const QString upper = code.toUpper();
+    for (int row = 0; row < kDictionaryLanguageCount; ++row) {
+        if (row == kChineseRow && !withChinese)
+            continue;
+        if (upper == QLatin1String(kLanguages[row].codeMatched))
+            return row;
+    }
+    return -1;
+}
+
+QString dictionaryFileForCode(const QString& code) {
+    const int row = dictionaryRowForCode(code);
+    return QLatin1String(kLanguages[row < 0 ? 0 : row].databaseFile);
+}
+
+bool isChineseCode(const QString& code) { return code.toUpper() == QStringLiteral("CN"); }
+
+DictionaryNotice openingNotice(const QString& code) {
+    static const NoticeRow rows[] = {
+        {"FR", "The default dictionary is French", "Le dictionnaire par défaut est le français"},
+        {"IT", "The default dictionary is Italian", "Fare clic su Dizionario per modificare"},
+        {"DE", "The default dictionary is German", "Das Standardwörterbuch ist Deutsch"},
+        {"ES", "The default dictionary is Spanish", "Haga clic en Diccionario para cambiar"},
+        {"NL", "The default dictionary is Dutch", "Het standaardwoordenboek is Nederlands"},
+        {"TR", "The default dictionary is Turkish", "Varsayılan sözlük Türkçedir"},
+        {"PT", "The default dictionary is Portuguese", "O dicionário padrão é o Português"},
+        {"SV", "The default dictionary is Swedish", "Standardordboken är Svenska"},
+        {"PL", "The default dictionary is Polish", "Standardordboken är Polska"},
+    };
+    return noticeFrom(rows, int(std::size(rows)), code);
+}
+
+DictionaryNotice searchNotice(const QString& code) {
+    static const NoticeRow rows[] = {
+        {"FR", "The default dictionary is French", "Le dictionnaire par défaut est le Français"},
+        {"DE", "The default dictionary is German", "Das Standardwörterbuch ist Deutsch"},
+        {"ES", "The default dictionary is Spanish", "Haga clic en Diccionario para cambiar"},
+        {"IT", "The default dictionary is Italian", "Fare clic su Dizionario per modificare"},
+        {"NL", "The default dictionary is Dutch", "Het standaardwoordenboek is Nederlands"},
+        {"CN", "The default dictionary is Chinese", "默认词典是中文"},
+        {"TR", "The default dictionary is Turkish", "Varsayılan sözlük Türkçedir"},
+        {"PT", "The default dictionary is Portuguese", "O dicionário padrão é o Português"},
+        {"SV", "The default dictionary is Swedish", "Standardordboken är Svenska"},
+        {"PL", "The default dictionary is Polish", "Standardordboken är Polska"},
+    };
+    return noticeFrom(rows, int(std::size(rows)), code);
+}
+
+} // namespace qv

@@ -1,0 +1,318 @@
+#include "dictionary/FoundWords.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "dictionary/ADictionary.h"
+#include "dictionary/DictionaryHost.h"
+#include "dictionary/DictionaryLanguages.h"
+#include "dictionary/DictionarySearch.h"
+#include "model/Globals.h"
+#include "platform/Random.h"
+#include "platform/WaitCursor.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+void problemUsingDictionary() {
+    globals().observer().showStandardCursor();
+    MessageOkCancel(QStringLiteral("Dictionary Error"),
+                    QStringLiteral("Problem Using dictionary. Please contact Morvell Software."));
+}
+
+// Orders word-list entries 1..count longest first; entries of equal length keep their order,
+// and the clue tables given move with their words.
+void sortLongestFirst(int count, std::initializer_list<WordTable<QString>*> clueTables) {
+    Globals& g = globals();
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return g.words(a).size() > g.words(b).size(); });
+    auto permute = [&](WordTable<QString>& table) {
+        std::vector<QString> moved;
+        moved.reserve(order.size());
+        for (int from : order)
+            moved.push_back(table(from));
+        for (int i = 0; i < count; ++i)
+            table(i + 1) = std::move(moved[static_cast<size_t>(i)]);
+    };
+    permute(g.words);
+    for (WordTable<QString>* t : clueTables)
+        permute(*t);
+}
+
+// A random arrangement of entries 1..wcnt, exchanging each entry j with the entry the
+// arrangement gives it.
+void shuffleWordList() {
+    Globals& g = globals();
+    const int n = g.wcnt;
+    g.ranlist.assign(static_cast<size_t>(n) + 1, 0);
+    for (int k = 1; k <= n; ++k)
+        g.ranlist[static_cast<size_t>(k)] = k;
+    for (int i = n; i > 0; --i) {
+        const int j = std::min(i, static_cast<int>(rng().next() * (i + 1)));
+        std::swap(g.ranlist[static_cast<size_t>(i)], g.ranlist[static_cast<size_t>(j)]);
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (g.ranlist[static_cast<size_t>(k)] == 0) {
+            g.ranlist[static_cast<size_t>(k)] = g.ranlist[0];
+            g.ranlist[0] = 0;
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        const int p = g.ranlist[static_cast<size_t>(j)];
+        std::swap(g.words(j), g.words(p));
+        std::swap(g.clues(j), g.clues(p));
+    }
+}
+
+// The clue mark of a meaning from another dictionary than English: " (FR)".
+QString languageMark() {
+    const QString code = globals().PrintLanguage.toUpper();
+    return code == QStringLiteral("DEFAULT") ? QString() : QStringLiteral(" (") + code + u')';
+}
+
+enum class ClueRule { Chosen, Always, Empty, Untouched };
+
+ClueRule secondSetRule(int kind) {
+    switch (kind) {
+    case 3:
+        return ClueRule::Empty;
+    case 5:
+    case 7:
+        return ClueRule::Untouched;
+    case 6:
+    case 11:
+    case 13:
+        return ClueRule::Always;
+    default:
+        return ClueRule::Chosen;
+    }
+}
+
+void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+                       const std::function<void()>& closeWindow) {
+    Globals& g = globals();
+    g.observer().showStandardCursor();
+    g.regen = 1;
+    const QImage picture = g.Clipart;
+    host.newfw();
+    g.Clipart = picture;
+    if (!picture.isNull())
+        g.newbmp = 1;
+    const QString mark = languageMark();
+    const int n = static_cast<int>(taken.size());
+    for (int r = 0; r < n; ++r) {
+        g.words(r + 1) = taken.at(r);
+        g.clues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(taken.at(r)) + mark : QString();
+    }
+    g.wcnt = n;
+    closeWindow();
+    if (isChineseCode(g.PrintLanguage))
+        g.wordplacement = 0;
+    g.startpos = 1;
+    if (g.wordplacement == 0)
+        sortLongestFirst(g.wcnt, {&g.clues});
+    else if (g.wordplacement == 2)
+        shuffleWordList();
+    g.regen = 1;
+    g.resetwords2();
+    g.oldpick = g.pick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.observer().showStandardCursor();
+    host.redrawMainWindow();
+    host.setnohtmlselected(true);
+    host.setnoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+}
+
+void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+                              const std::function<void()>& closeWindow) {
+    Globals& g = globals();
+    WaitCursor pointer;
+    g.regen = 1;
+    host.newfw();
+    g.worksheet = kind;
+    g.lettercase = 1;
+    g.gposition = 0;
+    const int n = static_cast<int>(taken.size());
+    for (int r = 0; r < n; ++r) {
+        g.words(r + 1) = taken.at(r);
+        g.clues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(taken.at(r)) : QString();
+        g.clist(r + 1) = g.clues(r + 1);
+    }
+    g.wcnt = n;
+    closeWindow();
+    sortLongestFirst(g.wcnt, {&g.clues, &g.clist});
+    g.regen = 1;
+    g.resetwords2();
+    g.oldpick = g.pick = g.totalwords;
+    pointer.restore();
+    host.redrawMainWindow();
+    host.setnohtmlselected(true);
+    host.setnoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    host.Instruct();
+    host.showPrintOptions(kind);
+}
+
+void takeIntoSecondSet(int kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+                       const std::function<void()>& closeWindow) {
+    Globals& g = globals();
+    if (kind == 11 || kind == 13)
+        host.Instruct();
+    WaitCursor pointer;
+    g.gposition = 0;
+    g.lettercase = 1;
+    if (kind == 13)
+        host.setnographicselected(false);
+    const bool wordGame = kind >= 8;  // the games read flist and ftotalwords
+    const ClueRule rule = secondSetRule(kind);
+    const int n = static_cast<int>(taken.size());
+    for (int r = 0; r < n; ++r) {
+        const QString& w = taken.at(r);
+        g.fwords(r + 1) = w;
+        if (wordGame)
+            g.flist(r + 1) = w;
+        switch (rule) {
+        case ClueRule::Empty:
+            g.fclues(r + 1).clear();
+            break;
+        case ClueRule::Untouched:
+            break;
+        case ClueRule::Always:
+            g.fclues(r + 1) = g.myDictionary->GetDefinition(w);
+            break;
+        case ClueRule::Chosen:
+            g.fclues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(w) : QString();
+            break;
+        }
+    }
+    g.fwcnt = n;
+    if (wordGame)
+        g.ftotalwords = n;
+    closeWindow();
+    switch (kind) {
+    case 8:
+    case 9:
+    case 12:
+        host.Instruct();
+        host.showPrintOptions(kind);
+        pointer.restore();
+        break;
+    case 10:
+        pointer.restore();
+        host.Instruct();
+        host.showPrintOptions(kind);
+        break;
+    default:
+        pointer.restore();
+        host.showPrintOptions(kind);
+        break;
+    }
+}
+
+bool needsMeanings(int kind, bool wordsAndClues) {
+    if (kind == 1 || kind == 2 || kind == 4)
+        return wordsAndClues;
+    switch (secondSetRule(kind)) {
+    case ClueRule::Always:
+        return true;
+    case ClueRule::Chosen:
+        return wordsAndClues;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool isUsableFoundWord(const QString& word) {
+    if (word.size() < 2)
+        return false;
+    return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
+}
+
+bool UseFoundWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
+                   const std::function<void()>& closeWindow) {
+    Globals& g = globals();
+    const int kind = g.worksheet;
+    if (kind < 1 || kind > 13)
+        return false;
+    // Only rows a search listed count, and of those only single words of two or more
+    // characters can stand in a puzzle.
+    QStringList taken;
+    const int listed = std::min<int>(std::max(g.MaxWords, 0), static_cast<int>(rows.size()));
+    for (int r = 0; r < listed; ++r)
+        if (isUsableFoundWord(rows.at(r)))
+            taken << rows.at(r);
+    if (taken.isEmpty()) {
+        MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1());
+        return false;
+    }
+    if (needsMeanings(kind, wordsAndClues) && !g.myDictionary) {
+        problemUsingDictionary();
+        return false;
+    }
+    if (kind == 1)
+        takeIntoCrossword(taken, wordsAndClues, host, closeWindow);
+    else if (kind == 2 || kind == 4)
+        takeIntoPrintedCrossword(kind, taken, wordsAndClues, host, closeWindow);
+    else
+        takeIntoSecondSet(kind, taken, wordsAndClues, host, closeWindow);
+    return true;
+}
+
+void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
+                   const std::function<void()>& closeWindow) {
+    Globals& g = globals();
+    if (g.worksheet != 1) {
+        closeWindow();
+        return;
+    }
+    if (wordsAndClues && !g.myDictionary && !rows.isEmpty()) {
+        problemUsingDictionary();
+        return;
+    }
+    g.regen = 1;
+    QStringList usable;
+    for (const QString& row : rows)
+        if (isUsableFoundWord(row))
+            usable << row;
+    const int room = std::max(0, kMaxFoundWords - g.wcnt);
+    const int k = std::min(room, static_cast<int>(usable.size()));
+    const QString mark = languageMark();
+    for (int i = 0; i < k; ++i) {
+        const int p = g.wcnt + 1 + i;
+        g.words(p) = usable.at(i);
+        g.clues(p) = wordsAndClues ? g.myDictionary->GetDefinition(usable.at(i)) + mark : QString();
+    }
+    g.wcnt += k;
+    g.MaxWords = 0;
+    g.wordplacement = 0;
+    g.startpos = 1;
+    sortLongestFirst(g.wcnt, {&g.clues});
+    g.regen = 1;
+    g.resetwords2();
+    g.oldpick = g.pick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.observer().showStandardCursor();
+    host.redrawMainWindow();
+    host.setnohtmlselected(true);
+    host.setnoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    closeWindow();
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dictionary/ui/DictionaryWindow.h"
+
+namespace qv {
+
+// The extra-words window: searches a language dictionary by pattern and appends the found
+// words to the standard crossword's word list, which is then laid out again.
+class DictExtraWordsWnd : public DictionaryWindow {
+    Q_OBJECT
+public:
+    // Opens the window modally over the main window; returns once it has closed.
+    static void showModal(QWidget* mainWindow, DictionaryHost& host);
+    static DictExtraWordsWnd* existing();
+
+    void UseButton_Action() override;
+    // Writes the found list to a file the user names; no control offers it.
+    void SaveDictList();
+
+private:
+    DictExtraWordsWnd(QWidget* mainWindow, DictionaryHost& host);
+    ~DictExtraWordsWnd() override;
+};
+
+// The Add Words tool: asks whether to go on (the crossword will be laid out again) and on
+// "Continue" opens the extra-words window modally.
+void runAddWordsTool(QWidget* mainWindow, DictionaryHost& host);
+
+} // namespace qv

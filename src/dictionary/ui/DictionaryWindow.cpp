@@ -1,0 +1,295 @@
+#include "dictionary/ui/DictionaryWindow.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "app/Pictures.h"
+#include "dictionary/DictionaryLanguages.h"
+#include "dictionary/DictionaryLoading.h"
+#include "dictionary/DictionarySearch.h"
+#include "model/Globals.h"
+#include "platform/WaitCursor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace qv {
+
+namespace {
+
+constexpr int kWidth = 601;
+constexpr int kHeight = 374;
+
+// The window was designed at 72 dots per inch: its point sizes are pixel sizes here.
+QFont designFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
+    QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+QFont systemFont() { return designFont(QString(), 12); }
+QFont arial(int pixels, bool bold = false, bool underline = false) {
+    return designFont(QStringLiteral("Arial"), pixels, bold, underline);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(font);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r,
+                    const QString& tip = QString()) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setFont(systemFont());
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QLineEdit* field(QWidget* parent, const QString& name, const QString& text, const QRect& r) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setGeometry(r);
+    e->setFont(systemFont());
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+} // namespace
+
+DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host)
+    : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
+    const bool search = flavour == Flavour::Search;
+    setWindowTitle(App::kDictionarySearchTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(kWidth, kHeight);
+
+    EFMaxWords = field(this, QStringLiteral("EFMaxWords"), QStringLiteral("30"), {230, 20, 100, 22});
+    inData = field(this, QStringLiteral("inData"), search ? QStringLiteral(".*") : QStringLiteral("{4}"),
+                   {230, 56, 100, 22});
+    inData->setMaxLength(12);
+    UseButton = button(this, QStringLiteral("UseButton"), search ? App::kApply() : QStringLiteral("Add"),
+                       {478, 332, 100, 22}, App::kApply1());
+    UseButton->setEnabled(false);
+    CancelButton = button(this, QStringLiteral("CancelButton"), App::kCancel(), {20, 332, 90, 22});
+    if (search)
+        OpenButton = button(this, QStringLiteral("OpenButton"), App::kOpenDictBtn(), {120, 332, 120, 22},
+                            App::kOpenDictBtn1());
+    FindButton = button(this, QStringLiteral("FindButton"), App::kSearch(), {366, 332, 100, 22}, App::kSearch1());
+    FindButton->setDefault(true);
+
+    FoundList = new QTreeWidget(this);
+    FoundList->setObjectName(QStringLiteral("FoundList"));
+    FoundList->setGeometry(385, 20, 187, 271);
+    FoundList->setFont(systemFont());
+    FoundList->setColumnCount(1);
+    FoundList->setHeaderLabels({App::kWordList()});
+    FoundList->setRootIsDecorated(false);
+    FoundList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FoundList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FoundList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FoundList->setDragEnabled(false);
+    FoundList->header()->setSectionsClickable(false);
+    FoundList->header()->setStretchLastSection(true);
+    FoundList->installEventFilter(this);
+
+    SearchPatternLabel = label(this, QStringLiteral("SearchPatternLabel"), App::kSearchDictHelp(),
+                               {27, 114, 320, 112}, arial(13));
+    SearchPatternLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1 = label(this, QStringLiteral("StaticText1"), App::kSearchDictHelp3(), {107, 17, 118, 20},
+                        arial(12, true));
+    StaticText5 = label(this, QStringLiteral("StaticText5"), App::kSearchDictHelp2(), {107, 56, 118, 20},
+                        arial(12, true));
+    StaticText7 = label(this, QStringLiteral("StaticText7"), App::kSearchDictHelp1(), {27, 91, 191, 20},
+                        arial(12, true, true));
+    if (search) {
+        SaveList = button(this, QStringLiteral("SaveList"), App::kSaveList(), {250, 332, 90, 22}, App::kSaveListTip());
+        SaveList->setEnabled(false);
+    }
+    ImageWell1 = new QLabel(this);
+    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
+    ImageWell1->setGeometry(20, 13, 75, 75);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    const QImage picture = namedPicture(QStringLiteral("auto60"));
+    if (!picture.isNull())
+        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(27, 256, 318, 30);
+    WRadioBtn = new QRadioButton(App::kWordsOnly(), GroupBox1);
+    WRadioBtn->setObjectName(QStringLiteral("WRadioBtn"));
+    WRadioBtn->setGeometry(12, 4, 152, 22);
+    WRadioBtn->setFont(arial(12));
+    WCRadioBtn = new QRadioButton(App::kWordsClues(), GroupBox1);
+    WCRadioBtn->setObjectName(QStringLiteral("WCRadioBtn"));
+    WCRadioBtn->setGeometry(174, 4, 137, 22);
+    WCRadioBtn->setFont(arial(12));
+    WCRadioBtn->setChecked(true);
+
+    LanguagePopup = new QComboBox(this);
+    LanguagePopup->setObjectName(QStringLiteral("LanguagePopup"));
+    LanguagePopup->setGeometry(484, 302, 94, 22);
+    LanguagePopup->setFont(arial(12));
+    for (int row = 0; row < kDictionaryLanguageCount; ++row)
+        LanguagePopup->addItem(QLatin1String(dictionaryLanguage(row).rowText));
+    LanguagePopup->setCurrentIndex(0);
+    Label1 = label(this, QStringLiteral("Label1"), App::kDictionary(), {366, 303, 110, 20}, systemFont());
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"),
+                   {27, 231, 320, 20}, systemFont());
+
+    // Handlers are connected once every control exists, so the pop-up's first row raises
+    // no change.
+    connect(CancelButton, &QPushButton::clicked, this, &DictionaryWindow::CancelButton_Action);
+    connect(FindButton, &QPushButton::clicked, this, &DictionaryWindow::FindButton_Action);
+    connect(UseButton, &QPushButton::clicked, this, [this] { UseButton_Action(); });
+    connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &DictionaryWindow::LanguagePopup_Change);
+
+    setTabOrder(EFMaxWords, inData);
+    setTabOrder(inData, UseButton);
+    setTabOrder(UseButton, CancelButton);
+    setTabOrder(CancelButton, FindButton);
+    setTabOrder(FindButton, FoundList);
+    setTabOrder(FoundList, WRadioBtn);
+    setTabOrder(WRadioBtn, WCRadioBtn);
+    setTabOrder(WCRadioBtn, LanguagePopup);
+}
+
+DictionaryWindow::~DictionaryWindow() = default;
+
+void DictionaryWindow::openModally() {
+    LanguagePopup_Open();
+    Event_Open();
+    exec();
+}
+
+QStringList DictionaryWindow::foundRows() const {
+    QStringList rows;
+    for (int i = 0; i < FoundList->topLevelItemCount(); ++i)
+        rows << FoundList->topLevelItem(i)->text(0);
+    return rows;
+}
+
+bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FoundList && event->type() == QEvent::FocusOut)
+        FoundList_LostFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void DictionaryWindow::CancelButton_Action() { reject(); }
+
+void DictionaryWindow::FoundList_LostFocus() {
+    FoundList->clearSelection();
+    FoundList->setCurrentItem(nullptr);
+}
+
+void DictionaryWindow::showPatternControls(bool shown) {
+    SearchPatternLabel->setVisible(shown);
+    StaticText7->setVisible(shown);
+    Label2->setVisible(shown);
+    inData->setEnabled(shown);
+}
+
+void DictionaryWindow::LanguagePopup_Open() {
+    Globals& g = globals();
+    const int row = dictionaryRowForCode(g.PrintLanguage);
+    if (row < 0) {
+        g.PrintLanguage = QStringLiteral("Default");
+        LanguagePopup->setCurrentIndex(0);
+    } else {
+        LanguagePopup->setCurrentIndex(row);
+    }
+}
+
+void DictionaryWindow::LanguagePopup_Change() {
+    Globals& g = globals();
+    const int row = LanguagePopup->currentIndex();
+    if (row == DictIn) {
+        g.observer().showStandardCursor();
+        return;
+    }
+    DictIn = row;
+    UseButton->setEnabled(false);
+    FoundList->clear();
+    const DictionaryLanguage& lang = dictionaryLanguage(row);
+    g.PrintLanguage = QLatin1String(lang.codeWritten);
+    const bool chinese = isChineseCode(g.PrintLanguage);
+    // Chinese entries are listed whatever the pattern, so the search window hides its help.
+    if (flavour_ == Flavour::Search)
+        showPatternControls(!chinese);
+    loadDictionaryLanguage(dictionaryFileForCode(g.PrintLanguage));
+    g.observer().showStandardCursor();
+}
+
+void DictionaryWindow::Event_Open() {
+    Globals& g = globals();
+    // Centred over the main window, 50 pixels below its top.
+    const QRect frame(0, 0, width(), height() + 20);
+    QRect over = mainWindow_ ? mainWindow_->frameGeometry() : QRect();
+    if (over.isEmpty() && QGuiApplication::primaryScreen())
+        over = QGuiApplication::primaryScreen()->availableGeometry();
+    move(over.left() + (over.width() - frame.width()) / 2, over.top() + 50);
+
+    g.MaxWords = 30;
+    EFMaxWords->setText(QStringLiteral("30"));
+    EFMaxWords->setEnabled(true);
+    {
+        WaitCursor pointer;
+        if (!g.dictbuild) {
+            g.dictbuild = true;
+            int row = dictionaryRowForCode(g.PrintLanguage, false);
+            if (row < 0) {
+                g.PrintLanguage = QStringLiteral("Default");
+                row = 0;
+            }
+            LanguagePopup->setCurrentIndex(row);
+            loadDictionaryLanguage(QLatin1String(dictionaryLanguage(row).databaseFile));
+        }
+    }
+    if (g.initmsg == 0) {
+        g.initmsg = 1;
+        const DictionaryNotice notice = openingNotice(g.PrintLanguage);
+        MessageOk(notice.message, notice.explanation);
+    }
+}
+
+void DictionaryWindow::FindButton_Action() {
+    FoundList->clear();
+    const DictionarySearchOutcome out = runDictionarySearch(EFMaxWords->text(), inData->text());
+    if (out.maxCorrected)
+        EFMaxWords->setText(QStringLiteral("199"));
+    if (out.patternDefaulted)
+        inData->setText(QStringLiteral(".*"));
+    const bool found = out.result == SearchResult::Found;
+    for (const QString& w : out.rows)
+        FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{w}));
+    if (out.result == SearchResult::NoMatch)
+        FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("No Words")}));
+    // Only a search that listed words leaves something to take or save.
+    UseButton->setEnabled(found);
+    if (SaveList)
+        SaveList->setEnabled(found);
+    FoundList->setEnabled(true);
+    globals().observer().showStandardCursor();
+}
+
+} // namespace qv

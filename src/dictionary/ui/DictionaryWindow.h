@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace qv {
+
+class DictionaryHost;
+
+// What the dictionary search window and the extra-words window share: the same controls at
+// the same places, the language pop-up that loads each language's database, the opening
+// sequence and the pattern search. Each window adds the buttons and the action of its own.
+class DictionaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~DictionaryWindow() override;
+
+    // The controls, by the names the other handlers know them by.
+    QLineEdit* EFMaxWords = nullptr;
+    QLineEdit* inData = nullptr;
+    QPushButton* UseButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* OpenButton = nullptr;   // the search window only
+    QPushButton* FindButton = nullptr;
+    QTreeWidget* FoundList = nullptr;
+    QLabel* SearchPatternLabel = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QPushButton* SaveList = nullptr;     // the search window only
+    QLabel* ImageWell1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* WRadioBtn = nullptr;
+    QRadioButton* WCRadioBtn = nullptr;
+    QComboBox* LanguagePopup = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    int cnt = 0;
+    int DictIn = 0;
+
+    // The texts of the found list's rows, top row first.
+    QStringList foundRows() const;
+
+    void CancelButton_Action();
+    void FindButton_Action();
+    void FoundList_LostFocus();
+    void LanguagePopup_Change();
+    void LanguagePopup_Open();
+    void Event_Open();
+
+    // Builds the window's instance over `mainWindow` and runs its open handlers; the caller
+    // then shows it modally.
+    virtual void UseButton_Action() = 0;
+
+protected:
+    enum class Flavour { Search, ExtraWords };
+    DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
+    void openModally();
+
+    DictionaryHost& host_;
+    QWidget* mainWindow_;
+    Flavour flavour_;
+
+private:
+    void showPatternControls(bool shown);
+};
+
+} // namespace qv

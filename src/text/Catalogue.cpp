@@ -1,0 +1,165 @@
+#include "text/Catalogue.h"
+
+#include "text/App.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace qv {
+
+namespace {
+
+struct State {
+    bool interfaceChosen = false;
+    QString interfaceLanguage;
+    QHash<QString, QHash<QString, QString>> tables; // language -> key -> text
+    QHash<QString, bool> tried;                      // language -> table looked for
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+QString unescape(QStringView v) {
+    QString out;
+    out.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        QChar c = v[i];
+        if (c == u'\\' && i + 1 < v.size()) {
+            QChar n = v[++i];
+            if (n == u'n')
+                out += u'\n';
+            else if (n == u't')
+                out += u'\t';
+            else if (n == u'r')
+                out += u'\r';
+            else
+                out += n;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const QHash<QString, QString>* table(const QString& language) {
+    State& s = state();
+    if (!s.tried.value(language)) {
+        s.tried.insert(language, true);
+        // Language codes are plain letters, digits, '-' and '_'; anything else names no table
+        // (and must never become part of a path).
+        bool plain = !language.isEmpty();
+        for (QChar c : language)
+            plain = plain && ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_');
+        if (plain) {
+            QFile f(resourceDir() + QStringLiteral("/translations/") + language + QStringLiteral(".tsv"));
+            if (f.open(QIODevice::ReadOnly))
+                s.tables.insert(language, Catalogue::parseTable(f.readAll()));
+        }
+    }
+    auto it = s.tables.constFind(language);
+    return it == s.tables.constEnd() ? nullptr : &it.value();
+}
+
+} // namespace
+
+QString resourceDir() {
+    const QString env = qEnvironmentVariable("QUORVANE_RESOURCES");
+    if (!env.isEmpty())
+        return env;
+    if (QCoreApplication::instance()) {
+        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvane");
+        if (QDir(installed).exists())
+            return QDir(installed).canonicalPath();
+    }
+    if (QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists())
+        return QStringLiteral(QV_RESOURCE_BUILD_DIR);
+    return QStringLiteral(QV_SOURCE_DIR "/resources");
+}
+
+QHash<QString, QString> Catalogue::parseTable(const QByteArray& data) {
+    QHash<QString, QString> out;
+    const QString text = QString::fromUtf8(data);
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        out.insert(line.left(tab).toString(), unescape(line.mid(tab + 1)));
+    }
+    return out;
+}
+
+QStringList Catalogue::shippedLanguages() {
+    QStringList out;
+    const QDir dir(resourceDir() + QStringLiteral("/translations"));
+    for (const QString& f : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        out << f.chopped(4);
+    return out;
+}
+
+bool Catalogue::coversInterface(const QString& language) {
+    const auto* t = table(language);
+    if (!t)
+        return false;
+    int count = 0;
+    const App::Entry* entries = App::entries(&count);
+    for (int i = 0; i < count; ++i) {
+        if (!t->contains(QStringLiteral("App.") + QLatin1String(entries[i].name)))
+            return false;
+    }
+    return true;
+}
+
+QString Catalogue::chooseInterfaceLanguage(const QStringList& preferred) {
+    const QStringList shipped = shippedLanguages();
+    for (const QString& ui : preferred) {
+        const QString lang = ui.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (lang == QLatin1String("en") || lang == QLatin1String("c"))
+            return QString(); // English is the catalogue's own language
+        if (shipped.contains(lang) && coversInterface(lang))
+            return lang;
+    }
+    return QString();
+}
+
+QString Catalogue::interfaceLanguage() {
+    State& s = state();
+    if (!s.interfaceChosen) {
+        s.interfaceChosen = true;
+        s.interfaceLanguage = chooseInterfaceLanguage(QLocale::system().uiLanguages());
+    }
+    return s.interfaceLanguage;
+}
+
+void Catalogue::setInterfaceLanguage(const QString& code) {
+    State& s = state();
+    s.interfaceChosen = true;
+    s.interfaceLanguage = code;
+}
+
+void Catalogue::reload() {
+    State& s = state();
+    s.tables.clear();
+    s.tried.clear();
+}
+
+QString Catalogue::lookup(const QString& key, const QString& englishDefault, const QString& language) {
+    const QString lang = language.isEmpty() ? interfaceLanguage() : language;
+    if (lang.isEmpty() || lang == QLatin1String("Default"))
+        return englishDefault;
+    if (const auto* t = table(lang)) {
+        auto it = t->constFind(key);
+        if (it != t->constEnd())
+            return it.value();
+    }
+    return englishDefault;
+}
+
+} // namespace qv

@@ -1,0 +1,137 @@
+#include "text/Messages.h"
+
+#include "platform/Alerts.h"
+#include "text/App.h"
+#include "text/Errors.h"
+
+#include <QLocale>
+#include <new>
+#include <regex>
+#include <typeinfo>
+
+namespace qv {
+
+namespace {
+AlertSpec notice(const QString& message, const QString& explanation) {
+    AlertSpec spec;
+    spec.message = message;
+    spec.explanation = explanation;
+    spec.actionCaption = App::kManualOK();
+    return spec;
+}
+} // namespace
+
+void MessageOk(const QString& message, const QString& explanation, const QString& third) {
+    AlertSpec spec = notice(message, explanation);
+    if (!third.isEmpty()) {
+        spec.cancelVisible = false;
+        spec.cancelCaption = App::kCancel();
+    }
+    alerts().showAlert(spec);
+}
+
+void MessageOkCancel(const QString& message, const QString& explanation, const QString& third) {
+    AlertSpec spec = notice(message, explanation);
+    if (!third.isEmpty()) {
+        spec.cancelVisible = true;
+        spec.cancelCaption = App::kCancel();
+    }
+    alerts().showAlert(spec);
+}
+
+int MessageSelect(const QString& message, const QString& explanation, const QString& cancelSwitch,
+                  const QString& actionCaption, const QString& cancelCaption, const QString& alternateCaption) {
+    AlertSpec spec;
+    spec.message = message;
+    spec.explanation = explanation;
+    spec.actionCaption = actionCaption;
+    if (!cancelSwitch.isEmpty()) {
+        spec.cancelVisible = true;
+        spec.cancelCaption = cancelCaption;
+    }
+    spec.alternateVisible = true;
+    spec.alternateCaption = alternateCaption;
+    switch (alerts().showAlert(spec)) {
+    case AlertButton::Action:
+        return 1;
+    case AlertButton::Cancel:
+        return spec.cancelVisible ? 2 : 0;
+    case AlertButton::Alternate:
+        return 3;
+    case AlertButton::None:
+        break;
+    }
+    return 0;
+}
+
+QString errorTypeText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_cast&) {
+        return QStringLiteral("Illegal Cast Exception");
+    } catch (const KeyNotFoundError&) {
+        return QStringLiteral("Key Not Found Exception");
+    } catch (const NilObjectError&) {
+        return QStringLiteral("Nil Object Exception");
+    } catch (const std::out_of_range&) {
+        return QStringLiteral("Out Of Bounds Exception");
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Out Of Memory Exception");
+    } catch (const RegexPatternError&) {
+        return QStringLiteral("RegEx Search Pattern Exception");
+    } catch (const std::regex_error&) {
+        return QStringLiteral("RegEx Exception");
+    } catch (const TypeMismatchError&) {
+        return QStringLiteral("Type Mismatch Exception");
+    } catch (const UnsupportedFormatError&) {
+        return QStringLiteral("Unsupported Format Exception");
+    } catch (const std::exception&) {
+        return QStringLiteral("Runtime Exception");
+    } catch (...) {
+        return QStringLiteral("Unknown Exception");
+    }
+}
+
+QString errorMessage(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return QString(); // the library's text says nothing the type does not
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString FindLocale(const QString& localeIdentifier) {
+    QString id = localeIdentifier;
+    const qsizetype at = id.indexOf(u'@');
+    if (at >= 0)
+        id = id.left(at);
+    if (id.startsWith(QLatin1String("zh")) || id.startsWith(QLatin1String("pt_BR"))) {
+        // zh_CN, zh-Hans, zh_TW, zh-Hant and any other Chinese, and Brazilian Portuguese
+        MessageOk(QStringLiteral("Current Languages and Dictionaries Avaliable are"),
+                  QStringLiteral("English, French, Italian, Spanish and German"), QString());
+        return id;
+    }
+    const qsizetype us = id.indexOf(u'_');
+    if (us >= 0)
+        return id.left(us);
+    if (id.size() == 2) {
+        MessageOk(QStringLiteral("Unknown Language"), id, QString());
+        return id;
+    }
+    MessageOk(QStringLiteral("I don't know what country you are in??"), QStringLiteral("Please select a different language."),
+              QString());
+    return id;
+}
+
+QString FindLocale() {
+    QString name = QLocale::system().name();
+    if (name == QLatin1String("C") || name == QLatin1String("POSIX") || name.isEmpty())
+        name = QStringLiteral("en_US");
+    return FindLocale(name);
+}
+
+} // namespace qv

@@ -1,0 +1,220 @@
+// The word source window between the chooser's Continue and the kind's print options window.
+
+#include "dialogs/ui/ChooserFixture.h"
+
+#include "text/App.h"
+#include "controls/ui/SelectAllField.h"
+#include "dialogs/WordSource.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "report/PdfPrinting.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class CurrentWndTest : public ChooserTest {
+protected:
+    // The word source window for `kind`, as the chooser's Continue opens it.
+    CurrentWnd* openFor(int kind) {
+        Globals& g = globals();
+        g.Pworksheet = kind;
+        g.worksheet = kind;
+        CurrentWnd::showFor(w);
+        return CurrentWnd::existing();
+    }
+    QString write(const QString& name, const QByteArray& data) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
+    const struct {
+        int kind;
+        int placed;
+        bool useCurrent, open;
+    } rows[] = {
+        {4, 0, false, false}, {13, 0, false, true}, {4, 3, true, false},  {1, 3, true, true},
+        {5, 3, true, true},   {9, 3, true, false},  {11, 3, true, false}, {12, 3, true, false},
+    };
+    for (const auto& r : rows) {
+        if (globals().totalwords < r.placed)
+            placeWords(r.placed);
+        CurrentWnd* c = openFor(r.kind);
+        ASSERT_TRUE(c) << r.kind;
+        EXPECT_EQ(c->windowTitle(), "Puzzle Request");
+        EXPECT_EQ(c->size(), QSize(485, 151));
+        EXPECT_EQ(c->CurrentButton->isEnabled(), r.useCurrent) << r.kind;
+        EXPECT_EQ(c->OpenButton->isEnabled(), r.open) << r.kind;
+        EXPECT_FALSE(c->DictionaryButton->isEnabled()); // no dictionary search window yet
+        EXPECT_TRUE(c->CancelButton->isEnabled());
+        EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(r.kind)) << r.kind;
+        const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
+        if (!keep.isEmpty())
+            c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
+        c->close();
+    }
+}
+
+TEST_F(CurrentWndTest, CancelReturnsToTheStandardCrosswordTheCloseBoxDoesNot) {
+    Globals& g = globals();
+    CurrentWnd* c = openFor(4);
+    ASSERT_TRUE(c);
+    c->close();
+    EXPECT_EQ(g.worksheet, 4);
+    EXPECT_FALSE(CurrentWnd::existing());
+    c = openFor(4);
+    QTest::keyClick(c, Qt::Key_Escape);
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_FALSE(CurrentWnd::existing());
+}
+
+// Use Current opens the print options window of the kind it was chosen for.
+TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
+    Globals& g = globals();
+    placeWords(4);
+    const struct {
+        int kind;
+        std::function<bool()> shown;
+        QString title;
+    } rows[] = {
+        {4, [] { return PrintNoPeekyWnd::exists() && PrintNoPeekyWnd::instance()->isVisible(); },
+         "No Peeky Crossword Puzzle"},
+        {1, [] { return PrintWnd::exists() && PrintWnd::instance()->isVisible(); }, "Crossword Puzzle"},
+    };
+    for (const auto& r : rows) {
+        g.loadpuzzle = 1;
+        g.Puzzletitle = "From a file";
+        CurrentWnd* c = openFor(r.kind);
+        ASSERT_TRUE(c);
+        bool shown = false;
+        QString title;
+        whileShown([&] { c->CurrentButton->click(); },
+                   [&] {
+                       shown = r.shown();
+                       EXPECT_FALSE(CurrentWnd::existing()) << r.kind; // closed first
+                       title = g.Puzzletitle;
+                       if (r.kind == 4)
+                           PrintNoPeekyWnd::instance()->OKBtn->click();
+                       else
+                           PrintWnd::instance()->OKBtn->click();
+                   });
+        EXPECT_TRUE(shown) << r.kind;
+        EXPECT_EQ(title, r.title) << r.kind;
+        EXPECT_EQ(g.loadpuzzle, 0);
+    }
+    EXPECT_EQ(printedKinds, std::vector<int>({4, 1}));
+    EXPECT_EQ(g.pick, g.totalwords);
+}
+
+// Open... for the standard crossword: the file becomes a new crossword, and only then does the
+// reminder about the clues follow; a cancelled dialog changes nothing and opens nothing.
+TEST_F(CurrentWndTest, OpeningAListForTheStandardCrossword) {
+    Globals& g = globals();
+    placeWords(3);
+    const QString list = write("planets.txt", "mercury\nvenus\nearth\nmars\n");
+    for (const QString& chosen : {QString(), list}) {
+        alerts.shown.clear();
+        dialogs.choose(chosen);
+        CurrentWnd* c = openFor(1);
+        ASSERT_TRUE(c);
+        c->OpenButton->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(CurrentWnd::existing());
+        EXPECT_FALSE(PrintWnd::exists());
+        if (chosen.isEmpty()) {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_EQ(g.words(1), "PLANET");
+        } else {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, App::kErrorAlert());
+            EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert19());
+            EXPECT_EQ(g.words(1), "MERCURY");
+            EXPECT_EQ(g.totalwords, 4);
+        }
+    }
+}
+
+// Open... for a find-a-word puzzle reads the list into the second data set; its options window
+// is not part of the program yet, so nothing opens after it.
+TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
+    Globals& g = globals();
+    const QString list = write("fruit.txt", "banana\napple\ncherry\n");
+    g.Puzzletitle = "Mine";
+    for (const QString& chosen : {QString(), list}) {
+        dialogs.choose(chosen);
+        CurrentWnd* c = openFor(5);
+        ASSERT_TRUE(c);
+        c->OpenButton->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(CurrentWnd::existing());
+        EXPECT_TRUE(alerts.shown.empty());
+        EXPECT_EQ(g.fwcnt, chosen.isEmpty() ? 0 : 3);
+        EXPECT_EQ(g.Puzzletitle, "Mine");
+        EXPECT_EQ(g.worksheet, 5);
+    }
+    EXPECT_EQ(dialogs.opened.back().title, "Open Wordlist File");
+}
+
+// The whole way from the Puzzles menu to a printed no-peeky sheet, through the real windows;
+// the chooser closed behind the options window does not change what prints.
+TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
+    Globals& g = globals();
+    placeWords(8);
+    g.printpuzzle = true;
+    g.printclues = true;
+    g.printsolution = true;
+    QTemporaryDir out;
+    const QString file = out.filePath("nopeeky.pdf");
+    bool printed = false;
+    int printedKind = 0;
+    setPrintStarter([&](QWidget*) {
+        printedKind = g.worksheet;
+        printed = printPuzzleToPdf(file);
+    });
+
+    choose("ExtraPuzzlesNoPeekyCrossword");
+    ASSERT_TRUE(MenuWnd::exists());
+    MenuWnd::instance()->CreateBtn->click();
+    CurrentWnd* c = CurrentWnd::existing();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->StaticText1->text(), App::kWorksheetMsg2());
+    whileShown([&] { c->CurrentButton->click(); },
+               [&] {
+                   ASSERT_TRUE(PrintNoPeekyWnd::exists());
+                   PrintNoPeekyWnd* p = PrintNoPeekyWnd::instance();
+                   EXPECT_EQ(p->EditField1->text(), "No Peeky Crossword Puzzle");
+                   // The user closes the chooser behind it: back to the standard crossword.
+                   MenuWnd::instance()->close();
+                   EXPECT_EQ(g.worksheet, 1);
+                   p->OKBtn->click();
+               });
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printedKind, 4);
+    EXPECT_FALSE(MenuWnd::exists());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(page), 2); // the puzzle and its answers
+    const QString keep = qEnvironmentVariable("QV_KEEP_NOPEEKY_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(file, keep);
+    }
+}
+
+} // namespace

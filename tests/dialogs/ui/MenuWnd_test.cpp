@@ -1,0 +1,234 @@
+// The puzzle kind chooser reached from the main window's Puzzles menu and toolbar.
+
+#include "dialogs/ui/ChooserFixture.h"
+
+#include "controls/ui/bevelButtonReplacement.h"
+#include "mainwindow/ui/Toolbar12.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class MenuWndTest : public ChooserTest {
+protected:
+    MenuWnd* chooser() const { return MenuWnd::exists() ? MenuWnd::instance() : nullptr; }
+    // The kinds whose buttons are down.
+    static std::vector<int> pressed(const MenuWnd* m) {
+        std::vector<int> out;
+        for (int kind = 2; kind <= 13; ++kind)
+            if (m->kindButton(kind)->Value())
+                out.push_back(kind);
+        return out;
+    }
+    static void clickKind(MenuWnd* m, int kind) {
+        bevelButtonReplacement* b = m->kindButton(kind);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
+    }
+};
+
+// Only the kinds that can be made today are offered; the toolbar item always opens the chooser.
+TEST_F(MenuWndTest, OnlyKindsWithAnOptionsWindowCanBeChosen) {
+    w->Event_EnableMenuItems();
+    const struct {
+        const char* item;
+        int kind;
+    } items[] = {
+        {"AppkExtraPuzzlesCommunicativeCrossword", 2}, {"PuzzlesClueless", 3}, {"ExtraPuzzlesNoPeekyCrossword", 4},
+        {"PuzzlesStandard", 5}, {"PuzzlesClue", 6}, {"PuzzlesCircle", 7}, {"PuzzlesJumblewords", 8},
+        {"PuzzlesJumbleClues", 9}, {"PuzzlesCartoonJumble", 10}, {"PuzzlesWordmatch", 11}, {"PuzzlesCodeWords", 12},
+        {"PuzzlesWordDefinitions", 13},
+    };
+    for (const auto& i : items)
+        EXPECT_EQ(item(i.item)->isEnabled(), i.kind == 4) << i.item;
+    EXPECT_TRUE(w->toolbar()->item("ExtraPuzzlesTool")->isEnabled());
+
+    choose("ExtraPuzzlesNoPeekyCrossword");
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    for (int kind = 2; kind <= 13; ++kind)
+        EXPECT_EQ(m->kindButton(kind)->isEnabled(), kind == 4) << kind;
+}
+
+// How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the
+// kind picked last (2 after start-up), and brought forward unchanged when already open.
+TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
+    Globals& g = globals();
+    w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->size(), QSize(800, 515));
+    EXPECT_EQ(m->windowTitle(), "Quorvane Puzzles");
+    EXPECT_EQ(m->TitleEF->text(), "Communicative Crossword ");
+    EXPECT_TRUE(m->DescriptionEF->toPlainText().startsWith("This crossword was suggested"));
+    EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY1");
+    EXPECT_EQ(pressed(m), std::vector<int>{2});
+    EXPECT_EQ(m->StaticText3->text(), "Nil");
+    // Kind 2 has no options window yet: nothing to continue with.
+    EXPECT_FALSE(m->CreateBtn->isEnabled());
+    m->close();
+    EXPECT_FALSE(MenuWnd::exists());
+
+    // A document of this run: its name shows.
+    g.currentdir = QStringLiteral("/tmp/lists/space.qvxtext");
+    g.currentfile = QStringLiteral("space.qvxtext");
+    choose("ExtraPuzzlesNoPeekyCrossword");
+    m = chooser();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(g.Pworksheet, 4);
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY3");
+    EXPECT_EQ(pressed(m), std::vector<int>{4});
+    EXPECT_EQ(m->StaticText3->text(), "space.qvxtext");
+    EXPECT_TRUE(m->CreateBtn->isEnabled());
+
+    // Asked again while open: the same window, its texts as they were.
+    g.currentfile = QStringLiteral("other.qvxtext");
+    w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
+    EXPECT_EQ(chooser(), m);
+    EXPECT_EQ(m->StaticText3->text(), "space.qvxtext");
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    // Another kind asked for while open: the texts stay, Continue follows the kind now picked.
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("Puzzleswordscramble")));
+    EXPECT_EQ(chooser(), m);
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    EXPECT_FALSE(m->CreateBtn->isEnabled());
+}
+
+// The chooser's state table: what each way through it leaves behind.
+TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
+    Globals& g = globals();
+    enum class End { Continue, Cancel, Escape, CloseBox };
+    const struct Row {
+        const char* label;
+        int placed;
+        End end;
+        int worksheet;        // after
+        bool listsEmptied;    // entries 0..placed of flist, fclues and fwords
+        bool chooserOpen;     // after
+        bool wordSourceOpen;  // after
+    } rows[] = {
+        {"Continue", 0, End::Continue, 4, false, true, true},
+        {"Cancel, nothing placed", 0, End::Cancel, 1, true, false, false},
+        {"Cancel, 12 placed", 12, End::Cancel, 1, true, false, false},
+        {"Escape", 12, End::Escape, 1, true, false, false},
+        {"close box", 12, End::CloseBox, 1, false, false, false},
+    };
+    for (const Row& r : rows) {
+        if (g.totalwords < r.placed)
+            placeWords(r.placed);
+        ASSERT_EQ(g.totalwords, r.placed) << r.label;
+        for (int i = 0; i <= 20; ++i)
+            g.flist(i) = g.fclues(i) = g.fwords(i) = QStringLiteral("F%1").arg(i);
+        g.worksheet = 1;
+        g.Puzzleshape = 1;
+        choose("ExtraPuzzlesNoPeekyCrossword");
+        MenuWnd* m = chooser();
+        ASSERT_TRUE(m) << r.label;
+        switch (r.end) {
+        case End::Continue: m->CreateBtn->click(); break;
+        case End::Cancel: m->CancelBtn->click(); break;
+        case End::Escape: QTest::keyClick(m, Qt::Key_Escape); break;
+        case End::CloseBox: m->close(); break;
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(g.worksheet, r.worksheet) << r.label;
+        EXPECT_EQ(g.Pworksheet, 4) << r.label;
+        EXPECT_EQ(g.Puzzleshape, 0) << r.label;
+        for (int i = 0; i <= 20; ++i) {
+            const bool empty = r.listsEmptied && i <= g.totalwords;
+            EXPECT_EQ(g.flist(i).isEmpty(), empty) << r.label << " " << i;
+            EXPECT_EQ(g.fclues(i).isEmpty(), empty) << r.label << " " << i;
+            EXPECT_EQ(g.fwords(i).isEmpty(), empty) << r.label << " " << i;
+        }
+        EXPECT_EQ(MenuWnd::exists(), r.chooserOpen) << r.label;
+        EXPECT_EQ(CurrentWnd::existing() != nullptr, r.wordSourceOpen) << r.label;
+        if (r.wordSourceOpen) {
+            // The chooser closed behind the word source window returns to the standard
+            // crossword all the same.
+            CurrentWnd::existing()->close();
+            MenuWnd::instance()->close();
+            EXPECT_EQ(g.worksheet, 1) << r.label;
+        }
+    }
+}
+
+// A kind button picks its kind and shows it at once; the current kind stays.
+TEST_F(MenuWndTest, AKindButtonPicksItsKind) {
+    Globals& g = globals();
+    g.worksheet = 1;
+    w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    clickKind(m, 4);
+    EXPECT_EQ(g.Pworksheet, 4);
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+    EXPECT_TRUE(m->DescriptionEF->toPlainText().startsWith("This puzzle was added late"));
+    EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY3");
+    EXPECT_EQ(pressed(m), std::vector<int>{4});
+    EXPECT_TRUE(m->CreateBtn->isEnabled());
+    // The button already down stays down.
+    clickKind(m, 4);
+    EXPECT_EQ(pressed(m), std::vector<int>{4});
+    // A kind that cannot be made yet does not answer.
+    clickKind(m, 8);
+    EXPECT_EQ(g.Pworksheet, 4);
+    // Cancel keeps the picked kind for the next opening.
+    m->CancelBtn->click();
+    w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
+    ASSERT_TRUE(chooser());
+    EXPECT_EQ(pressed(chooser()), std::vector<int>{4});
+}
+
+// The standard crossword's and the scramble's handlers: no kind shown, no button down.
+TEST_F(MenuWndTest, KindsWithoutAButtonShowNothing) {
+    const struct {
+        const char* command;
+        bool canContinue;
+    } rows[] = {{"PuzzlesStandardCrossword", true}, {"Puzzleswordscramble", false}};
+    for (const auto& r : rows) {
+        w->Event_EnableMenuItems();
+        EXPECT_TRUE(w->runMenuCommand(QLatin1String(r.command)));
+        MenuWnd* m = chooser();
+        ASSERT_TRUE(m) << r.command;
+        EXPECT_TRUE(m->TitleEF->text().isEmpty()) << r.command;
+        EXPECT_TRUE(m->DescriptionEF->toPlainText().isEmpty()) << r.command;
+        EXPECT_TRUE(m->PreviewCanvas->pictureName().isEmpty()) << r.command;
+        EXPECT_TRUE(pressed(m).empty()) << r.command;
+        EXPECT_EQ(m->CreateBtn->isEnabled(), r.canContinue) << r.command;
+        m->close();
+    }
+}
+
+// Every paint asks for the appearance afresh: the frame and the preview follow it.
+TEST_F(MenuWndTest, ThePreviewFollowsTheAppearance) {
+    choose("ExtraPuzzlesNoPeekyCrossword");
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    const QString keep = qEnvironmentVariable("QV_KEEP_CHOOSER_PNG");
+    for (bool dark : {false, true, false}) {
+        appearance(dark);
+        QApplication::processEvents();
+        const QImage shot = m->grab().toImage();
+        EXPECT_EQ(m->PreviewCanvas->pictureName(), dark ? "QVY3D" : "QVY3");
+        EXPECT_EQ(m->RoundRectangle1->fill(), dark ? QColor(255, 252, 232) : QColor(255, 255, 255));
+        // The preview is drawn: its top-left pixel is the picture's own.
+        const QImage preview = m->PreviewCanvas->grab().toImage();
+        EXPECT_EQ(preview.pixelColor(2, 2).lightness() < 128, dark);
+        if (!keep.isEmpty())
+            shot.save(keep + (dark ? "-dark.png" : "-light.png"));
+    }
+    EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "dictionary/ADictionary.h"
+
+#include "text/Errors.h"
+#include "support/PuzzleFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace qv {
+namespace {
+
+class DictionaryStore : public test::PuzzleFixture {
+protected:
+    ADictionary load(const QStringList& lines) {
+        g.tempwc = lines;
+        return ADictionary(QStringLiteral("source"));
+    }
+    QStringList find(const ADictionary& d, const QString& pattern) {
+        QStringList found;
+        d.FindInDictionary(pattern, found);
+        return found;
+    }
+};
+
+struct LineCase {
+    const char* line;
+    const char* word;        // empty: no entry
+    const char* definition;
+};
+
+TEST_F(DictionaryStore, EachLineGivesItsWordAndDefinition) {
+    const LineCase cases[] = {
+        {"cat : a small animal", "CAT", "a small animal"},
+        {"  ice cream :  frozen dessert  ", "ICE CREAM", "frozen dessert  "},
+        {"A:B:C", "A", "B:C"},
+        {"déjà : already", "DÉJÀ", "already"},
+        {"empty :", "EMPTY", ""},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ADictionary d = load({QString::fromUtf8(c.line)});
+        ASSERT_EQ(d.words(), QStringList{QString::fromUtf8(c.word)});
+        EXPECT_EQ(d.GetDefinition(QString::fromUtf8(c.word)), QString::fromUtf8(c.definition));
+    }
+}
+
+TEST_F(DictionaryStore, TheFirstDefinitionOfAWordWins) {
+    g.dictclues = {QStringLiteral("stale")};
+    const ADictionary d = load({QStringLiteral("cat : a small animal"), QStringLiteral("CAT : feline"),
+                                QStringLiteral("no colon here")});
+    EXPECT_EQ(d.words(), QStringList{QStringLiteral("CAT")});
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("cat")), QStringLiteral("a small animal"));
+    EXPECT_EQ(g.dictwordlist, d.words());
+    EXPECT_TRUE(g.dictclues.isEmpty());
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("xyz")), QStringLiteral("xyz is not in this Dictionary"));
+}
+
+TEST_F(DictionaryStore, NoLinesIsReportedOnceAndGivesAnEmptyStore) {
+    g.dictwordlist = {QStringLiteral("KEPT")};
+    const ADictionary d = load({});
+    EXPECT_EQ(d.count(), 0);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
+    EXPECT_EQ(g.dictwordlist, QStringList{QStringLiteral("KEPT")});
+}
+
+// Pattern, the expression built, entries found and entries not found.
+struct PatternCase {
+    const char* pattern;
+    const char* expression;
+    QStringList found;
+    QStringList notFound;
+};
+
+TEST_F(DictionaryStore, PatternsBuildTheirExpressionsAndFindTheirWords) {
+    const ADictionary d = load({
+        QStringLiteral("BOOK:b"), QStringLiteral("BOOKS:b"), QStringLiteral("ICE CREAM:i"), QStringLiteral("CAT:c"),
+        QStringLiteral("SCAT:s"), QStringLiteral("AB:a"), QStringLiteral("ABLE:a"), QStringLiteral("ABBEY:a"),
+        QStringLiteral("LY:l"), QStringLiteral("ONLY:o"), QStringLiteral("HAPPILY:h"), QStringLiteral("A1:a"),
+        QString::fromUtf8("DÉJÀ:d"), QStringLiteral("UGLY:u"),
+    });
+    const PatternCase cases[] = {
+        {"{4}", "^\\pL{4}(?=$|\\PL)\\b", {"BOOK", QString::fromUtf8("DÉJÀ"), "SCAT", "ABLE", "ONLY", "UGLY"},
+         {"BOOKS", "ICE CREAM", "A1"}},
+        {"{3}", "^\\pL{3}(?=$|\\PL)\\b", {"ICE CREAM", "CAT"}, {"BOOK"}},
+        {"CAT", "^\\pLCAT(?=$|\\PL)\\b", {"SCAT"}, {"CAT"}},
+        {"cat", "^\\pLcat(?=$|\\PL)\\b", {"SCAT"}, {"CAT"}},
+        {"AB{1,}", "^AB+\\pL{1,}(?=$|\\PL)\\b", {"ABLE", "ABBEY"}, {"AB"}},
+        {"{1,}LY", "^\\pL{1,}LY(?=$|\\PL)\\b", {"ONLY", "HAPPILY", "UGLY"}, {"LY"}},
+        {".*", "^\\pL{1,}(?=$|\\PL)\\b", {"AB", "ICE CREAM", QString::fromUtf8("DÉJÀ")}, {"A1"}},
+        {"", "^\\pL{1,}(?=$|\\PL)\\b", {"AB", "ICE CREAM"}, {"A1"}},
+        {"..LY{1,}", "^..LY+\\pL{1,}(?=$|\\PL)\\b", {}, {"ONLY", "UGLY"}},
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(ADictionary::patternExpression(QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expression));
+        const QStringList found = find(d, QString::fromUtf8(c.pattern));
+        for (const QString& w : c.found)
+            EXPECT_TRUE(found.contains(w)) << qPrintable(w);
+        for (const QString& w : c.notFound)
+            EXPECT_FALSE(found.contains(w)) << qPrintable(w);
+    }
+    EXPECT_EQ(find(d, QString()), find(d, QStringLiteral(".*")));
+}
+
+TEST_F(DictionaryStore, ResultsComeOnceInStoreOrder) {
+    const ADictionary d = load({QStringLiteral("ZULU:z"), QStringLiteral("ALFA:a"), QStringLiteral("zulu:again")});
+    QStringList found;
+    EXPECT_TRUE(d.FindInDictionary(QStringLiteral("{4}"), found));
+    EXPECT_EQ(found, (QStringList{QStringLiteral("ZULU"), QStringLiteral("ALFA")}));
+    EXPECT_FALSE(d.FindInDictionary(QStringLiteral("{9}"), found));
+    EXPECT_TRUE(found.isEmpty());
+}
+
+TEST_F(DictionaryStore, RefusedPatternsFailAndLeaveNothing) {
+    const ADictionary d = load({QStringLiteral("CAT:c")});
+    for (const char* bad : {"a b", "{5,2}", "CAT?", "(A"}) {
+        SCOPED_TRACE(bad);
+        QStringList found{QStringLiteral("old")};
+        g.dictclues = {QStringLiteral("old")};
+        EXPECT_THROW(d.FindInDictionary(QString::fromUtf8(bad), found), RegexPatternError);
+        EXPECT_TRUE(found.isEmpty());
+        EXPECT_TRUE(g.dictclues.isEmpty());
+    }
+}
+
+TEST_F(DictionaryStore, ChineseIgnoresThePattern) {
+    const ADictionary d = load({QStringLiteral("CAT:c"), QStringLiteral("A1:a"), QString::fromUtf8("中文:z")});
+    g.PrintLanguage = QStringLiteral("cn");
+    QStringList found;
+    EXPECT_TRUE(d.FindInDictionary(QStringLiteral("a b"), found));
+    EXPECT_EQ(found.size(), 3);
+}
+
+TEST_F(DictionaryStore, FindInDictionary3UsesThePatternAsTheExpression) {
+    const ADictionary d = load({QStringLiteral("UGLYISH:u"), QStringLiteral("ONLY:o"), QStringLiteral("UGLY:u"),
+                                QStringLiteral("CAT:c")});
+    QStringList found;
+    EXPECT_TRUE(d.FindInDictionary3(QStringLiteral("..LY"), found));
+    EXPECT_EQ(found, (QStringList{QStringLiteral("ONLY"), QStringLiteral("UGLY")}));
+    EXPECT_TRUE(d.FindInDictionary3(QStringLiteral("CA."), found));
+    EXPECT_EQ(found, QStringList{QStringLiteral("CAT")});
+    for (const char* bad : {"", "C1", "a b"})
+        EXPECT_THROW(d.FindInDictionary3(QString::fromUtf8(bad), found), RegexPatternError) << bad;
+}
+
+TEST_F(DictionaryStore, EditingKeepsTheListAlphabetical) {
+    ADictionary d;
+    EXPECT_FALSE(d.AddToDictionary(QStringLiteral("123"), QStringLiteral("x")));
+    EXPECT_TRUE(d.AddToDictionary(QStringLiteral("pear"), QStringLiteral("fruit")));
+    EXPECT_TRUE(d.AddToDictionary(QString::fromUtf8("déjà"), QStringLiteral("already")));
+    EXPECT_TRUE(d.AddToDictionary(QStringLiteral("apple"), QStringLiteral("fruit")));
+    EXPECT_FALSE(d.AddToDictionary(QStringLiteral("APPLE"), QStringLiteral("again")));
+    EXPECT_EQ(d.words(), (QStringList{QStringLiteral("APPLE"), QString::fromUtf8("DÉJÀ"), QStringLiteral("PEAR")}));
+    EXPECT_TRUE(d.EditDictionaryEntry(QStringLiteral("pear"), QStringLiteral("a pear"), false));
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("PEAR")), QStringLiteral("a pear"));
+    EXPECT_TRUE(d.EditDictionaryEntry(QStringLiteral("pear"), QStringLiteral("banana"), true));
+    EXPECT_EQ(d.words(), (QStringList{QStringLiteral("APPLE"), QStringLiteral("BANANA"), QString::fromUtf8("DÉJÀ")}));
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("banana")), QStringLiteral("a pear"));
+    // A rename onto a stored word fails and keeps the entry.
+    EXPECT_FALSE(d.EditDictionaryEntry(QStringLiteral("banana"), QStringLiteral("apple"), true));
+    EXPECT_TRUE(d.contains(QStringLiteral("BANANA")));
+    EXPECT_TRUE(d.RemoveFromDictionary(QStringLiteral("apple")));
+    EXPECT_FALSE(d.RemoveFromDictionary(QStringLiteral("apple")));
+    EXPECT_EQ(d.words(), (QStringList{QStringLiteral("BANANA"), QString::fromUtf8("DÉJÀ")}));
+}
+
+TEST_F(DictionaryStore, AddingToALoadedStoreInsertsInPlace) {
+    ADictionary d = load({QStringLiteral("BEE:b"), QStringLiteral("DOG:d")});
+    EXPECT_TRUE(d.AddToDictionary(QStringLiteral("cat"), QStringLiteral("c")));
+    EXPECT_TRUE(d.AddToDictionary(QStringLiteral("ant"), QStringLiteral("a")));
+    EXPECT_EQ(d.words(), (QStringList{QStringLiteral("ANT"), QStringLiteral("BEE"), QStringLiteral("CAT"),
+                                      QStringLiteral("DOG")}));
+}
+
+TEST_F(DictionaryStore, SaveWritesOnlyAChangedStore) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("custom.txt"));
+    ADictionary d = load({QStringLiteral("CAT : feline")});
+    d.SaveCustomDictionary(path);
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(d.AddToDictionary(QStringLiteral("ant"), QStringLiteral("insect")));
+    d.SaveCustomDictionary(path);
+    EXPECT_FALSE(d.DictionaryChanged);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ANT : insect\rCAT : feline\r"));
+    EXPECT_THROW(
+        {
+            d.AddToDictionary(QStringLiteral("dog"), QStringLiteral("d"));
+            d.SaveCustomDictionary(tmp.filePath(QStringLiteral("missing/folder.txt")));
+        },
+        std::runtime_error);
+    EXPECT_TRUE(d.DictionaryChanged);
+}
+
+} // namespace
+} // namespace qv

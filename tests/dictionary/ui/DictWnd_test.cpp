@@ -1,0 +1,345 @@
+#include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
+
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "dictionary/ADictionary.h"
+#include "dictionary/DictionaryDatabase.h"
+#include "support/PuzzleFixture.h"
+#include "support/RecordingDictionaryHost.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+// Both windows over small databases made here: English and French; German and Chinese have
+// no file.
+class DictionaryWindows : public test::PuzzleFixture {
+protected:
+    DictionaryWindows() {
+        QDir(tmp.path()).mkpath(QStringLiteral("dictionaries"));
+        QDir(tmp.path()).mkpath(QStringLiteral("pictures"));
+        QFile::copy(QStringLiteral(QV_RESOURCE_BUILD_DIR "/pictures/auto60.png"),
+                    tmp.filePath(QStringLiteral("pictures/auto60.png")));
+        qputenv("QUORVANE_RESOURCES", tmp.path().toUtf8());
+        make(QStringLiteral("Dictionary_English_Crypto.sqlite"),
+             {{QStringLiteral("CAT"), QStringLiteral("feline")}, {QStringLiteral("HOUSE"), QStringLiteral("home")},
+              {QStringLiteral("ABLE"), QStringLiteral("capable")}, {QStringLiteral("ZEBU"), QStringLiteral("ox")},
+              {QStringLiteral("MOTH"), QStringLiteral("insect")}});
+        make(QStringLiteral("Dictionary_French_Crypto.sqlite"),
+             {{QStringLiteral("CHAT"), QStringLiteral("cat")}, {QStringLiteral("CHIEN"), QStringLiteral("dog")}});
+        g.worksheet = 1;
+    }
+    ~DictionaryWindows() override {
+        qunsetenv("QUORVANE_RESOURCES");
+        Catalogue::reload();
+    }
+    void make(const QString& name, const std::vector<DictionaryRow>& rows) {
+        ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath(name), defaultDictionaryKeyText(), rows));
+    }
+    // Opens the search window and runs `act` on it inside its modal loop; `act` closes it.
+    void withDictWnd(const std::function<void(DictWnd&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            DictWnd* w = DictWnd::existing();
+            ASSERT_TRUE(w);
+            ran = true;
+            act(*w);
+            if (DictWnd::existing() && w->isVisible())
+                w->reject();
+        });
+        DictWnd::showModal(nullptr, host);
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(DictWnd::existing());
+    }
+    void withExtraWords(const std::function<void(DictExtraWordsWnd&)>& act) {
+        QTimer::singleShot(0, [&] {
+            DictExtraWordsWnd* w = DictExtraWordsWnd::existing();
+            ASSERT_TRUE(w);
+            act(*w);
+            if (DictExtraWordsWnd::existing() && w->isVisible())
+                w->reject();
+        });
+        DictExtraWordsWnd::showModal(nullptr, host);
+    }
+    static void search(DictionaryWindow& w, const QString& pattern, const QString& max = QStringLiteral("30")) {
+        w.inData->setText(pattern);
+        w.EFMaxWords->setText(max);
+        w.FindButton->click();
+    }
+    QStringList messages() const {
+        QStringList out;
+        for (const AlertSpec& a : alerts.shown)
+            out << a.message;
+        return out;
+    }
+
+    QTemporaryDir tmp;
+    test::RecordingDictionaryHost host;
+};
+
+TEST_F(DictionaryWindows, TheSearchWindowOpensAtItsDefaults) {
+    withDictWnd([&](DictWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Dictionary Search Options"));
+        EXPECT_EQ(w.size(), QSize(601, 374));
+        EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(w.EFMaxWords->text(), QStringLiteral("30"));
+        EXPECT_EQ(w.inData->text(), QStringLiteral(".*"));
+        EXPECT_EQ(w.inData->maxLength(), 12);
+        EXPECT_TRUE(w.WCRadioBtn->isChecked());
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        EXPECT_FALSE(w.SaveList->isEnabled());
+        EXPECT_EQ(w.FoundList->headerItem()->text(0), QStringLiteral("Wordlist"));
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        EXPECT_TRUE(w.FindButton->isDefault());
+        w.grab().save(QStringLiteral("/tmp/DictWnd.png"));
+        w.LanguagePopup->setCurrentIndex(8);
+        w.grab().save(QStringLiteral("/tmp/DictWnd-portuguese.png"));
+    });
+}
+
+struct OpeningCase {
+    const char* language;
+    bool later;          // dictbuild and initmsg already set
+    int row;
+    const char* languageAfter;
+    const char* firstWord;   // a word of the dictionary in use afterwards
+    QStringList alerts;      // messages of the titled alerts, in order
+};
+
+TEST_F(DictionaryWindows, OpeningChoosesTheLanguageLoadsAndNamesIt) {
+    const OpeningCase cases[] = {
+        {"", false, 0, "Default", "CAT", {"The default dictionary is English"}},
+        {"de", false, 3, "de", "", {"Dictionary Error", "Dictionary Error", "The default dictionary is German"}},
+        {"cn", false, 0, "Default", "CAT", {"Dictionary Error", "The default dictionary is English"}},
+        {"Default", true, 0, "Default", "KEPT", {}},
+        {"fr", true, 1, "fr", "CHAT", {}},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        alerts.shown.clear();
+        g.PrintLanguage = QString::fromLatin1(c.language);
+        g.dictbuild = c.later;
+        g.initmsg = c.later ? 1 : 0;
+        g.tempwc = {QStringLiteral("KEPT : the dictionary in use")};
+        g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("kept"));
+        withDictWnd([&](DictWnd& w) {
+            EXPECT_EQ(w.LanguagePopup->currentIndex(), c.row);
+            EXPECT_FALSE(w.SearchPatternLabel->isHidden());
+        });
+        EXPECT_EQ(g.PrintLanguage, QString::fromLatin1(c.languageAfter));
+        EXPECT_EQ(messages(), c.alerts);
+        if (*c.firstWord)
+            EXPECT_TRUE(g.myDictionary->contains(QString::fromLatin1(c.firstWord)));
+        else
+            EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("KEPT")));
+        EXPECT_TRUE(g.dictbuild);
+        EXPECT_EQ(g.initmsg, 1);
+    }
+    EXPECT_EQ(alerts.shown.size(), 0u);
+}
+
+TEST_F(DictionaryWindows, AFrenchFirstOpeningLoadsTwice) {
+    // A French database under another passphrase shows each load attempt.
+    ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath(QStringLiteral("Dictionary_French_Crypto.sqlite")),
+                                        QStringLiteral("another passphrase"),
+                                        {{QStringLiteral("CHAT"), QStringLiteral("cat")}}));
+    g.PrintLanguage = QStringLiteral("FR");
+    withDictWnd([](DictWnd& w) { EXPECT_EQ(w.LanguagePopup->currentIndex(), 1); });
+    EXPECT_EQ(alerts.plain, (std::vector<QString>{QStringLiteral("Error connecting to the database"),
+                                                  QStringLiteral("Error connecting to the database")}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The default dictionary is French")});
+    EXPECT_EQ(alerts.shown[0].explanation, QString::fromUtf8("Le dictionnaire par défaut est le français"));
+    EXPECT_FALSE(g.myDictionary);  // nothing readable was loaded
+}
+
+TEST_F(DictionaryWindows, SearchListsSortedWordsAndEnablesTheirUse) {
+    withDictWnd([&](DictWnd& w) {
+        w.inData->setText(QStringLiteral("{4}"));
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.foundRows(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU")}));
+        EXPECT_TRUE(w.UseButton->isEnabled());
+        EXPECT_TRUE(w.SaveList->isEnabled());
+        EXPECT_EQ(g.MaxWords, 3);
+
+        search(w, QStringLiteral("{9}"), QStringLiteral("1000"));
+        EXPECT_EQ(w.foundRows(), QStringList{QStringLiteral("No Words")});
+        EXPECT_EQ(w.EFMaxWords->text(), QStringLiteral("199"));
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        EXPECT_FALSE(w.SaveList->isEnabled());
+
+        search(w, QStringLiteral("{4}"));
+        search(w, QStringLiteral("{5,2}"));
+        EXPECT_TRUE(w.foundRows().isEmpty());
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        EXPECT_FALSE(w.SaveList->isEnabled());
+
+        search(w, QString(), QStringLiteral("2"));
+        EXPECT_EQ(w.inData->text(), QStringLiteral(".*"));
+        EXPECT_EQ(w.foundRows().size(), 2);
+    });
+    EXPECT_EQ(alerts.shown.back().explanation, App::kDictionaryError3());
+}
+
+TEST_F(DictionaryWindows, ChineseHidesThePatternHelp) {
+    withDictWnd([&](DictWnd& w) {
+        search(w, QStringLiteral("{4}"));
+        w.LanguagePopup->setCurrentIndex(6);
+        EXPECT_EQ(g.PrintLanguage, QStringLiteral("cn"));
+        EXPECT_TRUE(w.SearchPatternLabel->isHidden());
+        EXPECT_TRUE(w.StaticText7->isHidden());
+        EXPECT_TRUE(w.Label2->isHidden());
+        EXPECT_FALSE(w.inData->isEnabled());
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        w.LanguagePopup->setCurrentIndex(1);
+        EXPECT_FALSE(w.SearchPatternLabel->isHidden());
+        EXPECT_TRUE(w.inData->isEnabled());
+        EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CHIEN")));
+    });
+}
+
+TEST_F(DictionaryWindows, SaveWritesTheFoundList) {
+    test::ScriptedFileDialogs dialogs;
+    const QString clues = tmp.filePath(QStringLiteral("clues.txt"));
+    const QString words = tmp.filePath(QStringLiteral("words.txt"));
+    dialogs.choose(clues);
+    dialogs.choose(words);
+    withDictWnd([&](DictWnd& w) {
+        search(w, QStringLiteral("CAT"));
+        search(w, QStringLiteral("{3}"));
+        w.SaveList->click();
+        w.WRadioBtn->setChecked(true);
+        search(w, QStringLiteral("{4}"));
+        w.SaveList->click();
+    });
+    ASSERT_EQ(dialogs.saved.size(), 2u);
+    EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("DiZIRiravadeve.txt"));
+    EXPECT_EQ(dialogs.saved[1].start, clues);
+    EXPECT_EQ(g.currentdir, words);
+    QFile a(clues), b(words);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("CAT : feline\n"));
+    EXPECT_EQ(b.readAll(), QByteArray("ABLE\nMOTH\nZEBU\n"));
+}
+
+TEST_F(DictionaryWindows, OpenDictionaryInstallsOnlyAReadableFile) {
+    test::ScriptedFileDialogs dialogs;
+    const QString mine = tmp.filePath(QStringLiteral("mine.txt"));
+    QFile f(mine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBFowl : a bird\r\nemu : another bird\n");
+    f.close();
+    const QString broken = tmp.filePath(QStringLiteral("broken.txt"));
+    QFile bad(broken);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("CAT : \xFF\xFE bad bytes\n");
+    bad.close();
+    dialogs.choose(QString());
+    dialogs.choose(mine);
+    dialogs.choose(broken);
+    withDictWnd([&](DictWnd& w) {
+        w.OpenButton->click();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Dictionary Search Options"));
+        w.OpenButton->click();
+        EXPECT_EQ(w.windowTitle(), QDir::toNativeSeparators(mine));
+        search(w, QStringLiteral("{3}"));
+        EXPECT_EQ(w.foundRows(), (QStringList{QStringLiteral("EMU"), QStringLiteral("OWL")}));
+        w.OpenButton->click();
+        EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("OWL")));
+    });
+    // The format hint comes before the first open dialog only.
+    EXPECT_EQ(messages().count(QStringLiteral("Dictionary Search Options")), 1);
+    EXPECT_EQ(alerts.shown.back().explanation,
+              QStringLiteral("Problem loading dictionary. Please locate the file of the correct format. See the "
+                             "manual for format."));
+    EXPECT_EQ(g.showprompt, 1);
+}
+
+TEST_F(DictionaryWindows, OkTakesTheWordsAndCloses) {
+    g.wordplacement = 1;
+    withDictWnd([&](DictWnd& w) {
+        w.UseButton->setEnabled(true);
+        w.UseButton->click();  // nothing listed yet: the window stays
+        EXPECT_TRUE(w.isVisible());
+        search(w, QStringLiteral("{4}"));
+        w.FoundList->setCurrentItem(w.FoundList->topLevelItem(1));
+        ASSERT_EQ(w.FoundList->selectedItems().size(), 1);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.FoundList, &focusOut);
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 3);
+        EXPECT_TRUE(w.FoundList->selectedItems().isEmpty());
+        w.UseButton->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU")}));
+    EXPECT_EQ(clueList(), (QStringList{QStringLiteral("capable"), QStringLiteral("insect"), QStringLiteral("ox")}));
+    EXPECT_TRUE(host.log.contains(QStringLiteral("newfw")));
+}
+
+TEST_F(DictionaryWindows, TheAddWordsToolAsksFirst) {
+    alerts.answer(AlertButton::Alternate);
+    runAddWordsTool(nullptr, host);
+    EXPECT_FALSE(g.dictbuild);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary"));
+    EXPECT_EQ(alerts.shown[0].actionCaption, QStringLiteral("Continue"));
+    EXPECT_EQ(alerts.shown[0].alternateCaption, QStringLiteral("Cancel"));
+
+    addWords({QStringLiteral("DOG")}, {QStringLiteral("kept")});
+    alerts.answer(AlertButton::Action);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        DictExtraWordsWnd* w = DictExtraWordsWnd::existing();
+        ASSERT_TRUE(w);
+        shown = true;
+        EXPECT_EQ(w->size(), QSize(601, 374));
+        EXPECT_EQ(w->inData->text(), QStringLiteral("{4}"));
+        EXPECT_EQ(w->UseButton->text(), QStringLiteral("Add"));
+        EXPECT_FALSE(w->UseButton->isEnabled());
+        EXPECT_FALSE(w->SaveList);
+        w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd.png"));
+        w->FindButton->click();
+        EXPECT_TRUE(w->UseButton->isEnabled());
+        w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-found.png"));
+        w->UseButton->click();
+    });
+    runAddWordsTool(nullptr, host);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(DictExtraWordsWnd::existing());
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU"),
+                                       QStringLiteral("DOG")}));
+    EXPECT_EQ(clueList().last(), QStringLiteral("kept"));
+}
+
+TEST_F(DictionaryWindows, TheExtraWordsWindowKeepsItsPatternControlsForChinese) {
+    withExtraWords([&](DictExtraWordsWnd& w) {
+        w.LanguagePopup->setCurrentIndex(6);
+        EXPECT_FALSE(w.SearchPatternLabel->isHidden());
+        EXPECT_TRUE(w.inData->isEnabled());
+        w.LanguagePopup->setCurrentIndex(1);
+        search(w, QStringLiteral("{4}"));
+        EXPECT_EQ(w.foundRows(), QStringList{QStringLiteral("CHAT")});
+        w.grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-french.png"));
+    });
+    EXPECT_EQ(g.PrintLanguage, QStringLiteral("fr"));
+}
+
+} // namespace
+} // namespace qv

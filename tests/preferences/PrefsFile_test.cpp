@@ -1,0 +1,368 @@
+#include "preferences/PrefsFile.h"
+
+#include "support/TempConfigFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+// Each test starts without a preferences file, in a configuration folder of its own.
+class PrefsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(preferencesPath().startsWith(config.path()));
+        resetGlobals();
+    }
+    void TearDown() override { resetGlobals(); }
+
+    qv::test::TempConfigFolder config;
+
+    // The shared state; a reset replaces it.
+    static Globals& g() { return globals(); }
+
+    static void writeFile(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
+        QFile f(preferencesPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    static QByteArray fileText() {
+        QFile f(preferencesPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Reads, into a fresh state, the file written from the first-start settings with one line
+    // (1-based) replaced; `before` prepares the fresh state.
+    static Globals& readWithLine(int number, const QByteArray& value, const std::function<void(Globals&)>& before = {}) {
+        const QByteArray text = defaultsWithLine(number, value);
+        resetGlobals();
+        if (before)
+            before(globals());
+        readPreferencesText(text, globals());
+        return globals();
+    }
+    // The file written from the first-start settings, with one line (1-based) replaced.
+    static QByteArray defaultsWithLine(int number, const QByteArray& value) {
+        const auto fresh = std::make_unique<Globals>();
+        applyPreferenceDefaults(*fresh);
+        QList<QByteArray> lines = preferencesText(*fresh).split('\n');
+        lines[number - 1] = value;
+        return lines.join('\n');
+    }
+};
+
+TEST_F(PrefsFileTest, NoFileGivesTheFirstStartSettings) {
+    g().searchtime = 0;
+    readPreferences(g());
+
+    EXPECT_EQ(g().ColourPit(1), QColor(169, 9, 56));
+    EXPECT_EQ(g().HeaderColour, QColor(43, 34, 168));
+    const QColor named[] = {g().InstructionColour, g().PuzzleColour, g().WordlistHeadingColour, g().WordlistColour,
+                            g().BorderColour, g().FooterColour, g().BoxfillColour};
+    const QColor expected[] = {{0, 171, 0},  {27, 64, 143},   {191, 29, 49}, {136, 130, 66},
+                               {90, 90, 90}, {170, 163, 83}, {39, 95, 212}};
+    for (int k = 2; k <= 8; ++k) {
+        EXPECT_EQ(g().ColourPit(k), expected[k - 2]) << k;
+        EXPECT_EQ(named[k - 2], expected[k - 2]) << k;
+    }
+    EXPECT_EQ(g().ColourPit(0), QColor(255, 255, 255));
+    EXPECT_EQ(g().ColourPit(9), QColor(200, 200, 200));
+    EXPECT_EQ(g().ColourPit(10), QColor(0, 0, 0));
+
+    EXPECT_TRUE(g().printborder);
+    EXPECT_TRUE(g().printpuzzle);
+    EXPECT_TRUE(g().printclues);
+    EXPECT_TRUE(g().printcolour);
+    EXPECT_TRUE(g().printsolution);
+    EXPECT_FALSE(g().printpuzzcolour);
+    EXPECT_EQ(g().solution, 1);
+    EXPECT_EQ(g().acrosstitle, "Across Clues");
+    EXPECT_EQ(g().downtitle, "Down Clues");
+    EXPECT_EQ(g().startpos, 0);
+    EXPECT_EQ(g().gposition, 6);
+    EXPECT_EQ(g().hints, 0);
+    EXPECT_EQ(g().blackouts, 0);
+    EXPECT_EQ(g().cluesize, 12);
+    EXPECT_EQ(g().numbersize, 8);
+    EXPECT_EQ(g().cluecolumns, 2);
+    EXPECT_EQ(g().solutiontype, 1);
+    EXPECT_EQ(g().cluefont, "Arial");
+    EXPECT_EQ(g().titlefont, "Arial");
+    EXPECT_EQ(g().scaletofit, 0);
+    EXPECT_EQ(g().borderthickness, 2);
+    EXPECT_EQ(g().headingtype, 0);
+    EXPECT_EQ(g().titlesize, 32);
+    // The footer text is ready, but the footer is printed only once the user asks for it.
+    EXPECT_EQ(g().footer, defaultCreditLine());
+    EXPECT_FALSE(g().footer.isEmpty());
+    EXPECT_FALSE(g().printfooter);
+    EXPECT_TRUE(g().Playerpassword.isEmpty());
+    EXPECT_TRUE(g().tempsearchtime.isEmpty());
+    EXPECT_TRUE(g().PrintLanguage.isEmpty());
+    EXPECT_EQ(g().searchtime, 2);
+    EXPECT_EQ(g().wordlisttype, 1);
+    EXPECT_EQ(g().worksheet, 1);
+    EXPECT_EQ(g().Puzzletitle, "Crossword Puzzle");
+    EXPECT_FALSE(g().instructions.isEmpty());
+    EXPECT_FALSE(g().srego);
+    EXPECT_FALSE(g().sarego);
+    EXPECT_TRUE(g().prego);
+    // Reading creates no file.
+    EXPECT_FALSE(QFile::exists(preferencesPath()));
+}
+
+TEST_F(PrefsFileTest, LinesAreReadByTheirLeadingNumberOrAsText) {
+    using Value = std::function<QString(const Globals&)>;
+    auto num = [](int Globals::*m) -> Value { return [m](const Globals& s) { return QString::number(s.*m); }; };
+    auto flag = [](bool Globals::*m) -> Value { return [m](const Globals& s) { return QString::number(s.*m); }; };
+    const Value solution = [](const Globals& s) { return QStringLiteral("%1 %2").arg(s.printsolution).arg(s.solution); };
+    const Value across = [](const Globals& s) { return s.acrosstitle; };
+    const Value red1 = [](const Globals& s) { return QStringLiteral("%1 %2").arg(s.HeaderColour.red()).arg(s.ColourPit(1).red()); };
+    const Value blue8 = [](const Globals& s) { return QString::number(s.BoxfillColour.blue()); };
+    const struct {
+        int line;
+        QByteArray value;
+        Value read;
+        QString expected;
+    } cases[] = {
+        // Switches: any number but 0 is on.
+        {27, "1", flag(&Globals::printclues), "1"},
+        {27, "2", flag(&Globals::printclues), "1"},
+        {27, "-1", flag(&Globals::printclues), "1"},
+        {27, "0", flag(&Globals::printclues), "0"},
+        {27, "0.9", flag(&Globals::printclues), "0"},
+        {27, "True", flag(&Globals::printclues), "0"},
+        {27, "", flag(&Globals::printclues), "0"},
+        {30, "0", solution, "0 0"},
+        {30, "5", solution, "1 1"},
+        // Numbers: the leading digits, with a sign.
+        {33, "12.7", num(&Globals::startpos), "12"},
+        {33, "-3.5", num(&Globals::startpos), "-3"},
+        {33, "14pt", num(&Globals::startpos), "14"},
+        {33, "05", num(&Globals::startpos), "5"},
+        {33, "two", num(&Globals::startpos), "0"},
+        {36, "3", num(&Globals::blackouts), "3"},
+        // Sizes and column counts the print controls offer are kept; any other takes its default.
+        {37, "14pt", num(&Globals::cluesize), "14"},
+        {37, "6.5", num(&Globals::cluesize), "6"},
+        {37, "13", num(&Globals::cluesize), "12"},
+        {37, "0", num(&Globals::cluesize), "12"},
+        {37, "-16", num(&Globals::cluesize), "12"},
+        {38, "10", num(&Globals::numbersize), "10"},
+        {38, "7", num(&Globals::numbersize), "8"},
+        {39, "1", num(&Globals::cluecolumns), "1"},
+        {39, "3", num(&Globals::cluecolumns), "2"},
+        {39, "-1", num(&Globals::cluecolumns), "2"},
+        {46, "16", num(&Globals::titlesize), "16"},
+        {46, "24.9", num(&Globals::titlesize), "24"},
+        {46, "30", num(&Globals::titlesize), "32"},
+        {46, "99999999999", num(&Globals::titlesize), "32"},
+        // Texts are taken exactly as they stand.
+        {31, "  Horizontal ", across, "  Horizontal "},
+        {31, "Waagerecht \xC3\xA4", across, QStringLiteral("Waagerecht \u00E4")},
+        // A colour component typed out of range is brought to the nearest one there is.
+        {1, "300", red1, "255 255"},
+        {24, "-5", blue8, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.read(readWithLine(c.line, c.value)), c.expected) << "line " << c.line << " holding \"" << c.value.toStdString() << '"';
+    }
+}
+
+TEST_F(PrefsFileTest, AShortFileLeavesWhatIsMissingEmptyButEverySizeDrawable) {
+    // The colours alone.
+    QByteArray text;
+    for (int k = 1; k <= 24; ++k)
+        text += QByteArray::number(k * 10) + '\n';
+    writeFile(text);
+    g().searchtime = 0;
+    readPreferences(g());
+
+    EXPECT_EQ(g().HeaderColour, QColor(10, 20, 30));
+    EXPECT_EQ(g().ColourPit(1), QColor(10, 20, 30));
+    EXPECT_EQ(g().BoxfillColour, QColor(220, 230, 240));
+    EXPECT_EQ(g().ColourPit(8), QColor(220, 230, 240));
+    EXPECT_EQ(g().ColourPit(9), QColor(200, 200, 200));
+    for (bool b : {g().printborder, g().printpuzzle, g().printclues, g().printcolour, g().printpuzzcolour, g().printsolution})
+        EXPECT_FALSE(b);
+    EXPECT_EQ(g().solution, 0);
+    for (int v : {g().startpos, g().gposition, g().hints, g().blackouts, g().solutiontype, g().scaletofit, g().borderthickness,
+                  g().headingtype})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(g().cluesize, 12);
+    EXPECT_EQ(g().numbersize, 8);
+    EXPECT_EQ(g().cluecolumns, 2);
+    EXPECT_EQ(g().titlesize, 32);
+    for (const QString& t : {g().acrosstitle, g().downtitle, g().cluefont, g().titlefont, g().footer, g().Playerpassword,
+                             g().tempsearchtime, g().PrintLanguage})
+        EXPECT_TRUE(t.isEmpty());
+    EXPECT_FALSE(g().printfooter);
+    EXPECT_EQ(g().searchtime, 0);
+}
+
+TEST_F(PrefsFileTest, SearchTimeWordAndFooterSwitch) {
+    const struct {
+        QByteArray word;
+        int searchtime;
+    } cases[] = {{"Quick", 2}, {"medium", 20}, {"LONG", 100}, {"Slow", 7}, {"", 7}};
+    for (const auto& c : cases) {
+        readWithLine(49, c.word, [](Globals& s) { s.searchtime = 7; });
+        EXPECT_EQ(globals().searchtime, c.searchtime) << c.word.toStdString();
+        EXPECT_EQ(globals().tempsearchtime, QString::fromUtf8(c.word));
+    }
+
+    readWithLine(47, "Class 5B");
+    EXPECT_EQ(globals().footer, "Class 5B");
+    EXPECT_TRUE(globals().printfooter);
+    readWithLine(47, "", [](Globals& s) { s.printfooter = true; });
+    EXPECT_TRUE(globals().printfooter); // an empty footer leaves the switch as it was
+    readWithLine(47, "");
+    EXPECT_FALSE(globals().printfooter);
+}
+
+TEST_F(PrefsFileTest, AnyLineEndAByteOrderMarkAndNothingAfterLineFifty) {
+    QByteArray text = defaultsWithLine(46, "20");
+    text.replace('\n', "\r\n");
+    text.replace("Across Clues\r\n", "Across Clues\r"); // a lone CR ends a line too
+    writeFile("\xEF\xBB\xBF" + text + "16\r\nextra\r\n");
+    readPreferences(g());
+    EXPECT_EQ(g().ColourPit(1), QColor(169, 9, 56));
+    EXPECT_EQ(g().acrosstitle, "Across Clues");
+    EXPECT_EQ(g().downtitle, "Down Clues");
+    EXPECT_EQ(g().titlesize, 20);
+    EXPECT_EQ(g().footer, defaultCreditLine());
+    EXPECT_TRUE(g().PrintLanguage.isEmpty());
+}
+
+TEST_F(PrefsFileTest, WritesFiftyOwnerOnlyLinesAndReadsEveryValueBack) {
+    // A value on every line, none of them a default.
+    const QColor palette[] = {{1, 2, 3},       {4, 5, 6},       {7, 8, 9},       {10, 11, 12},
+                              {13, 14, 15},    {16, 17, 18},    {19, 20, 21},    {255, 0, 128}};
+    for (int k = 1; k <= 8; ++k)
+        g().ColourPit(k) = palette[k - 1];
+    g().printborder = false;
+    g().printpuzzle = true;
+    g().printclues = false;
+    g().printcolour = true;
+    g().printpuzzcolour = true;
+    g().printsolution = false;
+    g().acrosstitle = QStringLiteral("Horizontal \u00E9");
+    g().downtitle = QStringLiteral("Vertical");
+    g().startpos = 2;
+    g().gposition = 3;
+    g().hints = 2;
+    g().blackouts = 3;
+    g().cluesize = 9;
+    g().numbersize = 6;
+    g().cluecolumns = 1;
+    g().solutiontype = 2;
+    g().cluefont = QStringLiteral("Times");
+    g().titlefont = QStringLiteral("Liberation Mono");
+    g().scaletofit = 1;
+    g().borderthickness = 4;
+    g().headingtype = 3;
+    g().titlesize = 18;
+    g().footer = QStringLiteral("Room 12 - Mrs Smith");
+    g().Playerpassword = QStringLiteral("s3cret pass");
+    g().tempsearchtime = QStringLiteral("Long");
+    g().PrintLanguage = QStringLiteral("de");
+    const Globals written = g();
+
+    ASSERT_TRUE(Saveprefs(g()));
+    const QByteArray text = fileText();
+    EXPECT_EQ(text.count('\n'), 50);
+    EXPECT_TRUE(text.endsWith('\n'));
+    EXPECT_FALSE(text.contains('\r'));
+    EXPECT_TRUE(text.startsWith("1\n2\n3\n4\n"));
+    EXPECT_EQ(QFile(preferencesPath()).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+
+    resetGlobals();
+    readPreferences(g());
+    const QColor named[] = {g().HeaderColour, g().InstructionColour, g().PuzzleColour, g().WordlistHeadingColour,
+                            g().WordlistColour, g().BorderColour, g().FooterColour, g().BoxfillColour};
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(g().ColourPit(k), palette[k - 1]) << k;
+        EXPECT_EQ(named[k - 1], palette[k - 1]) << k;
+    }
+    EXPECT_EQ(g().ColourPit(0), QColor(255, 255, 255));
+    EXPECT_EQ(g().ColourPit(9), QColor(200, 200, 200));
+    EXPECT_EQ(g().ColourPit(10), QColor(0, 0, 0));
+    EXPECT_EQ(g().printborder, written.printborder);
+    EXPECT_EQ(g().printpuzzle, written.printpuzzle);
+    EXPECT_EQ(g().printclues, written.printclues);
+    EXPECT_EQ(g().printcolour, written.printcolour);
+    EXPECT_EQ(g().printpuzzcolour, written.printpuzzcolour);
+    EXPECT_EQ(g().printsolution, written.printsolution);
+    EXPECT_EQ(g().solution, 0);
+    EXPECT_EQ(g().acrosstitle, written.acrosstitle);
+    EXPECT_EQ(g().downtitle, written.downtitle);
+    EXPECT_EQ(g().startpos, written.startpos);
+    EXPECT_EQ(g().gposition, written.gposition);
+    EXPECT_EQ(g().hints, written.hints);
+    EXPECT_EQ(g().blackouts, written.blackouts);
+    EXPECT_EQ(g().cluesize, written.cluesize);
+    EXPECT_EQ(g().numbersize, written.numbersize);
+    EXPECT_EQ(g().cluecolumns, written.cluecolumns);
+    EXPECT_EQ(g().solutiontype, written.solutiontype);
+    EXPECT_EQ(g().cluefont, written.cluefont);
+    EXPECT_EQ(g().titlefont, written.titlefont);
+    EXPECT_EQ(g().scaletofit, written.scaletofit);
+    EXPECT_EQ(g().borderthickness, written.borderthickness);
+    EXPECT_EQ(g().headingtype, written.headingtype);
+    EXPECT_EQ(g().titlesize, written.titlesize);
+    EXPECT_EQ(g().footer, written.footer);
+    EXPECT_TRUE(g().printfooter);
+    EXPECT_EQ(g().Playerpassword, written.Playerpassword);
+    EXPECT_EQ(g().tempsearchtime, written.tempsearchtime);
+    EXPECT_EQ(g().searchtime, 100);
+    EXPECT_EQ(g().PrintLanguage, written.PrintLanguage);
+
+    // Writing what was read gives the same file.
+    ASSERT_TRUE(Saveprefs(g()));
+    EXPECT_EQ(fileText(), text);
+}
+
+TEST_F(PrefsFileTest, ALineBreakInsideATextNeverShiftsTheLinesAfterIt) {
+    applyPreferenceDefaults(g());
+    g().acrosstitle = QStringLiteral("Across\nClues");
+    g().downtitle = QStringLiteral("Down\r\nClues");
+    g().footer = QStringLiteral("one\rtwo\u2028three\u2029four");
+    g().Playerpassword = QStringLiteral("pass\nword");
+    g().PrintLanguage = QStringLiteral("fr");
+    const QByteArray text = preferencesText(g());
+    EXPECT_EQ(text.count('\n'), 50);
+
+    resetGlobals();
+    readPreferencesText(text, globals());
+    EXPECT_EQ(globals().acrosstitle, "Across Clues");
+    EXPECT_EQ(globals().downtitle, "Down Clues");
+    EXPECT_EQ(globals().footer, "one two three four");
+    EXPECT_EQ(globals().Playerpassword, "pass word");
+    EXPECT_EQ(globals().PrintLanguage, "fr");
+    EXPECT_EQ(globals().titlesize, 32);
+}
+
+TEST_F(PrefsFileTest, AFileThatCannotBeWrittenReportsItAndAFileThatCannotBeReadGivesTheDefaults) {
+    // A folder where the file should be: it can be neither written nor read as a file.
+    ASSERT_TRUE(QDir().mkpath(preferencesPath()));
+    applyPreferenceDefaults(g());
+    EXPECT_FALSE(Saveprefs(g()));
+    EXPECT_TRUE(QFileInfo(preferencesPath()).isDir());
+
+    resetGlobals();
+    readPreferences(g());
+    EXPECT_EQ(g().cluesize, 12);
+    EXPECT_TRUE(g().printclues);
+    EXPECT_EQ(g().acrosstitle, "Across Clues");
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dictionary/DictionaryHost.h"
+#include "model/Globals.h"
+
+#include <QStringList>
+
+namespace qv::test {
+
+// Stands in for the main window behind the dictionary windows: logs every call in order.
+// Its newfw empties the word list and sets the standard crossword, as the document's does.
+class RecordingDictionaryHost : public DictionaryHost {
+public:
+    void newfw() override {
+        Globals& g = globals();
+        for (int k = 0; k <= 200; ++k) {
+            g.words(k).clear();
+            g.clues(k).clear();
+            g.clist(k).clear();
+        }
+        g.wcnt = 0;
+        g.totalwords = 0;
+        g.worksheet = 1;
+        g.Clipart = QImage();
+        g.newbmp = 2;
+        log << QStringLiteral("newfw");
+    }
+    void Instruct() override { log << QStringLiteral("Instruct"); }
+    void setnohtmlselected(bool on) override { log << QStringLiteral("nohtml=%1").arg(on); }
+    void setnoexportselected(bool on) override { log << QStringLiteral("noexport=%1").arg(on); }
+    void setnographicselected(bool on) override { log << QStringLiteral("nographic=%1").arg(on); }
+    void redrawMainWindow() override { log << QStringLiteral("redraw"); }
+    void showPrintOptions(int worksheet) override { log << QStringLiteral("print%1").arg(worksheet); }
+
+    QStringList log;
+};
+
+} // namespace qv::test

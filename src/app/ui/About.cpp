@@ -1,7 +1,6 @@
 #include "app/ui/About.h"
 
 #include "app/Pictures.h"
-#include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 
@@ -59,10 +58,10 @@ QUrl About::problemReportLink(const QString& version) {
                 QStringLiteral("&body=State:- Problem; OS Type; Machine Specs; Printer"));
 }
 
-About* About::instance() {
+About* About::instance(const QWidget* over) {
     if (!single) {
         single = new About();
-        single->Event_Open();
+        single->Event_Open(over);
     }
     return single;
 }
@@ -177,11 +176,12 @@ void About::StaticText2_Open(QLabel* label) {
     label->setText(QStringLiteral("V") + version_);
 }
 
-void About::Event_Open() {
+void About::Event_Open(const QWidget* over) {
     // Centred horizontally over the main window's content, 50 points below its top.
+    if (!over)
+        return;
     const QRect r(0, 0, 320, 405 + 20);
-    MainWindow1* main = MainWindow1::instance();
-    const QRect m = main->geometry();
+    const QRect m = over->geometry();
     const double left = m.left() + (m.width() - r.width()) * 0.5;
     const double top = m.top() + 50;
     move(static_cast<int>(left), static_cast<int>(top)); // the outer frame, title bar included

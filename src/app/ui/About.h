@@ -15,8 +15,9 @@ namespace qv {
 class About : public QWidget {
     Q_OBJECT
 public:
-    // The single instance, created (and placed over the main window) when none is open.
-    static About* instance();
+    // The single instance, created (and placed over `over`, the window that asks for it)
+    // when none is open.
+    static About* instance(const QWidget* over = nullptr);
     static bool isOpen();
 
     // The addresses the buttons open.
@@ -32,7 +33,7 @@ protected:
 private:
     About();
     void StaticText2_Open(QLabel* label);
-    void Event_Open();
+    void Event_Open(const QWidget* over);
     void EmailButton_Action();
     void MorvellButton_Action();
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace qv::commandhooks {
@@ -33,6 +35,11 @@ inline bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd
 inline void call(const std::function<void()>& f) {
     if (f)
         f();
+}
+// An entry point that opens a window beside `window`.
+inline void call(const std::function<void(QWidget*)>& f, QWidget* window) {
+    if (f)
+        f(window);
 }
 
 // Enabling rules: always, never, or a rule joined with the readiness of a part.

@@ -3,7 +3,6 @@
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
-#include "mainwindow/ui/MainWindow1.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
 #include "report/Instruct.h"
@@ -32,7 +31,7 @@ void installSubsystems(Subsystems& s) {
     // The filler letters of the find-a-word sheets are drawn when the window starts up.
     s.findAWord.fillletters = [] { fillletters(); };
     // The puzzle kind chooser stands beside the main window without blocking it.
-    s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
+    s.creation.showMenuWnd = [](QWidget* window) { MenuWnd::showChooser(window); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
 }
 

@@ -104,7 +104,7 @@ bool MainWindow1::HelpWebSupport() {
 }
 
 bool MainWindow1::AppleAbout() {
-    About* w = About::instance();
+    About* w = About::instance(this);
     w->show();
     w->raise();
     w->activateWindow();

@@ -38,7 +38,7 @@ bool MainWindow1::PuzzleKind(int code) {
     Globals& g = globals();
     g.Pworksheet = code;
     g.Puzzleshape = 0;
-    call(hooks().creation.showMenuWnd);
+    call(hooks().creation.showMenuWnd, this);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
-    call(hooks().creation.showMenuWnd);
+    call(hooks().creation.showMenuWnd, this);
     return true;
 }
 

@@ -125,8 +125,8 @@ void MainWindow1::addToolbarCommands() {
         canShape));
     t.addDefault(toolCommand(
         "ExtraPuzzlesTool",
-        [] {
-            call(hooks().creation.showMenuWnd);
+        [this] {
+            call(hooks().creation.showMenuWnd, this);
             return true;
         },
         canChoosePuzzle));

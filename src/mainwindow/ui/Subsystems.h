@@ -72,7 +72,7 @@ struct Subsystems {
     struct Creation {
         std::function<void()> showAutoWnd;
         std::function<void()> showCreateWnd;  // CreateWnd.Display
-        std::function<void()> showMenuWnd;    // the puzzle kind chooser
+        std::function<void(QWidget* window)> showMenuWnd;  // the puzzle kind chooser, beside the window
         // Whether a puzzle kind can be made yet (its Puzzles item is enabled); when empty,
         // every kind follows showMenuWnd.
         std::function<bool(int kind)> kindReady;

@@ -15,7 +15,7 @@ using namespace qv;
 TEST(AboutWindow, PlacedOverTheMainWindowWithItsVersion) {
     MainWindow1* main = MainWindow1::instance();
     main->setGeometry(100, 80, 1000, 700);
-    About* about = About::instance();
+    About* about = About::instance(main);
     // 100 + (1000 - 320) / 2 = 440, and 80 + 50.
     EXPECT_EQ(about->pos(), QPoint(440, 130));
     EXPECT_EQ(about->size(), QSize(320, 405));

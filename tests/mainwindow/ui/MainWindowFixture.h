@@ -81,7 +81,7 @@ struct FakeSubsystems {
         s.findAWord.fillletters = rec("fillletters");
         s.creation.showAutoWnd = rec("showAutoWnd");
         s.creation.showCreateWnd = rec("showCreateWnd");
-        s.creation.showMenuWnd = rec("showMenuWnd");
+        s.creation.showMenuWnd = [this](QWidget*) { record("showMenuWnd"); };
         s.creation.kindReady = [](int) { return true; }; // every kind can be made
         s.gridEditing.showSetSizeWnd = rec("showSetSizeWnd");
         s.gridEditing.showManualWnd = rec("showManualWnd");

@@ -14,9 +14,9 @@ public:
     virtual void newfw() = 0;
     // The default title and instructions of the current puzzle kind.
     virtual void Instruct() = 0;
-    virtual void setnohtmlselected(bool on) = 0;
-    virtual void setnoexportselected(bool on) = 0;
-    virtual void setnographicselected(bool on) = 0;
+    virtual void setNohtmlselected(bool on) = 0;
+    virtual void setNoexportselected(bool on) = 0;
+    virtual void setNographicselected(bool on) = 0;
     // Redraws the grid view, both word lists and their tabs.
     virtual void redrawMainWindow() = 0;
     // Shows the print options window of puzzle kind `worksheet` without waiting for it

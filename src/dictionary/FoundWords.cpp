@@ -126,8 +126,8 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryH
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.observer().showStandardCursor();
     host.redrawMainWindow();
-    host.setnohtmlselected(true);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
@@ -156,8 +156,8 @@ void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndC
     g.oldpick = g.pick = g.totalwords;
     pointer.restore();
     host.redrawMainWindow();
-    host.setnohtmlselected(true);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
@@ -174,7 +174,7 @@ void takeIntoSecondSet(int kind, const QStringList& taken, bool wordsAndClues, D
     g.gposition = 0;
     g.lettercase = 1;
     if (kind == 13)
-        host.setnographicselected(false);
+        host.setNographicselected(false);
     const bool wordGame = kind >= 8;  // the games read flist and ftotalwords
     const ClueRule rule = secondSetRule(kind);
     const int n = static_cast<int>(taken.size());
@@ -307,8 +307,8 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& 
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.observer().showStandardCursor();
     host.redrawMainWindow();
-    host.setnohtmlselected(true);
-    host.setnoexportselected(true);
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;

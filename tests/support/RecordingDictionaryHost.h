@@ -26,9 +26,9 @@ public:
         log << QStringLiteral("newfw");
     }
     void Instruct() override { log << QStringLiteral("Instruct"); }
-    void setnohtmlselected(bool on) override { log << QStringLiteral("nohtml=%1").arg(on); }
-    void setnoexportselected(bool on) override { log << QStringLiteral("noexport=%1").arg(on); }
-    void setnographicselected(bool on) override { log << QStringLiteral("nographic=%1").arg(on); }
+    void setNohtmlselected(bool on) override { log << QStringLiteral("nohtml=%1").arg(on); }
+    void setNoexportselected(bool on) override { log << QStringLiteral("noexport=%1").arg(on); }
+    void setNographicselected(bool on) override { log << QStringLiteral("nographic=%1").arg(on); }
     void redrawMainWindow() override { log << QStringLiteral("redraw"); }
     void showPrintOptions(int worksheet) override { log << QStringLiteral("print%1").arg(worksheet); }
 

@@ -4,8 +4,7 @@ namespace qv {
 
 // What the dictionary windows ask of the main window when they hand found words over: the
 // new document, the kind's title and instructions, the window's menu flags, a redraw, and
-// the print options window of the puzzle kind. The main window implements it; tests use a
-// recording one.
+// the print options window of the puzzle kind. The main window implements it.
 class DictionaryHost {
 public:
     virtual ~DictionaryHost() = default;

@@ -13,9 +13,12 @@ namespace qv {
 class MainWindow1;
 class Window;
 
-// The entry points of the other parts of the program that the main window's commands call.
-// Each part fills its own group in installSubsystems() (InstallSubsystems.cpp) once its code
-// exists. A command whose entry point is still empty stays disabled in the menus and on the
+// How the parts of the program attach to the main window. Each part's install function,
+// called from installSubsystems() (InstallSubsystems.cpp) once its code exists, fills its
+// group of entry points (what the window and the commands call of it) and adds the
+// function that puts its commands into the window's command table; that function receives
+// the window interface (mainwindow/Window.h), through which the part works on the window.
+// A command whose entry point is still empty stays disabled in the menus and on the
 // toolbar, so nothing offers work that cannot be done yet.
 struct Subsystems {
     // The commands each part brings: every part that has menu items or tools of its own adds

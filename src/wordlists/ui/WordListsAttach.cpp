@@ -87,7 +87,7 @@ void MainWindowWordLists::showImportPreview() {
 
 void MainWindowWordLists::SetFwords() {}
 
-void MainWindowWordLists::SetCWords() {}
+void MainWindowWordLists::SetCWords() { globals().SetCWords(); }
 
 void installWordLists(Subsystems& s) {
     auto& w = s.wordLists;

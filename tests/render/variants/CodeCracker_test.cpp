@@ -156,4 +156,51 @@ TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     EXPECT_GE(cell.count, 2); // in the table and in the grid
 }
 
+// A source that draws 1, 2, 3, ... 26 in turn gives the code in which each number stands for
+// its own letter; the reveals then draw 1, 2, 3, 4 again, all used by BAD and CAB.
+TEST_F(CodeCrackerTest, CodeTableShowsTheRevealedLettersOfTheDrawnCode) {
+    std::vector<double> draws;
+    for (int n = 0; n < 26; ++n)
+        draws.push_back((n + 0.5) / 26);
+    script(draws);
+    g.fxzone = g.fyzone = 15;
+    const QString grid[] = {"B", "A", "D"};
+    for (int i = 0; i < 3; ++i)
+        g.fletter(i + 1, 1) = grid[i];
+    g.fletter(2, 2) = "B";
+    g.flist(1) = "BAD";
+    g.flist(2) = "CAB";
+    g.ftotalwords = 2;
+    g.level = 4;
+    DrawClueless(s);
+    for (int n = 1; n <= 26; ++n)
+        EXPECT_EQ(g.solet(n), n);
+    const double left = (612 - 501) / 2;
+    QStringList shown;
+    for (const auto& op : s.opsOf("text"))
+        if (op.rect.y() == 570) {
+            shown << op.text;
+            const int n = op.text.at(0).unicode() - 64;
+            EXPECT_DOUBLE_EQ(op.rect.x(), left + 19 * (n - 1) + (20 - op.rect.width()) / 2);
+        }
+    EXPECT_EQ(shown, (QStringList{"A", "B", "C", "D"}));
+    // The grid cells carry the numbers of their letters: B 2, A 1, D 4, B 2.
+    QStringList numbers;
+    for (const auto& op : s.opsOf("text"))
+        if (op.style.size == 6)
+            numbers << op.text;
+    EXPECT_EQ(numbers, (QStringList{"2", "1", "4", "2"}));
+
+    // The answer sheet shows the same code in full.
+    RecordingSurface answers{612, 792};
+    DrawCluelessSol(answers);
+    QStringList table;
+    for (const auto& op : answers.opsOf("text"))
+        if (op.rect.y() == 570)
+            table << op.text;
+    ASSERT_EQ(table.size(), 26);
+    EXPECT_EQ(table.front(), "A");
+    EXPECT_EQ(table.back(), "Z");
+}
+
 } // namespace

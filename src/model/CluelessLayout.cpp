@@ -27,32 +27,6 @@ private:
 
 bool sameLetter(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The first word: it fits when its last letter stays inside the grid and every cell on its
-// way is empty or holds its letter there.
-bool placeFirstWord(Globals& g, int x, int y) {
-    const QString& w = g.currword;
-    const int n = static_cast<int>(w.size());
-    const int dx = g.pdir == 2 ? 1 : 0;
-    const int dy = g.pdir == 1 ? 1 : 0;
-    const int lastX = x + (n - 1) * dx;
-    const int lastY = y + (n - 1) * dy;
-    if (n == 0 || x < 1 || y < 1 || lastX > g.fxzone || lastY > g.fyzone || lastX > g.xzone || lastY > g.yzone)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        const QString& cell = g.fletter(x + i * dx, y + i * dy);
-        if (!cell.isEmpty() && !sameLetter(cell, w.mid(i, 1)))
-            return false;
-    }
-    for (int i = 0; i < n; ++i)
-        g.fletter(x + i * dx, y + i * dy) = w.mid(i, 1);
-    ++g.ftotalwords;
-    g.flistd(g.ftotalwords) = g.pdir;
-    g.flistx(g.ftotalwords) = x;
-    g.flisty(g.ftotalwords) = y;
-    g.flist(g.ftotalwords) = g.lettercase == 1 ? w.toUpper() : w.toLower();
-    return true;
-}
-
 } // namespace
 
 void Globals::SetCWords() {
@@ -80,7 +54,7 @@ void Globals::SetCWords() {
             pdir = 1 + static_cast<int>(rng().next() * 2);
             const int x = 1 + static_cast<int>(rng().next() * xzone / 2);
             const int y = 1 + static_cast<int>(rng().next() * yzone / 2);
-            check = placeFirstWord(*this, x, y) ? 1 : 0;
+            Tryfword(x, y);
         }
     }
     if (ftotalwords == 0)
@@ -96,6 +70,10 @@ void Globals::SetCWords() {
 void Globals::searchfwords() {
     check = 0;
     const int n = static_cast<int>(currword.size());
+    if (ftotalwords >= WordTable<QString>::upper()) {
+        search = 0;
+        return;
+    }
     for (int d = ftotalwords; d >= 1; --d) {
         const int xd = flistx(d);
         const int yd = flisty(d);

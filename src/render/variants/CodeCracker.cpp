@@ -1,12 +1,12 @@
 #include "render/variants/CodeCracker.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/crossword/CrosswordGrid.h"
 #include "render/crossword/SheetStyle.h"
 #include "render/variants/LetterCode.h"
 #include "report/Page.h"
+#include "text/App.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "printoptions/ui/CluelessOptionsWnd.h"
 
-#include "app/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
+#include "text/App.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 
-#include "app/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "report/Instruct.h"
+#include "text/App.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -31,7 +31,8 @@ public:
     static void showModal(QWidget* parent);
 
     // The instructions a level shows: the kind's instructions for the Message choice, a
-    // blank, the word for level and the level's number, in the print language.
+    // blank, the word for level and the level's number, in the print language. The shared
+    // instructions become the kind's instructions without the note.
     static QString levelNote(int level);
 
     void Event_Open() override;

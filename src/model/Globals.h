@@ -81,6 +81,21 @@ public:
     void cluenum();
     void cluefnum();
 
+    // --- Clue-less crossword layout (second data set) ---------------------------------
+    // Lays fwords(1..fwcnt) out afresh as a crossword in the xzone by yzone grid `fletter`:
+    // the first word at a random start in the grid's first half (a bounded number of tries),
+    // every later word crossed into the words already placed, or left out. Whatever happens,
+    // xzone and yzone are given back their saved values oldxzone and oldyzone.
+    void SetCWords();
+    // Crosses `currword` with the placed words of the second data set, newest first; `check`
+    // is 1 when it was placed, and `search` 0 when no crossing fitted.
+    void searchfwords();
+    // Whether `currword` fits from (x, y) in direction `pdir` by the crossing rules of the
+    // clue-less layout; the answer is left in `check`.
+    void checkFfit(int x, int y);
+    // Bound on the random starts tried for the clue-less layout's first word.
+    static constexpr int kCluelessFirstWordTries = 1000;
+
     // Lay the crossword out again from the word list, in list order.
     void resetwords();
     void resetwords2();

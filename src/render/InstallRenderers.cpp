@@ -2,6 +2,7 @@
 
 #include "render/crossword/CrosswordRenderers.h"
 #include "render/findaword/FindAWordRenderers.h"
+#include "render/variants/VariantRenderers.h"
 
 namespace qv {
 
@@ -9,6 +10,7 @@ void installRenderers(Renderers& table) {
     // Each subsystem that draws a puzzle kind adds its install call here.
     installCrosswordRenderers(table);
     installFindAWordRenderers(table);
+    installVariantRenderers(table);
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
+#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 
 #include <map>
@@ -10,6 +12,8 @@ namespace {
 const std::map<int, KindOptionsOpener>& optionsWindows() {
     static const std::map<int, KindOptionsOpener> table = {
         {1, [](QWidget* w) { PrintWnd::showModal(w); }},         // standard crossword
+        {2, [](QWidget* w) { PrintCommWnd::showModal(w); }},     // communicative crossword
+        {3, [](QWidget* w) { PrintCluelessWnd::showModal(w); }}, // clue-less crossword
         {4, [](QWidget* w) { PrintNoPeekyWnd::showModal(w); }},  // no-peeky crossword
     };
     return table;

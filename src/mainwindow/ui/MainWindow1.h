@@ -232,7 +232,7 @@ public:
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
     void SetFwords() override;
-    void SetCWords() override {}
+    void SetCWords() override;
 
     // The menu-enabling flags.
     bool nographicselected() const override { return nographicselected_; }

@@ -5,6 +5,8 @@
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/WordSource.h"
+#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "report/PdfPrinting.h"
 
@@ -89,10 +91,16 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
         int kind;
         std::function<bool()> shown;
         QString title;
+        std::function<void()> ok;
     } rows[] = {
         {4, [] { return PrintNoPeekyWnd::exists() && PrintNoPeekyWnd::instance()->isVisible(); },
-         "No Peeky Crossword Puzzle"},
-        {1, [] { return PrintWnd::exists() && PrintWnd::instance()->isVisible(); }, "Crossword Puzzle"},
+         "No Peeky Crossword Puzzle", [] { PrintNoPeekyWnd::instance()->OKBtn->click(); }},
+        {1, [] { return PrintWnd::exists() && PrintWnd::instance()->isVisible(); }, "Crossword Puzzle",
+         [] { PrintWnd::instance()->OKBtn->click(); }},
+        {2, [] { return PrintCommWnd::exists() && PrintCommWnd::instance()->isVisible(); },
+         "Communicative Crossword Puzzle", [] { PrintCommWnd::instance()->OKBtn->click(); }},
+        {3, [] { return PrintCluelessWnd::exists() && PrintCluelessWnd::instance()->isVisible(); },
+         "Clueless Crossword", [] { PrintCluelessWnd::instance()->OKBtn->click(); }},
     };
     for (const auto& r : rows) {
         g.loadpuzzle = 1;
@@ -106,16 +114,13 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
                        shown = r.shown();
                        EXPECT_FALSE(CurrentWnd::existing()) << r.kind; // closed first
                        title = g.Puzzletitle;
-                       if (r.kind == 4)
-                           PrintNoPeekyWnd::instance()->OKBtn->click();
-                       else
-                           PrintWnd::instance()->OKBtn->click();
+                       r.ok();
                    });
         EXPECT_TRUE(shown) << r.kind;
         EXPECT_EQ(title, r.title) << r.kind;
         EXPECT_EQ(g.loadpuzzle, 0);
     }
-    EXPECT_EQ(printedKinds, std::vector<int>({4, 1}));
+    EXPECT_EQ(printedKinds, std::vector<int>({4, 1, 2, 3}));
     EXPECT_EQ(g.pick, g.totalwords);
 }
 

@@ -47,14 +47,14 @@ TEST_F(MenuWndTest, OnlyKindsWithAnOptionsWindowCanBeChosen) {
         {"PuzzlesWordDefinitions", 13},
     };
     for (const auto& i : items)
-        EXPECT_EQ(item(i.item)->isEnabled(), i.kind == 4) << i.item;
+        EXPECT_EQ(item(i.item)->isEnabled(), i.kind >= 2 && i.kind <= 4) << i.item;
     EXPECT_TRUE(w->toolbar()->item("ExtraPuzzlesTool")->isEnabled());
 
     choose("ExtraPuzzlesNoPeekyCrossword");
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
     for (int kind = 2; kind <= 13; ++kind)
-        EXPECT_EQ(m->kindButton(kind)->isEnabled(), kind == 4) << kind;
+        EXPECT_EQ(m->kindButton(kind)->isEnabled(), kind >= 2 && kind <= 4) << kind;
 }
 
 // How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the
@@ -72,8 +72,8 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY1");
     EXPECT_EQ(pressed(m), std::vector<int>{2});
     EXPECT_EQ(m->StaticText3->text(), "Nil");
-    // Kind 2 has no options window yet: nothing to continue with.
-    EXPECT_FALSE(m->CreateBtn->isEnabled());
+    // Kind 2 has its options window: the user can continue with it.
+    EXPECT_TRUE(m->CreateBtn->isEnabled());
     m->close();
     EXPECT_FALSE(MenuWnd::exists());
 

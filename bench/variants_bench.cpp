@@ -1,0 +1,162 @@
+#include <benchmark/benchmark.h>
+
+#include "model/Globals.h"
+#include "platform/Random.h"
+#include "report/Instruct.h"
+#include "report/PdfPrinting.h"
+#include "report/Renderers.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+void ensureGuiApplication() {
+    if (qGuiApp)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quorvane_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// The words (and clues) of the printing test list, in file order.
+QStringList listLines() {
+    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/data/crossword_clues.txt"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!line.startsWith(u'#') && line.indexOf(u'\t') > 0)
+            out << line;
+    return out;
+}
+
+void freshState() {
+    resetGlobals();
+    globals().applyStartValues();
+    setRandomSource(std::make_unique<SystemRandom>(12345));
+}
+
+// Sixty words of the list (taken round again when it is shorter) in the word-puzzle list.
+void sixtyWordList() {
+    Globals& g = globals();
+    const QStringList lines = listLines();
+    g.fwcnt = lines.isEmpty() ? 0 : 60;
+    for (int k = 1; k <= g.fwcnt; ++k)
+        g.fwords(k) = lines[(k - 1) % lines.size()].section(u'\t', 0, 0);
+}
+
+// The clue-less layout of sixty words in a 25 by 20 grid, as a word list for the kind.
+void BM_CluelessLayoutSixtyWords(benchmark::State& state) {
+    freshState();
+    sixtyWordList();
+    Globals& g = globals();
+    for (auto _ : state) {
+        g.oldxzone = 25;
+        g.oldyzone = 20;
+        g.xzone = g.fxzone = 25;
+        g.yzone = g.fyzone = 20;
+        g.SetCWords();
+        benchmark::DoNotOptimize(g.ftotalwords);
+    }
+    state.counters["placed"] = g.ftotalwords;
+    setRandomSource(nullptr);
+}
+BENCHMARK(BM_CluelessLayoutSixtyWords)->Unit(benchmark::kMicrosecond);
+
+// A crossword of about 25 words typed from the list, as the variants print it.
+void typedCrossword() {
+    Globals& g = globals();
+    g.startpos = 1;
+    for (const QString& line : listLines()) {
+        if (g.totalwords >= 25)
+            break;
+        ++g.wcnt;
+        g.words(g.wcnt) = line.section(u'\t', 0, 0);
+        g.clues(g.wcnt) = line.section(u'\t', 1);
+        g.Setwords();
+    }
+}
+
+void printSettings() {
+    Globals& g = globals();
+    g.titlefont = QStringLiteral("Arial");
+    g.titlesize = 28;
+    g.puzzlefont = QStringLiteral("Arial");
+    g.numbersize = 8;
+    g.PrintLanguage = QStringLiteral("Default");
+    g.printborder = true;
+    g.printfooter = true;
+    g.footer = QStringLiteral("Page *PageNumber*");
+    g.printpuzzle = true;
+    g.printsolution = true;
+    g.solutiontype = 1;
+}
+
+enum Sheet { Communicative = 0, CodeCrackerCurrent = 1, CluelessWordList = 2 };
+
+void setUp(Sheet sheet) {
+    freshState();
+    Globals& g = globals();
+    printSettings();
+    g.cmess = QStringLiteral("Meet me by the old oak tree at noon");
+    g.level = 2;
+    g.hints = 2;
+    switch (sheet) {
+    case Communicative:
+        typedCrossword();
+        g.worksheet = 2;
+        Instruct();
+        g.Communicative = 3;
+        break;
+    case CodeCrackerCurrent:
+        typedCrossword();
+        g.worksheet = 3;
+        g.currentclueless = 1;
+        g.ftotalwords = g.totalwords;
+        g.fxzone = g.xzone;
+        g.fyzone = g.yzone;
+        Instruct();
+        break;
+    case CluelessWordList:
+        sixtyWordList();
+        g.oldxzone = g.xzone;
+        g.oldyzone = g.yzone;
+        g.xzone = g.yzone = g.fxzone = g.fyzone = 15;
+        g.SetCWords();
+        g.worksheet = 3;
+        g.currentclueless = 0;
+        g.Wordlistlines = true;
+        Instruct();
+        break;
+    }
+}
+
+// Each variant's puzzle sheets and answer sheet printed to a PDF file.
+void BM_PrintVariantWithAnswersToPdf(benchmark::State& state) {
+    ensureGuiApplication();
+    setUp(static_cast<Sheet>(state.range(0)));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("variant.pdf"));
+    printPuzzleToPdf(file); // fonts load outside the timed loop
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printPuzzleToPdf(file));
+    state.counters["words"] = globals().worksheet == 2 ? globals().totalwords : globals().ftotalwords;
+    setRandomSource(nullptr);
+}
+BENCHMARK(BM_PrintVariantWithAnswersToPdf)
+    ->ArgName("sheet")
+    ->Arg(Communicative)
+    ->Arg(CodeCrackerCurrent)
+    ->Arg(CluelessWordList)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,165 @@
+// The clue-less crossword's own layout in the second data set: a small crossword built from
+// the word-puzzle list without touching the crossword the user is editing.
+
+#include "model/Globals.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Gives the main crossword its grid size back however the layout ends.
+class GridSizeRestore {
+public:
+    explicit GridSizeRestore(Globals& g) : g_(g) {}
+    ~GridSizeRestore() {
+        g_.xzone = g_.oldxzone;
+        g_.yzone = g_.oldyzone;
+    }
+    GridSizeRestore(const GridSizeRestore&) = delete;
+    GridSizeRestore& operator=(const GridSizeRestore&) = delete;
+
+private:
+    Globals& g_;
+};
+
+bool sameLetter(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+void Globals::SetCWords() {
+    GridSizeRestore restore(*this);
+    ftotalwords = 0;
+    fletter.setAll(QString());
+    const int entries = std::clamp(fwcnt, 0, WordTable<int>::upper());
+    for (int k = 0; k <= entries; ++k) {
+        flist(k).clear();
+        flistd(k) = 0;
+        flistx(k) = 0;
+        flisty(k) = 0;
+    }
+    if (entries < 1 || xzone < 1 || yzone < 1)
+        return;
+
+    // A first word longer than both sides of the grid fits nowhere; the others are tried
+    // at random starts until one fits or the tries run out. With no first word, nothing
+    // else can cross in and the layout stays empty.
+    currword = fwords(1);
+    const int n = static_cast<int>(currword.size());
+    check = 0;
+    if (n > 0 && (n <= xzone || n <= yzone)) {
+        for (int tries = 0; tries < kCluelessFirstWordTries && check != 1; ++tries) {
+            pdir = 1 + static_cast<int>(rng().next() * 2);
+            const int x = 1 + static_cast<int>(rng().next() * xzone / 2);
+            const int y = 1 + static_cast<int>(rng().next() * yzone / 2);
+            Tryfword(x, y);
+        }
+    }
+    if (ftotalwords == 0)
+        return;
+
+    for (int k = 2; k <= entries; ++k) {
+        currword = fwords(k);
+        if (!currword.isEmpty())
+            searchfwords();
+    }
+}
+
+void Globals::searchfwords() {
+    check = 0;
+    const int n = static_cast<int>(currword.size());
+    if (ftotalwords >= WordTable<QString>::upper()) {
+        search = 0;
+        return;
+    }
+    for (int d = ftotalwords; d >= 1; --d) {
+        const int xd = flistx(d);
+        const int yd = flisty(d);
+        const QString& placed = flist(d);
+        for (int e = 1; e <= n; ++e) {
+            const QChar letter = currword.at(e - 1);
+            // Every occurrence of the letter in the placed word, from the left.
+            for (qsizetype at = placed.indexOf(letter, 0, Qt::CaseInsensitive); at >= 0;
+                 at = placed.indexOf(letter, at + 1, Qt::CaseInsensitive)) {
+                const int p = static_cast<int>(at) + 1;
+                int x = 0;
+                int y = 0;
+                if (flistd(d) == 1) {
+                    pdir = 2;
+                    x = xd - (e - 1);
+                    y = yd + p - 1;
+                } else {
+                    pdir = 1;
+                    x = xd + p - 1;
+                    y = yd - (e - 1);
+                }
+                if (x < 1 || x > xzone || y < 1 || y > yzone)
+                    continue;
+                checkFfit(x, y);
+                if (check != 1)
+                    continue;
+                relnum = d;
+                reolet = p;
+                renlet = e + 1;
+                const int dx = pdir == 2 ? 1 : 0;
+                const int dy = pdir == 1 ? 1 : 0;
+                for (int i = 0; i < n; ++i)
+                    fletter(x + i * dx, y + i * dy) = currword.mid(i, 1);
+                ++ftotalwords;
+                flistd(ftotalwords) = pdir;
+                flistx(ftotalwords) = x;
+                flisty(ftotalwords) = y;
+                flist(ftotalwords) = lettercase == 1 ? currword.toUpper() : currword.toLower();
+                return;
+            }
+        }
+    }
+    search = 0;
+}
+
+void Globals::checkFfit(int x, int y) {
+    check = 0;
+    const int n = static_cast<int>(currword.size());
+    const bool down = pdir == 1;
+    const int dx = down ? 0 : 1;
+    const int dy = down ? 1 : 0;
+    auto inside = [this](int cx, int cy) { return cx >= 1 && cx <= xzone && cy >= 1 && cy <= yzone; };
+    auto filled = [&](int cx, int cy) { return inside(cx, cy) && !fletter(cx, cy).isEmpty(); };
+
+    if (n == 0 || x < 1 || y < 1)
+        return;
+    // The whole word inside the grid.
+    if (down ? y + n - 1 > yzone : x + n - 1 > xzone)
+        return;
+    // Nothing just before it.
+    if (filled(x - dx, y - dy))
+        return;
+    // Letters beside the word only where it crosses.
+    for (int i = 0; i < n; ++i) {
+        const int cx = x + i * dx;
+        const int cy = y + i * dy;
+        const bool crossing = sameLetter(fletter(cx, cy), currword.mid(i, 1));
+        if (!crossing && (filled(cx - dy, cy - dx) || filled(cx + dy, cy + dx)))
+            return;
+    }
+    // Each cell free or its own letter; never two crossings in a row.
+    for (int i = 0; i < n; ++i) {
+        const int cx = x + i * dx;
+        const int cy = y + i * dy;
+        const QString& cell = fletter(cx, cy);
+        if (cell.isEmpty())
+            continue;
+        if (!sameLetter(cell, currword.mid(i, 1)))
+            return;
+        if (filled(cx + dx, cy + dy))
+            return;
+    }
+    // Nothing just after it.
+    if (filled(x + n * dx, y + n * dy))
+        return;
+    check = 1;
+}
+
+} // namespace qv

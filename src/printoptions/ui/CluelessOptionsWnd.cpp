@@ -1,0 +1,319 @@
+#include "printoptions/ui/CluelessOptionsWnd.h"
+
+#include "controls/ui/SelectAllField.h"
+#include "model/ErrorReport.h"
+#include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/PrintStarter.h"
+#include "report/Instruct.h"
+#include "text/App.h"
+#include "text/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+QPointer<PrintCluelessWnd> cluelessWnd;
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// The clue-less grid laid out from a word list is this many cells a side.
+constexpr int kCluelessSide = 15;
+
+} // namespace
+
+QString PrintCluelessWnd::levelNote(int level) {
+    Globals& g = globals();
+    g.instructions = g.message ? App::kInstruct4(g.PrintLanguage) : App::kInstruct5(g.PrintLanguage);
+    return g.instructions + QLatin1Char(' ') + App::kLevel(g.PrintLanguage) + QLatin1Char(' ') + QString::number(level);
+}
+
+PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : OptionsSheet(parent) {
+    setWindowTitle(App::kCluelessTitle());
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(563, 471);
+    CreateControls();
+}
+
+void PrintCluelessWnd::CreateControls() {
+    const QFont plain = optionFont(kArial, 12);
+    const QFont bold = optionFont(kArial, 12, true);
+    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QCheckBox(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QRadioButton(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* g = named(new QGroupBox(caption, this), name);
+        g->setFont(bold);
+        placeInWindow(g, l, t, w, h);
+        return g;
+    };
+    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* b = named(new QPushButton(caption, this), name);
+        b->setFont(plain);
+        b->setAutoDefault(false);
+        placeInWindow(b, l, t, w, h);
+        return b;
+    };
+    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
+        auto* s = named(new QLabel(text, this), name);
+        s->setFont(font);
+        s->setTextInteractionFlags(Qt::NoTextInteraction);
+        placeInWindow(s, l, t, w, h);
+        return s;
+    };
+
+    CancelBtn = button("CancelBtn", App::kCancel(), 374, 431, 90, 22);
+    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), 27, 16, 510, 49);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    OKBtn = button("OKBtn", App::kManualOK(), 474, 431, 69, 22);
+    OKBtn->setDefault(true);
+    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, 69, 442, 18);
+    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, 116, 442, 18);
+    EditField1 = named(new SelectAllField(this), "EditField1");
+    EditField1->setFont(plain);
+    EditField1->setMaxLength(32);
+    placeInWindow(EditField1, 20, 88, 523, 22);
+    EditField1->installEventFilter(this);
+    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
+    EditField2->setFont(plain);
+    placeInWindow(EditField2, 20, 135, 523, 44);
+
+    GroupBox1 = group("GroupBox1", App::kHintsShow(), 374, 259, 168, 121);
+    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 394, 281, 128, 21);
+    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 394, 304, 128, 20);
+    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 394, 328, 128, 20);
+    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 394, 352, 128, 20);
+
+    GroupBox2 = group("GroupBox2", App::kLevel(), 193, 259, 164, 121);
+    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kLevel1(), 207, 281, 130, 20);
+    RadioButton4->setChecked(true);
+    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kLevel2(), 207, 304, 119, 19);
+    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kLevel3(), 207, 326, 119, 20);
+    RadioButton7 = radio(GroupBox2, "RadioButton7", App::kLevel4(), 207, 349, 119, 20);
+
+    GroupBox3 = group("GroupBox3", App::kPuzzle(), 21, 259, 154, 185);
+    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
+    PopupMenu1->setFont(plain);
+    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    PopupMenu1->setCurrentIndex(0);
+    placeInWindow(PopupMenu1, 43, 281, 116, 22);
+    CheckBox3 = check(GroupBox3, "CheckBox3", App::kMessage(), 43, 313, 116, 20);
+    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 43, 337, 116, 20);
+    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 43, 362, 116, 20);
+    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 43, 387, 116, 20);
+    DateCB = check(GroupBox3, "DateCB", App::kName(), 43, 412, 107, 20);
+    DateCB->setToolTip(App::kName1());
+    EditField3 = named(new LimitedTextArea(78, this), "EditField3");
+    EditField3->setFont(plain);
+    placeInWindow(EditField3, 20, 209, 523, 44);
+    StaticText4 = label("StaticText4", App::kCluelessTitle1(), bold, 22, 189, 442, 18);
+
+    auto onSelected = [this](QRadioButton* b, const std::function<void()>& handler) {
+        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    };
+    auto onToggled = [this](QCheckBox* b, void (PrintCluelessWnd::*handler)()) {
+        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
+    onSelected(RadioButton1, [] { globals().hints = 1; });
+    onSelected(RadioButton2, [] { globals().hints = 2; });
+    onSelected(RadioButton3, [] { globals().hints = 3; });
+    onSelected(RadioButton14, [] { globals().hints = 0; });
+    onSelected(RadioButton4, [this] { chooseLevel(1); });
+    onSelected(RadioButton5, [this] { chooseLevel(2); });
+    onSelected(RadioButton6, [this] { chooseLevel(3); });
+    onSelected(RadioButton7, [this] { chooseLevel(4); });
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCluelessWnd::PopupMenu1_Change);
+    onToggled(CheckBox3, &PrintCluelessWnd::CheckBox3_Action);
+    onToggled(CheckBox1, &PrintCluelessWnd::CheckBox1_Action);
+    onToggled(CheckBox5, &PrintCluelessWnd::CheckBox5_Action);
+    onToggled(ColourBtn, &PrintCluelessWnd::ColourBtn_Action);
+    onToggled(DateCB, &PrintCluelessWnd::DateCB_Action);
+
+    QWidget* order[] = {CancelBtn,    OKBtn,        EditField1,   EditField2,   RadioButton1, RadioButton2,
+                        RadioButton3, RadioButton14, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
+                        PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,    ColourBtn,    DateCB,
+                        EditField3};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
+    // Return and Enter in the title field neither type anything nor press OK.
+    if (watched == EditField1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return OptionsSheet::eventFilter(watched, event);
+}
+
+void PrintCluelessWnd::Event_Open() {
+    Globals& g = globals();
+    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    Instruct();
+    saveSwitches();
+    if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
+        PopupMenu1->setCurrentIndex(g.blackouts);
+    switch (g.level) {
+    case 1:
+        RadioButton4->setChecked(true);
+        break;
+    case 2:
+        RadioButton5->setChecked(true);
+        break;
+    case 3:
+        RadioButton6->setChecked(true);
+        break;
+    case 4:
+        RadioButton7->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
+    CheckBox3->setChecked(g.printclues);
+    CheckBox1->setChecked(g.printborder);
+    if (CheckBox1->isChecked())
+        DateCB->setChecked(true);
+    ColourBtn->setChecked(g.printpuzzcolour);
+    CheckBox5->setChecked(g.printsolution);
+    EditField1->setText(g.Puzzletitle);
+    EditField2->setTextFromProgram(g.instructions);
+    EditField3->setTextFromProgram(g.cmess);
+}
+
+void PrintCluelessWnd::chooseLevel(int level) {
+    globals().level = level;
+    EditField2->setTextFromProgram(levelNote(level));
+}
+
+void PrintCluelessWnd::PopupMenu1_Change() {
+    if (PopupMenu1->currentIndex() >= 0)
+        globals().blackouts = PopupMenu1->currentIndex();
+}
+
+void PrintCluelessWnd::CheckBox3_Action() {
+    Globals& g = globals();
+    g.printclues = CheckBox3->isChecked();
+    g.message = CheckBox3->isChecked();
+}
+
+void PrintCluelessWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
+
+void PrintCluelessWnd::CheckBox5_Action() {
+    Globals& g = globals();
+    if (CheckBox5->isChecked()) {
+        g.printsolution = true;
+        g.printpuzzle = true;
+    } else {
+        g.printsolution = false;
+    }
+    g.solution = 0;
+}
+
+void PrintCluelessWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
+void PrintCluelessWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
+
+void PrintCluelessWnd::OKBtn_Action() {
+    Globals& g = globals();
+    g.Puzzletitle = EditField1->text();
+    g.Wordlistlines = false;
+    g.instructions = instructionsFromArea(EditField2->toPlainText());
+    g.message = CheckBox3->isChecked();
+    g.cmess = EditField3->toPlainText();
+    if (g.level == 0)
+        g.level = 1;
+    g.printborder = CheckBox1->isChecked();
+    // The name line follows the box as the user sees it.
+    g.PrintDate = DateCB->isChecked();
+    g.oldxzone = g.xzone;
+    g.oldyzone = g.yzone;
+    QWidget* window = parentWidget();
+    const int kind = openedKind();
+    dispose();
+    if (kind > 0)
+        g.worksheet = kind;
+    // A failure of the layout or the print job is reported here: nothing may leave a
+    // handler for the event loop. The crossword's grid size comes back either way.
+    try {
+        if (g.currentclueless != 0) {
+            g.fxzone = g.xzone;
+            g.fyzone = g.yzone;
+        } else {
+            g.xzone = g.yzone = g.fxzone = g.fyzone = kCluelessSide;
+            g.SetCWords();
+        }
+        if (g.ftotalwords > 0) {
+            g.preview = 0;
+            startPrintReport(window);
+        } else {
+            MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
+        }
+    } catch (...) {
+        g.xzone = g.oldxzone;
+        g.yzone = g.oldyzone;
+        HandleMyError(std::current_exception());
+    }
+}
+
+void PrintCluelessWnd::CancelBtn_Action() {
+    globals().ButtonPressed = QStringLiteral("Cancel");
+    cancelAndClose();
+}
+
+PrintCluelessWnd* PrintCluelessWnd::instance() {
+    if (!cluelessWnd)
+        cluelessWnd = new PrintCluelessWnd(nullptr);
+    return cluelessWnd;
+}
+
+PrintCluelessWnd* PrintCluelessWnd::instanceOn(QWidget* parent) {
+    if (!cluelessWnd) {
+        cluelessWnd = new PrintCluelessWnd(parent);
+    } else if (cluelessWnd->parentWidget() != parent && !cluelessWnd->isVisible()) {
+        cluelessWnd->setParent(parent, cluelessWnd->windowFlags());
+    }
+    return cluelessWnd;
+}
+
+bool PrintCluelessWnd::exists() { return !cluelessWnd.isNull(); }
+
+void PrintCluelessWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+void PrintCluelessWnd::dispose() {
+    if (cluelessWnd == this)
+        cluelessWnd = nullptr;
+    OptionsSheet::dispose();
+}
+
+} // namespace qv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "printoptions/ui/OptionsSheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
+
+// The print options window of the clue-less crossword (code cracker): title, instructions,
+// secret message, hint letters, level, grid style and page switches. Each option control
+// writes its shared setting the moment it changes; a level also refills the instructions
+// with their level note. OK stores the texts, lays the puzzle out anew from the word list
+// (unless it is made from the current crossword) and starts the print report once the
+// window has closed, or says there is nothing to print; Cancel puts back the four page
+// switches saved at opening and returns to the standard crossword.
+class PrintCluelessWnd : public OptionsSheet {
+    Q_OBJECT
+public:
+    static PrintCluelessWnd* instance();
+    static bool exists();
+    static PrintCluelessWnd* instanceOn(QWidget* parent);
+    // Shown as a sheet on `parent` until OK or Cancel closes it.
+    static void showModal(QWidget* parent);
+
+    // The instructions a level shows: the kind's instructions for the Message choice, a
+    // blank, the word for level and the level's number, in the print language. The shared
+    // instructions become the kind's instructions without the note.
+    static QString levelNote(int level);
+
+    void Event_Open() override;
+
+    QPushButton* CancelBtn = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    SelectAllField* EditField1 = nullptr;
+    LimitedTextArea* EditField2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton14 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* ColourBtn = nullptr;
+    QCheckBox* DateCB = nullptr;
+    LimitedTextArea* EditField3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+
+protected:
+    QPushButton* cancelButton() const override { return CancelBtn; }
+    void dispose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit PrintCluelessWnd(QWidget* parent);
+    void CreateControls();
+
+    void chooseLevel(int level);
+    void OKBtn_Action();
+    void CancelBtn_Action();
+    void PopupMenu1_Change();
+    void CheckBox3_Action();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void ColourBtn_Action();
+    void DateCB_Action();
+};
+
+} // namespace qv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "printoptions/ui/OptionsSheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
+
+// The print options window of the communicative crossword: title, the partner instructions,
+// grid style, page switches and which answer sets to print (across on one sheet, down on
+// the other, or both). Each option control writes its shared setting the moment it changes;
+// OK stores the texts, the answer sets and the name line, checks the title against the title
+// size and starts the print report once the window has closed; Cancel puts back the four
+// page switches saved at opening and returns to the standard crossword.
+class PrintCommWnd : public OptionsSheet {
+    Q_OBJECT
+public:
+    // The single instance, built with its controls when none exists.
+    static PrintCommWnd* instance();
+    static bool exists();
+    // The instance for a window to be shown on `parent`.
+    static PrintCommWnd* instanceOn(QWidget* parent);
+    // Shown as a sheet on `parent` until OK or Cancel closes it.
+    static void showModal(QWidget* parent);
+
+    // The grid-style pop-up's rows and the codes they stand for.
+    static int styleOfRow(int row);
+    static int rowOfStyle(int blackouts);
+    // The answer sets the two boxes ask for: 1 across, 2 down, 3 both, 0 none.
+    static int answerSets(bool across, bool down);
+
+    void Event_Open() override;
+
+    QPushButton* CancelBtn = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    SelectAllField* EditField1 = nullptr;
+    LimitedTextArea* EditField2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* ColourBtn = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;
+    QFrame* Separator1 = nullptr;
+    QCheckBox* DateCB = nullptr;
+
+protected:
+    QPushButton* cancelButton() const override { return CancelBtn; }
+    void dispose() override;
+
+private:
+    explicit PrintCommWnd(QWidget* parent);
+    void CreateControls();
+
+    void OKBtn_Action();
+    void CancelBtn_Action();
+    void PopupMenu1_Change();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void ColourBtn_Action();
+    void CheckBox6_Action();
+    void DateCB_Action();
+};
+
+} // namespace qv

@@ -1,0 +1,439 @@
+#include "render/variants/CodeCracker.h"
+
+#include "model/Globals.h"
+#include "platform/DrawingSurface.h"
+#include "render/crossword/CrosswordGrid.h"
+#include "render/crossword/SheetStyle.h"
+#include "render/variants/LetterCode.h"
+#include "report/Page.h"
+#include "text/App.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+using namespace sheetstyle;
+
+const QString kTimes = QStringLiteral("Times");
+const QString kArial = QStringLiteral("Arial");
+constexpr int kMessageBoxes = 78;
+
+void setFont(DrawingSurface& g, const QString& name, double size) {
+    g.textStyle.font = name;
+    g.textStyle.size = size;
+}
+
+QColor puzzleColour(const Globals& gl) { return gl.printpuzzcolour ? gl.PuzzleColour : kBlack; }
+
+int placedCount(int count) { return std::clamp(count, 0, WordTable<int>::upper()); }
+
+// A new code and the entries its puzzle sheet reveals, from the placed words of the second
+// data set.
+void makeCode(Globals& gl) {
+    CodeTables& t = codeTables();
+    clearLetterCode(t, gl.solet);
+    markLettersUsed(gl.flist, placedCount(gl.ftotalwords), t);
+    drawLetterCode(t, gl.solet);
+    revealCodeEntries(gl.level, t, gl.solet);
+}
+
+// Whether the hint rule prints a cell's letter.
+bool showsHint(int hints, int clueNumber, const QString& letter, bool firstLetterAlsoFour) {
+    const bool vowel = kVowels.contains(letter.toUpper()) && letter.size() == 1;
+    switch (hints) {
+    case 1:
+        return clueNumber > 0;
+    case 4:
+        return firstLetterAlsoFour && clueNumber > 0;
+    case 2:
+        return vowel;
+    case 3:
+        return !vowel;
+    default:
+        return false;
+    }
+}
+
+QString shownLetter(const Globals& gl, const QString& letter) { return gl.lettercase == 1 ? letter : letter.toLower(); }
+
+// The 78 message boxes, three rows of 26 from `left`, with the code number of each message
+// character in the first 78; `withLetters` adds the decoded letter.
+void drawMessageBoxes(DrawingSurface& g, const Globals& gl, int left, int top, int rowStep, bool withLetters) {
+    g.colour = kBlack;
+    int m = 0;
+    for (int r = 0; r < 3; ++r) {
+        const int y = top + rowStep * r;
+        for (int c = 0; c < 26; ++c) {
+            const int x = left + 19 * c;
+            g.drawRect(x, y, 20, 23);
+            ++m;
+            if (m > gl.cmess.size() || m > kMessageBoxes)
+                continue;
+            const int n = codeNumberOfMessageChar(gl.cmess.at(m - 1), gl.solet);
+            if (n == 0)
+                continue;
+            g.textStyle.size = 6;
+            g.drawString(QString::number(n), x + 2, y + 7);
+            if (withLetters) {
+                g.textStyle.size = 12;
+                g.drawString(codeLetter(n, gl.solet), x + 6, y + 19);
+                g.textStyle.size = 6;
+            }
+        }
+    }
+}
+
+// The picture of the background block, grey when printing in black and white.
+QImage blockPicture(const Globals& gl) { return gl.printpuzzcolour ? gl.Clipart : greyCopy(gl.Clipart); }
+
+} // namespace
+
+// --- Made from the current crossword ----------------------------------------------------
+
+void DrawCurrentClueless(Page& page, DrawingSurface& g) {
+    Globals& gl = globals();
+    gl.scalecrossx = 1.0;
+    gl.scalecrossy = 1.0;
+    for (int c = 1; c <= CellArray<QString>::upper1(); ++c)
+        for (int r = 1; r <= CellArray<QString>::upper2(); ++r)
+            gl.fletter(c, r) = gl.letter(c, r) == kMarker ? QString() : gl.letter(c, r);
+    const int words = placedCount(gl.ftotalwords);
+    for (int k = 1; k <= words; ++k) {
+        gl.flist(k) = gl.list(k);
+        gl.flistd(k) = gl.listd(k);
+        gl.flistx(k) = gl.listx(k);
+        gl.flisty(k) = gl.listy(k);
+    }
+    gl.cluefnum();
+    makeCode(gl);
+    const CodeTables& t = codeTables();
+
+    const int L = page.PrintAreaLeft();
+    const int T = page.PrintAreaTop();
+    const int W = page.PrintAreaWidth();
+    const int C = page.CurrentLine;
+
+    g.colour = kBlack;
+    setFont(g, kTimes, 14);
+    g.drawString(App::kWSCodeCracker(gl.PrintLanguage), L + 20, T + 550);
+    if (!gl.cmess.isEmpty())
+        g.drawString(App::kWSCodeCracker1(gl.PrintLanguage), L + 20, T + 630);
+
+    const int X0 = cut((W - 494) / 2.0 + L);
+    setFont(g, kTimes, 12);
+    for (int m = 1; m <= 26; ++m) {
+        const int x = X0 + 19 * (m - 1);
+        g.drawRect(x, T + 557, 20, 21);
+        const QString number = QString::number(m);
+        g.drawString(number, x + cut((20 - g.stringWidth(number)) / 2), T + 570);
+        g.drawRect(x, T + 577, 20, 21);
+        if (t.level2(m) != 0) {
+            const QString letter = codeLetter(m, gl.solet);
+            g.drawString(letter, x + cut((20 - g.stringWidth(letter)) / 2), T + 590);
+        }
+    }
+
+    setFont(g, kArial, 6);
+    if (!gl.cmess.isEmpty())
+        drawMessageBoxes(g, gl, X0, T + 640, 22, false);
+
+    const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
+    const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
+    const int GX = cut((W - (19.0 * xzone + 5)) / 2 + L);
+    const int GY = C - 20 + (440 - 22 * yzone) / 2;
+
+    if (gl.newbmp == 1 && gl.blackouts != 1) {
+        const QRectF block(GX - 5, GY - 5, 19 * xzone + 15, 21 * yzone + 10);
+        if (gl.blackouts == 2) {
+            g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
+            g.fillRect(block.x(), block.y(), block.width(), block.height());
+            g.drawRect(block.x(), block.y(), block.width(), block.height());
+        } else {
+            if (!gl.Clipart.isNull())
+                g.drawPicture(blockPicture(gl), block);
+            g.colour = kBlack;
+            g.penWidth = g.penHeight = 1;
+            g.drawRect(block.x(), block.y(), block.width(), block.height());
+        }
+        g.colour = kBlack;
+        g.penWidth = g.penHeight = 1;
+    }
+
+    g.textStyle.underline = false;
+    setFont(g, kArial, 6);
+    const QColor frame = puzzleColour(gl);
+    for (int j = 1; j <= yzone; ++j) {
+        for (int i = 1; i <= xzone; ++i) {
+            const int x = GX + 19 * (i - 1);
+            const int y = GY + 21 * (j - 1);
+            const QString& letter = gl.fletter(i, j);
+            if (!letter.isEmpty()) {
+                if (gl.blackouts == 0) {
+                    g.colour = kBlack;
+                    g.fillRect(x + 3, y + 3, 20, 22);
+                }
+                setFont(g, kArial, 6);
+                g.colour = kWhite;
+                g.fillRect(x, y, 20, 22);
+                g.colour = frame;
+                g.drawRect(x, y, 20, 22);
+                if (const int n = codeNumberOfLetter(letter, gl.solet))
+                    g.drawString(QString::number(n), x + 2, y + 7);
+                if (showsHint(gl.hints, gl.clnum(i, j), letter, false)) {
+                    setFont(g, gl.puzzlefont, 12);
+                    g.drawString(shownLetter(gl, letter), x + cut((20 - g.stringWidth(letter)) / 2), y + 18);
+                }
+            } else if (gl.blackouts == 1) {
+                g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
+                g.fillRect(x, y, 20, 22);
+                g.colour = frame;
+                g.drawRect(x, y, 20, 22);
+            } else if (gl.blackouts == 2) {
+                g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
+                g.fillRect(x, y, 20, 22);
+                g.drawRect(x, y, 20, 22);
+            }
+        }
+    }
+    setFont(g, kTimes, 14);
+    g.colour = kBlack;
+}
+
+void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
+    const Globals& gl = globals();
+    const double S = g.width();
+    const int L = page.PrintAreaLeft();
+    const int A = page.PrintAreaWidth();
+
+    g.colour = kBlack;
+    setFont(g, kTimes, 14);
+    g.drawString(App::kWSCodeCracker(gl.PrintLanguage), 20, 550);
+
+    const int X0 = cut((S - 520) / 2);
+    for (int n = 1; n <= 26; ++n) {
+        const int x = X0 + 19 * (n - 1);
+        setFont(g, kTimes, 12);
+        g.drawRect(x, 557, 20, 21);
+        const QString number = QString::number(n);
+        g.drawString(number, x + (20 - g.stringWidth(number)) / 2, 570);
+        g.drawRect(x, 577, 20, 21);
+        setFont(g, kArial, 12);
+        const QString letter = codeLetter(n, gl.solet);
+        g.drawString(letter, x + (20 - g.stringWidth(letter)) / 2, 590);
+    }
+    if (!gl.cmess.isEmpty()) {
+        setFont(g, kTimes, 14);
+        g.drawString(App::kWSCodeCracker2(gl.PrintLanguage), 20, 630);
+    }
+    setFont(g, kArial, 6);
+    if (!gl.cmess.isEmpty())
+        drawMessageBoxes(g, gl, X0, 640, 22, true);
+
+    const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
+    const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
+    const int GX = cut(L + (A - (19.0 * xzone + 5)) / 2);
+    const int GY = 90 + cut((440 - 22.0 * yzone) / 2);
+    g.textStyle.underline = false;
+    setFont(g, kArial, 6);
+    for (int j = 1; j <= yzone; ++j) {
+        for (int i = 1; i <= xzone; ++i) {
+            const QString& c = gl.fletter(i, j);
+            if (c.isEmpty())
+                continue;
+            const int x = GX + 19 * (i - 1);
+            const int y = GY + 20 * (j - 1);
+            g.colour = kBlack;
+            g.drawRect(x, y, 20, 21);
+            if (const int n = codeNumberOfLetter(c, gl.solet)) {
+                g.textStyle.size = 6;
+                g.drawString(QString::number(n), x + 2, y + 7);
+                g.textStyle.size = 12;
+                g.drawString(shownLetter(gl, c), x + (19 - g.stringWidth(c)) / 2, y + 18);
+            } else if (c == kHyphen) {
+                g.textStyle.size = 12;
+                g.drawString(c, x + (19 - g.stringWidth(c)) / 2, y + 18);
+            }
+        }
+    }
+}
+
+// --- Laid out from a word list ----------------------------------------------------------
+
+void DrawClueless(DrawingSurface& g) {
+    Globals& gl = globals();
+    gl.scalecrossx = 1.0;
+    gl.scalecrossy = 1.0;
+    gl.cluefnum();
+    makeCode(gl);
+    const CodeTables& t = codeTables();
+    const double W = g.width();
+
+    g.colour = kBlack;
+    setFont(g, kTimes, 14);
+    g.drawString(App::kWSCodeCracker(gl.PrintLanguage), 20, 530);
+    if (!gl.cmess.isEmpty())
+        g.drawString(App::kWSCodeCracker1(gl.PrintLanguage), 20, 610);
+
+    const int left = cut((W - 501) / 2);
+    setFont(g, kTimes, 12);
+    for (int n = 1; n <= 26; ++n) {
+        const int x = left + 19 * (n - 1);
+        g.drawRect(x, 537, 20, 21);
+        const QString number = QString::number(n);
+        g.drawString(number, x + (20 - g.stringWidth(number)) / 2, 550);
+        g.drawRect(x, 557, 20, 21);
+        if (t.level2(n) != 0) {
+            const QString letter = codeLetter(n, gl.solet);
+            g.drawString(letter, x + (20 - g.stringWidth(letter)) / 2, 570);
+        }
+    }
+
+    setFont(g, kArial, 6);
+    if (!gl.cmess.isEmpty())
+        drawMessageBoxes(g, gl, left, 620, 23, false);
+
+    const int gx = cut((W - 285) / 2);
+    const int gy = 135;
+    setFont(g, kTimes, 12);
+    g.textStyle.underline = true;
+    g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    if (gl.Wordlistlines) {
+        const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+        g.drawString(heading, 35, gy - 15);
+        g.drawString(heading, W - 100, gy - 15);
+    }
+
+    if (gl.newbmp == 1 && gl.blackouts != 1) {
+        const double w = gl.blackouts == 0 ? 300 : 295;
+        const double h = gl.blackouts == 0 ? 345 : 340;
+        if (!gl.Clipart.isNull())
+            g.drawPicture(gl.Clipart, QRectF(gx - 5, gy + 5, w, h));
+        g.colour = kBlack;
+        g.penWidth = g.penHeight = 2;
+        g.drawRect(gx - 5, gy - 5, w, h);
+        g.penWidth = g.penHeight = 1;
+    }
+
+    g.textStyle.underline = false;
+    setFont(g, kArial, 6);
+    const QColor frame = puzzleColour(gl);
+    const int columns = std::clamp(gl.fxzone, 0, CellArray<QString>::upper1());
+    const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
+    int y = gy;
+    for (int row = 1; row <= rows; ++row) {
+        g.colour = frame;
+        int x = gx;
+        for (int column = 1; column <= columns; ++column, x += 19) {
+            const QString& letter = gl.fletter(column, row);
+            if (!letter.isEmpty()) {
+                if (gl.blackouts != 3) {
+                    g.colour = kWhite;
+                    g.fillRect(x + 4, y + 4, 20, 22);
+                }
+                if (gl.blackouts == 0) {
+                    g.colour = kBlack;
+                    g.fillRect(x + 4, y + 4, 20, 22);
+                }
+                setFont(g, kArial, 6);
+                g.colour = kWhite;
+                g.fillRect(x, y, 20, 22);
+                g.colour = frame;
+                g.drawRect(x, y, 20, 22);
+                if (const int n = codeNumberOfLetter(letter, gl.solet))
+                    g.drawString(QString::number(n), x + 2, y + 7);
+                if (showsHint(gl.hints, gl.clnum(column, row), letter, true)) {
+                    setFont(g, gl.puzzlefont, 12);
+                    g.drawString(shownLetter(gl, letter), x + (19 - g.stringWidth(letter)) / 2, y + 18);
+                }
+            } else if (gl.blackouts == 1) {
+                g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
+                g.fillRect(x, y, 20, 22);
+                g.colour = frame;
+                g.drawRect(x, y, 20, 22);
+            } else if (gl.blackouts == 2) {
+                g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
+                g.fillRect(x, y, 20, 22);
+                g.drawRect(x, y, 20, 22);
+            }
+        }
+        g.colour = kBlack;
+        y += 21;
+        if (gl.Wordlistlines) {
+            g.drawLine(15, y, 115, y);
+            g.drawLine(W - 115, y, W - 15, y);
+        }
+    }
+    setFont(g, kTimes, 14);
+}
+
+void DrawCluelessSol(DrawingSurface& g) {
+    const Globals& gl = globals();
+    const double W = g.width();
+
+    g.colour = kBlack;
+    setFont(g, kTimes, 14);
+    g.drawString(App::kWSCodeCracker(gl.PrintLanguage), 20, 530);
+
+    const int left = cut((W - 520) / 2);
+    for (int n = 1; n <= 26; ++n) {
+        const int x = left + 19 * (n - 1);
+        setFont(g, kTimes, 12);
+        g.drawRect(x, 537, 20, 21);
+        const QString number = QString::number(n);
+        g.drawString(number, x + cut((20 - g.stringWidth(number)) / 2), 550);
+        g.drawRect(x, 557, 20, 21);
+        setFont(g, kArial, 12);
+        const QString letter = codeLetter(n, gl.solet);
+        g.drawString(letter, x + cut((20 - g.stringWidth(letter)) / 2), 570);
+    }
+    if (!gl.cmess.isEmpty()) {
+        setFont(g, kTimes, 14);
+        g.drawString(App::kWSCodeCracker2(gl.PrintLanguage), 20, 610);
+    }
+    setFont(g, kArial, 6);
+    if (!gl.cmess.isEmpty())
+        drawMessageBoxes(g, gl, left, 620, 22, true);
+
+    const int columns = std::clamp(gl.fxzone, 0, CellArray<QString>::upper1());
+    const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
+    const int gx = cut((W - 285) / 2);
+    const int gy = cut((20 - rows) * 24 / 2.0 + 95);
+    setFont(g, kTimes, 12);
+    g.textStyle.underline = true;
+    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    g.drawString(heading, 15, gy);
+    g.drawString(heading, W - 115, gy);
+    g.textStyle.underline = false;
+    setFont(g, kArial, 6);
+
+    // Only the placed words are listed, two beside each row.
+    const int placed = placedCount(gl.ftotalwords);
+    int y = gy;
+    for (int row = 1; row <= rows; ++row) {
+        int x = gx;
+        for (int column = 1; column <= columns; ++column, x += 19) {
+            const QString& letter = gl.fletter(column, row);
+            if (letter.isEmpty())
+                continue;
+            g.drawRect(x, y, 20, 23);
+            if (const int n = codeNumberOfLetter(letter, gl.solet)) {
+                g.textStyle.size = 6;
+                g.drawString(QString::number(n), x + 2, y + 7);
+            }
+            g.textStyle.size = 12;
+            g.drawString(shownLetter(gl, letter), x + cut((19 - g.stringWidth(letter)) / 2), y + 18);
+            g.textStyle.size = 6;
+        }
+        y += 22;
+        setFont(g, kArial, 12);
+        if (2 * row - 1 <= placed)
+            g.drawString(gl.flist(2 * row - 1), 15, y);
+        if (2 * row <= placed)
+            g.drawString(gl.flist(2 * row), W - 115, y);
+        setFont(g, kArial, 6);
+    }
+}
+
+} // namespace qv

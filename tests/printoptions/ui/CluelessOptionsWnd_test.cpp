@@ -1,0 +1,242 @@
+#include "printoptions/ui/CluelessOptionsWnd.h"
+
+#include "controls/ui/SelectAllField.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/PrintOptionsFixture.h"
+#include "text/App.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class CluelessOptionsTest : public PrintOptionsFixture {
+protected:
+    CluelessOptionsTest() {
+        g.worksheet = 3;
+        g.xzone = 25;
+        g.yzone = 20;
+    }
+    ~CluelessOptionsTest() override {
+        if (PrintCluelessWnd::exists())
+            PrintCluelessWnd::instance()->close();
+        flushDeletes();
+    }
+    PrintCluelessWnd* open() {
+        PrintCluelessWnd* w = PrintCluelessWnd::instanceOn(mainWindow.get());
+        w->Event_Open();
+        return w;
+    }
+    // A word list as the word source leaves it for a clue-less crossword made from a file.
+    void wordList(const QStringList& words) {
+        g.currentclueless = 0;
+        g.fwcnt = static_cast<int>(words.size());
+        for (int i = 0; i < g.fwcnt; ++i)
+            g.fwords(i + 1) = words[i];
+    }
+    static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+};
+
+TEST_F(CluelessOptionsTest, ControlsOfTheWindow) {
+    PrintCluelessWnd* w = open();
+    EXPECT_EQ(w->windowTitle(), "Clueless Printing Options");
+    EXPECT_EQ(w->size(), QSize(563, 471));
+    EXPECT_EQ(inWindow(w->OKBtn), QRect(474, 431, 69, 22));
+    EXPECT_EQ(inWindow(w->GroupBox3), QRect(21, 259, 154, 185));
+    EXPECT_EQ(inWindow(w->RadioButton7), QRect(207, 349, 119, 20));
+    EXPECT_EQ(inWindow(w->EditField3), QRect(20, 209, 523, 44));
+    EXPECT_EQ(w->GroupBox1->title(), "Hints - Show...");
+    EXPECT_EQ(w->GroupBox2->title(), "Level");
+    EXPECT_EQ(w->PopupMenu1->count(), 4);
+    EXPECT_EQ(w->StaticText4->text(), "Enter your Secret Message here.");
+    EXPECT_EQ(w->EditField3->limit(), 78);
+    EXPECT_EQ(w->EditField1->text(), "Clueless Crossword");
+}
+
+// A level fills the instructions area with the kind's instructions and a level note, in
+// the print language; what the user typed there is replaced.
+TEST_F(CluelessOptionsTest, LevelNoteTexts) {
+    struct Case {
+        bool message;
+        int level;
+        QString expected;
+    } cases[] = {
+        {false, 4, App::kInstruct5() + " Level 4"},
+        {true, 1, App::kInstruct4() + " Level 1"},
+    };
+    ASSERT_TRUE(App::kInstruct5().endsWith(' '));
+    for (const Case& c : cases) {
+        g.message = c.message;
+        g.printclues = c.message;
+        g.level = c.level == 1 ? 2 : 1;
+        PrintCluelessWnd* w = open();
+        w->EditField2->setTextFromProgram("typed by the user");
+        QRadioButton* buttons[] = {w->RadioButton4, w->RadioButton5, w->RadioButton6, w->RadioButton7};
+        buttons[c.level - 1]->click();
+        EXPECT_EQ(w->EditField2->toPlainText(), c.expected);
+        EXPECT_EQ(g.level, c.level);
+        EXPECT_EQ(g.instructions, c.message ? App::kInstruct4() : App::kInstruct5());
+        w->CancelBtn->click();
+        flushDeletes();
+        g.worksheet = 3;
+    }
+    g.PrintLanguage = QStringLiteral("fr");
+    g.message = false;
+    g.printclues = false;
+    g.level = 1;
+    PrintCluelessWnd* w = open();
+    w->RadioButton6->click();
+    EXPECT_EQ(w->EditField2->toPlainText(),
+              App::kInstruct5("fr") + " " + App::kLevel("fr") + " 3");
+}
+
+TEST_F(CluelessOptionsTest, OkLaysTheWordListOutAndGivesTheCrosswordItsSize) {
+    wordList({"CAT", "TOE", "TEA"});
+    g.level = 0;
+    PrintCluelessWnd* w = open();
+    w->EditField3->setTextFromProgram("Meet\nat noon");
+    w->OKBtn->click();
+    flushDeletes();
+    EXPECT_FALSE(PrintCluelessWnd::exists());
+    EXPECT_GE(g.ftotalwords, 2);
+    EXPECT_EQ(g.fxzone, 15);
+    EXPECT_EQ(g.fyzone, 15);
+    EXPECT_EQ(g.xzone, 25);
+    EXPECT_EQ(g.yzone, 20);
+    EXPECT_EQ(g.level, 1);
+    EXPECT_EQ(g.cmess, "Meet\nat noon");
+    EXPECT_FALSE(g.Wordlistlines);
+    EXPECT_EQ(printedFor.size(), 1u);
+}
+
+TEST_F(CluelessOptionsTest, NothingToPrintIsSaid) {
+    struct Case {
+        int currentclueless;
+        QStringList words;
+    } cases[] = {{0, {}}, {0, {"ABCDEFGHIJKLMNOP"}}, {1, {}}};
+    for (const Case& c : cases) {
+        wordList(c.words);
+        g.currentclueless = c.currentclueless;
+        g.ftotalwords = 0;
+        g.worksheet = 3;
+        PrintCluelessWnd* w = open();
+        w->OKBtn->click();
+        flushDeletes();
+        EXPECT_FALSE(PrintCluelessWnd::exists());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+        EXPECT_EQ(alerts.shown[0].explanation, "There is no puzzle to print yet.");
+        EXPECT_TRUE(printedFor.empty());
+        EXPECT_EQ(g.xzone, 25);
+        alerts.shown.clear();
+    }
+}
+
+TEST_F(CluelessOptionsTest, TheCurrentCrosswordIsUsedAsItIs) {
+    threeWords();
+    g.currentclueless = 1;
+    g.ftotalwords = g.totalwords;
+    PrintCluelessWnd* w = open();
+    w->OKBtn->click();
+    EXPECT_EQ(g.fxzone, 15);
+    EXPECT_EQ(g.fyzone, 10);
+    EXPECT_EQ(g.xzone, 15);
+    EXPECT_EQ(printedFor.size(), 1u);
+}
+
+TEST_F(CluelessOptionsTest, AFailedLayoutIsReportedAndTheGridSizeComesBack) {
+    struct Failing : RandomSource {
+        double next() override { throw std::runtime_error("layout failed"); }
+    };
+    wordList({"CAT", "TOE"});
+    setRandomSource(std::make_unique<Failing>());
+    PrintCluelessWnd* w = open();
+    w->OKBtn->click();
+    flushDeletes();
+    EXPECT_EQ(g.xzone, 25);
+    EXPECT_EQ(g.yzone, 20);
+    ASSERT_EQ(alerts.plain.size(), 1u);
+    EXPECT_TRUE(alerts.plain[0].contains("layout failed"));
+    EXPECT_TRUE(printedFor.empty());
+}
+
+TEST_F(CluelessOptionsTest, OptionsWriteAtOnceAndCancelRestoresOnlyTheSwitches) {
+    g.printclues = false;
+    g.printborder = false;
+    g.PrintDate = true;
+    PrintCluelessWnd* w = open();
+    w->RadioButton2->click();
+    EXPECT_EQ(g.hints, 2);
+    w->PopupMenu1->setCurrentIndex(2);
+    EXPECT_EQ(g.blackouts, 2);
+    w->CheckBox3->click();
+    EXPECT_TRUE(g.message);
+    EXPECT_TRUE(g.printclues);
+    w->RadioButton6->click();
+    w->CancelBtn->click();
+    EXPECT_EQ(g.hints, 2);
+    EXPECT_EQ(g.blackouts, 2);
+    EXPECT_EQ(g.level, 3);
+    EXPECT_FALSE(g.printclues);
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.ButtonPressed, "Cancel");
+    EXPECT_TRUE(g.PrintDate);
+}
+
+TEST_F(CluelessOptionsTest, NameLineFollowsTheBoxAtOk) {
+    wordList({"CAT", "TOE"});
+    g.printborder = false;
+    g.PrintDate = true;
+    PrintCluelessWnd* w = open();
+    EXPECT_FALSE(w->DateCB->isChecked());
+    w->OKBtn->click();
+    EXPECT_FALSE(g.PrintDate);
+}
+
+// From the kind table, as a window-modal sheet; Return in the title field neither types
+// nor presses OK, Escape cancels.
+TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
+    ASSERT_TRUE(kindAvailable(3));
+    wordList({"CAT", "TOE"});
+    g.printborder = true;
+    bool ran = false;
+    whileShown(
+        [&] {
+            PrintCluelessWnd* w = PrintCluelessWnd::instance();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+            const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");
+            if (!keep.isEmpty())
+                w->grab().save(keep + "/clueless-options.png");
+            w->EditField1->setFocus();
+            const QString title = w->EditField1->text();
+            QTest::keyClick(w->EditField1, Qt::Key_Return);
+            QTest::keyClick(w->EditField1, Qt::Key_Enter);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->EditField1->text(), title);
+            w->CheckBox1->click();
+            QTest::keyClick(w->EditField1, Qt::Key_Escape);
+            ran = true;
+        },
+        [&] { openKindOptions(3, mainWindow.get()); });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(PrintCluelessWnd::exists());
+    EXPECT_TRUE(printedFor.empty());
+    EXPECT_TRUE(g.printborder);
+    EXPECT_EQ(g.worksheet, 1);
+}
+
+} // namespace

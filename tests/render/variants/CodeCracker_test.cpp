@@ -1,0 +1,206 @@
+#include "render/variants/CodeCracker.h"
+
+#include "render/crossword/SheetFixture.h"
+#include "render/variants/LetterCode.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class CodeCrackerTest : public SheetFixture {
+protected:
+    CodeCrackerTest() {
+        g.puzzlefont = QStringLiteral("Arial");
+        g.xzone = 25;
+        g.yzone = 20;
+    }
+    RecordingJob job;
+    Page& page() { return *job.page; }
+    RecordingSurface s{612, 792};
+
+    // A code in which number n stands for the letter 27 - n: Z is 1, A is 26.
+    void reverseCode() {
+        for (int n = 1; n <= 26; ++n)
+            g.solet(n) = 27 - n;
+    }
+    std::vector<RecordingSurface::Op> textsOf(const RecordingSurface& on, double size) const {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : on.opsOf("text"))
+            if (op.style.size == size)
+                out.push_back(op);
+        return out;
+    }
+    int framesSized(const RecordingSurface& on, double w, double h) const {
+        int n = 0;
+        for (const auto& op : on.opsOf("rect"))
+            n += op.rect.width() == w && op.rect.height() == h;
+        return n;
+    }
+};
+
+// Words kept in lower case still get their code numbers, and the reveals end.
+TEST_F(CodeCrackerTest, LowerCaseCrosswordPrintsNumbered) {
+    put("cat", 1, 1, 2);
+    put("cow", 1, 1, 1);
+    g.ftotalwords = 2;
+    g.fxzone = g.xzone;
+    g.fyzone = g.yzone;
+    g.level = 1;
+    DrawCurrentClueless(page(), s);
+    // Five letter cells, each with its number in size 6.
+    EXPECT_EQ(framesSized(s, 20, 22), 5);
+    const auto numbers = textsOf(s, 6);
+    ASSERT_EQ(numbers.size(), 5u);
+    const int c = codeNumberOfLetter("C", g.solet);
+    EXPECT_EQ(numbers.front().text, QString::number(c));
+    // At most the five letters used are revealed, each the letter of its own number.
+    int shown = 0;
+    for (int n = 1; n <= 26; ++n)
+        shown += codeTables().level2(n) != 0;
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 5);
+}
+
+TEST_F(CodeCrackerTest, MessageBoxesHoldTheNumbersOfTheFirst78Letters) {
+    put("CAT", 1, 1, 2);
+    g.ftotalwords = 1;
+    g.fxzone = g.xzone;
+    g.fyzone = g.yzone;
+    g.cmess = QStringLiteral("go home") + QString(80, u'x');
+    DrawCurrentClueless(page(), s);
+    EXPECT_EQ(framesSized(s, 20, 23), 78);
+    const auto numbers = textsOf(s, 6);
+    // 3 cells of CAT, then the message: boxes 1, 2, 4..7 and 8..78 (x); the blank stays empty.
+    ASSERT_EQ(numbers.size(), 3u + 77u);
+    const int X0 = static_cast<int>((page().PrintAreaWidth() - 494) / 2.0 + page().PrintAreaLeft());
+    const int T = page().PrintAreaTop();
+    const auto& first = numbers[0];
+    EXPECT_EQ(first.rect.topLeft(), QPointF(X0 + 2, T + 640 + 7));
+    EXPECT_EQ(first.text, QString::number(codeNumberOfMessageChar(QChar('G'), g.solet)));
+    EXPECT_EQ(numbers[2].rect.x(), X0 + 19 * 3 + 2); // "h" in box 4
+    EXPECT_EQ(numbers[2].text, QString::number(codeNumberOfMessageChar(QChar('H'), g.solet)));
+    EXPECT_EQ(numbers[26 - 1].rect.y(), T + 662 + 7); // box 27 starts row 2
+}
+
+// The answer sheet's code table and message stand at fixed places of the surface; only the
+// grid follows the print area.
+TEST_F(CodeCrackerTest, AnswerSheetPositions) {
+    reverseCode();
+    g.fletter(1, 1) = "C";
+    g.fletter(2, 1) = "-";
+    g.fletter(3, 1) = "7";
+    g.fletter(25, 20) = "a";
+    g.lettercase = 0;
+    g.cmess = QStringLiteral("Go");
+    DrawCurrentCluelessSol(page(), s);
+
+    const auto frames = s.opsOf("rect");
+    // 52 table boxes, 78 message boxes, 4 cells.
+    ASSERT_EQ(frames.size(), 52u + 78u + 4u);
+    EXPECT_EQ(frames[0].rect, QRectF(46, 557, 20, 21));
+    EXPECT_EQ(frames[1].rect, QRectF(46, 577, 20, 21));
+    EXPECT_EQ(frames[52].rect, QRectF(46, 640, 20, 23));
+    EXPECT_EQ(frames[52 + 77].rect, QRectF(46 + 19 * 25, 684, 20, 23));
+    const int GX = static_cast<int>(page().PrintAreaLeft() + (page().PrintAreaWidth() - 480) / 2.0);
+    EXPECT_EQ(frames[130].rect, QRectF(GX, 90, 20, 21));
+    EXPECT_EQ(frames[133].rect, QRectF(GX + 19 * 24, 90 + 20 * 19, 20, 21));
+
+    const Found heading = find(s, "Code Cracker Table");
+    EXPECT_EQ(heading.op.rect.topLeft(), QPointF(20, 550));
+    EXPECT_EQ(find(s, "Here is the Secret Message").op.rect.topLeft(), QPointF(20, 630));
+    // The message: G is number 20, shown with its letter in upper case.
+    const auto small = textsOf(s, 6);
+    EXPECT_EQ(small[0].text, "20");
+    EXPECT_EQ(small[0].rect.topLeft(), QPointF(48, 647));
+    // The grid: C is 24 with its letter; the hyphen without a number; 7 only framed; a in
+    // lower case as the letter case asks, numbered as A.
+    EXPECT_EQ(small[2].text, "24");
+    EXPECT_EQ(small[2].rect.topLeft(), QPointF(GX + 2, 97));
+    EXPECT_EQ(small[3].text, "26");
+    EXPECT_EQ(small.size(), 4u);
+    EXPECT_EQ(find(s, "-").count, 1);
+    for (const auto& op : s.opsOf("text"))
+        EXPECT_FALSE(QRectF(GX + 38, 90, 20, 21).contains(op.rect.topLeft())) << op.text.toStdString();
+    EXPECT_EQ(find(s, "a").count, 1);
+    EXPECT_EQ(find(s, "Z").op.rect.topLeft().y(), 590);
+}
+
+TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
+    g.fxzone = g.fyzone = 15;
+    g.fletter(1, 1) = "C";
+    g.fletter(2, 1) = "A";
+    g.fletter(3, 1) = "T";
+    g.flist(1) = "CAT";
+    g.flist(2) = "TOE";
+    g.flist(3) = "STALE"; // left from a longer layout
+    g.ftotalwords = 2;
+    g.Wordlistlines = false;
+    g.hints = 2;
+    DrawClueless(s);
+    // No word-list headings or writing lines without Wordlistlines; the vowel A as a hint.
+    EXPECT_EQ(find(s, "WORDLIST").count, 0);
+    EXPECT_TRUE(s.opsOf("line").empty());
+    EXPECT_GE(find(s, "A").count, 1);
+    EXPECT_EQ(framesSized(s, 20, 22), 3);
+
+    RecordingSurface answers{612, 792};
+    DrawCluelessSol(answers);
+    EXPECT_EQ(find(answers, "CAT").count, 1);
+    EXPECT_EQ(find(answers, "TOE").count, 1);
+    EXPECT_EQ(find(answers, "STALE").count, 0);
+    EXPECT_EQ(find(answers, "WORDLIST").count, 2);
+    // Both sheets show the same code: the answer's table under number n shows solet(n).
+    const int c = codeNumberOfLetter("C", g.solet);
+    const Found cell = find(answers, QString::number(c));
+    EXPECT_GE(cell.count, 2); // in the table and in the grid
+}
+
+// A source that draws 1, 2, 3, ... 26 in turn gives the code in which each number stands for
+// its own letter; the reveals then draw 1, 2, 3, 4 again, all used by BAD and CAB.
+TEST_F(CodeCrackerTest, CodeTableShowsTheRevealedLettersOfTheDrawnCode) {
+    std::vector<double> draws;
+    for (int n = 0; n < 26; ++n)
+        draws.push_back((n + 0.5) / 26);
+    script(draws);
+    g.fxzone = g.fyzone = 15;
+    const QString grid[] = {"B", "A", "D"};
+    for (int i = 0; i < 3; ++i)
+        g.fletter(i + 1, 1) = grid[i];
+    g.fletter(2, 2) = "B";
+    g.flist(1) = "BAD";
+    g.flist(2) = "CAB";
+    g.ftotalwords = 2;
+    g.level = 4;
+    DrawClueless(s);
+    for (int n = 1; n <= 26; ++n)
+        EXPECT_EQ(g.solet(n), n);
+    const double left = (612 - 501) / 2;
+    QStringList shown;
+    for (const auto& op : s.opsOf("text"))
+        if (op.rect.y() == 570) {
+            shown << op.text;
+            const int n = op.text.at(0).unicode() - 64;
+            EXPECT_DOUBLE_EQ(op.rect.x(), left + 19 * (n - 1) + (20 - op.rect.width()) / 2);
+        }
+    EXPECT_EQ(shown, (QStringList{"A", "B", "C", "D"}));
+    // The grid cells carry the numbers of their letters: B 2, A 1, D 4, B 2.
+    QStringList numbers;
+    for (const auto& op : s.opsOf("text"))
+        if (op.style.size == 6)
+            numbers << op.text;
+    EXPECT_EQ(numbers, (QStringList{"2", "1", "4", "2"}));
+
+    // The answer sheet shows the same code in full.
+    RecordingSurface answers{612, 792};
+    DrawCluelessSol(answers);
+    QStringList table;
+    for (const auto& op : answers.opsOf("text"))
+        if (op.rect.y() == 570)
+            table << op.text;
+    ASSERT_EQ(table.size(), 26);
+    EXPECT_EQ(table.front(), "A");
+    EXPECT_EQ(table.back(), "Z");
+}
+
+} // namespace

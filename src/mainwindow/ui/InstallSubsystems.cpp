@@ -4,9 +4,11 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "model/Globals.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "report/Instruct.h"
+#include "webexport/ui/WebExportCommands.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
@@ -70,6 +72,7 @@ void installSubsystems(Subsystems& s) {
     // The option sheets hang on the main window and return once they have closed.
     s.printOptions.showPrintWnd = [] { PrintWnd::showModal(MainWindow1::existingInstance()); };
     s.printOptions.showPrintClipWnd = [] { PrintClipWnd::showModal(MainWindow1::existingInstance()); };
+    s.webExport.showPrintHTMLWnd = [] { exportWebPage(globals().htmltype, MainWindow1::existingInstance()); };
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/App.h"
-#include "app/Catalogue.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 
 using namespace qv;
 

@@ -1,3 +1,6 @@
+#include "render/InstallRenderers.h"
+#include "report/Renderers.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,5 +11,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qv::installRenderers(qv::renderers()); // as the program does at start-up
     return RUN_ALL_TESTS();
 }

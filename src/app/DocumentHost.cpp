@@ -1,9 +1,9 @@
 #include "app/DocumentHost.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 namespace qv {
 
 // What the application shell needs of the rest of the program when a document is handed
-// over or the program quits. The main window implements it; tests script it.
+// over or the program quits. The main window implements it.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;

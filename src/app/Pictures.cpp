@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 
 #include <QHash>
 

@@ -44,7 +44,7 @@ int MacMinorVersion();
 // Whether the system offers a colour by this name, and the colour it offers.
 bool RespondsToSelector(const QString& selector);
 
-// Test seams: the system's colours by name (nullopt = not offered), the selection highlight,
+// Stand-ins for the system's colours by name (nullopt = not offered), the selection highlight,
 // and the version. Empty functions restore the system's.
 using ColourLookup = std::function<std::optional<QColor>(const QString& selector)>;
 void setColourLookupForTesting(ColourLookup lookup, std::function<QColor()> selectionHighlight = {});

@@ -1,6 +1,6 @@
 #include "dialogs/KindChooser.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "model/Globals.h"
 
 #include <algorithm>

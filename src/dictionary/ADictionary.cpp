@@ -1,8 +1,9 @@
 #include "dictionary/ADictionary.h"
 
-#include "app/Errors.h"
-#include "app/Messages.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 #include "model/Globals.h"
+#include "text/Messages.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryDatabase.h"
 
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 #include "model/Globals.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dictionary/DictionaryLoading.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "model/Globals.h"

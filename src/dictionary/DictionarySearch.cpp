@@ -1,8 +1,8 @@
 #include "dictionary/DictionarySearch.h"
 
-#include "app/App.h"
-#include "app/Errors.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "model/Globals.h"

@@ -1,7 +1,7 @@
 #include "dictionary/FoundWords.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryHost.h"
 #include "dictionary/DictionaryLanguages.h"

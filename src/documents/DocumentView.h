@@ -5,8 +5,8 @@
 namespace qv {
 
 // What the document routines ask of the main window beyond the lists, captions, clue
-// field and grid repaints of the PuzzleObserver. The main window implements it; tests
-// record it; every call does nothing by default.
+// field and grid repaints of the PuzzleObserver. The main window implements it;
+// every call does nothing by default.
 class DocumentView {
 public:
     virtual ~DocumentView() = default;

@@ -1,13 +1,13 @@
 #include "documents/Documents.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "documents/FileTypes.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QFileInfo>
 #include <QIODevice>

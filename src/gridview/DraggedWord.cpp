@@ -1,6 +1,6 @@
 #include "gridview/DraggedWord.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "model/Globals.h"
 
 namespace qv {

@@ -9,7 +9,7 @@ namespace qv {
 
 // What the grid view asks of the window around its canvas: the canvas and window sizes,
 // repaint requests, the system colours, the two file dialogs and the menu-enabling flags.
-// The main window implements it; tests script it. The defaults do nothing, or read the
+// The main window implements it. The defaults do nothing, or read the
 // application palette, so a host overrides only what it has.
 class GridHost {
 public:

@@ -1,14 +1,15 @@
 #include "gridview/GridView.h"
 
-#include "app/App.h"
 #include "app/DocumentHost.h"
-#include "app/Errors.h"
-#include "app/Messages.h"
 #include "gridview/GridGeometry.h"
 #include "gridview/GridPicture.h"
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

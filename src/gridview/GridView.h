@@ -35,7 +35,7 @@ enum class DropSite { Canvas, Window };
 // window around it through a GridHost.
 class GridView {
 public:
-    // Makes the drawing surface over a picture; tests replace it to record the drawing.
+    // Makes the drawing surface over a picture; another factory can stand in for the painter.
     using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(QImage& picture)>;
 
     explicit GridView(GridHost& host);

@@ -1,11 +1,11 @@
 #include "model/Globals.h"
 
-#include "app/App.h"
-#include "app/Errors.h"
-#include "app/Messages.h"
-#include "model/EngineTexts.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "text/App.h"
+#include "text/EngineTexts.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 
 #include <QStringView>
 

@@ -30,7 +30,7 @@ template <typename T>
 using WordTable = Array1<T, 200>;
 
 // The whole shared puzzle state and its module routines. One instance lives for the run;
-// reach it through globals(), and tests start from a fresh one with resetGlobals().
+// reach it through globals(); resetGlobals() starts again from a fresh one.
 //
 // Members keep their historic names (several would clash with std names as free names,
 // which is why none of them is one). Every member starts at 0, false, the empty string,
@@ -95,6 +95,17 @@ public:
     void moveold(int index);
     void removeold(int index);
     void relosearch2();
+
+    // --- Find-a-word layout (second data set) -------------------------------------------
+    // Lays fwords(1..fwcnt) out afresh in the fxzone by fyzone letter grid `fletter`: each
+    // word, in list order, gets at most fxzone x fyzone tries at a random start cell in a
+    // random direction among the first wordir(direction) codes; a word that finds no place
+    // is left out. The clue find-a-word (worksheet 6) stops after 30 placed words.
+    void SetFwords();
+    // Places `currword` (clue `currentclue`) with its first letter at (x, y) in direction
+    // `pdir` when it stays inside the grid and agrees with every letter it crosses; `check`
+    // tells whether it did.
+    void Tryfword(int x, int y);
 
     // The key text of the enciphered word/clue lists and clue dictionaries: the setting
     // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.

@@ -7,7 +7,7 @@ namespace qv {
 // What the puzzle engine asks of the main window while it works: the two word lists and
 // their tab captions, the entry field, the current-clue field, the grid view, the focus
 // and the pointer. The engine itself touches no widget; the main window implements this,
-// tests record it, and when nothing is installed every call does nothing.
+// and when nothing is installed every call does nothing.
 class PuzzleObserver {
 public:
     virtual ~PuzzleObserver() = default;

@@ -1,9 +1,9 @@
 #include "model/Globals.h"
 
-#include "app/Errors.h"
-#include "app/Messages.h"
-#include "model/EngineTexts.h"
 #include "platform/Random.h"
+#include "text/EngineTexts.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 
 #include <QStringView>
 

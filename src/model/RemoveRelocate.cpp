@@ -1,7 +1,9 @@
+#include "model/RemoveRelocate.h"
+
 #include "model/Globals.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QStringView>
 
@@ -186,6 +188,32 @@ void Globals::relosearch2() {
     observer().repaintGridLater();
     observer().focusWordEntry();
     gsavecrossword = true;
+}
+
+LastWordRemoval removeLastWord(Globals& g) {
+    LastWordRemoval result;
+    result.removed = g.totalwords > 1;
+    g.moveold(g.totalwords);
+    g.pick = g.totalwords;
+    result.currentClue = g.clist(g.pick);
+    g.regen = 1;
+    return result;
+}
+
+Relocation relocateLastWord(Globals& g) {
+    if (g.totalwords <= 1)
+        return Relocation::Refused;
+    const int last = g.totalwords;
+    const int x = g.listx(last), y = g.listy(last), d = g.listd(last);
+    g.currword = g.list(last);
+    g.search = 1;
+    g.removeold(last);
+    g.search = 0;
+    // The search ends after one round of the placed words; a word that fits nowhere else
+    // goes back where it stood.
+    g.relosearch2();
+    const bool moved = g.listx(last) != x || g.listy(last) != y || g.listd(last) != d;
+    return moved ? Relocation::Moved : Relocation::Unmoved;
 }
 
 } // namespace qv

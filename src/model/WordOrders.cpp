@@ -1,3 +1,5 @@
+#include "model/WordOrders.h"
+
 #include "model/Globals.h"
 
 #include "platform/Random.h"
@@ -57,14 +59,38 @@ void rebuildInOrder(Globals& g) {
 }
 } // namespace
 
-void Globals::wordrandom() {
+void sortWordsByLength(Globals& g, int code) {
+    if (g.wcnt <= 0)
+        return;
+    if (code == 1)
+        exchangeSort(g, [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    else if (code == 2)
+        exchangeSort(g, [](const QString& a, const QString& b) { return b.size() < a.size(); });
+    if (code == 2)
+        removeEmptyEntries(g);
+}
+
+void sortWordsAlphabetically(Globals& g, int code) {
+    if (g.wcnt <= 0)
+        return;
+    if (code == 1)
+        exchangeSort(g, [](const QString& a, const QString& b) { return textOrder(a, b) > 0; });
+    else if (code == 2)
+        exchangeSort(g, [](const QString& a, const QString& b) { return textOrder(a, b) < 0; });
+    if (code == 1)
+        removeEmptyEntries(g);
+}
+
+void shuffleWords(Globals& g) {
+    const int wcnt = g.wcnt;
     if (wcnt <= 0)
         return;
+    std::vector<int>& ranlist = g.ranlist;
     ranlist.resize(static_cast<std::size_t>(wcnt) + 1, 0);
     for (int i = 0; i <= WordTable<QString>::upper(); ++i) {
-        flist(i).clear();
-        fwords(i).clear();
-        fclues(i).clear();
+        g.flist(i).clear();
+        g.fwords(i).clear();
+        g.fclues(i).clear();
     }
     for (int j = 1; j <= wcnt; ++j)
         ranlist[static_cast<std::size_t>(j)] = j;
@@ -82,13 +108,19 @@ void Globals::wordrandom() {
     std::vector<QString> tempWords(static_cast<std::size_t>(wcnt) + 1);
     std::vector<QString> tempClues(static_cast<std::size_t>(wcnt) + 1);
     for (int l = 1; l <= wcnt; ++l) {
-        tempWords[static_cast<std::size_t>(l)] = words(ranlist[static_cast<std::size_t>(l)]);
-        tempClues[static_cast<std::size_t>(l)] = clues(ranlist[static_cast<std::size_t>(l)]);
+        tempWords[static_cast<std::size_t>(l)] = g.words(ranlist[static_cast<std::size_t>(l)]);
+        tempClues[static_cast<std::size_t>(l)] = g.clues(ranlist[static_cast<std::size_t>(l)]);
     }
     for (int l = 1; l <= wcnt; ++l) {
-        words(l) = tempWords[static_cast<std::size_t>(l)];
-        clues(l) = tempClues[static_cast<std::size_t>(l)];
+        g.words(l) = tempWords[static_cast<std::size_t>(l)];
+        g.clues(l) = tempClues[static_cast<std::size_t>(l)];
     }
+}
+
+void Globals::wordrandom() {
+    if (wcnt <= 0)
+        return;
+    shuffleWords(*this);
     rebuildInOrder(*this);
 }
 
@@ -96,12 +128,7 @@ void Globals::wordlength(int code) {
     if (wcnt <= 0)
         return;
     observer().showWaitCursor();
-    if (code == 1)
-        exchangeSort(*this, [](const QString& a, const QString& b) { return a.size() < b.size(); });
-    else if (code == 2)
-        exchangeSort(*this, [](const QString& a, const QString& b) { return b.size() < a.size(); });
-    if (code == 2)
-        removeEmptyEntries(*this);
+    sortWordsByLength(*this, code);
     rebuildInOrder(*this);
     observer().showStandardCursor();
 }
@@ -110,12 +137,7 @@ void Globals::wordalpha(int code) {
     if (wcnt <= 0)
         return;
     observer().showWaitCursor();
-    if (code == 1)
-        exchangeSort(*this, [](const QString& a, const QString& b) { return textOrder(a, b) > 0; });
-    else if (code == 2)
-        exchangeSort(*this, [](const QString& a, const QString& b) { return textOrder(a, b) < 0; });
-    if (code == 1)
-        removeEmptyEntries(*this);
+    sortWordsAlphabetically(*this, code);
     rebuildInOrder(*this);
     observer().showStandardCursor();
 }
@@ -125,7 +147,7 @@ void Globals::wordlengthsortbigsmall(int ignored) {
     if (wcnt <= 0)
         return;
     observer().showWaitCursor();
-    exchangeSort(*this, [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    sortWordsByLength(*this, 1);
     rebuildInOrder(*this);
     observer().showStandardCursor();
 }

@@ -19,7 +19,7 @@ struct AlertSpec {
 enum class AlertButton { None = 0, Action = 1, Cancel = 2, Alternate = 3 };
 
 // Everything the program shows as an alert goes through one presenter. The program installs
-// one built on QMessageBox; tests install a scripted one that records what was asked.
+// one built on QMessageBox; another presenter can answer in its place.
 class AlertPresenter {
 public:
     virtual ~AlertPresenter() = default;

@@ -26,8 +26,8 @@ struct FileDialogRequest {
     FileFilter filter;       // empty = every file
 };
 
-// Every open and save dialog of the program goes through one chooser, so tests can
-// script the chosen path. The program installs one built on QFileDialog.
+// Every open and save dialog of the program goes through one chooser, so another can
+// stand in to choose the path. The program installs one built on QFileDialog.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-// One source of randomness for the whole program, so tests can fix every layout.
+// One source of randomness for the whole program, so a fixed sequence can reproduce every layout.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -28,7 +28,7 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// Replays a fixed list of values, cycling when it runs out (tests only need a few).
+// Replays a fixed list of values, cycling when it runs out.
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values);

@@ -1,7 +1,8 @@
 #include "report/CrosswordReport.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
+#include "report/PuzzleKinds.h"
+#include "text/App.h"
 
 #include <cmath>
 
@@ -195,38 +196,36 @@ void CrosswordReport::DrawBody() {
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
     drawpgrid(page, x, table_);
 
-    switch (gl.worksheet) {
-    case 1:
+    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(gl.worksheet);
+    switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
+    case BodyAdvance::CroppedCrosswordGrid:
         page.CurrentLine =
             cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy);
         break;
-    case 4:
+    case BodyAdvance::WholeCrosswordGrid:
         page.CurrentLine = page.CurrentLine + 20 * gl.yzone + 15;
         break;
-    case 3:
-    case 5:
-    case 6:
+    case BodyAdvance::WordPuzzleGrid:
         page.CurrentLine = page.CurrentLine + 20 * gl.fyzone;
         page.NextLine(1.5);
         break;
-    default:
+    case BodyAdvance::None:
         break;
     }
 
-    if (gl.printclues)
-        drawLists(page);
-    if (gl.printwordlist && (gl.worksheet == 1 || gl.worksheet == 4))
+    if (gl.printclues && kind)
+        drawLists(page, kind->lists);
+    if (gl.printwordlist && kind && kind->wordListBlock)
         callRenderer(page, table_.WordlistPuzzle1, page, *myPrinter);
     if (gl.printsolution && page.hasSurface())
         drawAnswerSheet(page);
 }
 
-void CrosswordReport::drawLists(Page& page) {
+void CrosswordReport::drawLists(Page& page, SheetLists lists) {
     const Globals& gl = globals();
     PrintSurface& g = page.g();
-    switch (gl.worksheet) {
-    case 1:
-    case 4: {
+    switch (lists) {
+    case SheetLists::CrosswordClues: {
         page.CurrentLineAcross = page.CurrentLine;
         page.CurrentLineDown = page.CurrentLine;
         page.setFontName(gl.cluefont);
@@ -252,16 +251,16 @@ void CrosswordReport::drawLists(Page& page) {
             callRenderer(page, table_.printcrossclues21, page, *myPrinter);
         break;
     }
-    case 5:
+    case SheetLists::FindAWordList:
         callRenderer(page, table_.WordlistF, page);
         break;
-    case 6:
+    case SheetLists::ClueFindAWordList:
         if (gl.wordlisttype == 2 || gl.wordlisttype == 3)
             callRenderer(page, table_.WordlistCF, page, g);
         else if (gl.wordlisttype == 4)
             callRenderer(page, table_.PrintFclueClues, page, g);
         break;
-    default:
+    case SheetLists::None:
         break;
     }
 }

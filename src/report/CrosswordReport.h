@@ -5,6 +5,8 @@
 
 namespace qv {
 
+enum class SheetLists;
+
 // The one report of the program: the current puzzle of any kind with its frame, name line,
 // footer, title, instructions, clue and word lists, and its answer sheet on a sheet of its own.
 class CrosswordReport : public ReportTemplate {
@@ -21,7 +23,7 @@ protected:
     void DrawBody() override;
 
 private:
-    void drawLists(Page& page);
+    void drawLists(Page& page, SheetLists lists);
     void drawAnswerSheet(Page& page);
     Renderers table_; // a copy: the report may outlive the table it was given
 };

@@ -113,6 +113,18 @@ void Page::NextPage() {
     startCursors();
 }
 
+void Page::NextSheet() {
+    if (!mPrinter->isPrinting() || !hasSurface())
+        return;
+    if (mPageNum >= g_->lastSheet()) {
+        g_->release();
+        return;
+    }
+    g_->nextSheet();
+    ++mPageNum;
+    g_->setDiscarding(mPageNum < g_->firstSheet());
+}
+
 void Page::Erase() { g_->clearRect(0, 0, g_->width(), g_->height()); }
 
 // --- Text on the current line --------------------------------------------------------------

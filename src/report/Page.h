@@ -92,6 +92,10 @@ public:
     void Print();
     void NextPage();
     void Erase();
+    // Starts the next sheet as the next page for a renderer that lays its own sheets out: the
+    // page number grows by one, so a footer drawn on the new sheet shows its own number, and
+    // a sheet past the chosen range ends the job. Cursors, border and footer are the caller's.
+    void NextSheet();
 
     // Text on the current line. Condensed keeps the text on one line, shortened to fit.
     void Draw(const QString& s, int x, int width, bool condensed);

@@ -14,7 +14,7 @@ class Page;
 
 // The platform's page setup and print job, as the printer object of a report needs them.
 // The program's is a QPrinter with the system print dialog; a PDF writer serves headless
-// printing; tests use a recording one.
+// printing.
 class PrintPlatform {
 public:
     virtual ~PrintPlatform() = default;

@@ -13,9 +13,8 @@ class PrintSurface;
 // band the puzzle is centred in. An empty slot draws nothing.
 //
 // Each subsystem that draws a puzzle kind fills its own slots from one install function of
-// its own (installCrosswordRenderers(Renderers&) and so on), called from installRenderers()
-// in report/Renderers.cpp; the program's table is renderers(). Tests hand the report a table
-// of their own instead.
+// its own (installCrosswordRenderers(Renderers&) and so on); the program's start-up runs them
+// all on renderers(), the program's table. A report can be handed another table instead.
 struct Renderers {
     using PageSurfaceX = std::function<void(Page&, PrintSurface&, int x)>;
     using SurfaceX = std::function<void(PrintSurface&, int x)>;
@@ -68,10 +67,8 @@ struct Renderers {
     PageSurface DrawDefinitionsSol;
 };
 
-// The program's table, filled by installRenderers() on first use.
+// The program's table: empty until the program's start-up has installed the renderers.
 Renderers& renderers();
-// Fills the slots of every subsystem that draws a puzzle kind.
-void installRenderers(Renderers& table);
 
 // Draws the body of one sheet for the current puzzle kind: the puzzle sheet while
 // `solution` is 0, else the answer sheet. Nothing is drawn once the page has lost its surface.

@@ -1,6 +1,6 @@
 #include "webexport/PageWriter.h"
 
-#include "app/Messages.h"
+#include "text/Messages.h"
 
 #include <QSaveFile>
 

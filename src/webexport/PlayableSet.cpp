@@ -1,7 +1,7 @@
 #include "webexport/PlayableSet.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "platform/FileDialogs.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
@@ -274,7 +274,7 @@ WebPage playableSolutionPage(const Globals& g) {
 
 void ExportHTMLPlayable() {
     Globals& g = globals();
-    if (g.worksheet != 1) {
+    if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;
     }

@@ -1,7 +1,7 @@
 #include "webexport/StaticPage.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "platform/FileDialogs.h"
 #include "webexport/WebExport.h"
 #include "webexport/WebText.h"
@@ -202,7 +202,7 @@ WebPage staticSolutionPage(const Globals& g) {
 
 void ExportHTML() {
     Globals& g = globals();
-    if (g.worksheet != 1) {
+    if (!writesWebPages(g.worksheet)) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
         return;
     }

@@ -1,8 +1,9 @@
 #include "webexport/WebExport.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "render/games/ScrambleCross.h"
+#include "report/PuzzleKinds.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebText.h"
@@ -37,9 +38,14 @@ const WebPageKindRow& webPageKind(int htmltype) {
 WebExportRefusal webExportRefusal(const Globals& g) {
     if (g.totalwords <= 0)
         return WebExportRefusal::NoWordPlaced;
-    if (g.worksheet != 1)
+    if (!writesWebPages(g.worksheet))
         return WebExportRefusal::NotStandardCrossword;
     return WebExportRefusal::None;
+}
+
+bool writesWebPages(int worksheet) {
+    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(worksheet);
+    return kind && kind->webExport;
 }
 
 void showWebExportRefusal(WebExportRefusal refusal) {

@@ -46,6 +46,9 @@ const WebPageKindRow& webPageKind(int htmltype);
 // Why the web export cannot start for the current puzzle: no word placed comes first.
 enum class WebExportRefusal { None, NotStandardCrossword, NoWordPlaced };
 WebExportRefusal webExportRefusal(const Globals& g);
+// Whether the puzzle kind `worksheet` has web pages (its descriptor says so: the standard
+// crossword only).
+bool writesWebPages(int worksheet);
 // Shows the alert of a refusal: "Error Alert" for another puzzle kind, "Quorvane Error"
 // when no word is placed. Nothing for None.
 void showWebExportRefusal(WebExportRefusal refusal);

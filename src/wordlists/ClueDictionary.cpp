@@ -1,11 +1,11 @@
 #include "wordlists/ClueDictionary.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
 

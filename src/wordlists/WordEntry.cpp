@@ -1,10 +1,10 @@
 #include "wordlists/WordEntry.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "wordlists/ListText.h"
 
 namespace qv {

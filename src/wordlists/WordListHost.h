@@ -8,7 +8,7 @@ namespace qv {
 // What the word and clue list routines ask of the main window beyond the engine's observer:
 // the new document, the title, the window's export flags, the grid view, the rows of the
 // placed-word list, the save step and the windows of other subsystems they hand over to.
-// The main window implements it; tests use a recording one.
+// The main window implements it.
 class WordListHost {
 public:
     virtual ~WordListHost() = default;

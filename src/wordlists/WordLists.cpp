@@ -1,12 +1,12 @@
 #include "wordlists/WordLists.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "model/Globals.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/WordSource.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingWordListHost.h"
 #include "support/ScriptedFileDialogs.h"

@@ -1,6 +1,6 @@
 #include "dictionary/ADictionary.h"
 
-#include "app/Errors.h"
+#include "text/Errors.h"
 #include "support/PuzzleFixture.h"
 
 #include <QFile>

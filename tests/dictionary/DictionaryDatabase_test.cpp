@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryDatabase.h"
 
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLoading.h"
 #include "support/PuzzleFixture.h"

@@ -1,6 +1,6 @@
 #include "dictionary/DictionarySearch.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "dictionary/ADictionary.h"
 #include "support/PuzzleFixture.h"
 

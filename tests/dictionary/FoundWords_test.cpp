@@ -1,6 +1,6 @@
 #include "dictionary/FoundWords.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "dictionary/ADictionary.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingDictionaryHost.h"

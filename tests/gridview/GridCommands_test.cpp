@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "gridview/GridTestSupport.h"
+#include "text/App.h"
 
 #include <QCoreApplication>
 #include <QFile>

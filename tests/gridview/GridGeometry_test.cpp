@@ -1,6 +1,6 @@
 #include "gridview/GridGeometry.h"
-#include "platform/DrawingSurface.h"
 #include "support/PuzzleFixture.h"
+#include "support/RecordingSurface.h"
 
 using namespace qv;
 using qv::test::PuzzleFixture;

@@ -4,8 +4,8 @@
 #include "gridview/GridHost.h"
 #include "gridview/GridView.h"
 #include "model/Globals.h"
-#include "platform/DrawingSurface.h"
 #include "support/PuzzleFixture.h"
+#include "support/RecordingSurface.h"
 
 #include <QStringList>
 

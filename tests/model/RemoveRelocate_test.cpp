@@ -1,5 +1,6 @@
-#include "app/App.h"
+#include "model/RemoveRelocate.h"
 #include "support/PuzzleFixture.h"
+#include "text/App.h"
 
 using namespace qv;
 
@@ -207,5 +208,111 @@ TEST_F(RemoveRelocate, RelocatedWordTakesTheLetterCase) {
     EXPECT_EQ(g.list(2), QStringLiteral("world"));
     EXPECT_EQ(run(10, 10, 2, 5), QStringLiteral("WORLD"));
 }
+
+// The commands as the Edit menu and the toolbar run them, without a window.
+
+// With no word placed, and with only the first word.
+class RemoveRelocateRefusal : public RemoveRelocate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RemoveRelocateRefusal, CommandsRefuseWithFewerThanTwoWordsAndChangeNothing) {
+    const int placed = GetParam();
+    if (placed == 1) {
+        g.startpos = 1;
+        type(QStringLiteral("HELLO"), QStringLiteral("greeting"));
+    }
+    g.gsavecrossword = false;
+    g.srego = false;
+    g.pick = 7;
+    const int letters = letterCount();
+
+    EXPECT_EQ(relocateLastWord(g), Relocation::Refused);
+    EXPECT_TRUE(alerts.shown.empty()); // the window shows "Relocation Error"
+
+    const LastWordRemoval removal = removeLastWord(g);
+    EXPECT_FALSE(removal.removed);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Deletion Error"));
+    // The refused removal still picks the last word and restarts the highlight.
+    EXPECT_EQ(g.pick, placed);
+    EXPECT_EQ(removal.currentClue, placed == 1 ? QStringLiteral("greeting") : QString());
+    EXPECT_EQ(g.regen, 1);
+
+    EXPECT_EQ(g.totalwords, placed);
+    EXPECT_EQ(g.wcnt, placed);
+    EXPECT_EQ(letterCount(), letters);
+    EXPECT_FALSE(g.gsavecrossword);
+    EXPECT_FALSE(g.srego);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneOrOnePlaced, RemoveRelocateRefusal, ::testing::Values(0, 1));
+
+TEST_F(RemoveRelocate, RemoveCommandPicksTheNewLastWordAndHandsItsClue) {
+    put(QStringLiteral("TEN"), 1, 1, 2, QStringLiteral("t clue"));
+    put(QStringLiteral("AWE"), 9, 5, 2, QStringLiteral("a clue"));
+    put(QStringLiteral("DOWNWARD"), 10, 3, 1, QStringLiteral("d clue"));
+    addWords({QStringLiteral("TEN"), QStringLiteral("AWE"), QStringLiteral("DOWNWARD")});
+    observer->placed = placedWords();
+    g.regen = 0;
+    const LastWordRemoval removal = removeLastWord(g);
+    EXPECT_TRUE(removal.removed);
+    EXPECT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.pick, 2);
+    EXPECT_EQ(removal.currentClue, QStringLiteral("a clue"));
+    EXPECT_EQ(g.regen, 1);
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("TEN"), QStringLiteral("AWE")}));
+}
+
+TEST_F(RemoveRelocate, RelocateCommandTellsWhetherTheWordMoved) {
+    placeHelloWorld(); // WORLD across HELLO's O at (12, 12)
+    g.regen = 0;
+    // First press: the next crossing, on HELLO's first L.
+    EXPECT_EQ(relocateLastWord(g), Relocation::Moved);
+    EXPECT_EQ(g.listx(2), 10);
+    EXPECT_EQ(g.listy(2), 10);
+    EXPECT_EQ(g.clist(2), QStringLiteral("planet"));
+    EXPECT_EQ(g.search, 0);
+    EXPECT_EQ(g.regen, 0); // Relocate leaves the highlight as it is
+    // Second press: the cycle comes back round to the first crossing.
+    EXPECT_EQ(relocateLastWord(g), Relocation::Moved);
+    EXPECT_EQ(g.listx(2), 12);
+    EXPECT_EQ(g.listy(2), 12);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+// The word placed last and the crossing record a relocation starts from.
+struct UnmovedCase {
+    const char* name;
+    const char* word;
+    int x, y;
+    int relnum, renlet, reolet;
+};
+
+class RemoveRelocateUnmoved : public RemoveRelocate, public ::testing::WithParamInterface<UnmovedCase> {};
+
+TEST_P(RemoveRelocateUnmoved, RelocateCommandReportsAWordWithNowhereElseToGoAsUnmoved) {
+    const UnmovedCase& c = GetParam();
+    put(QStringLiteral("HELLO"), 13, 8, 1);
+    put(QString::fromLatin1(c.word), c.x, c.y, 2, QStringLiteral("its clue"));
+    addWords({QStringLiteral("HELLO"), QString::fromLatin1(c.word)});
+    g.relnum = c.relnum;
+    g.renlet = c.renlet;
+    g.reolet = c.reolet;
+    EXPECT_EQ(relocateLastWord(g), Relocation::Unmoved);
+    EXPECT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.listx(2), c.x);
+    EXPECT_EQ(g.listy(2), c.y);
+    EXPECT_EQ(g.listd(2), 2);
+    EXPECT_EQ(run(c.x, c.y, 2, 4), QString::fromLatin1(c.word).left(4));
+    EXPECT_EQ(g.clist(2), QStringLiteral("its clue"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveRelocateUnmoved,
+    ::testing::Values(
+        // QUIZ crosses nothing: no crossing fits and it is put back.
+        UnmovedCase{"PutBack", "QUIZ", 2, 2, 1, 1, 1},
+        // WORLD's only other crossing is behind the record: the cycle finds its own again.
+        UnmovedCase{"SameCrossing", "WORLD", 12, 12, 1, 4, 1}),
+    [](const ::testing::TestParamInfo<UnmovedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "support/PuzzleFixture.h"
+#include "text/App.h"
 
 using namespace qv;
 

@@ -1,3 +1,4 @@
+#include "model/WordOrders.h"
 #include "support/PuzzleFixture.h"
 
 #include <algorithm>
@@ -60,6 +61,39 @@ TEST_P(WordOrderTable, SortsStablyWithTheClues) {
     EXPECT_EQ(g.relnum, g.totalwords);
     EXPECT_EQ(observer->currentClue, g.clist(g.totalwords));
     EXPECT_EQ(observer->log.last(), QStringLiteral("standardCursor"));
+}
+
+TEST_P(WordOrderTable, SortingAloneLeavesTheGridAndTheFlagsAsTheyAre) {
+    const OrderCase& c = GetParam();
+    list3(c.a, c.b, c.c);
+    g.Setwords(); // the first word stands in the grid; the sort must not touch it
+    const QStringList placed = placedWords();
+    ASSERT_FALSE(placed.isEmpty());
+    const int letters = letterCount();
+    g.regen = 0;
+    g.pick = 0;
+    g.gsavecrossword = false;
+    observer->log.clear();
+    switch (c.method) {
+    case 0:
+        sortWordsByLength(g, c.code);
+        break;
+    case 1:
+        sortWordsAlphabetically(g, c.code);
+        break;
+    default:
+        sortWordsByLength(g, 1);
+        break;
+    }
+    const QStringList want{QString::fromLatin1(c.x), QString::fromLatin1(c.y), QString::fromLatin1(c.z)};
+    EXPECT_EQ(wordList(), want);
+    EXPECT_EQ(clueList(), expectedClues(want));
+    EXPECT_EQ(placedWords(), placed);
+    EXPECT_EQ(letterCount(), letters);
+    EXPECT_EQ(g.regen, 0);
+    EXPECT_EQ(g.pick, 0);
+    EXPECT_FALSE(g.gsavecrossword);
+    EXPECT_TRUE(observer->log.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +204,28 @@ TEST_F(WordOrders, RandomOrderFollowsTheSource) {
     g.wordrandom();
     EXPECT_EQ(g.ranlist, (std::vector<int>{0, 3, 2, 1}));
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("THREE"), QStringLiteral("TWO"), QStringLiteral("ONE")}));
+}
+
+TEST_F(WordOrders, ShufflingAloneLeavesTheGridAndTheFlagsAsTheyAre) {
+    addWords({QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE")},
+             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    g.Setwords();
+    const QStringList placed = placedWords();
+    ASSERT_FALSE(placed.isEmpty());
+    const int letters = letterCount();
+    g.gsavecrossword = false;
+    g.regen = 0;
+    observer->log.clear();
+    script({0.3, 0.0, 0.9}); // the draw of RandomOrderFollowsTheSource
+    shuffleWords(g);
+    EXPECT_EQ(g.ranlist, (std::vector<int>{0, 3, 2, 1}));
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("THREE"), QStringLiteral("TWO"), QStringLiteral("ONE")}));
+    EXPECT_EQ(clueList(), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(placedWords(), placed);
+    EXPECT_EQ(letterCount(), letters);
+    EXPECT_EQ(g.regen, 0);
+    EXPECT_FALSE(g.gsavecrossword);
+    EXPECT_TRUE(observer->log.isEmpty());
 }
 
 TEST_F(WordOrders, OneWordRandomOrderKeepsTheList) {

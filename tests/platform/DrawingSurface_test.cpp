@@ -1,4 +1,4 @@
-#include "platform/DrawingSurface.h"
+#include "support/RecordingSurface.h"
 
 #include <QFont>
 #include <QImage>

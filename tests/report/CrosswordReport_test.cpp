@@ -1,9 +1,9 @@
 #include "report/CrosswordReport.h"
 
-#include "app/Catalogue.h"
 #include "model/Globals.h"
 #include "report/ClueFlow.h"
 #include "support/ReportHarness.h"
+#include "text/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +434,55 @@ TEST_F(CrosswordReportTest, ListsByKindAndColumnCount) {
         if (c.kind == 1 && c.columns == 3) { // the headings laid out for two columns are drawn
             EXPECT_NE(h.text(0, "D"), nullptr);
         }
+    }
+}
+
+// Where the body's next block starts, by kind: the line at the sheet body and at what follows.
+TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
+    struct Lines {
+        int atBody = -1;
+        int after = -1;
+    };
+    auto run = [](int kind, int fyzone) {
+        resetGlobals();
+        standardCrossword(); // 15 rows, 3 of them cropped, at scale 1
+        Globals& g = globals();
+        g.worksheet = kind;
+        g.fyzone = fyzone;
+        g.printclues = true;
+        g.printsolution = false;
+        Lines lines;
+        QStringList calls;
+        Renderers r = recordingRenderers(calls);
+        auto body = [&lines](Page& page, PrintSurface&, int) { lines.atBody = page.CurrentLine; };
+        r.DrawCrossword = body;
+        r.DrawCrosswordNoPeeky = body;
+        r.DrawStandard = body;
+        r.DrawClueFword = body;
+        r.WordlistPuzzle1 = [&lines](Page& page, Printer&) { lines.after = page.CurrentLine; };
+        r.printcrossclues21 = [](Page&, Printer&) {};
+        r.WordlistF = [&lines](Page& page) { lines.after = page.CurrentLine; };
+        r.WordlistCF = [&lines](Page& page, PrintSurface&) { lines.after = page.CurrentLine; };
+        g.wordlisttype = 2;
+        ReportHarness<> h(r);
+        h.run();
+        return lines;
+    };
+    // The word list block of the crosswords follows the clue lists; with the lists drawn
+    // by a stub it starts where they started, after their headings.
+    const Lines standard = run(1, 8);
+    const Lines noPeeky = run(4, 8);
+    ASSERT_GE(standard.atBody, 0);
+    ASSERT_GE(noPeeky.atBody, 0);
+    // 20 × 15 + 15, less 20 × 3 cropped rows for the standard crossword only.
+    EXPECT_EQ((noPeeky.after - noPeeky.atBody) - (standard.after - standard.atBody), 60);
+    // The find-a-word kinds go below their own grid, fyzone rows, and half a line more.
+    for (int kind : {5, 6}) {
+        const Lines eight = run(kind, 8);
+        const Lines nine = run(kind, 9);
+        ASSERT_GE(eight.atBody, 0) << kind;
+        EXPECT_GT(eight.after - eight.atBody, 20 * 8) << kind;
+        EXPECT_EQ((nine.after - nine.atBody) - (eight.after - eight.atBody), 20) << kind;
     }
 }
 

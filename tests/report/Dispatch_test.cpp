@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -214,6 +216,24 @@ TEST_F(DispatchTest, TheCircleWordListIsDrawnAsUnderATwentyRowGrid) {
     EXPECT_EQ(fy, 20);
     EXPECT_EQ(g.fxzone, 20);
     EXPECT_EQ(g.fyzone, 8);
+}
+
+TEST_F(DispatchTest, TheCircleGridComesBackWhenAWordListFails) {
+    Globals& g = globals();
+    g.worksheet = 7;
+    g.printclues = true;
+    g.fxzone = 20;
+    g.fyzone = 8;
+    RecordingJob j;
+    Renderers r;
+    r.WordlistF = [](Page&) { throw std::runtime_error("no room"); };
+    r.WordlistFSol = [](Page&, int) { throw std::runtime_error("no room"); };
+    for (int solution : {0, 1}) {
+        g.solution = solution;
+        EXPECT_THROW(drawpgrid(*j.page, 56, r), std::runtime_error) << solution;
+        EXPECT_EQ(g.fxzone, 20);
+        EXPECT_EQ(g.fyzone, 8);
+    }
 }
 
 } // namespace

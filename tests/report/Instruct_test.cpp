@@ -1,8 +1,8 @@
 #include "report/Instruct.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
 #include "model/Globals.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <gtest/gtest.h>
 

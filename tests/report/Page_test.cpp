@@ -182,6 +182,34 @@ TEST_F(PageTest, SheetsBeforeTheRangeAreThrownAwayAndDrawingStopsAfterIt) {
     EXPECT_EQ(j.job().sheets.back()->ops.size(), ops);
 }
 
+// A renderer's own sheet step counts as the next page and keeps to the chosen range.
+TEST_F(PageTest, NextSheetCountsThePageAndKeepsToTheRange) {
+    const struct {
+        int first, last;
+        size_t sent;
+        QStringList onSent;
+    } cases[] = {
+        {1, INT_MAX, 3, {"on 1", "on 2", "on 3"}},
+        {2, 2, 1, {"on 2"}},
+    };
+    for (const auto& c : cases) {
+        RecordingJob j(c.first, c.last);
+        Page& p = *j.page;
+        const int line = p.CurrentLine;
+        for (int n = 1; n <= 3; ++n) {
+            if (n > 1)
+                p.NextSheet();
+            p.g().drawString(QStringLiteral("on %1").arg(p.Number()), 10, 100);
+        }
+        EXPECT_EQ(p.CurrentLine, line);
+        ASSERT_EQ(j.job().sheets.size(), c.sent);
+        QStringList drawn;
+        for (size_t s = 0; s < c.sent; ++s)
+            drawn << j.job().textsOn(s);
+        EXPECT_EQ(drawn, c.onSent);
+    }
+}
+
 TEST_F(PageTest, AlignedOneLineDraws) {
     RecordingJob j;
     Page& p = *j.page;

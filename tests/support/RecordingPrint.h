@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DrawingSurface.h"
 #include "report/Page.h"
 #include "report/Printer.h"
 #include "report/PrintSurface.h"
+#include "support/RecordingSurface.h"
 
 #include <climits>
 #include <memory>

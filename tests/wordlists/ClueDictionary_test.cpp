@@ -1,9 +1,9 @@
 #include "wordlists/ClueDictionary.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
 #include "dictionary/ADictionary.h"
 #include "support/PuzzleFixture.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 #include "wordlists/ClueEntry.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "wordlists/WordEntry.h"
 
-#include "app/App.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingWordListHost.h"
+#include "text/App.h"
 
 namespace qv {
 namespace {

@@ -1,9 +1,9 @@
 #include "wordlists/WordLists.h"
 
-#include "app/App.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingWordListHost.h"
 #include "support/ScriptedFileDialogs.h"
+#include "text/App.h"
 #include "wordlists/ListCipher.h"
 
 #include <QClipboard>

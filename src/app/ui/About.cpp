@@ -1,9 +1,9 @@
 #include "app/ui/About.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "app/ui/SaveprogressWnd.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "text/App.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -117,7 +117,7 @@ public:
     // Raised on every mouse down; true cancels the click's effect.
     std::function<bool(int x, int y)> MouseDown;
 
-    // Shows a menu at a screen point and returns the chosen item; tests answer it themselves.
+    // Shows a menu at a screen point and returns the chosen item; another runner can answer in its place.
     using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& at)>;
     static void setMenuRunner(MenuRunner runner);
 

@@ -1,7 +1,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "app/Pictures.h"
 #include "dialogs/WordSource.h"
 #include "dialogs/ui/PuzzleKindWindows.h"

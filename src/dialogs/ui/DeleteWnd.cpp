@@ -1,8 +1,8 @@
 #include "dialogs/ui/DeleteWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QLabel>

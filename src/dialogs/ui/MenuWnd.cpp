@@ -1,6 +1,6 @@
 #include "dialogs/ui/MenuWnd.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "app/Pictures.h"
 #include "controls/SemanticColors.h"
 #include "controls/ui/bevelButtonReplacement.h"

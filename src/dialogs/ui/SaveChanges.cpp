@@ -1,9 +1,9 @@
 #include "dialogs/ui/SaveChanges.h"
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "model/Globals.h"
 #include "platform/ui/WindowText.h"
+#include "text/App.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "dictionary/ui/DictExtraWordsWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/FoundWords.h"
 #include "model/Globals.h"

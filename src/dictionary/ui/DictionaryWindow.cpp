@@ -1,7 +1,7 @@
 #include "dictionary/ui/DictionaryWindow.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
 #include "app/Pictures.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionaryLoading.h"

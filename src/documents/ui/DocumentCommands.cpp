@@ -1,10 +1,10 @@
 #include "documents/ui/DocumentCommands.h"
 
-#include "app/App.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "gridview/ui/GridCanvas.h"
 
-#include "app/Messages.h"
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
 
 #include <QDragEnterEvent>

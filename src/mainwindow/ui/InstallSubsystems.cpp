@@ -4,6 +4,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
@@ -69,6 +70,8 @@ void installSubsystems(Subsystems& s) {
     installWordLists(s);
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };
+    // The filler letters of the find-a-word sheets are drawn when the window starts up.
+    s.findAWord.fillletters = [] { fillletters(); };
     // The option sheets hang on the main window and return once they have closed.
     s.printOptions.showPrintWnd = [] { PrintWnd::showModal(MainWindow1::existingInstance()); };
     s.printOptions.showPrintClipWnd = [] { PrintClipWnd::showModal(MainWindow1::existingInstance()); };

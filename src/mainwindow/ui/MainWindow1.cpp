@@ -1,7 +1,8 @@
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Messages.h"
+#include "model/ErrorReport.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"

@@ -2,9 +2,9 @@
 // enabling of the menu items, and the keyboard shortcuts.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
-#include "app/Messages.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/Messages.h"
 #include "app/ui/About.h"
 #include "app/ui/SaveprogressWnd.h"
 #include "mainwindow/SaveStep.h"
@@ -14,6 +14,7 @@
 #include "mainwindow/ui/Toolbar12.h"
 #include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
+#include "model/RemoveRelocate.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
@@ -476,11 +477,7 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
 void MainWindow1::selectLastRow() { listBox1_->setCurrentRow(listBox1_->count() - 1); }
 
 void MainWindow1::removeLastWord() {
-    Globals& g = globals();
-    g.moveold(g.totalwords);
-    g.pick = g.totalwords;
-    currentClue_->setText(g.clist(g.pick));
-    g.regen = 1;
+    currentClue_->setText(qv::removeLastWord(globals()).currentClue);
     selectLastRow();
     canvas1_->repaintNow();
     listBox1_->repaint();
@@ -496,18 +493,10 @@ void MainWindow1::showRelocationAlert() {
 }
 
 bool MainWindow1::relocateLastWord() {
-    Globals& g = globals();
-    if (g.totalwords <= 1) {
+    if (qv::relocateLastWord(globals()) == Relocation::Refused) {
         showRelocationAlert();
         return false;
     }
-    g.currword = g.list(g.totalwords);
-    g.search = 1;
-    g.removeold(g.totalwords);
-    g.search = 0;
-    // The search ends after one round of the placed words; a word that fits nowhere else
-    // goes back where it stood.
-    g.relosearch2();
     selectLastRow();
     efHelp_->setFocus();
     return true;

@@ -1,7 +1,7 @@
 #include "mainwindow/ui/Menu.h"
 
-#include "app/App.h"
-#include "app/Errors.h"
+#include "text/App.h"
+#include "text/Errors.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "mainwindow/ui/Toolbar12.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "app/Pictures.h"
 
 #include <QIcon>

@@ -13,7 +13,7 @@ public:
     void showPlainMessage(const QString& text) override;
     void beep() override;
 
-    // Builds the box without showing it; exposed so tests can look at the buttons.
+    // Builds the box without showing it, so its buttons can be looked at first.
     static QMessageBox* build(const AlertSpec& spec);
 };
 

@@ -15,7 +15,7 @@ public:
     // The filter line the dialog lists: the type's name and one pattern per ending that
     // matches it in any letter case ("Quorvane File (*.[qQ][vV][xX]...)").
     static QString nameFilter(const FileFilter& filter);
-    // Builds the dialog without running it; tests look at it and drive it.
+    // Builds the dialog without running it, so it can be looked at and driven before it runs.
     static QFileDialog* build(const FileDialogRequest& request, QFileDialog::AcceptMode mode, QWidget* parent);
 
 private:

@@ -37,7 +37,7 @@ public:
 double textSize(const QWidget* w);
 void setTextSize(QWidget* w, double pixels);
 
-// Width of the main screen in pixels. Tests can stand in a different width, since the
+// Width of the main screen in pixels. A different width can stand in for it, since the
 // offscreen platform's screen is only 800 pixels wide; 0 removes the stand-in.
 int mainScreenWidth();
 void overrideMainScreenWidth(int width);

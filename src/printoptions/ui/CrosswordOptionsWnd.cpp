@@ -1,13 +1,14 @@
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
 #include "controls/ui/SelectAllField.h"
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/Instruct.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "printoptions/ui/PrintClipWnd.h"
 
-#include "app/App.h"
-#include "app/Messages.h"
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
+#include "text/App.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "render/crossword/AnswerSheets.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
+#include "text/App.h"
 
 #include "render/crossword/SheetStyle.h"
 

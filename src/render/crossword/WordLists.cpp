@@ -1,12 +1,12 @@
 #include "render/crossword/WordLists.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/crossword/SheetState.h"
 #include "render/games/ScrambleCross.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "text/App.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,7 +26,7 @@ public:
     std::unique_ptr<PrintSurface> openJob(bool withDialog) override;
     bool cancelRequested() const override;
 
-    // Runs a dialog modally and tells whether it was accepted; tests answer it themselves.
+    // Runs a dialog modally and tells whether it was accepted; another runner can answer in its place.
     using DialogRunner = std::function<bool(QDialog&)>;
     static void setDialogRunner(DialogRunner runner);
 

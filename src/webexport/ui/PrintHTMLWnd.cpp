@@ -1,6 +1,6 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "app/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"

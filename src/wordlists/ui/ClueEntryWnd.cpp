@@ -1,10 +1,10 @@
 #include "wordlists/ui/ClueEntryWnd.h"
 
-#include "app/App.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/ui/WindowText.h"
+#include "text/App.h"
 #include "wordlists/WordLists.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "wordlists/ui/WordListViews.h"
 
-#include "app/App.h"
 #include "dialogs/ui/DeleteWnd.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -85,7 +85,7 @@ void MainWindowWordLists::showImportPreview() {
         subsystems().listImport.showImportPreview();
 }
 
-void MainWindowWordLists::SetFwords() {}
+void MainWindowWordLists::SetFwords() { globals().SetFwords(); }
 
 void MainWindowWordLists::SetCWords() {}
 

@@ -1,6 +1,7 @@
 #include "controls/ui/bevelButtonReplacement.h"
 
 #include "controls/SemanticColors.h"
+#include "support/RecordingSurface.h"
 
 #include <QAction>
 #include <QApplication>

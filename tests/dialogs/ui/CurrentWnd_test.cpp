@@ -2,7 +2,7 @@
 
 #include "dialogs/ui/ChooserFixture.h"
 
-#include "app/App.h"
+#include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/WordSource.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"

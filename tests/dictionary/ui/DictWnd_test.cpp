@@ -1,8 +1,8 @@
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/DictExtraWordsWnd.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "support/PuzzleFixture.h"

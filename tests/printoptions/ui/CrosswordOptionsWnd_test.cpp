@@ -1,12 +1,12 @@
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 
-#include "app/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "report/Instruct.h"
 #include "report/PdfPrinting.h"
 #include "support/PuzzleFixtures.h"
+#include "text/App.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Catalogue.h"
 #include "model/Globals.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "support/PuzzleFixture.h"
+#include "text/Catalogue.h"
 
 #include <QApplication>
 #include <QTimer>

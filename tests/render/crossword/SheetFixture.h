@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Catalogue.h"
 #include "model/Globals.h"
 #include "render/crossword/CrosswordRenderers.h"
 #include "report/Renderers.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingPrint.h"
 #include "support/ReportHarness.h"
+#include "text/Catalogue.h"
 
 #include <QStringList>
 

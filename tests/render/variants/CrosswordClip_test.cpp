@@ -1,8 +1,8 @@
 #include "render/variants/CrosswordClip.h"
 
-#include "platform/DrawingSurface.h"
 #include "support/PuzzleFixture.h"
 #include "support/PuzzleFixtures.h"
+#include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
-#include "app/App.h"
-#include "app/Catalogue.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "support/PuzzleFixture.h"

@@ -1,12 +1,12 @@
-#include "app/App.h"
 #include "dialogs/ui/DeleteWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
 #include "support/TextFits.h"
+#include "text/App.h"
 #include "wordlists/ui/ClueEntryWnd.h"
-#include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
+#include "wordlists/ui/WordListViews.h"
 
 #include <gtest/gtest.h>
 

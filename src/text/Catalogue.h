@@ -25,13 +25,13 @@ public:
     static QString chooseInterfaceLanguage(const QStringList& preferred);
     // Whether the table of `language` translates every text of the catalogue.
     static bool coversInterface(const QString& language);
-    static void setInterfaceLanguage(const QString& code); // tests, and start-up
+    static void setInterfaceLanguage(const QString& code); // set once at start-up
     static QStringList shippedLanguages();
 
-    // Parses one table's text; exposed for tests.
+    // Parses one table's text.
     static QHash<QString, QString> parseTable(const QByteArray& data);
 
-    // Drops loaded tables, so the next lookup reads them again (tests).
+    // Drops loaded tables, so the next lookup reads them again.
     static void reload();
 };
 

@@ -1,7 +1,6 @@
-#include "app/Errors.h"
-#include "app/Messages.h"
-#include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
+#include "text/Errors.h"
+#include "text/Messages.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -85,19 +84,6 @@ TEST(ErrorReport, TypeTextsByKindOfFailure) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorTypeText(c.failure), c.type);
-}
-
-TEST(ErrorReport, FiveLinesEndedByCarriageReturns) {
-    resetGlobals();
-    ScriptedAlerts a;
-    // Nothing has drawn yet: the module is empty.
-    HandleMyError(make<std::runtime_error>(""));
-    globals().rsMyModule = "drawgrid";
-    HandleMyError(make<std::out_of_range>("index 26 of 25"));
-    ASSERT_EQ(a.plain.size(), 2u);
-    EXPECT_EQ(a.plain[0], "An error occurred.\r\rType: Runtime Exception\rModule: \rMessage: \r");
-    EXPECT_EQ(a.plain[1], "An error occurred.\r\rType: Out Of Bounds Exception\rModule: drawgrid\rMessage: index 26 of 25\r");
-    resetGlobals();
 }
 
 TEST(FindLocaleTest, LanguageCodesAndAlerts) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <exception>
-
 #include <QString>
 
 namespace qv {
@@ -15,10 +13,6 @@ void MessageOkCancel(const QString& message, const QString& explanation, const Q
 // The cancel button shows only when `cancelSwitch` is not empty; the alternate one always.
 int MessageSelect(const QString& message, const QString& explanation, const QString& cancelSwitch,
                   const QString& actionCaption, const QString& cancelCaption, const QString& alternateCaption);
-
-// The five-line report of a failure caught while drawing, in one plain message box.
-QString errorReportText(std::exception_ptr failure);
-void HandleMyError(std::exception_ptr failure);
 
 // The language code of a locale identifier, with the alerts for the locales we cannot serve.
 QString FindLocale(const QString& localeIdentifier);

@@ -1,6 +1,6 @@
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 
-#include "app/App.h"
+#include "text/App.h"
 
 #include <QCoreApplication>
 #include <QDir>

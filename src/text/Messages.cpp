@@ -1,9 +1,8 @@
-#include "app/Messages.h"
+#include "text/Messages.h"
 
-#include "app/App.h"
-#include "app/Errors.h"
-#include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "text/App.h"
+#include "text/Errors.h"
 
 #include <QLocale>
 #include <new>
@@ -104,15 +103,6 @@ QString errorMessage(std::exception_ptr failure) {
         return QString();
     }
 }
-
-QString errorReportText(std::exception_ptr failure) {
-    const QChar cr(13);
-    return QStringLiteral("An error occurred.") + cr + cr + QStringLiteral("Type: ") + errorTypeText(failure) + cr +
-           QStringLiteral("Module: ") + globals().rsMyModule + cr + QStringLiteral("Message: ") +
-           errorMessage(failure) + cr;
-}
-
-void HandleMyError(std::exception_ptr failure) { alerts().showPlainMessage(errorReportText(failure)); }
 
 QString FindLocale(const QString& localeIdentifier) {
     QString id = localeIdentifier;

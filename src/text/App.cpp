@@ -1,6 +1,6 @@
-#include "app/App.h"
+#include "text/App.h"
 
-#include "app/Catalogue.h"
+#include "text/Catalogue.h"
 
 #include <QHash>
 
@@ -12,13 +12,13 @@ namespace qv {
     QString App::name(const QString& language) {                                           \
         return Catalogue::lookup(QStringLiteral("App." #name), QStringLiteral(text), language); \
     }
-#include "app/CatalogueEntries.inc"
+#include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
 
 namespace {
 const App::Entry kEntries[] = {
 #define QV_CATALOGUE_ENTRY(name, text) {#name, text},
-#include "app/CatalogueEntries.inc"
+#include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
 };
 } // namespace

@@ -16,7 +16,7 @@ public:
     static QString LongVersion() { return QStringLiteral("Quorvane V6.6.7"); }
 
 #define QV_CATALOGUE_ENTRY(name, text) static QString name(const QString& language = QString());
-#include "app/CatalogueEntries.inc"
+#include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
 
     // Every entry as (name, English default), in catalogue order.

@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "app/Catalogue.h"
+#include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <gtest/gtest.h>
 

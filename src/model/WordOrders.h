@@ -1,0 +1,22 @@
+#pragma once
+
+namespace qv {
+
+class Globals;
+
+// The orders the regenerate commands put the word list in before they rebuild the crossword.
+// Each reorders the word list (every word keeps its clue) and does nothing else: the grid,
+// the placed words, the cursor and the flags stay as they are, so an order can be taken
+// without a rebuild. The rebuilding routines (Globals::wordlength, wordalpha, wordrandom)
+// call them and then rebuild. An empty list is left alone.
+
+// 1 longest first, 2 shortest first (empty entries removed); any other code keeps the order.
+void sortWordsByLength(Globals& g, int code);
+// 1 A-Z (empty entries removed), 2 Z-A, without regard to letter case; any other code keeps
+// the order.
+void sortWordsAlphabetically(Globals& g, int code);
+// A random order drawn from the program's random source (`ranlist` keeps the draw); the
+// second data set's tables are cleared on the way.
+void shuffleWords(Globals& g);
+
+} // namespace qv

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "printoptions/ui/OptionsSheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
+
+// Lays the word-puzzle list out for the current kind and, when a word found a place, prints
+// it through the report attached to `window`; otherwise says there is nothing to print.
+void layOutAndPrintFindAWord(QWidget* window);
+
+// The print options windows of the find-a-word and the circle find-a-word: title,
+// instructions, letter case, page switches, word-list style and number of word directions
+// (and, for the find-a-word, the grid size). Every switch, button and pop-up writes its
+// shared setting the moment it changes; OK stores the texts, the style and the grid size,
+// closes the window, lays the words out and prints; Cancel puts back the four page switches
+// saved at opening and returns to the standard crossword.
+class FindAWordOptionsWnd : public OptionsSheet {
+    Q_OBJECT
+public:
+    // Loads the controls from the shared state.
+    void Event_Open() override;
+
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* ColourBtn = nullptr;
+    QCheckBox* DateCB = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    SelectAllField* EditField1 = nullptr;
+    LimitedTextArea* EditField2 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+
+protected:
+    enum class Kind { FindAWord, Circle };
+    FindAWordOptionsWnd(Kind kind, QWidget* parent);
+
+    QPushButton* cancelButton() const override { return PushButton2; }
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PopupMenu1_Change();
+    void CheckBox3_Action();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void ColourBtn_Action();
+    void DateCB_Action();
+    void RadioButton4_Action();
+    void RadioButton5_Action();
+    void RadioButton6_Action();
+    void RadioButton1_Action();
+    void RadioButton2_Action();
+    void RadioButton3_Action();
+
+    // The grid of the coming layout, set by OK.
+    virtual void setGridSize() = 0;
+
+private:
+    void CreateControls();
+    void chooseStyle(int style);
+    void chooseDirection(int direction);
+    // The shared instructions, followed by the hint of the current direction setting.
+    void showInstructionsWithHint();
+
+    Kind kind_;
+};
+
+// The standard find-a-word's window (kind 5), with the grid size pop-ups.
+class PrintFWnd : public FindAWordOptionsWnd {
+    Q_OBJECT
+public:
+    static PrintFWnd* instance();
+    static bool exists();
+    // Shown as a sheet on `parent` until OK or Cancel closes it.
+    static void showModal(QWidget* parent);
+    static PrintFWnd* instanceOn(QWidget* parent);
+
+    QLabel* StaticText4 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* HorzPopupMenu2 = nullptr;
+    QComboBox* VertPopupMenu2 = nullptr;
+
+protected:
+    void dispose() override;
+    void setGridSize() override;
+
+private:
+    explicit PrintFWnd(QWidget* parent);
+    void HorzPopupMenu2_Change();
+    void VertPopupMenu2_Change();
+};
+
+// The circle find-a-word's window (kind 7): its grid is always 20 positions by 8 rings.
+class PrintCircleWnd : public FindAWordOptionsWnd {
+    Q_OBJECT
+public:
+    static PrintCircleWnd* instance();
+    static bool exists();
+    static void showModal(QWidget* parent);
+    static PrintCircleWnd* instanceOn(QWidget* parent);
+
+protected:
+    void dispose() override;
+    void setGridSize() override;
+
+private:
+    explicit PrintCircleWnd(QWidget* parent);
+};
+
+} // namespace qv

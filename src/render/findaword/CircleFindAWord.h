@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace qv {
+
+class DrawingSurface;
+class Page;
+class PrintSurface;
+
+// The circle find-a-word: the 20 by 8 letter grid printed as eight rings of twenty letters
+// (column j is position j around every ring, row 1 the outer ring), crossed by twenty spokes
+// over nine coloured bands. The circle is centred on the print area; the band offset the
+// print dispatch passes is not used.
+
+// Builds the ring strings `circlet`(1..8) from the grid with new filler letters, putting the
+// placed letters of the grid into the sheet's letter case as it goes.
+void Setcircle();
+// The puzzle page's rings, one line below the page's line.
+void DrawPCircle(Page& page, PrintSurface& g, int x);
+// The answer page's rings at a fixed height, only the placed letters.
+void DrawPCircleSol(Page& page, PrintSurface& g, int x);
+
+// Draws the first twenty characters of `s` around a circle of `radius` about (cx, cy), at
+// evenly spaced angles from `startAngle` to `endAngle` degrees clockwise from straight up;
+// on an answer page the positions of grid row `ring` that hold no placed letter stay blank.
+void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,
+                           DrawingSurface& g, int ring);
+// Draws the twenty spokes from (cx, cy), each `radius` + 10 long.
+void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g);
+
+// A print colour lightened for a band: each channel times 1.6, at most 255.
+QColor lightenedBand(const QColor& c);
+
+} // namespace qv

@@ -1,0 +1,221 @@
+#include "render/findaword/ClueFindAWord.h"
+
+#include "text/App.h"
+#include "model/FindAWordLayout.h"
+#include "model/Globals.h"
+#include "render/crossword/SheetState.h"
+#include "render/findaword/FindAWordSheet.h"
+#include "render/games/Scramble.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+constexpr int kCells = 18;
+
+int placedCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+
+// The grids of this sheet are 18 by 18 whatever the crossword's size; the crossword's size
+// is set aside for the drawing and put back however the drawing ends.
+class CrosswordSizeSetAside {
+public:
+    CrosswordSizeSetAside() : g_(globals()), xzone_(g_.xzone), yzone_(g_.yzone) {
+        g_.oldxzone = xzone_;
+        g_.oldyzone = yzone_;
+        g_.xzone = kCells;
+        g_.yzone = kCells;
+    }
+    ~CrosswordSizeSetAside() {
+        g_.xzone = xzone_;
+        g_.yzone = yzone_;
+    }
+    CrosswordSizeSetAside(const CrosswordSizeSetAside&) = delete;
+    CrosswordSizeSetAside& operator=(const CrosswordSizeSetAside&) = delete;
+
+private:
+    Globals& g_;
+    int xzone_;
+    int yzone_;
+};
+
+QString cased(const Globals& gl, const QString& text) { return gl.lettercase == 1 ? text : text.toLower(); }
+
+} // namespace
+
+std::vector<int> answerLineNumbers() {
+    const Globals& gl = globals();
+    std::vector<int> numbers;
+    if (gl.wordlisttype == 4) {
+        for (int k = 1; k <= placedCount() && static_cast<int>(numbers.size()) < kClueFindAWordCap; ++k)
+            if (!gl.currfclues(k).isEmpty())
+                numbers.push_back(k);
+        return numbers;
+    }
+    const int n = std::min(kClueFindAWordCap, gl.fwcnt - gl.misscnt);
+    for (int i = 1; i <= n; ++i)
+        numbers.push_back(i);
+    return numbers;
+}
+
+void DrawClueFword(Page& page, PrintSurface& g, int x) {
+    const CrosswordSizeSetAside size;
+    const Globals& gl = globals();
+
+    g.colour = kBlack;
+    const std::vector<int> numbers = answerLineNumbers();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const int y = page.PrintAreaTop() + 90 + 21 * static_cast<int>(i + 1);
+        g.drawString(QString::number(numbers[i]) + QStringLiteral("."), page.PrintAreaRight() - 140, y);
+        g.drawLine(page.PrintAreaRight() - 115, y, page.PrintAreaRight() - 15, y);
+    }
+
+    const QColor colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlack;
+    for (int r = 1; r <= kCells; ++r) {
+        for (int c = 1; c <= kCells; ++c) {
+            const int left = x + 20 * (c - 1);
+            const int top = page.PrintAreaTop() + 80 + 20 * (r - 1);
+            g.colour = colour;
+            g.drawRect(left, top, 21, 21);
+            if (gl.ftotalwords >= 1) {
+                const QString& placed = gl.fletter(c, r);
+                drawCellLetter(g, cased(gl, placed.isEmpty() ? gl.fill(c, r) : placed), left, top);
+            }
+        }
+    }
+}
+
+void DrawClueFwordSol(PrintSurface& g, int x) {
+    const CrosswordSizeSetAside size;
+    const Globals& gl = globals();
+    g.colour = kBlack;
+    for (int r = 1; r <= kCells; ++r) {
+        for (int c = 1; c <= kCells; ++c) {
+            const int left = x + 70 + 20 * (c - 1);
+            const int top = 90 + 20 * (r - 1);
+            g.drawRect(left, top, 21, 21);
+            if (gl.ftotalwords >= 1 && !gl.fletter(c, r).isEmpty())
+                drawCellLetter(g, cased(gl, gl.fletter(c, r)), left, top);
+        }
+    }
+}
+
+void WordlistCF(Page&, PrintSurface& g) {
+    Globals& gl = globals();
+    const double w = g.width();
+    g.textStyle.size = 14;
+    g.textStyle.underline = true;
+    g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    g.drawString(heading, cut((w - 115 - g.stringWidth(heading)) / 2), gl.fyzone * 20 + 120);
+    g.textStyle.underline = false;
+
+    Scramble();
+    const int total = placedCount();
+    QStringList forms;
+    for (int k = 1; k <= total; ++k)
+        forms << gl.anagram(k);
+    sortEntries(forms);
+
+    g.textStyle.size = 12;
+    g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    const int x0 = cut(20 + (w - 520) / 2);
+    int y = gl.fyzone * 20 + 140;
+    for (int k = 0; k < total; k += 3) {
+        int last = k;
+        for (int c = 0; c < 3 && k + c < total; ++c) {
+            g.drawString(forms[k + c], x0 + 125 * c, y);
+            last = k + c;
+        }
+        y = cut(y + g.stringHeight(forms[last], 145) + 2);
+    }
+}
+
+void PrintFclueClues(Page& page, PrintSurface& g) {
+    if (!page.isRunning())
+        return;
+    Globals& gl = globals();
+    int& pagebottom = sheetState().pagebottom;
+    pagebottom = page.FooterTop();
+    std::vector<QString> clues;
+    for (int k = 1; k <= placedCount(); ++k)
+        clues.push_back(gl.currfclues(k));
+
+    const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    auto bodySettings = [&] {
+        g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+        g.textStyle.font = gl.cluefont;
+        g.textStyle.size = gl.cluesize;
+    };
+
+    g.colour = headingColour;
+    g.textStyle.font = gl.cluefont;
+    g.textStyle.size = gl.cluesize + 2;
+    g.textStyle.underline = true;
+    const QString heading = QStringLiteral("Puzzle Clues");
+    g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
+                 page.PrintAreaTop() + 480);
+    g.textStyle.underline = false;
+    bodySettings();
+
+    const int left = page.PrintAreaLeft() + 50;
+    const int firstOnContinuation = page.PrintAreaTop() + 60;
+    int y = page.PrintAreaTop() + 500;
+
+    auto drawClue = [&](int k, const QString& clue) {
+        const double numberWidth = g.stringWidth(QStringLiteral("44")) + (gl.cluesize >= 15 ? 10 : 8);
+        g.drawString(QString::number(k) + QStringLiteral(". "), left - numberWidth, y);
+        g.drawString(clue, left, y, 320);
+    };
+    // The surface turns to a sheet of its own that counts as the next page, so its footer
+    // and heading show the number it will have in the printout.
+    auto continuationPage = [&] {
+        page.NextSheet();
+        if (!page.isRunning())
+            return;
+        g.colour = gl.printpuzzcolour ? gl.BorderColour : kBlack;
+        if (gl.printborder)
+            page.DrawHeaderAndFooter();
+        g.textStyle.size = 14;
+        g.colour = headingColour;
+        g.textStyle.underline = true;
+        g.drawString(QStringLiteral("Puzzle Clues (Page %1)").arg(page.Number()), left, page.PrintAreaTop() + 40);
+        g.textStyle.underline = false;
+        bodySettings();
+        y = firstOnContinuation;
+    };
+
+    for (int k = 1; k <= static_cast<int>(clues.size()); ++k) {
+        const QString& clue = clues[static_cast<size_t>(k - 1)];
+        if (clue.isEmpty())
+            continue;
+        const int h = cut(g.stringHeight(clue, 320) + 2);
+        if (y + h >= pagebottom) {
+            // A clue that cannot fit even a fresh sheet is drawn clipped at the top of one.
+            if (y != firstOnContinuation) {
+                continuationPage();
+                if (!page.isRunning())
+                    return;
+            }
+            if (y + h >= pagebottom) {
+                g.setClip(QRectF(page.PrintAreaLeft(), page.PrintAreaTop(), page.PrintAreaWidth(),
+                                 pagebottom - page.PrintAreaTop()));
+                drawClue(k, clue);
+                g.clearClip();
+                y += h;
+                continue;
+            }
+        }
+        drawClue(k, clue);
+        y += h;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,149 @@
+#include "render/findaword/FindAWordSheet.h"
+
+#include "text/App.h"
+#include "model/Globals.h"
+#include "render/crossword/WordLists.h"
+#include "render/games/Scramble.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+
+int placedCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+
+// The letter a grid cell shows in the sheet's letter case: the placed letter, else (on the
+// puzzle page) the filler letter.
+QString cellText(const Globals& gl, int column, int row, bool withFiller) {
+    QString text = gl.fletter(column, row);
+    if (text.isEmpty() && withFiller)
+        text = gl.fill(column, row);
+    return gl.flettercase == 1 ? text : text.toLower();
+}
+
+void drawGrid(PrintSurface& g, int left, int top, bool puzzle) {
+    const Globals& gl = globals();
+    const int columns = std::clamp(gl.fxzone, 0, CellArray<QString>::upper1());
+    const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
+    const QColor colour = puzzle && gl.printpuzzcolour ? gl.PuzzleColour : kBlack;
+    const bool letters = gl.ftotalwords >= 1;
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            const int cellLeft = left + (j - 1) * 20;
+            const int cellTop = top + (i - 1) * 20;
+            g.colour = colour;
+            g.drawRect(cellLeft, cellTop, 21, 21);
+            if (letters)
+                drawCellLetter(g, cellText(gl, j, i, puzzle), cellLeft, cellTop);
+        }
+    }
+}
+
+// Draws the entries in rows across `columns`, starting from the page's line; each row moves
+// the line down one, turning the page at the foot of the body.
+void drawRows(Page& page, const QStringList& entries, double width) {
+    PrintSurface& g = page.g();
+    const int total = static_cast<int>(entries.size()) - 1; // entry 0 is the empty one
+    const WordColumns columns = wordColumnsFor(entries.mid(1), g);
+    const int left = cut((width - columns.count * columns.width) / 2.0 + 20);
+    for (int k = 1; k <= total; k += columns.count) {
+        if (!page.isRunning())
+            return;
+        if (entries[k].isEmpty())
+            continue;
+        for (int c = 0; c < columns.count && k + c <= total; ++c)
+            g.drawString(entries[k + c], left + c * columns.width, page.CurrentLine);
+        page.NextLine(1);
+    }
+}
+
+// Entry 0 stays empty and sorts first, so the words stand in entries 1..ftotalwords.
+QStringList sortedWithEmptyFirst(QStringList words) {
+    words.prepend(QString());
+    sortEntries(words);
+    return words;
+}
+
+void drawHeading(PrintSurface& g, const QString& heading, int y) {
+    const double w = g.stringWidth(heading);
+    g.textStyle.underline = true;
+    g.drawString(heading, cut((g.width() - w) / 2), y);
+    g.textStyle.underline = false;
+}
+
+} // namespace
+
+void sortEntries(QStringList& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+void drawCellLetter(DrawingSurface& g, const QString& letter, int left, int top) {
+    g.textStyle.font = globals().puzzlefont;
+    g.drawString(letter, left + (20 - g.stringWidth(letter)) / 2, top + 15);
+}
+
+void DrawStandard(Page& page, PrintSurface& g, int x) {
+    const Globals& gl = globals();
+    drawGrid(g, x + (25 - gl.fxzone) * 10, page.CurrentLine + 10, true);
+}
+
+void DrawStandardSol(Page&, PrintSurface& g, int x) {
+    const Globals& gl = globals();
+    drawGrid(g, x + (25 - gl.fxzone) * 10, 90, false);
+}
+
+void WordlistF(Page& page) {
+    if (!page.isRunning())
+        return;
+    Globals& gl = globals();
+    PrintSurface& g = page.g();
+    page.NextLine(1.5);
+    page.setFontSize(gl.cluesize + 2);
+    g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+    if (!gl.instructions.isEmpty())
+        page.CurrentLine += 10;
+    drawHeading(g, App::kWordList(gl.PrintLanguage).toUpper(), page.CurrentLine);
+    page.NextLine(1.5);
+
+    const int total = placedCount();
+    if (gl.wordlisttype != 1)
+        Scramble();
+    QStringList words;
+    for (int k = 1; k <= total; ++k) {
+        const QString& entry = gl.wordlisttype == 1 ? gl.flist(k) : gl.anagram(k);
+        words << (gl.flettercase == 1 ? entry.toUpper() : entry.toLower());
+    }
+    g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
+    page.setFontSize(gl.cluesize);
+    drawRows(page, sortedWithEmptyFirst(words), g.width());
+}
+
+void WordlistFSol(Page& page, int) {
+    if (!page.isRunning())
+        return;
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    page.CurrentLine = page.PrintAreaTop() + gl.fyzone * 20 + 130;
+    page.setFontSize(gl.cluesize + 2);
+    const QString heading = App::kWordListSolution(gl.PrintLanguage);
+    g.colour = kBlack;
+    drawHeading(g, gl.flettercase != 0 ? heading.toUpper() : heading, page.CurrentLine);
+    page.NextLine(1.5);
+
+    QStringList words;
+    for (int k = 1; k <= placedCount(); ++k)
+        words << (gl.flettercase != 0 ? gl.flist(k).toUpper() : gl.flist(k).toLower());
+    page.setFontSize(gl.cluesize);
+    drawRows(page, sortedWithEmptyFirst(words), page.PrintAreaWidth());
+}
+
+} // namespace qv

@@ -1,0 +1,233 @@
+#include "report/PuzzleKinds.h"
+
+#include "text/App.h"
+
+#include <cstddef>
+
+namespace qv {
+
+std::optional<QString> DefaultInstructions::text(int wordListStyle, bool secretMessage,
+                                                 const QString& language) const {
+    if (untranslated)
+        return QString::fromLatin1(untranslated);
+    if (secretMessage && withSecretMessage)
+        return withSecretMessage(language);
+    if (always)
+        return always(language);
+    if (wordListStyle >= 1 && wordListStyle <= static_cast<int>(byWordListStyle.size())) {
+        if (const CatalogueText entry = byWordListStyle[static_cast<std::size_t>(wordListStyle - 1)])
+            return entry(language);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+DefaultInstructions byStyle(CatalogueText s1, CatalogueText s2, CatalogueText s3, CatalogueText s4 = nullptr) {
+    DefaultInstructions d;
+    d.byWordListStyle = {s1, s2, s3, s4};
+    return d;
+}
+
+DefaultInstructions always(CatalogueText text, CatalogueText withSecretMessage = nullptr) {
+    DefaultInstructions d;
+    d.always = text;
+    d.withSecretMessage = withSecretMessage;
+    return d;
+}
+
+DefaultInstructions untranslated(const char* text) {
+    DefaultInstructions d;
+    d.untranslated = text;
+    return d;
+}
+
+// The find-a-word kinds share one choice by word-list style.
+DefaultInstructions findAWordInstructions() {
+    return byStyle(&App::kInstruct9, &App::kInstruct10, &App::kInstruct11, &App::kInstruct12);
+}
+
+std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
+    using K = PuzzleKind;
+    using W = OptionsWindow;
+    std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> t{};
+    std::size_t i = 0;
+    auto row = [&](K kind, const char* name) -> PuzzleKindDescriptor& {
+        PuzzleKindDescriptor& d = t[i++];
+        d.kind = kind;
+        d.name = name;
+        return d;
+    };
+
+    PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
+    d->sourcePrompt = &App::kWorksheetMsg12;
+    d->defaultTitle = "Crossword Puzzle";
+    d->instructions = byStyle(&App::kInstruct, &App::kInstruct1, &App::kInstruct2);
+    d->savesTitleAndInstructions = true;
+    d->sheet = &drawWith<&Renderers::DrawCrossword>;
+    d->answer = &drawCrosswordAnswer;
+    d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->wordListBlock = true;
+    d->optionsWindow = W::PrintWnd;
+    d->gridSizeChangeable = true;
+    d->webExport = true;
+
+    d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->chooserTitle = &App::kWorksheetMsgPT;
+    d->chooserDescription = &App::kWorksheetMsgPT1;
+    d->sourcePrompt = &App::kWorksheetMsg;
+    d->defaultTitle = "Communicative Crossword Puzzle";
+    d->instructions = always(&App::kInstruct3);
+    d->sheet = &drawCommunicativeSheets;
+    d->answer = &drawCrosswordAnswer;
+    d->optionsWindow = W::PrintCommWnd;
+
+    d = &row(K::CluelessCrossword, "clue-less crossword");
+    d->chooserTitle = &App::kWorksheetMsgPT2;
+    d->chooserDescription = &App::kWorksheetMsgPT3;
+    d->sourcePrompt = &App::kWorksheetMsg1;
+    d->defaultTitle = "Clueless Crossword";
+    d->instructions = always(&App::kInstruct5, &App::kInstruct4);
+    d->sheet = &drawCluelessSheet;
+    d->answer = &drawCluelessAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->optionsWindow = W::PrintCluelessWnd;
+
+    d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->chooserTitle = &App::kWorksheetMsgPT4;
+    d->chooserDescription = &App::kWorksheetMsgPT5;
+    d->sourcePrompt = &App::kWorksheetMsg2;
+    d->defaultTitle = "No Peeky Crossword Puzzle";
+    d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
+    d->sheet = &drawWith<&Renderers::DrawCrosswordNoPeeky>;
+    d->answer = &drawCrosswordAnswer;
+    d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->wordListBlock = true;
+    d->optionsWindow = W::PrintNoPeekyWnd;
+
+    d = &row(K::FindAWord, "find-a-word");
+    d->chooserTitle = &App::kWorksheetMsgPT6;
+    d->chooserDescription = &App::kWorksheetMsgPT7;
+    d->sourcePrompt = &App::kWorksheetMsg3;
+    d->defaultTitle = "Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->sheet = &drawWith<&Renderers::DrawStandard>;
+    d->answer = &drawFindAWordAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::FindAWordList;
+    d->optionsWindow = W::PrintFWnd;
+
+    d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->chooserTitle = &App::kWorksheetMsgPT8;
+    d->chooserDescription = &App::kWorksheetMsgPT9;
+    d->sourcePrompt = &App::kWorksheetMsg4;
+    d->defaultTitle = "Clue Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->sheet = &drawWith<&Renderers::DrawClueFword>;
+    d->answer = &drawClueFindAWordAnswer;
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::ClueFindAWordList;
+    d->optionsWindow = W::PrintCFWnd;
+
+    d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->chooserTitle = &App::kWorksheetMsgPT10;
+    d->chooserDescription = &App::kWorksheetMsgPT11;
+    d->sourcePrompt = &App::kWorksheetMsg5;
+    d->defaultTitle = "Circle Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->sheet = &drawCircleSheet;
+    d->answer = &drawCircleAnswer;
+    d->optionsWindow = W::PrintCircleWnd;
+
+    d = &row(K::WordJumble, "word jumble");
+    d->chooserTitle = &App::kWorksheetMsgPT12;
+    d->chooserDescription = &App::kWorksheetMsgPT13;
+    d->sourcePrompt = &App::kWorksheetMsg6;
+    d->defaultTitle = "Word Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->sheet = &drawWith<&Renderers::DrawJumbleWord>;
+    d->answer = &drawWith<&Renderers::DrawJumbleWordSol>;
+    d->optionsWindow = W::PrintJumbleWnd;
+
+    d = &row(K::ClueJumble, "clue jumble");
+    d->chooserTitle = &App::kWorksheetMsgPT14;
+    d->chooserDescription = &App::kWorksheetMsgPT15;
+    d->sourcePrompt = &App::kWorksheetMsg7;
+    d->defaultTitle = "Clue Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->sheet = &drawWith<&Renderers::DrawJumbleClue>;
+    d->answer = &drawWith<&Renderers::DrawJumbleClueSol>;
+    d->optionsWindow = W::PrintJumbleWnd;
+
+    d = &row(K::CartoonJumble, "cartoon jumble");
+    d->chooserTitle = &App::kWorksheetMsgPT16;
+    d->chooserDescription = &App::kWorksheetMsgPT17;
+    d->sourcePrompt = &App::kWorksheetMsg8;
+    d->defaultTitle = "Cartoon Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->sheet = &drawWith<&Renderers::DrawJumbleCartoon>;
+    d->answer = &drawWith<&Renderers::DrawJumbleCartoonSol>;
+    d->optionsWindow = W::CartoonJumbleWnd;
+
+    d = &row(K::WordMatch, "word match");
+    d->chooserTitle = &App::kWorksheetMsgPT18;
+    d->chooserDescription = &App::kWorksheetMsgPT19;
+    d->sourcePrompt = &App::kWorksheetMsg9;
+    d->defaultTitle = "Word Match";
+    d->instructions = always(&App::kInstruct14);
+    d->sheet = &drawWith<&Renderers::DrawWordmatch>;
+    d->answer = &drawWith<&Renderers::DrawWordmatchSol>;
+    d->optionsWindow = W::PrintScramWnd;
+
+    d = &row(K::CodeWords, "code words");
+    d->chooserTitle = &App::kWorksheetMsgPT20;
+    d->chooserDescription = &App::kWorksheetMsgPT21;
+    d->sourcePrompt = &App::kWorksheetMsg10;
+    d->defaultTitle = "Code Words";
+    d->instructions = always(&App::kInstruct15);
+    d->sheet = &drawWith<&Renderers::DrawCodeWords>;
+    d->answer = &drawWith<&Renderers::DrawCodeWordsSol>;
+    d->optionsWindow = W::PrintJumbleWnd;
+
+    d = &row(K::WordDefinitions, "word definitions");
+    d->chooserTitle = &App::kWorksheetMsgPT22;
+    d->chooserDescription = &App::kWorksheetMsgPT23;
+    d->sourcePrompt = &App::kWorksheetMsg11;
+    d->defaultTitle = "Word Definitions";
+    d->instructions = always(&App::kInstruct16);
+    d->sheet = &drawWith<&Renderers::DrawDefinitions>;
+    d->answer = &drawWith<&Renderers::DrawDefinitionsSol>;
+    d->optionsWindow = W::PrintScramWnd;
+
+    // Edited in the word match's window; the print dispatch draws no body for it.
+    d = &row(K::ClueWordScramble, "clue word scramble");
+    d->untranslatedSourcePrompt = "Create Word Scramble Puzzle - Use the Current wordlist, Open a New wordlist or "
+                                  "create a Dictionary wordlist for this Word Scramble Puzzle.";
+    d->defaultTitle = "Clue Word Scramble";
+    d->instructions = untranslated("Instructions: Unscramble each word in the puzzle using the clues to help.");
+    d->optionsWindow = W::PrintScramWnd;
+
+    return t;
+}
+
+const std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()>& table() {
+    static const auto descriptors = makeDescriptors();
+    return descriptors;
+}
+
+} // namespace
+
+std::span<const PuzzleKindDescriptor> puzzleKindDescriptors() { return table(); }
+
+const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
+    for (const PuzzleKindDescriptor& d : table())
+        if (kindCode(d.kind) == code)
+            return &d;
+    return nullptr;
+}
+
+const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzzleKindDescriptor(kindCode(kind)); }
+
+} // namespace qv

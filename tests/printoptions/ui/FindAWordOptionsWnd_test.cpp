@@ -1,0 +1,323 @@
+#include "printoptions/ui/FindAWordOptionsWnd.h"
+
+#include "text/App.h"
+#include "controls/ui/SelectAllField.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/PrintOptionsFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// The find-a-word and circle find-a-word windows, opened on a stand-in main window with a
+// list of words in the second data set.
+class FindAWordOptionsTest : public PrintOptionsFixture {
+protected:
+    FindAWordOptionsTest() {
+        const QStringList ws = {"APPLE", "PEAR", "PLUM", "CHERRY", "GRAPE"};
+        for (int i = 0; i < ws.size(); ++i)
+            g.fwords(i + 1) = ws[i];
+        g.fwcnt = static_cast<int>(ws.size());
+        g.direction = 0;
+        g.wordlisttype = 1;
+        g.printclues = true;
+        g.printborder = false;
+        g.printsolution = false;
+    }
+    ~FindAWordOptionsTest() override {
+        if (PrintFWnd::exists())
+            PrintFWnd::instance()->close();
+        if (PrintCircleWnd::exists())
+            PrintCircleWnd::instance()->close();
+        flushDeletes();
+    }
+    FindAWordOptionsWnd* open(bool circle) {
+        g.worksheet = circle ? 7 : 5;
+        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instanceOn(mainWindow.get()))
+                                        : PrintFWnd::instanceOn(mainWindow.get());
+        w->Event_Open();
+        return w;
+    }
+    static bool exists(bool circle) { return circle ? PrintCircleWnd::exists() : PrintFWnd::exists(); }
+    static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+    QString hint(const char* n) const { return QStringLiteral("(Hint: %1 directions)").arg(QLatin1String(n)); }
+};
+
+TEST_F(FindAWordOptionsTest, ControlsAsBuilt) {
+    for (bool circle : {false, true}) {
+        FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instance())
+                                        : PrintFWnd::instance();
+        EXPECT_EQ(w->windowTitle(), circle ? "Printing Options" : "Find-A-Word Printing Options");
+        EXPECT_EQ(w->size(), QSize(563, circle ? 410 : 389));
+        EXPECT_EQ(w->PopupMenu1->count(), 2);
+        EXPECT_EQ(w->PopupMenu1->itemText(0), "Lowercase");
+        EXPECT_EQ(w->PopupMenu1->itemText(1), "Uppercase");
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+        EXPECT_TRUE(w->RadioButton4->isChecked());
+        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3})
+            EXPECT_FALSE(b->isChecked());
+        for (QCheckBox* b : {w->CheckBox3, w->CheckBox1, w->CheckBox5, w->ColourBtn, w->DateCB})
+            EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(w->CheckBox3->text(), "Wordlist");
+        EXPECT_EQ(w->GroupBox2->title(), "Wordlist");
+        EXPECT_EQ(w->GroupBox1->title(), "Word Direction");
+        EXPECT_EQ(w->GroupBox3->title(), "Puzzle");
+        EXPECT_EQ(w->RadioButton3->text(), "8 Directions");
+        EXPECT_EQ(w->EditField1->maxLength(), 32);
+        EXPECT_EQ(w->EditField2->limit(), 180);
+        EXPECT_TRUE(w->PushButton1->isDefault());
+        EXPECT_EQ(w->DateCB->toolTip(), "Put NAME on the top of the printout");
+        EXPECT_EQ(inWindow(w->PushButton1), QRect(474, circle ? 368 : 347, 69, 22));
+        EXPECT_EQ(inWindow(w->PushButton2), QRect(374, circle ? 368 : 347, 90, 22));
+        EXPECT_EQ(inWindow(w->DateCB), circle ? QRect(44, 331, 114, 22) : QRect(42, 329, 112, 20));
+        EXPECT_EQ(inWindow(w->RadioButton6), QRect(225, 265, 104, 20));
+        if (!circle) {
+            auto* f = static_cast<PrintFWnd*>(w);
+            EXPECT_EQ(f->HorzPopupMenu2->count(), 20);
+            EXPECT_EQ(f->HorzPopupMenu2->itemText(19), "25");
+            EXPECT_EQ(f->VertPopupMenu2->count(), 15);
+            EXPECT_EQ(f->VertPopupMenu2->itemText(0), "6");
+            EXPECT_EQ(f->HorzPopupMenu2->currentText(), "20");
+            EXPECT_EQ(f->VertPopupMenu2->currentText(), "20");
+            EXPECT_EQ(f->StaticText4->text(), "Across");
+            EXPECT_EQ(inWindow(f->VertPopupMenu2), QRect(482, 308, 60, 22));
+        }
+        EXPECT_EQ(w->findChild<QComboBox*>("HorzPopupMenu2") != nullptr, !circle);
+        w->close();
+        flushDeletes();
+        EXPECT_FALSE(exists(circle));
+    }
+}
+
+TEST_F(FindAWordOptionsTest, TitleLimitFollowsTheTitleSize) {
+    const std::pair<int, int> cases[] = {{32, 32}, {28, 36}, {20, 44}, {16, 52}, {99, 32}};
+    for (bool circle : {false, true}) {
+        for (const auto& [size, limit] : cases) {
+            g.titlesize = size;
+            FindAWordOptionsWnd* w = open(circle);
+            EXPECT_EQ(w->EditField1->maxLength(), limit) << size;
+            w->close();
+            flushDeletes();
+        }
+    }
+}
+
+// What the opening shows and writes, for both windows.
+TEST_F(FindAWordOptionsTest, OpeningState) {
+    for (bool circle : {false, true}) {
+        g.Puzzletitle = "An earlier title";
+        g.direction = 2;
+        g.wordlisttype = 4; // left by the clue find-a-word
+        g.printborder = true;
+        g.PrintDate = false;
+        g.printfooter = false;
+        g.printsolution = true;
+        g.printpuzzle = false;
+        g.solution = 1;
+        g.printpuzzcolour = false;
+        g.printcolour = true;
+        g.lettercase = 0;
+        g.flettercase = 1;
+        FindAWordOptionsWnd* w = open(circle);
+        EXPECT_EQ(w->EditField1->text(), circle ? "Circle Find-A-Word Puzzle" : "Find-A-Word Puzzle");
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct12() + hint("8"));
+        EXPECT_TRUE(w->RadioButton3->isChecked());
+        EXPECT_TRUE(w->RadioButton4->isChecked());
+        EXPECT_EQ(g.wordlisttype, 4);
+        EXPECT_TRUE(w->CheckBox1->isChecked());
+        EXPECT_TRUE(w->DateCB->isChecked());
+        EXPECT_TRUE(g.PrintDate);
+        EXPECT_EQ(g.printfooter, circle); // the circle's border box carries the footer
+        EXPECT_TRUE(w->CheckBox5->isChecked());
+        EXPECT_TRUE(g.printpuzzle);
+        EXPECT_EQ(g.solution, 0);
+        EXPECT_TRUE(w->CheckBox3->isChecked());
+        EXPECT_FALSE(w->ColourBtn->isChecked());
+        EXPECT_TRUE(g.printcolour);
+        // The find-a-word shows the sheet's letter case, the circle the crossword's.
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), circle ? 0 : 1);
+        EXPECT_EQ(g.flettercase, 1);
+        EXPECT_EQ(w->oldx, false);
+        EXPECT_EQ(w->olds, true);
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(FindAWordOptionsTest, StyleAndDirectionButtonsRebuildTheInstructions) {
+    for (bool circle : {false, true}) {
+        g.direction = 2;
+        g.wordlisttype = 1;
+        FindAWordOptionsWnd* w = open(circle);
+        w->EditField2->setPlainText("typed by the user");
+        w->RadioButton5->click();
+        EXPECT_EQ(g.wordlisttype, 2);
+        EXPECT_TRUE(w->RadioButton3->isChecked());
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + (circle ? QString() : hint("8")));
+        w->RadioButton2->click();
+        EXPECT_EQ(g.direction, 1);
+        EXPECT_TRUE(w->RadioButton5->isChecked());
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + hint("4"));
+        w->RadioButton2->click(); // pressing it again adds no second hint
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + hint("4"));
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(FindAWordOptionsTest, SwitchesWriteTheirSettingsAtOnce) {
+    for (bool circle : {false, true}) {
+        g.printcolour = false;
+        g.printpuzzcolour = false;
+        g.printborder = false;
+        g.printfooter = true;
+        g.printsolution = false;
+        FindAWordOptionsWnd* w = open(circle);
+        w->ColourBtn->click();
+        EXPECT_TRUE(g.printpuzzcolour);
+        EXPECT_EQ(g.printcolour, circle);
+        w->CheckBox1->click();
+        EXPECT_TRUE(g.printborder);
+        w->CheckBox1->click();
+        EXPECT_FALSE(g.printborder);
+        EXPECT_EQ(g.printfooter, !circle);
+        g.printpuzzle = false;
+        w->CheckBox5->click();
+        EXPECT_TRUE(g.printsolution);
+        EXPECT_TRUE(g.printpuzzle);
+        w->CheckBox5->click();
+        EXPECT_FALSE(g.printsolution);
+        EXPECT_TRUE(g.printpuzzle);
+        w->PopupMenu1->setCurrentIndex(1);
+        g.lettercase = 1;
+        g.flettercase = 1;
+        w->PopupMenu1->setCurrentIndex(0);
+        EXPECT_EQ(g.flettercase, 0);
+        EXPECT_EQ(g.lettercase, circle ? 0 : 1);
+        w->close();
+        flushDeletes();
+    }
+}
+
+// OK: the grid size, title, instructions and style; the layout; the print through the report.
+TEST_F(FindAWordOptionsTest, OkLaysTheWordsOutAndPrints) {
+    const struct {
+        bool circle;
+        int horzRow, vertRow;
+        int columns, rows;
+    } cases[] = {{false, 19, 14, 25, 20}, {false, 0, 0, 6, 6}, {false, -1, -1, 20, 20}, {true, -1, -1, 20, 8}};
+    for (const auto& c : cases) {
+        printedFor.clear();
+        g.wordlisttype = 1;
+        g.direction = 0;
+        FindAWordOptionsWnd* w = open(c.circle);
+        if (auto* f = dynamic_cast<PrintFWnd*>(w); f && c.horzRow >= 0) {
+            f->HorzPopupMenu2->setCurrentIndex(c.horzRow);
+            f->VertPopupMenu2->setCurrentIndex(c.vertRow);
+        }
+        w->EditField1->setText("My search");
+        w->EditField2->setPlainText("Line one\nline two");
+        w->RadioButton6->click();
+        w->RadioButton3->click();
+        w->PushButton1->click();
+        flushDeletes();
+        EXPECT_FALSE(exists(c.circle));
+        EXPECT_EQ(g.fxzone, c.columns);
+        EXPECT_EQ(g.fyzone, c.rows);
+        EXPECT_EQ(g.Puzzletitle, "My search");
+        EXPECT_EQ(g.instructions, App::kInstruct11() + hint("8"));
+        EXPECT_EQ(g.wordlisttype, 3);
+        EXPECT_GT(g.ftotalwords, 0);
+        EXPECT_EQ(g.worksheet, c.circle ? 7 : 5);
+        ASSERT_EQ(printedFor.size(), 1u);
+        EXPECT_EQ(printedFor[0], mainWindow.get());
+    }
+    // Typed line breaks become blanks.
+    FindAWordOptionsWnd* w = open(false);
+    w->EditField2->setPlainText("Line one\nline two");
+    w->PushButton1->click();
+    EXPECT_EQ(g.instructions, "Line one line two");
+}
+
+TEST_F(FindAWordOptionsTest, OkWithNothingPlacedSaysSoAndPrintsNothing) {
+    for (bool circle : {false, true}) {
+        printedFor.clear();
+        alerts.shown.clear();
+        g.fwcnt = 1;
+        g.fwords(1) = QString(22, u'X'); // longer than either side of the grid
+        FindAWordOptionsWnd* w = open(circle);
+        w->PushButton1->click();
+        flushDeletes();
+        EXPECT_FALSE(exists(circle));
+        EXPECT_TRUE(printedFor.empty());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+        EXPECT_EQ(alerts.shown[0].explanation, "There is no puzzle to print yet.");
+        EXPECT_FALSE(alerts.shown[0].cancelVisible);
+        EXPECT_EQ(g.worksheet, circle ? 7 : 5);
+    }
+}
+
+TEST_F(FindAWordOptionsTest, CancelPutsBackTheFourSwitchesOnly) {
+    for (bool circle : {false, true}) {
+        g.printpuzzle = true;
+        g.printborder = false;
+        g.printclues = true;
+        g.printsolution = false;
+        g.printpuzzcolour = false;
+        FindAWordOptionsWnd* w = open(circle);
+        w->CheckBox1->click();
+        w->CheckBox3->click();
+        w->CheckBox5->click();
+        w->ColourBtn->click();
+        w->RadioButton2->click();
+        w->PushButton2->click();
+        flushDeletes();
+        EXPECT_FALSE(exists(circle));
+        EXPECT_TRUE(g.printpuzzle);
+        EXPECT_FALSE(g.printborder);
+        EXPECT_TRUE(g.printclues);
+        EXPECT_FALSE(g.printsolution);
+        EXPECT_TRUE(g.printpuzzcolour);
+        EXPECT_EQ(g.direction, 1);
+        EXPECT_EQ(g.ButtonPressed, "Cancel");
+        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_TRUE(printedFor.empty());
+    }
+}
+
+TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
+    for (bool circle : {false, true}) {
+        g.worksheet = circle ? 7 : 5;
+        whileShown(
+            [circle] {
+                QWidget* w = circle ? static_cast<QWidget*>(PrintCircleWnd::instance()) : PrintFWnd::instance();
+                const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG_DIR");
+                if (!keep.isEmpty())
+                    w->grab().save(keep + (circle ? "/PrintCircleWnd.png" : "/PrintFWnd.png"));
+                QTest::keyClick(w, Qt::Key_Escape);
+            },
+            [this, circle] {
+                if (circle)
+                    PrintCircleWnd::showModal(mainWindow.get());
+                else
+                    PrintFWnd::showModal(mainWindow.get());
+            });
+        EXPECT_FALSE(exists(circle));
+        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.ButtonPressed, "Cancel");
+    }
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "text/Catalogue.h"
+#include "model/FindAWordLayout.h"
+#include "model/Globals.h"
+#include "support/PuzzleFixture.h"
+#include "support/RecordingPrint.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace qv::test {
+
+// A fresh second data set in English, black and white, with helpers that place words by hand
+// and find what a recording job drew.
+class FindAWordFixture : public PuzzleFixture {
+protected:
+    FindAWordFixture() {
+        Catalogue::setInterfaceLanguage(QString());
+        g.PrintLanguage = QStringLiteral("Default");
+        g.cluesize = 10;
+        g.cluefont = QStringLiteral("Arial");
+        g.puzzlefont = QStringLiteral("Arial");
+        g.flettercase = 1;
+        g.lettercase = 1;
+        g.wordlisttype = 1;
+        g.fxzone = 20;
+        g.fyzone = 20;
+        for (int y = 0; y <= 20; ++y)
+            for (int x = 0; x <= 25; ++x)
+                g.fill(x, y) = QStringLiteral("Q");
+    }
+
+    // Puts a word into the grid and the placed-word table as the layout would.
+    void place(const QString& word, int x, int y, int d, const QString& clue = QString()) {
+        const WordStep s = findWordStep(d);
+        for (int i = 0; i < word.size(); ++i)
+            g.fletter(x + i * s.dx, y + i * s.dy) = word.mid(i, 1);
+        ++g.ftotalwords;
+        g.flist(g.ftotalwords) = word;
+        g.flistx(g.ftotalwords) = x;
+        g.flisty(g.ftotalwords) = y;
+        g.flistd(g.ftotalwords) = d;
+        g.currfclues(g.ftotalwords) = clue;
+    }
+
+    using Ops = std::vector<RecordingSurface::Op>;
+
+    static Ops textsWithSize(const RecordingSurface& s, double size) {
+        Ops out;
+        for (const auto& op : s.opsOf("text"))
+            if (op.style.size == size)
+                out.push_back(op);
+        return out;
+    }
+    static const RecordingSurface::Op* textOp(const RecordingSurface& s, const QString& text) {
+        for (const auto& op : s.ops)
+            if (op.kind == "text" && op.text == text)
+                return &op;
+        return nullptr;
+    }
+};
+
+} // namespace qv::test

@@ -39,6 +39,7 @@ class BrowserRun {
 public:
     BrowserRun(const QString& file, const QString& userAgent = QString()) {
         QStringList args{QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--disable-dev-shm-usage"),
                          QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-default-apps"),

@@ -6,6 +6,7 @@
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
 #include "report/Instruct.h"
+#include "webexport/ui/WebExportInstall.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
@@ -28,6 +29,7 @@ void installSubsystems(Subsystems& s) {
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };
     installPrintOptions(s);
+    installWebExport(s);
     // The filler letters of the find-a-word sheets are drawn when the window starts up.
     s.findAWord.fillletters = [] { fillletters(); };
     // The puzzle kind chooser stands beside the main window without blocking it.

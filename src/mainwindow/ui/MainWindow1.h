@@ -86,8 +86,6 @@ public:
     bool FileQuit();
     bool FileImportWordClue();
     bool FileExportHTML();
-    bool ExportAsHTMLStaticWebPage();
-    bool ExportAsHTMLStaticGraphicWebPage();
     bool ImportWordClueListTabSeparated();
     bool ImportWordClueListColonSeparated();
     // Edit

@@ -25,11 +25,8 @@ void MainWindow1::addFileCommands() {
            canImportWordClue});
     t.addDefault({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(),
            canImportWordClue});
-    auto web = [this] { return nohtmlselected_; };
-    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, web, canExportWeb});
-    t.addDefault({"ExportAsHTMLStaticWebPage", {}, [this] { return ExportAsHTMLStaticWebPage(); }, web, canExportWeb});
-    t.addDefault({"ExportAsHTMLStaticGraphicWebPage", {}, [this] { return ExportAsHTMLStaticGraphicWebPage(); }, always(),
-           canExportWeb});
+    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, [this] { return nohtmlselected_; },
+                  canExportWeb});
     t.addDefault({"FileExport", {}, {}, always(), {}});
     t.addDefault({"FileExport2", {}, {}, always(), {}});
     t.addDefault({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});
@@ -53,28 +50,6 @@ bool MainWindow1::ImportWordClueListColonSeparated() {
 }
 
 bool MainWindow1::FileExportHTML() { return true; }
-
-bool MainWindow1::ExportAsHTMLStaticWebPage() {
-    Globals& g = globals();
-    if (g.totalwords > 0) {
-        g.htmltype = 0;
-        call(hooks().webExport.showPrintHTMLWnd);
-    } else {
-        MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
-    }
-    return true;
-}
-
-bool MainWindow1::ExportAsHTMLStaticGraphicWebPage() {
-    Globals& g = globals();
-    if (g.totalwords > 0) {
-        g.htmltype = 2;
-        call(hooks().webExport.showPrintHTMLWnd);
-    } else {
-        MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------------------------------
 // Steps shared by the imports

@@ -104,7 +104,7 @@ struct Subsystems {
 
     // Web page export.
     struct WebExport {
-        std::function<void()> showPrintHTMLWnd;  // reads Globals::htmltype
+        std::function<void(QWidget* window)> showPrintHTMLWnd;  // reads Globals::htmltype
     } webExport;
 };
 

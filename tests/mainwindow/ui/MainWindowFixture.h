@@ -90,7 +90,7 @@ struct FakeSubsystems {
         s.listImport.showImportPreview = rec("showImportPreview");
         s.preferences.LoadPrefs = rec("LoadPrefs");
         s.preferences.showPreferenceWnd = rec("showPreferenceWnd");
-        s.webExport.showPrintHTMLWnd = rec("showPrintHTMLWnd");
+        s.webExport.showPrintHTMLWnd = [this](QWidget*) { record("showPrintHTMLWnd"); };
     }
 };
 

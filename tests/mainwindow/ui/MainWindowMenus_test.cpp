@@ -53,7 +53,9 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
               QStringList({"Random Order", "Alphabetical Order", "Word Length Order"}));
     EXPECT_EQ(captions(item("RegeneratePuzzleAlphabeticalOrder")->menu()), QStringList({"A-Z", "Z-A"}));
     EXPECT_EQ(captions(item("RegeneratePuzzleWordLengthOrder")->menu()), QStringList({"Big-Small", "Small-Big"}));
-    EXPECT_EQ(captions(item("FileExportHTML")->menu()), QStringList({"Static Web Page..."}));
+    EXPECT_EQ(captions(item("FileExportHTML")->menu()),
+              QStringList({"Static Web Page...", "Playable Web Page Set...", "Interactive Web Page...",
+                           "Playable Web Page...", "Playable Web Page Template..."}));
     EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
     EXPECT_EQ(captions(item("FileExport2")->menu()), QStringList({"Word List Only...", "Formatted Clues..."}));
 
@@ -121,6 +123,11 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FilePrint", s.prego},
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
+            {"ExportAsHTMLPlayableWebPageSet", s.html},
+            // The page kinds that are not written yet stay disabled.
+            {"ExportAsHTMLStaticGraphicWebPage", false},
+            {"ExportAsHTMLPlayableWebPage", false},
+            {"ExportAsHTMLPlayableWebPageTemplate", false},
             {"ExportWordClueListTabSeparated", s.exports},
             {"ExportWordClueListColonSeparated", s.exports},
             {"ExportWordListOnly", s.exports},

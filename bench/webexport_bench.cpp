@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include "model/Globals.h"
+#include "platform/FileDialogs.h"
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+
+using namespace qv;
+
+namespace {
+
+// Hands out the next path of a list to each save dialog.
+class PathList : public FileDialogs {
+public:
+    std::deque<QString> paths;
+    QString chooseOpenFile(const FileDialogRequest&) override { return QString(); }
+    QString chooseSaveFile(const FileDialogRequest&) override {
+        if (paths.empty())
+            return QString();
+        QString p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+};
+
+// A full 25 by 20 grid holding 200 five-letter words (100 across, 100 down), each with a
+// clue of 200 characters.
+void fullGrid() {
+    resetGlobals();
+    Globals& g = globals();
+    g.applyStartValues();
+    g.worksheet = 1;
+    g.xzone = 25;
+    g.yzone = 20;
+    g.Puzzletitle = QStringLiteral("Full Crossword");
+    g.instructions = QStringLiteral("Fill in every answer.");
+    g.acrosstitle = QStringLiteral("Across");
+    g.downtitle = QStringLiteral("Down");
+    g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+    g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+    g.HTMLTextHexColor = QStringLiteral("000000");
+    g.wordlisttype = 1;
+    g.answerlength = true;
+    g.printhtmlsol = true;
+    for (int y = 1; y <= 20; ++y) {
+        for (int x = 1; x <= 25; ++x)
+            g.letter(x, y) = QString(QChar(u'A' + (x + y) % 26));
+    }
+    const QString clue = QString(200, u'c');
+    int k = 0;
+    auto add = [&](int x, int y, int d) {
+        ++k;
+        QString word;
+        for (int i = 0; i < 5; ++i)
+            word += d == 2 ? g.letter(x + i, y) : g.letter(x, y + i);
+        g.list(k) = word;
+        g.listx(k) = x;
+        g.listy(k) = y;
+        g.listd(k) = d;
+        g.clist(k) = clue;
+    };
+    for (int y = 1; y <= 20; ++y) {
+        for (int x = 1; x <= 21; x += 5)
+            add(x, y, 2);
+    }
+    for (int x = 1; x <= 25; ++x) {
+        for (int y = 1; y <= 16; y += 5)
+            add(x, y, 1);
+    }
+    g.totalwords = k;
+}
+
+void BM_StaticPagePair(benchmark::State& state) {
+    fullGrid();
+    QTemporaryDir dir;
+    PathList paths;
+    setFileDialogs(&paths);
+    for (auto _ : state) {
+        paths.paths = {QDir(dir.path()).filePath(QStringLiteral("WebPage.html")),
+                       QDir(dir.path()).filePath(QStringLiteral("WebPageSol.html"))};
+        ExportHTML();
+    }
+    setFileDialogs(nullptr);
+}
+BENCHMARK(BM_StaticPagePair)->Unit(benchmark::kMillisecond);
+
+void BM_PlayablePageSet(benchmark::State& state) {
+    fullGrid();
+    QTemporaryDir dir;
+    PathList paths;
+    setFileDialogs(&paths);
+    for (auto _ : state) {
+        paths.paths = {QDir(dir.path()).filePath(QStringLiteral("Puzzle.htm")),
+                       QDir(dir.path()).filePath(QStringLiteral("PuzzleSol.htm"))};
+        ExportHTMLPlayable();
+    }
+    setFileDialogs(nullptr);
+}
+BENCHMARK(BM_PlayablePageSet)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// One web page as the exports build it: whole lines in order. Written out it is UTF-8
+// without a byte-order mark, each line ended by LF.
+class WebPage {
+public:
+    // Appends one whole line; the pieces are joined with nothing between them.
+    WebPage& line(const QString& text);
+    WebPage& line(std::initializer_list<QString> pieces);
+
+    const QStringList& lines() const { return lines_; }
+    QByteArray bytes() const;
+
+private:
+    QStringList lines_;
+};
+
+// Writes the page to `path` as one atomic step: the file is replaced whole or left as it
+// was, never half written. False when it could not be written.
+bool writePage(const QString& path, const WebPage& page);
+
+// The alert of a page that could not be written: "File Saving Error".
+void showPageSavingError();
+
+// Writes the page and, when that fails, shows the saving alert. True when written.
+bool savePageOrAlert(const QString& path, const WebPage& page);
+
+} // namespace qv

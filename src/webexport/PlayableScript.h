@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qv {
+
+// The fixed functions of the playable grid page's script, from ShowClue to WinStringToMac,
+// one entry per line, with the two character tables of the classic Macintosh browsers
+// between DoNothing and MacStringToWin.
+QStringList playableScriptFunctions();
+
+// The two character tables as their declaration lines: 102 Mac OS Roman codes and, at the
+// same positions, the Windows codes typed text is read as.
+QStringList macCharsLines();
+QStringList winCharsLines();
+
+} // namespace qv

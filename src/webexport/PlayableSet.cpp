@@ -1,0 +1,318 @@
+#include "webexport/PlayableSet.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "platform/FileDialogs.h"
+#include "webexport/PlayableScript.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qv {
+
+namespace {
+
+QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
+
+FileFilter setFilter() {
+    return FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+}
+
+const QString kFace = QStringLiteral("Geneva,Arial");
+
+// An Across or Down entry of the clue lists: the number line, then the clue line.
+void addClueEntry(WebPage& page, int number, const QString& numberEnd, const QString& clue) {
+    page.line({QStringLiteral("<TR><TD VALIGN="), quoted(QStringLiteral("TOP")), QStringLiteral(" ALIGN="),
+               quoted(QStringLiteral("RIGHT")), QStringLiteral("><FONT FACE="), quoted(kFace), QStringLiteral(" SIZE="),
+               quoted(QStringLiteral("2")), QStringLiteral(">"), QString::number(number), QStringLiteral(". "), numberEnd});
+    page.line({QStringLiteral("<TD VALIGN="), quoted(QStringLiteral("TOP")), QStringLiteral(" ALIGN="),
+               quoted(QStringLiteral("LEFT")), QStringLiteral("><FONT FACE="), quoted(kFace), QStringLiteral(" SIZE="),
+               quoted(QStringLiteral("2")), QStringLiteral(">"), htmlText(clue), QStringLiteral("</FONT></TD></TR>")});
+}
+
+} // namespace
+
+QString playableBaseName(const QString& chosenFileName) {
+    const qsizetype dot = chosenFileName.indexOf(QLatin1Char('.'));
+    return dot < 0 ? chosenFileName : chosenFileName.left(dot);
+}
+
+WebPage playableFramesetPage(const QString& baseName) {
+    const QString base = htmlAttribute(fileNameInAddress(baseName));
+    WebPage page;
+    page.line(QStringLiteral("<HTML><HEAD><meta charset=\"UTF-8\"><TITLE>"))
+        .line(QStringLiteral("</TITLE><META NAME= \"Quorvane\">"))
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<FRAMESET ROWS=\"15%,85%\" FRAMEBORDER=NO FRAMESPACING=0 BORDER=0>"))
+        .line({QStringLiteral("<FRAME NAME=\"FeedbackFrame\" SRC=\""), base, QStringLiteral("w.htm\">")})
+        .line({QStringLiteral("<FRAME NAME=\"CodeFrame\" SRC=\""), base, QStringLiteral("c.htm\">")})
+        .line(QStringLiteral("</FRAMESET>"))
+        .line(QStringLiteral("</HTML>"));
+    return page;
+}
+
+WebPage playableFeedbackPage(const Globals& g) {
+    WebPage page;
+    page.line(QStringLiteral("<HTML>"))
+        .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
+        .line(QStringLiteral("<TITLE>"))
+        .line(QStringLiteral("</TITLE>"))
+        // The grid page, a page of its own origin when opened from disk, posts its messages
+        // here; only the grid frame beside this one is listened to.
+        .line(QStringLiteral("<SCRIPT>"))
+        .line(QStringLiteral("window.addEventListener('message', function (e) {"))
+        .line(QStringLiteral("if (e.source !== parent.frames['CodeFrame'] || typeof e.data !== 'string') return;"))
+        .line(QStringLiteral("document.documentElement.innerHTML = e.data;"))
+        .line(QStringLiteral("});"))
+        .line(QStringLiteral("</SCRIPT>"))
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000033\">"))
+        .line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"1\" WIDTH=\"90%\">"))
+        .line(QStringLiteral("<TR>"))
+        .line(QStringLiteral("<FORM NAME=\"NavButtons1\">"))
+        .line({QStringLiteral("<TD BGCOLOR=\"#"), g.HTMLTitleHexColor, QStringLiteral("\" ALIGN=\"CENTER\"><FONT FACE=\""),
+               kFace, QStringLiteral("\" SIZE=\"2\" COLOR=\"#"), g.HTMLTextHexColor,
+               QStringLiteral("\">\"Quorvane\" </FONT></TD>")})
+        .line(QStringLiteral("</FORM>"))
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("<TR>"))
+        .line({QStringLiteral("<TD ALIGN=\"CENTER\" BGCOLOR=\"#"), g.HTMLBkgndHexColor,
+               QStringLiteral("\"><A NAME=\"\"></A>")})
+        .line({QStringLiteral("<FONT SIZE=\"-1\" FACE=\""), kFace, QStringLiteral("\" COLOR=\"#"), g.HTMLTextHexColor,
+               QStringLiteral("\">"), htmlText(g.instructions), QStringLiteral("</FONT>")})
+        .line(QStringLiteral("</TD>"))
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</CENTER>"))
+        .line(QStringLiteral("</BODY>"))
+        .line(QStringLiteral("</HTML>"));
+    return page;
+}
+
+WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts) {
+    WebPage page;
+    // The head and the script's data.
+    page.line(QStringLiteral("<HTML>"))
+        .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
+        .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"))
+        .line(QStringLiteral("var Feedback = '';"))
+        .line(QStringLiteral("var Correct = 'All words are Correct. Great Work!';"))
+        .line(QStringLiteral("var Incorrect = 'Some of your answers are incorrect. The incorrect letters have been erased.';"))
+        .line(QStringLiteral("var platform = 'win';"))
+        .line(QStringLiteral("WinLetters = new Array()"));
+    int counter = 0;
+    for (int y = 1; y <= CellArray<QString>::upper2(); ++y) {
+        for (int x = 1; x <= CellArray<QString>::upper1(); ++x) {
+            if (g.letter(x, y).isEmpty())
+                continue;
+            page.line({QStringLiteral("WinLetters["), QString::number(counter), QStringLiteral("]='"),
+                       jsString(g.letter(x, y)), QStringLiteral("';")});
+            ++counter;
+        }
+    }
+    page.line(QStringLiteral("Letters = new Array()"));
+    // The clue texts are shown as markup in the feedback frame, so they go in escaped.
+    auto clueData = [&](const QString& array, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
+        page.line(array + QStringLiteral(" = new Array();"));
+        for (int k = 1; k <= count; ++k) {
+            const int w = words(k);
+            const QString text = clueTexts(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QLatin1Char(')');
+            page.line({array, QStringLiteral("["), QString::number(numbers(k)), QStringLiteral("]='"),
+                       jsString(htmlText(text)), QStringLiteral("';")});
+        }
+    };
+    clueData(QStringLiteral("AClues"), g.ac, g.aq, g.acl);
+    clueData(QStringLiteral("DClues"), g.dc, g.dq, g.dcl);
+    for (QString l : playableScriptFunctions()) {
+        l.replace(QLatin1String("@TEXT@"), jsString(g.HTMLTextHexColor));
+        l.replace(QLatin1String("@BKGND@"), jsString(g.HTMLBkgndHexColor));
+        page.line(l);
+    }
+
+    // Heading rows and buttons.
+    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    const QString feedbackAddress = fileNameInAddress(baseName + QStringLiteral("w.htm"));
+    page.line(QStringLiteral("</SCRIPT><META NAME= \"Author\" CONTENT= \"\"></HEAD>"))
+        .line({QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT="),
+               quoted(QStringLiteral("#") + g.HTMLTextHexColor), QStringLiteral(" onLoad=\"StartUp()\">")})
+        .line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
+        .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))
+        .line({QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"-1\" FACE=\"Geneva,Arial\" COLOR="),
+               quoted(QStringLiteral("#") + g.HTMLTitleHexColor), QStringLiteral("><FONT SIZE=5><B>"), htmlText(title),
+               QStringLiteral("</B><BR>&nbsp;</FONT></TD></TR>")})
+        .line(QStringLiteral("<TR>"))
+        .line(QStringLiteral("<FORM NAME=\"CheckForm\">"))
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor),
+               QStringLiteral(" ALIGN=\"CENTER\"><FONT FACE=\"Geneva,Arial\"><INPUT TYPE=\"button\" VALUE=\"Check\""
+                              " onClick='CheckAnswer()'><FORM name=instructions>  <INPUT TYPE=\"button\""
+                              " VALUE=\"Instructions\" onClick="),
+               quoted(htmlAttribute(QStringLiteral("parent.FeedbackFrame.location='") + jsString(feedbackAddress) +
+                                    QLatin1Char('\''))),
+               QStringLiteral("> </FORM></FONT></TD>")})
+        .line(QStringLiteral("</FORM></TR>"))
+        .line(QStringLiteral("<TR>"))
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor),
+               QStringLiteral(" VALIGN=\"TOP\">")});
+
+    // The letter grid: the form's only elements are the letter boxes, in grid order.
+    page.line(QStringLiteral("<FORM NAME=\"crossword\">"))
+        .line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BORDER=\"0\">"))
+        .line(QStringLiteral("<TR ALIGN=RIGHT>"));
+    int input = -1;
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            if (g.letter(x, y).isEmpty()) {
+                page.line(QStringLiteral("<TD></TD>")).line(QStringLiteral("<TD></TD>"));
+                continue;
+            }
+            const int n = g.clnum(x, y);
+            if (n > 0) {
+                const QString number = QString::number(n);
+                page.line({QStringLiteral("<TD VALIGN=\"TOP\"><FONT FACE=\"Geneva,Arial\" SIZE=\"-3\">"
+                                          "<A HREF=\"javascript:DoNothing(); \" onClick=\"ShowClue("),
+                           number, QStringLiteral(");\" onMouseover=\"window.status='"), number,
+                           QStringLiteral("'; return true\">"), number, QStringLiteral("</A></FONT></TD>")});
+            } else {
+                page.line(QStringLiteral("<TD></TD>"));
+            }
+            ++input;
+            page.line({QStringLiteral("<TD><FONT FACE=\"Courier\" SIZE=\"4\"><INPUT TYPE=\"TEXT\" NAME="),
+                       quoted(QString::number(input)), QStringLiteral(" SIZE=\"2\" MAXLENGTH=\"1\"></FONT></TD>")});
+        }
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE></CENTER>")).line(QStringLiteral("</TD>")).line(QStringLiteral("</TR>"));
+
+    // The clue lists and the footer.
+    page.line(QStringLiteral("<TR>"))
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor), QStringLiteral(">")})
+        .line(QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\"><TR><TD VALIGN=\"TOP\">"))
+        .line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BORDER=\"0\">"))
+        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Across:</FONT></TD></TR>"));
+    for (int k = 1; k <= g.ac; ++k)
+        addClueEntry(page, g.aq(k), QStringLiteral(" </FONT></TD>"), clueWithLength(g, clueTexts, g.acl(k)));
+    page.line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</TD>"))
+        .line(QStringLiteral("<TD VALIGN=\"TOP\">"))
+        .line(QStringLiteral("<TABLE BORDER=\"0\">"))
+        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Down:</FONT></TD></TR>"));
+    for (int k = 1; k <= g.dc; ++k)
+        addClueEntry(page, g.dq(k), QStringLiteral("</FONT></TD>"), clueWithLength(g, clueTexts, g.dcl(k)));
+    page.line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</TR></TABLE></FORM>"))
+        .line(QStringLiteral("</TD></TR>"))
+        .line(QStringLiteral("<TR><FORM NAME=\"NavButtons2\">"))
+        .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLTitleHexColor),
+               QStringLiteral(" ALIGN=\"CENTER\"><FONT FACE=\"Geneva,Arial\" SIZE=\"2\"")})
+        .line({QStringLiteral("COLOR=\"#FFFFFF\">"), QStringLiteral("<A HREF="), homePageAddress(),
+               QStringLiteral(" target=NEW"), QStringLiteral(" onmouseover="),
+               QStringLiteral("return setMsg('Go to the Quorvane Home page...')"), QStringLiteral(" onmouseout="),
+               QStringLiteral("return setMsg('')"), QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"),
+               QStringLiteral(" </FONT></TD>")})
+        .line(QStringLiteral("</FORM></TR>"))
+        .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</CENTER>"))
+        .line(QStringLiteral("</BODY></HTML>"));
+    return page;
+}
+
+WebPage playableSolutionPage(const Globals& g) {
+    WebPage page;
+    page.line(QStringLiteral("<HTML>"))
+        .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
+        .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
+    addSolutionTitleBand(page, g);
+    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            const QString& l = g.letter(x, y);
+            if (l.isEmpty())
+                page.line(QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>"));
+            else
+                page.line({QStringLiteral("<TD BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>"), htmlText(l),
+                           QStringLiteral("</CENTER></FONT></TD>")});
+        }
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>"));
+    page.line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TR VALIGN=TOP>"))
+        .line(QStringLiteral("<P>"))
+        .line(QStringLiteral("<FONT SIZE=5><B>WORDLIST</B></FONT><BR><BR>"))
+        .line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"));
+    auto wordCell = [&](int i) {
+        page.line({QStringLiteral("<TD BGCOLOR=#FFFFFF WIDTH=155><FONT SIZE=3>"), htmlText(g.list(i)),
+                   QStringLiteral("</FONT></TD>")});
+    };
+    const int total = std::clamp(g.totalwords, 0, WordTable<QString>::upper());
+    const int rows = total / 4;
+    for (int i = 1; i <= rows; ++i) {
+        for (int c = 0; c < 4; ++c)
+            wordCell(i + c * rows);
+        page.line(QStringLiteral("</TR>"));
+    }
+    // The words past the last full row of four: one more row.
+    if (total > 4 * rows) {
+        for (int i = 4 * rows + 1; i <= total; ++i)
+            wordCell(i);
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>"));
+    addSolutionLinkBand(page);
+    return page;
+}
+
+void ExportHTMLPlayable() {
+    Globals& g = globals();
+    if (!writesWebPages(g.worksheet)) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
+        return;
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export Playable Web Page");
+    request.prompt = QStringLiteral("Choose a location to save your Playable Web Page");
+    request.filter = setFilter();
+    request.start = documentsFolder();
+    const QString chosen = fileDialogs().chooseSaveFile(request);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo chosenInfo(chosen);
+    const QString base = playableBaseName(chosenInfo.fileName());
+    const QDir folder = chosenInfo.absoluteDir();
+
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("main.htm")), playableFramesetPage(base)))
+        return;
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("w.htm")), playableFeedbackPage(g)))
+        return;
+    g.solution = 0;
+    g.cluenum();
+    const WordTable<QString> clueTexts = webClueTexts(g);
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), playableGridPage(g, base, clueTexts)))
+        return;
+    // Remembered once the pages stand, so a failed export leaves the dialogs where they were.
+    g.currentdir = chosen;
+
+    FileDialogRequest second;
+    second.start = chosen;
+    second.filter = setFilter();
+    second.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
+    second.suggestedName = base + QStringLiteral("Sol.htm");
+    second.title = App::kFileExporthtml();
+    const QString solutionPath = fileDialogs().chooseSaveFile(second);
+    if (solutionPath.isEmpty())
+        return;
+    g.solution = 1;
+    savePageOrAlert(solutionPath, playableSolutionPage(g));
+}
+
+} // namespace qv

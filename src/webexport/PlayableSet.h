@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Globals.h"
+#include "webexport/PageWriter.h"
+
+namespace qv {
+
+// The playable page set of the standard crossword: a frameset page joining a feedback
+// frame (title bar and instructions, later the grid page's messages) above the grid page
+// (letter boxes, clue lists, Check and Instructions buttons and the checking script), and
+// the solution page (filled grid and the word list).
+//
+// Each file opened from disk is a page of its own origin in current browsers, so the grid
+// page never reaches into the feedback frame's document: it posts the finished markup of
+// its message to that frame, whose own small script shows it. The message carries no text
+// as markup that the export did not escape.
+
+// The base name of the set: the chosen file's name up to its first "." (the whole name
+// without one); the page files are the base name followed by "main.htm", "w.htm", "c.htm".
+QString playableBaseName(const QString& chosenFileName);
+
+WebPage playableFramesetPage(const QString& baseName);
+WebPage playableFeedbackPage(const Globals& g);
+// The grid page; reads the numbering `cluenum` made and the clue texts of the placed words.
+WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts);
+WebPage playableSolutionPage(const Globals& g);
+
+// Writes the set: after the puzzle-kind test, a save dialog names the set (the chosen
+// file itself is not written), the frameset, feedback and grid pages are written into its
+// folder, then a second dialog asks where the solution page goes. A page that cannot be
+// written is reported and ends the export.
+void ExportHTMLPlayable();
+
+} // namespace qv

@@ -1,0 +1,245 @@
+#include "webexport/StaticPage.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "platform/FileDialogs.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebText.h"
+
+#include <QFileInfo>
+
+namespace qv {
+
+namespace {
+
+QString hash(const QString& hex) { return QStringLiteral("#") + hex; }
+
+FileFilter htmlFilter() { return FileFilter{QStringLiteral("HTML"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
+
+QString puzzleCell(const Globals& g, int x, int y) {
+    const bool hasLetter = !g.letter(x, y).isEmpty();
+    const QString numbered = QStringLiteral("<TD VALIGN=TOP ALIGN=LEFT BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=1>") +
+                             QString::number(g.clnum(x, y)) + QStringLiteral("     </FONT></TD>");
+    if (g.applyshape == 0) {
+        if (!hasLetter)
+            return QStringLiteral("<TD BGCOLOR=#000000  WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
+        if (g.clnum(x, y) > 0)
+            return numbered;
+        return QStringLiteral("<TD BGCOLOR=#FFFFFF  WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
+    }
+    switch (g.grid(x, y)) {
+    case 1:
+        return QStringLiteral("<TD BGCOLOR=#CCCCCC WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>&nbsp </CENTER></FONT></TD>");
+    case 2:
+        if (!hasLetter)
+            return QStringLiteral("<TD BGCOLOR=#6E9CE7  WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
+        if (g.clnum(x, y) > 0)
+            return numbered;
+        return QStringLiteral("<TD BGCOLOR=#FFFFFF BORDERCOLOR=#000000 WIDTH=30 HEIGHT=30>&nbsp</TD>");
+    default:
+        return QString();
+    }
+}
+
+QString solutionCell(const Globals& g, int x, int y) {
+    const QString& l = g.letter(x, y);
+    if (g.applyshape == 0) {
+        if (l.isEmpty())
+            return QStringLiteral("<TD BGCOLOR=#000000 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
+        return QStringLiteral("<TD BGCOLOR=#C5F6FC WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>") + htmlText(l) +
+               QStringLiteral("</CENTER></FONT></TD>");
+    }
+    switch (g.grid(x, y)) {
+    case 1:
+        return QStringLiteral("<TD BGCOLOR=#CCCCCC  WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
+    case 2:
+        if (l.isEmpty())
+            return QStringLiteral("<TD BGCOLOR=#6E9CE7  WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>");
+        return QStringLiteral("<TD BGCOLOR=#EEEEEE WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>") + htmlText(l) +
+               QStringLiteral("</CENTER></FONT></TD>");
+    default:
+        return QString();
+    }
+}
+
+// A row of the clue or answer lists: the number cell, then the text cell.
+QString listRow(const Globals& g, int number, const QString& text) {
+    const QString colour = hash(g.HTMLTextHexColor);
+    return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
+           QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
+           QLatin1Char(' ') + text + QStringLiteral("</TD>");
+}
+
+QString listHeading(const Globals& g, const QString& heading) {
+    return QStringLiteral("<P><FONT COLOR=#") + g.HTMLTextHexColor + QStringLiteral(" SIZE=4><B> ") + htmlText(heading) +
+           QStringLiteral(" </B><BR></P>");
+}
+
+} // namespace
+
+QString staticSolutionName(const QString& pageFileName) {
+    const qsizetype dot = pageFileName.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? pageFileName : pageFileName.left(dot)) + QStringLiteral("Sol.html");
+}
+
+WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTable<QString>& clueTexts) {
+    WebPage page;
+    page.line(QStringLiteral("<HTML>"))
+        .line(QStringLiteral("<meta http-equiv=\"Content-Type\"content=\"text/html; charset=UTF-8\">"))
+        .line(QStringLiteral("<HEAD>"))
+        .line({QStringLiteral("<TITLE>"), htmlText(fileName), QStringLiteral(" - Quorvane V6.0</TITLE>")})
+        .line(QStringLiteral("</HEAD>"))
+        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(">")});
+    // The top band: a blank strip.
+    page.line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
+        .line(QStringLiteral("<TR ALIGN=CENTER>"))
+        .line(QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B><FONT SIZE=5><B>   </B></FONT><BR></B></FONT></TD>"))
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"));
+    // The title band.
+    page.line(QStringLiteral("<CENTER>"))
+        .line({QStringLiteral("<TABLE BGCOLOR=#"), g.HTMLTitleHexColor,
+               QStringLiteral(" WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>")})
+        .line(QStringLiteral("<TR ALIGN=CENTER>"))
+        .line({QStringLiteral("<TD><FONT COLOR=#"), g.HTMLTextHexColor, QStringLiteral(" SIZE=5><B>"),
+               QStringLiteral("<FONT SIZE=5><B>"), htmlText(g.Puzzletitle), QStringLiteral("</B></FONT>"),
+               QStringLiteral("</B></FONT></TD>")})
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"));
+    if (!g.instructions.isEmpty()) {
+        page.line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
+            .line(QStringLiteral("<TR ALIGN=CENTER>"))
+            .line({QStringLiteral("<TD><FONT COLOR=#"), g.HTMLTextHexColor, QStringLiteral(" SIZE=3><B>"),
+                   QStringLiteral("<FONT SIZE=3><B>"), htmlText(g.instructions), QStringLiteral("</B></FONT>"),
+                   QStringLiteral("</B></FONT></TD>")})
+            .line(QStringLiteral("</TR>"))
+            .line(QStringLiteral("</TABLE>"));
+    }
+    // The grid: one row start tag for the whole table, an end tag after every row.
+    page.line(QStringLiteral("<P>"))
+        .line(QStringLiteral("<TABLE BORDERCOLOR=#555555 BORDER=1 CELLSPACING=0 CELLPADDING=1>"))
+        .line(QStringLiteral("<TR ALIGN=TOP>"));
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            const QString cell = puzzleCell(g, x, y);
+            if (!cell.isNull())
+                page.line(cell);
+        }
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;<BR><BR></P>"));
+    auto clueList = [&](const QString& heading, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
+        page.line(QStringLiteral("<TABLE WIDTH=\"700\">"))
+            .line(QStringLiteral("</CENTER>"))
+            .line(QStringLiteral("<TR VALIGN=TOP>"))
+            .line(listHeading(g, heading));
+        for (int k = 1; k <= count; ++k) {
+            page.line(QStringLiteral("<TR VALIGN=TOP>"))
+                .line(listRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k)))))
+                .line(QStringLiteral("</TR>"));
+        }
+        page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;</P>"));
+    };
+    clueList(g.acrosstitle, g.ac, g.aq, g.acl);
+    clueList(g.downtitle, g.dc, g.dq, g.dcl);
+    page.line(QStringLiteral("<P>"))
+        .line({QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#"), g.HTMLTitleHexColor,
+               QStringLiteral(" CELLPADDING=5 CELLSPACING=0>")})
+        .line(QStringLiteral("<TR ALIGN=CENTER>"))
+        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A HREF="), homePageAddress(),
+               QStringLiteral(" onmouseover="), QStringLiteral("return setMsg('Go to the Quorvane Home page...')"),
+               QStringLiteral(" onmouseout="), QStringLiteral("return setMsg('')"),
+               QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"), QStringLiteral("</B></FONT></TD>")})
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</BODY>"))
+        .line(QStringLiteral("</HTML>"));
+    return page;
+}
+
+WebPage staticSolutionPage(const Globals& g) {
+    WebPage page;
+    page.line(QStringLiteral("<HTML>"))
+        .line(QStringLiteral("<meta charset=\"UTF-8\">"))
+        .line(QStringLiteral("<HEAD>"))
+        .line(QStringLiteral("<TITLE>Quorvane V6.0</TITLE>"))
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
+    addSolutionTitleBand(page, g);
+    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            const QString cell = solutionCell(g, x, y);
+            if (!cell.isNull())
+                page.line(cell);
+        }
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>"));
+    page.line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"));
+    page.line(QStringLiteral("<TABLE WIDTH=\"700\">")).line(QStringLiteral("<TR VALIGN=TOP>")).line(listHeading(g, g.acrosstitle));
+    for (int k = 1; k <= g.ac; ++k) {
+        page.line(QStringLiteral("<TR VALIGN=TOP>"))
+            .line(listRow(g, g.aq(k), htmlText(g.list(g.acl(k)))))
+            .line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;</P>"));
+    page.line(QStringLiteral("<TABLE WIDTH=\"700\">"))
+        .line(QStringLiteral("<TR>"))
+        .line(QStringLiteral("<TD WIDTH=50>"))
+        .line(QStringLiteral("<TR VALIGN=TOP>"))
+        .line(listHeading(g, g.downtitle));
+    for (int k = 1; k <= g.dc; ++k) {
+        page.line(QStringLiteral("<TR VALIGN=TOP>"))
+            .line(listRow(g, g.dq(k), htmlText(g.list(g.dcl(k)))))
+            .line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>"));
+    addSolutionLinkBand(page);
+    return page;
+}
+
+void ExportHTML() {
+    Globals& g = globals();
+    if (!writesWebPages(g.worksheet)) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
+        return;
+    }
+    FileDialogRequest request;
+    request.title = App::kFileExporthtml();
+    request.prompt = App::kFileSaveMsg();
+    request.suggestedName = QStringLiteral("WebPage.html");
+    request.start = documentsFolder();
+    request.filter = htmlFilter();
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    const QFileInfo chosen(path);
+    g.solution = 0;
+    g.cluenum();
+    const WordTable<QString> clueTexts = webClueTexts(g);
+    if (g.Puzzletitle.isEmpty())
+        g.Puzzletitle = QStringLiteral("Quorvane Puzzle");
+    if (!savePageOrAlert(path, staticPuzzlePage(g, chosen.fileName(), clueTexts)))
+        return;
+    g.currentdir = chosen.absolutePath();
+    if (!g.printhtmlsol)
+        return;
+
+    FileDialogRequest second;
+    second.start = g.currentdir;
+    second.filter = htmlFilter();
+    second.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
+    second.suggestedName = staticSolutionName(chosen.fileName());
+    second.title = App::kWebMsg();
+    const QString solutionPath = fileDialogs().chooseSaveFile(second);
+    if (solutionPath.isEmpty())
+        return;
+    g.solution = 1;
+    if (!savePageOrAlert(solutionPath, staticSolutionPage(g)))
+        return;
+    g.currentdir = QFileInfo(solutionPath).absolutePath();
+}
+
+} // namespace qv

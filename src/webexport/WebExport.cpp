@@ -1,0 +1,129 @@
+#include "webexport/WebExport.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "render/games/ScrambleCross.h"
+#include "report/PuzzleKinds.h"
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+#include "webexport/WebText.h"
+
+namespace qv {
+
+const std::vector<WebPageKindRow>& webPageKinds() {
+    static const std::vector<WebPageKindRow> rows = [] {
+        WebPageChoices everything;
+        // The set always offers its solution page, whatever the switch says.
+        WebPageChoices set = everything;
+        set.solutionPage = false;
+        return std::vector<WebPageKindRow>{
+            {kStaticWebPage, App::kFileStaticWebPage(), true, everything},
+            {kPlayableWebPageSet, QStringLiteral("Playable Web Page Set..."), true, set},
+            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), false, everything},
+            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), false, everything},
+            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), false, everything},
+        };
+    }();
+    return rows;
+}
+
+const WebPageKindRow& webPageKind(int htmltype) {
+    for (const WebPageKindRow& row : webPageKinds()) {
+        if (row.htmltype == htmltype)
+            return row;
+    }
+    return webPageKinds().front();
+}
+
+WebExportRefusal webExportRefusal(const Globals& g) {
+    if (g.totalwords <= 0)
+        return WebExportRefusal::NoWordPlaced;
+    if (!writesWebPages(g.worksheet))
+        return WebExportRefusal::NotStandardCrossword;
+    return WebExportRefusal::None;
+}
+
+bool writesWebPages(int worksheet) {
+    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(worksheet);
+    return kind && kind->webExport;
+}
+
+void showWebExportRefusal(WebExportRefusal refusal) {
+    switch (refusal) {
+    case WebExportRefusal::NotStandardCrossword:
+        MessageOk(App::kErrorAlert(), App::kErrorAlert16(), QString());
+        break;
+    case WebExportRefusal::NoWordPlaced:
+        MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
+        break;
+    case WebExportRefusal::None:
+        break;
+    }
+}
+
+void startWebExport(int htmltype) {
+    switch (htmltype) {
+    case kPlayableWebPageSet:
+        ExportHTMLPlayable();
+        break;
+    case kPlayableWebPage:
+    case kInteractiveWebPage:
+    case kPlayableWebPageTemplate:
+        // Not offered yet: their menu items stay disabled and the options window never
+        // opens for them.
+        break;
+    default:
+        ExportHTML();
+        break;
+    }
+}
+
+QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/"); }
+
+WordTable<QString> webClueTexts(Globals& g) {
+    WordTable<QString> texts;
+    const int count = std::clamp(g.totalwords, 0, WordTable<QString>::upper());
+    if (g.wordlisttype == 1) {
+        for (int i = 1; i <= count; ++i)
+            texts(i) = g.clist(i);
+    } else if (g.wordlisttype == 2 || g.wordlisttype == 3) {
+        ScrambleCross();
+        for (int i = 1; i <= count; ++i)
+            texts(i) = g.anagram(i);
+    }
+    return texts;
+}
+
+QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word) {
+    if (g.wordlisttype == 1 && g.answerlength)
+        return texts(word) + QStringLiteral(" (") + QString::number(g.list(word).size()) + QLatin1Char(')');
+    return texts(word);
+}
+
+void addSolutionTitleBand(WebPage& page, const Globals& g) {
+    page.line(QStringLiteral("<CENTER>"))
+        .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
+        .line(QStringLiteral("<TR ALIGN=CENTER>"))
+        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B> "),
+               htmlText(g.Puzzletitle), QStringLiteral(" Solution</B></FONT><BR>"),
+               QStringLiteral("</B></FONT></TD>")})
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("<P>"));
+}
+
+void addSolutionLinkBand(WebPage& page) {
+    page.line(QStringLiteral("<P>"))
+        .line(QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#99CCFF CELLPADDING=5 CELLSPACING=0>"))
+        .line(QStringLiteral("<TR ALIGN=CENTER>"))
+        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A HREF="), homePageAddress(),
+               QStringLiteral(" onmouseover="), QStringLiteral("return setMsg('Go to the Quorvane Home page...')"),
+               QStringLiteral(" onmouseout="), QStringLiteral("return setMsg('')"),
+               QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"), QStringLiteral("</B></FONT></TD>")})
+        .line(QStringLiteral("</TR>"))
+        .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</BODY>"))
+        .line(QStringLiteral("</HTML>"));
+}
+
+} // namespace qv

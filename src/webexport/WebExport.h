@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/Globals.h"
+#include "webexport/PageWriter.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qv {
+
+// The kinds of web page the File menu's Export As HTML items offer, by the number the
+// options window's OK reads from `htmltype`.
+enum WebPageKind : int {
+    kStaticWebPage = 0,
+    kPlayableWebPage = 1,
+    kInteractiveWebPage = 2,
+    kPlayableWebPageSet = 3,
+    kPlayableWebPageTemplate = 4,
+};
+
+// Which choices of the options window a kind's pages (its solution page included) read;
+// the window disables the controls of the others.
+struct WebPageChoices {
+    bool title = true;
+    bool instructions = true;
+    bool clueStyle = true;
+    bool answerLength = true;
+    bool solutionPage = true;
+    bool titleColour = true;
+    bool backgroundColour = true;
+    bool textColour = true;
+};
+
+// One row per kind: its menu item text, whether its export exists yet, what it reads.
+struct WebPageKindRow {
+    int htmltype;
+    QString menuText;
+    bool available;
+    WebPageChoices reads;
+};
+const std::vector<WebPageKindRow>& webPageKinds();
+// The row of `htmltype`; the static page's row for a number no row has.
+const WebPageKindRow& webPageKind(int htmltype);
+
+// Why the web export cannot start for the current puzzle: no word placed comes first.
+enum class WebExportRefusal { None, NotStandardCrossword, NoWordPlaced };
+WebExportRefusal webExportRefusal(const Globals& g);
+// Whether the puzzle kind `worksheet` has web pages (its descriptor says so: the standard
+// crossword only).
+bool writesWebPages(int worksheet);
+// Shows the alert of a refusal: "Error Alert" for another puzzle kind, "Quorvane Error"
+// when no word is placed. Nothing for None.
+void showWebExportRefusal(WebExportRefusal refusal);
+
+// Starts the export of the kind `htmltype` names, with the choices the options window left
+// in the shared state; every number without a page of its own is the static page.
+void startWebExport(int htmltype);
+
+// The product's home page, which the last band of the pages links to.
+QString homePageAddress();
+
+// The text shown for each placed word (entries 1..totalwords): its clue for clue style 1;
+// for 2 and 3 the scrambled or mystery form, built afresh here; empty for any other style.
+WordTable<QString> webClueTexts(Globals& g);
+// The same text with the answer length appended when the style and switch ask for it.
+QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word);
+
+// The filled grid's title band and the home page band of the two solution pages, which
+// they share line for line.
+void addSolutionTitleBand(WebPage& page, const Globals& g);
+void addSolutionLinkBand(WebPage& page);
+
+} // namespace qv

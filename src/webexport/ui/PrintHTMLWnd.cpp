@@ -1,0 +1,329 @@
+#include "webexport/ui/PrintHTMLWnd.h"
+
+#include "text/App.h"
+#include "app/Pictures.h"
+#include "controls/ui/SelectAllField.h"
+#include "model/Globals.h"
+#include "platform/ColourChooser.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+#include "webexport/WebExport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qv {
+
+namespace {
+
+QPointer<PrintHTMLWnd> single;
+// Whether the last opening ended with OK; the window itself is gone by the time the export
+// starts.
+bool confirmedLast = false;
+const QString kArial = QStringLiteral("Arial");
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// The colours the window starts from while no background colour has been chosen.
+const QColor kDefaultTitle(190, 190, 190);
+const QColor kDefaultBackground(255, 255, 255);
+const QColor kDefaultText(0, 0, 0);
+
+} // namespace
+
+ColourRect::ColourRect(QWidget* parent) : QFrame(parent) {}
+
+void ColourRect::setFill(const QColor& colour) {
+    fill_ = colour;
+    update();
+}
+
+void ColourRect::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), fill_);
+    p.setPen(QColor(Qt::black));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ColourRect::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        emit pressed();
+    QFrame::mousePressEvent(e);
+}
+
+QString PrintHTMLWnd::hexColour(const QColor& colour) {
+    auto pair = [](int component) {
+        return (QStringLiteral("0") + QString::number(component, 16).toUpper()).right(2);
+    };
+    return pair(colour.red()) + pair(colour.green()) + pair(colour.blue());
+}
+
+PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
+    setWindowTitle(App::kHTMLTitle());
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(563, 416);
+
+    const QFont plain = optionFont(kArial, 12);
+    const QFont bold = optionFont(kArial, 12, true);
+    auto label = [&](QWidget* parent, const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
+        auto* s = named(new QLabel(text, parent), name);
+        s->setFont(font);
+        s->setTextInteractionFlags(Qt::NoTextInteraction);
+        placeInWindow(s, l, t, w, h);
+        return s;
+    };
+    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t) {
+        auto* b = named(new QRadioButton(caption, parent), name);
+        b->setFont(plain);
+        placeInWindow(b, l, t, 155, 20);
+        return b;
+    };
+    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t) {
+        auto* b = named(new QCheckBox(caption, parent), name);
+        b->setFont(plain);
+        b->setChecked(true);
+        placeInWindow(b, l, t, 158, 20);
+        return b;
+    };
+    auto rect = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
+        auto* r = named(new ColourRect(parent), name);
+        placeInWindow(r, l, t, w, h);
+        return r;
+    };
+    auto button = [&](const char* name, const QString& caption, int l, int w) {
+        auto* b = named(new QPushButton(caption, this), name);
+        b->setFont(plain);
+        b->setAutoDefault(false);
+        placeInWindow(b, l, 372, w, 22);
+        return b;
+    };
+
+    ImageWell1 = named(new QLabel(this), "ImageWell1");
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    placeInWindow(ImageWell1, 20, 7, 70, 70);
+    const QImage picture = namedPicture(QStringLiteral("Printicon"));
+    if (!picture.isNull())
+        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+
+    StaticText1 = label(this, "StaticText1", App::kHTML1(), bold, 90, 28, 452, 49);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText2 = label(this, "StaticText2", App::kHTML3(), bold, 22, 79, 442, 18);
+    // Every key reaches the title field; its character limit is its only input limit.
+    EditField1 = named(new SelectAllField(this), "EditField1");
+    EditField1->setFont(plain);
+    EditField1->setMaxLength(32);
+    placeInWindow(EditField1, 20, 98, 523, 22);
+    StaticText3 = label(this, "StaticText3", App::kHTML4(), bold, 22, 126, 442, 18);
+    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
+    EditField2->setFont(plain);
+    EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    placeInWindow(EditField2, 20, 145, 523, 44);
+
+    GroupBox2 = named(new QGroupBox(QStringLiteral("Options"), this), "GroupBox2");
+    GroupBox2->setFont(bold);
+    placeInWindow(GroupBox2, 20, 205, 191, 152);
+    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kOptionStandardClue(), 45, 227);
+    RadioButton4->setChecked(true);
+    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kOptionAnagramClue(), 45, 250);
+    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kOptionMysteryClue(), 45, 274);
+    AnswerLenBox = check(GroupBox2, "AnswerLenBox", App::kOptionClueLength(), 45, 303);
+    PrintHTMLSolCB = check(GroupBox2, "PrintHTMLSolCB", App::kOptionPrintSolution(), 45, 332);
+
+    Rectangle3 = rect(this, "Rectangle3", 232, 219, 100, 18);
+    Rectangle5 = rect(this, "Rectangle5", 232, 235, 100, 78);
+    StaticText7 = label(Rectangle5, "StaticText7", QStringLiteral("A B C D E F G\nA B C D E F G\nA B C D E F G\n"
+                                                                   "A B C D E F G\nA B C D E F G"),
+                        optionFont(kArial, 10), 240, 249, 84, 57);
+    StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Rectangle4 = rect(this, "Rectangle4", 232, 312, 100, 18);
+
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Colours"), this), "GroupBox1");
+    GroupBox1->setFont(bold);
+    placeInWindow(GroupBox1, 362, 205, 180, 147);
+    StaticText8 = label(GroupBox1, "StaticText8", App::kHTML5(), plain, 374, 224, 163, 20);
+    Rectangle9 = rect(GroupBox1, "Rectangle9", 390, 254, 20, 20);
+    StaticText4 = label(GroupBox1, "StaticText4", App::kOptionTitleBar(), plain, 424, 255, 100, 20);
+    Rectangle1 = rect(GroupBox1, "Rectangle1", 390, 286, 20, 20);
+    StaticText5 = label(GroupBox1, "StaticText5", App::kOptionBackground(), plain, 424, 287, 109, 20);
+    Rectangle2 = rect(GroupBox1, "Rectangle2", 390, 318, 20, 20);
+    StaticText6 = label(GroupBox1, "StaticText6", App::kOptionText(), plain, 424, 319, 100, 20);
+
+    CancelBtn = button("CancelBtn", App::kCancel(), 357, 95);
+    OKBtn = button("OKBtn", App::kManualOK(), 464, 79);
+    OKBtn->setDefault(true);
+
+    // Handlers run when a control's value changes, whoever changed it.
+    auto onSelected = [this](QRadioButton* b, std::function<void()> handler) {
+        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    };
+    onSelected(RadioButton4, [] { globals().wordlisttype = 1; });
+    onSelected(RadioButton5, [this] {
+        globals().wordlisttype = 2;
+        AnswerLenBox->setChecked(false);
+    });
+    onSelected(RadioButton6, [this] {
+        globals().wordlisttype = 3;
+        AnswerLenBox->setChecked(false);
+    });
+    connect(AnswerLenBox, &QCheckBox::toggled, this, [](bool on) { globals().answerlength = on; });
+    connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [](bool on) { globals().printhtmlsol = on; });
+    connect(Rectangle9, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
+    connect(Rectangle1, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
+    connect(Rectangle2, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle2_MouseDown);
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintHTMLWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintHTMLWnd::OKBtn_Action);
+}
+
+PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent) {
+    if (!single)
+        single = new PrintHTMLWnd(parent);
+    else if (single->parentWidget() != parent && !single->isVisible())
+        single->setParent(parent, single->windowFlags());
+    return single;
+}
+
+bool PrintHTMLWnd::exists() { return !single.isNull(); }
+
+void PrintHTMLWnd::showModal(QWidget* parent) {
+    if (single && single->isVisible()) {
+        single->raise();
+        single->activateWindow();
+        return;
+    }
+    confirmedLast = false;
+    instanceOn(parent)->runModal(parent);
+    // OK has closed the window by now, so the export's dialogs stand on the main window.
+    if (confirmedLast)
+        startWebExport(globals().htmltype);
+}
+
+void PrintHTMLWnd::Event_Open() {
+    Globals& g = globals();
+    saveSwitches();
+    openingInstructions_ = g.instructions;
+    g.wordlisttype = 1;
+    g.instructions = App::kHTMLTitleInstructions();
+    RadioButton4->setChecked(true);
+    AnswerLenBox->setChecked(g.answerlength);
+    if (g.Puzzletitle.isEmpty())
+        g.Puzzletitle = QStringLiteral("Web Crossword");
+    EditField1->setText(g.Puzzletitle);
+    EditField2->setTextFromProgram(g.instructions);
+    TempP1 = g.HTMLTitleColor;
+    TempP2 = g.HTMLBkgndColor;
+    TempP3 = g.HTMLTextColor;
+    // Only the background is looked at: black there means no colour was ever chosen.
+    if (g.HTMLBkgndColor.red() == 0 && g.HTMLBkgndColor.green() == 0 && g.HTMLBkgndColor.blue() == 0) {
+        g.HTMLTitleColor = kDefaultTitle;
+        g.HTMLBkgndColor = kDefaultBackground;
+        g.HTMLTextColor = kDefaultText;
+        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+        g.HTMLTextHexColor = QStringLiteral("000000");
+        TempP1 = g.HTMLTitleColor;
+        TempP2 = g.HTMLBkgndColor;
+        TempP3 = g.HTMLTextColor;
+    }
+    for (ColourRect* r : {Rectangle9, Rectangle3, Rectangle4})
+        r->setFill(TempP1);
+    for (ColourRect* r : {Rectangle5, Rectangle1})
+        r->setFill(TempP2);
+    Rectangle2->setFill(TempP3);
+    showTextColour();
+    enableForKind(g.htmltype);
+}
+
+void PrintHTMLWnd::enableForKind(int htmltype) {
+    const WebPageChoices& reads = webPageKind(htmltype).reads;
+    EditField1->setEnabled(reads.title);
+    EditField2->setEnabled(reads.instructions);
+    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6})
+        b->setEnabled(reads.clueStyle);
+    AnswerLenBox->setEnabled(reads.answerLength);
+    PrintHTMLSolCB->setEnabled(reads.solutionPage);
+    Rectangle9->setEnabled(reads.titleColour);
+    Rectangle1->setEnabled(reads.backgroundColour);
+    Rectangle2->setEnabled(reads.textColour);
+}
+
+void PrintHTMLWnd::showTextColour() {
+    QPalette p = StaticText7->palette();
+    p.setColor(QPalette::WindowText, TempP3);
+    StaticText7->setPalette(p);
+}
+
+void PrintHTMLWnd::Rectangle9_MouseDown() {
+    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle TITLE BAR"), TempP1);
+    if (!chosen)
+        return;
+    TempP1 = *chosen;
+    globals().HTMLTitleHexColor = hexColour(TempP1);
+    for (ColourRect* r : {Rectangle9, Rectangle3, Rectangle4})
+        r->setFill(TempP1);
+}
+
+void PrintHTMLWnd::Rectangle1_MouseDown() {
+    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle BACKGROUND"), TempP2);
+    if (!chosen)
+        return;
+    TempP2 = *chosen;
+    globals().HTMLBkgndHexColor = hexColour(TempP2);
+    for (ColourRect* r : {Rectangle1, Rectangle5})
+        r->setFill(TempP2);
+}
+
+void PrintHTMLWnd::Rectangle2_MouseDown() {
+    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle TEXT"), TempP3);
+    if (!chosen)
+        return;
+    TempP3 = *chosen;
+    globals().HTMLTextHexColor = hexColour(TempP3);
+    Rectangle2->setFill(TempP3);
+    showTextColour();
+}
+
+void PrintHTMLWnd::OKBtn_Action() {
+    Globals& g = globals();
+    g.HTMLTitleColor = TempP1;
+    g.HTMLBkgndColor = TempP2;
+    g.HTMLTextColor = TempP3;
+    g.ButtonPressed = QString();
+    g.wordlisttype = RadioButton6->isChecked() ? 3 : RadioButton5->isChecked() ? 2 : 1;
+    g.Puzzletitle = EditField1->text();
+    g.instructions = instructionsFromArea(EditField2->toPlainText()).replace(u'\'', u'-');
+    g.printhtmlsol = PrintHTMLSolCB->isChecked();
+    g.answerlength = AnswerLenBox->isChecked();
+    confirmed_ = true;
+    confirmedLast = true;
+    dispose();
+}
+
+void PrintHTMLWnd::CancelBtn_Action() {
+    globals().ButtonPressed = QStringLiteral("Cancel");
+    cancelAndClose();
+}
+
+void PrintHTMLWnd::dispose() {
+    // Leaving the window without OK gives the puzzle its own instructions back.
+    if (!confirmed_ && !closing())
+        globals().instructions = openingInstructions_;
+    if (single == this)
+        single = nullptr;
+    OptionsSheet::dispose();
+}
+
+} // namespace qv

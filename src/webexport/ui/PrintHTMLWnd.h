@@ -1,0 +1,109 @@
+#pragma once
+
+#include "printoptions/ui/OptionsSheet.h"
+
+#include <QColor>
+#include <QFrame>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
+
+// A rectangle filled with one colour inside a one-pixel border; a swatch also answers a
+// mouse press.
+class ColourRect : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColourRect(QWidget* parent);
+    void setFill(const QColor& colour);
+    QColor fill() const { return fill_; }
+
+signals:
+    void pressed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QColor fill_{Qt::white};
+};
+
+// "Web Page Options": the title, instructions, clue style, answer lengths, solution page
+// and three page colours of the web export. It loads them from the shared state when it
+// opens, writes the clue style and the switches as they are clicked and the rest at OK,
+// and OK then starts the export of the kind `htmltype` names. Controls that the chosen
+// kind's pages do not read are disabled. Cancel, or closing the window, puts back the
+// print switches and the instructions as they were at opening.
+class PrintHTMLWnd : public OptionsSheet {
+    Q_OBJECT
+public:
+    static PrintHTMLWnd* instanceOn(QWidget* parent);
+    static bool exists();
+    // Shows the window as a sheet on `parent`; once OK has closed it, runs the export.
+    static void showModal(QWidget* parent);
+
+    void Event_Open() override;
+
+    // The colour strings of a colour: six upper-case hexadecimal digits.
+    static QString hexColour(const QColor& colour);
+
+    QLabel* ImageWell1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    SelectAllField* EditField1 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    LimitedTextArea* EditField2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QCheckBox* AnswerLenBox = nullptr;
+    QCheckBox* PrintHTMLSolCB = nullptr;
+    ColourRect* Rectangle3 = nullptr;
+    ColourRect* Rectangle5 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    ColourRect* Rectangle4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    ColourRect* Rectangle9 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    ColourRect* Rectangle1 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    ColourRect* Rectangle2 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+    // The working colours while the window is open.
+    QColor TempP1;
+    QColor TempP2;
+    QColor TempP3;
+
+protected:
+    QPushButton* cancelButton() const override { return CancelBtn; }
+
+private:
+    explicit PrintHTMLWnd(QWidget* parent);
+    void dispose() override;
+
+    void Rectangle9_MouseDown();
+    void Rectangle1_MouseDown();
+    void Rectangle2_MouseDown();
+    void CancelBtn_Action();
+    void OKBtn_Action();
+    void showTextColour();
+    void enableForKind(int htmltype);
+
+    QString openingInstructions_;
+    bool confirmed_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,326 @@
+// The written pages opened from disk in headless Chromium, driven through their own script.
+// Each file is then a page of its own origin, as it is for anyone who opens the set from a
+// folder. Skipped, saying why, when no Chromium is installed.
+
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+#include "webexport/WebExportFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const char* const kMacAgent =
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
+
+QString chromium() {
+    for (const char* name : {"chromium", "chromium-browser"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+// One headless browser that loads a page, lets its timers run and prints the top
+// document's DOM.
+class BrowserRun {
+public:
+    BrowserRun(const QString& file, const QString& userAgent = QString()) {
+        QStringList args{QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--disable-dev-shm-usage"),
+                         QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
+                         QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                         QStringLiteral("--disable-sync"), QStringLiteral("--disable-default-apps"),
+                         // Nothing may come from the network: every host name fails.
+                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
+                         QStringLiteral("--user-data-dir=") + profile_.path(),
+                         QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--dump-dom")};
+        if (!userAgent.isEmpty())
+            args << QStringLiteral("--user-agent=") + userAgent;
+        args << QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+        process_.setProgram(chromium());
+        process_.setArguments(args);
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start();
+    }
+    ~BrowserRun() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    // The printed DOM; empty when the browser did not finish within a minute.
+    QString dom() {
+        if (!process_.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(process_.readAllStandardOutput());
+    }
+
+private:
+    QTemporaryDir profile_;
+    QProcess process_;
+};
+
+// Puts `text` into a page file before its first line that starts with `marker`.
+void inject(const QString& file, const QString& marker, const QString& text) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    f.close();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i) {
+        if (lines[i].startsWith(marker))
+            at = i;
+    }
+    ASSERT_GE(at, 0) << marker.toStdString();
+    lines.insert(at, text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join(u'\n').toUtf8());
+}
+
+// The frameset page keeps every message its frames post, in order, base64 in an
+// attribute of its root element.
+const char* const kCollector = R"(<script>
+var testLog = [];
+window.addEventListener('message', function (e) {
+testLog.push(typeof e.data === 'string' ? e.data : JSON.stringify(e.data));
+document.documentElement.setAttribute('data-log', btoa(unescape(encodeURIComponent(JSON.stringify(testLog)))));
+});
+</script>)";
+
+// The feedback page tells what it shows once loaded and after every message.
+const char* const kFeedbackReporter = R"(<script>
+function testReport(kind) {
+parent.postMessage(JSON.stringify({from: kind, text: document.body ? document.body.innerText : '',
+imgs: document.getElementsByTagName('img').length}), '*');
+}
+window.addEventListener('message', function () { testReport('w'); });
+window.addEventListener('load', function () { testReport('w-load'); });
+</script>)";
+
+// The grid page is played: a clue number clicked, a wrong letter checked, every letter
+// typed as `typed` and checked, then the Instructions button.
+const char* const kGridDriver = R"(<script>
+(function () {
+var config = @CONFIG@;
+function report(step) {
+var boxes = document.crossword.elements, values = [];
+for (var i = 0; i < boxes.length; i++) values.push(boxes[i].value);
+parent.postMessage(JSON.stringify({from: 'c', step: step, values: values, platform: platform,
+text: document.body.innerText, imgs: document.getElementsByTagName('img').length}), '*');
+}
+function type(wrong) {
+var boxes = document.crossword.elements;
+for (var i = 0; i < boxes.length; i++) boxes[i].value = config.typed[i];
+if (wrong) boxes[config.wrongBox].value = config.wrongLetter;
+}
+function press(caption) {
+var inputs = document.getElementsByTagName('input');
+for (var i = 0; i < inputs.length; i++) if (inputs[i].value == caption) inputs[i].click();
+}
+window.addEventListener('load', function () {
+report('load');
+setTimeout(function () {
+for (var i = 0; i < document.links.length; i++) if (document.links[i].text == String(config.clue)) document.links[i].click();
+report('clue');
+}, 300);
+setTimeout(function () { type(true); press('Check'); report('wrong'); }, 600);
+setTimeout(function () { type(false); press('Check'); report('right'); }, 900);
+setTimeout(function () { press('Instructions'); }, 1200);
+});
+})();
+</script>)";
+
+struct Played {
+    QList<QJsonObject> messages;
+    bool pwned = false;
+    bool finished = false;
+
+    QList<QJsonObject> from(const QString& kind) const {
+        QList<QJsonObject> out;
+        for (const QJsonObject& m : messages) {
+            if (m.value(QStringLiteral("from")).toString() == kind)
+                out << m;
+        }
+        return out;
+    }
+    QJsonObject step(const QString& name) const {
+        for (const QJsonObject& m : from(QStringLiteral("c"))) {
+            if (m.value(QStringLiteral("step")).toString() == name)
+                return m;
+        }
+        return QJsonObject();
+    }
+    // What the feedback frame showed next after the grid page's step `name`.
+    QString feedbackAfter(const QString& name) const {
+        bool seen = false;
+        for (const QJsonObject& m : messages) {
+            if (m.value(QStringLiteral("from")).toString() == QStringLiteral("c"))
+                seen = m.value(QStringLiteral("step")).toString() == name;
+            else if (seen && m.value(QStringLiteral("from")).toString() == QStringLiteral("w"))
+                return m.value(QStringLiteral("text")).toString();
+        }
+        return QString();
+    }
+};
+
+Played readLog(const QString& dom) {
+    Played played;
+    static const QRegularExpression attribute(QStringLiteral("data-log=\"([A-Za-z0-9+/=]*)\""));
+    const auto m = attribute.match(dom);
+    if (!m.hasMatch())
+        return played;
+    played.finished = true;
+    const QByteArray json = QByteArray::fromBase64(m.captured(1).toLatin1());
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
+        const QString entry = v.toString();
+        if (entry.contains(QStringLiteral("PWNED")) && !entry.startsWith(u'{'))
+            played.pwned = true;
+        else
+            played.messages << QJsonDocument::fromJson(entry.toUtf8()).object();
+    }
+    return played;
+}
+
+class BrowserTest : public WebExportFixture {
+protected:
+    void SetUp() override {
+        if (chromium().isEmpty())
+            GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh could not install the Debian package "
+                            "chromium), so the pages are not tried in a browser.";
+    }
+
+    // Writes the set as `chosen` and readies it to be played with `typed` letters.
+    QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox) {
+        dialogs.choose(path(chosen));
+        ExportHTMLPlayable();
+        const QString base = playableBaseName(chosen);
+        QJsonObject config;
+        config[QStringLiteral("typed")] = QJsonArray::fromStringList(typed);
+        config[QStringLiteral("clue")] = clue;
+        config[QStringLiteral("wrongBox")] = wrongBox;
+        config[QStringLiteral("wrongLetter")] = QStringLiteral("Q");
+        inject(path(base + QStringLiteral("main.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kCollector));
+        inject(path(base + QStringLiteral("w.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kFeedbackReporter));
+        inject(path(base + QStringLiteral("c.htm")), QStringLiteral("</BODY></HTML>"),
+               QString::fromUtf8(kGridDriver)
+                   .replace(QStringLiteral("@CONFIG@"), QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact))));
+        return path(base + QStringLiteral("main.htm"));
+    }
+
+    // The letters of the grid in box order.
+    QStringList answers() const {
+        QStringList out;
+        for (int y = 1; y <= g.yzone; ++y) {
+            for (int x = 1; x <= g.xzone; ++x) {
+                if (!g.letter(x, y).isEmpty())
+                    out << g.letter(x, y);
+            }
+        }
+        return out;
+    }
+
+    // Checks the set's behaviour as played: the clue shown, the wrong letter emptied with
+    // the Incorrect message, the Correct message, the instructions shown again.
+    void expectPlayed(const Played& p, const QString& clueText, int boxes, int wrongBox) {
+        ASSERT_TRUE(p.finished) << "the browser printed no log";
+        EXPECT_FALSE(p.pwned);
+        const QJsonObject load = p.step(QStringLiteral("load"));
+        EXPECT_EQ(load.value(QStringLiteral("values")).toArray().size(), boxes);
+        EXPECT_EQ(load.value(QStringLiteral("platform")).toString(), QStringLiteral("win"));
+        EXPECT_TRUE(p.feedbackAfter(QStringLiteral("clue")).contains(clueText)) << p.feedbackAfter(QStringLiteral("clue")).toStdString();
+        EXPECT_TRUE(p.feedbackAfter(QStringLiteral("wrong")).contains(QStringLiteral("Some of your answers are incorrect.")));
+        const QJsonArray afterWrong = p.step(QStringLiteral("wrong")).value(QStringLiteral("values")).toArray();
+        ASSERT_EQ(afterWrong.size(), boxes);
+        for (int i = 0; i < boxes; ++i)
+            EXPECT_EQ(afterWrong[i].toString().isEmpty(), i == wrongBox) << "box " << i;
+        EXPECT_TRUE(p.feedbackAfter(QStringLiteral("right")).contains(QStringLiteral("All words are Correct. Great Work!")))
+            << p.feedbackAfter(QStringLiteral("right")).toStdString();
+        // Loaded at the start and again by the Instructions button.
+        EXPECT_EQ(p.from(QStringLiteral("w-load")).size(), 2);
+        for (const QJsonObject& m : p.messages)
+            EXPECT_EQ(m.value(QStringLiteral("imgs")).toInt(), 0) << m.value(QStringLiteral("from")).toString().toStdString();
+    }
+};
+
+TEST_F(BrowserTest, PagesPlayAndShowHostileTextsAsText) {
+    // A hostile title, instructions, clue and file name; letters typed in lower case.
+    makeHostileWebPuzzle(g);
+    QStringList typedLetters = answers();
+    for (QString& l : typedLetters)
+        l = l.toLower();
+    const QString frameset = writeSet(QStringLiteral("a'b\"c<i>&é.htm"), typedLetters, 1, 2);
+    dialogs.choose(path(QStringLiteral("static.html")));
+    dialogs.choose(path(QStringLiteral("staticSol.html")));
+    ExportHTML();
+    ASSERT_TRUE(alerts.shown.empty());
+    // The set's own solution page was not asked for above; write it beside the others.
+    ASSERT_TRUE(writePage(path(QStringLiteral("setSol.htm")), playableSolutionPage(g)));
+
+    // Every browser at once, so the whole test takes about as long as one.
+    BrowserRun set(frameset);
+    std::vector<std::unique_ptr<BrowserRun>> plain;
+    for (const char* name : {"static.html", "staticSol.html", "setSol.htm"})
+        plain.push_back(std::make_unique<BrowserRun>(path(QString::fromLatin1(name))));
+
+    const Played p = readLog(set.dom());
+    expectPlayed(p, QStringLiteral("Across: 1. ") + hostileText().left(20), 7, 2);
+    EXPECT_TRUE(p.step(QStringLiteral("load")).value(QStringLiteral("text")).toString().contains(hostileText().left(40)));
+    ASSERT_FALSE(p.from(QStringLiteral("w-load")).isEmpty());
+    EXPECT_TRUE(p.from(QStringLiteral("w-load")).front().value(QStringLiteral("text")).toString().contains(hostileText().left(40)));
+
+    for (auto& run : plain) {
+        const QString dom = run->dom();
+        ASSERT_FALSE(dom.isEmpty());
+        EXPECT_FALSE(dom.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+        EXPECT_FALSE(dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+        // The title stands in the page as text.
+        EXPECT_TRUE(dom.contains(QStringLiteral("&lt;/script&gt;&lt;img src=x onerror=top.postMessage('PWNED','*')&gt;")));
+    }
+}
+
+struct AccentCase {
+    const char* name;
+    bool lowerCaseAnswers;
+    const char* userAgent;
+};
+
+class BrowserAccentTest : public BrowserTest, public ::testing::WithParamInterface<AccentCase> {};
+
+TEST_P(BrowserAccentTest, AnyCaseOfEveryLetterSolves) {
+    const AccentCase& c = GetParam();
+    startPuzzle(g, 5, 4);
+    setTitles(g, QStringLiteral("Été"), QStringLiteral("Solve"));
+    g.totalwords = 2;
+    const QString across = c.lowerCaseAnswers ? QStringLiteral("été") : QStringLiteral("ÉTÉ");
+    const QString down = c.lowerCaseAnswers ? QStringLiteral("éła") : QStringLiteral("ÉŁA");
+    place(g, 1, across, 2, 1, 1, QStringLiteral("Summer"));
+    place(g, 2, down, 1, 1, 1, QStringLiteral("Made up"));
+    QStringList typedLetters = answers();
+    for (QString& l : typedLetters)
+        l = c.lowerCaseAnswers ? l.toUpper() : l.toLower();
+    const QString frameset = writeSet(QStringLiteral("accents.htm"), typedLetters, 1, 1);
+    BrowserRun run(frameset, QString::fromLatin1(c.userAgent));
+    const Played p = readLog(run.dom());
+    expectPlayed(p, QStringLiteral("Across: 1. Summer (3)<BR>Down: 1. Made up (3)").replace(QStringLiteral("<BR>"), QStringLiteral("\n")),
+                 5, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, BrowserAccentTest,
+                         ::testing::Values(AccentCase{"LowerCasePuzzle", true, ""},
+                                           AccentCase{"UpperCaseOnAMac", false, kMacAgent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

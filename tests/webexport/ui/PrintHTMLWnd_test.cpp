@@ -1,0 +1,327 @@
+#include "webexport/ui/PrintHTMLWnd.h"
+
+#include "text/App.h"
+#include "text/Catalogue.h"
+#include "controls/ui/SelectAllField.h"
+#include "printoptions/ui/OptionControls.h"
+#include "support/PuzzleFixture.h"
+#include "support/ScriptedColourChooser.h"
+#include "support/ScriptedFileDialogs.h"
+#include "webexport/WebExport.h"
+#include "webexport/ui/WebExportCommands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class PrintHTMLWndTest : public PuzzleFixture {
+protected:
+    PrintHTMLWndTest() {
+        Catalogue::setInterfaceLanguage(QString());
+        g.xzone = 15;
+        g.yzone = 10;
+        put("CAT", 1, 1, 2, "A pet that purrs");
+        put("ANT", 2, 1, 1, "Small insect");
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->resize(800, 611);
+        mainWindow->show();
+    }
+    ~PrintHTMLWndTest() override {
+        if (PrintHTMLWnd::exists())
+            PrintHTMLWnd::instanceOn(mainWindow.get())->close();
+        flushDeletes();
+        mainWindow.reset();
+    }
+
+    static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    PrintHTMLWnd* open() {
+        PrintHTMLWnd* w = PrintHTMLWnd::instanceOn(mainWindow.get());
+        w->Event_Open();
+        return w;
+    }
+
+    // Shows the sheet through its command and runs `act` once its modal loop runs.
+    void whileShown(int htmltype, const std::function<void(PrintHTMLWnd*)>& act) {
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(PrintHTMLWnd::exists());
+            act(PrintHTMLWnd::instanceOn(mainWindow.get()));
+        });
+        exportWebPage(htmltype, mainWindow.get());
+        flushDeletes();
+    }
+
+    ScriptedAlerts alerts;
+    ScriptedFileDialogs dialogs;
+    ScriptedColourChooser colours;
+    std::unique_ptr<QWidget> mainWindow;
+};
+
+TEST_F(PrintHTMLWndTest, LayoutAsBuiltAndEveryLabelFits) {
+    PrintHTMLWnd* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Web Page Options"));
+    EXPECT_EQ(w->size(), QSize(563, 416));
+    EXPECT_EQ(w->StaticText2->text(), QStringLiteral("Enter a Title for your Puzzle.  NB: Don't use single quotes ' in these boxes!"));
+    EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Options"));
+    EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Colours"));
+    EXPECT_EQ(w->RadioButton6->text(), QStringLiteral("Mystery Clues"));
+    EXPECT_EQ(w->PrintHTMLSolCB->text(), QStringLiteral("Print Solution"));
+    EXPECT_TRUE(w->OKBtn->isDefault());
+    EXPECT_EQ(QRect(w->Rectangle1->mapTo(w, QPoint(0, 0)), w->Rectangle1->size()), QRect(390, 286, 20, 20));
+    EXPECT_EQ(QRect(w->AnswerLenBox->mapTo(w, QPoint(0, 0)), w->AnswerLenBox->size()), QRect(45, 303, 158, 20));
+    EXPECT_EQ(QRect(w->CancelBtn->mapTo(w, QPoint(0, 0)), w->CancelBtn->size()), QRect(357, 372, 95, 22));
+    EXPECT_EQ(w->EditField1->maxLength(), 32);
+    EXPECT_EQ(w->EditField2->limit(), 180);
+    for (QLabel* l : {w->StaticText2, w->StaticText3, w->StaticText4, w->StaticText5, w->StaticText6, w->StaticText8})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w->RadioButton4, w->RadioButton5, w->RadioButton6,
+                                                                       w->AnswerLenBox, w->PrintHTMLSolCB})
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    w->show();
+    EXPECT_TRUE(w->grab().save(QDir::temp().filePath(QStringLiteral("quorvane-PrintHTMLWnd.png"))));
+}
+
+struct OpeningCase {
+    const char* what;
+    QColor title, background, text;
+    QString puzzletitle;
+    bool answerlength;
+    QColor swatchTitle, swatchBackground, swatchText;
+    QString hexTitle;
+    QString shownTitle;
+};
+
+TEST_F(PrintHTMLWndTest, OpeningState) {
+    const OpeningCase cases[] = {
+        {"first opening", Qt::black, Qt::black, Qt::black, QString(), true, QColor(190, 190, 190), Qt::white, Qt::black,
+         QStringLiteral("AAAAAA"), QStringLiteral("Web Crossword")},
+        {"colours chosen before", QColor(10, 0, 255), QColor(1, 2, 3), QColor(200, 0, 0), QStringLiteral("Zoo"), false,
+         QColor(10, 0, 255), QColor(1, 2, 3), QColor(200, 0, 0), QStringLiteral("kept"), QStringLiteral("Zoo")},
+        {"a black background brings every default back", QColor(10, 0, 255), Qt::black, QColor(200, 0, 0),
+         QStringLiteral("Zoo"), true, QColor(190, 190, 190), Qt::white, Qt::black, QStringLiteral("AAAAAA"),
+         QStringLiteral("Zoo")},
+    };
+    for (const OpeningCase& c : cases) {
+        g.HTMLTitleColor = c.title;
+        g.HTMLBkgndColor = c.background;
+        g.HTMLTextColor = c.text;
+        g.HTMLTitleHexColor = QStringLiteral("kept");
+        g.Puzzletitle = c.puzzletitle;
+        g.answerlength = c.answerlength;
+        g.instructions = QStringLiteral("The puzzle's own");
+        g.wordlisttype = 3;
+        g.printhtmlsol = false;
+        PrintHTMLWnd* w = open();
+        EXPECT_EQ(w->Rectangle9->fill(), c.swatchTitle) << c.what;
+        EXPECT_EQ(w->Rectangle3->fill(), c.swatchTitle) << c.what;
+        EXPECT_EQ(w->Rectangle1->fill(), c.swatchBackground) << c.what;
+        EXPECT_EQ(w->Rectangle5->fill(), c.swatchBackground) << c.what;
+        EXPECT_EQ(w->Rectangle2->fill(), c.swatchText) << c.what;
+        EXPECT_EQ(w->StaticText7->palette().color(QPalette::WindowText), c.swatchText) << c.what;
+        EXPECT_EQ(g.HTMLTitleHexColor, c.hexTitle) << c.what;
+        EXPECT_EQ(w->EditField1->text(), c.shownTitle) << c.what;
+        EXPECT_EQ(g.Puzzletitle, c.shownTitle) << c.what;
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kHTMLTitleInstructions()) << c.what;
+        EXPECT_EQ(g.instructions, App::kHTMLTitleInstructions()) << c.what;
+        EXPECT_EQ(g.wordlisttype, 1) << c.what;
+        EXPECT_TRUE(w->RadioButton4->isChecked()) << c.what;
+        EXPECT_EQ(w->AnswerLenBox->isChecked(), c.answerlength) << c.what;
+        // Print Solution always opens ticked, without writing the switch.
+        EXPECT_TRUE(w->PrintHTMLSolCB->isChecked()) << c.what;
+        EXPECT_FALSE(g.printhtmlsol) << c.what;
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(PrintHTMLWndTest, ControlsThePageDoesNotReadAreDisabled) {
+    for (int htmltype : {kStaticWebPage, kPlayableWebPageSet}) {
+        g.htmltype = htmltype;
+        PrintHTMLWnd* w = open();
+        EXPECT_EQ(w->PrintHTMLSolCB->isEnabled(), htmltype == kStaticWebPage) << htmltype;
+        for (QWidget* c : std::initializer_list<QWidget*>{w->EditField1, w->EditField2, w->RadioButton4, w->RadioButton5,
+                                                          w->RadioButton6, w->AnswerLenBox, w->Rectangle9, w->Rectangle1,
+                                                          w->Rectangle2})
+            EXPECT_TRUE(c->isEnabled()) << htmltype << " " << c->objectName().toStdString();
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(PrintHTMLWndTest, ClueStylesWriteAtOnceAndUntickTheAnswerLength) {
+    g.answerlength = true;
+    PrintHTMLWnd* w = open();
+    w->RadioButton5->click();
+    EXPECT_EQ(g.wordlisttype, 2);
+    EXPECT_FALSE(w->AnswerLenBox->isChecked());
+    w->RadioButton6->click();
+    EXPECT_EQ(g.wordlisttype, 3);
+    w->RadioButton4->click();
+    EXPECT_EQ(g.wordlisttype, 1);
+    EXPECT_FALSE(w->AnswerLenBox->isChecked());
+    w->PrintHTMLSolCB->click();
+    EXPECT_FALSE(g.printhtmlsol);
+    w->AnswerLenBox->click();
+    EXPECT_TRUE(g.answerlength);
+}
+
+TEST_F(PrintHTMLWndTest, ColourPicksWriteTheirStringAtOnce) {
+    PrintHTMLWnd* w = open();
+    colours.choose(QColor(10, 0, 255));
+    colours.choose(std::nullopt);
+    colours.choose(QColor(0, 128, 1));
+    QTest::mouseClick(w->Rectangle9, Qt::LeftButton);
+    QTest::mouseClick(w->Rectangle1, Qt::LeftButton);
+    QTest::mouseClick(w->Rectangle2, Qt::LeftButton);
+    ASSERT_EQ(colours.prompts.size(), 3u);
+    EXPECT_EQ(colours.prompts[0], QStringLiteral("Select a Color for your puzzle TITLE BAR"));
+    EXPECT_EQ(colours.prompts[1], QStringLiteral("Select a Color for your puzzle BACKGROUND"));
+    EXPECT_EQ(colours.prompts[2], QStringLiteral("Select a Color for your puzzle TEXT"));
+    EXPECT_EQ(colours.starts[0], QColor(190, 190, 190));
+    EXPECT_EQ(g.HTMLTitleHexColor, QStringLiteral("0A00FF"));
+    EXPECT_EQ(w->Rectangle4->fill(), QColor(10, 0, 255));
+    EXPECT_EQ(g.HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(w->Rectangle5->fill(), QColor(Qt::white));
+    EXPECT_EQ(g.HTMLTextHexColor, QStringLiteral("008001"));
+    EXPECT_EQ(w->StaticText7->palette().color(QPalette::WindowText), QColor(0, 128, 1));
+    // The colours themselves are written by OK only.
+    EXPECT_EQ(g.HTMLTitleColor, QColor(190, 190, 190));
+}
+
+TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {
+    struct Case {
+        int htmltype;
+        const char* dialogTitle;
+    } cases[] = {{kStaticWebPage, "Export As HTML"}, {kPlayableWebPageSet, "Export Playable Web Page"}};
+    for (const Case& c : cases) {
+        dialogs.saved.clear();
+        colours.choose(QColor(10, 0, 255));
+        whileShown(c.htmltype, [](PrintHTMLWnd* w) {
+            QTest::mouseClick(w->Rectangle9, Qt::LeftButton);
+            w->RadioButton5->click();
+            w->EditField1->setText(QStringLiteral("Tom's \"zoo\""));
+            w->EditField2->setPlainText(QStringLiteral("Line one\r\nit's line two\nthree\u2028four"));
+            w->PrintHTMLSolCB->setChecked(false);
+            w->OKBtn->click();
+        });
+        EXPECT_FALSE(PrintHTMLWnd::exists());
+        EXPECT_EQ(g.htmltype, c.htmltype);
+        EXPECT_EQ(g.wordlisttype, 2);
+        EXPECT_EQ(g.Puzzletitle, QStringLiteral("Tom's \"zoo\""));
+        EXPECT_EQ(g.instructions, QStringLiteral("Line one it-s line two three four"));
+        EXPECT_FALSE(g.printhtmlsol);
+        EXPECT_FALSE(g.answerlength);
+        EXPECT_EQ(g.HTMLTitleColor, QColor(10, 0, 255));
+        EXPECT_EQ(g.HTMLBkgndColor, QColor(Qt::white));
+        EXPECT_TRUE(g.ButtonPressed.isEmpty());
+        // The export asked for its file once the window had gone.
+        ASSERT_EQ(dialogs.saved.size(), 1u) << c.htmltype;
+        EXPECT_EQ(dialogs.saved[0].title, QString::fromLatin1(c.dialogTitle));
+    }
+}
+
+TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
+    struct Case {
+        const char* how;
+        bool cancel;
+    } cases[] = {{"Cancel", true}, {"close box", false}};
+    for (const Case& c : cases) {
+        g.instructions = QStringLiteral("The puzzle's own");
+        g.printpuzzle = true;
+        g.printborder = false;
+        g.printclues = true;
+        g.printsolution = false;
+        g.worksheet = 1;
+        g.ButtonPressed.clear();
+        whileShown(kStaticWebPage, [&](PrintHTMLWnd* w) {
+            g.printpuzzle = false;
+            g.printborder = true;
+            w->EditField2->setPlainText(QStringLiteral("typed"));
+            w->RadioButton6->click();
+            if (c.cancel)
+                w->CancelBtn->click();
+            else
+                w->close();
+        });
+        EXPECT_FALSE(PrintHTMLWnd::exists()) << c.how;
+        EXPECT_EQ(g.instructions, QStringLiteral("The puzzle's own")) << c.how;
+        EXPECT_TRUE(dialogs.saved.empty()) << c.how;
+        // Clicks made before leaving stay.
+        EXPECT_EQ(g.wordlisttype, 3) << c.how;
+        EXPECT_EQ(g.printpuzzle, c.cancel) << c.how;
+        EXPECT_EQ(g.printborder, !c.cancel) << c.how;
+        EXPECT_EQ(g.ButtonPressed, c.cancel ? QStringLiteral("Cancel") : QString()) << c.how;
+    }
+}
+
+TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
+    struct Case {
+        const char* what;
+        int worksheet;
+        int totalwords;
+        const char* alert;
+        const char* explanation;
+    } cases[] = {
+        {"no word placed", 1, 0, "Quorvane Error", "There is no crossword puzzle to export."},
+        {"another puzzle kind", 5, 2, "Error Alert", "Web Page Exports are only available for Standard Crossword Puzzles.\n"},
+        {"no word in another kind", 5, 0, "Quorvane Error", "There is no crossword puzzle to export."},
+    };
+    for (void (*command)(QWidget*) : {&exportStaticWebPage, &exportPlayableWebPageSet}) {
+        for (const Case& c : cases) {
+            alerts.shown.clear();
+            g.worksheet = c.worksheet;
+            g.totalwords = c.totalwords;
+            g.htmltype = 7;
+            command(mainWindow.get());
+            EXPECT_FALSE(PrintHTMLWnd::exists()) << c.what;
+            ASSERT_EQ(alerts.shown.size(), 1u) << c.what;
+            EXPECT_EQ(alerts.shown[0].message, QString::fromLatin1(c.alert)) << c.what;
+            EXPECT_EQ(alerts.shown[0].explanation, QString::fromLatin1(c.explanation)) << c.what;
+            EXPECT_EQ(g.htmltype, 7) << c.what;
+        }
+    }
+    g.worksheet = 1;
+    g.totalwords = 2;
+    alerts.shown.clear();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = PrintHTMLWnd::exists();
+        if (opened)
+            PrintHTMLWnd::instanceOn(mainWindow.get())->CancelBtn->click();
+    });
+    exportPlayableWebPageSet(mainWindow.get());
+    flushDeletes();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.htmltype, kPlayableWebPageSet);
+}
+
+TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
+    QStringList offered, later;
+    for (const WebPageKindRow& row : webPageKinds())
+        (row.available ? offered : later) << row.menuText;
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Static Web Page..."), QStringLiteral("Playable Web Page Set...")}));
+    EXPECT_EQ(later, (QStringList{QStringLiteral("Interactive Web Page..."), QStringLiteral("Playable Web Page..."),
+                                  QStringLiteral("Playable Web Page Template...")}));
+    EXPECT_TRUE(webPageKindAvailable(kStaticWebPage));
+    EXPECT_FALSE(webPageKindAvailable(kInteractiveWebPage));
+    // A kind not offered yet opens nothing and says nothing.
+    exportWebPage(kInteractiveWebPage, mainWindow.get());
+    EXPECT_FALSE(PrintHTMLWnd::exists());
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "render/crossword/CrosswordRenderers.h"
+#include "render/games/GameRenderers.h"
 #include "report/Page.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ void installRenderers(Renderers& table) {
     // Each subsystem that draws a puzzle kind adds its install call here. Slots no
     // subsystem has filled yet stay empty and draw nothing.
     installCrosswordRenderers(table);
+    installGameRenderers(table);
 }
 
 namespace {

@@ -72,12 +72,17 @@ void CartoonCanvas::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void CartoonCanvas::dropEvent(QDropEvent* e) {
-    const QString file = droppedFile(e->mimeData());
+    if (takeDrop(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+bool CartoonCanvas::takeDrop(const QMimeData* data) {
+    const QString file = droppedFile(data);
     if (file.isEmpty())
-        return;
-    e->acceptProposedAction();
+        return false;
     if (onFile)
         onFile(file);
+    return true;
 }
 
 // --- The window -----------------------------------------------------------------------------

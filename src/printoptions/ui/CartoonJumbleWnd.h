@@ -5,6 +5,7 @@
 #include <functional>
 
 class QFrame;
+class QMimeData;
 class QLabel;
 class QPushButton;
 
@@ -17,6 +18,9 @@ class CartoonCanvas : public QWidget {
 public:
     explicit CartoonCanvas(QWidget* parent);
     std::function<void(const QString& path)> onFile;
+    // What a drop on the well does: a dropped file goes to `onFile`; picture data without a
+    // file is ignored. True when the drop carried a file.
+    bool takeDrop(const QMimeData* data);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

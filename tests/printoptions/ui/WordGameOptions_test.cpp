@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -326,6 +327,24 @@ TEST_F(WordGameOptionsTest, CartoonPictureWellLoadsRefusesAndClears) {
     w->PhotosBtn->click();
     EXPECT_EQ(dialogs.opened.back().start, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     EXPECT_EQ(g.Jumbleart.size(), QSize(5, 5));
+
+    // A picture file dropped on the well is taken; picture data without a file is not.
+    auto drop = [&](QMimeData* data) { return w->Canvas->takeDrop(data); };
+    QMimeData withFile;
+    withFile.setUrls({QUrl::fromLocalFile(good)});
+    EXPECT_TRUE(drop(&withFile));
+    EXPECT_EQ(g.Jumbleart.size(), QSize(30, 10));
+    QMimeData withoutFile;
+    withoutFile.setImageData(other);
+    EXPECT_FALSE(drop(&withoutFile));
+    EXPECT_EQ(g.Jumbleart.size(), QSize(30, 10));
+    EXPECT_EQ(alerts.shown.size(), 1u);
+
+    const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG_DIR");
+    if (!keep.isEmpty()) {
+        w->show();
+        w->grab().save(keep + QStringLiteral("/cartoon-picture.png"));
+    }
 
     w->ClearBtn->click();
     EXPECT_TRUE(g.Jumbleart.isNull());

@@ -355,4 +355,49 @@ TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
     EXPECT_EQ(scrambleHintLetter(QStringLiteral("ORANGE"), 9, 3), "");
 }
 
+TEST_F(GameSheetsTest, ClueListsRunOnToANewSheetUnderTheirHeading) {
+    // Ten carriers of ten letters, each with a clue of several lines.
+    const QString secret = QStringLiteral("ABCDEFGHIJ");
+    std::vector<std::pair<QString, QString>> list;
+    for (QChar c : secret)
+        list.emplace_back(QString(c) + QStringLiteral("Q"),
+                          QStringLiteral("A very long clue for the letter %1 that goes on and on ").arg(c).repeated(4));
+    for (const auto& [kind, heading] : {std::pair{9, "Jumble Clues"}, std::pair{12, "Code Word Clues"}}) {
+        setList(list);
+        g.Jumbleword = secret;
+        print(kind);
+        const size_t sheets = harness->job().sheets.size();
+        ASSERT_EQ(sheets, 3u) << kind; // two puzzle sheets and the answers
+        EXPECT_TRUE(text(sheet(0), heading)) << kind;
+        const Op* repeated = text(sheet(1), heading);
+        ASSERT_TRUE(repeated) << kind;
+        // The heading stands above the first continued clue, and the solution follows them.
+        const auto numbers = textsAt(sheet(1), 50);
+        ASSERT_FALSE(numbers.empty()) << kind;
+        EXPECT_LT(repeated->rect.y(), numbers.front().rect.y()) << kind;
+        EXPECT_TRUE(text(sheet(1), "Solution:")) << kind;
+        EXPECT_FALSE(text(sheet(0), "Solution:")) << kind;
+    }
+}
+
+TEST_F(GameSheetsTest, DefinitionsRepeatTheirHeadingsOnEveryNewSheet) {
+    std::vector<std::pair<QString, QString>> list;
+    for (int i = 0; i < 40; ++i)
+        list.emplace_back(QStringLiteral("WORD%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("meaning %1").arg(i));
+    setList(list);
+    g.Lines = 4;
+    print(13);
+    ASSERT_GE(harness->job().sheets.size(), 4u);
+    const Op* a = text(sheet(1), "Column A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rect.y(), harness->page().PrintAreaTop() + 40);
+    EXPECT_EQ(a->style.size, 14);
+    // Every word once, numbered in order over the sheets.
+    int words = 0;
+    for (size_t s = 0; s < harness->job().sheets.size(); ++s)
+        for (const auto& op : textsAt(sheet(s), 55))
+            words += op.text.startsWith(QStringLiteral("WORD"));
+    EXPECT_EQ(words, 40);
+}
+
 } // namespace

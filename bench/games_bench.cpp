@@ -45,7 +45,8 @@ void sixtyWordGame(int kind) {
         g.flist(k) = line.left(tab);
         g.fclues(k) = line.mid(tab + 1);
     }
-    const char* more[] = {"MEADOW", "CANYON", "LAGOON", "PRAIRIE", "TUNDRA", "MARSH", "FJORD", "DELTA", "RIDGE", "GEYSER"};
+    const char* more[] = {"MEADOW", "CANYON", "LAGOON", "PRAIRIE", "TUNDRA",
+                          "MARSH",  "FJORD",  "DELTA",  "RIDGE",   "GEYSER"};
     for (const char* w : more)
         if (k < 60) {
             ++k;

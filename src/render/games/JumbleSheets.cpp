@@ -282,7 +282,8 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
 }
 
 void DrawJumbleClueSol(Page&, PrintSurface& g) {
-    drawAnswerSheet(g, {98, 120, true, true, false, true, App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
+    drawAnswerSheet(g,
+                    {98, 120, true, true, false, true, App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
 }
 
 // --- Cartoon jumble --------------------------------------------------------------------

@@ -121,6 +121,7 @@ TEST_F(WordGameOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
             g.PrintDate = false;
             g.printpuzzle = false;
             g.solution = 1;
+            g.titlesize = c.border ? 16 : 33;
             WordGameOptionsWnd* w = open(which);
             const std::string at = std::to_string(static_cast<int>(which)) + "/" + std::to_string(c.border);
             EXPECT_EQ(w->CheckBox1->isChecked(), c.border) << at;
@@ -132,6 +133,7 @@ TEST_F(WordGameOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
             EXPECT_EQ(w->ColourBtn->isChecked(), c.colour) << at;
             EXPECT_EQ(w->CheckBox6->isChecked(), c.solutionClue) << at;
             EXPECT_EQ(w->PopupMenu1->currentIndex(), c.lettercase) << at;
+            EXPECT_EQ(w->EditField1->maxLength(), c.border ? 52 : 32) << at;
             // The pop-up's handler runs only when the row changes: the jumble layouts start on
             // upper case, the word match window on lower case.
             const int layoutRow = which == Wnd::Scram ? 0 : 1;
@@ -415,9 +417,13 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
         bool ran = false;
         whileShown(
             [&] {
-                WordGameOptionsWnd* w = which == Wnd::Jumble    ? static_cast<WordGameOptionsWnd*>(PrintJumbleWnd::instance())
-                                        : which == Wnd::Cartoon ? static_cast<WordGameOptionsWnd*>(CartoonJumbleWnd::instance())
-                                                                : static_cast<WordGameOptionsWnd*>(PrintScramWnd::instance());
+                WordGameOptionsWnd* w = nullptr;
+                if (which == Wnd::Jumble)
+                    w = PrintJumbleWnd::instance();
+                else if (which == Wnd::Cartoon)
+                    w = CartoonJumbleWnd::instance();
+                else
+                    w = PrintScramWnd::instance();
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 w->EditField1->setFocus();

@@ -2,6 +2,7 @@
 
 #include "render/crossword/CrosswordRenderers.h"
 #include "render/findaword/FindAWordRenderers.h"
+#include "render/games/GameRenderers.h"
 #include "render/variants/VariantRenderers.h"
 
 namespace qv {
@@ -11,6 +12,7 @@ void installRenderers(Renderers& table) {
     installCrosswordRenderers(table);
     installFindAWordRenderers(table);
     installVariantRenderers(table);
+    installGameRenderers(table);
 }
 
 } // namespace qv

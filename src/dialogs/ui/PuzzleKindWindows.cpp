@@ -1,28 +1,47 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
+#include "printoptions/ui/CartoonJumbleWnd.h"
+#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintJumbleWnd.h"
+#include "printoptions/ui/PrintScramWnd.h"
+#include "report/PuzzleKinds.h"
 
 #include <map>
 
 namespace qv {
 
 namespace {
-const std::map<int, KindOptionsOpener>& optionsWindows() {
-    static const std::map<int, KindOptionsOpener> table = {
-        {1, [](QWidget* w) { PrintWnd::showModal(w); }},         // standard crossword
-        {2, [](QWidget* w) { PrintCommWnd::showModal(w); }},     // communicative crossword
-        {3, [](QWidget* w) { PrintCluelessWnd::showModal(w); }}, // clue-less crossword
-        {4, [](QWidget* w) { PrintNoPeekyWnd::showModal(w); }},  // no-peeky crossword
+// The options windows by the id a kind's descriptor names. A kind whose window is not here
+// cannot be chosen yet.
+const std::map<OptionsWindow, KindOptionsOpener>& optionsWindows() {
+    using W = OptionsWindow;
+    static const std::map<OptionsWindow, KindOptionsOpener> table = {
+        {W::PrintWnd, [](QWidget* w) { PrintWnd::showModal(w); }},
+        {W::PrintCommWnd, [](QWidget* w) { PrintCommWnd::showModal(w); }},
+        {W::PrintCluelessWnd, [](QWidget* w) { PrintCluelessWnd::showModal(w); }},
+        {W::PrintNoPeekyWnd, [](QWidget* w) { PrintNoPeekyWnd::showModal(w); }},
+        {W::PrintFWnd, [](QWidget* w) { PrintFWnd::showModal(w); }},
+        {W::PrintCFWnd, [](QWidget* w) { PrintCFWnd::showModal(w); }},
+        {W::PrintCircleWnd, [](QWidget* w) { PrintCircleWnd::showModal(w); }},
+        {W::PrintJumbleWnd, [](QWidget* w) { PrintJumbleWnd::showModal(w); }},
+        {W::CartoonJumbleWnd, [](QWidget* w) { CartoonJumbleWnd::showModal(w); }},
+        {W::PrintScramWnd, [](QWidget* w) { PrintScramWnd::showModal(w); }},
     };
     return table;
 }
 } // namespace
 
 KindOptionsOpener kindOptionsWindow(int kind) {
+    // A kind whose sheet nothing draws (the clue word scramble) is not offered either.
+    const PuzzleKindDescriptor* d = puzzleKindDescriptor(kind);
+    if (!d || !d->sheet)
+        return {};
     const auto& table = optionsWindows();
-    const auto it = table.find(kind);
+    const auto it = table.find(d->optionsWindow);
     return it == table.end() ? KindOptionsOpener() : it->second;
 }
 

@@ -5,7 +5,7 @@
 #include "model/Globals.h"
 #include "render/crossword/SheetState.h"
 #include "render/findaword/FindAWordSheet.h"
-#include "render/games/Scramble.h"
+#include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 

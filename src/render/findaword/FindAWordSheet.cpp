@@ -3,7 +3,7 @@
 #include "text/App.h"
 #include "model/Globals.h"
 #include "render/crossword/WordLists.h"
-#include "render/games/Scramble.h"
+#include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 

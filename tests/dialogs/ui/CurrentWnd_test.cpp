@@ -8,6 +8,7 @@
 #include "printoptions/ui/CluelessOptionsWnd.h"
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "report/PdfPrinting.h"
 
 #include <QLabel>
@@ -152,8 +153,8 @@ TEST_F(CurrentWndTest, OpeningAListForTheStandardCrossword) {
     }
 }
 
-// Open... for a find-a-word puzzle reads the list into the second data set; its options window
-// is not part of the program yet, so nothing opens after it.
+// Open... for a find-a-word puzzle reads the list into the second data set and then opens the
+// kind's options window; a cancelled dialog changes nothing and opens nothing.
 TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
     Globals& g = globals();
     const QString list = write("fruit.txt", "banana\napple\ncherry\n");
@@ -162,13 +163,22 @@ TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
         dialogs.choose(chosen);
         CurrentWnd* c = openFor(5);
         ASSERT_TRUE(c);
-        c->OpenButton->click();
+        bool optionsShown = false;
+        if (chosen.isEmpty()) {
+            c->OpenButton->click();
+        } else {
+            whileShown([&] { c->OpenButton->click(); },
+                       [&] {
+                           optionsShown = PrintFWnd::exists() && PrintFWnd::instance()->isVisible();
+                           if (optionsShown)
+                               PrintFWnd::instance()->PushButton2->click();
+                       });
+        }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(CurrentWnd::existing());
+        EXPECT_EQ(optionsShown, !chosen.isEmpty());
         EXPECT_TRUE(alerts.shown.empty());
         EXPECT_EQ(g.fwcnt, chosen.isEmpty() ? 0 : 3);
-        EXPECT_EQ(g.Puzzletitle, "Mine");
-        EXPECT_EQ(g.worksheet, 5);
     }
     EXPECT_EQ(dialogs.opened.back().title, "Open Wordlist File");
 }

@@ -46,15 +46,17 @@ TEST_F(MenuWndTest, OnlyKindsWithAnOptionsWindowCanBeChosen) {
         {"PuzzlesJumbleClues", 9}, {"PuzzlesCartoonJumble", 10}, {"PuzzlesWordmatch", 11}, {"PuzzlesCodeWords", 12},
         {"PuzzlesWordDefinitions", 13},
     };
+    // The no-peeky crossword and the six word games have their windows.
+    auto available = [](int kind) { return kind >= 2 && kind <= 13; };
     for (const auto& i : items)
-        EXPECT_EQ(item(i.item)->isEnabled(), i.kind >= 2 && i.kind <= 4) << i.item;
+        EXPECT_EQ(item(i.item)->isEnabled(), available(i.kind)) << i.item;
     EXPECT_TRUE(w->toolbar()->item("ExtraPuzzlesTool")->isEnabled());
 
     choose("ExtraPuzzlesNoPeekyCrossword");
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
     for (int kind = 2; kind <= 13; ++kind)
-        EXPECT_EQ(m->kindButton(kind)->isEnabled(), kind >= 2 && kind <= 4) << kind;
+        EXPECT_EQ(m->kindButton(kind)->isEnabled(), available(kind)) << kind;
 }
 
 // How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the
@@ -180,9 +182,6 @@ TEST_F(MenuWndTest, AKindButtonPicksItsKind) {
     // The button already down stays down.
     clickKind(m, 4);
     EXPECT_EQ(pressed(m), std::vector<int>{4});
-    // A kind that cannot be made yet does not answer.
-    clickKind(m, 8);
-    EXPECT_EQ(g.Pworksheet, 4);
     // Cancel keeps the picked kind for the next opening.
     m->CancelBtn->click();
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));

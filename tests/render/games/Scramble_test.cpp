@@ -1,4 +1,4 @@
-#include "render/games/Scramble.h"
+#include "render/games/WordForms.h"
 
 #include "model/Globals.h"
 #include "support/PuzzleFixture.h"

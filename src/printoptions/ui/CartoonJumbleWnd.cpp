@@ -1,0 +1,258 @@
+#include "printoptions/ui/CartoonJumbleWnd.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "controls/ui/SelectAllField.h"
+#include "model/Globals.h"
+#include "platform/FileDialogs.h"
+#include "printoptions/CartoonPicture.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <climits>
+
+namespace qv {
+
+namespace {
+QPointer<CartoonJumbleWnd> cartoonWnd;
+const QString kArial = QStringLiteral("Arial");
+
+// The first local file a drag carries; empty for picture data without a file.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+} // namespace
+
+// --- The picture well ---------------------------------------------------------------------
+
+CartoonCanvas::CartoonCanvas(QWidget* parent) : QWidget(parent) {
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CartoonCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QImage& art = globals().Jumbleart;
+    if (!art.isNull()) {
+        // The whole picture fills the well, its proportions not kept.
+        p.drawImage(QRectF(0, 0, width(), height()), art);
+        return;
+    }
+    // The invitation to drop a picture.
+    p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    p.drawRect(QRectF(6.5, 6.5, width() - 13, height() - 13));
+    p.setFont(optionFont(kArial, 12));
+    p.setPen(QColor(110, 110, 110));
+    p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, App::kPrintJumble10Tip());
+}
+
+void CartoonCanvas::dragEnterEvent(QDragEnterEvent* e) {
+    if (!droppedFile(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void CartoonCanvas::dropEvent(QDropEvent* e) {
+    if (takeDrop(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+bool CartoonCanvas::takeDrop(const QMimeData* data) {
+    const QString file = droppedFile(data);
+    if (file.isEmpty())
+        return false;
+    if (onFile)
+        onFile(file);
+    return true;
+}
+
+// --- The window -----------------------------------------------------------------------------
+
+CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+    setWindowTitle(QStringLiteral("Cartoon Jumble Printing Options"));
+    setFixedSize(614, 469);
+    const QFont plain = optionFont(kArial, 12);
+    auto area = [&](const char* name, int limit, int l, int t, int w, int h) {
+        auto* a = new LimitedTextArea(limit, this);
+        a->setObjectName(QLatin1String(name));
+        a->setFont(plain);
+        placeInWindow(a, l, t, w, h);
+        return a;
+    };
+
+    StaticText6 = label("StaticText6", App::kPrintJumble10(), 20, 12, 566, 58, true, 14);
+    StaticText6->setWordWrap(true);
+    StaticText6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    createPuzzleGroup({QRect(205, 208, 154, 173), QRect(229, 266, 114, 20), QRect(229, 287, 107, 20),
+                       QRect(227, 235, 116, 22), QRect(229, 310, 114, 20), QRect(229, 332, 113, 20),
+                       QRect(229, 356, 113, 20), App::kPrintJumble5(), App::kPrintJumble8(), App::kPrintJumble6(),
+                       App::kUppercase().split(u'\n')});
+    PopupMenu1->setCurrentIndex(1);
+    Rectangle1 = new QFrame(this);
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->setFrameShape(QFrame::Box);
+    Rectangle1->setLineWidth(1);
+    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; }"));
+    placeInWindow(Rectangle1, 34, 218, 152, 160);
+    Canvas = new CartoonCanvas(this);
+    Canvas->setObjectName(QStringLiteral("CartoonCanvas"));
+    Canvas->setToolTip(App::kPrintJumble10Tip());
+    placeInWindow(Canvas, 35, 219, 150, 158);
+    StaticText1 = label("StaticText1", App::kPrintJumble4(), 31, 392, 162, 20);
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    OKBtn = button("OKBtn", App::kManualOK(), 524, 427, 69, 22);
+    OKBtn->setDefault(true);
+    CancelBtn = button("CancelBtn", App::kCancel(), 425, 427, 90, 22);
+    StaticText2 = label("StaticText2", App::kPrintJumble3(), 380, 196, 135, 20);
+    ClueEF = area("ClueEF", INT_MAX, 378, 218, 215, 67);
+    LoadBtn = button("LoadBtn", App::kLoadGraphic(), 129, 427, 100, 22);
+    StaticText3 = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
+    StaticText4 = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
+    createTitleFields(92, 142, 562, 48, 31);
+    JumblePopupMenu = new QComboBox(this);
+    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
+    JumblePopupMenu->setFont(plain);
+    placeInWindow(JumblePopupMenu, 205, 392, 154, 20);
+    TestBtn = button("TestBtn", App::kTestWordBtn(), 333, 427, 80, 22);
+    FeedbackST = label("FeedbackST", QString(), 378, 393, 215, 19, false);
+    QFont italic = plain;
+    italic.setItalic(true);
+    FeedbackST->setFont(italic);
+    FeedbackST->setAlignment(Qt::AlignCenter);
+    StaticText7 = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
+    CaptionEF = area("CaptionEF", 200, 378, 314, 215, 67);
+    ClearBtn = button("ClearBtn", App::kClear(), 241, 427, 80, 22);
+    PhotosBtn = button("PhotosBtn", App::kLoadGraphic1(), 37, 427, 80, 22);
+    PhotosBtn->setToolTip(App::kLoadGraphic2());
+    PhotosBtn->hide();
+
+    clueField_ = ClueEF;
+    testButton_ = TestBtn;
+    cancelButton_ = CancelBtn;
+    connectPuzzleGroup();
+    connectWordChoice();
+    Canvas->onFile = [this](const QString& path) { takePictureFile(path); };
+    connect(OKBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::OKBtn_Action);
+    connect(LoadBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::LoadBtn_Action);
+    connect(ClearBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::ClearBtn_Action);
+    connect(PhotosBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::PhotosBtn_Action);
+
+    QWidget* order[] = {OKBtn,     CancelBtn, ClueEF,  LoadBtn,   EditField1, EditField2, JumblePopupMenu,
+                        TestBtn,   CaptionEF, ClearBtn, PhotosBtn, PopupMenu1, CheckBox1,  CheckBox5,
+                        CheckBox6, ColourBtn, DateCB};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+CartoonJumbleWnd* CartoonJumbleWnd::instance() {
+    if (!cartoonWnd)
+        cartoonWnd = new CartoonJumbleWnd(nullptr);
+    return cartoonWnd;
+}
+
+CartoonJumbleWnd* CartoonJumbleWnd::instanceOn(QWidget* parent) {
+    if (!cartoonWnd)
+        cartoonWnd = new CartoonJumbleWnd(parent);
+    else if (cartoonWnd->parentWidget() != parent && !cartoonWnd->isVisible())
+        cartoonWnd->setParent(parent, cartoonWnd->windowFlags());
+    return cartoonWnd;
+}
+
+bool CartoonJumbleWnd::exists() { return !cartoonWnd.isNull(); }
+
+void CartoonJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+void CartoonJumbleWnd::dispose() {
+    if (cartoonWnd == this)
+        cartoonWnd = nullptr;
+    JumbleOptionsWnd::dispose();
+}
+
+void CartoonJumbleWnd::Event_Open() {
+    Globals& g = globals();
+    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    loadSwitches();
+    EditField1->setText(g.Puzzletitle);
+    EditField2->setTextFromProgram(g.instructions);
+    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
+        PopupMenu1->setCurrentIndex(g.lettercase);
+    loadWordChoice();
+    PhotosBtn->show();
+}
+
+void CartoonJumbleWnd::takePictureFile(const QString& path) {
+    const std::optional<QImage> picture = readCartoonPicture(path);
+    if (!picture) {
+        MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
+        return;
+    }
+    globals().Jumbleart = *picture;
+    Canvas->update();
+}
+
+void CartoonJumbleWnd::OKBtn_Action() {
+    Globals& g = globals();
+    g.Caption = CaptionEF->toPlainText();
+    g.Puzzletitle = EditField1->text();
+    g.instructions = instructionsFromArea(EditField2->toPlainText());
+    g.JumbleClue = ClueEF->toPlainText();
+    g.flettercase = PopupMenu1->currentIndex();
+    if (!acceptWordChoice(false))
+        return;
+    g.solution = 0;
+    g.printpuzzle = true;
+    closeAndPrint();
+}
+
+void CartoonJumbleWnd::LoadBtn_Action() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Graphic File");
+    request.prompt = QStringLiteral("Open a Graphic File, PICT, BMP, JPEG or GIF.");
+    // The clip art beside the program, else the Documents folder.
+    const QString clipArt = QCoreApplication::applicationDirPath() + QStringLiteral("/ClipArt");
+    request.start = QDir(clipArt).exists() ? clipArt : QString();
+    request.filter = FileFilter{QStringLiteral("Graphic"), loadGraphicEndings()};
+    const QString path = fileDialogs().chooseOpenFile(request);
+    if (path.isEmpty())
+        return;
+    takePictureFile(path);
+    LoadBtn->update();
+}
+
+void CartoonJumbleWnd::ClearBtn_Action() {
+    globals().Jumbleart = QImage();
+    Canvas->update();
+}
+
+void CartoonJumbleWnd::PhotosBtn_Action() {
+    // No media browser here: a picture file from the Pictures folder, taken as a dropped one.
+    FileDialogRequest request;
+    request.title = App::kLoadGraphic2();
+    request.prompt = App::kLoadGraphic2();
+    request.start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.filter = FileFilter{QStringLiteral("Pictures"), photoEndings()};
+    const QString path = fileDialogs().chooseOpenFile(request);
+    if (!path.isEmpty())
+        takePictureFile(path);
+}
+
+} // namespace qv

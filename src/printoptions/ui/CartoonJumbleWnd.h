@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printoptions/ui/JumbleOptionsWnd.h"
+
+#include <functional>
+
+class QFrame;
+class QMimeData;
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+// The cartoon jumble's picture well: shows the cartoon scaled into the whole well, or an
+// invitation to drop one, and hands a dropped picture file to `onFile`.
+class CartoonCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit CartoonCanvas(QWidget* parent);
+    std::function<void(const QString& path)> onFile;
+    // What a drop on the well does: a dropped file goes to `onFile`; picture data without a
+    // file is ignored. True when the drop carried a file.
+    bool takeDrop(const QMimeData* data);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+};
+
+// The print options window of the cartoon jumble (kind 10): the jumble window's choices plus
+// the cartoon picture (dropped on the well, loaded with Load Graphic, picked from the Pictures
+// folder with Photos, removed with Clear) and its caption.
+class CartoonJumbleWnd : public JumbleOptionsWnd {
+    Q_OBJECT
+public:
+    static CartoonJumbleWnd* instance();
+    static CartoonJumbleWnd* instanceOn(QWidget* parent);
+    static bool exists();
+    static void showModal(QWidget* parent);
+
+    void Event_Open() override;
+
+    // Takes the picture in `path` as the cartoon; a file that gives no picture is refused
+    // with an alert and the earlier cartoon stays.
+    void takePictureFile(const QString& path);
+
+    QLabel* StaticText6 = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    CartoonCanvas* Canvas = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* StaticText2 = nullptr;
+    LimitedTextArea* ClueEF = nullptr;
+    QPushButton* LoadBtn = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QPushButton* TestBtn = nullptr;
+    QLabel* StaticText7 = nullptr;
+    LimitedTextArea* CaptionEF = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* PhotosBtn = nullptr;
+
+protected:
+    void dispose() override;
+
+private:
+    explicit CartoonJumbleWnd(QWidget* parent);
+    void OKBtn_Action();
+    void LoadBtn_Action();
+    void ClearBtn_Action();
+    void PhotosBtn_Action();
+};
+
+} // namespace qv

@@ -1,0 +1,78 @@
+#include "printoptions/ui/JumbleOptionsWnd.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "model/Globals.h"
+#include "printoptions/JumbleWordTest.h"
+#include "printoptions/ui/OptionControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qv {
+
+JumbleOptionsWnd::JumbleOptionsWnd(QWidget* parent) : WordGameOptionsWnd(parent) {}
+
+QString JumbleOptionsWnd::checkjumble() {
+    jok = checkJumbleWord();
+    return jumbleTestAnswer(jok);
+}
+
+void JumbleOptionsWnd::connectWordChoice() {
+    connect(JumblePopupMenu, &QComboBox::currentIndexChanged, this, &JumbleOptionsWnd::JumblePopupMenu_Change);
+    connect(testButton_, &QPushButton::clicked, this, &JumbleOptionsWnd::testWord);
+    connect(cancelButton_, &QPushButton::clicked, this, &JumbleOptionsWnd::jumbleCancel);
+}
+
+void JumbleOptionsWnd::loadWordChoice() {
+    Globals& g = globals();
+    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
+    for (int i = 1; i <= last; ++i)
+        JumblePopupMenu->addItem(g.flist(i));
+    JumblePopupMenu->setCurrentIndex(last > 0 ? 0 : -1);
+    g.Jumbleword = g.flist(1);
+    clueField_->setTextFromProgram(g.fclues(1));
+}
+
+bool JumbleOptionsWnd::acceptWordChoice(bool codeWords) {
+    // A window opened on an empty list has no secret word to print.
+    if (JumblePopupMenu->count() == 0) {
+        MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
+        return false;
+    }
+    checkjumble();
+    if (!jok) {
+        MessageOkCancel(App::kWordJumbleError(), App::kWordJumbleError1(), QString());
+        return false;
+    }
+    // The code covers A to Z: a picked word or a secret word with any other character cannot
+    // be numbered, so it is refused before anything prints.
+    if (codeWords && !codeWordsPrintable()) {
+        MessageOkCancel(QStringLiteral("Puzzle Error"),
+                        QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"),
+                        QString());
+        return false;
+    }
+    return true;
+}
+
+void JumbleOptionsWnd::JumblePopupMenu_Change() {
+    const int r = JumblePopupMenu->currentIndex();
+    if (r < 0)
+        return;
+    Globals& g = globals();
+    g.Jumbleword = g.flist(r + 1);
+    clueField_->setTextFromProgram(g.fclues(r + 1));
+}
+
+void JumbleOptionsWnd::testWord() { FeedbackST->setText(checkjumble()); }
+
+void JumbleOptionsWnd::jumbleCancel() {
+    globals().worksheet = 1;
+    dispose();
+}
+
+} // namespace qv

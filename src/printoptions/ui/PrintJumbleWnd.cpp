@@ -1,0 +1,165 @@
+#include "printoptions/ui/PrintJumbleWnd.h"
+
+#include "text/App.h"
+#include "controls/ui/SelectAllField.h"
+#include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <climits>
+
+namespace qv {
+
+namespace {
+QPointer<PrintJumbleWnd> jumbleWnd;
+const QString kArial = QStringLiteral("Arial");
+} // namespace
+
+PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+    setWindowTitle(App::kPrintJumbleTitle());
+    setFixedSize(574, 433);
+    const QFont plain = optionFont(kArial, 12);
+
+    createPuzzleGroup({QRect(31, 200, 154, 188), QRect(55, 259, 80, 20), QRect(55, 283, 115, 20),
+                       QRect(53, 227, 116, 22), QRect(55, 308, 114, 20), QRect(55, 334, 65, 20),
+                       QRect(55, 359, 115, 20), App::kPrintJumble5(), App::kPrintJumble8(), App::kPrintJumble6(),
+                       {QStringLiteral("Lowercase"), QStringLiteral("Uppercase")}});
+    PopupMenu1->setCurrentIndex(1);
+    StaticText1 = label("StaticText1", App::kPrintJumble4(), 333, 290, 218, 20);
+    PushButton1 = button("PushButton1", App::kManualOK(), 485, 391, 69, 22);
+    PushButton1->setDefault(true);
+    PushButton2 = button("PushButton2", App::kCancel(), 378, 391, 95, 22);
+    StaticText2 = label("StaticText2", App::kPrintJumble3(), 201, 234, 115, 20);
+    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CaptionEF = new LimitedTextArea(INT_MAX, this);
+    CaptionEF->setObjectName(QStringLiteral("CaptionEF"));
+    CaptionEF->setFont(plain);
+    placeInWindow(CaptionEF, 333, 213, 220, 67);
+    StaticText3 = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
+    StaticText4 = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
+    createTitleFields(96, 146, 523, 44, 31);
+    JumblePopupMenu = new QComboBox(this);
+    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
+    JumblePopupMenu->setFont(plain);
+    placeInWindow(JumblePopupMenu, 333, 313, 220, 22);
+    PushButton4 = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
+    FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);
+    QFont italic = optionFont(kArial, 12);
+    italic.setItalic(true);
+    FeedbackST->setFont(italic);
+    FeedbackST->setAlignment(Qt::AlignCenter);
+    FeedbackST->setAutoFillBackground(true);
+    StaticText6 = label("StaticText6", App::kPrintJumble(), 20, 7, 535, 70, true, 14);
+    StaticText6->setWordWrap(true);
+    StaticText6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PreviewBtn = button("PreviewBtn", QStringLiteral("Preview"), 228, 289, 80, 22);
+    PreviewBtn->setFont(optionFont(QString(), 12));
+    PreviewBtn->setEnabled(false);
+    PreviewBtn->hide();
+    PopupMenu11 = new QComboBox(this);
+    PopupMenu11->setObjectName(QStringLiteral("PopupMenu11"));
+    PopupMenu11->setFont(plain);
+    PopupMenu11->addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
+                           QStringLiteral("German"), QStringLiteral("Spanish")});
+    placeInWindow(PopupMenu11, 333, 347, 84, 22);
+    PopupMenu11->hide();
+    Label02 = label("Label02", QStringLiteral("Language:"), 238, 347, 78, 20);
+    Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    clueField_ = CaptionEF;
+    testButton_ = PushButton4;
+    cancelButton_ = PushButton2;
+    connectPuzzleGroup();
+    connectWordChoice();
+    connect(PushButton1, &QPushButton::clicked, this, &PrintJumbleWnd::PushButton1_Action);
+    connect(PopupMenu11, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::PopupMenu11_Change);
+
+    QWidget* order[] = {PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu,
+                        PushButton4, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+PrintJumbleWnd* PrintJumbleWnd::instance() {
+    if (!jumbleWnd)
+        jumbleWnd = new PrintJumbleWnd(nullptr);
+    return jumbleWnd;
+}
+
+PrintJumbleWnd* PrintJumbleWnd::instanceOn(QWidget* parent) {
+    if (!jumbleWnd)
+        jumbleWnd = new PrintJumbleWnd(parent);
+    else if (jumbleWnd->parentWidget() != parent && !jumbleWnd->isVisible())
+        jumbleWnd->setParent(parent, jumbleWnd->windowFlags());
+    return jumbleWnd;
+}
+
+bool PrintJumbleWnd::exists() { return !jumbleWnd.isNull(); }
+
+void PrintJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+void PrintJumbleWnd::dispose() {
+    if (jumbleWnd == this)
+        jumbleWnd = nullptr;
+    JumbleOptionsWnd::dispose();
+}
+
+void PrintJumbleWnd::Event_Open() {
+    Globals& g = globals();
+    PopupMenu11_Open();
+    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    switch (g.worksheet) {
+    case 12:
+        setWindowTitle(App::kPrintJumbleTitle());
+        break;
+    case 8:
+        setWindowTitle(App::kPrintJumbleTitle1());
+        break;
+    case 9:
+        setWindowTitle(App::kPrintJumbleTitle2());
+        break;
+    default:
+        break;
+    }
+    loadSwitches();
+    EditField1->setText(g.Puzzletitle);
+    EditField2->setTextFromProgram(g.instructions);
+    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
+        PopupMenu1->setCurrentIndex(g.lettercase);
+    loadWordChoice();
+}
+
+void PrintJumbleWnd::PushButton1_Action() {
+    Globals& g = globals();
+    g.Puzzletitle = EditField1->text();
+    g.instructions = instructionsFromArea(EditField2->toPlainText());
+    g.JumbleClue = CaptionEF->toPlainText();
+    g.flettercase = PopupMenu1->currentIndex();
+    const int kind = openedKind() > 0 ? openedKind() : g.worksheet;
+    if (!acceptWordChoice(kind == 12))
+        return;
+    g.solution = 0;
+    g.printpuzzle = true;
+    closeAndPrint();
+}
+
+void PrintJumbleWnd::PopupMenu11_Open() { globals().tempsearchtime = PopupMenu11->currentText(); }
+
+void PrintJumbleWnd::PopupMenu11_Change() {
+    Globals& g = globals();
+    g.tempsearchtime = PopupMenu11->currentText();
+    if (g.tempsearchtime == QLatin1String("Quick"))
+        g.searchtime = 2;
+    else if (g.tempsearchtime == QLatin1String("Medium"))
+        g.searchtime = 20;
+    else if (g.tempsearchtime == QLatin1String("Long"))
+        g.searchtime = 100;
+}
+
+} // namespace qv

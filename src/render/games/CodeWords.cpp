@@ -1,0 +1,247 @@
+#include "render/games/CodeWords.h"
+
+#include "text/Messages.h"
+#include "render/games/DrawnOrder.h"
+#include "render/games/GameSheet.h"
+#include "render/games/JumblePicker.h"
+#include "render/games/WordForms.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+
+using namespace gamesheet;
+
+namespace {
+
+const QString kSecretCodeClue = QStringLiteral("Secret Code Clue");
+
+int entryCount() { return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters); }
+
+void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int baseline) {
+    g.drawString(s, left + cut((width - g.stringWidth(s)) / 2), baseline);
+}
+
+// A letter without a code ends the puzzle sheet.
+struct NoCode {};
+
+int codeOrThrow(QChar letter) {
+    const auto code = codeNumberOf(letter);
+    if (!code)
+        throw NoCode{};
+    return *code;
+}
+
+// The word rows of both sheets: the numbered blanks of each picked word, a word that carries
+// several letters of the secret word printed once. On the puzzle sheet the rows' clues are
+// collected in row order; on the answer sheet the letters go into the blanks.
+int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
+                 std::array<QString, kMaxJumbleLetters + 1>* clueOfRow, int* rows = nullptr) {
+    const Globals& gl = globals();
+    const int n = entryCount();
+    std::array<bool, kMaxJumbleLetters + 1> done{};
+    int l = 0;
+    setText(g, 12);
+    for (int m = 1; m <= n; ++m) {
+        if (done.at(static_cast<size_t>(m)))
+            continue;
+        ++l;
+        g.colour = answers ? black() : c.list;
+        g.drawString(QStringLiteral("%1.").arg(l), 50, y);
+        const QString& word = gl.Jword(m);
+        if (clueOfRow)
+            clueOfRow->at(static_cast<size_t>(l)) = gl.jclues(m);
+        if (!answers)
+            g.colour = c.box;
+        for (int j = 1; j <= gl.anagram(m).size(); ++j) {
+            const int x = 80 + 25 * (j - 1);
+            g.drawLine(x, y, x + 20, y);
+            if (j <= word.size()) {
+                const QChar letter = word.at(j - 1);
+                const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
+                setText(g, 10);
+                if (code)
+                    drawCentred(g, QString::number(*code), x, 20, y + 10);
+                setText(g, 12);
+            }
+            for (int N = 1; N <= n; ++N)
+                if (gl.Jword(N).compare(word, Qt::CaseInsensitive) == 0)
+                    done.at(static_cast<size_t>(N)) = true;
+            if (answers && j <= word.size())
+                drawCentred(g, word.mid(j - 1, 1), x, 20, y - 3);
+        }
+        y = cut(g.stringHeight(gl.anagram(m), 200) + y + 15);
+    }
+    if (rows)
+        *rows = l;
+    return y;
+}
+
+// The secret word's boxes with the code number under each; on the answer sheet its letters too.
+void drawSecretBoxes(PrintSurface& g, int y, bool answers) {
+    const Globals& gl = globals();
+    const int n = entryCount();
+    for (int r = 1; r <= n; ++r) {
+        const int x = 120 + 25 * (r - 1);
+        g.drawRect(x, y, 20, 20);
+        const QChar letter = gl.Jumbleword.at(r - 1);
+        const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
+        if (code)
+            drawCentred(g, QString::number(*code), x, 20, y + 30);
+        if (answers)
+            drawCentred(g, QString(letter), x, 20, y + 14);
+    }
+}
+
+void drawPuzzleSheet(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    const Roles c = Roles::ofPuzzleSheet();
+    const int line = page.CurrentLine;
+    const QString cluesHeading = QStringLiteral("Code Word Clues");
+
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(QStringLiteral("Code Words"), 60, line);
+    setText(g, 12);
+    std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
+    int rows = 0;
+    int y = drawWordRows(g, line + 22, false, c, &clueOfRow, &rows);
+
+    setText(g, 12);
+    y = cut(y + 2 * (oneRowHeight(g) + 5));
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(cluesHeading, 60, y);
+    setText(g, 12);
+    g.colour = c.list;
+    y = cut(g.stringHeight(cluesHeading, 200) + y + 5);
+    auto nextSheet = [&] {
+        g.nextSheet();
+        page.DrawHeaderAndFooter();
+        setText(g, 12);
+    };
+    for (int M = 1; M <= rows; ++M) {
+        const QString& clue = clueOfRow.at(static_cast<size_t>(M));
+        g.drawString(QStringLiteral("%1.").arg(M), 50, y);
+        g.drawString(clue, 75, y, 450);
+        y = cut(g.stringHeight(clue, 375) + y + 5);
+        if (page.FooterTop() < y) {
+            nextSheet();
+            // The list goes on under its heading, just above the first continued clue.
+            g.colour = c.heading;
+            setText(g, 14, true, true);
+            g.drawString(cluesHeading, 60, page.BodyTop() + 28);
+            setText(g, 12);
+            y = page.BodyTop() + 50;
+            g.colour = c.list;
+        }
+    }
+    auto keepOnPage = [&] {
+        if (page.FooterTop() < y) {
+            nextSheet();
+            y = page.BodyTop() + 50;
+        }
+    };
+
+    y = cut(y + oneRowHeight(g) + 5);
+    keepOnPage();
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(kSecretCodeClue, 60, y);
+    setText(g, 12);
+    g.colour = c.list;
+    if (gl.printjumblesolclue) {
+        y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
+        keepOnPage();
+        g.colour = c.list;
+        g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
+    }
+    y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
+    keepOnPage();
+    setText(g, 12, true);
+    g.colour = c.heading;
+    g.drawString(QStringLiteral("Solution:"), 60, y + 10);
+    setText(g, 10);
+    g.colour = c.box;
+    drawSecretBoxes(g, y, false);
+}
+
+} // namespace
+
+std::optional<int> codeNumberOf(QChar letter) {
+    const int index = static_cast<int>(letter.toUpper().unicode()) - 64;
+    if (index < 0 || index > 26)
+        return std::nullopt;
+    return globals().solet(index);
+}
+
+void drawCodeWordsCode() {
+    Globals& gl = globals();
+    const std::vector<int> order = drawnOrder(26);
+    gl.solet(0) = 0;
+    for (int k = 1; k <= 26; ++k)
+        gl.solet(k) = order.at(static_cast<size_t>(k));
+}
+
+void DrawCodeWords(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    drawCodeWordsCode();
+    gl.wordlisttype = 5;
+    caseListAndSecretWord();
+    Jumble();
+    Scramble();
+    try {
+        drawPuzzleSheet(page, g);
+    } catch (const NoCode&) {
+        // What was drawn stays; the answer page still follows.
+        MessageOkCancel(QStringLiteral("Puzzle Error"),
+                        QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"),
+                        QString());
+    }
+}
+
+void DrawCodeWordsSol(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    gl.wordlisttype = 5;
+    caseListAndSecretWord();
+    const Roles none{black(), black(), black()};
+    g.colour = black();
+    setText(g, 14, true, true);
+    g.drawString(QStringLiteral("Code Words"), 20, 98);
+    setText(g, 12);
+    int y = drawWordRows(g, 120, true, none, nullptr);
+
+    setText(g, 12);
+    y = cut(y + 2 * (oneRowHeight(g) + 5));
+    setText(g, 14, true, true);
+    y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
+    g.drawString(kSecretCodeClue, 20, y);
+    setText(g, 12);
+    y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
+    g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
+    setText(g, 12, true);
+    y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
+    g.drawString(QStringLiteral("Solution:"), 60, y + 10);
+    setText(g, 10);
+    drawSecretBoxes(g, y, true);
+
+    y += 60;
+    const QString tableHeading = QStringLiteral("Code Table");
+    setText(g, 14, true, true);
+    g.drawString(tableHeading, 20, y);
+    const int R = cut(g.stringHeight(tableHeading, 200) + y + 15);
+    setText(g, 12);
+    const int x0 = cut((page.PrintAreaWidth() - 520) / 2.0);
+    for (int v = 1; v <= 26; ++v) {
+        const int x = x0 + 20 * (v - 1);
+        g.drawRect(x, R - 13, 21, 21);
+        drawCentred(g, QString(QChar(64 + v)), x, 21, R);
+        g.drawRect(x, R + 7, 21, 21);
+        drawCentred(g, QString::number(gl.solet(v)), x, 21, R + 20);
+    }
+}
+
+} // namespace qv

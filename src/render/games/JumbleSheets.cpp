@@ -1,0 +1,393 @@
+#include "render/games/JumbleSheets.h"
+
+#include "text/App.h"
+#include "render/games/GameSheet.h"
+#include "render/games/JumblePicker.h"
+#include "render/games/WordForms.h"
+#include "report/Page.h"
+#include "report/PrintSurface.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+
+using namespace gamesheet;
+
+namespace {
+
+const QString kJumbleWords = QStringLiteral("Jumble Words");
+const QString kSecretClue = QStringLiteral("Secret Jumble Clue");
+
+// The entries of the secret word, at most the 25 the sheets print.
+int entryCount() {
+    return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters);
+}
+
+bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// One entry per printed row: the later entries holding the same word are marked while the
+// row's cells are drawn and get no row of their own.
+class Marks {
+public:
+    bool marked(int i) const { return marks_.at(static_cast<size_t>(i)); }
+    // Marks every entry holding entry i's word; true when one of them carries position j.
+    bool markAndCarries(int i, int j, int n) {
+        const Globals& gl = globals();
+        bool carries = false;
+        for (int k = 1; k <= n; ++k)
+            if (sameWord(gl.Jword(k), gl.Jword(i))) {
+                marks_.at(static_cast<size_t>(k)) = true;
+                carries = carries || gl.jpos(k) == j;
+            }
+        return carries;
+    }
+
+private:
+    std::array<bool, kMaxJumbleLetters + 1> marks_{};
+};
+
+// The puzzle sheets' preparation: style 5, letter case, the pick and the shown forms.
+void prepareJumble() {
+    Globals& gl = globals();
+    gl.wordlisttype = 5;
+    caseListAndSecretWord();
+    Jumble();
+    Scramble();
+}
+
+void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int baseline) {
+    g.drawString(s, left + cut((width - g.stringWidth(s)) / 2), baseline);
+}
+
+// The answer sheets of the three jumbles differ in a few places.
+struct AnswerSheet {
+    int headingY;
+    int firstRowY;
+    bool showsShownForm;     // the scrambled form rather than the answer word at x 75
+    bool clueHeadingByHeight; // the clue heading one heading height below the rows, not two rows
+    bool sentenceNarrow;     // the clue sentence measured at the surface width minus 180
+    bool colouredSecret;     // the secret word's letters and boxes in the puzzle colour
+    QString solutionLabel;
+};
+
+void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
+    const Globals& gl = globals();
+    const int n = entryCount();
+    g.colour = black();
+    setText(g, 14, true, true);
+    g.drawString(kJumbleWords, 60, a.headingY);
+    setText(g, 12);
+    int y = a.firstRowY;
+    int r = 0;
+    Marks marks;
+    for (int i = 1; i <= n; ++i) {
+        if (marks.marked(i))
+            continue;
+        ++r;
+        g.drawString(QStringLiteral("%1.").arg(r), 50, y);
+        g.drawString(a.showsShownForm ? gl.anagram(i) : gl.Jword(i), 75, y, 275);
+        const QString& word = gl.Jword(i);
+        for (int j = 1; j <= gl.anagram(i).size(); ++j) {
+            const int t = 280 + 16 * (j - 1);
+            g.drawLine(t, y, t + 13, y);
+            if (marks.markAndCarries(i, j, n))
+                g.drawRect(t, y - 16, 13, 15);
+            if (j <= word.size())
+                drawCentred(g, word.mid(j - 1, 1), t, 13, y - 5);
+        }
+        y = cut(y + g.stringHeight(gl.anagram(i), 200) + 15);
+    }
+
+    setText(g, 14, true, true);
+    int ys = 0;
+    if (a.clueHeadingByHeight) {
+        ys = cut(y + g.stringHeight(kSecretClue, 200) + 5);
+    } else {
+        setText(g, 12);
+        const double h1 = oneRowHeight(g);
+        setText(g, 14, true, true);
+        ys = cut(y + 2 * (h1 + 5));
+    }
+    g.drawString(kSecretClue, 60, ys);
+    setText(g, 12);
+    const int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+    g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
+    setText(g, 12, true);
+    const double h3 = g.stringHeight(gl.JumbleClue, a.sentenceNarrow ? g.width() - 180 : 200);
+    const int yb = cut(yc + h3 + 5);
+    g.drawString(a.solutionLabel, 60, yb + 10);
+    setText(g, 12);
+    if (a.colouredSecret && gl.printpuzzcolour)
+        g.colour = gl.PuzzleColour;
+    for (int j = 1; j <= n; ++j) {
+        const int x = 180 + 25 * (j - 1);
+        drawCentred(g, gl.Jumbleword.mid(j - 1, 1), x, 20, yb + 14);
+        g.drawRect(x, yb, 20, 20);
+    }
+}
+
+// Starts the next sheet of a puzzle page with its border and footer.
+void nextPuzzleSheet(Page& page, PrintSurface& g) {
+    g.nextSheet();
+    page.DrawHeaderAndFooter();
+}
+
+} // namespace
+
+// --- Word jumble ---------------------------------------------------------------------
+
+void DrawJumbleWord(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    prepareJumble();
+    const int n = entryCount();
+    const Roles c = Roles::ofPuzzleSheet();
+    const int line = page.CurrentLine;
+
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(kJumbleWords, 60, line + 10);
+    setText(g, 12);
+
+    int y = line + 32;
+    int counter = 0;
+    Marks marks;
+    for (int j = 1; j <= n; ++j) {
+        if (marks.marked(j))
+            continue;
+        g.colour = c.list;
+        ++counter;
+        g.drawString(QStringLiteral("%1.").arg(counter), 50, y);
+        g.drawString(gl.anagram(j), 75, y, 275);
+        g.colour = c.box;
+        for (int k = 1; k <= gl.anagram(j).size(); ++k) {
+            const int x = 280 + 16 * (k - 1);
+            g.drawLine(x, y, x + 13, y);
+            if (marks.markAndCarries(j, k, n))
+                g.drawRect(x, y - 16, 13, 15);
+        }
+        y = cut(g.stringHeight(gl.anagram(j), 200) + y + 15);
+    }
+
+    if (gl.printjumblesolclue) {
+        const double h = oneRowHeight(g);
+        g.colour = c.heading;
+        setText(g, 14, true, true);
+        y = cut((h + 5) * 2 + y);
+        g.drawString(kSecretClue, 60, y);
+        setText(g, 12);
+        g.colour = c.list;
+        y = cut(g.stringHeight(kSecretClue, 200) + y + 5);
+        g.drawString(gl.JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : gl.JumbleClue, 60, y,
+                     g.width() - 120);
+    }
+
+    setText(g, 12, true);
+    y = cut(g.stringHeight(gl.JumbleClue, 200) + y + 5);
+    g.drawString(App::kSolution(gl.PrintLanguage) + QStringLiteral(":"), 60, y + 10);
+    setText(g, 12);
+    g.colour = c.box;
+    for (int k = 1; k <= n; ++k)
+        g.drawRect(180 + 25 * (k - 1), y, 20, 20);
+}
+
+void DrawJumbleWordSol(Page& page, PrintSurface& g) {
+    const int top = page.BodyTop();
+    drawAnswerSheet(g, {top + 80, top + 110, false, false, true, false,
+                        App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
+}
+
+// --- Clue jumble -----------------------------------------------------------------------
+
+void DrawJumbleClue(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    prepareJumble();
+    const int n = entryCount();
+    const Roles c = Roles::ofPuzzleSheet();
+    const int line = page.CurrentLine;
+
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(kJumbleWords, 60, line + 20);
+    setText(g, 12);
+
+    int y = line + 42;
+    int r = 0;
+    std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
+    Marks marks;
+    for (int i = 1; i <= n; ++i) {
+        if (marks.marked(i))
+            continue;
+        g.colour = c.list;
+        ++r;
+        g.drawString(QStringLiteral("%1.").arg(r), 50, y);
+        g.drawString(gl.anagram(i), 75, y, 275);
+        clueOfRow.at(static_cast<size_t>(r)) = gl.jclues(i);
+        g.colour = c.box;
+        for (int j = 1; j <= gl.anagram(i).size(); ++j) {
+            const int t = 280 + 18 * (j - 1);
+            g.drawLine(t, y, t + 15, y);
+            if (marks.markAndCarries(i, j, n))
+                g.drawRect(t, y - 18, 15, 17);
+        }
+        y = cut(y + g.stringHeight(gl.anagram(i), 200) + 10);
+    }
+
+    const QString cluesHeading = QStringLiteral("Jumble Clues");
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(cluesHeading, 60, y);
+    setText(g, 12);
+    g.colour = c.list;
+    y = cut(y + g.stringHeight(cluesHeading, 200) + 5);
+    for (int m = 1; m <= r; ++m) {
+        const QString& clue = clueOfRow.at(static_cast<size_t>(m));
+        g.drawString(QStringLiteral("%1.").arg(m), 50, y);
+        g.drawString(clue, 75, y, 375);
+        y = cut(y + g.stringHeight(clue, 375) + 5);
+        if (y > page.FooterTop()) {
+            // The list goes on under its heading on the next sheet, from a fixed line.
+            nextPuzzleSheet(page, g);
+            setText(g, 14, true, true);
+            g.colour = c.heading;
+            g.drawString(cluesHeading, 60, 98);
+            setText(g, 12);
+            y = 120;
+            g.colour = c.list;
+        }
+    }
+
+    if (gl.printjumblesolclue) {
+        g.colour = c.heading;
+        setText(g, 14, true, true);
+        const int ys = cut(y + g.stringHeight(kSecretClue, 200) + 5);
+        g.drawString(kSecretClue, 60, ys);
+        setText(g, 12);
+        g.colour = c.list;
+        const int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+        g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
+        y = yc;
+    }
+
+    setText(g, 12, true);
+    const int yb = cut(y + g.stringHeight(gl.JumbleClue, 200) + 5);
+    g.colour = c.heading;
+    g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
+    setText(g, 12);
+    g.colour = c.box;
+    for (int j = 1; j <= n; ++j)
+        g.drawRect(180 + 25 * (j - 1), yb, 20, 20);
+}
+
+void DrawJumbleClueSol(Page&, PrintSurface& g) {
+    drawAnswerSheet(g,
+                    {98, 120, true, true, false, true, App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
+}
+
+// --- Cartoon jumble --------------------------------------------------------------------
+
+void DrawJumbleCartoon(Page& page, PrintSurface& g) {
+    Globals& gl = globals();
+    prepareJumble();
+    const int n = entryCount();
+    const Roles c = Roles::ofPuzzleSheet();
+    const int CL = page.CurrentLine;
+    auto breakPage = [&] {
+        nextPuzzleSheet(page, g);
+        setText(g, 12);
+    };
+
+    g.colour = c.heading;
+    setText(g, 14, true, true);
+    g.drawString(kJumbleWords, 60, CL);
+    setText(g, 12);
+    g.colour = c.box;
+    g.penWidth = 2;
+    g.penHeight = 2;
+
+    if (!gl.Jumbleart.isNull()) {
+        g.drawRoundRect(300, CL, 220, 220, 20, 20);
+        // Without colour the picture prints as a grey copy; the cartoon itself is kept.
+        const QImage picture =
+            gl.printpuzzcolour ? gl.Jumbleart : gl.Jumbleart.convertToFormat(QImage::Format_Grayscale8);
+        g.drawPicture(picture, QRectF(310, CL + 10, 200, 200),
+                      QRectF(0, 0, gl.Jumbleart.width(), gl.Jumbleart.height()));
+    }
+    int hc = 0;
+    if (!gl.Caption.isEmpty()) {
+        hc = cut(g.stringHeight(gl.Caption, 190));
+        g.drawRoundRect(300, CL + 240, 220, hc + 20, 20, 20);
+        g.colour = c.list;
+        g.drawString(gl.Caption, 310, CL + 260, 200);
+    }
+    g.penWidth = 1;
+    g.penHeight = 1;
+
+    int y = CL + 30 + hc;
+    Marks marks;
+    for (int i = 1; i <= n; ++i) {
+        if (marks.marked(i))
+            continue;
+        g.colour = c.list;
+        const QString& form = gl.anagram(i);
+        g.drawRect(60, y - 16, cut(g.stringWidth(form) + 50), 20);
+        g.drawString(form, 75, y, 275);
+        const double h = g.stringHeight(form, 200);
+        const int yl = cut(y + h + 15);
+        g.colour = c.box;
+        for (int j = 1; j <= form.size(); ++j) {
+            const int t = 75 + 16 * (j - 1);
+            g.drawLine(t, yl, t + 13, yl);
+            if (marks.markAndCarries(i, j, n))
+                g.drawRect(t, yl - 16, 13, 15);
+        }
+        y = cut(yl + h + 15);
+        if (y > page.FooterTop()) {
+            breakPage();
+            g.colour = c.list;
+            y = page.BodyTop() + 50;
+        }
+    }
+
+    if (gl.printjumblesolclue) {
+        int ys = cut(y + 2 * (oneRowHeight(g) + 5));
+        if (ys > page.FooterTop()) {
+            breakPage();
+            ys = page.BodyTop() + 50;
+        }
+        g.colour = c.heading;
+        setText(g, 14, true, true);
+        g.drawString(kSecretClue, 60, ys);
+        setText(g, 12);
+        int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+        if (yc > page.FooterTop()) {
+            breakPage();
+            yc = page.BodyTop() + 50;
+        }
+        g.colour = c.list;
+        g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
+        y = yc;
+    }
+
+    setText(g, 12, true);
+    int yb = cut(y + g.stringHeight(gl.JumbleClue, g.width() - 120) + 5);
+    if (yb > page.FooterTop()) {
+        breakPage();
+        setText(g, 12, true);
+        yb = 120;
+    }
+    g.colour = c.heading;
+    g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
+    setText(g, 12);
+    g.colour = c.box;
+    for (int j = 1; j <= n; ++j)
+        g.drawRect(180 + 25 * (j - 1), yb, 20, 20);
+}
+
+void DrawJumbleCartoonSol(Page&, PrintSurface& g) {
+    drawAnswerSheet(g, {98, 120, false, false, true, false, QStringLiteral("Solution:")});
+}
+
+} // namespace qv

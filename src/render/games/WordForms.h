@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+// The shown forms of the word games' words, left in `anagram` entry for entry with the list
+// they come from. By the word-list style `wordlisttype`: 2 the letters of `flist`(k) in a
+// random order and 3 their mystery form, for k = 1..`ftotalwords`; 5 the letters of the
+// jumble entries `Jword`(1..n) in a random order, n being the secret word's length. Each
+// style first empties `anagram`(1..`ftotalwords`); with no list word nothing changes. Any
+// other style leaves `anagram` as it is. Every call draws new random orders.
+void Scramble();
+
+// `word` in the word games' letter case: 1 upper case, 0 lower case, any other value as it is.
+QString inGameLetterCase(const QString& word, int flettercase);
+
+// Puts the game's list words `flist`(1..`ftotalwords`) and the secret word `Jumbleword` into
+// the letter case `flettercase`; the jumble and code-word sheets do this before they pick.
+void caseListAndSecretWord();
+
+} // namespace qv

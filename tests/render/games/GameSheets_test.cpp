@@ -1,0 +1,403 @@
+#include "render/games/CodeWords.h"
+#include "render/games/JumbleSheets.h"
+#include "render/games/WordMatch.h"
+#include "render/games/WordScramble.h"
+
+#include "render/games/GameFixture.h"
+#include "support/RecordingPrint.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class GameSheetsTest : public GameFixture {
+protected:
+    using Op = RecordingSurface::Op;
+
+    // Prints the current kind with its answer sheet through the report.
+    ReportHarness<>& print(int kind) {
+        g.worksheet = kind;
+        g.printpuzzle = true;
+        g.printsolution = true;
+        harness = std::make_unique<ReportHarness<>>(table);
+        harness->run();
+        return *harness;
+    }
+    const RecordingSurface& sheet(size_t i) { return *harness->job().sheets.at(i); }
+
+    static std::vector<Op> textsAt(const RecordingSurface& s, double x) {
+        std::vector<Op> out;
+        for (const auto& op : s.opsOf("text"))
+            if (op.rect.x() == x)
+                out.push_back(op);
+        return out;
+    }
+    static int rectsOfSize(const RecordingSurface& s, double w, double h) {
+        int n = 0;
+        for (const auto& op : s.opsOf("rect"))
+            n += op.rect.width() == w && op.rect.height() == h;
+        return n;
+    }
+    static const Op* text(const RecordingSurface& s, const QString& t) {
+        for (const auto& op : s.ops)
+            if (op.kind == "text" && op.text == t)
+                return &op;
+        return nullptr;
+    }
+
+    std::unique_ptr<ReportHarness<>> harness;
+};
+
+QString sortedLetters(QString s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+TEST_F(GameSheetsTest, TheProgramTableHoldsEveryWordGameSheet) {
+    const Renderers& r = renderers();
+    for (bool filled : {bool(r.DrawJumbleWord), bool(r.DrawJumbleWordSol), bool(r.DrawJumbleClue),
+                        bool(r.DrawJumbleClueSol), bool(r.DrawJumbleCartoon), bool(r.DrawJumbleCartoonSol),
+                        bool(r.DrawWordmatch), bool(r.DrawWordmatchSol), bool(r.DrawCodeWords),
+                        bool(r.DrawCodeWordsSol), bool(r.DrawDefinitions), bool(r.DrawDefinitionsSol)})
+        EXPECT_TRUE(filled);
+}
+
+TEST_F(GameSheetsTest, WordJumbleMergesAWordThatCarriesTwoLettersAndItsAnswersMatch) {
+    setWords({"cat", "ace", "tot"});
+    g.Jumbleword = QStringLiteral("cat");
+    g.JumbleClue = QStringLiteral("A pet");
+    g.printjumblesolclue = true;
+    print(8);
+    ASSERT_EQ(harness->job().sheets.size(), 2u);
+    const RecordingSurface& puzzle = sheet(0);
+    // Upper case was chosen: the list and the secret word stay upper case.
+    EXPECT_EQ(g.flist(2), "ACE");
+    EXPECT_EQ(g.Jumbleword, "CAT");
+    // ACE carries C and A: one row with two boxes; TOT the T. Numbers run 1, 2.
+    QStringList numbers;
+    for (const auto& op : textsAt(puzzle, 50))
+        numbers << op.text;
+    EXPECT_EQ(numbers, QStringList({"1.", "2."}));
+    const auto forms = textsAt(puzzle, 75);
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(sortedLetters(forms[0].text), "ACE");
+    EXPECT_EQ(sortedLetters(forms[1].text), "OTT");
+    EXPECT_EQ(rectsOfSize(puzzle, 13, 15), 3);
+    // The boxes stand over the carried letters' places in the unscrambled word: A at 1, C at 2.
+    std::set<double> boxLefts;
+    for (const auto& op : puzzle.opsOf("rect"))
+        if (op.rect.size() == QSizeF(13, 15) && op.rect.y() < forms[1].rect.y() - 5)
+            boxLefts.insert(op.rect.x());
+    EXPECT_EQ(boxLefts, (std::set<double>{280, 296}));
+    EXPECT_EQ(rectsOfSize(puzzle, 20, 20), 3);
+    ASSERT_TRUE(text(puzzle, "Secret Jumble Clue"));
+    ASSERT_TRUE(text(puzzle, "A pet"));
+    ASSERT_TRUE(text(puzzle, "Solution:"));
+
+    const RecordingSurface& answers = sheet(1);
+    QStringList words;
+    for (const auto& op : textsAt(answers, 75))
+        words << op.text;
+    EXPECT_EQ(words, QStringList({"ACE", "TOT"}));
+    EXPECT_EQ(rectsOfSize(answers, 13, 15), 3);
+    // The secret word's letters in its boxes.
+    QStringList secret;
+    for (const auto& op : answers.opsOf("text"))
+        if (op.rect.y() > words.size() && op.text.size() == 1 && op.rect.x() >= 180)
+            secret << op.text;
+    EXPECT_TRUE(secret.join(QString()).endsWith("CAT")) << secret.join(',').toStdString();
+}
+
+TEST_F(GameSheetsTest, ClueJumbleListsOneClueARowAndAnEmptyClueReadsNoClueAvailable) {
+    setList({{"CAT", "Pet"}, {"ACE", "Top card"}, {"TOT", ""}});
+    g.Jumbleword = QStringLiteral("CAT");
+    g.printjumblesolclue = false;
+    print(9);
+    const RecordingSurface& puzzle = sheet(0);
+    ASSERT_TRUE(text(puzzle, "Jumble Clues"));
+    ASSERT_TRUE(text(puzzle, "Top card"));
+    ASSERT_TRUE(text(puzzle, "No clue available"));
+    EXPECT_FALSE(text(puzzle, "Secret Jumble Clue"));
+    EXPECT_EQ(rectsOfSize(puzzle, 15, 17), 3);
+    // The answer sheet shows the puzzle's scrambled forms, not new ones.
+    const auto puzzleForms = textsAt(puzzle, 75);
+    const auto answerForms = textsAt(sheet(1), 75);
+    ASSERT_GE(puzzleForms.size(), 2u);
+    ASSERT_GE(answerForms.size(), 2u);
+    EXPECT_EQ(puzzleForms[0].text, answerForms[0].text);
+    EXPECT_EQ(puzzleForms[1].text, answerForms[1].text);
+}
+
+TEST_F(GameSheetsTest, CartoonJumblePrintsItsPictureGreyWithoutColourAndFramesTheCaption) {
+    setWords({"CAT", "ACE", "TOT"});
+    g.Jumbleword = QStringLiteral("CAT");
+    QImage art(40, 20, QImage::Format_RGB32);
+    art.fill(QColor(200, 30, 30));
+    g.Jumbleart = art;
+    g.Caption = QStringLiteral("Purr");
+    g.printpuzzcolour = false;
+    print(10);
+    const RecordingSurface& puzzle = sheet(0);
+    const auto pictures = puzzle.opsOf("picture");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].rect.size(), QSizeF(200, 200));
+    const auto rounds = puzzle.opsOf("roundrect");
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0].rect.size(), QSizeF(220, 220));
+    EXPECT_TRUE(text(puzzle, "Purr"));
+    EXPECT_EQ(g.Jumbleart.pixelColor(0, 0), QColor(200, 30, 30)); // the cartoon itself is kept
+    // The answer sheet draws no picture and names the answers.
+    EXPECT_TRUE(sheet(1).opsOf("picture").empty());
+    EXPECT_TRUE(text(sheet(1), "ACE"));
+}
+
+TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
+    setList({{"BEAR", "Big animal"}, {"OWL", "Night bird"}, {"EMU", "Tall bird"}, {"LAMB", "Young sheep"}});
+    g.Jumbleword = QStringLiteral("BOW");
+    print(12);
+    ASSERT_GE(harness->job().sheets.size(), 2u);
+    std::set<int> numbers;
+    for (int k = 1; k <= 26; ++k)
+        numbers.insert(g.solet(k));
+    EXPECT_EQ(numbers.size(), 26u);
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 26);
+
+    // The numbers under the blanks of both sheets, in order, are the code of the words' letters.
+    auto blankNumbers = [](const RecordingSurface& s) {
+        QStringList out;
+        for (const auto& op : s.opsOf("text"))
+            if (op.style.size == 10 && op.rect.x() >= 80 && op.rect.x() < 300 && op.rect.y() < 300)
+                out << op.text;
+        return out;
+    };
+    const QStringList puzzleNumbers = blankNumbers(sheet(0));
+    const QStringList answerNumbers = blankNumbers(sheet(harness->job().sheets.size() - 1));
+    ASSERT_FALSE(puzzleNumbers.isEmpty());
+    EXPECT_EQ(puzzleNumbers.mid(0, 4), answerNumbers.mid(0, 4));
+    EXPECT_EQ(puzzleNumbers[0], QString::number(g.solet('B' - 64)));
+    // The code table: A..Z over their numbers.
+    const RecordingSurface& last = sheet(harness->job().sheets.size() - 1);
+    const Op* a = text(last, "A");
+    ASSERT_TRUE(text(last, "Code Table"));
+    ASSERT_TRUE(a);
+    std::map<double, QString> below;
+    for (const auto& op : last.opsOf("text"))
+        if (op.rect.y() > text(last, "Code Table")->rect.y())
+            below[op.rect.y()] += op.text + QStringLiteral(" ");
+    QString codeRow;
+    for (int v = 1; v <= 26; ++v)
+        codeRow += QString::number(g.solet(v)) + QStringLiteral(" ");
+    bool found = false;
+    for (const auto& [y, row] : below)
+        found = found || row == codeRow;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(GameSheetsTest, CodeWordsWithALetterOutsideTheCodeEndsTheSheetWithTheAlert) {
+    setList({{"B-EAR", ""}, {"OWL", ""}});
+    g.Jumbleword = QStringLiteral("BO");
+    print(12);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, "There has been a problem creating the puzzle. (Code Words Out Of Bounds)");
+    EXPECT_FALSE(text(sheet(0), "Code Word Clues"));
+}
+
+TEST_F(GameSheetsTest, WordMatchAnswerTableGivesEveryNumberOnceAndEachWordItsOwnClue) {
+    std::vector<std::pair<QString, QString>> list;
+    const QStringList words = {"ZEBRA", "APPLE", "MANGO", "KIWI", "BANANA", "CHERRY", "DATE", "FIG"};
+    for (const QString& w : words)
+        list.emplace_back(w.toLower(), QStringLiteral("clue of ") + w);
+    setList(list);
+    g.flist(12) = QStringLiteral("STRAY"); // beyond ftotalwords: never printed
+    print(11);
+    const RecordingSurface& puzzle = sheet(0);
+    const RecordingSurface& answers = sheet(1);
+    EXPECT_FALSE(text(puzzle, "___ STRAY"));
+    // Column A in ascending order, upper case.
+    QStringList columnA;
+    for (const auto& op : textsAt(puzzle, 75))
+        columnA << op.text.mid(4);
+    QStringList sorted = words;
+    sorted.sort();
+    EXPECT_EQ(columnA, sorted);
+    // Column B's number of each clue.
+    std::map<QString, QString> numberOfClue;
+    std::map<double, QString> numberAtY;
+    for (const auto& op : textsAt(puzzle, 612 - 36 - 330))
+        numberAtY[op.rect.y()] = op.text.trimmed().chopped(1);
+    for (const auto& op : textsAt(puzzle, 612 - 36 - 300))
+        numberOfClue[op.text] = numberAtY[op.rect.y()];
+    std::set<int> seen;
+    for (const auto& op : textsAt(answers, 50)) {
+        const int number = op.text.mid(1, op.text.indexOf(u')') - 1).toInt();
+        seen.insert(number);
+    }
+    EXPECT_EQ(seen.size(), words.size());
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), static_cast<int>(words.size()));
+    // Row i of the answers: the word, its own clue, and that clue's number in column B.
+    const auto nums = textsAt(answers, 50);
+    const auto ws = textsAt(answers, 75);
+    const auto cs = textsAt(answers, 612 - 36 - 300);
+    ASSERT_EQ(nums.size(), words.size());
+    for (size_t i = 0; i < nums.size(); ++i) {
+        // " -  " and the word; the line's leading blank is not drawn.
+        const QString word = ws[i].text.split(u' ', Qt::SkipEmptyParts).last();
+        EXPECT_EQ(cs[i].text, QStringLiteral("- clue of ") + word);
+        EXPECT_EQ(nums[i].text, QStringLiteral("(%1) ").arg(numberOfClue[QStringLiteral("clue of ") + word]));
+    }
+    EXPECT_EQ(g.wordlisttype, 1);
+}
+
+TEST_F(GameSheetsTest, AClueTallerThanAPageStillLetsTheSheetsEnd) {
+    QString huge;
+    for (int i = 0; i < 400; ++i)
+        huge += QStringLiteral("lengthy ");
+    setList({{"ONE", huge}, {"TWO", "short"}});
+    print(11);
+    EXPECT_LE(harness->job().sheets.size(), 6u);
+    EXPECT_TRUE(text(sheet(harness->job().sheets.size() - 1), "- short") ||
+                text(sheet(harness->job().sheets.size() - 2), "- short"));
+    setList({{"ONE", huge}, {"TWO", "short"}});
+    print(13);
+    EXPECT_LE(harness->job().sheets.size(), 8u);
+}
+
+TEST_F(GameSheetsTest, DefinitionsGiveEachWordItsWritingLinesAndTheAnswersTheSameNumbers) {
+    setList({{"PEAR", "A fruit"}, {"APPLE", ""}, {"LEMON", "Sour fruit"}});
+    for (int lines : {1, 4}) {
+        g.Lines = lines;
+        print(13);
+        const RecordingSurface& puzzle = sheet(0);
+        int writing = 0;
+        for (const auto& op : puzzle.opsOf("line"))
+            writing += op.rect.x() == 612 - 36 - 350;
+        EXPECT_EQ(writing, 3 * lines);
+        EXPECT_FALSE(text(puzzle, "A fruit"));
+        const RecordingSurface& answers = sheet(harness->job().sheets.size() - 1);
+        EXPECT_TRUE(text(answers, "A fruit"));
+        QStringList rows;
+        for (const auto& op : textsAt(answers, 75))
+            rows << op.text;
+        EXPECT_EQ(rows, QStringList({"APPLE", "LEMON", "PEAR"}));
+        EXPECT_TRUE(text(answers, "3. "));
+        EXPECT_EQ(g.totalpages, 1);
+    }
+}
+
+TEST_F(GameSheetsTest, ColumnLayoutKeepsListOrderAndShufflesTheClues) {
+    setList({{"one", "first"}, {"two", "second"}, {"three", "third"}});
+    script({0.7, 0.0, 0.9, 0.4}); // t = 3, 1, (3 again), 2
+    RecordingJob job;
+    job.page->CurrentLine = 200;
+    DrawWordmatch1(*job.page, job.page->g());
+    const RecordingSurface& s = *job.job().sheets.at(0);
+    QStringList a, b;
+    for (const auto& op : textsAt(s, 75))
+        a << op.text;
+    for (const auto& op : textsAt(s, 612 - 36 - 300))
+        b << op.text;
+    EXPECT_EQ(a, QStringList({"___ ONE", "___ TWO", "___ THREE"}));
+    EXPECT_EQ(b, QStringList({"third", "first", "second"}));
+    EXPECT_EQ(g.t, (std::vector<int>{0, 3, 1, 2}));
+    EXPECT_EQ(g.ran, (std::vector<int>{0, 3, 1, 2}));
+    EXPECT_EQ(g.wordlisttype, 2);
+
+    setList({});
+    RecordingJob empty;
+    DrawWordmatch1(*empty.page, empty.page->g());
+    EXPECT_EQ(textsOf(*empty.job().sheets.at(0)), QStringList({"Column A", "Column B"}));
+}
+
+TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
+    setList({{"tree", "Has leaves"}, {"sky", ""}});
+    g.hints = 1;
+    RecordingJob job;
+    job.page->CurrentLine = 150;
+    DrawWordScramble(*job.page, job.page->g(), 0);
+    const RecordingSurface& s = *job.job().sheets.at(0);
+    EXPECT_TRUE(text(s, "Scrambled Words"));
+    int blanks = 0;
+    for (const auto& op : s.opsOf("line"))
+        blanks += op.rect.width() == 13;
+    EXPECT_EQ(blanks, 7);
+    // First-letter hints: T and S.
+    QStringList hints;
+    for (const auto& op : s.opsOf("text"))
+        if (op.rect.x() >= 280 && op.rect.x() < 293)
+            hints << op.text;
+    EXPECT_EQ(hints, QStringList({"T", "S"}));
+    EXPECT_TRUE(text(s, "Scramble Clues"));
+    EXPECT_TRUE(text(s, "Has leaves"));
+    EXPECT_EQ(g.wordlisttype, 2);
+    for (const char* hint : {"2. "})
+        EXPECT_TRUE(text(s, hint));
+
+    RecordingJob answers;
+    DrawWordScrambleSol(*answers.page, answers.page->g());
+    QStringList letters;
+    for (const auto& op : answers.job().sheets.at(0)->opsOf("text"))
+        if (op.rect.x() >= 280)
+            letters << op.text;
+    EXPECT_EQ(letters.join(QString()), "TREESKY");
+
+    EXPECT_EQ(scrambleHintLetter(QStringLiteral("ORANGE"), 3, 2), "A");
+    EXPECT_EQ(scrambleHintLetter(QStringLiteral("ORANGE"), 2, 2), "");
+    EXPECT_EQ(scrambleHintLetter(QStringLiteral("ORANGE"), 2, 3), "R");
+    EXPECT_EQ(scrambleHintLetter(QStringLiteral("ORANGE"), 9, 3), "");
+}
+
+TEST_F(GameSheetsTest, ClueListsRunOnToANewSheetUnderTheirHeading) {
+    // Ten carriers of ten letters, each with a clue of several lines.
+    const QString secret = QStringLiteral("ABCDEFGHIJ");
+    std::vector<std::pair<QString, QString>> list;
+    for (QChar c : secret)
+        list.emplace_back(QString(c) + QStringLiteral("Q"),
+                          QStringLiteral("A very long clue for the letter %1 that goes on and on ").arg(c).repeated(4));
+    for (const auto& [kind, heading] : {std::pair{9, "Jumble Clues"}, std::pair{12, "Code Word Clues"}}) {
+        setList(list);
+        g.Jumbleword = secret;
+        print(kind);
+        const size_t sheets = harness->job().sheets.size();
+        ASSERT_EQ(sheets, 3u) << kind; // two puzzle sheets and the answers
+        EXPECT_TRUE(text(sheet(0), heading)) << kind;
+        const Op* repeated = text(sheet(1), heading);
+        ASSERT_TRUE(repeated) << kind;
+        // The heading stands above the first continued clue, and the solution follows them.
+        const auto numbers = textsAt(sheet(1), 50);
+        ASSERT_FALSE(numbers.empty()) << kind;
+        EXPECT_LT(repeated->rect.y(), numbers.front().rect.y()) << kind;
+        EXPECT_TRUE(text(sheet(1), "Solution:")) << kind;
+        EXPECT_FALSE(text(sheet(0), "Solution:")) << kind;
+    }
+}
+
+TEST_F(GameSheetsTest, DefinitionsRepeatTheirHeadingsOnEveryNewSheet) {
+    std::vector<std::pair<QString, QString>> list;
+    for (int i = 0; i < 40; ++i)
+        list.emplace_back(QStringLiteral("WORD%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("meaning %1").arg(i));
+    setList(list);
+    g.Lines = 4;
+    print(13);
+    ASSERT_GE(harness->job().sheets.size(), 4u);
+    const Op* a = text(sheet(1), "Column A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rect.y(), harness->page().PrintAreaTop() + 40);
+    EXPECT_EQ(a->style.size, 14);
+    // Every word once, numbered in order over the sheets.
+    int words = 0;
+    for (size_t s = 0; s < harness->job().sheets.size(); ++s)
+        for (const auto& op : textsAt(sheet(s), 55))
+            words += op.text.startsWith(QStringLiteral("WORD"));
+    EXPECT_EQ(words, 40);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "render/games/JumblePicker.h"
+
+#include "printoptions/JumbleWordTest.h"
+#include "render/games/GameFixture.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class JumblePickerTest : public GameFixture {};
+
+struct Entry {
+    const char* word;
+    int pos;
+};
+
+TEST_F(JumblePickerTest, WorkedCasesPickTheFirstUsableWordFromTheEntriesMadeSoFar) {
+    const struct {
+        const char* secret;
+        QStringList list;
+        std::vector<Entry> entries; // an empty word marks a letter left without an entry
+        bool complete;
+    } cases[] = {
+        {"CAT", {"CAT", "ACE", "TOT"}, {{"ACE", 2}, {"ACE", 1}, {"TOT", 1}}, true},
+        {"cat", {"CAT", "ACE", "TOT"}, {{"ACE", 2}, {"ACE", 1}, {"TOT", 1}}, true},
+        {"NOON", {"NOON", "ONE", "NO"}, {{"ONE", 2}, {"ONE", 1}, {"NO", 2}, {"NO", 1}}, true},
+        {"ALL", {"ALL", "BALL", "LAD"}, {{"BALL", 2}, {"BALL", 3}, {"LAD", 1}}, true},
+        {"ALL", {"ALL", "BALL"}, {{"BALL", 2}, {"BALL", 3}, {"", 0}}, false},
+        // The scan for C starts at index 2, past XC.
+        {"ABC", {"XC", "AX", "BX", "ABC"}, {{"AX", 1}, {"BX", 1}, {"", 0}}, false},
+    };
+    for (const auto& c : cases) {
+        setWords(c.list);
+        g.Jumbleword = QString::fromLatin1(c.secret);
+        // Stale entries of an earlier pick must not survive.
+        for (int i = 0; i <= g.Jword.upper(); ++i) {
+            g.Jword(i) = QStringLiteral("OLD");
+            g.jpos(i) = 9;
+        }
+        const int made = pickJumbleEntries(true);
+        EXPECT_EQ(made == static_cast<int>(c.entries.size()), c.complete) << c.secret;
+        for (size_t e = 0; e < c.entries.size(); ++e) {
+            const int k = static_cast<int>(e) + 1;
+            EXPECT_EQ(g.Jword(k), QString::fromLatin1(c.entries[e].word)) << c.secret << " entry " << k;
+            EXPECT_EQ(g.jpos(k), c.entries[e].pos) << c.secret << " entry " << k;
+        }
+    }
+}
+
+TEST_F(JumblePickerTest, CluesAreCopiedOrReplacedAndTheWordTestLeavesThemAlone) {
+    setList({{"CAT", "Pet"}, {"ACE", "Top card"}, {"TOT", ""}});
+    g.Jumbleword = QStringLiteral("CAT");
+    g.jclues(3) = QStringLiteral("kept");
+    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_EQ(g.jclues(3), "kept");
+    Jumble();
+    EXPECT_EQ(g.jclues(1), "Top card");
+    EXPECT_EQ(g.jclues(2), "Top card");
+    EXPECT_EQ(g.jclues(3), "No clue available");
+}
+
+TEST_F(JumblePickerTest, WordTestAcceptsCompletePicksAndRefusesMoreThanTwentyFiveLetters) {
+    setWords({"CAT", "ACE", "TOT"});
+    g.Jumbleword = QStringLiteral("CAT");
+    EXPECT_TRUE(checkJumbleWord());
+    EXPECT_EQ(jumbleTestAnswer(true), "Word accepted for Jumble");
+    g.Jumbleword.clear();
+    EXPECT_TRUE(checkJumbleWord()); // no letter to carry
+    setWords({"XC", "AX", "BX", "ABC"});
+    g.Jumbleword = QStringLiteral("ABC");
+    EXPECT_FALSE(checkJumbleWord());
+    EXPECT_EQ(jumbleTestAnswer(false), "Insufficient common letters to complete");
+
+    // Word k carries letter k, so every letter finds a word; only the length decides.
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QStringList carriers;
+    for (QChar c : alphabet)
+        carriers << QString(c) + QStringLiteral("#");
+    setWords(carriers);
+    g.Jumbleword = alphabet.left(25);
+    EXPECT_TRUE(checkJumbleWord());
+    g.Jumbleword = alphabet;
+    g.Jword(26) = QStringLiteral("UNTOUCHED");
+    EXPECT_FALSE(checkJumbleWord());
+    EXPECT_EQ(g.Jword(26), "UNTOUCHED");
+}
+
+TEST_F(JumblePickerTest, CodeWordsNeedACodeForEveryPrintedLetter) {
+    const struct {
+        const char* secret;
+        QStringList list;
+        bool printable;
+    } cases[] = {
+        {"cat", {"CAT", "ace", "TOT"}, true},
+        {"CAT", {"CAT", "ACE", "T-OT"}, false},   // a picked word with a hyphen
+        {"CAT", {"CAT", "ACÉ", "TOT"}, false},    // an accented letter
+        {"C@T", {"C@T", "ACE", "@B", "TOT"}, false},
+    };
+    for (const auto& c : cases) {
+        setWords(c.list);
+        g.Jumbleword = QString::fromUtf8(c.secret);
+        ASSERT_TRUE(checkJumbleWord()) << c.secret;
+        EXPECT_EQ(codeWordsPrintable(), c.printable) << c.secret;
+    }
+}
+
+} // namespace

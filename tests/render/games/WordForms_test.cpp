@@ -1,0 +1,97 @@
+#include "render/games/WordForms.h"
+
+#include "render/games/DrawnOrder.h"
+#include "render/games/GameFixture.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class WordFormsTest : public GameFixture {};
+
+QString sortedLetters(QString s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+TEST_F(WordFormsTest, AnagramAndMysteryFormsOfTheListFromASeededSource) {
+    setWords({"CAT", "PLANET", "A", "DEEP"});
+    g.anagram(5) = QStringLiteral("beyond the list");
+    g.wordlisttype = 3;
+    Scramble();
+    EXPECT_EQ(g.anagram(1), "C__T");
+    EXPECT_EQ(g.anagram(2), "P__A__E__");
+    EXPECT_EQ(g.anagram(3), "A");
+    EXPECT_EQ(g.anagram(4), "D__E__");
+    EXPECT_EQ(g.anagram(5), "beyond the list");
+
+    // Draws trunc(R * n + 1): CAT takes slots 3, 3 (passed over), 1, 2.
+    script({0.7, 0.9, 0.0, 0.4});
+    setWords({"CAT"});
+    g.wordlisttype = 2;
+    Scramble();
+    EXPECT_EQ(g.anagram(1), "TCA");
+
+    setRandomSource(std::make_unique<SystemRandom>(7));
+    setWords({"BANANA", "CROSSWORD", "Q"});
+    Scramble();
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(sortedLetters(g.anagram(k)), sortedLetters(g.flist(k))) << k;
+}
+
+TEST_F(WordFormsTest, JumbleFormsFollowTheEntriesAndOtherStylesChangeNothing) {
+    setWords({"ONE", "TWO", "THREE", "FOUR", "FIVE"});
+    g.Jumbleword = QStringLiteral("SEVENTY");
+    for (int k = 1; k <= 7; ++k)
+        g.Jword(k) = k <= 5 ? g.flist(k) : QString();
+    g.anagram(6) = QStringLiteral("stale");
+    g.anagram(7) = QStringLiteral("stale");
+    g.wordlisttype = 5;
+    Scramble();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(sortedLetters(g.anagram(k)), sortedLetters(g.flist(k)));
+    EXPECT_EQ(g.anagram(6), "");
+    EXPECT_EQ(g.anagram(7), "");
+
+    for (int style : {1, 4, 0}) {
+        g.wordlisttype = style;
+        g.anagram(1) = QStringLiteral("kept");
+        Scramble();
+        EXPECT_EQ(g.anagram(1), "kept") << style;
+    }
+    g.ftotalwords = 0;
+    g.wordlisttype = 5;
+    Scramble();
+    EXPECT_EQ(g.anagram(1), "kept");
+}
+
+TEST_F(WordFormsTest, LetterCaseOfTheGames) {
+    EXPECT_EQ(inGameLetterCase(QStringLiteral("Cat"), 1), "CAT");
+    EXPECT_EQ(inGameLetterCase(QStringLiteral("Cat"), 0), "cat");
+    EXPECT_EQ(inGameLetterCase(QStringLiteral("Cat"), 2), "Cat");
+}
+
+TEST_F(WordFormsTest, DrawnOrderHoldsEveryNumberOnceWhateverTheSource) {
+    // 3, 3 again (drawn anew), 1, 2.
+    script({0.7, 0.8, 0.1, 0.5});
+    const std::vector<int> order = drawnOrder(3);
+    EXPECT_EQ(order, (std::vector<int>{0, 3, 1, 2}));
+
+    setRandomSource(std::make_unique<SystemRandom>(99));
+    const std::vector<int> codes = drawnOrder(26);
+    EXPECT_EQ(std::set<int>(codes.begin() + 1, codes.end()).size(), 26u);
+    EXPECT_EQ(*std::min_element(codes.begin() + 1, codes.end()), 1);
+    EXPECT_EQ(*std::max_element(codes.begin() + 1, codes.end()), 26);
+
+    // A source stuck on one number still gives a whole order, after a bounded number of draws.
+    ScriptedRandom& stuck = script({0.0});
+    EXPECT_EQ(drawnOrder(4), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_LE(stuck.drawn(), 4 * 1000);
+    EXPECT_EQ(drawnOrder(0), std::vector<int>{0});
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
 
 #include <QFileOpenEvent>
@@ -15,6 +16,7 @@ namespace qv {
 namespace {
 MessageBoxPresenter presenter;
 QtFileDialogs dialogs;
+QtColourChooser colours;
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -28,12 +30,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
+    setColourChooser(&colours);
     const QStringList args = arguments();
     for (int i = 1; i < args.size(); ++i)
         pending_ << args[i];
 }
 
 Application::~Application() {
+    setColourChooser(nullptr);
     setFileDialogs(nullptr);
     setAlertPresenter(nullptr);
 }

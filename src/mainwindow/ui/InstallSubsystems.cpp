@@ -4,10 +4,13 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "preferences/ui/PreferenceWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
+
+#include <QApplication>
 
 namespace qv {
 
@@ -73,6 +76,23 @@ void installSubsystems(Subsystems& s) {
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
+    s.preferences.showPreferenceWnd = [] {
+        MainWindow1* w = MainWindow1::existingInstance();
+        PreferencesHost host;
+        host.placeMainWindow = [] {
+            if (MainWindow1* m = MainWindow1::existingInstance())
+                m->initwindow();
+        };
+        host.redrawMainWindow = [] {
+            if (MainWindow1* m = MainWindow1::existingInstance()) {
+                m->update();
+                m->repaintCanvasNow();
+            }
+        };
+        // The ordinary quit: the main window's close handling asks about unsaved work first.
+        host.quit = [] { QApplication::closeAllWindows(); };
+        PreferenceWnd::showModal(w, host);
+    };
 }
 
 } // namespace qv

@@ -1,10 +1,14 @@
 #include "app/InterfaceLanguage.h"
 
+#include "app/App.h"
 #include "app/Catalogue.h"
 #include "support/TempConfigFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +36,30 @@ TEST(InterfaceLanguage, OnlyALanguageTheProgramShipsIsKept) {
         EXPECT_FALSE(storeInterfaceLanguage(QString::fromUtf8(code))) << code;
         EXPECT_EQ(storedInterfaceLanguage(), "en") << code;
     }
+}
+
+TEST(InterfaceLanguage, TheKeptLanguageIsChosenAtStartOverTheSystemsWhenItsTableCoversTheInterface) {
+    TempConfigFolder config;
+    // A resource folder whose German table translates every text.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("translations");
+    int count = 0;
+    const App::Entry* entries = App::entries(&count);
+    QByteArray full;
+    for (int i = 0; i < count; ++i)
+        full += QByteArray("App.") + entries[i].name + "\tx\n";
+    QFile f(dir.filePath("translations/de.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(full);
+    f.close();
+    qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
+    Catalogue::reload();
+
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage(preferredInterfaceLanguages({"en-US", "de-DE"})), "");
+    ASSERT_TRUE(storeInterfaceLanguage("de"));
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage(preferredInterfaceLanguages({"en-US", "de-DE"})), "de");
+
+    qunsetenv("QUORVANE_RESOURCES");
+    Catalogue::reload();
 }

@@ -393,6 +393,31 @@ TEST_F(PreferenceWndButtons, MakeDefaultAfterAFirstStartWritesTheFiftyLines) {
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+TEST_F(PreferenceWndButtons, MakeDefaultOverAFileOthersCouldReadLeavesItToItsOwner) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preferencesPath()).absolutePath()));
+    {
+        QFile old(preferencesPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("0\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(preferencesPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                             QFile::ReadOther));
+    open()->DefaultBtn->click();
+    EXPECT_EQ(readAll(preferencesPath()).count('\n'), 50);
+    EXPECT_EQ(QFile::permissions(preferencesPath()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+TEST_F(PreferenceWndButtons, ReturnPressesOk) {
+    PreferenceWnd* w = open();
+    w->TabPanel1->setCurrentIndex(1);
+    w->AcrossEF->setFocus();
+    w->AcrossEF->setText("Typed");
+    QTest::keyClick(w->AcrossEF, Qt::Key_Return);
+    flushDeletes();
+    EXPECT_EQ(PreferenceWnd::current(), nullptr);
+    EXPECT_EQ(g.acrosstitle, "Typed");
+}
+
 TEST_F(PreferenceWndButtons, MakeDefaultThatCannotWriteSaysSoAndKeepsTheValuesApplied) {
     // A folder where the file should be: nothing can be written there.
     ASSERT_TRUE(QDir().mkpath(preferencesPath()));

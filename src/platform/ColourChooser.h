@@ -7,7 +7,7 @@
 
 namespace qv {
 
-// The system colour chooser, behind one seam so tests can script the picks. The program
+// The system colour chooser, behind one seam like the alerts and file dialogs. The program
 // installs one built on QColorDialog.
 class ColourChooser {
 public:

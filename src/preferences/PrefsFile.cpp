@@ -221,13 +221,13 @@ bool Saveprefs(const Globals& g) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // The file holds the player password: no one else may read it, not even while it is written.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray text = preferencesText(g);
     if (f.write(text) != text.size()) {
         f.cancelWriting();
         return false;
     }
-    // The file holds the player password.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();
 }
 

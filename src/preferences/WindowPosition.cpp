@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
@@ -26,6 +27,15 @@ bool SaveWin(const QRect& bounds) {
     f.write(text);
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();
+}
+
+PositionFileRemoval removeWindowPosition() {
+    const QString path = windowPositionPath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return PositionFileRemoval::NoFile;
+    QFile::remove(path);
+    // Gone is what counts, whatever the removal reported.
+    return QFileInfo::exists(path) ? PositionFileRemoval::Failed : PositionFileRemoval::Removed;
 }
 
 namespace {

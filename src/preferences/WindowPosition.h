@@ -14,6 +14,10 @@ QString windowPositionPath();
 // Writes the four values. Returns false when the file could not be written.
 bool SaveWin(const QRect& bounds);
 
+// Forgets the saved position: whether there was a file, and whether it is gone.
+enum class PositionFileRemoval { NoFile, Removed, Failed };
+PositionFileRemoval removeWindowPosition();
+
 struct StoredWindowPosition {
     int width = 0;
     int height = 0;

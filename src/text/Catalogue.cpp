@@ -1,6 +1,7 @@
 #include "text/Catalogue.h"
 
 #include "text/App.h"
+#include "text/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +134,7 @@ QString Catalogue::interfaceLanguage() {
     State& s = state();
     if (!s.interfaceChosen) {
         s.interfaceChosen = true;
-        s.interfaceLanguage = chooseInterfaceLanguage(QLocale::system().uiLanguages());
+        s.interfaceLanguage = chooseInterfaceLanguage(preferredInterfaceLanguages(QLocale::system().uiLanguages()));
     }
     return s.interfaceLanguage;
 }

@@ -15,8 +15,9 @@ public:
     // anything else a language code. Falls back to `englishDefault`, returned as stored.
     static QString lookup(const QString& key, const QString& englishDefault, const QString& language);
 
-    // The interface language chosen at start from the system's preferred languages among
-    // the tables that cover the interface texts ("" when English or none fits).
+    // The interface language chosen at start from the language the user asked for (kept in
+    // the settings) and then the system's preferred languages, among the tables that cover
+    // the interface texts ("" when English or none fits).
     static QString interfaceLanguage();
     // The first of `preferred` (system language names such as "de-DE") whose table covers
     // the interface texts; "" when English comes first or no table fits. A table that holds

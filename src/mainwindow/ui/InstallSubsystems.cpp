@@ -5,9 +5,13 @@
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "preferences/ui/PreferenceWnd.h"
 #include "report/Instruct.h"
 #include "webexport/ui/WebExportInstall.h"
 #include "wordlists/ui/WordListsAttach.h"
+
+#include <QApplication>
 
 namespace qv {
 
@@ -35,6 +39,23 @@ void installSubsystems(Subsystems& s) {
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [](QWidget* window) { MenuWnd::showChooser(window); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
+    s.preferences.showPreferenceWnd = [](QWidget* window) {
+        auto* main = qobject_cast<MainWindow1*>(window);
+        PreferencesHost host;
+        host.placeMainWindow = [main] {
+            if (main)
+                main->initwindow();
+        };
+        host.redrawMainWindow = [main] {
+            if (main) {
+                main->update();
+                main->repaintCanvasNow();
+            }
+        };
+        // The ordinary quit: the main window's close handling asks about unsaved work first.
+        host.quit = [] { QApplication::closeAllWindows(); };
+        PreferenceWnd::showModal(window, host);
+    };
 }
 
 } // namespace qv

@@ -104,7 +104,7 @@ bool MainWindow1::EditManualMode() {
 }
 
 bool MainWindow1::Preferences() {
-    call(hooks().preferences.showPreferenceWnd);
+    hooks().preferences.showPreferenceWnd(this);
     return true;
 }
 

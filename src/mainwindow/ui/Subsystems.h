@@ -99,7 +99,7 @@ struct Subsystems {
     // Preferences.
     struct Preferences {
         std::function<void()> LoadPrefs;
-        std::function<void()> showPreferenceWnd;
+        std::function<void(QWidget* window)> showPreferenceWnd;
     } preferences;
 
     // Web page export.

@@ -89,7 +89,7 @@ struct FakeSubsystems {
         s.listImport.showDictExtraWordsWnd = rec("showDictExtraWordsWnd");
         s.listImport.showImportPreview = rec("showImportPreview");
         s.preferences.LoadPrefs = rec("LoadPrefs");
-        s.preferences.showPreferenceWnd = rec("showPreferenceWnd");
+        s.preferences.showPreferenceWnd = [this](QWidget*) { record("showPreferenceWnd"); };
         s.webExport.showPrintHTMLWnd = [this](QWidget*) { record("showPrintHTMLWnd"); };
     }
 };

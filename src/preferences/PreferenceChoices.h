@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/Globals.h"
+
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// What the preferences window offers and how it turns settings into rows and back, kept
+// apart from its widgets.
+
+// The rows of the number pop-ups, in the order they show, and the value each opens on when
+// the setting is one no row offers.
+struct NumberRows {
+    QStringList rows;
+    int fallback;
+};
+NumberRows clueSizeRows();      // 16 .. 6, else 12
+NumberRows clueNumberRows();    // 10, 8, 6, else 8
+NumberRows titleSizeRows();     // 32 .. 16, else 32
+NumberRows borderThicknessRows(); // 1 .. 4, else 2
+QStringList titleStyleRows();   // "Bold/Underline", "Bold", "Plain/Underline", "Plain"
+QStringList searchTimeRows();   // "Quick", "Medium", "Long"
+
+// The row showing `value`, else the row showing the fallback: a pop-up never shows a value it
+// does not offer.
+int rowForNumber(const NumberRows& popup, int value);
+// The number a row shows (its text read as a decimal number).
+int numberOfRow(const NumberRows& popup, int row);
+// The row whose index is the setting, else `fallback`.
+int rowForIndex(int value, int rowCount, int fallback);
+
+// Where the preferences window goes over the main window's content area: its frame, for a
+// content of `content`, is 20 wider and 40 taller, centred across and 50 below the top.
+QRectF preferencesWindowFrame(const QRect& mainContent, const QSize& content);
+
+// The footer OK puts in place of an empty one (Make Default uses defaultCreditLine()).
+QString madeWithFooter();
+
+// Takes the three texts of the window into the settings, each on one line; an empty heading
+// becomes "Across" or "Down" in the print language, and an empty footer `emptyFooter`.
+void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& down, const QString& footer,
+                            const QString& emptyFooter);
+// The same substitutes for empty settings, as the window puts them in when it opens.
+void substituteEmptyTexts(Globals& g);
+
+// The search time of its word: 2, 20, 100, or `current` for any other word.
+int searchTimeOf(const QString& word, int current);
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#include "preferences/ui/cFontPopup.h"
+
+#include <QFontDatabase>
+
+namespace qv {
+
+cFontPopup::cFontPopup(QWidget* parent) : QComboBox(parent) {
+    // Only the user's pick reports a font.
+    connect(this, &QComboBox::activated, this, &cFontPopup::Event_Change);
+}
+
+void cFontPopup::Event_Open() { Event_Open(QFontDatabase::families()); }
+
+void cFontPopup::Event_Open(const QStringList& families) {
+    for (const QString& name : families) {
+        fonts << name;
+        addItem(name);
+    }
+    // No row is chosen until a name selects one: a font that is not installed shows none.
+    setCurrentIndex(-1);
+    emit Open();
+}
+
+void cFontPopup::setToFont(const QString& name) {
+    if (fontAvailable(name))
+        setCurrentIndex(fontIndex(name));
+}
+
+bool cFontPopup::fontAvailable(const QString& name) const { return fontIndex(name) != -1; }
+
+int cFontPopup::fontIndex(const QString& name) const {
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        if (fonts[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i) - 1;
+    }
+    return -1;
+}
+
+void cFontPopup::Event_Change(int row) {
+    if (row >= 0 && row + 1 < fonts.size())
+        emit FontSelected(fonts[row + 1]);
+}
+
+} // namespace qv

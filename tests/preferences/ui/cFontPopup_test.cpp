@@ -1,0 +1,64 @@
+#include "preferences/ui/cFontPopup.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+// A font pop-up over a scripted list of families, in the system's order with a duplicate.
+struct OpenedPopup {
+    cFontPopup popup;
+    QSignalSpy opened{&popup, &cFontPopup::Open};
+    QSignalSpy selected{&popup, &cFontPopup::FontSelected};
+    OpenedPopup() { popup.Event_Open({"Zapfino", "Arial", "DejaVu Sans", "arial", "Liberation Serif"}); }
+};
+
+} // namespace
+
+TEST(cFontPopup, ListsTheFamiliesInTheirOrderAndSelectsNoneUntilAsked) {
+    OpenedPopup p;
+    EXPECT_EQ(p.opened.count(), 1);
+    ASSERT_EQ(p.popup.count(), 5);
+    EXPECT_EQ(p.popup.itemText(0), "Zapfino");
+    EXPECT_EQ(p.popup.itemText(3), "arial");
+    EXPECT_EQ(p.popup.fonts, QStringList({"", "Zapfino", "Arial", "DejaVu Sans", "arial", "Liberation Serif"}));
+    EXPECT_EQ(p.popup.currentIndex(), -1);
+}
+
+TEST(cFontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
+    struct Case {
+        const char* name;
+        int row; // the selected row afterwards; -1 when the name selects nothing
+    } cases[] = {
+        {"Zapfino", 0}, {"Liberation Serif", 4}, {"ARIAL", 1}, {"dejavu sans", 2}, {"", -1}, {"Helvetica", -1},
+    };
+    for (const Case& c : cases) {
+        OpenedPopup p;
+        p.popup.setToFont(QString::fromUtf8(c.name));
+        EXPECT_EQ(p.popup.currentIndex(), c.row) << c.name;
+        EXPECT_EQ(p.popup.fontAvailable(QString::fromUtf8(c.name)), c.row != -1) << c.name;
+        EXPECT_EQ(p.popup.fontIndex(QString::fromUtf8(c.name)), c.row) << c.name;
+        EXPECT_EQ(p.selected.count(), 0) << c.name;
+    }
+}
+
+TEST(cFontPopup, AUserPickReportsTheNameTheRowShows) {
+    OpenedPopup p;
+    p.popup.setToFont("Arial");
+    p.popup.setCurrentIndex(3);
+    emit p.popup.activated(3);
+    ASSERT_EQ(p.selected.count(), 1);
+    EXPECT_EQ(p.selected.at(0).at(0).toString(), "arial");
+}
+
+TEST(cFontPopup, WithoutFontsEveryNameIsMissing) {
+    cFontPopup popup;
+    popup.Event_Open(QStringList());
+    EXPECT_EQ(popup.count(), 0);
+    EXPECT_FALSE(popup.fontAvailable("Arial"));
+    popup.setToFont("Arial");
+    EXPECT_EQ(popup.currentIndex(), -1);
+}

@@ -1,7 +1,10 @@
 #include "mainwindow/ui/Subsystems.h"
 
+#include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
+#include "dialogs/ui/SetSizeWnd.h"
+#include "dialogs/ui/ShapeWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
@@ -73,6 +76,15 @@ void installSubsystems(Subsystems& s) {
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [] { MenuWnd::showChooser(MainWindow1::existingInstance()); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
+    // Grid editing: the shape editor stands beside the main window; the size and manual
+    // placement sheets hang on it and return at once.
+    s.gridEditing.showSetSizeWnd = [] { SetSizeWnd::showSheet(MainWindow1::existingInstance()); };
+    s.gridEditing.showManualWnd = [] { ManualWnd::showSheet(MainWindow1::existingInstance()); };
+    s.gridEditing.showShapeWnd = [] { ShapeWnd::showEditor(MainWindow1::existingInstance()); };
+    s.gridEditing.Clearshape = [] { ShapeWnd::instance(MainWindow1::existingInstance())->Clearshape(); };
+    s.gridEditing.LaunchShape = [](const QString& file) {
+        ShapeWnd::instance(MainWindow1::existingInstance())->LaunchShape(file);
+    };
 }
 
 } // namespace qv

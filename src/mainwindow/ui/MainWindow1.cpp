@@ -6,7 +6,6 @@
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
-#include "gridview/DraggedWord.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -576,8 +575,6 @@ void MainWindow1::repaintListLater(int tab) { (tab == 0 ? listBox1_ : listBox2_)
 void MainWindow1::showManualWnd() {
     if (subsystems().gridEditing.showManualWnd)
         subsystems().gridEditing.showManualWnd();
-    else
-        takeDraggedWordForPlacement(); // no placement window yet: the word is placed as itself
 }
 
 void MainWindow1::setNographicselected(bool on) {

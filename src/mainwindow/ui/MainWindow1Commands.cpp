@@ -18,6 +18,7 @@
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
+#include "report/PuzzleKinds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -951,7 +952,9 @@ void MainWindow1::Toolbar12_Action(const QString& itemName) {
         g.editlistbox = true;
         call(hooks().creation.showCreateWnd);
     } else if (is("sizetool")) {
-        if (g.worksheet == 1 || g.worksheet == 14)
+        // Code 14 names no kind, yet the tool has always let it change the grid.
+        const PuzzleKindDescriptor* kind = puzzleKindDescriptor(g.worksheet);
+        if ((kind && kind->gridSizeChangeable) || g.worksheet == 14)
             call(hooks().gridEditing.showSetSizeWnd);
         else
             MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());

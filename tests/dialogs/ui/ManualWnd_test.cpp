@@ -62,6 +62,26 @@ TEST_F(ManualPlacementWindow, OpensFromTheMenuAndTheToolWithDownChosen) {
     EXPECT_NE(manualWnd(), nullptr);
 }
 
+TEST_F(ManualPlacementWindow, LooksRight) {
+    type("HORSE");
+    choose("EditManualMode");
+    ManualWnd* m = manualWnd();
+    ASSERT_NE(m, nullptr);
+    m->ManualEF()->setText("ZEBRA");
+    const QImage shot = m->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(517, 225));
+    shot.save("/tmp/quorvane-manualwnd.png");
+    for (QLabel* l : m->findChildren<QLabel*>()) {
+        if (l->text().isEmpty())
+            continue;
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        } else {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        }
+    }
+}
+
 TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     Globals& g = globals();
     type("HORSE", "Steed");

@@ -77,12 +77,6 @@ TEST(GridSize, TheSizeText) {
     resetGlobals();
 }
 
-} // namespace
-} // namespace qv::test
-
-namespace qv::test {
-namespace {
-
 TEST(GridSize, AWordTheLayoutPassesOverJoinsTheUnusedList) {
     resetGlobals();
     Globals& g = globals();

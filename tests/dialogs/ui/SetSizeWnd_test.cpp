@@ -107,28 +107,34 @@ TEST_F(GridSizeWindow, TheSizeTable) {
 
 TEST_F(GridSizeWindow, AShapeThatNoLongerFitsGoesAfterTheSizeAlert) {
     Globals& g = globals();
-    for (const auto& [columns, want] :
-         {std::pair{"24", QStringList{"Puzzle Size Error / The grid size has been adjusted to fit your largest word.",
-                                      "Shape Size Error / The puzzle size is smaller than 25x20, the shape will be removed."}},
-          std::pair{"25", QStringList{}}}) {
+    struct Case {
+        const char* columns;
+        const char* longest; // the longest word of the list
+        QStringList alerts;
+    };
+    const Case cases[] = {
+        {"24", "ABCDEFGHIJKLMNOPQRSTUV", // 22 letters: longer than the 20 rows
+         {"Puzzle Size Error / The grid size has been adjusted to fit your largest word.",
+          "Shape Size Error / The puzzle size is smaller than 25x20, the shape will be removed."}},
+        {"25", "ABCDEFGHIJKLMNOPQRST", {}}, // 20 letters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
         g.wcnt = 1;
-        g.words(1) = "ABCDEFGHIJKLMNOPQRSTUV"; // 22 letters: longer than 20 rows
+        g.words(1) = c.longest;
         g.applyshape = 1;
         g.grid.setAll(0);
         g.grid(2, 2) = 2;
         g.shapegrid(2, 2) = 2;
         alerts.shown.clear();
-        setSize(columns, "20");
-        if (QString(columns) == "24") {
-            EXPECT_EQ(alertTexts(), want);
-            EXPECT_EQ(g.applyshape, 0);
-            EXPECT_EQ(g.grid(2, 2), 0);
-            EXPECT_EQ(g.shapegrid(2, 2), 2);
-        } else {
-            // The 22-letter word still asks for the size alert at 25 by 20, but the shape stays.
-            EXPECT_EQ(alertTexts().filter("Shape Size Error"), want);
-            EXPECT_EQ(g.applyshape, 1);
-        }
+        setSize(c.columns, "20");
+        EXPECT_EQ(alertTexts(), c.alerts);
+        const bool removed = !c.alerts.isEmpty();
+        EXPECT_EQ(g.applyshape, removed ? 0 : 1);
+        EXPECT_EQ(g.grid(2, 2), removed ? 0 : 2);
+        EXPECT_EQ(g.shapegrid(2, 2), 2);
+        EXPECT_EQ(g.xzone, QString(c.columns).toInt());
+        EXPECT_EQ(g.yzone, 20);
     }
 }
 

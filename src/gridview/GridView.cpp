@@ -1,6 +1,7 @@
 #include "gridview/GridView.h"
 
 #include "app/OpenDocument.h"
+#include "dialogs/ManualPlacement.h"
 #include "gridview/GridGeometry.h"
 #include "gridview/GridPicture.h"
 #include "model/ErrorReport.h"
@@ -516,6 +517,8 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
         return true;
     ++g.manualtries;
     if (g.manualtries >= 4) {
+        // The word is given up: it leaves the lists it was put on for this placement.
+        giveUpManualPlacement(g);
         MessageOk(App::kErrorAlert(), App::kErrorAlert11(), QString());
         g.manualmode = 0;
         return false;
@@ -531,6 +534,8 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
         return false;
     }
     g.Tryword(cell.column, cell.row);
+    if (g.manualmode == 0)
+        forgetManualPlacement(g);
     if (g.applyshape == 0 && !g.Clipart.isNull()) {
         g.newbmp = 1;
         g.showgrid = false;

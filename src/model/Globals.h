@@ -198,6 +198,21 @@ public:
     int manualmode = 0;
     QString manualtext;
     int manualtries = 0;
+    // What the manual placement window's OK did to the lists, so that a placement given up
+    // at the fourth click can be taken back: the word it appended (at `appendedAt`), and
+    // for a dragged unused word where it stood in the word list and the unused list.
+    struct ManualUndo {
+        bool armed = false;
+        QString word;
+        int appendedAt = 0;
+        bool dragged = false;
+        QString draggedWord;
+        int wordIndex = 0;
+        QString clue;
+        QString unusedWord;
+        int unusedIndex = 0;
+    };
+    ManualUndo manualundo;
 
     // Scratch copies of the placed-word tables and the letter grid
     WordTable<QString> listtemp;

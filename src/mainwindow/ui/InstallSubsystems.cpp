@@ -1,7 +1,10 @@
 #include "mainwindow/ui/Subsystems.h"
 
+#include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
+#include "dialogs/ui/SetSizeWnd.h"
+#include "dialogs/ui/ShapeWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
@@ -55,6 +58,15 @@ void installSubsystems(Subsystems& s) {
         // The ordinary quit: the main window's close handling asks about unsaved work first.
         host.quit = [] { QApplication::closeAllWindows(); };
         PreferenceWnd::showModal(window, host);
+    };
+    // Grid editing: the shape editor stands beside the main window; the size and manual
+    // placement sheets hang on it and return at once.
+    s.gridEditing.showSetSizeWnd = [](QWidget* window) { SetSizeWnd::showSheet(window); };
+    s.gridEditing.showManualWnd = [](QWidget* window) { ManualWnd::showSheet(window); };
+    s.gridEditing.showShapeWnd = [](QWidget* window) { ShapeWnd::showEditor(window); };
+    s.gridEditing.Clearshape = [](QWidget* window) { ShapeWnd::instance(window)->Clearshape(); };
+    s.gridEditing.LaunchShape = [](QWidget* window, const QString& file) {
+        ShapeWnd::instance(window)->LaunchShape(file);
     };
 }
 

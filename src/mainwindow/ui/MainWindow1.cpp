@@ -7,7 +7,6 @@
 #include "app/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
-#include "gridview/DraggedWord.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -601,9 +600,7 @@ void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
     if (subsystems().gridEditing.showManualWnd)
-        subsystems().gridEditing.showManualWnd();
-    else
-        takeDraggedWordForPlacement(); // no placement window yet: the word is placed as itself
+        subsystems().gridEditing.showManualWnd(this);
 }
 
 void MainWindow1::showImportPreview() {
@@ -672,12 +669,12 @@ void MainWindow1::OpenFW(const QString& file) {
 
 void MainWindow1::showShapeEditor() {
     if (subsystems().gridEditing.showShapeWnd)
-        subsystems().gridEditing.showShapeWnd();
+        subsystems().gridEditing.showShapeWnd(this);
 }
 
 void MainWindow1::Clearshape() {
     if (subsystems().gridEditing.Clearshape)
-        subsystems().gridEditing.Clearshape();
+        subsystems().gridEditing.Clearshape(this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
@@ -685,7 +682,7 @@ void MainWindow1::LaunchShape(const QString& file) {
         notAvailable();
         return;
     }
-    subsystems().gridEditing.LaunchShape(file);
+    subsystems().gridEditing.LaunchShape(this, file);
 }
 
 void MainWindow1::Launchlist(const QString& file) {

@@ -57,7 +57,7 @@ bool MainWindow1::EditCopytoClipboard() {
 }
 
 bool MainWindow1::EditSize() {
-    call(hooks().gridEditing.showSetSizeWnd);
+    hooks().gridEditing.showSetSizeWnd(this);
     return true;
 }
 
@@ -158,7 +158,7 @@ bool MainWindow1::relocateLastWord() {
 void MainWindow1::manualMode() {
     if (globals().totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
-    call(hooks().gridEditing.showManualWnd);
+    hooks().gridEditing.showManualWnd(this);
 }
 
 void MainWindow1::PrintClipboardCrossword() {

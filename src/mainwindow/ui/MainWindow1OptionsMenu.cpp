@@ -65,7 +65,7 @@ bool MainWindow1::OptionsRemoveGraphic() {
 
 bool MainWindow1::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    call(hooks().gridEditing.showShapeWnd);
+    hooks().gridEditing.showShapeWnd(this);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
+#include "report/PuzzleKinds.h"
 
 #include <QAction>
 #include <QDir>
@@ -52,10 +53,12 @@ void MainWindow1::addToolbarCommands() {
         canEditList));
     t.addDefault(toolCommand(
         "sizetool",
-        [] {
+        [this] {
+            // Code 14 names no kind, yet the tool has always let it change the grid.
             const Globals& g = globals();
-            if (g.worksheet == 1 || g.worksheet == 14)
-                call(hooks().gridEditing.showSetSizeWnd);
+            const PuzzleKindDescriptor* kind = puzzleKindDescriptor(g.worksheet);
+            if ((kind && kind->gridSizeChangeable) || g.worksheet == 14)
+                hooks().gridEditing.showSetSizeWnd(this);
             else
                 MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
             return true;
@@ -116,10 +119,10 @@ void MainWindow1::addToolbarCommands() {
         canAddWords));
     t.addDefault(toolCommand(
         "shapetool",
-        [] {
+        [this] {
             if (globals().applyshape == 0)
                 MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-            call(hooks().gridEditing.showShapeWnd);
+            hooks().gridEditing.showShapeWnd(this);
             return true;
         },
         canShape));

@@ -83,11 +83,12 @@ struct Subsystems {
 
     // Grid editing dialogs.
     struct GridEditing {
-        std::function<void()> showSetSizeWnd;
-        std::function<void()> showManualWnd;
-        std::function<void()> showShapeWnd;
-        std::function<void()> Clearshape;
-        std::function<void(const QString& file)> LaunchShape;
+        // Each takes the main window the sheet or editor belongs to.
+        std::function<void(QWidget* window)> showSetSizeWnd;
+        std::function<void(QWidget* window)> showManualWnd;
+        std::function<void(QWidget* window)> showShapeWnd;
+        std::function<void(QWidget* window)> Clearshape;
+        std::function<void(QWidget* window, const QString& file)> LaunchShape;
     } gridEditing;
 
     // Extra words and list import.

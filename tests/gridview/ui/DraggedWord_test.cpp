@@ -1,36 +1,23 @@
-#include "gridview/ui/GridCanvas.h"
-#include "mainwindow/ui/MainWindowFixture.h"
-#include "wordlists/ui/WordListViews.h"
-#include "wordlists/ui/WordListsAttach.h"
-
-#include <QDropEvent>
-#include <QMimeData>
+#include "dialogs/ui/GridEditingFixture.h"
 
 namespace qv::test {
 namespace {
 
-// The real window with no manual placement window built: a word dragged out of the unused
-// list onto the grid is placed as itself by the next click.
-class DraggedWord : public MainWindowTest {
+// A word dragged out of the unused list onto the grid opens the manual placement window
+// with the word in its field; its OK readies the word, and the next click places it.
+class DraggedWord : public GridEditingTest {
 protected:
-    DraggedWord() {
-        subsystems().gridEditing.showManualWnd = nullptr;
-        showActive();
-    }
-
-    // Drags the unused row holding `word` onto the grid view, as the user does.
-    void dragToGrid(const QString& word) {
-        const int row = static_cast<int>(unusedRows().indexOf(word));
-        ASSERT_GE(row, 0) << word.toStdString();
-        mainWindowWordLists()->unused()->ListBox2_DragRow(row); // finishes at once offscreen
-        QMimeData data;
-        data.setText(word);
-        const QPoint at(5, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &drop);
-        QApplication::processEvents();
+    // Drags the word onto the grid and presses OK in the window the drop opens.
+    void dragAndConfirm(const QString& word) {
+        dragToGrid(word);
+        ManualWnd* m = manualWnd();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(m->ManualEF()->text(), word);
+        EXPECT_EQ(m->PopupMenu1()->currentText(), "Down");
+        m->PushButton1()->click();
+        settle();
+        EXPECT_EQ(manualWnd(), nullptr);
     }
 
     // The first cell from which `length` letters Down touch no letter, nor any neighbour.
@@ -49,19 +36,7 @@ protected:
         return QPoint();
     }
 
-    void clickCell(const QPoint& cell) {
-        w->drawgrid4();
-        const Globals& g = globals();
-        const QPoint at(g.gridx(cell.x(), cell.y()) + g.xbox / 2, g.gridy(cell.x(), cell.y()) + g.ybox / 2);
-        QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, at);
-    }
-
-    static QStringList unusedWords() {
-        QStringList out;
-        for (int k = 1; k <= globals().ucnt; ++k)
-            out << globals().ulist(k);
-        return out;
-    }
+    void clickCell(const QPoint& cell) { GridEditingTest::clickCell(cell.x(), cell.y()); }
 };
 
 TEST_F(DraggedWord, IsPlacedAsItselfOnceAndTheListsFollowTheGrid) {
@@ -75,7 +50,7 @@ TEST_F(DraggedWord, IsPlacedAsItselfOnceAndTheListsFollowTheGrid) {
     g.pdir = 2;
     g.manualtries = 3; // clicks of a placement given up before
 
-    dragToGrid("JAZZ");
+    dragAndConfirm("JAZZ");
     EXPECT_EQ(g.manualmode, 1);
     EXPECT_EQ(g.manualtries, 0);
     EXPECT_EQ(unusedRows(), QStringList({"LYNX"})); // the word has left the unused list
@@ -106,7 +81,7 @@ TEST_F(DraggedWord, IsPlacedAsItselfOnceAndTheListsFollowTheGrid) {
     EXPECT_EQ(g.pick, g.totalwords);
 
     // The next dragged word starts its own count of clicks.
-    dragToGrid("LYNX");
+    dragAndConfirm("LYNX");
     EXPECT_EQ(g.manualtries, 0);
     EXPECT_TRUE(unusedRows().isEmpty());
     EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
@@ -118,7 +93,7 @@ TEST_F(DraggedWord, NotTheWordHandledLastNorInItsDirection) {
     type("JAZZ", "Music style");
     type("LYNX", "Wild cat"); // handled last, and unused like JAZZ
     g.pdir = 2;
-    dragToGrid("JAZZ");
+    dragAndConfirm("JAZZ");
     const QPoint cell = freeColumnStart(4);
     ASSERT_FALSE(cell.isNull());
     clickCell(cell);

@@ -83,9 +83,9 @@ struct FakeSubsystems {
         s.creation.showCreateWnd = rec("showCreateWnd");
         s.creation.showMenuWnd = [this](QWidget*) { record("showMenuWnd"); };
         s.creation.kindReady = [](int) { return true; }; // every kind can be made
-        s.gridEditing.showSetSizeWnd = rec("showSetSizeWnd");
-        s.gridEditing.showManualWnd = rec("showManualWnd");
-        s.gridEditing.showShapeWnd = rec("showShapeWnd");
+        s.gridEditing.showSetSizeWnd = [this](QWidget*) { record("showSetSizeWnd"); };
+        s.gridEditing.showManualWnd = [this](QWidget*) { record("showManualWnd"); };
+        s.gridEditing.showShapeWnd = [this](QWidget*) { record("showShapeWnd"); };
         s.listImport.showDictExtraWordsWnd = rec("showDictExtraWordsWnd");
         s.listImport.showImportPreview = rec("showImportPreview");
         s.preferences.LoadPrefs = rec("LoadPrefs");

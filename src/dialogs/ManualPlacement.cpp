@@ -1,0 +1,181 @@
+#include "dialogs/ManualPlacement.h"
+
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "text/App.h"
+#include "text/Messages.h"
+#include "wordlists/ListText.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The entry field takes no more words once the list holds this many.
+constexpr int kWordLimit = 199;
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The index of the first entry 1..count equal to `word`, 0 when none is.
+int firstIndex(const WordTable<QString>& table, int count, const QString& word) {
+    for (int i = 1; i <= count; ++i)
+        if (same(table(i), word))
+            return i;
+    return 0;
+}
+
+// Takes entry `at` out of a table of `count` entries (and its partner's entry): the
+// entries after it move down and the freed last entry is emptied.
+void removeAt(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at) {
+    for (int k = at; k < count; ++k) {
+        table(k) = table(k + 1);
+        if (partner)
+            (*partner)(k) = (*partner)(k + 1);
+    }
+    table(count).clear();
+    if (partner)
+        (*partner)(count).clear();
+    --count;
+}
+
+// Puts an entry back at `at` (1..count + 1), the entries from there on moving up.
+void insertAt(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at, const QString& value,
+              const QString& partnerValue) {
+    ++count;
+    for (int k = count; k > at; --k) {
+        table(k) = table(k - 1);
+        if (partner)
+            (*partner)(k) = (*partner)(k - 1);
+    }
+    table(at) = value;
+    if (partner)
+        (*partner)(at) = partnerValue;
+}
+
+void showUnusedRows(Globals& g) {
+    PuzzleObserver& o = g.observer();
+    o.clearUnusedRows();
+    for (int k = 1; k <= g.ucnt; ++k)
+        o.appendUnusedRow(g.ulist(k));
+    o.setTabCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + u')');
+}
+
+} // namespace
+
+QString manualWord(const QString& fieldText) { return fieldText.trimmed().toUpper(); }
+
+bool takesDraggedWord(const Globals& g) {
+    return !g.manualtext.isEmpty() && g.ucnt > 0 && g.upick >= 0 && g.upick < g.ucnt;
+}
+
+ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
+    const QString word = manualWord(fieldText);
+    if (word.isEmpty())
+        return ManualWordCheck::Empty;
+    // A dragged word leaves the list before it is appended again, so it never fills it.
+    if (g.wcnt >= kWordLimit && !takesDraggedWord(g))
+        return ManualWordCheck::ListFull;
+    if (hasBlankOrControl(word))
+        return ManualWordCheck::BlanksOrControl;
+    if (word.size() == 1)
+        return ManualWordCheck::OneLetter;
+    return ManualWordCheck::Accepted;
+}
+
+void showManualWordRefusal(ManualWordCheck check) {
+    switch (check) {
+    case ManualWordCheck::ListFull:
+        alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+        break;
+    case ManualWordCheck::BlanksOrControl:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());
+        break;
+    case ManualWordCheck::OneLetter:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert3());
+        break;
+    case ManualWordCheck::Accepted:
+    case ManualWordCheck::Empty:
+        break;
+    }
+}
+
+void armManualPlacement(Globals& g, const QString& fieldText) {
+    PuzzleObserver& o = g.observer();
+    Globals::ManualUndo undo;
+
+    if (g.manualtext.isEmpty()) {
+        g.currentclue.clear();
+    } else {
+        // The clue of a dragged word: that of its last entry in the word list.
+        for (int k = 1; k <= g.wcnt; ++k)
+            if (same(g.words(k), g.manualtext))
+                g.currentclue = g.clues(k);
+        if (takesDraggedWord(g)) {
+            const int at = firstIndex(g.words, g.wcnt, g.manualtext);
+            const int unusedAt = firstIndex(g.ulist, g.ucnt, g.manualtext);
+            if (at > 0 && unusedAt > 0) {
+                undo.dragged = true;
+                undo.draggedWord = g.words(at);
+                undo.wordIndex = at;
+                undo.clue = g.clues(at);
+                undo.unusedWord = g.ulist(unusedAt);
+                undo.unusedIndex = unusedAt;
+                removeAt(g.words, &g.clues, g.wcnt, at);
+                removeAt(g.ulist, nullptr, g.ucnt, unusedAt);
+                showUnusedRows(g);
+                g.upick -= 1;
+                o.redrawTabs();
+                g.manualtext.clear();
+            }
+        }
+    }
+
+    g.currword = manualWord(fieldText);
+    ++g.wcnt;
+    g.pick = g.totalwords;
+    o.showCurrentClue(QString());
+    o.clearWordEntry();
+    o.focusWordEntry();
+    g.words(g.wcnt) = g.currword;
+    // The word keeps its clue in the word list, for a later rebuild of the puzzle.
+    g.clues(g.wcnt) = g.currentclue;
+
+    undo.armed = true;
+    undo.word = g.currword;
+    undo.appendedAt = g.wcnt;
+    g.manualundo = undo;
+
+    g.gsavecrossword = true;
+    g.srego = true;
+    o.enableExportCommands();
+    g.saveaction = 2;
+    if (g.newbmp == 1) {
+        g.newbmp = 0;
+        g.showgrid = true;
+        o.repaintGridNow();
+    }
+    g.manualtries = 0;
+    g.manualmode = 1;
+}
+
+void giveUpManualPlacement(Globals& g) {
+    Globals::ManualUndo undo = g.manualundo;
+    g.manualundo = Globals::ManualUndo();
+    if (!undo.armed)
+        return;
+    // Only the entry OK appended, if it is still there and still that word.
+    if (undo.appendedAt < 1 || undo.appendedAt > g.wcnt || g.words(undo.appendedAt) != undo.word)
+        return;
+    removeAt(g.words, &g.clues, g.wcnt, undo.appendedAt);
+    if (!undo.dragged)
+        return;
+    insertAt(g.words, &g.clues, g.wcnt, std::min(undo.wordIndex, g.wcnt + 1), undo.draggedWord, undo.clue);
+    insertAt(g.ulist, nullptr, g.ucnt, std::min(undo.unusedIndex, g.ucnt + 1), undo.unusedWord, QString());
+    showUnusedRows(g);
+    g.observer().redrawTabs();
+}
+
+void forgetManualPlacement(Globals& g) { g.manualundo = Globals::ManualUndo(); }
+
+} // namespace qv

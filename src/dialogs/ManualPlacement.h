@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+class Globals;
+
+// The manual placement window's work on the shared state: checking the word, readying it
+// for the click in the grid view, and taking it back when that click gives up.
+
+// What the window's OK makes of the word field, by the rules of the main window's word
+// entry field.
+enum class ManualWordCheck {
+    Accepted,
+    Empty,            // nothing to place: the window stays open
+    ListFull,         // the word list cannot take another word
+    BlanksOrControl,  // a word is one run of characters
+    OneLetter,        // a word has more than one character
+};
+
+// The word the field's text gives: trimmed and upper-cased.
+QString manualWord(const QString& fieldText);
+ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText);
+// The word entry field's alert for a refusal (nothing for Accepted and Empty).
+void showManualWordRefusal(ManualWordCheck check);
+
+// Whether OK takes a dragged unused word out of the lists: one was dragged and the unused
+// list still has its row.
+bool takesDraggedWord(const Globals& g);
+
+// OK for an accepted word: a dragged word leaves the unused list and its place in the
+// word list (keeping its clue, which goes with it to the end of the list); the word is
+// appended to the word list, becomes `currword` with `currentclue`; the click count starts
+// at 0 and `manualmode` 1 waits for the click in the grid view. A background picture gives
+// way to the plain grid for that click. Remembers what it changed for
+// giveUpManualPlacement.
+void armManualPlacement(Globals& g, const QString& fieldText);
+
+// The fourth click of a placement that does not succeed: the word OK appended leaves the
+// word list again, and a dragged word goes back to where it stood in the word list and the
+// unused list, so that the lists keep telling the truth.
+void giveUpManualPlacement(Globals& g);
+
+// Forgets what OK changed, once the word is placed or the placement is cancelled.
+void forgetManualPlacement(Globals& g);
+
+} // namespace qv

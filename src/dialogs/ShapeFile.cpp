@@ -1,0 +1,141 @@
+#include "dialogs/ShapeFile.h"
+
+#include "documents/LineReader.h"
+#include "documents/PuzzleFile.h"
+#include "text/Messages.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace qv {
+
+QByteArray shapeFileBytes(const ShapeArray<int>& mask) {
+    QByteArray out;
+    out.reserve(2 * (2 + kShapeRows * kShapeColumns) + 4);
+    out += QByteArray::number(kShapeColumns) + '\n';
+    out += QByteArray::number(kShapeRows) + '\n';
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            out += mask(row, column) == 2 ? "2\n" : "1\n";
+    return out;
+}
+
+ShapeArray<int> shapeFromBytes(QByteArrayView bytes) {
+    ShapeArray<int> mask;
+    mask.setAll(0);
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            mask(row, column) = 1;
+    LineReader lines(bytes);
+    if (lines.atEnd())
+        return mask;
+    QByteArrayView line;
+    for (int k = 0; k < 2; ++k)
+        if (!lines.next(line))
+            line = {};
+    for (int row = 1; row <= kShapeRows; ++row) {
+        for (int column = 1; column <= kShapeColumns; ++column) {
+            const int n = lines.next(line) ? numberAtStart(line) : 0;
+            mask(row, column) = (n == 0 || n == 2) ? n : 1;
+        }
+    }
+    return mask;
+}
+
+std::optional<ShapeArray<int>> readShapeFile(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return shapeFromBytes(bytes);
+}
+
+bool writeShapeFile(const QString& path, const ShapeArray<int>& mask) {
+    const QByteArray bytes = shapeFileBytes(mask);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+void showShapeLoadingError() {
+    MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the shape. The file could not be read."));
+}
+
+void showShapeSavingError() {
+    MessageOk(QStringLiteral("File Saving Error"),
+              QStringLiteral("Problem saving the shape. The folder may be read-only or the disk full."));
+}
+
+void emptyShapeMask(Globals& g) {
+    for (int row = 1; row <= kShapeRows; ++row) {
+        for (int column = 1; column <= kShapeColumns; ++column) {
+            g.shapegrid(row, column) = 1;
+            g.GridSelected(row, column) = false;
+        }
+    }
+}
+
+void takeShapeMask(Globals& g, const ShapeArray<int>& mask) {
+    for (int row = 1; row <= kShapeRows; ++row) {
+        for (int column = 1; column <= kShapeColumns; ++column) {
+            g.shapegrid(row, column) = mask(row, column);
+            g.GridSelected(row, column) = mask(row, column) == 2;
+        }
+    }
+    g.Puzzleshape = 1;
+}
+
+void SHOWSHAPE(Globals& g) {
+    if (g.applyshape != 1)
+        return;
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            if (g.shapegrid(row, column) == 2)
+                g.GridSelected(row, column) = true;
+}
+
+int shapeCellCount(const Globals& g) {
+    int n = 0;
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            n += g.shapegrid(row, column) == 2 ? 1 : 0;
+    return n;
+}
+
+ShapeApply applyShapeMask(Globals& g) {
+    const int cells = shapeCellCount(g);
+    if (cells > 0 && cells < kShapeCellsNeeded)
+        return ShapeApply::TooFewCells;
+    const bool apply = cells >= kShapeCellsNeeded;
+    // Crossword cell (x, y) takes mask cell (y, x); every letter goes.
+    for (int y = 1; y <= kShapeRows; ++y) {
+        for (int x = 1; x <= kShapeColumns; ++x) {
+            g.grid(x, y) = apply ? g.shapegrid(y, x) : 0;
+            g.letter(x, y).clear();
+        }
+    }
+    g.applyshape = apply ? 1 : 0;
+    g.Puzzleshape = apply ? 1 : 0;
+    g.worksheet = 1;
+    g.xzone = kShapeColumns;
+    g.yzone = kShapeRows;
+    g.Clipart = QImage();
+    g.newbmp = 0;
+    g.showgrid = true;
+    if (apply)
+        g.srego = true;
+    g.gsavecrossword = true;
+    return apply ? ShapeApply::Applied : ShapeApply::Removed;
+}
+
+} // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+class SelectAllField;
+
+// The manual placement window: the user types a word (or brings an unused word dragged
+// onto the grid) and picks Down or Across; OK readies the word and arms manual placement,
+// and the next click in the grid view places it from the clicked cell. Cancel and Escape
+// only disarm; the close box changes nothing. A sheet on the main window, shown without
+// waiting; one instance, destroyed on close.
+class ManualWnd : public QDialog {
+    Q_OBJECT
+public:
+    static ManualWnd* instance(QWidget* parent = nullptr);
+    static bool exists();
+    // Shows the sheet over `parent` and returns at once.
+    static void showSheet(QWidget* parent);
+
+    void PushButton1_Action(); // OK
+    void PushButton2_Action(); // Cancel
+    void PopupMenu1_Change();
+
+    SelectAllField* ManualEF() const { return manualEF_; }
+    QComboBox* PopupMenu1() const { return popupMenu1_; }
+    QPushButton* PushButton1() const { return pushButton1_; }
+    QPushButton* PushButton2() const { return pushButton2_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit ManualWnd(QWidget* parent);
+    void CreateControls();
+    void Event_Open();
+
+    QLabel* staticText1_ = nullptr;
+    QPushButton* pushButton1_ = nullptr;
+    QPushButton* pushButton2_ = nullptr;
+    SelectAllField* manualEF_ = nullptr;
+    QLabel* staticText3_ = nullptr;
+    QComboBox* popupMenu1_ = nullptr;
+    QLabel* staticText2_ = nullptr;
+    QLabel* imageWell1_ = nullptr;
+};
+
+} // namespace qv

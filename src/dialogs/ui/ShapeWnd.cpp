@@ -1,0 +1,350 @@
+#include "dialogs/ui/ShapeWnd.h"
+
+#include "dialogs/GridSize.h"
+#include "dialogs/ShapeFile.h"
+#include "dialogs/ui/GridLock.h"
+#include "documents/FileTypes.h"
+#include "mainwindow/ui/MainWindow1.h"
+#include "model/Globals.h"
+#include "platform/FileDialogs.h"
+#include "platform/WaitCursor.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
+#include "text/Messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace qv {
+
+namespace {
+
+QPointer<ShapeWnd> single;
+
+// The white, framed rectangle around the grid.
+class FramedRectangle : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+const FileType& shapeType() {
+    FileTypes::_Initialize();
+    return *FileTypes::Shape();
+}
+
+// The editor takes dropped files named as shape files: ".sqv" or ".sqvtext", any case.
+bool isShapeFileName(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper.endsWith(QLatin1String(".SQV")) || upper.endsWith(QLatin1String(".SQVTEXT"));
+}
+
+QString firstDroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(x, y, 79, 22);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ShapeWnd::ShapeWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(App::kShapeTitle());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(580, 604);
+    CreateControls();
+    canvas1_->Event_Open();
+    Event_Open();
+}
+
+ShapeWnd* ShapeWnd::instance(QWidget* parent) {
+    if (!single)
+        single = new ShapeWnd(parent);
+    return single;
+}
+
+bool ShapeWnd::exists() { return !single.isNull(); }
+
+void ShapeWnd::showEditor(QWidget* parent) {
+    ShapeWnd* w = instance(parent);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ShapeWnd::CreateControls() {
+    QFont text = font();
+    text.setFamily(QStringLiteral("Arial"));
+    setPixelSize(text, 12);
+    setFont(text);
+
+    rectangle1_ = new FramedRectangle(this);
+    rectangle1_->setObjectName(QStringLiteral("Rectangle1"));
+    rectangle1_->setGeometry(38, 16, 503, 483);
+
+    canvas1_ = new GridLock(this);
+    canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    canvas1_->setGeometry(39, 17, 502, 481);
+    canvas1_->setAcceptDrops(true);
+    canvas1_->installEventFilter(this);
+    // The grid carries out its own click handling.
+    canvas1_->CellClicked = [](int, int) { return false; };
+    canvas1_->Open = [this] {
+        canvas1_->DefineGrid(20, 25);
+        canvas1_->AllowDragging = true;
+    };
+
+    const int left = 288, middle = 375, right = 462;
+    clearBtn_ = button(this, "ClearBtn", App::kClear(), left, 522);
+    loadBtn_ = button(this, "LoadBtn", App::kFileOpen(), middle, 522);
+    saveBtn_ = button(this, "SaveBtn", App::kSave(), right, 522);
+    colourButton_ = button(this, "ColourButton", App::kBlue(), left, 558);
+    cancelBtn_ = button(this, "CancelBtn", App::kCancel(), middle, 558);
+    applyButton_ = button(this, "ApplyButton", App::kApply(), right, 558);
+    applyButton_->setDefault(true);
+    applyButton_->setAutoDefault(true);
+
+    staticText2_ = new QLabel(App::kShapeTitle1(), this);
+    staticText2_->setObjectName(QStringLiteral("StaticText2"));
+    staticText2_->setGeometry(38, 516, 236, 70);
+    staticText2_->setWordWrap(true);
+    staticText2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    staticText2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    setTabOrder(applyButton_, cancelBtn_);
+    setTabOrder(cancelBtn_, colourButton_);
+    setTabOrder(colourButton_, clearBtn_);
+    setTabOrder(clearBtn_, loadBtn_);
+    setTabOrder(loadBtn_, saveBtn_);
+
+    connect(applyButton_, &QPushButton::clicked, this, &ShapeWnd::ApplyButton_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &ShapeWnd::CancelBtn_Action);
+    connect(colourButton_, &QPushButton::clicked, this, &ShapeWnd::ColourButton_Action);
+    connect(clearBtn_, &QPushButton::clicked, this, &ShapeWnd::ClearBtn_Action);
+    connect(loadBtn_, &QPushButton::clicked, this, &ShapeWnd::LoadBtn_Action);
+    connect(saveBtn_, &QPushButton::clicked, this, &ShapeWnd::SaveBtn_Action);
+}
+
+void ShapeWnd::Event_Open() {
+    setAcceptDrops(true);
+    SHOWSHAPE(globals());
+    applyButton_->setFocus();
+}
+
+void ShapeWnd::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        CancelBtn_Action();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        ApplyButton_Action();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---- The mask ----------------------------------------------------------------------------
+
+void ShapeWnd::redefineGrid() {
+    const int rows = canvas1_->RowCount();
+    const int columns = canvas1_->ColumnCount();
+    canvas1_->DefineGrid(1, 1);
+    canvas1_->DefineGrid(rows, columns);
+}
+
+void ShapeWnd::Clearshape() {
+    redefineGrid();
+    emptyShapeMask(globals());
+    canvas1_->update();
+}
+
+void ShapeWnd::ClearBtn_Action() {
+    redefineGrid();
+    globals().applyshape = 0;
+    emptyShapeMask(globals());
+    canvas1_->update();
+}
+
+void ShapeWnd::LaunchShape(const QString& file) {
+    if (file.isEmpty()) {
+        canvas1_->update();
+        return;
+    }
+    const std::optional<ShapeArray<int>> mask = readShapeFile(file);
+    if (!mask) {
+        canvas1_->update();
+        showShapeLoadingError();
+        return;
+    }
+    takeShapeMask(globals(), *mask);
+    canvas1_->repaint();
+}
+
+void ShapeWnd::Loadshape() {
+    const Globals& g = globals();
+    FileDialogRequest request;
+    request.title = App::kOpenShape();
+    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.filter = shapeType().filter();
+    const QString file = fileDialogs().chooseOpenFile(request);
+    if (file.isEmpty()) {
+        canvas1_->repaint();
+        return;
+    }
+    LaunchShape(file);
+}
+
+void ShapeWnd::LoadBtn_Action() {
+    canvas1_->DefineGrid(20, 25);
+    Loadshape();
+}
+
+QString ShapeWnd::shapesFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return QString();
+    const QString folder = QDir(base).filePath(QStringLiteral("Shapes"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ShapeWnd::SaveBtn_Action() {
+    FileDialogRequest request;
+    request.title = App::kShapeTitle4();
+    request.prompt = App::kShapeTitle3();
+    request.start = shapesFolder();
+    request.suggestedName = App::kUntitled() + shapeType().firstExtension();
+    request.filter = shapeType().filter();
+    const QString file = fileDialogs().chooseSaveFile(request);
+    if (file.isEmpty())
+        return;
+    if (!writeShapeFile(file, globals().shapegrid))
+        showShapeSavingError();
+}
+
+// ---- Drops -------------------------------------------------------------------------------
+
+bool ShapeWnd::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == canvas1_) {
+        if (e->type() == QEvent::DragEnter) {
+            dragEnterEvent(static_cast<QDragEnterEvent*>(e));
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
+            dropEvent(static_cast<QDropEvent*>(e));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ShapeWnd::dragEnterEvent(QDragEnterEvent* e) {
+    if (shapeType().matches(firstDroppedFile(e->mimeData())))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void ShapeWnd::dropEvent(QDropEvent* e) {
+    const QString file = firstDroppedFile(e->mimeData());
+    e->acceptProposedAction();
+    takeDroppedFile(file);
+}
+
+void ShapeWnd::takeDroppedFile(const QString& file) {
+    // Other names, ".qvs" files included, are not taken by a drop.
+    if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
+        return;
+    if (MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget()))
+        w->newfw();
+    LaunchShape(file);
+}
+
+// ---- The buttons -------------------------------------------------------------------------
+
+void ShapeWnd::ColourButton_Action() {
+    if (erase) {
+        erase = false;
+        colourButton_->setText(App::kBlue());
+    } else {
+        colourButton_->setText(App::kBlue1());
+        erase = true;
+    }
+}
+
+void ShapeWnd::CancelBtn_Action() { close(); }
+
+void ShapeWnd::ApplyButton_Action() {
+    Globals& g = globals();
+    MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget());
+    const int cells = shapeCellCount(g);
+    if (cells > 0 && cells < kShapeCellsNeeded) {
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
+        return;
+    }
+    if (cells == 0) {
+        applyShapeMask(g);
+        if (w) {
+            w->setNographicselected(false);
+            w->SizeEF()->setText(gridSizeText(g));
+        }
+        close();
+        if (w)
+            w->repaintCanvasNow();
+        if (g.totalwords > 0)
+            g.resetwords2();
+        return;
+    }
+
+    WaitCursor pointer;
+    applyShapeMask(g);
+    if (w) {
+        w->setNographicselected(false);
+        w->SizeEF()->setText(gridSizeText(g));
+    }
+    close();
+    if (w) {
+        w->repaintCanvasNow();
+        w->ListBox2()->update();
+        w->ListBox1()->update();
+        w->TabPanel1()->update();
+    }
+    if (g.totalwords > 0)
+        g.resetwords2();
+    if (w)
+        w->highlightword();
+    pointer.restore();
+}
+
+} // namespace qv

@@ -1,0 +1,258 @@
+#include "dialogs/ui/GridEditingFixture.h"
+
+namespace qv::test {
+namespace {
+
+class ManualPlacementWindow : public GridEditingTest {
+protected:
+    // Three words that cross nothing placed: they wait on the unused list.
+    void threeUnusedWords() {
+        type("HORSE", "Steed");
+        type("JAZZ", "Music style");
+        type("LYNX", "Wild cat");
+        type("QUIZ", "Test");
+        ASSERT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
+    }
+
+    // The first of the grid's cells holding a letter other than `first`.
+    static QPoint cellWithLetterOtherThan(const QString& first) {
+        const Globals& g = globals();
+        for (int x = 1; x <= g.xzone; ++x)
+            for (int y = 1; y <= g.yzone; ++y)
+                if (!g.letter(x, y).isEmpty() && g.letter(x, y) != first)
+                    return QPoint(x, y);
+        return QPoint();
+    }
+};
+
+TEST_F(ManualPlacementWindow, OpensFromTheMenuAndTheToolWithDownChosen) {
+    Globals& g = globals();
+    for (const bool fromTool : {false, true}) {
+        alerts.shown.clear();
+        g.pdir = 2;
+        g.manualtries = 3;
+        if (fromTool)
+            w->Toolbar12_Action("manualtool");
+        else
+            choose("EditManualMode");
+        EXPECT_EQ(alertTexts(), QStringList{"Design Suggestion / Place your first word in a location that allows easy "
+                                            "branching, not too close to the edges."});
+        ManualWnd* m = manualWnd();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(m->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(m->windowTitle(), "Manual Placement");
+        EXPECT_EQ(m->size(), QSize(517, 225));
+        EXPECT_EQ(m->PopupMenu1()->currentText(), "Down");
+        EXPECT_EQ(g.pdir, 1);
+        EXPECT_EQ(g.manualtries, 0);
+        EXPECT_TRUE(m->ManualEF()->text().isEmpty());
+        m->PopupMenu1()->setCurrentIndex(1);
+        EXPECT_EQ(g.pdir, 2);
+        m->PopupMenu1()->setCurrentIndex(0);
+        EXPECT_EQ(g.pdir, 1);
+        m->close();
+        settle();
+    }
+    // With a placed word there is no suggestion.
+    type("HORSE");
+    alerts.shown.clear();
+    choose("EditManualMode");
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_NE(manualWnd(), nullptr);
+}
+
+TEST_F(ManualPlacementWindow, LooksRight) {
+    type("HORSE");
+    choose("EditManualMode");
+    ManualWnd* m = manualWnd();
+    ASSERT_NE(m, nullptr);
+    m->ManualEF()->setText("ZEBRA");
+    const QImage shot = m->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(517, 225));
+    shot.save("/tmp/quorvane-manualwnd.png");
+    for (QLabel* l : m->findChildren<QLabel*>()) {
+        if (l->text().isEmpty())
+            continue;
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        } else {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        }
+    }
+}
+
+TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
+    Globals& g = globals();
+    type("HORSE", "Steed");
+    w->ListBox1()->setCurrentRow(0);
+    w->CurrentClueEF()->setText("Steed");
+    w->EFHelp()->setText("typing");
+    choose("EditManualMode");
+    ManualWnd* m = manualWnd();
+    ASSERT_NE(m, nullptr);
+    QTest::keyClicks(m->ManualEF(), "zebra");
+    QTest::keyClick(m->ManualEF(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(manualWnd(), nullptr);
+    EXPECT_EQ(g.currword, "ZEBRA");
+    EXPECT_EQ(wordList(), QStringList({"HORSE", "ZEBRA"}));
+    EXPECT_EQ(g.currentclue, "");
+    EXPECT_EQ(g.manualmode, 1);
+    EXPECT_EQ(g.pick, g.totalwords);
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->EFHelp());
+    EXPECT_TRUE(w->CurrentClueEF()->text().isEmpty());
+    EXPECT_TRUE(w->ListBox1()->selectedItems().isEmpty());
+    EXPECT_TRUE(alerts.shown.empty());
+
+    // The next click places it Down from a free cell.
+    clickCell(3, 3);
+    EXPECT_EQ(g.manualmode, 0);
+    EXPECT_EQ(placedWords(), QStringList({"HORSE", "ZEBRA"}));
+    EXPECT_EQ(g.letter(3, 7), "A");
+    EXPECT_EQ(placedRows(), placedWords());
+}
+
+TEST_F(ManualPlacementWindow, OkRefusesWhatTheWordEntryFieldRefuses) {
+    Globals& g = globals();
+    type("HORSE");
+    struct Case {
+        const char* text;
+        int words;
+        QString alert; // empty: none
+    };
+    const Case cases[] = {
+        {"", 1, QString()},
+        {"two words", 1, "Error Alert / The word you entered has spaces which are not allowed. Please re-enter the word "
+                         "with the spaces removed.\n"},
+        {"x", 1, "Error Alert / Words must be more than one character."},
+    };
+    for (const Case& c : cases) {
+        alerts.shown.clear();
+        choose("EditManualMode");
+        ManualWnd* m = manualWnd();
+        ASSERT_NE(m, nullptr);
+        m->ManualEF()->setText(QString::fromLatin1(c.text));
+        m->PushButton1()->click();
+        EXPECT_EQ(alertTexts(), c.alert.isEmpty() ? QStringList{} : QStringList{c.alert}) << c.text;
+        EXPECT_NE(manualWnd(), nullptr) << c.text; // still open
+        EXPECT_EQ(g.wcnt, c.words) << c.text;
+        EXPECT_EQ(g.manualmode, 0) << c.text;
+        m->close();
+        settle();
+    }
+    // A full word list: the entry field's notice.
+    g.wcnt = 199;
+    choose("EditManualMode");
+    manualWnd()->ManualEF()->setText("ZEBRA");
+    manualWnd()->PushButton1()->click();
+    EXPECT_EQ(alerts.plain, std::vector<QString>{"Word Limit Reached"});
+    EXPECT_EQ(g.wcnt, 199);
+    EXPECT_EQ(g.manualmode, 0);
+}
+
+TEST_F(ManualPlacementWindow, ADraggedUnusedWordLeavesTheUnusedListWithItsClue) {
+    Globals& g = globals();
+    threeUnusedWords();
+    dragToGrid("LYNX"); // row 1
+    ManualWnd* m = manualWnd();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ManualEF()->text(), "LYNX");
+    m->PushButton1()->click();
+    settle();
+    EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "QUIZ"}));
+    EXPECT_EQ(unusedWords(), QStringList({"JAZZ", "QUIZ"}));
+    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (2)");
+    EXPECT_EQ(wordList(), QStringList({"HORSE", "JAZZ", "QUIZ", "LYNX"}));
+    EXPECT_EQ(clueList(), QStringList({"Steed", "Music style", "Test", "Wild cat"}));
+    EXPECT_EQ(g.currentclue, "Wild cat");
+    EXPECT_EQ(g.upick, 0);
+    EXPECT_TRUE(g.manualtext.isEmpty());
+    EXPECT_EQ(g.manualmode, 1);
+    EXPECT_EQ(g.currword, "LYNX");
+}
+
+TEST_F(ManualPlacementWindow, CancelOnlyDisarmsAndTheCloseBoxChangesNothing) {
+    Globals& g = globals();
+    threeUnusedWords();
+    dragToGrid("JAZZ");
+    ASSERT_NE(manualWnd(), nullptr);
+    manualWnd()->close(); // the close box
+    settle();
+    EXPECT_EQ(g.manualmode, 1);
+    EXPECT_EQ(g.manualtext, "JAZZ");
+    EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
+
+    choose("EditManualMode"); // the dragged word is still there
+    ASSERT_NE(manualWnd(), nullptr);
+    EXPECT_EQ(manualWnd()->ManualEF()->text(), "JAZZ");
+    QTest::keyClick(manualWnd()->ManualEF(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(manualWnd(), nullptr);
+    EXPECT_EQ(g.manualmode, 0);
+    EXPECT_EQ(g.manualtext, "JAZZ");
+    EXPECT_EQ(wordList().size(), 4);
+    EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
+}
+
+TEST_F(ManualPlacementWindow, OkShowsThePlainGridOverAPicture) {
+    Globals& g = globals();
+    type("HORSE");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    g.Clipart = picture;
+    g.newbmp = 1;
+    g.showgrid = false;
+    choose("EditManualMode");
+    manualWnd()->ManualEF()->setText("ZEBRA");
+    manualWnd()->PushButton1()->click();
+    EXPECT_EQ(g.newbmp, 0);
+    EXPECT_TRUE(g.showgrid);
+}
+
+TEST_F(ManualPlacementWindow, TheFourthClickTakesTheWordBack) {
+    Globals& g = globals();
+    threeUnusedWords();
+    const QPoint taken = cellWithLetterOtherThan("Z");
+    ASSERT_FALSE(taken.isNull());
+
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "dragged" : "typed");
+        const QStringList words = wordList();
+        const QStringList clues = clueList();
+        const QStringList unused = unusedRows();
+        if (dragged) {
+            dragToGrid("QUIZ");
+        } else {
+            choose("EditManualMode");
+            manualWnd()->ManualEF()->setText("zebra");
+        }
+        ASSERT_NE(manualWnd(), nullptr);
+        manualWnd()->PushButton1()->click();
+        settle();
+        alerts.shown.clear();
+        // Three clicks on a cell that holds another letter: refused, counted.
+        for (int k = 0; k < 3; ++k)
+            clickCell(taken.x(), taken.y());
+        EXPECT_EQ(alertTexts(), QStringList(3, "Error Alert / Click on an empty square!"));
+        EXPECT_EQ(g.manualmode, 1);
+        clickCell(taken.x(), taken.y());
+        EXPECT_EQ(alertTexts().value(3), "Error Alert / The word doesn't seem to fit and has been deleted.\n");
+        EXPECT_EQ(g.manualmode, 0);
+        // The lists are as they were before the window's OK.
+        EXPECT_EQ(wordList(), words);
+        EXPECT_EQ(clueList(), clues);
+        EXPECT_EQ(unusedRows(), unused);
+        EXPECT_EQ(unusedWords(), unused);
+        EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (3)");
+        // A fifth click does nothing.
+        alerts.shown.clear();
+        clickCell(taken.x(), taken.y());
+        EXPECT_TRUE(alerts.shown.empty());
+    }
+}
+
+} // namespace
+} // namespace qv::test

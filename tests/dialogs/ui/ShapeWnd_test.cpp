@@ -1,0 +1,324 @@
+#include "dialogs/ui/GridEditingFixture.h"
+
+#include "app/OpenDocument.h"
+#include "dialogs/ShapeFile.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace qv::test {
+namespace {
+
+class ShapeEditor : public GridEditingTest {
+protected:
+    void openEditor() {
+        choose("OptionsAddShape");
+        ASSERT_NE(editor(), nullptr);
+        alerts.shown.clear();
+    }
+
+    // Every letter of the grid stands in a shape cell.
+    static bool lettersInsideShape() {
+        const Globals& g = globals();
+        for (int x = 1; x <= 25; ++x)
+            for (int y = 1; y <= 20; ++y)
+                if (!g.letter(x, y).isEmpty() && g.grid(x, y) != 2)
+                    return false;
+        return true;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return path;
+    }
+
+    // A shape file whose first `cells` cells, row by row, are the shape.
+    QString shapeFile(const QString& name, int cells) {
+        ShapeArray<int> m;
+        m.setAll(1);
+        for (int k = 0; k < cells; ++k)
+            m(k / 25 + 1, k % 25 + 1) = 2;
+        return writeFile(name, shapeFileBytes(m));
+    }
+
+    QTemporaryDir dir;
+    ScriptedFileDialogs dialogs;
+};
+
+TEST_F(ShapeEditor, OpensFromTheMenuAndTheToolAfterTheirNotice) {
+    choose("OptionsAddShape");
+    ASSERT_EQ(alertTexts(), QStringList{"Adding A Shape / Create or load a shape for the current wordlist, all words may not fit."});
+    ShapeWnd* e = editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(e->isModal());
+    EXPECT_EQ(e->windowTitle(), "Crossword Shape Creator");
+    EXPECT_EQ(e->size(), QSize(580, 604));
+    EXPECT_EQ(e->minimumSize(), e->maximumSize());
+    EXPECT_EQ(e->ColourButton()->text(), "Blue");
+    e->close();
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+
+    // The tool gives the notice only while no shape is applied.
+    alerts.shown.clear();
+    w->Toolbar12_Action("shapetool");
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    ASSERT_NE(editor(), nullptr);
+    editor()->close();
+    settle();
+    alerts.shown.clear();
+    globals().applyshape = 1;
+    globals().shapegrid(2, 3) = 2;
+    w->Toolbar12_Action("shapetool");
+    EXPECT_TRUE(alerts.shown.empty());
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(globals().GridSelected(2, 3)); // the applied shape is shown
+    // Both are enabled, with the menu item.
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("OptionsAddShape")->isEnabled());
+}
+
+TEST_F(ShapeEditor, OkWith100CellsRefusesAndStaysOpen) {
+    Globals& g = globals();
+    type("HORSE");
+    type("HOUSE");
+    const auto letters = g.letter;
+    openEditor();
+    colourCells(shownGrid(), 4, 0);
+    ASSERT_EQ(shapeCellCount(g), 100);
+    editor()->ApplyButton()->click();
+    EXPECT_EQ(alertTexts(),
+              QStringList{"Error Alert / Insufficient squares coloured in. It may not be possible to generate a Shape Puzzle!"});
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(g.applyshape, 0);
+    for (int x = 1; x <= 25; ++x)
+        for (int y = 1; y <= 20; ++y)
+            EXPECT_EQ(g.letter(x, y), letters(x, y));
+    // Cancel keeps the mask as drawn and the crossword as it was.
+    editor()->CancelBtn()->click();
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(shapeCellCount(g), 100);
+    EXPECT_EQ(g.applyshape, 0);
+    EXPECT_EQ(g.totalwords, 2);
+}
+
+TEST_F(ShapeEditor, OkWith101CellsAppliesTheShapeAndPlacesTheWordsInside) {
+    Globals& g = globals();
+    type("HORSE", "Steed");
+    type("HOUSE", "Home");
+    type("SHORE", "Coast");
+    openEditor();
+    colourCells(shownGrid(), 4, 1);
+    ASSERT_EQ(shapeCellCount(g), 101);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.applyshape, 1);
+    EXPECT_EQ(g.Puzzleshape, 1);
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_TRUE(g.srego);
+    for (int x = 1; x <= 25; ++x)
+        for (int y = 1; y <= 20; ++y)
+            EXPECT_EQ(g.grid(x, y), g.shapegrid(y, x)) << x << "," << y;
+    EXPECT_GT(g.totalwords, 0);
+    EXPECT_TRUE(lettersInsideShape());
+    EXPECT_EQ(placedRows(), placedWords());
+    EXPECT_EQ(wordList().size(), 3);
+}
+
+TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
+    Globals& g = globals();
+    type("HORSE");
+    g.applyshape = 1;
+    g.Puzzleshape = 1;
+    g.grid(4, 4) = 2;
+    openEditor();
+    editor()->ClearBtn()->click(); // takes the applied shape off the mask
+    EXPECT_EQ(g.applyshape, 0);
+    EXPECT_EQ(g.grid(4, 4), 2); // the puzzle's cells are left to OK
+    editor()->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.applyshape, 0);
+    EXPECT_EQ(g.Puzzleshape, 0);
+    EXPECT_EQ(g.grid(4, 4), 0);
+    EXPECT_EQ(g.totalwords, 1); // laid out again in the plain grid
+    EXPECT_EQ(placedWords(), QStringList{"HORSE"});
+}
+
+TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
+    Globals& g = globals();
+    g.xzone = 15;
+    g.yzone = 10;
+    g.worksheet = 5;
+    type("HORSE");
+    type("HOUSE");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    g.Clipart = picture;
+    g.newbmp = 1;
+    g.showgrid = false;
+    w->setNographicselected(true);
+    openEditor();
+    colourCells(shownGrid(), 6, 0);
+    editor()->ApplyButton()->click();
+    settle();
+    EXPECT_EQ(g.xzone, 25);
+    EXPECT_EQ(g.yzone, 20);
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_TRUE(g.Clipart.isNull());
+    EXPECT_EQ(g.newbmp, 0);
+    EXPECT_TRUE(g.showgrid);
+    EXPECT_FALSE(w->nographicselected());
+    w->Event_EnableMenuItems();
+    EXPECT_FALSE(item("OptionsRemoveGraphic")->isEnabled());
+    EXPECT_EQ(w->SizeEF()->text(), "25 x 20");
+    EXPECT_TRUE(lettersInsideShape());
+    EXPECT_EQ(placedWords().size(), 2);
+}
+
+TEST_F(ShapeEditor, ColourSwitchesOnlyItsCaption) {
+    openEditor();
+    ShapeWnd* e = editor();
+    QStringList captions{e->ColourButton()->text()};
+    e->ColourButton()->click();
+    captions << e->ColourButton()->text();
+    e->ColourButton()->click();
+    captions << e->ColourButton()->text();
+    EXPECT_EQ(captions, QStringList({"Blue", "Green", "Blue"}));
+    e->ColourButton()->click();
+    e->close();
+    settle();
+    choose("OptionsAddShape");
+    EXPECT_EQ(editor()->ColourButton()->text(), "Blue");
+}
+
+TEST_F(ShapeEditor, SaveWritesTheMaskIntoTheShapesFolder) {
+    Globals& g = globals();
+    openEditor();
+    GridLock* grid = shownGrid();
+    press(grid, cellCentre(1, 1));
+    press(grid, cellCentre(20, 25));
+    const QString path = dir.filePath("corners.sqvtext");
+    dialogs.choose(path);
+    editor()->SaveBtn()->click();
+    ASSERT_EQ(dialogs.saved.size(), 1u);
+    const FileDialogRequest& r = dialogs.saved.front();
+    EXPECT_EQ(r.title, "Shape Save");
+    EXPECT_EQ(r.prompt, "Save Your Crossword Shape");
+    EXPECT_EQ(r.suggestedName, "Untitled.sqvtext");
+    EXPECT_TRUE(r.start.endsWith("/Shapes"));
+    EXPECT_TRUE(QFileInfo(r.start).isDir());
+    EXPECT_TRUE(r.filter.matches("a.SQV"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.size(), 1006);
+    EXPECT_EQ(bytes, shapeFileBytes(g.shapegrid));
+    EXPECT_FALSE(g.gsavecrossword);
+
+    // A file that cannot be written: the alert, and nothing left behind.
+    dialogs.choose(dir.filePath("missing/folder/x.sqvtext"));
+    editor()->SaveBtn()->click();
+    EXPECT_EQ(alertTexts().value(0).section(" / ", 0, 0), "File Saving Error");
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
+}
+
+TEST_F(ShapeEditor, OpenReadsAShapeAndAFileThatCannotBeReadChangesNothing) {
+    Globals& g = globals();
+    openEditor();
+    press(shownGrid(), cellCentre(7, 7));
+    // Cancelled: nothing changes.
+    editor()->LoadBtn()->click();
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened.front().title, "Open Shape File");
+    EXPECT_TRUE(g.GridSelected(7, 7));
+    // Unreadable: the alert, and the mask as it was.
+    dialogs.choose(dir.filePath("nothing-here.sqvtext"));
+    editor()->LoadBtn()->click();
+    EXPECT_EQ(alertTexts().value(0).section(" / ", 0, 0), "File Loading Error");
+    EXPECT_TRUE(g.GridSelected(7, 7));
+    EXPECT_EQ(g.Puzzleshape, 0);
+    // Read: the mask is the file's, with a trailing empty line making no difference.
+    ShapeArray<int> m;
+    m.setAll(1);
+    m(2, 2) = 2;
+    dialogs.choose(writeFile("one.sqv", shapeFileBytes(m) + "\n"));
+    editor()->LoadBtn()->click();
+    EXPECT_FALSE(g.GridSelected(7, 7));
+    EXPECT_TRUE(g.GridSelected(2, 2));
+    EXPECT_EQ(g.shapegrid(2, 2), 2);
+    EXPECT_EQ(g.shapegrid(7, 7), 1);
+    EXPECT_EQ(g.Puzzleshape, 1);
+    EXPECT_EQ(g.applyshape, 0);
+}
+
+TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
+    Globals& g = globals();
+    const QString upper = shapeFile("Heart.SQV", 120);
+    Event_OpenDocument(*w, upper);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(shapeCellCount(g), 120);
+    EXPECT_TRUE(g.GridSelected(5, 20));
+    EXPECT_TRUE(alerts.shown.empty()); // not "Not Available"
+    editor()->close();
+    settle();
+
+    // Dropped on the main window's grid.
+    dropFiles(w->Canvas1(), {shapeFile("small.sqvtext", 3)});
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(shapeCellCount(g), 3);
+
+    // Dropped on the editor: a new puzzle, then the shape; ".qvs" is not taken.
+    fakes.calls.clear();
+    dropFiles(editor()->Canvas1(), {shapeFile("other.qvs", 50)});
+    EXPECT_EQ(shapeCellCount(g), 3);
+    EXPECT_TRUE(fakes.calls.isEmpty());
+    dropFiles(editor(), {shapeFile("big.SqvText", 200)});
+    EXPECT_EQ(shapeCellCount(g), 200);
+    EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+}
+
+TEST_F(ShapeEditor, LooksRight) {
+    openEditor();
+    GridLock* grid = shownGrid();
+    colourCells(grid, 2, 7);
+    drag(grid, cellCentre(10, 3), {cellCentre(11, 3), cellCentre(12, 3), cellCentre(13, 3)});
+    editor()->ColourButton()->click();
+    const QImage shot = editor()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(580, 604));
+    shot.save("/tmp/quorvane-shapewnd.png");
+    // The hint's four lines and the buttons' captions fit their controls.
+    QLabel* hint = editor()->StaticText2();
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    for (QPushButton* b : {editor()->ClearBtn(), editor()->LoadBtn(), editor()->SaveBtn(), editor()->ColourButton(),
+                           editor()->CancelBtn(), editor()->ApplyButton()})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+}
+
+// The three commands and their tools are enabled once the windows are there, and greyed
+// out while they are not.
+TEST_F(GridEditingTest, TheCommandsAndTheirToolsAreEnabled) {
+    const Subsystems::GridEditing wired = subsystems().gridEditing;
+    for (const bool present : {true, false}) {
+        subsystems().gridEditing = present ? wired : Subsystems::GridEditing{};
+        w->Event_EnableMenuItems();
+        for (const char* name : {"EditSize", "EditManualMode", "OptionsAddShape"})
+            EXPECT_EQ(item(name)->isEnabled(), present) << name;
+        for (const char* tool : {"sizetool", "manualtool", "shapetool"})
+            EXPECT_EQ(w->toolbar()->item(QLatin1String(tool))->isEnabled(), present) << tool;
+    }
+}
+
+} // namespace
+} // namespace qv::test

@@ -4,11 +4,14 @@
 #include "app/Errors.h"
 #include "app/Messages.h"
 #include "model/EngineTexts.h"
+#include "model/SearchCache.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace qv {
@@ -24,6 +27,7 @@ void Globals::writeCurrword(int x, int y) {
     const int n = static_cast<int>(currword.size());
     for (int i = 1; i <= n; ++i) {
         letter(x, y) = currword.mid(i - 1, 1);
+        cacheCell(x, y);
         if (pdir == 1)
             ++y;
         else
@@ -39,6 +43,7 @@ void Globals::appendPlacedEntry(int x, int y) {
     listy(k) = y;
     clist(k) = currentclue;
     list(k) = cased(currword);
+    cachePlacedAppended();
 }
 
 void Globals::setPlacedCaption() {
@@ -243,6 +248,7 @@ bool Globals::placeFirstWordForEntry() {
 }
 
 void Globals::Setwords() {
+    SearchScope scope(*this);
     try {
         if (wcnt == 1 || totalwords == 0) {
             const bool typedIsFirst = wcnt <= 1;
@@ -292,13 +298,24 @@ void Globals::Setwords() {
 
 void Globals::Searchwords(int index) {
     (void)index;
+    SearchScope scope(*this);
     try {
         const QStringView word(currword);
         const int n = static_cast<int>(word.size());
         check = 1;
         int x = 0, y = 0;
         bool found = false;
-        for (int k = totalwords; k >= 1 && !found; --k) {
+        Crossing crossing;
+        const CrossingSearch quick = findCrossing(false, crossing);
+        if (quick == CrossingSearch::Found) {
+            x = crossing.x;
+            y = crossing.y;
+            reolet = crossing.position + 1;
+            renlet = crossing.letter;
+            relnum = crossing.word;
+            found = true;
+        }
+        for (int k = quick == CrossingSearch::Unavailable ? totalwords : 0; k >= 1 && !found; --k) {
             const QString& placed = list(k);
             const int placedLen = static_cast<int>(placed.size());
             for (int i = 1; i <= n && !found; ++i) {
@@ -362,6 +379,7 @@ void Globals::Searchwords(int index) {
 void Globals::tryunusedwords() {
     if (ucnt <= 0)
         return;
+    SearchScope scope(*this);
     usearch = 1;
     int j = 1;
     while (j <= ucnt) {
@@ -379,7 +397,18 @@ void Globals::tryunusedwords() {
         const int n = static_cast<int>(word.size());
         int x = 0, y = 0;
         bool found = false;
-        for (int w = totalwords; w >= 1 && !found; --w) {
+        Crossing crossing;
+        const CrossingSearch quick = findCrossing(false, crossing);
+        if (quick == CrossingSearch::Found) {
+            x = crossing.x;
+            y = crossing.y;
+            // The retry records the occurrence itself and the letter after the one used.
+            reolet = crossing.position;
+            renlet = crossing.letter + 1;
+            relnum = crossing.word;
+            found = true;
+        }
+        for (int w = quick == CrossingSearch::Unavailable ? totalwords : 0; w >= 1 && !found; --w) {
             const QString& placed = list(w);
             for (int L = 1; L <= n && !found; ++L) {
                 const QStringView c = word.mid(L - 1, 1);
@@ -494,6 +523,212 @@ void Globals::deleteunused() {
     setUnusedCaption(o.unusedRowCount());
     o.redrawTabs();
     o.deselectUnusedRows();
+}
+
+// ---------------------------------------------------------------------------------------
+// What the crossing searches derive while a routine runs
+
+Globals::SearchScope::SearchScope(Globals& g) : g_(g) {
+    if (g_.searchDepth_++ == 0 && g_.cache_)
+        g_.cache_->derived = false;
+}
+
+Globals::SearchScope::~SearchScope() { --g_.searchDepth_; }
+
+SearchCache* Globals::searchCache() {
+    if (searchDepth_ == 0)
+        return nullptr;
+    if (!cache_)
+        cache_ = std::make_unique<SearchCache>();
+    SearchCache& c = *cache_;
+    const bool covered = xzone >= 1 && xzone <= SearchCache::kColumns && yzone >= 1 && yzone <= SearchCache::kRows &&
+                         totalwords >= 0 && totalwords <= WordTable<QString>::upper();
+    if (!c.derived || c.columns != xzone || c.rows != yzone) {
+        c.derived = true;
+        c.columns = xzone;
+        c.rows = yzone;
+        c.usable = covered;
+        if (c.usable) {
+            deriveCells(c);
+            deriveIndex(c);
+        }
+    } else if (c.usable && covered && c.indexedWords != totalwords) {
+        deriveIndex(c);
+    }
+    if (!covered || !c.usable || !c.indexUsable)
+        return nullptr;
+    return &c;
+}
+
+void Globals::deriveIndex(SearchCache& c) {
+    if (++c.stamp == 0) {
+        c.headStamp.fill(0);
+        c.stamp = 1;
+    }
+    c.occurrenceCount = 0;
+    c.indexedWords = 0;
+    c.indexUsable = true;
+    for (int k = 1; k <= totalwords && c.indexUsable; ++k)
+        indexWord(c, k);
+}
+
+// Word k's letters go in front of their chains, last letter first, so every chain runs from
+// the newest word to the oldest and, within a word, from left to right.
+void Globals::indexWord(SearchCache& c, int k) {
+    const QString& w = list(k);
+    const int len = static_cast<int>(w.size());
+    if (c.occurrenceCount + len > SearchCache::kOccurrences) {
+        c.indexUsable = false;
+        return;
+    }
+    c.wordStart[static_cast<std::size_t>(k)] = c.occurrenceCount;
+    for (int r = len; r >= 1; --r) {
+        const char16_t u = static_cast<char16_t>(lettercode::ofUnit(w.at(r - 1).unicode()) & 0xFFFFu);
+        const std::int32_t o = c.occurrenceCount++;
+        c.occurrences[static_cast<std::size_t>(o)] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(r), u,
+                                                      c.first(u)};
+        c.head[u] = o;
+        c.headStamp[u] = c.stamp;
+    }
+    c.indexedWords = k;
+}
+
+void Globals::cacheCell(int x, int y) {
+    if (searchDepth_ == 0 || !cache_ || !cache_->derived || !cache_->usable)
+        return;
+    SearchCache& c = *cache_;
+    if (x < 1 || x > c.columns || y < 1 || y > c.rows)
+        return;
+    const std::uint32_t code = lettercode::ofCell(letter(x, y));
+    c.at(x, y) = code;
+    const std::uint32_t column = 1u << x, row = 1u << y;
+    if (code != 0) {
+        c.rowLetters[static_cast<std::size_t>(y)] |= column;
+        c.colLetters[static_cast<std::size_t>(x)] |= row;
+    } else {
+        c.rowLetters[static_cast<std::size_t>(y)] &= ~column;
+        c.colLetters[static_cast<std::size_t>(x)] &= ~row;
+    }
+}
+
+// Called once the new entry `totalwords` holds its word.
+void Globals::cachePlacedAppended() {
+    if (searchDepth_ == 0 || !cache_ || !cache_->derived)
+        return;
+    SearchCache& c = *cache_;
+    if (c.usable && c.indexUsable && c.indexedWords == totalwords - 1 && totalwords <= WordTable<QString>::upper())
+        indexWord(c, totalwords);
+    else
+        c.derived = false;
+}
+
+// Called before placed entry `index` is emptied, while `totalwords` still counts it. Only the
+// newest word can leave the chains at their front; any other change derives them anew.
+void Globals::cachePlacedRemoved(int index) {
+    if (searchDepth_ == 0 || !cache_ || !cache_->derived)
+        return;
+    SearchCache& c = *cache_;
+    if (!c.usable || !c.indexUsable || index != totalwords || c.indexedWords != index) {
+        c.derived = false;
+        return;
+    }
+    const std::int32_t from = c.wordStart[static_cast<std::size_t>(index)];
+    for (std::int32_t o = from; o < c.occurrenceCount; ++o) {
+        const char16_t u = c.occurrences[static_cast<std::size_t>(o)].unit;
+        std::int32_t h = c.first(u);
+        while (h >= 0 && c.occurrences[static_cast<std::size_t>(h)].word == index)
+            h = c.occurrences[static_cast<std::size_t>(h)].next;
+        c.head[u] = h;
+    }
+    c.occurrenceCount = from;
+    c.indexedWords = index - 1;
+}
+
+void Globals::cacheCleared() {
+    if (searchDepth_ > 0 && cache_)
+        cache_->derived = false;
+}
+
+// Visits the candidates in the order of the table searches: placed words newest first; for
+// each, the letters of `currword` in order; for each letter, its occurrences in the placed
+// word from left to right. A candidate the derived fit test refuses is passed over; one it
+// accepts is confirmed by checkfit itself. When nothing fits, the last candidate inside the
+// zone is given to checkfit, so `section` names its refusal as after a full visit, and
+// `pdir` is the direction of the last candidate visited.
+Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found) {
+    const int n = static_cast<int>(currword.size());
+    if (n < 1 || n > SearchCache::kLongestWord)
+        return CrossingSearch::Unavailable;
+    SearchCache* cache = searchCache();
+    if (!cache)
+        return CrossingSearch::Unavailable;
+    const SearchCache& c = *cache;
+
+    std::array<std::uint32_t, SearchCache::kLongestWord> codes{};
+    std::array<std::int32_t, SearchCache::kLongestWord> next{};
+    for (int i = 0; i < n; ++i) {
+        codes[static_cast<std::size_t>(i)] = lettercode::ofUnit(currword.at(i).unicode());
+        next[static_cast<std::size_t>(i)] = c.first(codes[static_cast<std::size_t>(i)]);
+    }
+    const bool shape = shapeStart && applyshape == 1;
+
+    int lastDir = 0;
+    bool pending = false; // the last candidate in the zone was refused without checkfit
+    int pendingX = 0, pendingY = 0, pendingDir = 0;
+    for (;;) {
+        int k = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::int32_t o = next[static_cast<std::size_t>(i)];
+            if (o >= 0)
+                k = std::max(k, static_cast<int>(c.occurrences[static_cast<std::size_t>(o)].word));
+        }
+        if (k == 0)
+            break;
+        const bool crossedDown = listd(k) == 1;
+        const int kx = listx(k), ky = listy(k);
+        for (int i = 0; i < n; ++i) {
+            std::int32_t& o = next[static_cast<std::size_t>(i)];
+            while (o >= 0 && c.occurrences[static_cast<std::size_t>(o)].word == k) {
+                const int r = c.occurrences[static_cast<std::size_t>(o)].position;
+                o = c.occurrences[static_cast<std::size_t>(o)].next;
+                const int dir = crossedDown ? 2 : 1;
+                const int x = crossedDown ? kx - i : kx + (r - 1);
+                const int y = crossedDown ? ky + (r - 1) : ky - i;
+                lastDir = dir;
+                if (x < 1 || x > xzone || y < 1 || y > yzone)
+                    continue;
+                if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
+                    continue;
+                if (!fitsDerived(c, x, y, dir, codes.data(), n)) {
+                    pending = true;
+                    pendingX = x;
+                    pendingY = y;
+                    pendingDir = dir;
+                    continue;
+                }
+                pending = false;
+                pdir = dir;
+                check = 0;
+                checkfit(x, y);
+                if (check == 1) {
+                    found.word = k;
+                    found.letter = i + 1;
+                    found.position = r;
+                    found.x = x;
+                    found.y = y;
+                    return CrossingSearch::Found;
+                }
+            }
+        }
+    }
+    if (pending) {
+        pdir = pendingDir;
+        check = 0;
+        checkfit(pendingX, pendingY);
+    }
+    if (lastDir != 0)
+        pdir = lastDir;
+    return CrossingSearch::NoneFits;
 }
 
 } // namespace qv

@@ -1,6 +1,10 @@
 #include "model/Globals.h"
 
+#include "model/SearchCache.h"
+
 #include <QStringView>
+
+#include <bit>
 
 namespace qv {
 
@@ -105,6 +109,73 @@ void Globals::checkfit(int x, int y) {
         return refuse(16);
 
     check = 1;
+}
+
+// The cells of the zone as codes and masks; cells beyond the zone stay empty, as the fit
+// rules never read them.
+void Globals::deriveCells(SearchCache& c) {
+    c.cell.fill(0);
+    c.rowLetters.fill(0);
+    c.colLetters.fill(0);
+    c.rowShape.fill(0);
+    c.colShape.fill(0);
+    for (int y = 1; y <= yzone; ++y) {
+        for (int x = 1; x <= xzone; ++x) {
+            const std::uint32_t code = lettercode::ofCell(letter(x, y));
+            c.at(x, y) = code;
+            if (code != 0) {
+                c.rowLetters[static_cast<std::size_t>(y)] |= 1u << x;
+                c.colLetters[static_cast<std::size_t>(x)] |= 1u << y;
+            }
+            if (grid(x, y) == 2) {
+                c.rowShape[static_cast<std::size_t>(y)] |= 1u << x;
+                c.colShape[static_cast<std::size_t>(x)] |= 1u << y;
+            }
+        }
+    }
+}
+
+// The same rules as checkfit, read off the masks of the word's line and the two lines beside
+// it. The word fits exactly when: its run lies in the zone (and in the shape), the cells
+// before its start and after its end are empty, no two lettered cells follow each other
+// along the run, every empty cell of the run has no letter beside it, and every lettered
+// cell of the run holds the word's letter there (a crossing). Each rule of checkfit refuses
+// one of these, and a position that meets them all passes every rule.
+bool Globals::fitsDerived(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n) const {
+    int start = 0;
+    std::uint32_t line = 0, beside = 0, shapeLine = 0;
+    if (dir == 1) {
+        if (y + n - 1 > yzone)
+            return false;
+        start = y;
+        line = c.colLetters[static_cast<std::size_t>(x)];
+        beside = c.colLetters[static_cast<std::size_t>(x - 1)] | c.colLetters[static_cast<std::size_t>(x + 1)];
+        shapeLine = c.colShape[static_cast<std::size_t>(x)];
+    } else {
+        if (x + n - 1 > xzone)
+            return false;
+        start = x;
+        line = c.rowLetters[static_cast<std::size_t>(y)];
+        beside = c.rowLetters[static_cast<std::size_t>(y - 1)] | c.rowLetters[static_cast<std::size_t>(y + 1)];
+        shapeLine = c.rowShape[static_cast<std::size_t>(y)];
+    }
+    const std::uint32_t run = ((1u << n) - 1u) << start;
+    if (applyshape == 1 && (shapeLine & run) != run)
+        return false;
+    if (line & ((1u << (start - 1)) | (1u << (start + n))))
+        return false;
+    const std::uint32_t crossings = line & run;
+    if (crossings & (crossings >> 1))
+        return false;
+    if (beside & run & ~line)
+        return false;
+    for (std::uint32_t m = crossings; m != 0; m &= m - 1) {
+        const int at = std::countr_zero(m);
+        const std::uint32_t cell = dir == 1 ? c.at(x, at) : c.at(at, y);
+        if (cell != codes[at - start])
+            return false;
+    }
+    return true;
 }
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ struct sqlite3;
 namespace qv {
 
 class ADictionary;
+struct SearchCache;
 
 // Cell arrays are indexed (column, row): columns 1..xzone (at most 25), rows 1..yzone (at
 // most 20); row 0 and column 0 exist but are not used.
@@ -39,6 +41,9 @@ using WordTable = Array1<T, 200>;
 class Globals {
 public:
     Globals();
+    ~Globals();
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
 
     // Sets the values the main window gives the state when it opens: a 25 by 20 grid,
     // puzzle kind 1, upper case, random placement order, the fonts and the print defaults
@@ -414,6 +419,48 @@ private:
     void rebuildFinish(bool second);
 
     PuzzleObserver* observer_ = nullptr;
+
+    // --- What the crossing searches derive while an engine routine runs ----------------
+    // Each routine that places, removes or searches opens a scope; the outermost one makes
+    // the derived cache stale, so it is taken afresh from the tables when first needed.
+    class SearchScope {
+    public:
+        explicit SearchScope(Globals& g);
+        ~SearchScope();
+        SearchScope(const SearchScope&) = delete;
+        SearchScope& operator=(const SearchScope&) = delete;
+
+    private:
+        Globals& g_;
+    };
+    // The derived cache when the state allows it (zone inside the cell arrays, placed words
+    // within the tables), else nullptr: the searches then work on the tables directly.
+    SearchCache* searchCache();
+    void deriveCells(SearchCache& c);
+    void deriveIndex(SearchCache& c);
+    void indexWord(SearchCache& c, int k);
+    // The engine's own changes, passed on to a derived cache.
+    void cacheCell(int x, int y);
+    void cachePlacedAppended();
+    void cachePlacedRemoved(int index);
+    void cacheCleared();
+    // The fit rules' answer over the derived cells, for a start inside the zone and a word
+    // of 1..25 letters given as codes: true exactly when checkfit would set `check` to 1.
+    bool fitsDerived(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n) const;
+    // The crossing search shared by Searchwords, Searchwords2 and the retry of unused words:
+    // the first candidate that fits, newest placed word first, the word's letters in order,
+    // each letter's occurrences from left to right. `shapeStart` adds Searchwords2's test
+    // of the start cell. Leaves `pdir`, `check` and `section` as visiting every candidate
+    // with checkfit would. Unavailable when the cache does not cover the state or the word
+    // (empty or longer than any grid): the caller then searches the tables itself.
+    struct Crossing {
+        int word = 0, letter = 0, position = 0, x = 0, y = 0;
+    };
+    enum class CrossingSearch { Unavailable, NoneFits, Found };
+    CrossingSearch findCrossing(bool shapeStart, Crossing& found);
+
+    std::unique_ptr<SearchCache> cache_;
+    int searchDepth_ = 0;
 
     // Where the last word stood before the removal step of Relocate took it out, so that a
     // relocation that finds nowhere else can put it back.

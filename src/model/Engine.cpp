@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 namespace qv {
@@ -74,6 +75,7 @@ void Globals::setAside() {
         return;
     ++ucnt;
     ulist(ucnt) = cased(currword);
+    cacheSetAside();
 }
 
 void Globals::setAsideShown() {
@@ -81,6 +83,7 @@ void Globals::setAsideShown() {
         return;
     ++ucnt;
     ulist(ucnt) = cased(currword);
+    cacheSetAside();
     setUnusedCaption(observer().unusedRowCount() + 1);
     observer().insertUnusedRowAtSelection(currword);
 }
@@ -97,6 +100,7 @@ void Globals::takeOffUnused(const QString& word) {
     const QString upper = word.toUpper();
     for (int m = 1; m <= ucnt; ++m) {
         if (ulist(m).toUpper() == upper) {
+            cacheUnusedTakenOff(m);
             for (int j = m; j < ucnt; ++j)
                 ulist(j) = ulist(j + 1);
             ulist(ucnt).clear();
@@ -381,10 +385,8 @@ void Globals::tryunusedwords() {
         return;
     SearchScope scope(*this);
     usearch = 1;
-    int j = 1;
-    while (j <= ucnt) {
-        currword = ulist(j);
-        // The clue of the first equal list entry; none when the list has no such word.
+    // The clue of the first equal list entry; none when the list has no such word.
+    auto lookUpClue = [this] {
         currentclue.clear();
         for (int k = 1; k <= wcnt; ++k) {
             if (words(k).compare(currword, Qt::CaseInsensitive) == 0) {
@@ -392,13 +394,30 @@ void Globals::tryunusedwords() {
                 break;
             }
         }
+    };
+    // Only a word that is placed keeps its clue, and only the last word tried leaves it in
+    // `currentclue`: with a word list inside its table the look-up waits until one of them
+    // needs it (a list beyond the table fails at the look-up, as it always has).
+    const bool clueCanWait = wcnt >= 0 && wcnt <= WordTable<QString>::upper();
+    bool clueWaiting = false;
+    int j = 1;
+    while (j <= ucnt) {
+        currword = ulist(j);
+        if (clueCanWait)
+            clueWaiting = true;
+        else
+            lookUpClue();
 
         const QStringView word(currword);
         const int n = static_cast<int>(word.size());
         int x = 0, y = 0;
         bool found = false;
         Crossing crossing;
-        const CrossingSearch quick = findCrossing(false, crossing);
+        const CrossingSearch quick = findCrossing(false, crossing, j);
+        if (clueWaiting && quick != CrossingSearch::NoneFits) {
+            lookUpClue();
+            clueWaiting = false;
+        }
         if (quick == CrossingSearch::Found) {
             x = crossing.x;
             y = crossing.y;
@@ -455,6 +474,8 @@ void Globals::tryunusedwords() {
         }
         ++j;
     }
+    if (clueWaiting)
+        lookUpClue();
     usearch = 0;
     refillUnusedRows();
     setUnusedCaption(ucnt);
@@ -530,7 +551,7 @@ void Globals::deleteunused() {
 
 Globals::SearchScope::SearchScope(Globals& g) : g_(g) {
     if (g_.searchDepth_++ == 0 && g_.cache_)
-        g_.cache_->derived = false;
+        g_.cache_->recheck = true;
 }
 
 Globals::SearchScope::~SearchScope() { --g_.searchDepth_; }
@@ -543,52 +564,110 @@ SearchCache* Globals::searchCache() {
     SearchCache& c = *cache_;
     const bool covered = xzone >= 1 && xzone <= SearchCache::kColumns && yzone >= 1 && yzone <= SearchCache::kRows &&
                          totalwords >= 0 && totalwords <= WordTable<QString>::upper();
-    if (!c.derived || c.columns != xzone || c.rows != yzone) {
+    if (c.derived && c.recheck && !cacheStillHolds(c))
+        c.derived = false;
+    c.recheck = false;
+    if (!c.derived || c.columns != xzone || c.rows != yzone || (c.usable && c.indexedWords != totalwords)) {
         c.derived = true;
         c.columns = xzone;
         c.rows = yzone;
+        c.shape = applyshape == 1;
         c.usable = covered;
+        ++c.epoch;
+        c.clock = 0;
+        c.cellTime.fill(0);
         if (c.usable) {
             deriveCells(c);
             deriveIndex(c);
         }
-    } else if (c.usable && covered && c.indexedWords != totalwords) {
-        deriveIndex(c);
     }
     if (!covered || !c.usable || !c.indexUsable)
         return nullptr;
     return &c;
 }
 
-void Globals::deriveIndex(SearchCache& c) {
-    if (++c.stamp == 0) {
-        c.headStamp.fill(0);
-        c.stamp = 1;
+// Run when a routine starts with a cache from an earlier one: it still holds when the zone,
+// the shape and every placed word it knows are as they were and every lettered cell it
+// knows still holds the same letter. Cells that have gained a letter since are taken in as
+// the routine's own writes would be, and words placed since are added to the index.
+bool Globals::cacheStillHolds(SearchCache& c) {
+    if (!c.usable || !c.indexUsable || c.columns != xzone || c.rows != yzone || c.shape != (applyshape == 1))
+        return false;
+    if (totalwords < c.indexedWords || totalwords > WordTable<QString>::upper())
+        return false;
+    for (int k = 1; k <= c.indexedWords; ++k) {
+        const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+        const QString& w = list(k);
+        if (w.size() != pw.length || listx(k) != pw.x || listy(k) != pw.y || (listd(k) == 1) != pw.down)
+            return false;
+        for (int r = 0; r < pw.length; ++r)
+            if ((lettercode::ofUnit(w.at(r).unicode()) & 0xFFFFu) != pw.units[static_cast<std::size_t>(r)])
+                return false;
     }
-    c.occurrenceCount = 0;
+    std::array<SearchCache::Cell, SearchCache::kColumns * SearchCache::kRows> gained{};
+    int count = 0;
+    for (int x = 1; x <= xzone; ++x) {
+        for (int y = 1; y <= yzone; ++y) {
+            if (c.shape && (grid(x, y) == 2) != (((c.rowShape[static_cast<std::size_t>(y)] >> x) & 1u) != 0))
+                return false;
+            const std::uint32_t code = lettercode::ofCell(letter(x, y));
+            const std::uint32_t was = c.at(x, y);
+            if (code == was)
+                continue;
+            if (was != 0)
+                return false;
+            gained[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const int x = gained[static_cast<std::size_t>(i)].x, y = gained[static_cast<std::size_t>(i)].y;
+        c.at(x, y) = lettercode::ofCell(letter(x, y));
+        c.rowLetters[static_cast<std::size_t>(y)] |= 1u << x;
+        c.colLetters[static_cast<std::size_t>(x)] |= 1u << y;
+        ++c.clock;
+        c.cellTime[static_cast<std::size_t>(y * (SearchCache::kColumns + 2) + x)] = c.clock;
+        c.gained[c.clock] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+    }
+    for (int k = c.indexedWords + 1; k <= totalwords && c.indexUsable; ++k)
+        indexWord(c, k);
+    return c.indexUsable;
+}
+
+void Globals::deriveIndex(SearchCache& c) {
     c.indexedWords = 0;
     c.indexUsable = true;
+    c.downOnRow.fill({});
+    c.acrossOnColumn.fill({});
     for (int k = 1; k <= totalwords && c.indexUsable; ++k)
         indexWord(c, k);
 }
 
-// Word k's letters go in front of their chains, last letter first, so every chain runs from
-// the newest word to the oldest and, within a word, from left to right.
 void Globals::indexWord(SearchCache& c, int k) {
     const QString& w = list(k);
     const int len = static_cast<int>(w.size());
-    if (c.occurrenceCount + len > SearchCache::kOccurrences) {
+    if (len > SearchCache::kWordUnits) {
         c.indexUsable = false;
         return;
     }
-    c.wordStart[static_cast<std::size_t>(k)] = c.occurrenceCount;
-    for (int r = len; r >= 1; --r) {
-        const char16_t u = static_cast<char16_t>(lettercode::ofUnit(w.at(r - 1).unicode()) & 0xFFFFu);
-        const std::int32_t o = c.occurrenceCount++;
-        c.occurrences[static_cast<std::size_t>(o)] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(r), u,
-                                                      c.first(u)};
-        c.head[u] = o;
-        c.headStamp[u] = c.stamp;
+    SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+    pw.length = len;
+    pw.signature = 0;
+    for (int r = 0; r < len; ++r) {
+        const char16_t u = static_cast<char16_t>(lettercode::ofUnit(w.at(r).unicode()) & 0xFFFFu);
+        pw.units[static_cast<std::size_t>(r)] = u;
+        pw.signature |= std::uint64_t{1} << (u & 63u);
+    }
+    pw.x = listx(k);
+    pw.y = listy(k);
+    pw.down = listd(k) == 1;
+    const std::uint64_t bit = std::uint64_t{1} << (k & 63);
+    const std::size_t part = static_cast<std::size_t>(k >> 6);
+    if (pw.down) {
+        for (int y = std::max(pw.y, 1); y < pw.y + len && y <= c.rows; ++y)
+            c.downOnRow[static_cast<std::size_t>(y)][part] |= bit;
+    } else {
+        for (int x = std::max(pw.x, 1); x < pw.x + len && x <= c.columns; ++x)
+            c.acrossOnColumn[static_cast<std::size_t>(x)][part] |= bit;
     }
     c.indexedWords = k;
 }
@@ -600,15 +679,21 @@ void Globals::cacheCell(int x, int y) {
     if (x < 1 || x > c.columns || y < 1 || y > c.rows)
         return;
     const std::uint32_t code = lettercode::ofCell(letter(x, y));
-    c.at(x, y) = code;
-    const std::uint32_t column = 1u << x, row = 1u << y;
-    if (code != 0) {
-        c.rowLetters[static_cast<std::size_t>(y)] |= column;
-        c.colLetters[static_cast<std::size_t>(x)] |= row;
-    } else {
-        c.rowLetters[static_cast<std::size_t>(y)] &= ~column;
-        c.colLetters[static_cast<std::size_t>(x)] &= ~row;
+    const std::uint32_t was = c.at(x, y);
+    if (code == was)
+        return;
+    if (was != 0) {
+        // A letter taken away or changed may let an earlier refusal fit: everything is
+        // derived anew, and no retry passes over anything.
+        c.derived = false;
+        return;
     }
+    c.at(x, y) = code;
+    c.rowLetters[static_cast<std::size_t>(y)] |= 1u << x;
+    c.colLetters[static_cast<std::size_t>(x)] |= 1u << y;
+    ++c.clock;
+    c.cellTime[static_cast<std::size_t>(y * (SearchCache::kColumns + 2) + x)] = c.clock;
+    c.gained[c.clock] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
 }
 
 // Called once the new entry `totalwords` holds its word.
@@ -622,26 +707,10 @@ void Globals::cachePlacedAppended() {
         c.derived = false;
 }
 
-// Called before placed entry `index` is emptied, while `totalwords` still counts it. Only the
-// newest word can leave the chains at their front; any other change derives them anew.
+// Called before placed entry `index` is emptied, while `totalwords` still counts it.
 void Globals::cachePlacedRemoved(int index) {
-    if (searchDepth_ == 0 || !cache_ || !cache_->derived)
-        return;
-    SearchCache& c = *cache_;
-    if (!c.usable || !c.indexUsable || index != totalwords || c.indexedWords != index) {
-        c.derived = false;
-        return;
-    }
-    const std::int32_t from = c.wordStart[static_cast<std::size_t>(index)];
-    for (std::int32_t o = from; o < c.occurrenceCount; ++o) {
-        const char16_t u = c.occurrences[static_cast<std::size_t>(o)].unit;
-        std::int32_t h = c.first(u);
-        while (h >= 0 && c.occurrences[static_cast<std::size_t>(h)].word == index)
-            h = c.occurrences[static_cast<std::size_t>(h)].next;
-        c.head[u] = h;
-    }
-    c.occurrenceCount = from;
-    c.indexedWords = index - 1;
+    (void)index;
+    cacheCleared();
 }
 
 void Globals::cacheCleared() {
@@ -649,85 +718,234 @@ void Globals::cacheCleared() {
         cache_->derived = false;
 }
 
+// The unused word in `slot` left the list: the later slots move up, and their retry
+// records with them.
+void Globals::cacheUnusedTakenOff(int slot) {
+    if (!cache_)
+        return;
+    auto& retry = cache_->retry;
+    for (int m = slot; m < ucnt && m < WordTable<QString>::upper(); ++m)
+        retry[static_cast<std::size_t>(m)] = std::move(retry[static_cast<std::size_t>(m + 1)]);
+    if (ucnt >= 1 && ucnt <= WordTable<QString>::upper())
+        retry[static_cast<std::size_t>(ucnt)] = SearchCache::Retry{};
+}
+
+// A crossing search has just set its word aside in slot `ucnt`: its record serves the
+// word's first retry.
+void Globals::cacheSetAside() {
+    if (!cache_ || ucnt < 1 || ucnt > WordTable<QString>::upper())
+        return;
+    cache_->retry[static_cast<std::size_t>(ucnt)] = cache_->setAside;
+    cache_->setAside = SearchCache::Retry{};
+}
+
+namespace {
+template <typename Visit>
+void forEachWord(const SearchCache::WordSet& set, int upTo, Visit visit) {
+    for (std::size_t part = 0; part < set.size(); ++part) {
+        std::uint64_t bits = set[part];
+        while (bits != 0) {
+            const int k = static_cast<int>(part * 64) + std::countr_zero(bits);
+            if (k > upTo)
+                return;
+            visit(k);
+            bits &= bits - 1;
+        }
+    }
+}
+} // namespace
+
 // Visits the candidates in the order of the table searches: placed words newest first; for
 // each, the letters of `currword` in order; for each letter, its occurrences in the placed
 // word from left to right. A candidate the derived fit test refuses is passed over; one it
 // accepts is confirmed by checkfit itself. When nothing fits, the last candidate inside the
 // zone is given to checkfit, so `section` names its refusal as after a full visit, and
 // `pdir` is the direction of the last candidate visited.
-Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found) {
+//
+// A retry of an unused word whose last search (in the same epoch) found nothing visits the
+// words placed since in full; of the words searched then, it tests only the candidates
+// whose run holds a cell that has gained a letter since. Every other candidate sees the
+// run it saw then, and letters only added beside a run cannot turn a refusal into a fit:
+// only a run cell that gains the word's letter can.
+Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, int retrySlot) {
     const int n = static_cast<int>(currword.size());
     if (n < 1 || n > SearchCache::kLongestWord)
         return CrossingSearch::Unavailable;
     SearchCache* cache = searchCache();
     if (!cache)
         return CrossingSearch::Unavailable;
-    const SearchCache& c = *cache;
+    SearchCache& c = *cache;
 
     std::array<std::uint32_t, SearchCache::kLongestWord> codes{};
-    std::array<std::int32_t, SearchCache::kLongestWord> next{};
+    std::array<std::uint64_t, SearchCache::kLongestWord> bits{};
+    std::uint64_t signature = 0;
     for (int i = 0; i < n; ++i) {
         codes[static_cast<std::size_t>(i)] = lettercode::ofUnit(currword.at(i).unicode());
-        next[static_cast<std::size_t>(i)] = c.first(codes[static_cast<std::size_t>(i)]);
+        bits[static_cast<std::size_t>(i)] = std::uint64_t{1} << (codes[static_cast<std::size_t>(i)] & 63u);
+        signature |= bits[static_cast<std::size_t>(i)];
     }
     const bool shape = shapeStart && applyshape == 1;
 
+    // A retry slot names the word's record; any other search may leave one for the slot
+    // its word is set aside in, unless the shape narrowed its start cells.
+    SearchCache::Retry* memo = nullptr;
+    if (retrySlot >= 1 && retrySlot <= WordTable<QString>::upper())
+        memo = &c.retry[static_cast<std::size_t>(retrySlot)];
+    else if (retrySlot == 0 && !shape)
+        memo = &c.setAside;
+    if (retrySlot == 0 && shape)
+        c.setAside = SearchCache::Retry{};
+    const bool resume = retrySlot >= 1 && !shape && memo && memo->epoch == c.epoch &&
+                        memo->words <= c.indexedWords && memo->time <= c.clock && memo->word == currword;
+    const int searched = resume ? memo->words : 0;
+    const std::uint32_t since = resume ? memo->time : 0;
+
     int lastDir = 0;
-    bool pending = false; // the last candidate in the zone was refused without checkfit
-    int pendingX = 0, pendingY = 0, pendingDir = 0;
-    for (;;) {
-        int k = 0;
+    bool inZone = false;
+    int zoneX = 0, zoneY = 0, zoneDir = 0;
+    // Tests one candidate; true when it fits.
+    const bool shapeRule = applyshape == 1;
+    auto fits = [&](int x, int y, int dir) {
+        if (!fitsOver(c, x, y, dir, codes.data(), n, shapeRule))
+            return false;
+        pdir = dir;
+        check = 0;
+        checkfit(x, y);
+        return check == 1;
+    };
+    auto fitted = [&](int k, int i, int r, int x, int y) {
+        found.word = k;
+        found.letter = i + 1;
+        found.position = r;
+        found.x = x;
+        found.y = y;
+        return CrossingSearch::Found;
+    };
+
+    // The words not searched before, every candidate.
+    for (int k = c.indexedWords; k > searched; --k) {
+        const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+        if ((pw.signature & signature) == 0)
+            continue;
+        const int dir = pw.down ? 2 : 1;
         for (int i = 0; i < n; ++i) {
-            const std::int32_t o = next[static_cast<std::size_t>(i)];
-            if (o >= 0)
-                k = std::max(k, static_cast<int>(c.occurrences[static_cast<std::size_t>(o)].word));
-        }
-        if (k == 0)
-            break;
-        const bool crossedDown = listd(k) == 1;
-        const int kx = listx(k), ky = listy(k);
-        for (int i = 0; i < n; ++i) {
-            std::int32_t& o = next[static_cast<std::size_t>(i)];
-            while (o >= 0 && c.occurrences[static_cast<std::size_t>(o)].word == k) {
-                const int r = c.occurrences[static_cast<std::size_t>(o)].position;
-                o = c.occurrences[static_cast<std::size_t>(o)].next;
-                const int dir = crossedDown ? 2 : 1;
-                const int x = crossedDown ? kx - i : kx + (r - 1);
-                const int y = crossedDown ? ky + (r - 1) : ky - i;
+            if ((pw.signature & bits[static_cast<std::size_t>(i)]) == 0)
+                continue;
+            const char16_t u = static_cast<char16_t>(codes[static_cast<std::size_t>(i)] & 0xFFFFu);
+            for (int r = 1; r <= pw.length; ++r) {
+                if (pw.units[static_cast<std::size_t>(r - 1)] != u)
+                    continue;
+                const int x = pw.down ? pw.x - i : pw.x + (r - 1);
+                const int y = pw.down ? pw.y + (r - 1) : pw.y - i;
                 lastDir = dir;
                 if (x < 1 || x > xzone || y < 1 || y > yzone)
                     continue;
                 if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
                     continue;
-                if (!fitsDerived(c, x, y, dir, codes.data(), n)) {
-                    pending = true;
-                    pendingX = x;
-                    pendingY = y;
-                    pendingDir = dir;
-                    continue;
-                }
-                pending = false;
-                pdir = dir;
-                check = 0;
-                checkfit(x, y);
-                if (check == 1) {
-                    found.word = k;
-                    found.letter = i + 1;
-                    found.position = r;
-                    found.x = x;
-                    found.y = y;
-                    return CrossingSearch::Found;
-                }
+                inZone = true;
+                zoneX = x;
+                zoneY = y;
+                zoneDir = dir;
+                if (fits(x, y, dir))
+                    return fitted(k, i, r, x, y);
             }
         }
     }
-    if (pending) {
-        pdir = pendingDir;
+
+    if (resume) {
+        // The words searched before: the candidates through each cell that gained a letter
+        // since, put in visiting order.
+        int count = 0;
+        bool overflow = false;
+        auto add = [&](int k, int i, int r, int x, int y, int dir) {
+            if (count == SearchCache::kCandidates) {
+                overflow = true;
+                return;
+            }
+            c.candidates[static_cast<std::size_t>(count++)] = {
+                static_cast<std::int16_t>(k), static_cast<std::int16_t>(i), static_cast<std::int16_t>(r),
+                static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(dir)};
+        };
+        for (std::uint32_t t = since + 1; t <= c.clock && !overflow; ++t) {
+            const int qx = c.gained[t].x, qy = c.gained[t].y;
+            // Across runs along row qy, crossing a Down word there.
+            forEachWord(c.downOnRow[static_cast<std::size_t>(qy)], searched, [&](int k) {
+                const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+                const int r = qy - pw.y + 1;
+                const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
+                for (int i = 0; i < n; ++i) {
+                    const int x = pw.x - i;
+                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u && x <= qx && qx <= x + n - 1)
+                        add(k, i, r, x, qy, 2);
+                }
+            });
+            // Down runs along column qx, crossing an Across word there.
+            forEachWord(c.acrossOnColumn[static_cast<std::size_t>(qx)], searched, [&](int k) {
+                const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+                const int r = qx - pw.x + 1;
+                const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
+                for (int i = 0; i < n; ++i) {
+                    const int y = pw.y - i;
+                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u && y <= qy && qy <= y + n - 1)
+                        add(k, i, r, qx, y, 1);
+                }
+            });
+        }
+        if (overflow)
+            return CrossingSearch::Unavailable;
+        auto first = c.candidates.begin(), last = c.candidates.begin() + count;
+        auto before = [](const SearchCache::Candidate& a, const SearchCache::Candidate& b) {
+            if (a.word != b.word)
+                return a.word > b.word;
+            if (a.letter != b.letter)
+                return a.letter < b.letter;
+            return a.position < b.position;
+        };
+        std::sort(first, last, before);
+        last = std::unique(first, last, [](const SearchCache::Candidate& a, const SearchCache::Candidate& b) {
+            return a.word == b.word && a.letter == b.letter && a.position == b.position;
+        });
+        for (auto it = first; it != last; ++it) {
+            if (it->x < 1 || it->x > xzone || it->y < 1 || it->y > yzone)
+                continue;
+            if (fits(it->x, it->y, it->dir))
+                return fitted(it->word, it->letter, it->position, it->x, it->y);
+        }
+        // Those words come last in the visiting order: when they gave candidates, the last
+        // of them is still the last one visited.
+        if (memo->lastDir != 0)
+            lastDir = memo->lastDir;
+        if (memo->inZone) {
+            inZone = true;
+            zoneX = memo->x;
+            zoneY = memo->y;
+            zoneDir = memo->dir;
+        }
+    }
+
+    if (inZone) {
+        // What checkfit would leave for the last candidate in the zone.
+        pdir = zoneDir;
         check = 0;
-        checkfit(pendingX, pendingY);
+        const int code = refusalOver(c, zoneX, zoneY, zoneDir, codes.data(), n, shapeRule);
+        if (code >= 0)
+            section = code;
+        else
+            checkfit(zoneX, zoneY);
     }
     if (lastDir != 0)
         pdir = lastDir;
+    if (memo) {
+        memo->word = currword;
+        memo->epoch = c.epoch;
+        memo->time = c.clock;
+        memo->words = c.indexedWords;
+        memo->lastDir = lastDir;
+        memo->inZone = inZone;
+        memo->x = zoneX;
+        memo->y = zoneY;
+        memo->dir = zoneDir;
+    }
     return CrossingSearch::NoneFits;
 }
 

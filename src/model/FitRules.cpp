@@ -135,47 +135,4 @@ void Globals::deriveCells(SearchCache& c) {
     }
 }
 
-// The same rules as checkfit, read off the masks of the word's line and the two lines beside
-// it. The word fits exactly when: its run lies in the zone (and in the shape), the cells
-// before its start and after its end are empty, no two lettered cells follow each other
-// along the run, every empty cell of the run has no letter beside it, and every lettered
-// cell of the run holds the word's letter there (a crossing). Each rule of checkfit refuses
-// one of these, and a position that meets them all passes every rule.
-bool Globals::fitsDerived(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n) const {
-    int start = 0;
-    std::uint32_t line = 0, beside = 0, shapeLine = 0;
-    if (dir == 1) {
-        if (y + n - 1 > yzone)
-            return false;
-        start = y;
-        line = c.colLetters[static_cast<std::size_t>(x)];
-        beside = c.colLetters[static_cast<std::size_t>(x - 1)] | c.colLetters[static_cast<std::size_t>(x + 1)];
-        shapeLine = c.colShape[static_cast<std::size_t>(x)];
-    } else {
-        if (x + n - 1 > xzone)
-            return false;
-        start = x;
-        line = c.rowLetters[static_cast<std::size_t>(y)];
-        beside = c.rowLetters[static_cast<std::size_t>(y - 1)] | c.rowLetters[static_cast<std::size_t>(y + 1)];
-        shapeLine = c.rowShape[static_cast<std::size_t>(y)];
-    }
-    const std::uint32_t run = ((1u << n) - 1u) << start;
-    if (applyshape == 1 && (shapeLine & run) != run)
-        return false;
-    if (line & ((1u << (start - 1)) | (1u << (start + n))))
-        return false;
-    const std::uint32_t crossings = line & run;
-    if (crossings & (crossings >> 1))
-        return false;
-    if (beside & run & ~line)
-        return false;
-    for (std::uint32_t m = crossings; m != 0; m &= m - 1) {
-        const int at = std::countr_zero(m);
-        const std::uint32_t cell = dir == 1 ? c.at(x, at) : c.at(at, y);
-        if (cell != codes[at - start])
-            return false;
-    }
-    return true;
-}
-
 } // namespace qv

@@ -444,20 +444,24 @@ private:
     void cachePlacedAppended();
     void cachePlacedRemoved(int index);
     void cacheCleared();
-    // The fit rules' answer over the derived cells, for a start inside the zone and a word
-    // of 1..25 letters given as codes: true exactly when checkfit would set `check` to 1.
-    bool fitsDerived(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n) const;
+    void cacheUnusedTakenOff(int slot);
+    void cacheSetAside();
+    // Whether the derived cache still describes the tables, letters only added since: then
+    // it takes the new letters and words in and keeps its epoch; else it is derived anew.
+    bool cacheStillHolds(SearchCache& c);
     // The crossing search shared by Searchwords, Searchwords2 and the retry of unused words:
     // the first candidate that fits, newest placed word first, the word's letters in order,
     // each letter's occurrences from left to right. `shapeStart` adds Searchwords2's test
-    // of the start cell. Leaves `pdir`, `check` and `section` as visiting every candidate
-    // with checkfit would. Unavailable when the cache does not cover the state or the word
-    // (empty or longer than any grid): the caller then searches the tables itself.
+    // of the start cell; `retrySlot` (the unused word's slot, 0 for none) lets a retry pass
+    // over what cannot have changed since the word's last search. Leaves `pdir`, `check`
+    // and `section` as visiting every candidate with checkfit would. Unavailable when the
+    // cache does not cover the state or the word (empty or longer than any grid): the
+    // caller then searches the tables itself.
     struct Crossing {
         int word = 0, letter = 0, position = 0, x = 0, y = 0;
     };
     enum class CrossingSearch { Unavailable, NoneFits, Found };
-    CrossingSearch findCrossing(bool shapeStart, Crossing& found);
+    CrossingSearch findCrossing(bool shapeStart, Crossing& found, int retrySlot = 0);
 
     std::unique_ptr<SearchCache> cache_;
     int searchDepth_ = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace qv {
@@ -31,17 +32,17 @@ inline std::uint32_t ofCell(const QString& text) {
 
 // What the crossing searches derive from the shared state while one engine routine runs:
 // the letter cells as codes with a bit mask of the lettered cells of every row and column,
-// the shape cells as masks, and every letter of the placed words listed by its code. It is
+// the shape cells as masks, and the placed words' letters as codes. It is
 // derived afresh from `letter`, `grid` and `list` when the routine starts (or after the
 // routine cleared the grid) and follows the routine's own writes, so it never outlives the
-// state it was taken from.
+// state it was taken from. Allocated once, on the first search; nothing in it grows.
 struct SearchCache {
     static constexpr int kColumns = 25;
     static constexpr int kRows = 20;
     static constexpr int kLongestWord = 25;     // no longer word fits any grid
-    static constexpr int kOccurrences = 200 * 32;
 
     bool derived = false;
+    bool recheck = false;    // a new routine has started: compare with the tables first
     bool usable = false;     // false: the state is outside what the cache covers
     int columns = 0;         // xzone and yzone when derived
     int rows = 0;
@@ -59,29 +60,168 @@ struct SearchCache {
     std::uint32_t& at(int x, int y) { return cell[static_cast<std::size_t>(y * (kColumns + 2) + x)]; }
     std::uint32_t at(int x, int y) const { return cell[static_cast<std::size_t>(y * (kColumns + 2) + x)]; }
 
-    // Letter index: for every folded unit, its occurrences in the placed words, newest word
-    // first and, within a word, from its first letter on. Heads are valid only when their
-    // stamp is the current one, so a new index costs no clearing.
-    struct Occurrence {
-        std::int16_t word;
-        std::int16_t position;   // 1-based
-        char16_t unit;           // the folded unit whose chain it is in
-        std::int32_t next;       // -1 ends the chain
+    // The placed words as the searches read them: folded units, a signature with bit
+    // (unit mod 64) set for each unit, and where the word stands. Entries 1..indexedWords
+    // follow `list`, `listx`, `listy` and `listd`.
+    static constexpr int kWordUnits = 32;
+    struct PlacedWord {
+        std::array<char16_t, kWordUnits> units{};
+        std::uint64_t signature = 0;
+        int length = 0, x = 0, y = 0;
+        bool down = false;
     };
-    std::array<Occurrence, kOccurrences> occurrences{};
-    int occurrenceCount = 0;
-    int indexedWords = 0;        // entries 1..indexedWords of `list` are in the index
+    std::array<PlacedWord, 201> words{};
+    int indexedWords = 0;
     bool indexUsable = false;
-    std::uint32_t stamp = 0;
-    std::array<std::int32_t, 0x10000> head{};
-    std::array<std::uint32_t, 0x10000> headStamp{};
-    // Where each indexed word's occurrences begin, so the newest can be taken out again.
-    std::array<std::int32_t, 202> wordStart{};
 
-    std::int32_t first(std::uint32_t code) const {
-        const std::size_t u = code & 0xFFFFu;
-        return headStamp[u] == stamp ? head[u] : -1;
-    }
+    // What a retry of an unused word may skip. Letters are only added while the epoch
+    // lasts: anything else (a cleared or changed cell, a removed word, a fresh derivation)
+    // starts a new one. Every cell that gains a letter gets the next clock value.
+    std::uint32_t epoch = 0;
+    std::uint32_t clock = 0;
+    std::array<std::uint32_t, (kColumns + 2) * (kRows + 2)> cellTime{};
+    // The cell that gained a letter at each clock value (a cell gains one once per epoch).
+    struct Cell {
+        std::uint8_t x = 0, y = 0;
+    };
+    std::array<Cell, kColumns * kRows + 1> gained{};
+    // Bit k: placed word k runs Down through row y / Across (any other direction) through
+    // column x, so its candidates run along that line.
+    using WordSet = std::array<std::uint64_t, 4>;
+    std::array<WordSet, kRows + 2> downOnRow{};
+    std::array<WordSet, kColumns + 2> acrossOnColumn{};
+
+    // The last search of the unused word in each slot, when nothing fitted: at what clock,
+    // over how many placed words, and the last candidate it visited and the last one inside
+    // the zone, which a later search that skips those words still ends with.
+    struct Retry {
+        QString word;
+        std::uint32_t epoch = 0;
+        std::uint32_t time = 0;
+        int words = 0;
+        int lastDir = 0;
+        bool inZone = false;
+        int x = 0, y = 0, dir = 0;
+    };
+    std::array<Retry, 201> retry{};
+    // The last crossing search that set its word aside, for the unused slot it goes to.
+    Retry setAside;
+
+    // Candidates a retry has to test again, collected before they are put in visiting order.
+    struct Candidate {
+        std::int16_t word, letter, position, x, y, dir;
+    };
+    static constexpr int kCandidates = 1024;
+    std::array<Candidate, kCandidates> candidates{};
 };
+
+// The fit rules over derived cells, for a start (x, y) inside the zone and a word of 1..25
+// letters given as codes; `shape` is applyshape == 1.
+//
+// fitsOver answers whether checkfit would set `check` to 1, read off the masks of the
+// word's line and the two lines beside it. The word fits exactly when: its run lies in the
+// zone (and in the shape), the cells before its start and after its end are empty, no two
+// lettered cells follow each other along the run, every empty cell of the run has no
+// letter beside it, and every lettered cell of the run holds the word's letter there (a
+// crossing). Each rule of checkfit refuses one of these, and a position that meets them
+// all passes every rule.
+inline bool fitsOver(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n, bool shape) {
+    int start = 0;
+    std::uint32_t line = 0, beside = 0, shapeLine = 0;
+    if (dir == 1) {
+        if (y + n - 1 > c.rows)
+            return false;
+        start = y;
+        line = c.colLetters[static_cast<std::size_t>(x)];
+        beside = c.colLetters[static_cast<std::size_t>(x - 1)] | c.colLetters[static_cast<std::size_t>(x + 1)];
+        shapeLine = c.colShape[static_cast<std::size_t>(x)];
+    } else {
+        if (x + n - 1 > c.columns)
+            return false;
+        start = x;
+        line = c.rowLetters[static_cast<std::size_t>(y)];
+        beside = c.rowLetters[static_cast<std::size_t>(y - 1)] | c.rowLetters[static_cast<std::size_t>(y + 1)];
+        shapeLine = c.rowShape[static_cast<std::size_t>(y)];
+    }
+    const std::uint32_t run = ((1u << n) - 1u) << start;
+    if (shape && (shapeLine & run) != run)
+        return false;
+    if (line & ((1u << (start - 1)) | (1u << (start + n))))
+        return false;
+    const std::uint32_t crossings = line & run;
+    if (crossings & (crossings >> 1))
+        return false;
+    if (beside & run & ~line)
+        return false;
+    for (std::uint32_t m = crossings; m != 0; m &= m - 1) {
+        const int at = std::countr_zero(m);
+        const std::uint32_t cell = dir == 1 ? c.at(x, at) : c.at(at, y);
+        if (cell != codes[at - start])
+            return false;
+    }
+    return true;
+}
+
+// refusalOver follows checkfit rule by rule, in its order, over the cell codes: the code of
+// the first rule that refuses (0 for the shape), or -1 when the word fits.
+inline int refusalOver(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n, bool shape) {
+    const int columns = c.columns, rows = c.rows;
+    if (dir == 1 ? y + n - 1 > rows : x + n - 1 > columns)
+        return dir == 1 ? 1 : 2;
+    if (shape) {
+        for (int p = 0; p < n; ++p) {
+            const bool in = dir == 1 ? (c.colShape[static_cast<std::size_t>(x)] >> (y + p)) & 1u
+                                     : (c.rowShape[static_cast<std::size_t>(y)] >> (x + p)) & 1u;
+            if (!in)
+                return 0;
+        }
+    }
+    const bool firstCrossing = c.at(x, y) == codes[0];
+    if (dir == 1) {
+        if (y > 1 && c.at(x, y - 1) != 0)
+            return 3;
+        if (x > 1 && c.at(x - 1, y) != 0 && !firstCrossing)
+            return 4;
+        if (x < columns && c.at(x + 1, y) != 0 && !firstCrossing)
+            return 5;
+    } else {
+        if (x > 1 && c.at(x - 1, y) != 0)
+            return 6;
+        if (y > 1 && c.at(x, y - 1) != 0 && !firstCrossing)
+            return 7;
+        if (y < rows && c.at(x, y + 1) != 0 && !firstCrossing)
+            return 8;
+    }
+    for (int p = 1; p <= n; ++p) {
+        const int cx = dir == 1 ? x : x + p - 1;
+        const int cy = dir == 1 ? y + p - 1 : y;
+        const std::uint32_t cell = c.at(cx, cy);
+        const bool crossing = cell == codes[p - 1];
+        if (p >= 2) {
+            if (dir == 2) {
+                if (cy > 1 && c.at(cx, cy - 1) != 0 && !crossing)
+                    return 9;
+                if (cy < rows && c.at(cx, cy + 1) != 0 && !crossing)
+                    return 10;
+            } else {
+                if (cx > 1 && c.at(cx - 1, cy) != 0 && !crossing)
+                    return 11;
+                if (cx < columns && c.at(cx + 1, cy) != 0 && !crossing)
+                    return 12;
+            }
+        }
+        if (crossing) {
+            if (dir == 1 ? cy < rows && c.at(cx, cy + 1) != 0 : cx < columns && c.at(cx + 1, cy) != 0)
+                return dir == 1 ? 13 : 14;
+        } else if (cell != 0) {
+            return 15;
+        }
+    }
+    const int ex = dir == 1 ? x : x + n;
+    const int ey = dir == 1 ? y + n : y;
+    if (ex >= 1 && ex <= columns && ey >= 1 && ey <= rows && c.at(ex, ey) != 0)
+        return 16;
+    return -1;
+}
 
 } // namespace qv

@@ -652,10 +652,12 @@ void Globals::indexWord(SearchCache& c, int k) {
     SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
     pw.length = len;
     pw.signature = 0;
+    pw.positions.fill(0);
     for (int r = 0; r < len; ++r) {
         const char16_t u = static_cast<char16_t>(lettercode::ofUnit(w.at(r).unicode()) & 0xFFFFu);
         pw.units[static_cast<std::size_t>(r)] = u;
         pw.signature |= std::uint64_t{1} << (u & 63u);
+        pw.positions[u & 63u] |= 1u << r;
     }
     pw.x = listx(k);
     pw.y = listy(k);
@@ -753,6 +755,22 @@ void forEachWord(const SearchCache::WordSet& set, int upTo, Visit visit) {
         }
     }
 }
+// Bit r - 1: position r of placed word `pw` may take a crossing. A position whose cell holds
+// a letter with another beside it, along the line the crossing word would run, cannot.
+std::uint32_t crossable(const SearchCache& c, const SearchCache::PlacedWord& pw) {
+    if (pw.down) {
+        if (pw.x < 1 || pw.x > c.columns || pw.y < 1 || pw.y > c.rows)
+            return ~0u;
+        const std::size_t x = static_cast<std::size_t>(pw.x);
+        const std::uint32_t blocked = (c.colLetters[x - 1] | c.colLetters[x + 1]) & c.colLetters[x];
+        return ~(blocked >> pw.y);
+    }
+    if (pw.y < 1 || pw.y > c.rows || pw.x < 1 || pw.x > c.columns)
+        return ~0u;
+    const std::size_t y = static_cast<std::size_t>(pw.y);
+    const std::uint32_t blocked = (c.rowLetters[y - 1] | c.rowLetters[y + 1]) & c.rowLetters[y];
+    return ~(blocked >> pw.x);
+}
 } // namespace
 
 // Visits the candidates in the order of the table searches: placed words newest first; for
@@ -822,30 +840,29 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
         return CrossingSearch::Found;
     };
 
-    // The words not searched before, every candidate.
+    // The words not searched before, every candidate. A crossing cell with a letter beside
+    // it along the new word's direction cannot take a crossing: that letter would stand
+    // next to the crossing in the run, or just before or after the word.
     for (int k = c.indexedWords; k > searched; --k) {
         const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
         if ((pw.signature & signature) == 0)
             continue;
+        const std::uint32_t open = crossable(c, pw);
         const int dir = pw.down ? 2 : 1;
         for (int i = 0; i < n; ++i) {
             if ((pw.signature & bits[static_cast<std::size_t>(i)]) == 0)
                 continue;
             const char16_t u = static_cast<char16_t>(codes[static_cast<std::size_t>(i)] & 0xFFFFu);
-            for (int r = 1; r <= pw.length; ++r) {
+            for (std::uint32_t at = pw.positions[u & 63u] & open; at != 0; at &= at - 1) {
+                const int r = std::countr_zero(at) + 1;
                 if (pw.units[static_cast<std::size_t>(r - 1)] != u)
                     continue;
                 const int x = pw.down ? pw.x - i : pw.x + (r - 1);
                 const int y = pw.down ? pw.y + (r - 1) : pw.y - i;
-                lastDir = dir;
                 if (x < 1 || x > xzone || y < 1 || y > yzone)
                     continue;
                 if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
                     continue;
-                inZone = true;
-                zoneX = x;
-                zoneY = y;
-                zoneDir = dir;
                 if (fits(x, y, dir))
                     return fitted(k, i, r, x, y);
             }
@@ -913,13 +930,46 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
         }
         // Those words come last in the visiting order: when they gave candidates, the last
         // of them is still the last one visited.
-        if (memo->lastDir != 0)
-            lastDir = memo->lastDir;
-        if (memo->inZone) {
-            inZone = true;
-            zoneX = memo->x;
-            zoneY = memo->y;
-            zoneDir = memo->dir;
+        lastDir = memo->lastDir;
+        inZone = memo->inZone;
+        zoneX = memo->x;
+        zoneY = memo->y;
+        zoneDir = memo->dir;
+    }
+    // Else the last candidates are among the words just searched: the oldest of them with a
+    // candidate gives the last one visited, and the first in the zone met walking back.
+    if (lastDir == 0 || !inZone) {
+        bool haveDir = lastDir != 0;
+        for (int k = searched + 1; k <= c.indexedWords && !inZone; ++k) {
+            const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
+            if ((pw.signature & signature) == 0)
+                continue;
+            const int dir = pw.down ? 2 : 1;
+            for (int i = n - 1; i >= 0 && !inZone; --i) {
+                if ((pw.signature & bits[static_cast<std::size_t>(i)]) == 0)
+                    continue;
+                const char16_t u = static_cast<char16_t>(codes[static_cast<std::size_t>(i)] & 0xFFFFu);
+                for (std::uint32_t at = pw.positions[u & 63u]; at != 0 && !inZone;) {
+                    const int r = 32 - std::countl_zero(at);
+                    at &= ~(1u << (r - 1));
+                    if (pw.units[static_cast<std::size_t>(r - 1)] != u)
+                        continue;
+                    if (!haveDir) {
+                        lastDir = dir;
+                        haveDir = true;
+                    }
+                    const int x = pw.down ? pw.x - i : pw.x + (r - 1);
+                    const int y = pw.down ? pw.y + (r - 1) : pw.y - i;
+                    if (x < 1 || x > xzone || y < 1 || y > yzone)
+                        continue;
+                    if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
+                        continue;
+                    inZone = true;
+                    zoneX = x;
+                    zoneY = y;
+                    zoneDir = dir;
+                }
+            }
         }
     }
 

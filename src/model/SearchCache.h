@@ -61,12 +61,15 @@ struct SearchCache {
     std::uint32_t at(int x, int y) const { return cell[static_cast<std::size_t>(y * (kColumns + 2) + x)]; }
 
     // The placed words as the searches read them: folded units, a signature with bit
-    // (unit mod 64) set for each unit, and where the word stands. Entries 1..indexedWords
+    // (unit mod 64) set for each unit, the positions of each unit mod 64, and where the
+    // word stands. Entries 1..indexedWords
     // follow `list`, `listx`, `listy` and `listd`.
     static constexpr int kWordUnits = 32;
     struct PlacedWord {
         std::array<char16_t, kWordUnits> units{};
         std::uint64_t signature = 0;
+        // Bit r - 1 of positions[b]: unit r of the word has (unit mod 64) == b.
+        std::array<std::uint32_t, 64> positions{};
         int length = 0, x = 0, y = 0;
         bool down = false;
     };

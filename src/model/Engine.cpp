@@ -797,11 +797,25 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
     std::array<std::uint32_t, SearchCache::kLongestWord> codes{};
     std::array<std::uint64_t, SearchCache::kLongestWord> bits{};
     std::uint64_t signature = 0;
+    // Bit i of letters[b]: letter i + 1 of the word has (unit mod 64) == b.
+    std::array<std::uint32_t, 64> letters{};
     for (int i = 0; i < n; ++i) {
         codes[static_cast<std::size_t>(i)] = lettercode::ofUnit(currword.at(i).unicode());
         bits[static_cast<std::size_t>(i)] = std::uint64_t{1} << (codes[static_cast<std::size_t>(i)] & 63u);
         signature |= bits[static_cast<std::size_t>(i)];
+        letters[codes[static_cast<std::size_t>(i)] & 63u] |= 1u << i;
     }
+    // The letters of the word equal to `u` among letters first..last (counted from 0).
+    auto lettersEqual = [&](char16_t u, int first, int last) {
+        if (first < 0)
+            first = 0;
+        if (last > n - 1)
+            last = n - 1;
+        if (first > last)
+            return 0u;
+        const std::uint32_t range = (last == 31 ? ~0u : (1u << (last + 1)) - 1u) & ~((1u << first) - 1u);
+        return letters[u & 63u] & range;
+    };
     const bool shape = shapeStart && applyshape == 1;
 
     // A retry slot names the word's record; any other search may leave one for the slot
@@ -886,14 +900,15 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
         for (std::uint32_t t = since + 1; t <= c.clock && !overflow; ++t) {
             const int qx = c.gained[t].x, qy = c.gained[t].y;
             // Across runs along row qy, crossing a Down word there.
+            // (The run from x = pw.x - i holds qx when pw.x - qx <= i <= pw.x - qx + n - 1.)
             forEachWord(c.downOnRow[static_cast<std::size_t>(qy)], searched, [&](int k) {
                 const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
                 const int r = qy - pw.y + 1;
                 const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
-                for (int i = 0; i < n; ++i) {
-                    const int x = pw.x - i;
-                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u && x <= qx && qx <= x + n - 1)
-                        add(k, i, r, x, qy, 2);
+                for (std::uint32_t m = lettersEqual(u, pw.x - qx, pw.x - qx + n - 1); m != 0; m &= m - 1) {
+                    const int i = std::countr_zero(m);
+                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u)
+                        add(k, i, r, pw.x - i, qy, 2);
                 }
             });
             // Down runs along column qx, crossing an Across word there.
@@ -901,10 +916,10 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
                 const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
                 const int r = qx - pw.x + 1;
                 const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
-                for (int i = 0; i < n; ++i) {
-                    const int y = pw.y - i;
-                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u && y <= qy && qy <= y + n - 1)
-                        add(k, i, r, qx, y, 1);
+                for (std::uint32_t m = lettersEqual(u, pw.y - qy, pw.y - qy + n - 1); m != 0; m &= m - 1) {
+                    const int i = std::countr_zero(m);
+                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u)
+                        add(k, i, r, qx, pw.y - i, 1);
                 }
             });
         }

@@ -600,6 +600,10 @@ bool Globals::cacheStillHolds(SearchCache& c) {
         const QString& w = list(k);
         if (w.size() != pw.length || listx(k) != pw.x || listy(k) != pw.y || (listd(k) == 1) != pw.down)
             return false;
+        if (std::equal(w.cbegin(), w.cend(), pw.text.cbegin(),
+                       [](QChar a, char16_t b) { return a.unicode() == b; }))
+            continue;
+        // The same word in another case searches the same.
         for (int r = 0; r < pw.length; ++r)
             if ((lettercode::ofUnit(w.at(r).unicode()) & 0xFFFFu) != pw.units[static_cast<std::size_t>(r)])
                 return false;
@@ -607,15 +611,23 @@ bool Globals::cacheStillHolds(SearchCache& c) {
     std::array<SearchCache::Cell, SearchCache::kColumns * SearchCache::kRows> gained{};
     int count = 0;
     for (int x = 1; x <= xzone; ++x) {
+        const std::uint32_t known = c.colLetters[static_cast<std::size_t>(x)];
+        const std::uint32_t shapeCells = c.colShape[static_cast<std::size_t>(x)];
         for (int y = 1; y <= yzone; ++y) {
-            if (c.shape && (grid(x, y) == 2) != (((c.rowShape[static_cast<std::size_t>(y)] >> x) & 1u) != 0))
+            if (c.shape && (grid(x, y) == 2) != (((shapeCells >> y) & 1u) != 0))
                 return false;
-            const std::uint32_t code = lettercode::ofCell(letter(x, y));
+            const QString& cell = letter(x, y);
+            if (cell.isEmpty()) {
+                if ((known >> y) & 1u)
+                    return false; // a letter taken away
+                continue;
+            }
+            const std::uint32_t code = lettercode::ofCell(cell);
             const std::uint32_t was = c.at(x, y);
             if (code == was)
                 continue;
             if (was != 0)
-                return false;
+                return false; // a letter changed
             gained[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
         }
     }
@@ -655,6 +667,7 @@ void Globals::indexWord(SearchCache& c, int k) {
     pw.positions.fill(0);
     for (int r = 0; r < len; ++r) {
         const char16_t u = static_cast<char16_t>(lettercode::ofUnit(w.at(r).unicode()) & 0xFFFFu);
+        pw.text[static_cast<std::size_t>(r)] = w.at(r).unicode();
         pw.units[static_cast<std::size_t>(r)] = u;
         pw.signature |= std::uint64_t{1} << (u & 63u);
         pw.positions[u & 63u] |= 1u << r;
@@ -863,9 +876,12 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
             continue;
         const std::uint32_t open = crossable(c, pw);
         const int dir = pw.down ? 2 : 1;
-        for (int i = 0; i < n; ++i) {
-            if ((pw.signature & bits[static_cast<std::size_t>(i)]) == 0)
-                continue;
+        // The letters of the word whose unit mod 64 occurs in the placed word, in order.
+        std::uint32_t sharing = 0;
+        for (std::uint64_t common = pw.signature & signature; common != 0; common &= common - 1)
+            sharing |= letters[static_cast<std::size_t>(std::countr_zero(common))];
+        for (; sharing != 0; sharing &= sharing - 1) {
+            const int i = std::countr_zero(sharing);
             const char16_t u = static_cast<char16_t>(codes[static_cast<std::size_t>(i)] & 0xFFFFu);
             for (std::uint32_t at = pw.positions[u & 63u] & open; at != 0; at &= at - 1) {
                 const int r = std::countr_zero(at) + 1;

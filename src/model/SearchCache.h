@@ -57,8 +57,9 @@ struct SearchCache {
     std::array<std::uint32_t, kRows + 2> rowShape{};
     std::array<std::uint32_t, kColumns + 2> colShape{};
 
-    std::uint32_t& at(int x, int y) { return cell[static_cast<std::size_t>(y * (kColumns + 2) + x)]; }
-    std::uint32_t at(int x, int y) const { return cell[static_cast<std::size_t>(y * (kColumns + 2) + x)]; }
+    // Stored column by column, as the cell arrays are.
+    std::uint32_t& at(int x, int y) { return cell[static_cast<std::size_t>(x * (kRows + 2) + y)]; }
+    std::uint32_t at(int x, int y) const { return cell[static_cast<std::size_t>(x * (kRows + 2) + y)]; }
 
     // The placed words as the searches read them: folded units, a signature with bit
     // (unit mod 64) set for each unit, the positions of each unit mod 64, and where the
@@ -66,6 +67,7 @@ struct SearchCache {
     // follow `list`, `listx`, `listy` and `listd`.
     static constexpr int kWordUnits = 32;
     struct PlacedWord {
+        std::array<char16_t, kWordUnits> text{};   // the units of `list` as they stand
         std::array<char16_t, kWordUnits> units{};
         std::uint64_t signature = 0;
         // Bit r - 1 of positions[b]: unit r of the word has (unit mod 64) == b.

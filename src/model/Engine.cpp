@@ -611,25 +611,28 @@ bool Globals::cacheStillHolds(SearchCache& c) {
     std::array<SearchCache::Cell, SearchCache::kColumns * SearchCache::kRows> gained{};
     int count = 0;
     for (int x = 1; x <= xzone; ++x) {
-        const std::uint32_t known = c.colLetters[static_cast<std::size_t>(x)];
-        const std::uint32_t shapeCells = c.colShape[static_cast<std::size_t>(x)];
-        for (int y = 1; y <= yzone; ++y) {
-            if (c.shape && (grid(x, y) == 2) != (((shapeCells >> y) & 1u) != 0))
+        const std::size_t column = static_cast<std::size_t>(x);
+        if (c.shape) {
+            std::uint32_t shapeCells = 0;
+            for (int y = 1; y <= yzone; ++y)
+                shapeCells |= static_cast<std::uint32_t>(grid(x, y) == 2) << y;
+            if (shapeCells != c.colShape[column])
                 return false;
-            const QString& cell = letter(x, y);
-            if (cell.isEmpty()) {
-                if ((known >> y) & 1u)
-                    return false; // a letter taken away
-                continue;
-            }
-            const std::uint32_t code = lettercode::ofCell(cell);
-            const std::uint32_t was = c.at(x, y);
-            if (code == was)
-                continue;
-            if (was != 0)
-                return false; // a letter changed
-            gained[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
         }
+        std::uint32_t lettered = 0;
+        for (int y = 1; y <= yzone; ++y)
+            lettered |= static_cast<std::uint32_t>(!letter(x, y).isEmpty()) << y;
+        const std::uint32_t known = c.colLetters[column];
+        if (known & ~lettered)
+            return false; // a letter taken away
+        for (std::uint32_t m = known; m != 0; m &= m - 1) {
+            const int y = std::countr_zero(m);
+            if (lettercode::ofCell(letter(x, y)) != c.at(x, y))
+                return false; // a letter changed
+        }
+        for (std::uint32_t m = lettered & ~known; m != 0; m &= m - 1)
+            gained[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(x),
+                                                         static_cast<std::uint8_t>(std::countr_zero(m))};
     }
     for (int i = 0; i < count; ++i) {
         const int x = gained[static_cast<std::size_t>(i)].x, y = gained[static_cast<std::size_t>(i)].y;
@@ -1017,7 +1020,8 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
     if (lastDir != 0)
         pdir = lastDir;
     if (memo) {
-        memo->word = currword;
+        if (!resume)
+            memo->word = currword;
         memo->epoch = c.epoch;
         memo->time = c.clock;
         memo->words = c.indexedWords;

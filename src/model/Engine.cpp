@@ -547,7 +547,7 @@ void Globals::deleteunused() {
 }
 
 // ---------------------------------------------------------------------------------------
-// What the crossing searches derive while a routine runs
+// What the crossing searches derive from the tables
 
 Globals::SearchScope::SearchScope(Globals& g) : g_(g) {
     if (g_.searchDepth_++ == 0 && g_.cache_)
@@ -690,8 +690,10 @@ void Globals::indexWord(SearchCache& c, int k) {
     c.indexedWords = k;
 }
 
+// The engine's own writes. Until a routine has compared the cache with the tables, they are
+// left to that comparison, which takes them in with any others.
 void Globals::cacheCell(int x, int y) {
-    if (searchDepth_ == 0 || !cache_ || !cache_->derived || !cache_->usable)
+    if (searchDepth_ == 0 || !cache_ || !cache_->derived || cache_->recheck || !cache_->usable)
         return;
     SearchCache& c = *cache_;
     if (x < 1 || x > c.columns || y < 1 || y > c.rows)
@@ -716,7 +718,7 @@ void Globals::cacheCell(int x, int y) {
 
 // Called once the new entry `totalwords` holds its word.
 void Globals::cachePlacedAppended() {
-    if (searchDepth_ == 0 || !cache_ || !cache_->derived)
+    if (searchDepth_ == 0 || !cache_ || !cache_->derived || cache_->recheck)
         return;
     SearchCache& c = *cache_;
     if (c.usable && c.indexUsable && c.indexedWords == totalwords - 1 && totalwords <= WordTable<QString>::upper())

@@ -420,9 +420,10 @@ private:
 
     PuzzleObserver* observer_ = nullptr;
 
-    // --- What the crossing searches derive while an engine routine runs ----------------
-    // Each routine that places, removes or searches opens a scope; the outermost one makes
-    // the derived cache stale, so it is taken afresh from the tables when first needed.
+    // --- What the crossing searches derive from the tables ------------------------------
+    // Each placement routine opens a scope. When the outermost one starts, the derived
+    // cache is compared with the tables before its first use and derived anew unless it
+    // still describes them; inside the scope the routine's own writes keep it in step.
     class SearchScope {
     public:
         explicit SearchScope(Globals& g);

@@ -30,12 +30,13 @@ inline std::uint32_t ofCell(const QString& text) {
 }
 } // namespace lettercode
 
-// What the crossing searches derive from the shared state while one engine routine runs:
-// the letter cells as codes with a bit mask of the lettered cells of every row and column,
-// the shape cells as masks, and the placed words' letters as codes. It is
-// derived afresh from `letter`, `grid` and `list` when the routine starts (or after the
-// routine cleared the grid) and follows the routine's own writes, so it never outlives the
-// state it was taken from. Allocated once, on the first search; nothing in it grows.
+// What the crossing searches derive from the shared state: the letter cells as codes with a
+// bit mask of the lettered cells of every row and column, the shape cells as masks, and the
+// placed words' letters as codes. `letter`, `grid` and the placed-word tables stay the
+// record: when a placement routine starts, the cache is compared with them and derived
+// anew unless nothing it knows has changed (letters and words only added); while the
+// routine runs, its own writes are passed on. Allocated once, on the first search; nothing
+// in it grows.
 struct SearchCache {
     static constexpr int kColumns = 25;
     static constexpr int kRows = 20;

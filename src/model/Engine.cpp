@@ -793,10 +793,10 @@ std::uint32_t crossable(const SearchCache& c, const SearchCache::PlacedWord& pw)
 
 // Visits the candidates in the order of the table searches: placed words newest first; for
 // each, the letters of `currword` in order; for each letter, its occurrences in the placed
-// word from left to right. A candidate the derived fit test refuses is passed over; one it
-// accepts is confirmed by checkfit itself. When nothing fits, the last candidate inside the
-// zone is given to checkfit, so `section` names its refusal as after a full visit, and
-// `pdir` is the direction of the last candidate visited.
+// word from left to right. A candidate the fit rules over the derived cells refuse is
+// passed over; one they accept is confirmed by checkfit itself. When nothing fits, `section`
+// gets the refusal of the last candidate inside the zone and `pdir` the direction of the
+// last candidate visited, as after a visit that gave every candidate to checkfit.
 //
 // A retry of an unused word whose last search (in the same epoch) found nothing visits the
 // words placed since in full; of the words searched then, it tests only the candidates

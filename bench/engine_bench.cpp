@@ -75,6 +75,11 @@ void report(benchmark::State& s, const Globals& g) {
     s.counters["words"] = g.wcnt;
     s.counters["placed"] = g.totalwords;
     s.counters["unused"] = g.ucnt;
+    // Time per word of the list (every word is tried) and per word that ends in the grid,
+    // from the same run.
+    const auto perWord = benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert;
+    s.counters["time/word tried"] = benchmark::Counter(g.wcnt, perWord);
+    s.counters["time/word placed"] = benchmark::Counter(g.totalwords, perWord);
 }
 
 // The 200 words typed one after another: each goes through Setwords into a 25 x 20 grid.

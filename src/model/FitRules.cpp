@@ -1,6 +1,10 @@
 #include "model/Globals.h"
 
+#include "model/SearchCache.h"
+
 #include <QStringView>
+
+#include <bit>
 
 namespace qv {
 
@@ -105,6 +109,30 @@ void Globals::checkfit(int x, int y) {
         return refuse(16);
 
     check = 1;
+}
+
+// The cells of the zone as codes and masks; cells beyond the zone stay empty, as the fit
+// rules never read them.
+void Globals::deriveCells(SearchCache& c) {
+    c.cell.fill(0);
+    c.rowLetters.fill(0);
+    c.colLetters.fill(0);
+    c.rowShape.fill(0);
+    c.colShape.fill(0);
+    for (int y = 1; y <= yzone; ++y) {
+        for (int x = 1; x <= xzone; ++x) {
+            const std::uint32_t code = lettercode::ofCell(letter(x, y));
+            c.at(x, y) = code;
+            if (code != 0) {
+                c.rowLetters[static_cast<std::size_t>(y)] |= 1u << x;
+                c.colLetters[static_cast<std::size_t>(x)] |= 1u << y;
+            }
+            if (grid(x, y) == 2) {
+                c.rowShape[static_cast<std::size_t>(y)] |= 1u << x;
+                c.colShape[static_cast<std::size_t>(x)] |= 1u << y;
+            }
+        }
+    }
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "model/Globals.h"
 
+#include "model/SearchCache.h"
+
 #include <memory>
 
 namespace qv {
@@ -24,6 +26,8 @@ Globals::Globals() {
     ColourPit.setAll(QColor(Qt::black));
     Colourit.setAll(QColor(Qt::black));
 }
+
+Globals::~Globals() = default;
 
 void Globals::applyStartValues() {
     xzone = 25;
@@ -104,6 +108,7 @@ void Globals::ClearWords() {
     }
     observer().clearUnusedRows();
     relocated_.valid = false;
+    cacheCleared();
 }
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ struct sqlite3;
 namespace qv {
 
 class ADictionary;
+struct SearchCache;
 
 // Cell arrays are indexed (column, row): columns 1..xzone (at most 25), rows 1..yzone (at
 // most 20); row 0 and column 0 exist but are not used.
@@ -39,6 +41,9 @@ using WordTable = Array1<T, 200>;
 class Globals {
 public:
     Globals();
+    ~Globals();
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
 
     // Sets the values the main window gives the state when it opens: a 25 by 20 grid,
     // puzzle kind 1, upper case, random placement order, the fonts and the print defaults
@@ -455,6 +460,53 @@ private:
     void rebuildFinish(bool second);
 
     PuzzleObserver* observer_ = nullptr;
+
+    // --- What the crossing searches derive from the tables ------------------------------
+    // Each placement routine opens a scope. When the outermost one starts, the derived
+    // cache is compared with the tables before its first use and derived anew unless it
+    // still describes them; inside the scope the routine's own writes keep it in step.
+    class SearchScope {
+    public:
+        explicit SearchScope(Globals& g);
+        ~SearchScope();
+        SearchScope(const SearchScope&) = delete;
+        SearchScope& operator=(const SearchScope&) = delete;
+
+    private:
+        Globals& g_;
+    };
+    // The derived cache when the state allows it (zone inside the cell arrays, placed words
+    // within the tables), else nullptr: the searches then work on the tables directly.
+    SearchCache* searchCache();
+    void deriveCells(SearchCache& c);
+    void deriveIndex(SearchCache& c);
+    void indexWord(SearchCache& c, int k);
+    // The engine's own changes, passed on to a derived cache.
+    void cacheCell(int x, int y);
+    void cachePlacedAppended();
+    void cachePlacedRemoved(int index);
+    void cacheCleared();
+    void cacheUnusedTakenOff(int slot);
+    void cacheSetAside();
+    // Whether the derived cache still describes the tables, letters only added since: then
+    // it takes the new letters and words in and keeps its epoch; else it is derived anew.
+    bool cacheStillHolds(SearchCache& c);
+    // The crossing search shared by Searchwords, Searchwords2 and the retry of unused words:
+    // the first candidate that fits, newest placed word first, the word's letters in order,
+    // each letter's occurrences from left to right. `shapeStart` adds Searchwords2's test
+    // of the start cell; `retrySlot` (the unused word's slot, 0 for none) lets a retry pass
+    // over what cannot have changed since the word's last search. Leaves `pdir`, `check`
+    // and `section` as visiting every candidate with checkfit would. Unavailable when the
+    // cache does not cover the state or the word (empty or longer than any grid): the
+    // caller then searches the tables itself.
+    struct Crossing {
+        int word = 0, letter = 0, position = 0, x = 0, y = 0;
+    };
+    enum class CrossingSearch { Unavailable, NoneFits, Found };
+    CrossingSearch findCrossing(bool shapeStart, Crossing& found, int retrySlot = 0);
+
+    std::unique_ptr<SearchCache> cache_;
+    int searchDepth_ = 0;
 
     // Where the last word stood before the removal step of Relocate took it out, so that a
     // relocation that finds nowhere else can put it back.

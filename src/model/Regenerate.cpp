@@ -47,13 +47,24 @@ void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
 }
 
 void Globals::Searchwords2() {
+    SearchScope scope(*this);
     try {
         const QStringView word(currword);
         const int L = static_cast<int>(word.size());
         check = 1;
         int x = 0, y = 0;
         bool found = false;
-        for (int n = totalwords; n >= 1 && !found; --n) {
+        Crossing crossing;
+        const CrossingSearch quick = findCrossing(true, crossing);
+        if (quick == CrossingSearch::Found) {
+            x = crossing.x;
+            y = crossing.y;
+            reolet = crossing.position + 1;
+            renlet = crossing.letter;
+            relnum = crossing.word;
+            found = true;
+        }
+        for (int n = quick == CrossingSearch::Unavailable ? totalwords : 0; n >= 1 && !found; --n) {
             const QString& placed = list(n);
             const int placedLen = static_cast<int>(placed.size());
             int k = 1;
@@ -143,6 +154,7 @@ void Globals::rebuildFinish(bool second) {
 // One pass over the word list, from cleared tables. `second` selects resetwords2's crossing
 // search, first-word shape test and final steps.
 void Globals::rebuildPass(bool second) {
+    SearchScope scope(*this);
     observer().showWaitCursor();
     try {
         ClearWords();

@@ -33,8 +33,10 @@ void Globals::clearPlacedCells(int index) {
             else if (y == yzone)
                 empty = letter(x, yzone - 1).isEmpty();
         }
-        if (empty)
+        if (empty) {
             letter(x, y).clear();
+            cacheCell(x, y);
+        }
         if (d == 1)
             ++y;
         else if (d == 2)
@@ -62,6 +64,7 @@ void Globals::moveold(int index) {
             break;
         }
     }
+    cachePlacedRemoved(index);
     list(index).clear();
     clist(index).clear();
     listd(index) = 0;
@@ -88,6 +91,7 @@ void Globals::removeold(int index) {
     relocated_.d = listd(index);
     clearPlacedCells(index);
     observer().showWaitCursor();
+    cachePlacedRemoved(index);
     list(index).clear();
     listd(index) = 0;
     listx(index) = 0;
@@ -184,6 +188,7 @@ void Globals::relosearch2() {
     listx(totalwords) = x;
     listy(totalwords) = y;
     list(totalwords) = cased(currword);
+    cachePlacedAppended();
     observer().appendPlacedRow(list(totalwords));
     observer().repaintGridLater();
     observer().focusWordEntry();

@@ -106,7 +106,7 @@ void CurrentWnd::Event_Open() {
         OpenButton->setEnabled(false);
     StaticText1->setText(wordSourcePrompt(g.worksheet));
     // Enabled once the dictionary search window exists.
-    DictionaryButton->setEnabled(bool(dictionarySearchWindow()));
+    DictionaryButton->setEnabled(true);
 }
 
 void CurrentWnd::CurrentButton_Action() {
@@ -141,13 +141,12 @@ void CurrentWnd::OpenButton_Action() {
 }
 
 void CurrentWnd::DictionaryButton_Action() {
-    const std::function<void()> search = dictionarySearchWindow();
+    QWidget* mainWindow = parentWidget();
     close();
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
-    if (search)
-        search();
+    openDictionarySearch(mainWindow);
 }
 
 void CurrentWnd::CancelButton_Action() {

@@ -1,5 +1,6 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
+#include "dictionary/ui/DictionaryHostForWindow.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
@@ -52,9 +53,6 @@ void openKindOptions(int kind, QWidget* mainWindow) {
         open(mainWindow);
 }
 
-std::function<void()> dictionarySearchWindow() {
-    // The dictionary search window is not part of the program yet.
-    return {};
-}
+void openDictionarySearch(QWidget* mainWindow) { showDictionarySearch(mainWindow); }
 
 } // namespace qv

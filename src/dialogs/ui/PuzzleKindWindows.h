@@ -18,8 +18,8 @@ bool kindAvailable(int kind);
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
 void openKindOptions(int kind, QWidget* mainWindow);
 
-// The dictionary search window, shown modally by the word source window's Dictionary
-// button; empty (and the button disabled) until that window exists.
-std::function<void()> dictionarySearchWindow();
+// The dictionary search window, shown modally on the main window by the word source window's
+// Dictionary button.
+void openDictionarySearch(QWidget* mainWindow);
 
 } // namespace qv

@@ -55,11 +55,4 @@ void DictExtraWordsWnd::SaveDictList() {
     wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
 }
 
-void runAddWordsTool(QWidget* mainWindow, DictionaryHost& host) {
-    const int answer = MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(),
-                                     QString(), App::kCancel());
-    if (answer == 1)
-        DictExtraWordsWnd::showModal(mainWindow, host);
-}
-
 } // namespace qv

@@ -22,8 +22,4 @@ private:
     ~DictExtraWordsWnd() override;
 };
 
-// The Add Words tool: asks whether to go on (the crossword will be laid out again) and on
-// "Continue" opens the extra-words window modally.
-void runAddWordsTool(QWidget* mainWindow, DictionaryHost& host);
-
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
+#include "dictionary/ui/DictionaryHostForWindow.h"
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
@@ -59,6 +60,8 @@ void installSubsystems(Subsystems& s) {
         host.quit = [] { QApplication::closeAllWindows(); };
         PreferenceWnd::showModal(window, host);
     };
+    // The dictionary windows open modally on the main window.
+    s.listImport.showDictExtraWordsWnd = [](QWidget* window) { showExtraWords(window); };
     // Grid editing: the shape editor stands beside the main window; the size and manual
     // placement sheets hang on it and return at once.
     s.gridEditing.showSetSizeWnd = [](QWidget* window) { SetSizeWnd::showSheet(window); };

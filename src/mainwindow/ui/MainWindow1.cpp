@@ -494,7 +494,7 @@ void MainWindow1::Timer2_Action() {
 
 void MainWindow1::ExtraWordsBtn_Action() {
     if (subsystems().listImport.showDictExtraWordsWnd)
-        subsystems().listImport.showDictExtraWordsWnd();
+        subsystems().listImport.showDictExtraWordsWnd(this);
 }
 
 // ---------------------------------------------------------------------------------------

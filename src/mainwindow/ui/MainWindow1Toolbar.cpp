@@ -109,11 +109,11 @@ void MainWindow1::addToolbarCommands() {
     }));
     t.addDefault(toolCommand(
         "extrawords",
-        [] {
+        [this] {
             const int answer = MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(),
                                              QString(), App::kCancel());
             if (answer == 1)
-                call(hooks().listImport.showDictExtraWordsWnd);
+                hooks().listImport.showDictExtraWordsWnd(this);
             return true;
         },
         canAddWords));

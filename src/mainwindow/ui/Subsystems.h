@@ -93,7 +93,7 @@ struct Subsystems {
 
     // Extra words and list import.
     struct ListImport {
-        std::function<void()> showDictExtraWordsWnd;
+        std::function<void(QWidget* window)> showDictExtraWordsWnd;
         std::function<void()> showImportPreview;
     } listImport;
 

@@ -5,6 +5,7 @@
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/WordSource.h"
+#include "dictionary/ui/DictWnd.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
@@ -61,7 +62,7 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         EXPECT_EQ(c->size(), QSize(485, 151));
         EXPECT_EQ(c->CurrentButton->isEnabled(), r.useCurrent) << r.kind;
         EXPECT_EQ(c->OpenButton->isEnabled(), r.open) << r.kind;
-        EXPECT_FALSE(c->DictionaryButton->isEnabled()); // no dictionary search window yet
+        EXPECT_TRUE(c->DictionaryButton->isEnabled());
         EXPECT_TRUE(c->CancelButton->isEnabled());
         EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(r.kind)) << r.kind;
         const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
@@ -69,6 +70,32 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
             c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
         c->close();
     }
+}
+
+// Dictionary closes the window and opens the dictionary search on the main window, with the
+// words to come from the search rather than a file or the current crossword.
+TEST_F(CurrentWndTest, DictionaryOpensTheSearchWindowOnTheMainWindow) {
+    Globals& g = globals();
+    g.loadpuzzle = 1;
+    g.currentclueless = 1;
+    CurrentWnd* c = openFor(5);
+    ASSERT_TRUE(c);
+    bool shown = false;
+    QWidget* parent = nullptr;
+    whileShown([&] { c->DictionaryButton->click(); },
+               [&] {
+                   DictWnd* d = DictWnd::existing();
+                   shown = d && d->isVisible();
+                   if (d) {
+                       parent = d->parentWidget();
+                       d->CancelButton->click();
+                   }
+               });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(parent, static_cast<QWidget*>(w));
+    EXPECT_FALSE(CurrentWnd::existing());
+    EXPECT_EQ(g.loadpuzzle, 0);
+    EXPECT_EQ(g.currentclueless, 0);
 }
 
 TEST_F(CurrentWndTest, CancelReturnsToTheStandardCrosswordTheCloseBoxDoesNot) {

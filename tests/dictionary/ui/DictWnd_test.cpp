@@ -293,17 +293,10 @@ TEST_F(DictionaryWindows, OkTakesTheWordsAndCloses) {
     EXPECT_TRUE(host.log.contains(QStringLiteral("newfw")));
 }
 
-TEST_F(DictionaryWindows, TheAddWordsToolAsksFirst) {
-    alerts.answer(AlertButton::Alternate);
-    runAddWordsTool(nullptr, host);
-    EXPECT_FALSE(g.dictbuild);
-    ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary"));
-    EXPECT_EQ(alerts.shown[0].actionCaption, QStringLiteral("Continue"));
-    EXPECT_EQ(alerts.shown[0].alternateCaption, QStringLiteral("Cancel"));
-
+// The Add Words tool's question is the main window's (its command tests cover it); the
+// window it opens adds the found words to the list.
+TEST_F(DictionaryWindows, TheExtraWordsWindowAddsFoundWords) {
     addWords({QStringLiteral("DOG")}, {QStringLiteral("kept")});
-    alerts.answer(AlertButton::Action);
     bool shown = false;
     QTimer::singleShot(0, [&] {
         DictExtraWordsWnd* w = DictExtraWordsWnd::existing();
@@ -320,7 +313,7 @@ TEST_F(DictionaryWindows, TheAddWordsToolAsksFirst) {
         w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-found.png"));
         w->UseButton->click();
     });
-    runAddWordsTool(nullptr, host);
+    DictExtraWordsWnd::showModal(nullptr, host);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(DictExtraWordsWnd::existing());
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU"),

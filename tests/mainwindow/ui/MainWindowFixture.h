@@ -86,7 +86,7 @@ struct FakeSubsystems {
         s.gridEditing.showSetSizeWnd = [this](QWidget*) { record("showSetSizeWnd"); };
         s.gridEditing.showManualWnd = [this](QWidget*) { record("showManualWnd"); };
         s.gridEditing.showShapeWnd = [this](QWidget*) { record("showShapeWnd"); };
-        s.listImport.showDictExtraWordsWnd = rec("showDictExtraWordsWnd");
+        s.listImport.showDictExtraWordsWnd = [this](QWidget*) { record("showDictExtraWordsWnd"); };
         s.listImport.showImportPreview = rec("showImportPreview");
         s.preferences.LoadPrefs = rec("LoadPrefs");
         s.preferences.showPreferenceWnd = [this](QWidget*) { record("showPreferenceWnd"); };

@@ -1,0 +1,50 @@
+#include "dictionary/ui/DictionaryHostForWindow.h"
+
+#include "dialogs/ui/PuzzleKindWindows.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
+#include "dictionary/ui/DictWnd.h"
+#include "mainwindow/Window.h"
+#include "report/Instruct.h"
+
+#include <QWidget>
+
+namespace qv {
+
+void WindowDictionaryHost::newfw() { window_.newfw(); }
+
+void WindowDictionaryHost::Instruct() { qv::Instruct(); }
+
+void WindowDictionaryHost::setNohtmlselected(bool on) { window_.setNohtmlselected(on); }
+
+void WindowDictionaryHost::setNoexportselected(bool on) { window_.setNoexportselected(on); }
+
+void WindowDictionaryHost::setNographicselected(bool on) { window_.setNographicselected(on); }
+
+void WindowDictionaryHost::redrawMainWindow() {
+    window_.redrawGrid();
+    window_.repaintListLater(0);
+    window_.repaintListLater(1);
+    window_.repaintWindow();
+}
+
+void WindowDictionaryHost::showPrintOptions(int worksheet) {
+    openKindOptions(worksheet, dynamic_cast<QWidget*>(&window_));
+}
+
+void showDictionarySearch(QWidget* mainWindow) {
+    auto* window = dynamic_cast<Window*>(mainWindow);
+    if (!window)
+        return;
+    WindowDictionaryHost host(*window);
+    DictWnd::showModal(mainWindow, host);
+}
+
+void showExtraWords(QWidget* mainWindow) {
+    auto* window = dynamic_cast<Window*>(mainWindow);
+    if (!window)
+        return;
+    WindowDictionaryHost host(*window);
+    DictExtraWordsWnd::showModal(mainWindow, host);
+}
+
+} // namespace qv

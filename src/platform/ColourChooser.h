@@ -8,7 +8,7 @@
 namespace qv {
 
 // The system colour chooser behind one seam, like the file dialogs: the program installs
-// one built on QColorDialog; tests install a scripted one.
+// one built on QColorDialog, and anything without a screen keeps the headless one.
 class ColourChooser {
 public:
     virtual ~ColourChooser() = default;

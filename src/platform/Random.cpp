@@ -13,17 +13,6 @@ double SystemRandom::next() {
     return r >= 1.0 ? std::nextafter(1.0, 0.0) : r;
 }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {
-    if (values_.empty())
-        values_.push_back(0.0);
-}
-
-double ScriptedRandom::next() {
-    double v = values_[static_cast<size_t>(drawn_) % values_.size()];
-    ++drawn_;
-    return v;
-}
-
 namespace {
 std::unique_ptr<RandomSource>& slot() {
     static std::unique_ptr<RandomSource> source = std::make_unique<SystemRandom>();

@@ -28,18 +28,6 @@ private:
     std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
-// Replays a fixed list of values, cycling when it runs out.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<double> values);
-    double next() override;
-    int drawn() const { return drawn_; }
-
-private:
-    std::vector<double> values_;
-    int drawn_ = 0;
-};
-
 RandomSource& rng();
 // Replaces the process-wide source; passing nullptr restores a fresh system source.
 void setRandomSource(std::unique_ptr<RandomSource> source);

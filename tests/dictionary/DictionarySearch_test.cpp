@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "dictionary/ADictionary.h"
 #include "support/PuzzleFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <QSet>
 

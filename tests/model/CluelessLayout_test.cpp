@@ -1,4 +1,5 @@
 #include "support/PuzzleFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <stdexcept>
 

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "support/PuzzleFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

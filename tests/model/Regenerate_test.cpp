@@ -1,5 +1,6 @@
 #include "support/PuzzleFixture.h"
 #include "text/App.h"
+#include "support/ScriptedRandom.h"
 
 using namespace qv;
 

@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "support/RecordingObserver.h"
 #include "support/ScriptedAlerts.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "render/games/ScrambleCross.h"
 
 #include "support/PuzzleFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <algorithm>
 

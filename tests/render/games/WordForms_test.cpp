@@ -2,6 +2,7 @@
 
 #include "render/games/DrawnOrder.h"
 #include "render/games/GameFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <algorithm>
 #include <set>

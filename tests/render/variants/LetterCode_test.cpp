@@ -1,6 +1,7 @@
 #include "render/variants/LetterCode.h"
 
 #include "support/PuzzleFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 

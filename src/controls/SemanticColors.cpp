@@ -122,12 +122,12 @@ QColor unemphasizedSelectedContentBackgroundColor() {
     return lookup(QStringLiteral("unemphasizedSelectedContentBackgroundColor"));
 }
 
-void setColourLookupForTesting(ColourLookup lookup, std::function<QColor()> highlight) {
+void setColourLookup(ColourLookup lookup, std::function<QColor()> highlight) {
     lookupOverride() = std::move(lookup);
     highlightOverride() = std::move(highlight);
 }
 
-void setVersionForTesting(std::optional<OSVersionInfo> version) { versionOverride() = version; }
+void setVersionOverride(std::optional<OSVersionInfo> version) { versionOverride() = version; }
 
 } // namespace SemanticColors
 

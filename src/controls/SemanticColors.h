@@ -47,8 +47,8 @@ bool RespondsToSelector(const QString& selector);
 // Stand-ins for the system's colours by name (nullopt = not offered), the selection highlight,
 // and the version. Empty functions restore the system's.
 using ColourLookup = std::function<std::optional<QColor>(const QString& selector)>;
-void setColourLookupForTesting(ColourLookup lookup, std::function<QColor()> selectionHighlight = {});
-void setVersionForTesting(std::optional<OSVersionInfo> version);
+void setColourLookup(ColourLookup lookup, std::function<QColor()> selectionHighlight = {});
+void setVersionOverride(std::optional<OSVersionInfo> version);
 
 } // namespace SemanticColors
 

@@ -14,8 +14,8 @@ protected:
     void SetUp() override { saved_ = QGuiApplication::palette(); }
     void TearDown() override {
         QGuiApplication::setPalette(saved_);
-        sc::setColourLookupForTesting({});
-        sc::setVersionForTesting(std::nullopt);
+        sc::setColourLookup({});
+        sc::setVersionOverride(std::nullopt);
     }
     static QPalette palette(QColor window) {
         QPalette p;
@@ -61,7 +61,7 @@ TEST_F(SemanticColorsTest, DarkAppearanceFollowsTheWindowColour) {
 
 TEST_F(SemanticColorsTest, TheVersionWindowDecidesThreeColours) {
     int accentAsked = 0;
-    sc::setColourLookupForTesting(
+    sc::setColourLookup(
         [&](const QString& name) -> std::optional<QColor> {
             if (name == "controlAccentColor")
                 ++accentAsked;
@@ -80,7 +80,7 @@ TEST_F(SemanticColorsTest, TheVersionWindowDecidesThreeColours) {
         {11, 0, QColor(1, 2, 3), QColor(141, 141, 141), QColor(1, 2, 3)},
     };
     for (const Case& c : cases) {
-        sc::setVersionForTesting(sc::OSVersionInfo{c.major, c.minor, 0});
+        sc::setVersionOverride(sc::OSVersionInfo{c.major, c.minor, 0});
         accentAsked = 0;
         EXPECT_EQ(sc::controlAccentColor(), c.accent) << c.major << "." << c.minor;
         EXPECT_EQ(accentAsked > 0, c.accent != QColor(9, 8, 7)); // inside, the system is not asked
@@ -89,12 +89,12 @@ TEST_F(SemanticColorsTest, TheVersionWindowDecidesThreeColours) {
         EXPECT_EQ(sc::gridColor(), QColor(1, 2, 3));
     }
     // This system has no such version: it lies outside the window.
-    sc::setVersionForTesting(std::nullopt);
+    sc::setVersionOverride(std::nullopt);
     EXPECT_EQ(sc::MacMajorVersion(), 0);
 }
 
 TEST_F(SemanticColorsTest, AColourTheSystemDoesNotOfferIsPureRed) {
-    sc::setColourLookupForTesting([](const QString& name) -> std::optional<QColor> {
+    sc::setColourLookup([](const QString& name) -> std::optional<QColor> {
         if (name == "textColor")
             return QColor(5, 5, 5);
         return std::nullopt;

@@ -22,7 +22,7 @@ class BevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = QApplication::palette();
-        sc::setColourLookupForTesting([](const QString& name) -> std::optional<QColor> {
+        sc::setColourLookup([](const QString& name) -> std::optional<QColor> {
             if (name == "controlAccentColor")
                 return QColor(0, 100, 200);
             if (name == "controlBackgroundColor")
@@ -40,7 +40,7 @@ protected:
         appearance(false);
     }
     void TearDown() override {
-        sc::setColourLookupForTesting({});
+        sc::setColourLookup({});
         bevelButtonReplacement::setMenuRunner({});
         QApplication::setPalette(saved_);
     }

@@ -89,6 +89,22 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
     }
 }
 
+TEST_F(CreateWndTest, ThePartsOwnWiringEnablesEveryWayIn) {
+    Subsystems real;
+    installSubsystems(real);
+    EXPECT_TRUE(real.creation.showCreateWnd);
+    EXPECT_TRUE(real.creation.showAutoWnd);
+    place({"CAT", "TEA"});
+    w->Event_EnableMenuItems();
+    for (const char* name : {"OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    for (const char* name : {"autotool", "edittool"}) {
+        QAction* tool = w->toolbar()->item(QLatin1String(name));
+        ASSERT_NE(tool, nullptr) << name;
+        EXPECT_TRUE(tool->isEnabled()) << name;
+    }
+}
+
 TEST_F(CreateWndTest, AnEmptyListOpensWithNothingToChange) {
     CreateWnd* e = openInEditMode();
     ASSERT_NE(e, nullptr);

@@ -5,6 +5,8 @@
 #include "dialogs/WordListEditor.h"
 #include "text/App.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace qv::test {
@@ -360,6 +362,20 @@ TEST_F(CreateWndTest, SaveWritesARowPerLine) {
         e->close();
         settle();
     }
+}
+
+TEST_F(CreateWndTest, AFailedSaveSaysSoAndChangesNothing) {
+    place({"CAT", "TEA"});
+    CreateWnd* e = openInCreateMode();
+    ASSERT_NE(e, nullptr);
+    // A folder stands where the file would go: the write cannot succeed.
+    QDir(dir.path()).mkpath("taken.txt");
+    dialogs.choose(dir.filePath("taken.txt"));
+    e->SaveBtn()->click();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, "File Saving Error");
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken.txt")).isDir());
+    EXPECT_EQ(wordList(), QStringList({"CAT", "TEA"}));
 }
 
 TEST_F(CreateWndTest, LooksRight) {

@@ -1,5 +1,7 @@
 #include "mainwindow/ui/Subsystems.h"
 
+#include "dialogs/ui/AutoWnd.h"
+#include "dialogs/ui/CreateWnd.h"
 #include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
@@ -43,6 +45,9 @@ void installSubsystems(Subsystems& s) {
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [](QWidget* window) { MenuWnd::showChooser(window); };
     s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
+    // The word-list editor and the auto-create window hang on the main window.
+    s.creation.showCreateWnd = [](QWidget* window) { CreateWnd::open(window); };
+    s.creation.showAutoWnd = [](QWidget* window) { AutoWnd::showSheet(window); };
     s.preferences.showPreferenceWnd = [](QWidget* window) {
         auto* main = qobject_cast<MainWindow1*>(window);
         PreferencesHost host;

@@ -32,18 +32,18 @@ void MainWindow1::addOptionsCommands() {
 }
 
 bool MainWindow1::OptionsAutoCreate() {
-    call(hooks().creation.showAutoWnd);
+    call(hooks().creation.showAutoWnd, this);
     return false;
 }
 
 bool MainWindow1::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
-        call(hooks().creation.showCreateWnd);
+        call(hooks().creation.showCreateWnd, this);
     return false;
 }
 
 bool MainWindow1::OptionsEditWordlist() {
-    call(hooks().creation.showCreateWnd);
+    call(hooks().creation.showCreateWnd, this);
     return false;
 }
 

@@ -31,7 +31,7 @@ void MainWindow1::addToolbarCommands() {
         "autotool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-                call(hooks().creation.showAutoWnd);
+                call(hooks().creation.showAutoWnd, this);
             return true;
         },
         canAuto));
@@ -39,15 +39,15 @@ void MainWindow1::addToolbarCommands() {
         "createtool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-                call(hooks().creation.showCreateWnd);
+                call(hooks().creation.showCreateWnd, this);
             return true;
         },
         canEditList));
     t.addDefault(toolCommand(
         "edittool",
-        [] {
+        [this] {
             globals().editlistbox = true;
-            call(hooks().creation.showCreateWnd);
+            call(hooks().creation.showCreateWnd, this);
             return true;
         },
         canEditList));

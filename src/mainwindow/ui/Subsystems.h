@@ -73,8 +73,9 @@ struct Subsystems {
 
     // Puzzle creation dialogs.
     struct Creation {
-        std::function<void()> showAutoWnd;
-        std::function<void()> showCreateWnd;  // CreateWnd.Display
+        // Both hang on the given window and return at once.
+        std::function<void(QWidget* window)> showAutoWnd;
+        std::function<void(QWidget* window)> showCreateWnd;  // the word-list editor, listed
         std::function<void(QWidget* window)> showMenuWnd;  // the puzzle kind chooser, beside the window
         // Whether a puzzle kind can be made yet (its Puzzles item is enabled); when empty,
         // every kind follows showMenuWnd.

@@ -38,7 +38,7 @@ MainWindowWordLists::MainWindowWordLists(MainWindow1& window) : window_(window) 
         field->setHost(&window);
     placed_ = new PlacedListController(window.ListBox1(), window.TabPanel1(), window.ListBox1());
     if (subsystems().creation.showCreateWnd)
-        placed_->openEditor = [] { subsystems().creation.showCreateWnd(); };
+        placed_->openEditor = [&window] { subsystems().creation.showCreateWnd(&window); };
     unused_ = new UnusedListController(window.ListBox2(), window.TabPanel1(), window.ListBox2());
 }
 

@@ -79,8 +79,8 @@ struct FakeSubsystems {
         s.printOptions.showPrintWnd = [this](QWidget*) { record("showPrintWnd"); };
         s.printOptions.showPrintClipWnd = [this](QWidget*) { record("showPrintClipWnd"); };
         s.findAWord.fillletters = rec("fillletters");
-        s.creation.showAutoWnd = rec("showAutoWnd");
-        s.creation.showCreateWnd = rec("showCreateWnd");
+        s.creation.showAutoWnd = [this](QWidget*) { record("showAutoWnd"); };
+        s.creation.showCreateWnd = [this](QWidget*) { record("showCreateWnd"); };
         s.creation.showMenuWnd = [this](QWidget*) { record("showMenuWnd"); };
         s.creation.kindReady = [](int) { return true; }; // every kind can be made
         s.gridEditing.showSetSizeWnd = [this](QWidget*) { record("showSetSizeWnd"); };

@@ -1,0 +1,209 @@
+#include "dialogs/WordListEditor.h"
+
+#include "mainwindow/Window.h"
+#include "model/Globals.h"
+#include "platform/WaitCursor.h"
+#include "wordlists/ListText.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Whether any entry of the word table, 0 to 200, holds the word.
+bool inWordTable(const QString& word) {
+    const Globals& g = globals();
+    for (int i = 0; i <= WordTable<QString>::upper(); ++i)
+        if (sameWord(g.words(i), word))
+            return true;
+    return false;
+}
+
+bool isStrippedMark(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 9 || (u >= 33 && u <= 44) || u == 46 || u == 47 || (u >= 58 && u <= 64);
+}
+
+} // namespace
+
+QString editorImportWord(const QString& line) {
+    const qsizetype blank = line.indexOf(QChar(u' '));
+    const QString word = (blank < 0 ? line : line.left(blank)).trimmed().toUpper();
+    if (word.size() < 2 || word.size() > 24)
+        return QString();
+    QString out;
+    for (QChar c : word)
+        if (!isStrippedMark(c))
+            out += c;
+    // A word is one line of printable characters.
+    if (hasControl(out))
+        return QString();
+    return out;
+}
+
+void WordListSnapshot::take() {
+    const Globals& g = globals();
+    words_ = g.words;
+    clues_ = g.clues;
+    list_ = g.list;
+    clist_ = g.clist;
+    wcnt_ = g.wcnt;
+    totalwords_ = g.totalwords;
+}
+
+void WordListSnapshot::restore() const {
+    Globals& g = globals();
+    g.words = words_;
+    g.clues = clues_;
+    g.list = list_;
+    g.clist = clist_;
+    g.wcnt = wcnt_;
+    g.totalwords = totalwords_;
+}
+
+bool WordListEditor::full() const {
+    const int held = std::max(static_cast<int>(rows_.size()), globals().editlistbox ? globals().wcnt : 0);
+    return held >= kEditorWordLimit;
+}
+
+void WordListEditor::Display() {
+    const Globals& g = globals();
+    for (int i = 1; i <= g.wcnt; ++i)
+        rows_ << g.words(i);
+}
+
+WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
+    Globals& g = globals();
+    // The row and the word list hold the same text, so Remove and OK find it again.
+    const QString t = fieldText.toUpper().trimmed();
+    if (t.isEmpty())
+        return AddResult::Empty;
+    if (g.editlistbox) {
+        if (inWordTable(t))
+            return AddResult::Present;
+    } else if (std::any_of(rows_.begin(), rows_.end(), [&](const QString& r) { return sameWord(r, t); })) {
+        return AddResult::Present;
+    }
+    if (full())
+        return AddResult::LimitReached;
+    rows_ << t;
+    if (g.editlistbox) {
+        ++g.wcnt;
+        g.words(g.wcnt) = t;
+        cpick = g.wcnt;
+    } else {
+        cpick = static_cast<int>(rows_.size());
+    }
+    return AddResult::Added;
+}
+
+void WordListEditor::remove(int row) {
+    if (row < 0 || row >= rows_.size())
+        return;
+    Globals& g = globals();
+    const QString s = rows_[row];
+    for (int i = 1; i <= g.wcnt; ++i) {
+        if (!sameWord(g.words(i), s))
+            continue;
+        for (int k = i; k < g.wcnt; ++k) {
+            g.words(k) = g.words(k + 1);
+            g.clues(k) = g.clues(k + 1);
+        }
+        g.words(g.wcnt).clear();
+        g.clues(g.wcnt).clear();
+        --g.wcnt;
+        break;
+    }
+    for (int k = 1; k <= g.totalwords; ++k) {
+        g.list(k).clear();
+        g.clist(k).clear();
+    }
+    g.totalwords = 0;
+    rows_.removeAt(row);
+    g.editlistbox = true;
+}
+
+bool WordListEditor::change(int row, const QString& fieldText) {
+    if (row < 0 || row >= rows_.size())
+        return false;
+    Globals& g = globals();
+    const QString trimmed = fieldText.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QString n = g.lettercase == 1 ? trimmed.toUpper() : trimmed.toLower();
+    const QString o = rows_[row];
+    rows_[row] = n;
+    if (g.editlistbox)
+        for (int i = 1; i <= g.wcnt; ++i)
+            if (sameWord(g.words(i), o))
+                g.words(i) = n;
+    return true;
+}
+
+void WordListEditor::removeAll() {
+    Globals& g = globals();
+    rows_.clear();
+    g.editlistbox = true;
+    for (int i = 1; i <= g.wcnt; ++i) {
+        g.clues(i).clear();
+        g.words(i).clear();
+    }
+    g.wcnt = 0;
+}
+
+WordListEditor::ImportResult WordListEditor::importLines(const QStringList& lines) {
+    Globals& g = globals();
+    ImportResult result;
+    for (const QString& line : lines) {
+        const QString w = editorImportWord(line);
+        if (w.isEmpty())
+            continue;
+        g.editlistbox = true;
+        if (inWordTable(w))
+            continue;
+        if (full() || g.wcnt >= WordTable<QString>::upper()) {
+            result.limitReached = true;
+            break;
+        }
+        rows_ << w;
+        ++g.wcnt;
+        g.words(g.wcnt) = w;
+        ++result.added;
+    }
+    return result;
+}
+
+void WordListEditor::apply(Window& host) {
+    Globals& g = globals();
+    // The word list becomes the rows in their order: a blank row or a row repeating an
+    // earlier one takes no entry. Clues stay at their entries.
+    QStringList taken;
+    for (const QString& row : rows_) {
+        const QString c = row.trimmed();
+        if (c.isEmpty() || checkforduplicates(taken, c))
+            continue;
+        if (taken.size() >= kEditorWordLimit)
+            break;
+        taken << c;
+    }
+    g.wcnt = static_cast<int>(taken.size());
+    for (int i = 0; i < g.wcnt; ++i)
+        g.words(i + 1) = taken[i];
+    g.editlistbox = false;
+    WaitCursor wait;
+    g.resetwords2();
+    g.pick = g.totalwords;
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    host.redrawGrid();
+    g.observer().highlightWord();
+    g.observer().clearWordEntry();
+}
+
+} // namespace qv

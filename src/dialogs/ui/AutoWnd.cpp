@@ -1,0 +1,150 @@
+#include "dialogs/ui/AutoWnd.h"
+
+#include "app/Pictures.h"
+#include "dictionary/ui/DictionaryHostForWindow.h"
+#include "mainwindow/SaveStep.h"
+#include "mainwindow/Window.h"
+#include "model/Globals.h"
+#include "platform/ui/WindowText.h"
+#include "text/App.h"
+#include "wordlists/WordLists.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+QPointer<AutoWnd> single;
+
+} // namespace
+
+AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
+    setWindowTitle(QStringLiteral("Auto-Create Crossword"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(515, 281);
+    CreateControls();
+}
+
+AutoWnd::~AutoWnd() {
+    if (single == this)
+        single = nullptr;
+}
+
+void AutoWnd::showSheet(QWidget* mainWindow) {
+    auto* host = dynamic_cast<Window*>(mainWindow);
+    if (!host)
+        return;
+    AutoWnd* w = single;
+    if (!w)
+        single = w = new AutoWnd(mainWindow, *host);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+AutoWnd* AutoWnd::existing() { return single; }
+
+void AutoWnd::CreateControls() {
+    QFont arial(QStringLiteral("Arial"));
+    setPixelSize(arial, 12);
+    QFont system = font();
+    setPixelSize(system, 12);
+
+    auto button = [&](const QString& caption, const char* name, int x, int y, int width, const QFont& f) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, width, 22);
+        b->setFont(f);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto label = [&](const QString& text, const char* name, int x, int y, int width, int height) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(x, y, width, height);
+        l->setFont(arial);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    };
+
+    wordlistBtn_ = button(App::kWordlistOnly(), "WordlistBtn", 329, 110, 166, arial);
+    dictBtn_ = button(App::kDictionary(), "DictBtn", 329, 195, 166, arial);
+    pushButton4_ = button(App::kCancel(), "PushButton4", 362, 237, 100, system);
+    staticText1_ = label(App::kAutoInstruct2(), "StaticText1", 29, 101, 288, 40);
+    staticText3_ = label(App::kAutoInstruct4(), "StaticText3", 29, 195, 288, 22);
+    staticText4_ = label(App::kAutoInstruct1(), "StaticText4", 134, 33, 361, 55);
+    QFont bold = arial;
+    bold.setBold(true);
+    staticText4_->setFont(bold);
+    wordlistClueBtn_ = button(App::kWordlistClues(), "WordlistClueBtn", 329, 152, 166, arial);
+    label1_ = label(App::kAutoInstruct3(), "Label1", 29, 143, 288, 40);
+
+    imageWell1_ = new QLabel(this);
+    imageWell1_->setObjectName(QStringLiteral("ImageWell1"));
+    imageWell1_->setGeometry(29, 20, 75, 75);
+    imageWell1_->setAlignment(Qt::AlignCenter);
+    imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("auto60"))));
+
+    setTabOrder(wordlistBtn_, dictBtn_);
+    setTabOrder(dictBtn_, pushButton4_);
+    setTabOrder(pushButton4_, wordlistClueBtn_);
+
+    connect(wordlistBtn_, &QPushButton::clicked, this, &AutoWnd::WordlistBtn_Action);
+    connect(wordlistClueBtn_, &QPushButton::clicked, this, &AutoWnd::WordlistClueBtn_Action);
+    connect(dictBtn_, &QPushButton::clicked, this, &AutoWnd::DictBtn_Action);
+    connect(pushButton4_, &QPushButton::clicked, this, &AutoWnd::PushButton4_Action);
+}
+
+void AutoWnd::WordlistBtn_Action() {
+    Window& host = host_;
+    close();
+    globals().worksheet = 1;
+    wordlists::Loadlist(host);
+}
+
+void AutoWnd::WordlistClueBtn_Action() {
+    Window& host = host_;
+    close();
+    Globals& g = globals();
+    g.worksheet = 1;
+    // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
+    // and nothing is imported.
+    const SaveStep step = runSaveStep(host, SaveGuard::ChangesOnly);
+    if (!goesOn(step))
+        return;
+    if (step != SaveStep::NothingToSave) {
+        host.newfw();
+        g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+        host.setTitle(wordlists::titleFor(g.currentfile));
+    }
+    wordlists::LoadWordClue(host);
+}
+
+void AutoWnd::DictBtn_Action() {
+    QWidget* main = parentWidget();
+    close();
+    showDictionarySearch(main);
+}
+
+void AutoWnd::PushButton4_Action() { close(); }
+
+void AutoWnd::reject() {
+    // Escape presses Cancel.
+    pushButton4_->click();
+}
+
+void AutoWnd::closeEvent(QCloseEvent* e) {
+    if (single == this)
+        single = nullptr;
+    e->accept();
+}
+
+} // namespace qv

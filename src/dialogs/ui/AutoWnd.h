@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+class Window;
+
+// The auto-create window: a crossword in one step from a word list file, a word/clue list
+// file or the dictionary. Each button closes the window and hands over to the list readers
+// or the dictionary search window. A sheet on the main window, shown without waiting; one
+// instance, destroyed on close.
+class AutoWnd : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the window over the main window and returns at once.
+    static void showSheet(QWidget* mainWindow);
+    static AutoWnd* existing();
+
+    void WordlistBtn_Action();
+    void WordlistClueBtn_Action();
+    void DictBtn_Action();
+    void PushButton4_Action();
+
+    QPushButton* WordlistBtn() const { return wordlistBtn_; }
+    QPushButton* WordlistClueBtn() const { return wordlistClueBtn_; }
+    QPushButton* DictBtn() const { return dictBtn_; }
+    QPushButton* PushButton4() const { return pushButton4_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    AutoWnd(QWidget* mainWindow, Window& host);
+    ~AutoWnd() override;
+    void CreateControls();
+
+    Window& host_;
+    QPushButton* wordlistBtn_ = nullptr;
+    QPushButton* dictBtn_ = nullptr;
+    QPushButton* pushButton4_ = nullptr;
+    QPushButton* wordlistClueBtn_ = nullptr;
+    QLabel* staticText1_ = nullptr;
+    QLabel* staticText3_ = nullptr;
+    QLabel* staticText4_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* imageWell1_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,190 @@
+// The auto-create window, opened from the main window as the user opens it.
+
+#include "dialogs/ui/CreationFixture.h"
+
+#include "dialogs/ui/SaveChanges.h"
+#include "dictionary/ui/DictWnd.h"
+#include "report/PdfPrinting.h"
+#include "text/App.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace qv::test {
+namespace {
+
+class AutoWndTest : public CreationTest {
+protected:
+    AutoWnd* openFromMenu() {
+        choose("OptionsAutoCreate");
+        return AutoWnd::existing();
+    }
+    // Places three crossing words and marks the puzzle changed.
+    void unsavedPuzzle() {
+        place({"CAT", "TEA", "ACE"});
+        ASSERT_EQ(globals().totalwords, 3);
+        globals().gsavecrossword = true;
+    }
+    bool promptShown = false;
+    void answer(const QString& a) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [this, poll, a] {
+            if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
+                return;
+            promptShown = true;
+            poll->stop();
+            poll->deleteLater();
+            SaveChanges* p = SaveChanges::instance();
+            (a == "Save" ? p->saveButton() : a == "DontSave" ? p->dontSaveButton() : p->cancelButton())->click();
+        });
+        poll->start(0);
+    }
+};
+
+TEST_F(AutoWndTest, OpensFromTheMenuAndFromTheToolAfterTheSaveStep) {
+    AutoWnd* a = openFromMenu();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(a->windowTitle(), "Auto-Create Crossword");
+    EXPECT_EQ(a->size(), QSize(515, 281));
+    EXPECT_EQ(a->WordlistBtn()->text(), "Wordlist Only");
+    EXPECT_EQ(a->WordlistClueBtn()->text(), "Wordlist + Clues");
+    EXPECT_EQ(a->DictBtn()->text(), "Dictionary");
+    a->grab().save("/tmp/quorvane-autownd.png");
+    for (QLabel* l : a->findChildren<QLabel*>()) {
+        if (!l->text().isEmpty()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        }
+    }
+    QTest::keyClick(a, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(AutoWnd::existing(), nullptr);
+
+    const struct {
+        const char* answer;
+        bool opens;
+    } tool[] = {{"Cancel", false}, {"DontSave", true}};
+    for (const auto& t : tool) {
+        SCOPED_TRACE(t.answer);
+        fresh();
+        unsavedPuzzle();
+        answer(t.answer);
+        w->Toolbar12_Action("autotool");
+        EXPECT_EQ(AutoWnd::existing() != nullptr, t.opens);
+        if (AutoWnd* open = AutoWnd::existing())
+            open->PushButton4()->click();
+        settle();
+    }
+}
+
+TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
+    const struct {
+        const char* name;
+        bool unsaved;
+        bool placed;
+        const char* answer; // "" when no prompt is due
+        bool saveWrites;
+        QStringList calls;
+        bool newPuzzle;
+    } cases[] = {
+        {"nothing unsaved", false, true, "", true, {"newfw", "newfw", "showImportPreview"}, true},
+        {"Don't Save", true, true, "DontSave", true, {"newfw", "newfw", "showImportPreview"}, true},
+        {"Save, saved", true, true, "Save", true, {"SaveFW", "newfw", "newfw", "showImportPreview"}, true},
+        {"Save, save cancelled", true, true, "Save", false, {"SaveFW"}, false},
+        {"Cancel", true, true, "Cancel", true, {}, false},
+        {"Save with no placed word", true, false, "Save", true, {"newfw", "showImportPreview"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        if (c.placed)
+            place({"CAT", "TEA", "ACE"});
+        Globals& g = globals();
+        g.gsavecrossword = c.unsaved;
+        g.worksheet = 5;
+        g.currentfile = "Old.qvxtext";
+        w->setTitle("Quorvane V6 - Old.qvxtext");
+        fakes.saveWrites = c.saveWrites;
+        fakes.calls.clear();
+        dialogs.opened.clear();
+        promptShown = false;
+        dialogs.choose(write("clues.txt", "CAT : a pet\nTEA : a drink\n"));
+        AutoWnd* a = openFromMenu();
+        ASSERT_NE(a, nullptr);
+        if (*c.answer)
+            answer(QString::fromLatin1(c.answer));
+        a->WordlistClueBtn()->click();
+        settle();
+        dialogs.script.clear();
+        EXPECT_EQ(AutoWnd::existing(), nullptr);
+        EXPECT_EQ(promptShown, *c.answer != 0);
+        EXPECT_EQ(fakes.calls, c.calls);
+        EXPECT_EQ(g.worksheet, 1);
+        const bool imported = c.calls.contains("showImportPreview");
+        EXPECT_EQ(dialogs.opened.size(), imported ? 1u : 0u);
+        if (imported) {
+            EXPECT_EQ(g.tempwc, QStringList({"CAT : a pet", "TEA : a drink"}));
+        }
+        EXPECT_EQ(w->windowTitle(), c.newPuzzle ? "Quorvane V6 - Untitled.qvxtext" : "Quorvane V6 - Old.qvxtext");
+        EXPECT_EQ(g.currentfile, c.newPuzzle ? "Untitled.qvxtext" : "Old.qvxtext");
+        if (!imported) {
+            EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
+        }
+        SaveChanges::closePrompt();
+    }
+}
+
+TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
+    unsavedPuzzle();
+    Globals& g = globals();
+    g.worksheet = 5;
+    dialogs.choose(write("words.txt", "HOUSE\nMOUSE\nHORSE\nSHOE\nROSE\n"));
+    AutoWnd* a = openFromMenu();
+    ASSERT_NE(a, nullptr);
+    a->WordlistBtn()->click();
+    settle();
+    EXPECT_EQ(AutoWnd::existing(), nullptr);
+    EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
+    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.wcnt, 5);
+    EXPECT_GT(g.totalwords, 1);
+    EXPECT_TRUE(placedWords().contains("HOUSE") || placedWords().contains("house"));
+
+    g.printpuzzle = true;
+    g.printclues = true;
+    g.printsolution = true;
+    const QString pdf = dir.filePath("auto.pdf");
+    ASSERT_TRUE(printPuzzleToPdf(pdf));
+    const QByteArray bytes = read(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    EXPECT_GE(QString::fromLatin1(bytes).count(page), 1);
+}
+
+TEST_F(AutoWndTest, DictionaryOpensTheSearchWindowOverTheMainWindowAndKeepsTheKind) {
+    unsavedPuzzle();
+    globals().worksheet = 5;
+    AutoWnd* a = openFromMenu();
+    ASSERT_NE(a, nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        DictWnd* d = DictWnd::existing();
+        ASSERT_NE(d, nullptr);
+        shown = true;
+        EXPECT_EQ(d->parentWidget(), w);
+        EXPECT_TRUE(d->isModal());
+        EXPECT_EQ(AutoWnd::existing(), nullptr);
+        d->reject();
+    });
+    a->DictBtn()->click();
+    settle();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(DictWnd::existing(), nullptr);
+    EXPECT_EQ(globals().worksheet, 5);
+    EXPECT_EQ(globals().totalwords, 3);
+    EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
+}
+
+} // namespace
+} // namespace qv::test

@@ -5,6 +5,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
+#include "dictionary/ui/ImportPreviewWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
@@ -15,6 +16,7 @@
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace qv {
 
@@ -58,6 +60,23 @@ void installSubsystems(Subsystems& s) {
         // The ordinary quit: the main window's close handling asks about unsaved work first.
         host.quit = [] { QApplication::closeAllWindows(); };
         PreferenceWnd::showModal(window, host);
+    };
+    // The word/clue list import preview hangs on the main window and returns at once.
+    s.listImport.showImportPreview = [](QWidget* window) {
+        QPointer<MainWindow1> main = qobject_cast<MainWindow1*>(window);
+        ImportPreviewHost host;
+        host.oldwcnt = [main] { return main ? main->oldwcnt() : 0; };
+        host.enableExports = [main] {
+            if (main) {
+                main->setNohtmlselected(true);
+                main->setNoexportselected(true);
+            }
+        };
+        host.redraw = [main] {
+            if (main)
+                main->repaintCanvasNow();
+        };
+        ImportPreviewWnd::showPreview(window, std::move(host));
     };
     // Grid editing: the shape editor stands beside the main window; the size and manual
     // placement sheets hang on it and return at once.

@@ -269,20 +269,11 @@ void ImportPreviewWnd::showRows() {
 // ---- Ending ---------------------------------------------------------------------------
 
 void ImportPreviewWnd::endWithoutImport() {
-    Globals& g = globals();
-    g.importfile = 0;
-    if (host_.oldwcnt)
-        g.wcnt = host_.oldwcnt();
-    ended_ = true;
+    giveCountBack();
     close();
 }
 
-void ImportPreviewWnd::PushButton2_Action() { endWithoutImport(); }
-
-void ImportPreviewWnd::reject() { endWithoutImport(); }
-
-void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
-    // The close box ends the preview as Cancel does.
+void ImportPreviewWnd::giveCountBack() {
     if (!ended_) {
         Globals& g = globals();
         g.importfile = 0;
@@ -290,7 +281,17 @@ void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
             g.wcnt = host_.oldwcnt();
         ended_ = true;
     }
-    QDialog::closeEvent(event);
+}
+
+void ImportPreviewWnd::PushButton2_Action() { endWithoutImport(); }
+
+// Escape ends the preview as Cancel does.
+void ImportPreviewWnd::reject() { endWithoutImport(); }
+
+void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
+    // The close box ends the preview as Cancel does; after OK the import stands.
+    giveCountBack();
+    event->accept();
 }
 
 void ImportPreviewWnd::OKBtn_Action() {

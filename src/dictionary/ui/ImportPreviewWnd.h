@@ -85,6 +85,8 @@ private:
     void showRows();
     // Ends the preview without an import: importfile 0, the old word count back.
     void endWithoutImport();
+    // importfile 0 and the old word count back, once, unless OK imported the list.
+    void giveCountBack();
 
     struct Anchored {
         QWidget* widget;

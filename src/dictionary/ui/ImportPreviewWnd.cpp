@@ -136,7 +136,8 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
     TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});
     TextAreaHidden->hide();
     FiletypeLabel = label(this, QStringLiteral("FiletypeLabel"), QString(), {20, 366, 248, 20}, systemFont());
-    anchor(FiletypeLabel, Left | Top);
+    // It stays under the raw text, whose bottom follows the window's.
+    anchor(FiletypeLabel, Left | Bottom);
 
     // The dictionary makers' buttons: created, never shown.
     ReadSQLBtn = button(this, QStringLiteral("ReadSQLBtn"), QStringLiteral("Read SQLite"), {654, 94, 92, 20},

@@ -283,6 +283,14 @@ TEST_F(ImportPreviewTest, TheWindowShowsItsTextsWhole) {
         EXPECT_LE(needed.height(), l->height()) << qPrintable(l->objectName());
         EXPECT_LE(needed.width(), l->width()) << qPrintable(l->objectName());
     }
+    // Enlarged, the lists grow and the buttons keep to the bottom right corner.
+    p->resize(966, 506);
+    EXPECT_EQ(p->OKBtn->geometry(), QRect(865, 465, 80, 22));
+    EXPECT_EQ(p->ListBox1->geometry(), QRect(302, 126, 643, 328));
+    EXPECT_EQ(p->RawTA->geometry(), QRect(20, 126, 248, 328));
+    EXPECT_EQ(p->StaticText2->geometry(), QRect(302, 76, 302, 38));
+    EXPECT_EQ(p->FiletypeLabel->geometry(), QRect(20, 466, 248, 20));
+    ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-large.png")));
 }
 
 } // namespace

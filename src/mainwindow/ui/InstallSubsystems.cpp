@@ -8,6 +8,7 @@
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
 #include "dictionary/ui/DictionaryHostForWindow.h"
+#include "dictionary/ui/ImportPreviewWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
@@ -18,6 +19,7 @@
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace qv {
 
@@ -67,6 +69,23 @@ void installSubsystems(Subsystems& s) {
     };
     // The dictionary windows open modally on the main window.
     s.listImport.showDictExtraWordsWnd = [](QWidget* window) { showExtraWords(window); };
+    // The word/clue list import preview hangs on the main window and returns at once.
+    s.listImport.showImportPreview = [](QWidget* window) {
+        QPointer<MainWindow1> main = qobject_cast<MainWindow1*>(window);
+        ImportPreviewHost host;
+        host.oldwcnt = [main] { return main ? main->oldwcnt() : 0; };
+        host.enableExports = [main] {
+            if (main) {
+                main->setNohtmlselected(true);
+                main->setNoexportselected(true);
+            }
+        };
+        host.redraw = [main] {
+            if (main)
+                main->repaintCanvasNow();
+        };
+        ImportPreviewWnd::showPreview(window, std::move(host));
+    };
     // Grid editing: the shape editor stands beside the main window; the size and manual
     // placement sheets hang on it and return at once.
     s.gridEditing.showSetSizeWnd = [](QWidget* window) { SetSizeWnd::showSheet(window); };

@@ -605,7 +605,7 @@ void MainWindow1::showManualWnd() {
 
 void MainWindow1::showImportPreview() {
     if (subsystems().listImport.showImportPreview)
-        subsystems().listImport.showImportPreview();
+        subsystems().listImport.showImportPreview(this);
 }
 
 void MainWindow1::setNographicselected(bool on) {

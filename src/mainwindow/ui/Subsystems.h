@@ -95,7 +95,8 @@ struct Subsystems {
     // Extra words and list import.
     struct ListImport {
         std::function<void(QWidget* window)> showDictExtraWordsWnd;
-        std::function<void()> showImportPreview;
+        // Shows the import preview over the window without waiting for it.
+        std::function<void(QWidget* window)> showImportPreview;
     } listImport;
 
     // Preferences.

@@ -87,7 +87,7 @@ struct FakeSubsystems {
         s.gridEditing.showManualWnd = [this](QWidget*) { record("showManualWnd"); };
         s.gridEditing.showShapeWnd = [this](QWidget*) { record("showShapeWnd"); };
         s.listImport.showDictExtraWordsWnd = [this](QWidget*) { record("showDictExtraWordsWnd"); };
-        s.listImport.showImportPreview = rec("showImportPreview");
+        s.listImport.showImportPreview = [this](QWidget*) { record("showImportPreview"); };
         s.preferences.LoadPrefs = rec("LoadPrefs");
         s.preferences.showPreferenceWnd = [this](QWidget*) { record("showPreferenceWnd"); };
         s.webExport.showPrintHTMLWnd = [this](QWidget*) { record("showPrintHTMLWnd"); };

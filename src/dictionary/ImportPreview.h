@@ -1,0 +1,91 @@
+#pragma once
+
+#include "dictionary/DictionaryDatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace qv {
+
+// The widget-free side of the word/clue list import preview: reading the waiting lines
+// into word and clue rows, taking the rows into the word list, and the two dictionary files
+// the preview can write (a dictionary text and an encrypted dictionary database).
+
+struct PreviewRow {
+    QString word;
+    QString clue;
+    bool operator==(const PreviewRow&) const = default;
+};
+
+// One reading of the waiting lines.
+struct PreviewReading {
+    std::vector<PreviewRow> rows;
+    // A TAB list met a word of 20 or more characters, or one holding a blank: the reading
+    // stopped at that line (its row, with the word as written, is the last one) and the list
+    // must not be imported.
+    bool refused = false;
+    // A colon list holds a word with a blank; the rows are kept but the user is warned once.
+    bool warn = false;
+};
+
+// Separator codes as the import command sets them.
+constexpr int kTabSeparator = 0;
+constexpr int kColonSeparator = 1;
+
+// Reads `lines` by the rules of `separator`: TAB lines of one or two fields (trimmed word
+// and clue), colon lines of exactly two fields whose word field, as written, is shorter
+// than 20 characters (the word kept as written, the clue trimmed). Any other code reads
+// nothing.
+PreviewReading readPreviewLines(const QStringList& lines, int separator);
+
+// The detected-format line ("Plain Text, TAB delimiter detected" ...).
+QString previewFormatLabel(int textformat, int separator);
+// The count line: "2 words successfully imported".
+QString previewCountText(int rows);
+// The raw text area's text: every line followed by a carriage return.
+QString previewRawText(const QStringList& lines);
+// The plain text of an RTF list split at every line feed; empty pieces are lines too.
+QStringList rtfPreviewLines(const QString& plainText);
+// Orders rows by word, ascending; equal words keep their order.
+void sortPreviewRows(std::vector<PreviewRow>& rows);
+
+// The word list holds at most this many imported rows.
+constexpr int kMaxImportedRows = 199;
+// The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed.
+std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows);
+
+// Dictionary text: for each waiting line that makes an entry, "WORD:Meaning In Title Case".
+// A line is left out without a colon, with a key word (the text before the first colon,
+// upper-cased and trimmed) of fewer than two characters or holding a blank, or with a
+// meaning equal to the key word. White space around both parts is kept; the meaning ends
+// at a second colon.
+QStringList dictionaryTextLines(const QStringList& lines);
+// Each word of `text` with its first letter upper-cased and the others lower-cased.
+QString titleCase(const QString& text);
+// Writes `lines` as UTF-8, one per line, replacing `path` only once the whole text is
+// written; on failure nothing is left at `path` but what was there before.
+bool writeDictionaryText(const QString& path, const QStringList& lines);
+
+// The rows a dictionary database is built from: per waiting line, the text before the first
+// colon upper-cased and trimmed, and the text between the first and second colon trimmed
+// (empty when the line has no colon).
+std::vector<DictionaryRow> dictionaryRowsFromLines(const QStringList& lines);
+
+// A new in-memory database holding MyDict with `rows`, inserted through bound parameters.
+// Null, with SQLite's message in `error`, when any step fails.
+std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow>& rows, QString* error);
+
+// Copies the database `db` into a new file at `path` encrypted under `key`; path and key go
+// to SQLite as bound parameters. A file already at `path` is replaced only once the copy is
+// complete; on failure no new file is left and `error` holds the reason.
+bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& key, QString* error);
+
+// The entries of a custom dictionary file: its lines, at CR or LF, empty ones dropped.
+QStringList dictionaryFileLines(const QString& text);
+
+} // namespace qv

@@ -1,0 +1,418 @@
+#include "dictionary/ui/ImportPreviewWnd.h"
+
+#include "text/App.h"
+#include "text/Messages.h"
+#include "app/Pictures.h"
+#include "dictionary/ADictionary.h"
+#include "dictionary/DictionaryDatabase.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/FileDialogs.h"
+#include "platform/RtfText.h"
+#include "platform/WaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace qv {
+
+namespace {
+
+constexpr int kWidth = 766;
+constexpr int kHeight = 406;
+
+enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+ImportPreviewWnd* instance = nullptr;
+
+// The window was designed at 72 dots per inch: its point sizes are pixel sizes here.
+QFont designFont(const QString& family, int pixels, bool bold = false) {
+    QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+QFont arial(bool bold = false) { return designFont(QStringLiteral("Arial"), 12, bold); }
+QFont systemFont(bool bold = false) { return designFont(QString(), 12, bold); }
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(font);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setFont(font);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTextEdit* textArea(QWidget* parent, const QString& name, const QRect& r) {
+    auto* t = new QTextEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(r);
+    t->setFont(systemFont());
+    t->setAcceptRichText(false);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return t;
+}
+
+const QString kCannotCreate = QStringLiteral("Error found while creating the file");
+const QString kCannotConnect = QStringLiteral("Error connecting to the database");
+
+} // namespace
+
+ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
+    : QDialog(mainWindow), host_(std::move(host)) {
+    instance = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(App::kImportTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizeGripEnabled(false);
+    setMinimumSize(64, 64);
+    resize(kWidth, kHeight);
+
+    ListBox1 = new QTreeWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(302, 126, 443, 228);
+    ListBox1->setFont(arial());
+    ListBox1->setColumnCount(2);
+    ListBox1->setHeaderLabels(App::kImportTitle3().split(u'\t'));
+    ListBox1->setRootIsDecorated(false);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBox1->header()->setSectionsClickable(false);
+    ListBox1->header()->setStretchLastSection(true);
+    ListBox1->setColumnWidth(0, 443 * 30 / 100);
+    anchor(ListBox1, Left | Top | Right | Bottom);
+
+    OKBtn = button(this, QStringLiteral("OKBtn"), App::kManualOK(), {665, 365, 80, 22}, arial());
+    OKBtn->setDefault(true);
+    anchor(OKBtn, Right | Bottom);
+    PushButton2 = button(this, QStringLiteral("PushButton2"), App::kCancel(), {568, 364, 85, 22}, arial());
+    anchor(PushButton2, Right | Bottom);
+
+    StaticText1 = label(this, QStringLiteral("StaticText1"), App::kImportTitle1(), {99, 22, 647, 59}, arial(true));
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    anchor(StaticText1, Left | Right | Top);
+    StaticText2 = label(this, QStringLiteral("StaticText2"), App::kImportTitle2(), {302, 76, 302, 38}, arial());
+    StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    anchor(StaticText2, Left | Top);
+    WcountST = label(this, QStringLiteral("WcountST"), QString(), {302, 366, 254, 20}, arial());
+    WcountST->setAlignment(Qt::AlignCenter);
+    anchor(WcountST, Left | Right | Bottom);
+
+    ImageWell1 = new QLabel(this);
+    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
+    ImageWell1->setGeometry(20, 20, 75, 75);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    const QImage picture = namedPicture(QStringLiteral("auto60"));
+    if (!picture.isNull())
+        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    anchor(ImageWell1, Left | Top);
+
+    RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
+    anchor(RawTA, Left | Top | Bottom);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Import File"), {20, 104, 100, 20}, systemFont(true));
+    anchor(Label1, Left | Top);
+    // Converts RTF lists to plain text; it lies beyond the right edge and is never seen.
+    TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});
+    TextAreaHidden->hide();
+    FiletypeLabel = label(this, QStringLiteral("FiletypeLabel"), QString(), {20, 366, 248, 20}, systemFont());
+    // It stays under the raw text, whose bottom follows the window's.
+    anchor(FiletypeLabel, Left | Bottom);
+
+    // The dictionary makers' buttons: created, never shown.
+    ReadSQLBtn = button(this, QStringLiteral("ReadSQLBtn"), QStringLiteral("Read SQLite"), {654, 94, 92, 20},
+                        systemFont());
+    SaveSQLBtn = button(this, QStringLiteral("SaveSQLBtn"), QStringLiteral("Save SQLIte"), {654, 72, 92, 20},
+                        systemFont());
+    OpenButton = button(this, QStringLiteral("OpenButton"), QStringLiteral("OpenDict"), {103, 92, 82, 22},
+                        systemFont());
+    OpenButton->setToolTip(QStringLiteral("OpenDict"));
+    SaveDictBtn1 = button(this, QStringLiteral("SaveDictBtn1"), QStringLiteral("Save Text"), {188, 93, 80, 20},
+                          systemFont());
+    SaveDictBtn1->setToolTip(QStringLiteral("Save the current import"));
+    for (QPushButton* hidden : {ReadSQLBtn, SaveSQLBtn, OpenButton, SaveDictBtn1})
+        hidden->hide();
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtn_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(ReadSQLBtn, &QPushButton::clicked, this, [this] { ReadSQLEncrypted(); });
+    connect(SaveSQLBtn, &QPushButton::clicked, this, [this] { SaveSQLEncrypted(); });
+    connect(OpenButton, &QPushButton::clicked, this, [this] { OpenButton_Action(); });
+    connect(SaveDictBtn1, &QPushButton::clicked, this, [this] { SaveDict(); });
+}
+
+ImportPreviewWnd::~ImportPreviewWnd() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+ImportPreviewWnd* ImportPreviewWnd::existing() { return instance; }
+
+void ImportPreviewWnd::showPreview(QWidget* mainWindow, ImportPreviewHost host) {
+    if (instance) {
+        instance->raise();
+        instance->activateWindow();
+        return;
+    }
+    auto* w = new ImportPreviewWnd(mainWindow, std::move(host));
+    w->Event_Open();
+    if (mainWindow)
+        w->move(mainWindow->geometry().center() - w->rect().center());
+    w->show();
+}
+
+void ImportPreviewWnd::anchor(QWidget* w, int edges) { anchored_.push_back({w, w->geometry(), edges}); }
+
+void ImportPreviewWnd::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int dx = width() - kWidth;
+    const int dy = height() - kHeight;
+    for (const Anchored& a : anchored_) {
+        QRect r = a.frame;
+        if (a.edges & Right) {
+            if (a.edges & Left)
+                r.setWidth(r.width() + dx);
+            else
+                r.translate(dx, 0);
+        }
+        if (a.edges & Bottom) {
+            if (a.edges & Top)
+                r.setHeight(r.height() + dy);
+            else
+                r.translate(0, dy);
+        }
+        a.widget->setGeometry(r);
+    }
+    ListBox1->setColumnWidth(0, ListBox1->width() * 30 / 100);
+}
+
+// ---- Opening and reading ------------------------------------------------------------
+
+void ImportPreviewWnd::Event_Open() {
+    rows_.clear();
+    showRows();
+    ProcessTextfile();
+    ProcessRawTA();
+}
+
+void ImportPreviewWnd::ProcessTextfile() {
+    Globals& g = globals();
+    g.importfile = 1;
+    if (g.textformat == 1) {
+        TextAreaHidden->setPlainText(RtfText::toPlainText(g.RTFtext));
+        const QString plain = TextAreaHidden->toPlainText();
+        if (plain.isEmpty()) {
+            g.importfile = 0;
+            return;
+        }
+        g.tempwc = rtfPreviewLines(plain);
+        g.wcnt = static_cast<int>(g.tempwc.size());
+    }
+    RawTA->setPlainText(previewRawText(g.tempwc));
+}
+
+void ImportPreviewWnd::ProcessRawTA() {
+    Globals& g = globals();
+    g.importfile = 1;
+    const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+    if (reading.refused)
+        g.importfile = 0;
+    takeReading(reading, reading.refused ? FiletypeLabel->text() : previewFormatLabel(g.textformat, g.sseparator));
+}
+
+void ImportPreviewWnd::ProcessRawEncrypt() {
+    Globals& g = globals();
+    g.importfile = 1;
+    rows_.clear();
+    takeReading(readPreviewLines(g.tempwc, kColonSeparator), previewFormatLabel(0, kColonSeparator));
+}
+
+void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString& formatLabel) {
+    rows_.insert(rows_.end(), reading.rows.begin(), reading.rows.end());
+    FiletypeLabel->setText(formatLabel);
+    WcountST->setText(previewCountText(static_cast<int>(rows_.size())));
+    if (reading.warn)
+        alerts().showPlainMessage(QStringLiteral("Some words were too long, they need to be less than 20 characters "
+                                                 "or you reached the maximum import number of 200!"));
+    sortPreviewRows(rows_);
+    showRows();
+}
+
+void ImportPreviewWnd::showRows() {
+    ListBox1->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows_.size()));
+    for (const PreviewRow& row : rows_)
+        items << new QTreeWidgetItem(QStringList{row.word, row.clue});
+    ListBox1->addTopLevelItems(items);
+}
+
+// ---- Ending ---------------------------------------------------------------------------
+
+void ImportPreviewWnd::endWithoutImport() {
+    giveCountBack();
+    close();
+}
+
+void ImportPreviewWnd::giveCountBack() {
+    if (!ended_) {
+        Globals& g = globals();
+        g.importfile = 0;
+        if (host_.oldwcnt)
+            g.wcnt = host_.oldwcnt();
+        ended_ = true;
+    }
+}
+
+void ImportPreviewWnd::PushButton2_Action() { endWithoutImport(); }
+
+// Escape ends the preview as Cancel does.
+void ImportPreviewWnd::reject() { endWithoutImport(); }
+
+void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
+    // The close box ends the preview as Cancel does; after OK the import stands.
+    giveCountBack();
+    event->accept();
+}
+
+void ImportPreviewWnd::OKBtn_Action() {
+    Globals& g = globals();
+    if (g.importfile != 1) {
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert1());
+        endWithoutImport();
+        return;
+    }
+    const std::vector<PreviewRow> taken = importedRows(rows_);
+    g.wcnt = static_cast<int>(taken.size());
+    g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
+    for (int i = 1; i <= g.wcnt; ++i) {
+        g.words(i) = taken[static_cast<size_t>(i - 1)].word;
+        g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
+    }
+    if (host_.enableExports)
+        host_.enableExports();
+    g.regen = 1;
+    g.resetwords();
+    g.relnum = g.pick = g.oldpick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    g.sarego = true;
+    if (host_.redraw)
+        host_.redraw();
+    ended_ = true;
+    close();
+}
+
+// ---- The dictionary makers ------------------------------------------------------------
+
+void ImportPreviewWnd::OpenButton_Action() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.title = App::kDictionaryPrompt1();
+    request.prompt = App::kDictionaryPrompt();
+    request.start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    const QString path = fileDialogs().chooseOpenFile(request);
+    if (path.isEmpty())
+        return;
+    setWindowTitle(QFileInfo(path).fileName());
+    // The store is built from the lines staged in tempwc, so the file's entries go there first.
+    QFile file(path);
+    g.tempwc = file.open(QIODevice::ReadOnly) ? dictionaryFileLines(QString::fromUtf8(file.readAll())) : QStringList();
+    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.dictclues.clear();
+    g.tempwc.clear();
+    for (const QString& word : g.dictwordlist) {
+        g.dictclues << g.myDictionary->GetDefinition(word);
+        g.tempwc << word + QStringLiteral(" : ") + g.dictclues.last();
+    }
+    RawTA->setPlainText(previewRawText(g.tempwc));
+    g.sseparator = kColonSeparator;
+    ProcessRawEncrypt();
+}
+
+void ImportPreviewWnd::SaveDict() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As Dictionary File");
+    request.prompt = QStringLiteral("Select a location to Save Dictionary.");
+    request.start = documentsFolder();
+    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    if (!writeDictionaryText(path, dictionaryTextLines(globals().tempwc)))
+        MessageOkCancel(QStringLiteral("File Saving Error"),
+                        QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions may be "
+                                       "incorrect."));
+}
+
+void ImportPreviewWnd::SaveSQLEncrypted() {
+    Globals& g = globals();
+    if (g.tempwc.isEmpty()) {
+        alerts().showPlainMessage(QStringLiteral("There are no lines to save as a dictionary."));
+        return;
+    }
+    QString error;
+    std::shared_ptr<sqlite3> built;
+    {
+        WaitCursor pointer;
+        built = buildDictionaryInMemory(dictionaryRowsFromLines(g.tempwc), &error);
+    }
+    if (!built) {
+        alerts().showPlainMessage(error);
+        return;
+    }
+    g.mDBSQLite = built;
+    FileDialogRequest request;
+    request.suggestedName = QStringLiteral("backup3.sqlite");
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    bool written = false;
+    {
+        WaitCursor pointer;
+        written = exportDictionaryDatabase(built.get(), path, dictionaryKeyText(), &error);
+    }
+    alerts().showPlainMessage(written ? QStringLiteral("Backup finished.") : QStringLiteral("Error: ") + error);
+}
+
+void ImportPreviewWnd::ReadSQLEncrypted() {
+    Globals& g = globals();
+    const QString path = dictionaryDatabasePath(QStringLiteral("Dictionary_English_Crypto.sqlite"));
+    if (!QFileInfo(path).isFile()) {
+        alerts().showPlainMessage(kCannotCreate);
+        return;
+    }
+    QStringList lines;
+    if (readDictionaryDatabase(path, dictionaryKeyText(), lines) != DictionaryReadResult::Read) {
+        alerts().showPlainMessage(kCannotConnect);
+        return;
+    }
+    g.tempwc = lines;
+    RawTA->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
+    ProcessRawTA();
+}
+
+} // namespace qv

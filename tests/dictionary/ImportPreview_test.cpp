@@ -1,0 +1,217 @@
+#include "dictionary/ImportPreview.h"
+
+#include "dictionary/DictionaryDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Rows = std::vector<PreviewRow>;
+
+QString letters(int n) { return QString(n, u'W'); }
+
+struct ReadingCase {
+    const char* name;
+    QStringList lines;
+    int separator;
+    Rows rows;  // after sorting
+    bool refused;
+    bool warn;
+};
+
+TEST(ImportPreview, ReadsLinesBySeparatorRules) {
+    const ReadingCase cases[] = {
+        {"tab, two rows sorted", {"DOG\tBarks", "CAT\tA pet"}, 0, {{"CAT", "A pet"}, {"DOG", "Barks"}}, false, false},
+        {"tab, no tab gives an empty clue", {"  OWL  "}, 0, {{"OWL", ""}}, false, false},
+        {"tab, two tabs passed over", {"A\tB\tC", "EMU\tbird"}, 0, {{"EMU", "bird"}}, false, false},
+        {"tab, 19 characters taken", {letters(19) + "\tclue"}, 0, {{letters(19), "clue"}}, false, false},
+        {"tab, 20 characters refuse", {"ANT\tsmall", letters(20) + " \tclue", "BEE\tbuzz"}, 0,
+         {{"ANT", "small"}, {letters(20) + " ", ""}}, true, false},
+        {"tab, a blank inside refuses", {"ICE CREAM\tcold", "BEE\tbuzz"}, 0, {{"ICE CREAM", ""}}, true, false},
+        {"colon, plain", {"CAT:A pet"}, 1, {{"CAT", "A pet"}}, false, false},
+        {"colon, blanks round the colon", {"CAT : A pet"}, 1, {{"CAT ", "A pet"}}, false, false},
+        {"colon, 19 letters and a blank", {letters(19) + " :clue", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, clue holding a colon", {"RATIO:one:two", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, no colon passed over", {"LONELY"}, 1, {}, false, false},
+        {"colon, blank in words warns once", {"ICE CREAM:cold", "HOT DOG:food"}, 1,
+         {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, false, true},
+        {"no separator", {"CAT:A pet", "DOG\tBarks"}, -1, {}, false, false},
+    };
+    for (const ReadingCase& c : cases) {
+        PreviewReading r = readPreviewLines(c.lines, c.separator);
+        sortPreviewRows(r.rows);
+        EXPECT_EQ(r.rows, c.rows) << c.name;
+        EXPECT_EQ(r.refused, c.refused) << c.name;
+        EXPECT_EQ(r.warn, c.warn) << c.name;
+    }
+}
+
+TEST(ImportPreview, LabelsAndRawText) {
+    EXPECT_EQ(previewFormatLabel(0, 0), "Plain Text, TAB delimiter detected");
+    EXPECT_EQ(previewFormatLabel(0, 1), "Plain Text, : delimiter detected");
+    EXPECT_EQ(previewFormatLabel(0, -1), "Plain Text, : delimiter detected");
+    EXPECT_EQ(previewFormatLabel(1, 0), "Rich Text, TAB delimiter detected");
+    EXPECT_EQ(previewFormatLabel(1, 1), "Rich Text, : delimiter detected");
+    EXPECT_EQ(previewCountText(2), "2 words successfully imported");
+    EXPECT_EQ(previewCountText(0), "0 words successfully imported");
+    EXPECT_EQ(previewRawText({"A:b", "C:d"}), "A:b\rC:d\r");
+    EXPECT_EQ(previewRawText({}), "");
+    // An RTF text ending in a line feed has an empty last line.
+    EXPECT_EQ(rtfPreviewLines("CAT\tpet\nDOG\tbarks\n"), (QStringList{"CAT\tpet", "DOG\tbarks", ""}));
+}
+
+TEST(ImportPreview, OkTakesAtMost199RowsUpperCasedAndTrimmed) {
+    const Rows three{{"  cat", "a pet "}, {"DoG", ""}, {"emu", "Big Bird"}};
+    EXPECT_EQ(importedRows(three), (Rows{{"CAT", "A PET"}, {"DOG", ""}, {"EMU", "BIG BIRD"}}));
+    Rows many;
+    for (int i = 0; i < 250; ++i)
+        many.push_back({QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')), QString()});
+    const Rows taken = importedRows(many);
+    ASSERT_EQ(taken.size(), 199u);
+    EXPECT_EQ(taken.front().word, "W000");
+    EXPECT_EQ(taken.back().word, "W198");
+}
+
+TEST(ImportPreview, DictionaryTextFollowsTheSkipRules) {
+    const struct {
+        QString source;
+        QString written;  // empty: skipped
+    } cases[] = {
+        {"apple:a red fruit", "APPLE:A Red Fruit"},
+        {"PEAR : sweet fruit", "PEAR : Sweet Fruit"},
+        {"ratio:one:two", "RATIO:One"},
+        {"kiwi:", "KIWI:"},
+        {"shout:LOUD NOISE", "SHOUT:Loud Noise"},
+        {"ice cream:a frozen dessert", ""},
+        {"echo:Echo", ""},
+        {"x:letter", ""},
+        {"CAT\tpet", ""},
+        {":empty", ""},
+    };
+    for (const auto& c : cases) {
+        const QStringList out = dictionaryTextLines({c.source});
+        EXPECT_EQ(out, c.written.isEmpty() ? QStringList() : QStringList{c.written}) << qPrintable(c.source);
+    }
+}
+
+TEST(ImportPreview, DictionaryTextIsWrittenWholeOrNotAtAll) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("dict.txt");
+    ASSERT_TRUE(writeDictionaryText(path, {"APPLE:A Red Fruit", "KIWI:"}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("APPLE:A Red Fruit\nKIWI:\n"));
+    f.close();
+    ASSERT_TRUE(writeDictionaryText(path, {}));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    // A folder that does not exist: nothing is written anywhere.
+    EXPECT_FALSE(writeDictionaryText(tmp.filePath("missing/dict.txt"), {"A:b"}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"dict.txt"});
+}
+
+TEST(ImportPreview, DatabaseRowsFromWaitingLines) {
+    const std::vector<DictionaryRow> rows = dictionaryRowsFromLines({"cat : animal: pet", " : ", "dog", "  emu:bird "});
+    ASSERT_EQ(rows.size(), 4u);
+    const std::pair<QString, QString> expected[] = {{"CAT", "animal"}, {"", ""}, {"DOG", ""}, {"EMU", "bird"}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].word, expected[i].first) << i;
+        EXPECT_EQ(rows[i].meaning, expected[i].second) << i;
+    }
+}
+
+class ImportedDatabases : public ::testing::Test {
+protected:
+    QString build(const QStringList& lines, const QString& key) {
+        QString error;
+        auto db = buildDictionaryInMemory(dictionaryRowsFromLines(lines), &error);
+        EXPECT_TRUE(db) << qPrintable(error);
+        const QString path = tmp.filePath("built.sqlite");
+        EXPECT_TRUE(exportDictionaryDatabase(db.get(), path, key, &error)) << qPrintable(error);
+        return path;
+    }
+    QTemporaryDir tmp;
+    const QString key = QStringLiteral("test-key-7");
+};
+
+TEST_F(ImportedDatabases, BuiltFileReadsBackInOrderUnderTheKeyOnly) {
+    const QStringList source{"ZEBU : ox", "CAT : animal: pet", "CAT : feline", "ABLE : capable"};
+    const QString path = build(source, key);
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    EXPECT_EQ(lines, (QStringList{"ZEBU : ox", "CAT : animal", "CAT : feline", "ABLE : capable"}));
+    // Reading back and building again gives the same lines.
+    const QString again = tmp.filePath("again.sqlite");
+    QString error;
+    auto db = buildDictionaryInMemory(dictionaryRowsFromLines(lines), &error);
+    ASSERT_TRUE(exportDictionaryDatabase(db.get(), again, key, &error)) << qPrintable(error);
+    QStringList reread;
+    ASSERT_EQ(readDictionaryDatabase(again, key, reread), DictionaryReadResult::Read);
+    EXPECT_EQ(reread, lines);
+
+    QStringList untouched{"keep"};
+    EXPECT_EQ(readDictionaryDatabase(path, QStringLiteral("wrong"), untouched), DictionaryReadResult::CannotConnect);
+    EXPECT_EQ(readDictionaryDatabase(path, QString(), untouched), DictionaryReadResult::CannotConnect);
+    EXPECT_EQ(untouched, QStringList{"keep"});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("ZEBU"));
+}
+
+TEST_F(ImportedDatabases, TableIsStoredAsCreated) {
+    const QString path = build({"CAT : pet"}, key);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT sql FROM sqlite_master WHERE name = 'MyDict'", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                 "CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)");
+    sqlite3_finalize(s);
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT id FROM MyDict", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 1);
+    sqlite3_finalize(s);
+    sqlite3_close_v2(raw);
+}
+
+TEST_F(ImportedDatabases, FailedExportLeavesNoFile) {
+    QString error;
+    auto db = buildDictionaryInMemory(dictionaryRowsFromLines({"CAT : pet"}), &error);
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(exportDictionaryDatabase(db.get(), tmp.filePath("missing/built.sqlite"), key, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains(key));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    // A file already there stays as it was when the copy fails.
+    const QString existing = tmp.filePath("kept.sqlite");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QDir(tmp.path()).mkdir("kept.sqlite.partial");  // the copy cannot be made beside it
+    EXPECT_FALSE(exportDictionaryDatabase(db.get(), existing, key, &error));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+TEST(ImportPreview, DictionaryFileLinesDropEmptyLines) {
+    EXPECT_EQ(dictionaryFileLines("CAT : pet\r\rDOG : barks\r\nEMU : bird"),
+              (QStringList{"CAT : pet", "DOG : barks", "EMU : bird"}));
+}
+
+} // namespace
+} // namespace qv

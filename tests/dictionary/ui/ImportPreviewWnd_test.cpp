@@ -1,0 +1,297 @@
+#include "dictionary/ui/ImportPreviewWnd.h"
+
+#include "text/Catalogue.h"
+#include "dictionary/DictionaryDatabase.h"
+#include "mainwindow/ui/MainWindowFixture.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+// The real main window with the real word/clue list reader and import preview; the other
+// parts stay recorded stand-ins. Dictionaries and pictures come from a resource folder made
+// here.
+class ImportPreviewTest : public test::MainWindowTest {
+protected:
+    ImportPreviewTest() {
+        Subsystems real;
+        installSubsystems(real);
+        subsystems().wordLists.LoadWordClue = real.wordLists.LoadWordClue;
+        subsystems().listImport.showImportPreview = real.listImport.showImportPreview;
+        QDir(tmp.path()).mkpath(QStringLiteral("dictionaries"));
+        QDir(tmp.path()).mkpath(QStringLiteral("pictures"));
+        QFile::copy(QStringLiteral(QV_RESOURCE_BUILD_DIR "/pictures/auto60.png"),
+                    tmp.filePath(QStringLiteral("pictures/auto60.png")));
+        qputenv("QUORVANE_RESOURCES", tmp.path().toUtf8());
+        showActive();
+    }
+    ~ImportPreviewTest() override {
+        // An open preview goes with the main window, its parent.
+        qunsetenv("QUORVANE_RESOURCES");
+        Catalogue::reload();
+    }
+
+    QString file(const QString& name, const QByteArray& text) {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    }
+    QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // File > Import Word/Clue List with the file dialog answering `path`.
+    ImportPreviewWnd* import(const QString& path) {
+        dialogs.choose(path);
+        QAction* item = w->menuItem(QStringLiteral("FileImportWordClue"));
+        w->Event_EnableMenuItems();
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        return ImportPreviewWnd::existing();
+    }
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    static std::vector<PreviewRow> shown(ImportPreviewWnd* p) {
+        std::vector<PreviewRow> rows;
+        for (int i = 0; i < p->ListBox1->topLevelItemCount(); ++i)
+            rows.push_back({p->ListBox1->topLevelItem(i)->text(0), p->ListBox1->topLevelItem(i)->text(1)});
+        return rows;
+    }
+    bool messagesHoldKey() const {
+        for (const QString& m : alerts.plain)
+            if (m.contains(dictionaryKeyText()))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir tmp;
+    test::ScriptedFileDialogs dialogs;
+    test::ScriptedAlerts alerts;
+    Globals& g = globals();
+};
+
+TEST_F(ImportPreviewTest, FileImportShowsTheRowsAndOkMakesThemTheWordList) {
+    ImportPreviewWnd* p = import(file("list.txt", "tea\tHot drink \n  cat\tA pet\nno separator here\n"));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(p->parentWidget(), w);
+    EXPECT_EQ(p->windowTitle(), "Import Preview");
+    EXPECT_EQ(p->size(), QSize(766, 406));
+    EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"cat", "A pet"}, {"tea", "Hot drink"}}));
+    EXPECT_EQ(p->FiletypeLabel->text(), "Plain Text, TAB delimiter detected");
+    EXPECT_EQ(p->WcountST->text(), "2 words successfully imported");
+    EXPECT_EQ(p->RawTA->toPlainText(), "cat\tA pet\ntea\tHot drink\n");
+    for (QPushButton* hidden : {p->ReadSQLBtn, p->SaveSQLBtn, p->OpenButton, p->SaveDictBtn1})
+        EXPECT_FALSE(hidden->isVisible()) << qPrintable(hidden->objectName());
+    EXPECT_EQ(g.importfile, 1);
+
+    QTest::mouseClick(p->OKBtn, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(ImportPreviewWnd::existing());
+    ASSERT_EQ(g.wcnt, 2);
+    EXPECT_EQ(g.words(1), "CAT");
+    EXPECT_EQ(g.clues(1), "A PET");
+    EXPECT_EQ(g.words(2), "TEA");
+    EXPECT_EQ(g.clues(2), "HOT DRINK");
+    EXPECT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.pick, g.totalwords);
+    EXPECT_TRUE(w->nohtmlselected());
+    EXPECT_TRUE(w->noexportselected());
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_EQ(g.saveaction, 2);
+}
+
+TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::function<void(ImportPreviewWnd*)> end;
+        bool aborted;
+    } cases[] = {
+        {"Cancel", "CAT\tpet\n", [](ImportPreviewWnd* p) { QTest::mouseClick(p->PushButton2, Qt::LeftButton); },
+         false},
+        {"Escape", "CAT\tpet\n", [](ImportPreviewWnd* p) { QTest::keyClick(p, Qt::Key_Escape); }, false},
+        {"close box", "CAT\tpet\n", [](ImportPreviewWnd* p) { p->close(); }, false},
+        {"OK on a refused list", "CAT\tpet\nICE CREAM\tcold\n",
+         [](ImportPreviewWnd* p) { QTest::mouseClick(p->OKBtn, Qt::LeftButton); }, true},
+    };
+    for (const auto& c : cases) {
+        alerts.shown.clear();
+        ImportPreviewWnd* p = import(file("list.txt", c.text));
+        ASSERT_TRUE(p) << c.name;
+        c.end(p);
+        settle();
+        EXPECT_FALSE(ImportPreviewWnd::existing()) << c.name;
+        EXPECT_EQ(g.wcnt, 0) << c.name;
+        EXPECT_EQ(g.importfile, 0) << c.name;
+        EXPECT_EQ(g.totalwords, 0) << c.name;
+        ASSERT_EQ(alerts.shown.size(), c.aborted ? 1u : 0u) << c.name;
+        if (c.aborted) {
+            EXPECT_EQ(alerts.shown[0].message, "Error Alert");
+            EXPECT_EQ(alerts.shown[0].explanation, "Import aborted.");
+        }
+    }
+}
+
+TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
+    QByteArray many;
+    for (int i = 0; i < 250; ++i)
+        many += QStringLiteral("w%1:clue\n").arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+    const struct {
+        const char* name;
+        QString fileName;
+        QByteArray text;
+        QString label;
+        QString count;
+        int warnings;
+        int wcntAfterOk;
+    } cases[] = {
+        {"colon with a two-word entry", "c.txt", "ICE CREAM:cold\nHOT DOG:food\nCAT : pet\n",
+         "Plain Text, : delimiter detected", "3 words successfully imported", 1, 3},
+        {"250 rows", "many.txt", many, "Plain Text, : delimiter detected", "250 words successfully imported", 0, 199},
+        {"RTF with TAB", "r.rtf", "{\\rtf1\\ansi CAT\\tab pet\\par DOG\\tab barks\\par}", "Rich Text, TAB delimiter detected",
+         "", 0, -1},
+    };
+    for (const auto& c : cases) {
+        alerts.plain.clear();
+        g.gsavecrossword = false; // the previous case's import is not to be saved first
+        ImportPreviewWnd* p = import(file(c.fileName, c.text));
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->FiletypeLabel->text(), c.label) << c.name;
+        EXPECT_EQ(static_cast<int>(alerts.plain.size()), c.warnings) << c.name;
+        if (c.wcntAfterOk < 0) {
+            // An RTF list: its lines are the plain text's pieces at each line feed.
+            EXPECT_EQ(g.tempwc.last(), "") << c.name;
+            EXPECT_EQ(g.wcnt, g.tempwc.size()) << c.name;
+            QTest::mouseClick(p->PushButton2, Qt::LeftButton);
+        } else {
+            EXPECT_EQ(p->WcountST->text(), c.count) << c.name;
+            QTest::mouseClick(p->OKBtn, Qt::LeftButton);
+            EXPECT_EQ(g.wcnt, c.wcntAfterOk) << c.name;
+        }
+        settle();
+    }
+}
+
+TEST_F(ImportPreviewTest, ShowingItAgainKeepsTheOpenPreview) {
+    ImportPreviewWnd* p = import(file("list.txt", "CAT\tpet\n"));
+    ASSERT_TRUE(p);
+    g.tempwc = QStringList{"DOG\tbarks", "EMU\tbird"};
+    w->showImportPreview();
+    EXPECT_EQ(ImportPreviewWnd::existing(), p);
+    EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"CAT", "pet"}}));
+}
+
+TEST_F(ImportPreviewTest, HiddenButtonsReadAndWriteDictionaries) {
+    ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath("Dictionary_English_Crypto.sqlite"), dictionaryKeyText(),
+                                        {{"ZEBU", "ox"}, {"ABLE", "capable"}}));
+    ImportPreviewWnd* p = import(file("list.txt", "CAT:pet\n"));
+    ASSERT_TRUE(p);
+
+    // Read SQLite adds the English dictionary's rows to those shown.
+    p->ReadSQLBtn->click();
+    EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"ABLE ", "capable"}, {"CAT", "pet"}, {"ZEBU ", "ox"}}));
+    EXPECT_EQ(p->WcountST->text(), "3 words successfully imported");
+    EXPECT_EQ(g.tempwc, (QStringList{"ZEBU : ox", "ABLE : capable"}));
+
+    // Save SQLite writes the waiting lines as an encrypted database, read back the same.
+    const QString built = tmp.filePath("built.sqlite");
+    dialogs.choose(built);
+    p->SaveSQLBtn->click();
+    EXPECT_EQ(dialogs.saved.back().suggestedName, "backup3.sqlite");
+    ASSERT_FALSE(alerts.plain.empty());
+    EXPECT_EQ(alerts.plain.back(), "Backup finished.");
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(built, dictionaryKeyText(), lines), DictionaryReadResult::Read);
+    EXPECT_EQ(lines, (QStringList{"ZEBU : ox", "ABLE : capable"}));
+
+    // A file that cannot be made: the reason, and nothing written.
+    dialogs.choose(tmp.filePath("missing/built.sqlite"));
+    p->SaveSQLBtn->click();
+    EXPECT_TRUE(alerts.plain.back().startsWith("Error: "));
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("missing")));
+
+    // Save Text writes the dictionary text lines.
+    const QString text = tmp.filePath("dict.txt");
+    dialogs.choose(text);
+    p->SaveDictBtn1->click();
+    EXPECT_EQ(contents(text), QByteArray("ZEBU : Ox\nABLE : Capable\n"));
+    EXPECT_EQ(dialogs.saved.back().title, "Save As Dictionary File");
+    dialogs.choose(tmp.filePath("missing/dict.txt"));
+    p->SaveDictBtn1->click();
+    ASSERT_FALSE(alerts.shown.empty());
+    EXPECT_EQ(alerts.shown.back().message, "File Saving Error");
+
+    // OpenDict fills the preview from a custom dictionary file.
+    dialogs.choose(file("custom.txt", "MOTH : insect\rOWL : bird\r"));
+    p->OpenButton->click();
+    EXPECT_EQ(p->windowTitle(), "custom.txt");
+    EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"MOTH ", "insect"}, {"OWL ", "bird"}}));
+    EXPECT_EQ(p->FiletypeLabel->text(), "Plain Text, : delimiter detected");
+    EXPECT_EQ(g.sseparator, 1);
+    EXPECT_FALSE(messagesHoldKey());
+}
+
+TEST_F(ImportPreviewTest, DatabaseFailuresStopWithTheirMessages) {
+    ImportPreviewWnd* p = import(file("list.txt", "CAT:pet\n"));
+    ASSERT_TRUE(p);
+    const QStringList waiting = g.tempwc;
+
+    // No English database.
+    p->ReadSQLBtn->click();
+    EXPECT_EQ(alerts.plain.back(), "Error found while creating the file");
+    // One that the key does not open.
+    file("dictionaries/Dictionary_English_Crypto.sqlite", "not a database");
+    p->ReadSQLBtn->click();
+    EXPECT_EQ(alerts.plain.back(), "Error connecting to the database");
+    EXPECT_EQ(g.tempwc, waiting);
+    EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"CAT", "pet"}}));
+
+    // Nothing waiting: no file, and the user is told.
+    g.tempwc.clear();
+    dialogs.choose(tmp.filePath("empty.sqlite"));
+    p->SaveSQLBtn->click();
+    EXPECT_EQ(alerts.plain.back(), "There are no lines to save as a dictionary.");
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("empty.sqlite")));
+    EXPECT_FALSE(messagesHoldKey());
+}
+
+TEST_F(ImportPreviewTest, TheWindowShowsItsTextsWhole) {
+    ImportPreviewWnd* p = import(file("list.txt", "DOG:barks\nCAT:A pet\nEMU:a large bird\n"));
+    ASSERT_TRUE(p);
+    const QString out = QDir::temp().filePath("importpreview.png");
+    ASSERT_TRUE(p->grab().save(out));
+    for (QLabel* l : {p->StaticText1, p->StaticText2, p->WcountST, p->FiletypeLabel, p->Label1}) {
+        const QRect needed = l->fontMetrics().boundingRect(l->rect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+        EXPECT_LE(needed.height(), l->height()) << qPrintable(l->objectName());
+        EXPECT_LE(needed.width(), l->width()) << qPrintable(l->objectName());
+    }
+    // Enlarged, the lists grow and the buttons keep to the bottom right corner.
+    p->resize(966, 506);
+    EXPECT_EQ(p->OKBtn->geometry(), QRect(865, 465, 80, 22));
+    EXPECT_EQ(p->ListBox1->geometry(), QRect(302, 126, 643, 328));
+    EXPECT_EQ(p->RawTA->geometry(), QRect(20, 126, 248, 328));
+    EXPECT_EQ(p->StaticText2->geometry(), QRect(302, 76, 302, 38));
+    EXPECT_EQ(p->FiletypeLabel->geometry(), QRect(20, 466, 248, 20));
+    ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-large.png")));
+}
+
+} // namespace
+} // namespace qv

@@ -7,6 +7,7 @@
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebText.h"
+#include "webexport/interactive/InteractivePage.h"
 
 namespace qv {
 
@@ -19,7 +20,7 @@ const std::vector<WebPageKindRow>& webPageKinds() {
         return std::vector<WebPageKindRow>{
             {kStaticWebPage, App::kFileStaticWebPage(), true, everything},
             {kPlayableWebPageSet, QStringLiteral("Playable Web Page Set..."), true, set},
-            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), false, everything},
+            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), true, everything},
             {kPlayableWebPage, QStringLiteral("Playable Web Page..."), false, everything},
             {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), false, everything},
         };
@@ -66,8 +67,12 @@ void startWebExport(int htmltype) {
     case kPlayableWebPageSet:
         ExportHTMLPlayable();
         break;
-    case kPlayableWebPage:
     case kInteractiveWebPage:
+        // The solution page follows whatever the page did, unless it failed to be written.
+        if (ExportHTMLP4() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
+        break;
+    case kPlayableWebPage:
     case kPlayableWebPageTemplate:
         // Not offered yet: their menu items stay disabled and the options window never
         // opens for them.

@@ -313,13 +313,14 @@ TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
     QStringList offered, later;
     for (const WebPageKindRow& row : webPageKinds())
         (row.available ? offered : later) << row.menuText;
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Static Web Page..."), QStringLiteral("Playable Web Page Set...")}));
-    EXPECT_EQ(later, (QStringList{QStringLiteral("Interactive Web Page..."), QStringLiteral("Playable Web Page..."),
-                                  QStringLiteral("Playable Web Page Template...")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Static Web Page..."), QStringLiteral("Playable Web Page Set..."),
+                                    QStringLiteral("Interactive Web Page...")}));
+    EXPECT_EQ(later, (QStringList{QStringLiteral("Playable Web Page..."), QStringLiteral("Playable Web Page Template...")}));
     EXPECT_TRUE(webPageKindAvailable(kStaticWebPage));
-    EXPECT_FALSE(webPageKindAvailable(kInteractiveWebPage));
+    EXPECT_TRUE(webPageKindAvailable(kInteractiveWebPage));
+    EXPECT_FALSE(webPageKindAvailable(kPlayableWebPage));
     // A kind not offered yet opens nothing and says nothing.
-    exportWebPage(kInteractiveWebPage, mainWindow.get());
+    exportWebPage(kPlayableWebPage, mainWindow.get());
     EXPECT_FALSE(PrintHTMLWnd::exists());
     EXPECT_TRUE(alerts.shown.empty());
 }

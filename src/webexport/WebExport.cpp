@@ -8,6 +8,7 @@
 #include "webexport/StaticPage.h"
 #include "webexport/WebText.h"
 #include "webexport/interactive/InteractivePage.h"
+#include "webexport/twoframe/TwoFramePage.h"
 
 namespace qv {
 
@@ -21,8 +22,8 @@ const std::vector<WebPageKindRow>& webPageKinds() {
             {kStaticWebPage, App::kFileStaticWebPage(), true, everything},
             {kPlayableWebPageSet, QStringLiteral("Playable Web Page Set..."), true, set},
             {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), true, everything},
-            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), false, everything},
-            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), false, everything},
+            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), true, everything},
+            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), true, everything},
         };
     }();
     return rows;
@@ -73,9 +74,12 @@ void startWebExport(int htmltype) {
             ExportHTMLP2Solution();
         break;
     case kPlayableWebPage:
+        if (ExportHTMLP2() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
+        break;
     case kPlayableWebPageTemplate:
-        // Not offered yet: their menu items stay disabled and the options window never
-        // opens for them.
+        if (ExportHTMLP5() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
         break;
     default:
         ExportHTML();

@@ -6,6 +6,8 @@
 #include "webexport/StaticPage.h"
 #include "webexport/WebExportFixture.h"
 #include "webexport/interactive/InteractivePage.h"
+#include "webexport/WebExport.h"
+#include "webexport/twoframe/TwoFramePage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -486,6 +488,192 @@ TEST_F(InteractiveBrowserTest, PictureSavedBesideThePageIsItsBackground) {
     const auto r = play(QJsonArray{step("later", {{"clue", 1}})}, nullptr, QStringLiteral("a b'(c)\".jpg"));
     ASSERT_TRUE(r.contains(QStringLiteral("later")));
     EXPECT_TRUE(r[QStringLiteral("later")].value(QStringLiteral("background")).toBool());
+}
+
+// The two-frame page is driven from its frameset document: numbers clicked in the lower
+// frame, answers typed into the upper frame's boxes and entered, Check pressed.
+const char* const kTwoFrameDriver = R"(<script>
+(function () {
+var steps = @STEPS@, log = [];
+window.addEventListener('message', function (e) { log.push(String(e.data)); save(); });
+function save() {
+document.documentElement.setAttribute('data-log', btoa(unescape(encodeURIComponent(JSON.stringify(log)))));
+}
+function doc(name) { return window.frames[name].document; }
+function report(name) {
+var top = doc('TopFrame'), bottom = doc('BottomFrame'), cells = [], tds = bottom.getElementsByTagName('td');
+for (var i = 0; i < tds.length; i++) {
+var b = tds[i].getElementsByTagName('b');
+if (tds[i].getAttribute('width') == '30') cells.push(b.length ? b[0].innerText.replace(/\u00a0/g, '') : '#');
+}
+log.push(JSON.stringify({from: 't', step: name, top: top.body ? top.body.innerText : '', bottom: bottom.body ? bottom.body.innerText : '',
+cells: cells, title: document.title, penalties: Penalties,
+imgs: top.getElementsByTagName('img').length + bottom.getElementsByTagName('img').length}));
+save();
+}
+function clickNumber(n) {
+var links = doc('BottomFrame').getElementsByTagName('a');
+for (var i = 0; i < links.length; i++) if (links[i].innerText == String(n)) { links[i].click(); return; }
+}
+function enter(answers) {
+var links = doc('BottomFrame').getElementsByTagName('a'), numbers = [];
+for (var i = 0; i < links.length; i++) numbers.push(links[i].innerText);
+for (var n = 0; n < numbers.length; n++) {
+clickNumber(numbers[n]);
+var form = doc('TopFrame').AnswerForm;
+if (!form) continue;
+var inputs = form.getElementsByTagName('input');
+for (var k = 0; k < inputs.length; k++) {
+if (inputs[k].type == 'text' && (inputs[k].name in answers)) { inputs[k].value = answers[inputs[k].name]; inputs[k + 1].click(); }
+}
+}
+}
+function run(k) {
+if (k >= steps.length) return;
+var s = steps[k];
+if (s.answers) enter(s.answers);
+if (s.clue) clickNumber(s.clue);
+if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
+report(s.name);
+setTimeout(function () { run(k + 1); }, 50);
+}
+window.addEventListener('load', function () { setTimeout(function () { report('load'); run(0); }, 300); });
+})();
+</script>)";
+
+class TwoFrameBrowserTest : public BrowserTest {
+protected:
+    // The answers of the current grid by answer box name, `wrong` replacing the letter at
+    // `wrongAt` of the first across answer; `lower` types them in lower case.
+    QJsonObject answersByBox(bool lower = false, const QString& wrong = QString(), int wrongAt = 0) const {
+        QJsonObject out;
+        for (int e = 1; e <= g.ac; ++e) {
+            QString a = g.list(g.acl(e));
+            if (!wrong.isEmpty() && e == 1)
+                a.replace(wrongAt, 1, wrong);
+            out[QStringLiteral("BA%1").arg(g.aq(e))] = lower ? a.toLower() : a.toUpper();
+        }
+        for (int e = 1; e <= g.dc; ++e)
+            out[QStringLiteral("BD%1").arg(g.dq(e))] = lower ? g.list(g.dcl(e)).toLower() : g.list(g.dcl(e)).toUpper();
+        return out;
+    }
+    QMap<QString, QJsonObject> play(int htmltype, const QJsonArray& steps, const QString& userAgent = QString(),
+                                    bool* pwned = nullptr) {
+        const QString file = path(QStringLiteral("twoframe.html"));
+        dialogs.choose(file);
+        g.printhtmlsol = false;
+        startWebExport(htmltype);
+        inject(file, QStringLiteral("<!--<body>Foobar"),
+               QString::fromUtf8(kTwoFrameDriver)
+                   .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
+        BrowserRun run(file, userAgent);
+        const Played p = readLog(run.dom());
+        EXPECT_TRUE(p.finished) << "the browser printed no log";
+        if (pwned)
+            *pwned = p.pwned;
+        QMap<QString, QJsonObject> out;
+        for (const QJsonObject& m : p.from(QStringLiteral("t")))
+            out[m.value(QStringLiteral("step")).toString()] = m;
+        return out;
+    }
+    static QJsonObject step(const char* name, std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
+        QJsonObject o;
+        o[QStringLiteral("name")] = QString::fromLatin1(name);
+        for (const auto& [k, v] : fields)
+            o[QString::fromLatin1(k)] = v;
+        return o;
+    }
+};
+
+TEST_F(TwoFrameBrowserTest, BothVariantsAreSolved) {
+    for (int htmltype : {kPlayableWebPage, kPlayableWebPageTemplate}) {
+        makePlainWebPuzzle(g);
+        g.cluenum();
+        const auto r = play(htmltype, QJsonArray{step("clue", {{"clue", 2}}), step("solve", {{"answers", answersByBox(true)}, {"check", true}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("solve"))) << htmltype;
+        const QString correct = htmltype == kPlayableWebPage ? QStringLiteral("Great work, the puzzle is correct. Well done.")
+                                                             : QStringLiteral("Correct! Well done.");
+        EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("top")).toString().contains(
+            htmltype == kPlayableWebPage ? QStringLiteral("Fill in each answer.") : QStringLiteral("Complete the crossword")));
+        EXPECT_TRUE(r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().contains(QStringLiteral("Down: 2. Small insect")))
+            << r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().toStdString();
+        const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+        EXPECT_TRUE(top.contains(correct)) << top.toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("100%."))) << top.toStdString();
+        EXPECT_EQ(r[QStringLiteral("solve")].value(QStringLiteral("cells")).toArray().size(), 150);
+    }
+}
+
+TEST_F(TwoFrameBrowserTest, ScoresFallWithEveryFailedCheck) {
+    startPuzzle(g, 3, 1);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 1;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet"));
+    g.cluenum();
+    const auto r = play(kPlayableWebPage, QJsonArray{step("first", {{"answers", answersByBox(false, QStringLiteral("X"), 2)}, {"check", true}}),
+                                                      step("second", {{"check", true}}), step("third", {{"check", true}}),
+                                                      step("fourth", {{"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("fourth")));
+    const std::pair<const char*, const char*> expected[] = {
+        {"first", "score is 66%."}, {"second", "score is 33%."}, {"third", "score is 0%."}, {"fourth", "score is -34%."}};
+    for (const auto& [name, score] : expected) {
+        const QString top = r[QString::fromLatin1(name)].value(QStringLiteral("top")).toString();
+        EXPECT_TRUE(top.contains(QString::fromLatin1(score))) << name << ": " << top.toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("Some of your answers are incorrect."))) << name;
+    }
+    EXPECT_EQ(r[QStringLiteral("first")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", "A", ""}));
+    EXPECT_EQ(r[QStringLiteral("fourth")].value(QStringLiteral("penalties")).toInt(), 4);
+}
+
+struct TwoFrameAccentCase {
+    const char* name;
+    bool lowerCasePuzzle;
+    const char* userAgent;
+};
+
+class TwoFrameAccentTest : public TwoFrameBrowserTest, public ::testing::WithParamInterface<TwoFrameAccentCase> {};
+
+TEST_P(TwoFrameAccentTest, AnyCaseOfEveryLetterSolves) {
+    const TwoFrameAccentCase& c = GetParam();
+    startPuzzle(g, 5, 4);
+    setTitles(g, QStringLiteral("Été"), QStringLiteral("Solve"));
+    g.totalwords = 2;
+    place(g, 1, c.lowerCasePuzzle ? QStringLiteral("été") : QStringLiteral("ÉTÉ"), 2, 2, 1, QStringLiteral("Summer"));
+    place(g, 2, c.lowerCasePuzzle ? QStringLiteral("éła") : QStringLiteral("ÉŁA"), 1, 1, 1, QStringLiteral("Made up"));
+    g.cluenum();
+    // Typed in the other case: the box of a lower-case puzzle gets upper case and back.
+    const auto r = play(kPlayableWebPage, QJsonArray{step("solve", {{"answers", answersByBox(!c.lowerCasePuzzle)}, {"check", true}})},
+                        QString::fromLatin1(c.userAgent));
+    ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+    const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+    EXPECT_TRUE(top.contains(QStringLiteral("Great work, the puzzle is correct."))) << top.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, TwoFrameAccentTest,
+                         ::testing::Values(TwoFrameAccentCase{"LowerCasePuzzle", true, ""},
+                                           TwoFrameAccentCase{"UpperCaseOnAMac", false, kMacAgent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoFrameBrowserTest, HostileTextsShowAsText) {
+    makeHostileWebPuzzle(g);
+    g.savepuzzletitle = hostileText();
+    g.author = hostileText();
+    g.cluenum();
+    bool pwned = true;
+    QJsonObject typed;
+    typed[QStringLiteral("BA1")] = QStringLiteral("<b");
+    const auto r = play(kPlayableWebPage, QJsonArray{step("clue", {{"clue", 1}}), step("typed", {{"answers", typed}})}, QString(), &pwned);
+    ASSERT_TRUE(r.contains(QStringLiteral("typed")));
+    EXPECT_FALSE(pwned);
+    const QString shown = hostileText().left(40);
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("title")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("top")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("bottom")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().contains(QStringLiteral("Across: 1. ") + shown))
+        << r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().toStdString();
+    for (const QJsonObject& o : r)
+        EXPECT_EQ(o.value(QStringLiteral("imgs")).toInt(), 0) << o.value(QStringLiteral("step")).toString().toStdString();
+    EXPECT_EQ(r[QStringLiteral("typed")].value(QStringLiteral("cells")).toArray().first().toString(), QStringLiteral("<"));
 }
 
 struct AccentCase {

@@ -7,6 +7,7 @@
 #include "webexport/StaticPage.h"
 #include "webexport/WebExport.h"
 #include "webexport/interactive/InteractivePage.h"
+#include "webexport/twoframe/TwoFramePage.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -158,5 +159,24 @@ void BM_InteractivePageAndSolution(benchmark::State& state) {
     globals().Clipart = QImage();
 }
 BENCHMARK(BM_InteractivePageAndSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The two-frame page (argument: its htmltype, 1 the options page, 4 the template page) and
+// its solution page.
+void BM_TwoFramePageAndSolution(benchmark::State& state) {
+    fullGrid();
+    QTemporaryDir dir;
+    PathList paths;
+    setFileDialogs(&paths);
+    const QDir folder(dir.path());
+    for (auto _ : state) {
+        paths.paths = {folder.filePath(QStringLiteral("PlayableWebPage.html")), folder.filePath(QStringLiteral("PlayableWebSol.html"))};
+        startWebExport(static_cast<int>(state.range(0)));
+    }
+    setFileDialogs(nullptr);
+    state.counters["page_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebPage.html"))).size());
+    state.counters["solution_bytes"] =
+        static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebSol.html"))).size());
+}
+BENCHMARK(BM_TwoFramePageAndSolution)->Arg(kPlayableWebPage)->Arg(kPlayableWebPageTemplate)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include "model/Globals.h"
+#include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
+#include "webexport/WebExport.h"
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/twoframe/TwoFramePage.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -102,5 +110,73 @@ void BM_PlayablePageSet(benchmark::State& state) {
     setFileDialogs(nullptr);
 }
 BENCHMARK(BM_PlayablePageSet)->Unit(benchmark::kMillisecond);
+
+// Says OK to the background picture question.
+class SayOk : public AlertPresenter {
+public:
+    AlertButton showAlert(const AlertSpec&) override { return AlertButton::Action; }
+    void showPlainMessage(const QString&) override {}
+    void beep() override {}
+};
+
+// Noise, so that its JPEG file is about 1 MB.
+QImage megabytePicture() {
+    QImage picture(1280, 1280, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    return picture;
+}
+
+// The interactive page and its solution page, as the options window's OK writes them;
+// argument 1 adds the background picture saved beside the page.
+void BM_InteractivePageAndSolution(benchmark::State& state) {
+    fullGrid();
+    if (state.range(0) == 1)
+        globals().Clipart = megabytePicture();
+    QTemporaryDir dir;
+    PathList paths;
+    SayOk ok;
+    setFileDialogs(&paths);
+    setAlertPresenter(&ok);
+    const QDir folder(dir.path());
+    for (auto _ : state) {
+        paths.paths = {folder.filePath(QStringLiteral("WebPage.html")), folder.filePath(QStringLiteral("Clipart.jpg")),
+                       folder.filePath(QStringLiteral("PlayableWebSol.html"))};
+        if (state.range(0) == 0)
+            paths.paths.erase(paths.paths.begin() + 1);
+        startWebExport(kInteractiveWebPage);
+    }
+    setAlertPresenter(nullptr);
+    setFileDialogs(nullptr);
+    state.counters["page_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("WebPage.html"))).size());
+    state.counters["solution_bytes"] =
+        static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebSol.html"))).size());
+    state.counters["picture_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("Clipart.jpg"))).size());
+    globals().Clipart = QImage();
+}
+BENCHMARK(BM_InteractivePageAndSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The two-frame page (argument: its htmltype, 1 the options page, 4 the template page) and
+// its solution page.
+void BM_TwoFramePageAndSolution(benchmark::State& state) {
+    fullGrid();
+    QTemporaryDir dir;
+    PathList paths;
+    setFileDialogs(&paths);
+    const QDir folder(dir.path());
+    for (auto _ : state) {
+        paths.paths = {folder.filePath(QStringLiteral("PlayableWebPage.html")), folder.filePath(QStringLiteral("PlayableWebSol.html"))};
+        startWebExport(static_cast<int>(state.range(0)));
+    }
+    setFileDialogs(nullptr);
+    state.counters["page_bytes"] = static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebPage.html"))).size());
+    state.counters["solution_bytes"] =
+        static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("PlayableWebSol.html"))).size());
+}
+BENCHMARK(BM_TwoFramePageAndSolution)->Arg(kPlayableWebPage)->Arg(kPlayableWebPageTemplate)->Unit(benchmark::kMillisecond);
 
 } // namespace

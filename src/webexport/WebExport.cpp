@@ -7,6 +7,8 @@
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebText.h"
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/twoframe/TwoFramePage.h"
 
 namespace qv {
 
@@ -19,9 +21,9 @@ const std::vector<WebPageKindRow>& webPageKinds() {
         return std::vector<WebPageKindRow>{
             {kStaticWebPage, App::kFileStaticWebPage(), true, everything},
             {kPlayableWebPageSet, QStringLiteral("Playable Web Page Set..."), true, set},
-            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), false, everything},
-            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), false, everything},
-            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), false, everything},
+            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), true, everything},
+            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), true, everything},
+            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), true, everything},
         };
     }();
     return rows;
@@ -66,11 +68,18 @@ void startWebExport(int htmltype) {
     case kPlayableWebPageSet:
         ExportHTMLPlayable();
         break;
-    case kPlayableWebPage:
     case kInteractiveWebPage:
+        // The solution page follows whatever the page did, unless it failed to be written.
+        if (ExportHTMLP4() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
+        break;
+    case kPlayableWebPage:
+        if (ExportHTMLP2() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
+        break;
     case kPlayableWebPageTemplate:
-        // Not offered yet: their menu items stay disabled and the options window never
-        // opens for them.
+        if (ExportHTMLP5() != WebPageOutcome::Failed && globals().printhtmlsol)
+            ExportHTMLP2Solution();
         break;
     default:
         ExportHTML();

@@ -5,6 +5,9 @@
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebExportFixture.h"
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/WebExport.h"
+#include "webexport/twoframe/TwoFramePage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -289,6 +292,388 @@ TEST_F(BrowserTest, PagesPlayAndShowHostileTextsAsText) {
         // The title stands in the page as text.
         EXPECT_TRUE(dom.contains(QStringLiteral("&lt;/script&gt;&lt;img src=x onerror=top.postMessage('PWNED','*')&gt;")));
     }
+}
+
+
+// The interactive page is driven through its own functions: each step clicks clue numbers,
+// types answers into the entry boxes and presses Enter, or presses Check, or runs the
+// countdown's tick; after each the page's state is logged on its root element.
+const char* const kInteractiveDriver = R"(<script>
+(function () {
+var steps = @STEPS@, log = [], backgroundLoaded = false;
+window.addEventListener('message', function (e) { log.push(String(e.data)); save(); });
+function save() {
+document.documentElement.setAttribute('data-log', btoa(unescape(encodeURIComponent(JSON.stringify(log)))));
+}
+function text(id) { var e = document.getElementById(id); return e ? e.innerText : null; }
+function report(name) {
+var squares = [], spans = document.getElementsByTagName('span');
+for (var i = 0; i < spans.length; i++) if (spans[i].id.indexOf('L_') == 0) squares.push(spans[i].innerText.replace(/\u00a0/g, ''));
+log.push(JSON.stringify({from: 'i', step: name, feedback: text('FeedbackContent'), instructions: text('InstructionsDiv'),
+timer: text('Timer'), entry: text('ClueEntry'), squares: squares, score: Score, penalties: Penalties, locked: Locked,
+title: document.title, body: document.body.innerText, background: backgroundLoaded, imgs: document.getElementsByTagName('img').length}));
+save();
+}
+function enter(answers) {
+var links = document.getElementsByTagName('a');
+for (var i = 0; i < links.length; i++) {
+if (links[i].className != 'GridNum') continue;
+links[i].click();
+var boxes = document.getElementById('ClueEntry').getElementsByTagName('input');
+for (var b = 0; b < boxes.length; b++) {
+if (!(boxes[b].id in answers)) continue;
+boxes[b].value = answers[boxes[b].id];
+boxes[b].parentNode.getElementsByTagName('button')[0].click();
+}
+}
+}
+function run(k) {
+if (k >= steps.length) return;
+var s = steps[k];
+document.getElementById('FeedbackContent').innerHTML = '';
+if (s.answers) enter(s.answers);
+if (s.clue) { var l = document.getElementsByTagName('a'); for (var i = 0; i < l.length; i++) if (l[i].innerText == String(s.clue)) l[i].click(); }
+if (s.check) document.getElementById('CheckButton2').click();
+if (s.seconds !== undefined) { Seconds = s.seconds; for (var t = 0; t < s.ticks; t++) DownTime(); }
+report(s.name);
+setTimeout(function () { run(k + 1); }, 50);
+}
+window.addEventListener('load', function () {
+var rule = getComputedStyle(document.body).backgroundImage;
+if (rule.indexOf('url(') == 0) { var im = new Image(); im.onload = function () { backgroundLoaded = true; }; im.src = rule.slice(5, -2); }
+report('load'); setTimeout(function () { run(0); }, 1200); });
+})();
+</script>)";
+
+class InteractiveBrowserTest : public BrowserTest {
+protected:
+    // The answers of the current grid by entry box id, `wrong` replacing the letter at
+    // `wrongAt` of the first across answer.
+    QJsonObject answersByBox(const QString& wrong = QString(), int wrongAt = 0) const {
+        QJsonObject out;
+        for (int k = 1; k <= g.totalwords; ++k) {
+            int number = 0;
+            for (int e = 1; e <= g.ac; ++e)
+                number = g.acl(e) == k ? g.aq(e) : number;
+            for (int e = 1; e <= g.dc; ++e)
+                number = g.dcl(e) == k ? g.dq(e) : number;
+            const QString id = QStringLiteral("G%1_%2_%3_%4")
+                                   .arg(g.listd(k) == 2 ? QStringLiteral("A") : QStringLiteral("D"))
+                                   .arg(number)
+                                   .arg(g.listy(k) - 1)
+                                   .arg(g.listx(k) - 1);
+            QString answer = g.list(k);
+            if (!wrong.isEmpty() && k == g.acl(1))
+                answer.replace(wrongAt, 1, wrong);
+            out[id] = answer;
+        }
+        return out;
+    }
+    // Writes the page and plays `steps` in it; returns each step's report by name.
+    QMap<QString, QJsonObject> play(const QJsonArray& steps, bool* pwned = nullptr, const QString& picture = QString()) {
+        const QString file = path(QStringLiteral("interactive.html"));
+        dialogs.choose(file);
+        if (!picture.isEmpty()) {
+            alerts.answer(AlertButton::Action);
+            dialogs.choose(path(picture));
+        }
+        EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
+        inject(file, QStringLiteral("</body>"),
+               QString::fromUtf8(kInteractiveDriver)
+                   .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
+        BrowserRun run(file);
+        const Played p = readLog(run.dom());
+        EXPECT_TRUE(p.finished) << "the browser printed no log";
+        if (pwned)
+            *pwned = p.pwned;
+        QMap<QString, QJsonObject> out;
+        for (const QJsonObject& m : p.from(QStringLiteral("i")))
+            out[m.value(QStringLiteral("step")).toString()] = m;
+        return out;
+    }
+    static QJsonObject step(const char* name, std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
+        QJsonObject o;
+        o[QStringLiteral("name")] = QString::fromLatin1(name);
+        for (const auto& [k, v] : fields)
+            o[QString::fromLatin1(k)] = v;
+        return o;
+    }
+};
+
+TEST_F(InteractiveBrowserTest, SolvedByEnteringEveryAnswerScoresFullAndLocks) {
+    makePlainWebPuzzle(g);
+    g.cluenum();
+    const auto r = play(QJsonArray{step("solve", {{"answers", answersByBox()}, {"check", true}}),
+                                   step("again", {{"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("again")));
+    const QJsonObject solved = r[QStringLiteral("solve")];
+    EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().startsWith(QStringLiteral("Correct Answer.")));
+    EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().contains(QStringLiteral("Your Crossword score is 100%.")));
+    EXPECT_TRUE(solved.value(QStringLiteral("instructions")).toString().contains(QStringLiteral("100%")));
+    EXPECT_TRUE(solved.value(QStringLiteral("locked")).toBool());
+    EXPECT_EQ(solved.value(QStringLiteral("squares")).toArray().size(), 7);
+    // Locked: a second Check shows nothing.
+    EXPECT_EQ(r[QStringLiteral("again")].value(QStringLiteral("feedback")).toString(), QString());
+    // The countdown has started and ticks.
+    EXPECT_TRUE(r[QStringLiteral("solve")].value(QStringLiteral("timer")).toString().startsWith(QStringLiteral("4:5")) ||
+                r[QStringLiteral("solve")].value(QStringLiteral("timer")).toString().startsWith(QStringLiteral("5:00")))
+        << r[QStringLiteral("solve")].value(QStringLiteral("timer")).toString().toStdString();
+}
+
+TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
+    // One across word of three letters: the worked values 66, 33 and 33 with Correct.
+    startPuzzle(g, 3, 1);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 1;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
+    g.cluenum();
+    const auto r = play(QJsonArray{step("wrong", {{"answers", answersByBox(QStringLiteral("x"), 2)}, {"check", true}}),
+                                   step("again", {{"check", true}}),
+                                   step("right", {{"answers", answersByBox()}, {"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("right")));
+    const QJsonObject wrong = r[QStringLiteral("wrong")];
+    EXPECT_EQ(wrong.value(QStringLiteral("score")).toInt(), 66);
+    EXPECT_EQ(wrong.value(QStringLiteral("penalties")).toInt(), 1);
+    EXPECT_EQ(wrong.value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", "A", ""}));
+    EXPECT_TRUE(wrong.value(QStringLiteral("feedback")).toString().contains(QStringLiteral("Some of your answers are incorrect.")));
+    EXPECT_FALSE(wrong.value(QStringLiteral("locked")).toBool());
+    EXPECT_EQ(r[QStringLiteral("again")].value(QStringLiteral("score")).toInt(), 33);
+    const QJsonObject right = r[QStringLiteral("right")];
+    EXPECT_EQ(right.value(QStringLiteral("score")).toInt(), 33);
+    EXPECT_TRUE(right.value(QStringLiteral("feedback")).toString().startsWith(QStringLiteral("Correct Answer.")));
+    EXPECT_TRUE(right.value(QStringLiteral("locked")).toBool());
+}
+
+TEST_F(InteractiveBrowserTest, CountdownEndsInAFinalCheckAndLocks) {
+    makePlainWebPuzzle(g);
+    g.cluenum();
+    const auto r = play(QJsonArray{step("nine", {{"seconds", 9}, {"ticks", 1}}),
+                                   step("end", {{"seconds", 1}, {"ticks", 2}}),
+                                   step("after", {{"answers", answersByBox()}, {"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("after")));
+    EXPECT_EQ(r[QStringLiteral("nine")].value(QStringLiteral("timer")).toString(), QStringLiteral("0:09"));
+    const QJsonObject end = r[QStringLiteral("end")];
+    EXPECT_EQ(end.value(QStringLiteral("timer")).toString(), QStringLiteral("MyYour time is up!"));
+    EXPECT_TRUE(end.value(QStringLiteral("feedback")).toString().contains(QStringLiteral("Your Crossword score is 0%.")));
+    EXPECT_TRUE(end.value(QStringLiteral("locked")).toBool());
+    // Letters can still be entered, but Check does nothing any more.
+    EXPECT_EQ(r[QStringLiteral("after")].value(QStringLiteral("feedback")).toString(), QString());
+    EXPECT_EQ(r[QStringLiteral("after")].value(QStringLiteral("squares")).toArray().first().toString(), QStringLiteral("C"));
+}
+
+TEST_F(InteractiveBrowserTest, HostileTextsShowAsText) {
+    makeHostileWebPuzzle(g);
+    g.savepuzzletitle = hostileText();
+    g.cluenum();
+    bool pwned = true;
+    QJsonObject typed = answersByBox();
+    typed[typed.keys().first()] = QStringLiteral("<b");
+    const auto r = play(QJsonArray{step("clue", {{"clue", 1}}), step("typed", {{"answers", typed}})}, &pwned);
+    ASSERT_TRUE(r.contains(QStringLiteral("typed")));
+    EXPECT_FALSE(pwned);
+    const QString shown = hostileText().left(40);
+    const QJsonObject load = r[QStringLiteral("load")];
+    EXPECT_TRUE(load.value(QStringLiteral("title")).toString().contains(shown));
+    EXPECT_TRUE(load.value(QStringLiteral("body")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("clue")].value(QStringLiteral("entry")).toString().contains(shown))
+        << r[QStringLiteral("clue")].value(QStringLiteral("entry")).toString().toStdString();
+    for (const QJsonObject& o : r)
+        EXPECT_EQ(o.value(QStringLiteral("imgs")).toInt(), 0) << o.value(QStringLiteral("step")).toString().toStdString();
+    EXPECT_EQ(r[QStringLiteral("typed")].value(QStringLiteral("squares")).toArray().first().toString(), QStringLiteral("<"));
+}
+
+TEST_F(InteractiveBrowserTest, PictureSavedBesideThePageIsItsBackground) {
+    makePicturePuzzle(g);
+    g.cluenum();
+    const auto r = play(QJsonArray{step("later", {{"clue", 1}})}, nullptr, QStringLiteral("a b'(c)\".jpg"));
+    ASSERT_TRUE(r.contains(QStringLiteral("later")));
+    EXPECT_TRUE(r[QStringLiteral("later")].value(QStringLiteral("background")).toBool());
+}
+
+// The two-frame page is driven from its frameset document: numbers clicked in the lower
+// frame, answers typed into the upper frame's boxes and entered, Check pressed.
+const char* const kTwoFrameDriver = R"(<script>
+(function () {
+var steps = @STEPS@, log = [];
+window.addEventListener('message', function (e) { log.push(String(e.data)); save(); });
+function save() {
+document.documentElement.setAttribute('data-log', btoa(unescape(encodeURIComponent(JSON.stringify(log)))));
+}
+function doc(name) { return window.frames[name].document; }
+function report(name) {
+var top = doc('TopFrame'), bottom = doc('BottomFrame'), cells = [], tds = bottom.getElementsByTagName('td');
+for (var i = 0; i < tds.length; i++) {
+var b = tds[i].getElementsByTagName('b');
+if (tds[i].getAttribute('width') == '30') cells.push(b.length ? b[0].innerText.replace(/\u00a0/g, '') : '#');
+}
+log.push(JSON.stringify({from: 't', step: name, top: top.body ? top.body.innerText : '', bottom: bottom.body ? bottom.body.innerText : '',
+cells: cells, title: document.title, penalties: Penalties,
+imgs: top.getElementsByTagName('img').length + bottom.getElementsByTagName('img').length}));
+save();
+}
+function clickNumber(n) {
+var links = doc('BottomFrame').getElementsByTagName('a');
+for (var i = 0; i < links.length; i++) if (links[i].innerText == String(n)) { links[i].click(); return; }
+}
+function enter(answers) {
+var links = doc('BottomFrame').getElementsByTagName('a'), numbers = [];
+for (var i = 0; i < links.length; i++) numbers.push(links[i].innerText);
+for (var n = 0; n < numbers.length; n++) {
+clickNumber(numbers[n]);
+var form = doc('TopFrame').AnswerForm;
+if (!form) continue;
+var inputs = form.getElementsByTagName('input');
+for (var k = 0; k < inputs.length; k++) {
+if (inputs[k].type == 'text' && (inputs[k].name in answers)) { inputs[k].value = answers[inputs[k].name]; inputs[k + 1].click(); }
+}
+}
+}
+function run(k) {
+if (k >= steps.length) return;
+var s = steps[k];
+if (s.answers) enter(s.answers);
+if (s.clue) clickNumber(s.clue);
+if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
+report(s.name);
+setTimeout(function () { run(k + 1); }, 50);
+}
+window.addEventListener('load', function () { setTimeout(function () { report('load'); run(0); }, 300); });
+})();
+</script>)";
+
+class TwoFrameBrowserTest : public BrowserTest {
+protected:
+    // The answers of the current grid by answer box name, `wrong` replacing the letter at
+    // `wrongAt` of the first across answer; `lower` types them in lower case.
+    QJsonObject answersByBox(bool lower = false, const QString& wrong = QString(), int wrongAt = 0) const {
+        QJsonObject out;
+        for (int e = 1; e <= g.ac; ++e) {
+            QString a = g.list(g.acl(e));
+            if (!wrong.isEmpty() && e == 1)
+                a.replace(wrongAt, 1, wrong);
+            out[QStringLiteral("BA%1").arg(g.aq(e))] = lower ? a.toLower() : a.toUpper();
+        }
+        for (int e = 1; e <= g.dc; ++e)
+            out[QStringLiteral("BD%1").arg(g.dq(e))] = lower ? g.list(g.dcl(e)).toLower() : g.list(g.dcl(e)).toUpper();
+        return out;
+    }
+    QMap<QString, QJsonObject> play(int htmltype, const QJsonArray& steps, const QString& userAgent = QString(),
+                                    bool* pwned = nullptr) {
+        const QString file = path(QStringLiteral("twoframe.html"));
+        dialogs.choose(file);
+        g.printhtmlsol = false;
+        startWebExport(htmltype);
+        inject(file, QStringLiteral("<!--<body>Foobar"),
+               QString::fromUtf8(kTwoFrameDriver)
+                   .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
+        BrowserRun run(file, userAgent);
+        const Played p = readLog(run.dom());
+        EXPECT_TRUE(p.finished) << "the browser printed no log";
+        if (pwned)
+            *pwned = p.pwned;
+        QMap<QString, QJsonObject> out;
+        for (const QJsonObject& m : p.from(QStringLiteral("t")))
+            out[m.value(QStringLiteral("step")).toString()] = m;
+        return out;
+    }
+    static QJsonObject step(const char* name, std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
+        QJsonObject o;
+        o[QStringLiteral("name")] = QString::fromLatin1(name);
+        for (const auto& [k, v] : fields)
+            o[QString::fromLatin1(k)] = v;
+        return o;
+    }
+};
+
+TEST_F(TwoFrameBrowserTest, BothVariantsAreSolved) {
+    for (int htmltype : {kPlayableWebPage, kPlayableWebPageTemplate}) {
+        makePlainWebPuzzle(g);
+        g.cluenum();
+        const auto r = play(htmltype, QJsonArray{step("clue", {{"clue", 2}}), step("solve", {{"answers", answersByBox(true)}, {"check", true}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("solve"))) << htmltype;
+        const QString correct = htmltype == kPlayableWebPage ? QStringLiteral("Great work, the puzzle is correct. Well done.")
+                                                             : QStringLiteral("Correct! Well done.");
+        EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("top")).toString().contains(
+            htmltype == kPlayableWebPage ? QStringLiteral("Fill in each answer.") : QStringLiteral("Complete the crossword")));
+        EXPECT_TRUE(r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().contains(QStringLiteral("Down: 2. Small insect")))
+            << r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().toStdString();
+        const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+        EXPECT_TRUE(top.contains(correct)) << top.toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("100%."))) << top.toStdString();
+        EXPECT_EQ(r[QStringLiteral("solve")].value(QStringLiteral("cells")).toArray().size(), 150);
+    }
+}
+
+TEST_F(TwoFrameBrowserTest, ScoresFallWithEveryFailedCheck) {
+    startPuzzle(g, 3, 1);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 1;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet"));
+    g.cluenum();
+    const auto r = play(kPlayableWebPage, QJsonArray{step("first", {{"answers", answersByBox(false, QStringLiteral("X"), 2)}, {"check", true}}),
+                                                      step("second", {{"check", true}}), step("third", {{"check", true}}),
+                                                      step("fourth", {{"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("fourth")));
+    const std::pair<const char*, const char*> expected[] = {
+        {"first", "score is 66%."}, {"second", "score is 33%."}, {"third", "score is 0%."}, {"fourth", "score is -34%."}};
+    for (const auto& [name, score] : expected) {
+        const QString top = r[QString::fromLatin1(name)].value(QStringLiteral("top")).toString();
+        EXPECT_TRUE(top.contains(QString::fromLatin1(score))) << name << ": " << top.toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("Some of your answers are incorrect."))) << name;
+    }
+    EXPECT_EQ(r[QStringLiteral("first")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", "A", ""}));
+    EXPECT_EQ(r[QStringLiteral("fourth")].value(QStringLiteral("penalties")).toInt(), 4);
+}
+
+struct TwoFrameAccentCase {
+    const char* name;
+    bool lowerCasePuzzle;
+    const char* userAgent;
+};
+
+class TwoFrameAccentTest : public TwoFrameBrowserTest, public ::testing::WithParamInterface<TwoFrameAccentCase> {};
+
+TEST_P(TwoFrameAccentTest, AnyCaseOfEveryLetterSolves) {
+    const TwoFrameAccentCase& c = GetParam();
+    startPuzzle(g, 5, 4);
+    setTitles(g, QStringLiteral("Été"), QStringLiteral("Solve"));
+    g.totalwords = 2;
+    place(g, 1, c.lowerCasePuzzle ? QStringLiteral("été") : QStringLiteral("ÉTÉ"), 2, 2, 1, QStringLiteral("Summer"));
+    place(g, 2, c.lowerCasePuzzle ? QStringLiteral("éła") : QStringLiteral("ÉŁA"), 1, 1, 1, QStringLiteral("Made up"));
+    g.cluenum();
+    // Typed in the other case: the box of a lower-case puzzle gets upper case and back.
+    const auto r = play(kPlayableWebPage, QJsonArray{step("solve", {{"answers", answersByBox(!c.lowerCasePuzzle)}, {"check", true}})},
+                        QString::fromLatin1(c.userAgent));
+    ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+    const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+    EXPECT_TRUE(top.contains(QStringLiteral("Great work, the puzzle is correct."))) << top.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, TwoFrameAccentTest,
+                         ::testing::Values(TwoFrameAccentCase{"LowerCasePuzzle", true, ""},
+                                           TwoFrameAccentCase{"UpperCaseOnAMac", false, kMacAgent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoFrameBrowserTest, HostileTextsShowAsText) {
+    makeHostileWebPuzzle(g);
+    g.savepuzzletitle = hostileText();
+    g.author = hostileText();
+    g.cluenum();
+    bool pwned = true;
+    QJsonObject typed;
+    typed[QStringLiteral("BA1")] = QStringLiteral("<b");
+    const auto r = play(kPlayableWebPage, QJsonArray{step("clue", {{"clue", 1}}), step("typed", {{"answers", typed}})}, QString(), &pwned);
+    ASSERT_TRUE(r.contains(QStringLiteral("typed")));
+    EXPECT_FALSE(pwned);
+    const QString shown = hostileText().left(40);
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("title")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("top")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("load")].value(QStringLiteral("bottom")).toString().contains(shown));
+    EXPECT_TRUE(r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().contains(QStringLiteral("Across: 1. ") + shown))
+        << r[QStringLiteral("clue")].value(QStringLiteral("top")).toString().toStdString();
+    for (const QJsonObject& o : r)
+        EXPECT_EQ(o.value(QStringLiteral("imgs")).toInt(), 0) << o.value(QStringLiteral("step")).toString().toStdString();
+    EXPECT_EQ(r[QStringLiteral("typed")].value(QStringLiteral("cells")).toArray().first().toString(), QStringLiteral("<"));
 }
 
 struct AccentCase {

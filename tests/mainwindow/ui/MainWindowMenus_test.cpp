@@ -124,10 +124,9 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
             {"ExportAsHTMLPlayableWebPageSet", s.html},
-            // The page kinds that are not written yet stay disabled.
-            {"ExportAsHTMLStaticGraphicWebPage", false},
-            {"ExportAsHTMLPlayableWebPage", false},
-            {"ExportAsHTMLPlayableWebPageTemplate", false},
+            {"ExportAsHTMLStaticGraphicWebPage", s.html},
+            {"ExportAsHTMLPlayableWebPage", s.html},
+            {"ExportAsHTMLPlayableWebPageTemplate", s.html},
             {"ExportWordClueListTabSeparated", s.exports},
             {"ExportWordClueListColonSeparated", s.exports},
             {"ExportWordListOnly", s.exports},

@@ -205,7 +205,11 @@ TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {
     struct Case {
         int htmltype;
         const char* dialogTitle;
-    } cases[] = {{kStaticWebPage, "Export As HTML"}, {kPlayableWebPageSet, "Export Playable Web Page"}};
+    } cases[] = {{kStaticWebPage, "Export As HTML"},
+                 {kPlayableWebPageSet, "Export Playable Web Page"},
+                 {kInteractiveWebPage, "Export As Web Page"},
+                 {kPlayableWebPage, "Export As Playable Web Page"},
+                 {kPlayableWebPageTemplate, "Export As Playable Web Page"}};
     for (const Case& c : cases) {
         dialogs.saved.clear();
         colours.choose(QColor(10, 0, 255));
@@ -310,16 +314,18 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
 }
 
 TEST_F(PrintHTMLWndTest, MenuOffersOneItemPerPageKind) {
-    QStringList offered, later;
-    for (const WebPageKindRow& row : webPageKinds())
-        (row.available ? offered : later) << row.menuText;
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Static Web Page..."), QStringLiteral("Playable Web Page Set...")}));
-    EXPECT_EQ(later, (QStringList{QStringLiteral("Interactive Web Page..."), QStringLiteral("Playable Web Page..."),
-                                  QStringLiteral("Playable Web Page Template...")}));
-    EXPECT_TRUE(webPageKindAvailable(kStaticWebPage));
-    EXPECT_FALSE(webPageKindAvailable(kInteractiveWebPage));
-    // A kind not offered yet opens nothing and says nothing.
-    exportWebPage(kInteractiveWebPage, mainWindow.get());
+    QStringList offered;
+    for (const WebPageKindRow& row : webPageKinds()) {
+        EXPECT_TRUE(row.available) << row.menuText.toStdString();
+        EXPECT_TRUE(webPageKindAvailable(row.htmltype)) << row.menuText.toStdString();
+        offered << row.menuText;
+    }
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Static Web Page..."), QStringLiteral("Playable Web Page Set..."),
+                                    QStringLiteral("Interactive Web Page..."), QStringLiteral("Playable Web Page..."),
+                                    QStringLiteral("Playable Web Page Template...")}));
+    // A number without a row of its own is no kind.
+    EXPECT_FALSE(webPageKindAvailable(9));
+    exportWebPage(9, mainWindow.get());
     EXPECT_FALSE(PrintHTMLWnd::exists());
     EXPECT_TRUE(alerts.shown.empty());
 }

@@ -1,0 +1,270 @@
+#include "webexport/interactive/InteractivePage.h"
+
+#include "platform/FileDialogs.h"
+#include "text/Messages.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebText.h"
+
+#include <QFileInfo>
+
+namespace qv {
+
+namespace {
+
+// The fixed parts of the page, one string each, a line per line of the page.
+const char* const kStyleSheet =
+#include "webexport/interactive/InteractiveStyle.inc"
+    ;
+const char* const kUtilities =
+#include "webexport/interactive/Utilities.inc"
+    ;
+const char* const kClueEntry =
+#include "webexport/interactive/ClueEntry.inc"
+    ;
+const char* const kChecking =
+#include "webexport/interactive/Checking.inc"
+    ;
+
+void addFixed(WebPage& page, const char* text, const QString& background = QString()) {
+    QStringList lines = QString::fromUtf8(text).split(u'\n');
+    // The raw text begins and ends with a line break of its own.
+    if (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (const QString& l : lines) {
+        if (l == QStringLiteral("@BACKGROUND@")) {
+            if (!background.isEmpty())
+                page.line(background);
+        } else {
+            page.line(l);
+        }
+    }
+}
+
+const QString kNavHandlers = QStringLiteral(
+    " onfocus=\"NavBtnOver(this)\" onblur=\"NavBtnOut(this)\" onmouseover=\"NavBtnOver(this)\" onmouseout=\"NavBtnOut(this)\""
+    " onmousedown=\"NavBtnDown(this)\" onmouseup=\"NavBtnOut(this)\"");
+const QString kCheckButtonHandlers = QStringLiteral(
+    " onmouseover=\"FuncBtnOver(this)\" onfocus=\"FuncBtnOver(this)\" onmouseout=\"FuncBtnOut(this)\" onblur=\"FuncBtnOut(this)\""
+    " onmousedown=\"FuncBtnDown(this)\" onmouseup=\"FuncBtnOut(this)\" onclick=\"CheckAnswers()\">&nbsp;Check&nbsp;</button>");
+
+QString arrayRow(const QString& name, int i, const QStringList& items) {
+    return name + QLatin1Char('[') + QString::number(i) + QStringLiteral("] = new Array(") + items.join(u',') +
+           QStringLiteral(");");
+}
+
+QString quotedItem(const QString& text) { return QLatin1Char('\'') + jsString(text) + QLatin1Char('\''); }
+
+void addBodyTop(WebPage& page, const Globals& g) {
+    page.line(QStringLiteral("<body onload=\"StartUp()\" id=\"TheBody\">"))
+        .line(QStringLiteral("<!-- BeginTopNavButtons -->"))
+        .line(QStringLiteral("<div class=\"NavButtonBar\" id=\"TopNavBar\">"))
+        .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
+               QStringLiteral(" onclick=\"history.back(); return false;\">&lt;=</button>")})
+        .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
+               QStringLiteral(" onclick=\"location='contents.htm'; return false;\"> Index </button>")})
+        .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
+               QStringLiteral(" onclick=\"location='nextpage.htm'; return false;\">=&gt;</button>")})
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<!-- EndTopNavButtons -->"))
+        .line(QStringLiteral("<div class=\"Titles\">"))
+        .line({QStringLiteral("<h2 class=\"ExerciseTitle\">"), htmlText(g.Puzzletitle), QStringLiteral("</h2>")})
+        .line(QStringLiteral("<div id=\"Timer\"><span id=\"TimerText\">&nbsp;&nbsp;</span></div>"))
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<div id=\"InstructionsDiv\" class=\"StdDiv\">"))
+        .line({QStringLiteral("<div id=\"Instructions\">"), htmlText(g.instructions), QStringLiteral("</div>")})
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<div id=\"MainDiv\" class=\"StdDiv\">"))
+        .line(QStringLiteral("<div id=\"ClueEntry\">"))
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<!-- This top button is hidden; uncomment it to reveal it. -->"))
+        .line(QStringLiteral("<!--"))
+        .line({QStringLiteral("<button id=\"CheckButton1\" class=\"FuncButton\""), kCheckButtonHandlers})
+        .line(QStringLiteral("-->"));
+}
+
+QString clueRow(const QString& direction, int number, const QString& text) {
+    const QString n = QString::number(number);
+    return QStringLiteral("<tr><td class=\"ClueNum\">") + n + QStringLiteral(". </td><td id=\"Clue_") + direction +
+           QLatin1Char('_') + n + QStringLiteral("\" class=\"Clue\">") + htmlText(text) + QStringLiteral("</td></tr>");
+}
+
+void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clueTexts) {
+    auto heading = [](const QString& id, const QString& text) {
+        return QStringLiteral("<tr><td colspan=\"2\"><h3 class=\"ExerciseSubtitle\" id=\"") + id + QStringLiteral("\">") +
+               text + QStringLiteral("</h3></td></tr>");
+    };
+    page.line(QStringLiteral("<table id=\"Clues\" style=\"display: table;\">"))
+        .line(QStringLiteral("<tbody>"))
+        .line(QStringLiteral("<tr>"))
+        .line(QStringLiteral("<td>"))
+        .line(QStringLiteral("<table class=\"ClueList\">"))
+        .line(QStringLiteral("<tbody id=\"CluesAcross\">"))
+        .line(heading(QStringLiteral("CluesAcrossLabel"), QStringLiteral("Across")));
+    for (int k = 1; k <= g.ac; ++k)
+        page.line(clueRow(QStringLiteral("A"), g.aq(k), clueTexts(g.acl(k))));
+    page.line(QStringLiteral("</tbody>"))
+        .line(QStringLiteral("</table>"))
+        .line(QStringLiteral("</td>"))
+        .line(QStringLiteral("<td>"))
+        .line(QStringLiteral("<table class=\"ClueList\">"))
+        .line(QStringLiteral("<tbody id=\"CluesDown\">"))
+        .line(heading(QStringLiteral("CluesDownLabel"), QStringLiteral("Down")));
+    for (int k = 1; k <= g.dc; ++k)
+        page.line(clueRow(QStringLiteral("D"), g.dq(k), clueTexts(g.dcl(k))));
+    page.line(QStringLiteral("</tbody>"))
+        .line(QStringLiteral("</table>"))
+        .line(QStringLiteral("</td>"))
+        .line(QStringLiteral("</tr>"))
+        .line(QStringLiteral("</tbody>"))
+        .line(QStringLiteral("</table>"))
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<div class=\"Feedback\" id=\"FeedbackDiv\">"))
+        .line(QStringLiteral("<div class=\"FeedbackText\" id=\"FeedbackContent\"></div>"))
+        .line(QStringLiteral("<button id=\"FeedbackOKButton\" class=\"FuncButton\" onfocus=\"FuncBtnOver(this)\" "
+                             "onblur=\"FuncBtnOut(this)\" onmouseover=\"FuncBtnOver(this)\" onmouseout=\"FuncBtnOut(this)\" "
+                             "onmousedown=\"FuncBtnDown(this)\" onmouseup=\"FuncBtnOut(this)\" "
+                             "onclick=\"HideFeedback(); return false;\">&nbsp;OK&nbsp;</button>"))
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<!-- BeginBottomNavButtons -->"))
+        .line(QStringLiteral("<div class=\"NavButtonBar\" id=\"BottomNavBar\">"))
+        .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
+               QStringLiteral(" onclick=\"history.back(); return false;\"> Crossword made with Quorvane</button>")})
+        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("<!-- EndBottomNavButtons -->"))
+        .line(QStringLiteral("<!-- BeginSubmissionForm -->"))
+        .line(QStringLiteral("<!-- EndSubmissionForm -->"))
+        .line(QStringLiteral("</body>"));
+}
+
+} // namespace
+
+QStringList interactiveDataArrays(const Globals& g) {
+    QStringList lines;
+    auto pass = [&](const QString& name, auto item) {
+        lines << name + QStringLiteral(" = new Array();");
+        for (int y = 1; y <= g.yzone; ++y) {
+            QStringList items;
+            for (int x = 1; x <= g.xzone; ++x)
+                items << item(x, y);
+            lines << arrayRow(name, y - 1, items);
+        }
+    };
+    pass(QStringLiteral("L"), [&](int x, int y) { return quotedItem(g.letter(x, y)); });
+    pass(QStringLiteral("CL"), [&](int x, int y) {
+        return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
+    });
+    pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
+    return lines;
+}
+
+QStringList interactiveGrid(const Globals& g) {
+    QStringList lines;
+    lines << QStringLiteral("<table class=\"CrosswordGrid\">") << QStringLiteral("<tbody>");
+    for (int y = 1; y <= g.yzone; ++y) {
+        const QString i = QString::number(y - 1);
+        QString row = QStringLiteral("<tr id=\"Row_") + i + QStringLiteral("\">");
+        for (int x = 1; x <= g.xzone; ++x) {
+            const QString j = QString::number(x - 1);
+            const QString square = QStringLiteral("L_") + i + QLatin1Char('_') + j;
+            const int n = g.clnum(x, y);
+            if (g.letter(x, y).isEmpty()) {
+                row += QStringLiteral("<td class=\"BlankCell\">&nbsp;</td>");
+            } else if (n > 0) {
+                const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
+                                     QLatin1Char(')');
+                row += QStringLiteral("<td class=\"NumLetterCell\"><a href=\"javascript:void(0);\" class=\"GridNum\" onclick=\"") +
+                       call + QStringLiteral("\">") + QString::number(n) +
+                       QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") + square + QStringLiteral("\" onclick=\"") +
+                       call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span></td>");
+            } else {
+                row += QStringLiteral("<td class=\"LetterOnlyCell\"><span id=\"") + square + QStringLiteral("\">&nbsp;</span></td>");
+            }
+        }
+        lines << row + QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</tbody>") << QStringLiteral("</table>");
+    lines << QStringLiteral("<button id=\"CheckButton2\" class=\"FuncButton\"") + kCheckButtonHandlers;
+    return lines;
+}
+
+WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, const QString& pictureName) {
+    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    WebPage page;
+    page.line(QStringLiteral("<?xml version=\"1.0\"?>"))
+        .line(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"xhtml11.dtd\">"))
+        .line(QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\""))
+        .line(QStringLiteral("xml:lang=\"en\"><head>"))
+        .line(QStringLiteral("<meta name=\"author\" content=\"username here\"></meta>"))
+        .line(QStringLiteral("<meta name=\"keywords\" content=\"puzzle name here\"></meta>"))
+        .line(QStringLiteral("<link rel=\"schema.DC\" href=\"https://purl.org/dc/elements/1.1/\" />"))
+        .line(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>"))
+        .line(QStringLiteral("<title>"))
+        .line(htmlText(title))
+        .line(QStringLiteral("</title>"))
+        .line(QStringLiteral("<style type=\"text/css\">"));
+    // The name, percent-encoded, holds only letters, digits and - . _ ~ %: nothing that
+    // could end the address or the rule.
+    const QString background = pictureName.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("background-image: url(") + fileNameInAddress(pictureName) + QStringLiteral(");");
+    addFixed(page, kStyleSheet, background);
+    addFixed(page, kUtilities);
+    addFixed(page, kClueEntry);
+    for (const QString& l : interactiveDataArrays(g))
+        page.line(l);
+    addFixed(page, kChecking);
+    addBodyTop(page, g);
+    for (const QString& l : interactiveGrid(g))
+        page.line(l);
+    addClueLists(page, g, clueTexts);
+    page.line(QStringLiteral("</html>"));
+    return page;
+}
+
+WebPageOutcome ExportHTMLP4() {
+    Globals& g = globals();
+    if (!writesWebPages(g.worksheet))
+        return WebPageOutcome::NotWritten;
+    FileDialogRequest request;
+    request.start = g.currentdir;
+    request.filter = FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+    request.prompt = QStringLiteral("Choose a location to save your Web Page");
+    request.suggestedName = QStringLiteral("WebPage.html");
+    request.title = QStringLiteral("Export As Web Page");
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return WebPageOutcome::NotWritten;
+    const QFileInfo chosen(path);
+    g.solution = 0;
+    g.cluenum();
+    const WordTable<QString> clueTexts = webClueTexts(g);
+
+    QString pictureName;
+    if (!g.Clipart.isNull() &&
+        MessageSelect(QStringLiteral("Web Page Save Request"),
+                      QStringLiteral("Do you wish to save the current Background image as the Web Page Background?"), QString(),
+                      QStringLiteral("OK"), QString(), QStringLiteral("Cancel")) == 1) {
+        // The page looks for the picture beside itself, so the dialog starts there.
+        FileDialogRequest picture;
+        picture.start = chosen.absolutePath();
+        picture.filter = FileFilter{QStringLiteral("JPEG"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}};
+        picture.suggestedName = QStringLiteral("Clipart.jpg");
+        const QString picturePath = fileDialogs().chooseSaveFile(picture);
+        if (!picturePath.isEmpty()) {
+            if (!g.Clipart.save(picturePath, "JPEG")) {
+                showPageSavingError();
+                return WebPageOutcome::Failed;
+            }
+            pictureName = QFileInfo(picturePath).fileName();
+        }
+    }
+    g.showhtmlclues = true;
+    if (!savePageOrAlert(path, interactivePage(g, clueTexts, pictureName)))
+        return WebPageOutcome::Failed;
+    g.currentdir = chosen.absolutePath();
+    return WebPageOutcome::Written;
+}
+
+} // namespace qv

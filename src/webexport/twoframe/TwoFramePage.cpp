@@ -1,0 +1,236 @@
+#include "webexport/twoframe/TwoFramePage.h"
+
+#include "platform/FileDialogs.h"
+#include "webexport/PlayableScript.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebText.h"
+
+#include <QFileInfo>
+
+namespace qv {
+
+namespace {
+
+const char* const kStart =
+#include "webexport/twoframe/Start.inc"
+    ;
+const char* const kMiddle =
+#include "webexport/twoframe/Middle.inc"
+    ;
+const char* const kCaseTables =
+#include "webexport/twoframe/CaseTables.inc"
+    ;
+const char* const kLate =
+#include "webexport/twoframe/Late.inc"
+    ;
+const char* const kEnd =
+#include "webexport/twoframe/End.inc"
+    ;
+
+void addFixed(WebPage& page, const char* text, const QString& from = QString(), const QString& to = QString()) {
+    QStringList lines = QString::fromUtf8(text).split(u'\n');
+    // The raw text begins and ends with a line break of its own.
+    if (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QString l : lines) {
+        if (!from.isEmpty())
+            l.replace(from, to);
+        page.line(l);
+    }
+}
+
+// A text the page's script later writes into a frame as markup: escaped for HTML, then
+// for the script literal it stands in.
+QString markupLiteral(const QString& text) { return QLatin1Char('\'') + jsString(htmlText(text)) + QLatin1Char('\''); }
+
+bool isTemplate(TwoFrameVariant v) { return v == TwoFrameVariant::Template; }
+
+void addVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
+    const bool t = isTemplate(v);
+    const QString instructions =
+        t ? QStringLiteral("Complete the crossword, then click on \"Check\" to check your answer. Click on a number in the "
+                           "grid to see the clue or clues for that number.")
+          : g.instructions;
+    page.line(t ? QStringLiteral("var Correct = 'Correct! Well done.';")
+                : QStringLiteral("var Correct = 'Great work, the puzzle is correct. Well done.';"))
+        .line(t ? QStringLiteral("var Incorrect = 'Some of your answers are incorrect. Incorrect squares have been blanked out.';")
+                : QStringLiteral(
+                      "var Incorrect = 'Some of your answers are incorrect. The Incorrect squares have been erased.';"))
+        .line(QStringLiteral("var GiveHint = 'A correct letter has been added.';"))
+        .line(t ? QStringLiteral("var YourScoreIs = 'Your score is ';") : QStringLiteral("var YourScoreIs = 'Your Crossword score is ';"))
+        .line({QStringLiteral("var Instructions = "), markupLiteral(instructions), QStringLiteral(";")})
+        .line(QStringLiteral("var BuiltGrid = '';"))
+        .line(QStringLiteral("var BuiltClues = '';"))
+        .line(QStringLiteral("var BuiltExercise = '';"))
+        .line(QStringLiteral("var Penalties = 0;"))
+        .line(t ? QStringLiteral("var ExerciseSubtitle = 'Crossword';") : QStringLiteral("var ExerciseSubtitle = '';"))
+        .line({QStringLiteral("var ExerciseTitle = "), markupLiteral(t ? QStringLiteral("My Title") : g.Puzzletitle),
+               QStringLiteral(";")})
+        .line(QStringLiteral("var FirstShow = true;"))
+        .line(QStringLiteral("var ReadingURL = '';"))
+        .line(QStringLiteral("var PreviousPage = history.length;"))
+        .line(QStringLiteral("var CurrBoxElement = null;"))
+        .line(QStringLiteral("var NavBar = '';"));
+}
+
+void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
+    const bool t = isTemplate(v);
+    const QString titleCell = t ? QStringLiteral("#ffffff") : QLatin1Char('#') + g.HTMLBkgndHexColor;
+    const QString gridCell = t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor;
+    page.line({QStringLiteral("var TitleCode = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), titleCell,
+               QStringLiteral("\">';")})
+        .line(QStringLiteral("TitleCode += '<font size=\"+1\" face=\"Geneva,Arial\" color=\"#000033\">' + ExerciseTitle + "
+                             "'</font><br />';"))
+        .line(QStringLiteral("TitleCode += '<font size=\"-1\" face=\"Geneva,Arial\" color=\"#000033\">' + ExerciseSubtitle + "
+                             "'<br />';"))
+        .line(QStringLiteral("TitleCode += '</font></td></tr>';"))
+        .line({QStringLiteral("var GridOpener = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), gridCell,
+               QStringLiteral("\"><table border=\"1\" cellpadding=\"0\" cellspacing=\"0\">';")})
+        .line(QStringLiteral("var GridRowOpener = '<tr>';"))
+        .line(QStringLiteral("var GridRowCloser = '</tr>';"))
+        .line(QStringLiteral("var BlankCell = '<td bgcolor=\"#000000\" width=\"30\" height=\"30\">&nbsp;</td>';"))
+        .line(QStringLiteral("var LetterOnlyCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
+                             "valign=\"middle\"><b><font color=\"#000000\">[Letter]</font></b></td>';"))
+        .line(QStringLiteral("var NumLetterCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
+                             "valign=\"top\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\"><sup><a "
+                             "href=\"javascript:parent.DoNothing()\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\">[ClueNum]</a>"
+                             "</sup>&nbsp;<b><font color=\"#000000\">[Letter]</font></b></td>';"))
+        .line(QStringLiteral("var GridCloser = '</table></td></tr>';"))
+        .line({QStringLiteral("var Buttons = '<tr><form name=\"Buttons[Num]\" action=\"\"><td align=\"center\" valign=\"top\" "
+                              "bgcolor=\""),
+               gridCell, QStringLiteral("\">';")})
+        .line(QStringLiteral("Buttons += '<font face=\"Geneva,Arial\" color=\"#000000\">';"))
+        .line(QStringLiteral("Buttons += '<input type=\"button\" value=\"Check\" onclick=\"parent.CheckAnswers()\"></input>';"))
+        .line(QStringLiteral("Buttons += '</font></td></form></tr>';"))
+        .line(QStringLiteral("var Buttons1 = ReplaceStuff('[Num]', '1', Buttons);"))
+        .line(QStringLiteral("var Buttons2 = ReplaceStuff('[Num]', '2', Buttons);"))
+        .line(QStringLiteral("var GetAnswerOpener = '<form name=\"AnswerForm\" action=\"\" onSubmit=\"return false;\">';"))
+        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" size=\"[AnsLength]\" "
+                             "MAXLENGTH=\"[AnsLength]\"></input>';"))
+        .line(QStringLiteral("GetAnswer += ' <input type=\"button\" value=\"Enter\" ';"))
+        .line(QStringLiteral("GetAnswer += 'onClick=\"parent.EnterAnswer(document.AnswerForm.[BoxName].value,[boolAcross],"
+                             "[AnsLength],[x],[y])\"></input>';"))
+        .line(QStringLiteral("GetAnswer += '</font>';"))
+        .line(QStringLiteral("var GetAnswerCloser = '</form>';"));
+}
+
+FileDialogRequest pageDialog(const Globals& g) {
+    FileDialogRequest request;
+    request.start = g.currentdir;
+    request.filter = FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+    request.prompt = QStringLiteral("Choose a location to save your Web Page");
+    request.suggestedName = QStringLiteral("PlayableWebPage.html");
+    request.title = QStringLiteral("Export As Playable Web Page");
+    return request;
+}
+
+WebPageOutcome exportTwoFramePage(TwoFrameVariant variant) {
+    Globals& g = globals();
+    if (!writesWebPages(g.worksheet))
+        return WebPageOutcome::NotWritten;
+    const QString path = fileDialogs().chooseSaveFile(pageDialog(g));
+    if (path.isEmpty())
+        return WebPageOutcome::NotWritten;
+    g.solution = 0;
+    g.cluenum();
+    const WordTable<QString> clueTexts = webClueTexts(g);
+    if (!savePageOrAlert(path, twoFramePage(g, clueTexts, variant)))
+        return WebPageOutcome::Failed;
+    g.currentdir = QFileInfo(path).absolutePath();
+    return WebPageOutcome::Written;
+}
+
+} // namespace
+
+QStringList twoFrameDataBlock(const Globals& g, const WordTable<QString>& clueTexts, TwoFrameVariant variant) {
+    QStringList lines;
+    auto pass = [&](const QString& name, auto item) {
+        lines << name + QStringLiteral(" = new Array();");
+        for (int y = 1; y <= g.yzone; ++y) {
+            QStringList items;
+            for (int x = 1; x <= g.xzone; ++x)
+                items << item(x, y);
+            lines << name + QLatin1Char('[') + QString::number(y - 1) + QStringLiteral("] = new Array(") + items.join(u',') +
+                         QStringLiteral(");");
+        }
+    };
+    pass(QStringLiteral("L"), [&](int x, int y) { return QLatin1Char('\'') + jsString(g.letter(x, y)) + QLatin1Char('\''); });
+    pass(QStringLiteral("C"), [&](int x, int y) {
+        return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
+    });
+    pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
+    const bool t = isTemplate(variant);
+    auto clues = [&](const QString& name, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
+        lines << name + QStringLiteral(" = new Array();");
+        for (int k = 1; k <= count; ++k) {
+            const QString text = t ? clueTexts(words(k)) : clueWithLength(g, clueTexts, words(k));
+            lines << name + QLatin1Char('[') + QString::number(numbers(k)) + QStringLiteral("] = ") + markupLiteral(text) +
+                         (t ? QString() : QStringLiteral(";"));
+        }
+    };
+    clues(QStringLiteral("A"), g.ac, g.aq, g.acl);
+    clues(QStringLiteral("D"), g.dc, g.dq, g.dcl);
+    lines << QStringLiteral("CharList = new Array()") << QStringLiteral("EscapeList = new Array()");
+    return lines;
+}
+
+WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoFrameVariant variant) {
+    const bool t = isTemplate(variant);
+    const QString title = t ? QStringLiteral("My Title") : g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    WebPage page;
+    page.line(t ? QStringLiteral("</TITLE><META NAME= \"Quorvane\">") : QStringLiteral("</TITLE><META NAME= \"Quorvane V6\">"))
+        .line(QStringLiteral("<html>"))
+        .line({QStringLiteral("<head><meta name= \"author\" content= \""),
+               t ? QStringLiteral("Created by") : QStringLiteral("Created by ") + htmlAttribute(g.author),
+               QStringLiteral("\"></meta><meta name= \"keywords\" content= \"Crossword\"></meta><meta charset=\"utf-8\">")})
+        .line(QStringLiteral("<title>"))
+        .line(htmlText(title))
+        .line(QStringLiteral("</title>"))
+        .line(QStringLiteral("<script language=\"javascript\" type=\"text/javascript\">"))
+        .line(QStringLiteral("//<![CDATA["))
+        .line(QStringLiteral("<!--"));
+    addFixed(page, kStart);
+    addVariables(page, g, variant);
+    addFragments(page, g, variant);
+    addFixed(page, kMiddle, QStringLiteral("@FEEDBACK@"),
+             t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor);
+    addFixed(page, kCaseTables);
+    for (const QString& l : twoFrameDataBlock(g, clueTexts, variant))
+        page.line(l);
+    page.line(QStringLiteral("function StartUp(){"))
+        .line(QStringLiteral("BuildExercise();"))
+        .line(QStringLiteral("WriteFeedback(Instructions);"))
+        .line(QStringLiteral("DisplayExercise();"))
+        .line(QStringLiteral("}"));
+    addFixed(page, kLate);
+    for (const QString& l : macCharsLines())
+        page.line(l);
+    for (const QString& l : winCharsLines())
+        page.line(l);
+    addFixed(page, kEnd, QStringLiteral("@BLANK@"),
+             t ? QStringLiteral("<html><body>&copy;Page template by Quorvane. Loading...</body></html>")
+               : QStringLiteral("<html><body>&copy;Loading...</body></html>"));
+    if (t) {
+        page.line(QStringLiteral("<!--For full XHTML 1.0 compatibility, remove the border and framespacing attributes."))
+            .line(QStringLiteral("These are required for proper display in current browsers, but render the document "
+                                 "incompatible. Then, you'll need to add the appropriate Document Type Declaration; use"))
+            .line(QStringLiteral("the W3C XHTML 1 frameset DTD.-->"));
+    }
+    page.line({QStringLiteral("<frameset rows=\""), t ? QStringLiteral("30%,*") : QStringLiteral("90,*"),
+               QStringLiteral("\" framespacing=\"0\" border=\"0\" onload=\"StartUp()\">")})
+        // The frames start empty in the frameset's own origin: a page opened from disk can
+        // write only into such frames, and a frame whose address is a script has another.
+        .line(QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"TopFrame\"></frame>"))
+        .line(QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"BottomFrame\"></frame>"))
+        .line(QStringLiteral("</frameset>"))
+        .line(QStringLiteral("</html>"));
+    return page;
+}
+
+WebPageOutcome ExportHTMLP2() { return exportTwoFramePage(TwoFrameVariant::Options); }
+
+WebPageOutcome ExportHTMLP5() { return exportTwoFramePage(TwoFrameVariant::Template); }
+
+} // namespace qv

@@ -1,0 +1,182 @@
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebExportFixture.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Three columns, two rows: C A T across, T O down.
+void makeCatGrid(Globals& g) {
+    startPuzzle(g, 3, 2);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
+    place(g, 2, QStringLiteral("TO"), 1, 3, 1, QStringLiteral("Towards"));
+}
+
+class InteractivePageTest : public WebExportFixture {
+protected:
+    QStringList pageLines(const QString& name) const {
+        return QString::fromUtf8(read(name)).split(u'\n');
+    }
+};
+
+TEST_F(InteractivePageTest, SmallCrosswordMatchesGolden) {
+    makePlainWebPuzzle(g);
+    dialogs.choose(path(QStringLiteral("page.html")));
+    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
+    ASSERT_TRUE(alerts.shown.empty());
+    expectGolden(read(QStringLiteral("page.html")), QStringLiteral("interactive.html"));
+    ASSERT_EQ(dialogs.saved.size(), 1u);
+    EXPECT_EQ(dialogs.saved[0].prompt, QStringLiteral("Choose a location to save your Web Page"));
+    EXPECT_EQ(dialogs.saved[0].suggestedName, QStringLiteral("WebPage.html"));
+    EXPECT_EQ(dialogs.saved[0].title, QStringLiteral("Export As Web Page"));
+    EXPECT_EQ(g.currentdir, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_TRUE(g.showhtmlclues);
+}
+
+TEST_F(InteractivePageTest, DataArraysAndGridOfTheCatExample) {
+    makeCatGrid(g);
+    g.cluenum();
+    EXPECT_EQ(interactiveDataArrays(g),
+              (QStringList{"L = new Array();", "L[0] = new Array('C','A','T');", "L[1] = new Array('','','O');",
+                           "CL = new Array();", "CL[0] = new Array('1','0','2');", "CL[1] = new Array('0','0','0');",
+                           "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');"}));
+    const QStringList grid = interactiveGrid(g);
+    ASSERT_EQ(grid.size(), 7);
+    EXPECT_EQ(grid[0], QStringLiteral("<table class=\"CrosswordGrid\">"));
+    EXPECT_EQ(grid[2],
+              QStringLiteral("<tr id=\"Row_0\"><td class=\"NumLetterCell\"><a href=\"javascript:void(0);\" class=\"GridNum\" "
+                             "onclick=\"ShowClue(1,0,0)\">1</a><span class=\"NumLetterCellText\" id=\"L_0_0\" "
+                             "onclick=\"ShowClue(1,0,0)\">&nbsp;&nbsp;&nbsp;</span></td><td class=\"LetterOnlyCell\"><span "
+                             "id=\"L_0_1\">&nbsp;</span></td><td class=\"NumLetterCell\"><a href=\"javascript:void(0);\" "
+                             "class=\"GridNum\" onclick=\"ShowClue(2,0,2)\">2</a><span class=\"NumLetterCellText\" "
+                             "id=\"L_0_2\" onclick=\"ShowClue(2,0,2)\">&nbsp;&nbsp;&nbsp;</span></td></tr>"));
+    EXPECT_EQ(grid[3], QStringLiteral("<tr id=\"Row_1\"><td class=\"BlankCell\">&nbsp;</td><td class=\"BlankCell\">&nbsp;</td>"
+                                      "<td class=\"LetterOnlyCell\"><span id=\"L_1_2\">&nbsp;</span></td></tr>"));
+    EXPECT_TRUE(grid[6].startsWith(QStringLiteral("<button id=\"CheckButton2\" class=\"FuncButton\"")));
+}
+
+TEST_F(InteractivePageTest, HeadDeclaresUtf8AndPrefersTheCrosswordsTitle) {
+    makeCatGrid(g);
+    g.savepuzzletitle = QStringLiteral("Crossword Puzzle");
+    g.Puzzletitle = QStringLiteral("Web Crossword");
+    g.cluenum();
+    const QStringList lines = interactivePage(g, webClueTexts(g), QString()).lines();
+    EXPECT_EQ(lines[0], QStringLiteral("<?xml version=\"1.0\"?>"));
+    EXPECT_EQ(lines[7], QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>"));
+    EXPECT_EQ(lines[9], QStringLiteral("Crossword Puzzle"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<h2 class=\"ExerciseTitle\">Web Crossword</h2>")));
+    EXPECT_EQ(lines.back(), QStringLiteral("</html>"));
+}
+
+TEST_F(InteractivePageTest, HostileTextsLandAsTextAndStrings) {
+    makeHostileWebPuzzle(g);
+    g.letter(1, 1) = QStringLiteral("'\\");
+    g.cluenum();
+    const QByteArray page = interactivePage(g, webClueTexts(g), QStringLiteral("a b'\").jpg")).bytes();
+    EXPECT_FALSE(page.toLower().contains("<img"));
+    EXPECT_EQ(page.count("</script>"), 1);
+    EXPECT_TRUE(page.contains("L[0] = new Array('\\'\\\\',"));
+    EXPECT_TRUE(page.contains("background-image: url(a%20b%27%22%29.jpg);"));
+    EXPECT_TRUE(page.contains("class=\"Clue\">&lt;/script&gt;&lt;img src=x onerror="));
+}
+
+TEST_F(InteractivePageTest, OtherKindsAndCancelWriteNothing) {
+    makePlainWebPuzzle(g);
+    g.currentdir = QStringLiteral("/before");
+    g.worksheet = 4;
+    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
+    EXPECT_TRUE(dialogs.saved.empty());
+    g.worksheet = 1;
+    EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
+    EXPECT_EQ(dialogs.saved.size(), 1u);
+    EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));
+    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(InteractivePageTest, PictureIsSavedBesideThePageWhenAskedFor) {
+    struct Case {
+        const char* name;
+        AlertButton answer;
+        const char* pictureFile;   // chosen in the second dialog; empty = cancelled
+        bool lineWritten;
+    };
+    const Case cases[] = {
+        {"declined", AlertButton::Alternate, "", false},
+        {"dialog cancelled", AlertButton::Action, "", false},
+        {"saved", AlertButton::Action, "My (best) 'pic'.jpg", true},
+    };
+    for (const Case& c : cases) {
+        makePicturePuzzle(g);
+        alerts.shown.clear();
+        dialogs.saved.clear();
+        dialogs.script.clear();
+        alerts.answer(c.answer);
+        const QString page = path(QStringLiteral("p-%1.html").arg(QString::fromLatin1(c.name).replace(u' ', u'-')));
+        dialogs.choose(page);
+        const QString picture = QString::fromUtf8(c.pictureFile);
+        dialogs.choose(picture.isEmpty() ? QString() : path(picture));
+        EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written) << c.name;
+        ASSERT_EQ(alerts.shown.size(), 1u) << c.name;
+        EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Web Page Save Request"));
+        const QByteArray written = fileBytes(page);
+        EXPECT_EQ(written.contains("background-image: url("), c.lineWritten) << c.name;
+        if (c.answer == AlertButton::Action) {
+            ASSERT_EQ(dialogs.saved.size(), 2u) << c.name;
+            EXPECT_EQ(dialogs.saved[1].suggestedName, QStringLiteral("Clipart.jpg"));
+            EXPECT_EQ(dialogs.saved[1].start, dir.path());
+        }
+        if (c.lineWritten) {
+            EXPECT_TRUE(written.contains("background-image: url(My%20%28best%29%20%27pic%27.jpg);"));
+            EXPECT_FALSE(QImage(path(picture)).isNull());
+        }
+    }
+}
+
+TEST_F(InteractivePageTest, FailedPageShowsTheAlertAndNoSolutionFollows) {
+    makePlainWebPuzzle(g);
+    g.currentdir = QStringLiteral("/before");
+    g.htmltype = kInteractiveWebPage;
+    dialogs.choose(path(QStringLiteral("missing/page.html")));
+    dialogs.choose(path(QStringLiteral("sol.html")));
+    startWebExport(kInteractiveWebPage);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
+    EXPECT_EQ(dialogs.saved.size(), 1u);
+    EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(InteractivePageTest, SolutionFollowsAWrittenOrCancelledPage) {
+    struct Case {
+        const char* name;
+        bool pageChosen;
+        bool solutionSwitch;
+        int dialogs;
+    };
+    const Case cases[] = {{"written", true, true, 2}, {"cancelled", false, true, 2}, {"switch off", true, false, 1}};
+    for (const Case& c : cases) {
+        makePlainWebPuzzle(g);
+        g.printhtmlsol = c.solutionSwitch;
+        dialogs.saved.clear();
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        dialogs.choose(c.pageChosen ? path(QStringLiteral("page.html")) : QString());
+        dialogs.choose(path(QStringLiteral("sol.html")));
+        startWebExport(kInteractiveWebPage);
+        dialogs.script.clear();
+        EXPECT_EQ(static_cast<int>(dialogs.saved.size()), c.dialogs) << c.name;
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("page.html"))), c.pageChosen) << c.name;
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("sol.html"))), c.solutionSwitch) << c.name;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
+} // namespace

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -28,7 +27,6 @@
 namespace qv {
 
 namespace {
-QPointer<CartoonJumbleWnd> cartoonWnd;
 const QString kArial = QStringLiteral("Arial");
 
 // The first local file a drag carries; empty for picture data without a file.
@@ -87,7 +85,7 @@ bool CartoonCanvas::takeDrop(const QMimeData* data) {
 
 // --- The window -----------------------------------------------------------------------------
 
-CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(QStringLiteral("Cartoon Jumble Printing Options"));
     setFixedSize(614, 469);
     const QFont plain = optionFont(kArial, 12);
@@ -161,30 +159,6 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
                         CheckBox6, ColourBtn, DateCB};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-CartoonJumbleWnd* CartoonJumbleWnd::instance() {
-    if (!cartoonWnd)
-        cartoonWnd = new CartoonJumbleWnd(nullptr);
-    return cartoonWnd;
-}
-
-CartoonJumbleWnd* CartoonJumbleWnd::instanceOn(QWidget* parent) {
-    if (!cartoonWnd)
-        cartoonWnd = new CartoonJumbleWnd(parent);
-    else if (cartoonWnd->parentWidget() != parent && !cartoonWnd->isVisible())
-        cartoonWnd->setParent(parent, cartoonWnd->windowFlags());
-    return cartoonWnd;
-}
-
-bool CartoonJumbleWnd::exists() { return !cartoonWnd.isNull(); }
-
-void CartoonJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void CartoonJumbleWnd::dispose() {
-    if (cartoonWnd == this)
-        cartoonWnd = nullptr;
-    JumbleOptionsWnd::dispose();
 }
 
 void CartoonJumbleWnd::Event_Open() {

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,7 +23,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-QPointer<PrintCFWnd> clueFindAWordWnd;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -34,7 +32,7 @@ T* named(T* control, const char* name) {
 
 } // namespace
 
-PrintCFWnd::PrintCFWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCFWnd::PrintCFWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kClueFwordTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 387);
@@ -252,31 +250,6 @@ void PrintCFWnd::PushButton1_Action() {
 void PrintCFWnd::PushButton2_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
-}
-
-PrintCFWnd* PrintCFWnd::instance() {
-    if (!clueFindAWordWnd)
-        clueFindAWordWnd = new PrintCFWnd(nullptr);
-    return clueFindAWordWnd;
-}
-
-PrintCFWnd* PrintCFWnd::instanceOn(QWidget* parent) {
-    if (!clueFindAWordWnd) {
-        clueFindAWordWnd = new PrintCFWnd(parent);
-    } else if (clueFindAWordWnd->parentWidget() != parent && !clueFindAWordWnd->isVisible()) {
-        clueFindAWordWnd->setParent(parent, clueFindAWordWnd->windowFlags());
-    }
-    return clueFindAWordWnd;
-}
-
-bool PrintCFWnd::exists() { return !clueFindAWordWnd.isNull(); }
-
-void PrintCFWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCFWnd::dispose() {
-    if (clueFindAWordWnd == this)
-        clueFindAWordWnd = nullptr;
-    OptionsSheet::dispose();
 }
 
 } // namespace qv

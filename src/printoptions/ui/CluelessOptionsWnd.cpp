@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,7 +23,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-QPointer<PrintCluelessWnd> cluelessWnd;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -43,7 +41,7 @@ QString PrintCluelessWnd::levelNote(int level) {
     return g.instructions + QLatin1Char(' ') + App::kLevel(g.PrintLanguage) + QLatin1Char(' ') + QString::number(level);
 }
 
-PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kCluelessTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 471);
@@ -289,31 +287,6 @@ void PrintCluelessWnd::OKBtn_Action() {
 void PrintCluelessWnd::CancelBtn_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
-}
-
-PrintCluelessWnd* PrintCluelessWnd::instance() {
-    if (!cluelessWnd)
-        cluelessWnd = new PrintCluelessWnd(nullptr);
-    return cluelessWnd;
-}
-
-PrintCluelessWnd* PrintCluelessWnd::instanceOn(QWidget* parent) {
-    if (!cluelessWnd) {
-        cluelessWnd = new PrintCluelessWnd(parent);
-    } else if (cluelessWnd->parentWidget() != parent && !cluelessWnd->isVisible()) {
-        cluelessWnd->setParent(parent, cluelessWnd->windowFlags());
-    }
-    return cluelessWnd;
-}
-
-bool PrintCluelessWnd::exists() { return !cluelessWnd.isNull(); }
-
-void PrintCluelessWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCluelessWnd::dispose() {
-    if (cluelessWnd == this)
-        cluelessWnd = nullptr;
-    OptionsSheet::dispose();
 }
 
 } // namespace qv

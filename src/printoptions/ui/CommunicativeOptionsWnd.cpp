@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qv {
@@ -22,7 +21,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-QPointer<PrintCommWnd> commWnd;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -44,7 +42,7 @@ int PrintCommWnd::answerSets(bool across, bool down) {
     return down ? 2 : 0;
 }
 
-PrintCommWnd::PrintCommWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCommWnd::PrintCommWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(564, 368);
@@ -208,30 +206,5 @@ void PrintCommWnd::OKBtn_Action() {
 }
 
 void PrintCommWnd::CancelBtn_Action() { cancelAndClose(); }
-
-PrintCommWnd* PrintCommWnd::instance() {
-    if (!commWnd)
-        commWnd = new PrintCommWnd(nullptr);
-    return commWnd;
-}
-
-PrintCommWnd* PrintCommWnd::instanceOn(QWidget* parent) {
-    if (!commWnd) {
-        commWnd = new PrintCommWnd(parent);
-    } else if (commWnd->parentWidget() != parent && !commWnd->isVisible()) {
-        commWnd->setParent(parent, commWnd->windowFlags());
-    }
-    return commWnd;
-}
-
-bool PrintCommWnd::exists() { return !commWnd.isNull(); }
-
-void PrintCommWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCommWnd::dispose() {
-    if (commWnd == this)
-        commWnd = nullptr;
-    OptionsSheet::dispose();
-}
 
 } // namespace qv

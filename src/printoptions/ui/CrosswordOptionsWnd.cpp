@@ -312,22 +312,9 @@ void CrosswordOptionsWnd::CancelBtn_Action() { cancelAndClose(); }
 
 // --- The standard crossword ------------------------------------------------------------
 
-namespace {
-
-QPointer<PrintWnd> printWnd;
-QPointer<PrintNoPeekyWnd> noPeekyWnd;
-
-// Puts a window that is not showing on `parent`.
-void attach(QDialog* w, QWidget* parent) {
-    if (w->parentWidget() != parent && !w->isVisible())
-        w->setParent(parent, w->windowFlags());
-}
-
-} // namespace
-
 PrintWnd::PrintWnd(QWidget* parent)
-    : CrosswordOptionsWnd(Kind::Standard,
-                          Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
+    : SingleOptionsSheet(Kind::Standard,
+                         Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
     // The print language, shown but never changeable here: it is chosen with the preferences.
     Label02 = named(new QLabel(QStringLiteral("Print Language:"), this), "Label02");
     Label02->setFont(optionFont(kArial, 12, true));
@@ -344,30 +331,6 @@ PrintWnd::PrintWnd(QWidget* parent)
     LanguagePopup_Open();
 }
 
-PrintWnd* PrintWnd::instance() {
-    if (!printWnd)
-        printWnd = new PrintWnd(nullptr);
-    return printWnd;
-}
-
-PrintWnd* PrintWnd::instanceOn(QWidget* parent) {
-    if (!printWnd)
-        printWnd = new PrintWnd(parent);
-    else
-        attach(printWnd, parent);
-    return printWnd;
-}
-
-bool PrintWnd::exists() { return !printWnd.isNull(); }
-
-void PrintWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintWnd::dispose() {
-    if (printWnd == this)
-        printWnd = nullptr;
-    CrosswordOptionsWnd::dispose();
-}
-
 void PrintWnd::LanguagePopup_Open() {
     QString& language = globals().PrintLanguage;
     LanguagePopup->setCurrentIndex(printLanguageRowOpening(language));
@@ -381,30 +344,6 @@ void PrintWnd::LanguagePopup_Change() {
 // --- The no-peeky crossword ------------------------------------------------------------
 
 PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
-    : CrosswordOptionsWnd(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
-
-PrintNoPeekyWnd* PrintNoPeekyWnd::instance() {
-    if (!noPeekyWnd)
-        noPeekyWnd = new PrintNoPeekyWnd(nullptr);
-    return noPeekyWnd;
-}
-
-PrintNoPeekyWnd* PrintNoPeekyWnd::instanceOn(QWidget* parent) {
-    if (!noPeekyWnd)
-        noPeekyWnd = new PrintNoPeekyWnd(parent);
-    else
-        attach(noPeekyWnd, parent);
-    return noPeekyWnd;
-}
-
-bool PrintNoPeekyWnd::exists() { return !noPeekyWnd.isNull(); }
-
-void PrintNoPeekyWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintNoPeekyWnd::dispose() {
-    if (noPeekyWnd == this)
-        noPeekyWnd = nullptr;
-    CrosswordOptionsWnd::dispose();
-}
+    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
 
 } // namespace qv

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -346,14 +345,6 @@ void FindAWordOptionsWnd::PushButton2_Action() {
 
 namespace {
 
-QPointer<PrintFWnd> findAWordWnd;
-QPointer<PrintCircleWnd> circleWnd;
-
-void attach(QDialog* w, QWidget* parent) {
-    if (w->parentWidget() != parent && !w->isVisible())
-        w->setParent(parent, w->windowFlags());
-}
-
 QStringList numberRows(int from, int to) {
     QStringList rows;
     for (int n = from; n <= to; ++n)
@@ -363,7 +354,7 @@ QStringList numberRows(int from, int to) {
 
 } // namespace
 
-PrintFWnd::PrintFWnd(QWidget* parent) : FindAWordOptionsWnd(Kind::FindAWord, parent) {
+PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, parent) {
     const QFont plain = optionFont(kArial, 12);
     auto sizeLabel = [&](const char* name, const QString& text, const QRect& r) {
         auto* s = named(new QLabel(text, this), name);
@@ -407,62 +398,14 @@ void PrintFWnd::setGridSize() {
     g.fyzone = VertPopupMenu2->currentIndex() + 6;
 }
 
-PrintFWnd* PrintFWnd::instance() {
-    if (!findAWordWnd)
-        findAWordWnd = new PrintFWnd(nullptr);
-    return findAWordWnd;
-}
-
-PrintFWnd* PrintFWnd::instanceOn(QWidget* parent) {
-    if (!findAWordWnd)
-        findAWordWnd = new PrintFWnd(parent);
-    else
-        attach(findAWordWnd, parent);
-    return findAWordWnd;
-}
-
-bool PrintFWnd::exists() { return !findAWordWnd.isNull(); }
-
-void PrintFWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintFWnd::dispose() {
-    if (findAWordWnd == this)
-        findAWordWnd = nullptr;
-    FindAWordOptionsWnd::dispose();
-}
-
 // --- The circle find-a-word ---------------------------------------------------------------
 
-PrintCircleWnd::PrintCircleWnd(QWidget* parent) : FindAWordOptionsWnd(Kind::Circle, parent) {}
+PrintCircleWnd::PrintCircleWnd(QWidget* parent) : SingleOptionsSheet(Kind::Circle, parent) {}
 
 void PrintCircleWnd::setGridSize() {
     Globals& g = globals();
     g.fxzone = 20;
     g.fyzone = 8;
-}
-
-PrintCircleWnd* PrintCircleWnd::instance() {
-    if (!circleWnd)
-        circleWnd = new PrintCircleWnd(nullptr);
-    return circleWnd;
-}
-
-PrintCircleWnd* PrintCircleWnd::instanceOn(QWidget* parent) {
-    if (!circleWnd)
-        circleWnd = new PrintCircleWnd(parent);
-    else
-        attach(circleWnd, parent);
-    return circleWnd;
-}
-
-bool PrintCircleWnd::exists() { return !circleWnd.isNull(); }
-
-void PrintCircleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCircleWnd::dispose() {
-    if (circleWnd == this)
-        circleWnd = nullptr;
-    FindAWordOptionsWnd::dispose();
 }
 
 } // namespace qv

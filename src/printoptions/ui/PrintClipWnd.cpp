@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,7 +21,6 @@ namespace qv {
 
 namespace {
 
-QPointer<PrintClipWnd> single;
 const QString kArial = QStringLiteral("Arial");
 
 template <typename T>
@@ -33,7 +31,7 @@ T* named(T* control, const char* name) {
 
 } // namespace
 
-PrintClipWnd::PrintClipWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(402, 283);
@@ -113,24 +111,6 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : OptionsSheet(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
 }
 
-PrintClipWnd* PrintClipWnd::instance() {
-    if (!single)
-        single = new PrintClipWnd(nullptr);
-    return single;
-}
-
-PrintClipWnd* PrintClipWnd::instanceOn(QWidget* parent) {
-    if (!single)
-        single = new PrintClipWnd(parent);
-    else if (single->parentWidget() != parent && !single->isVisible())
-        single->setParent(parent, single->windowFlags());
-    return single;
-}
-
-bool PrintClipWnd::exists() { return !single.isNull(); }
-
-void PrintClipWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
 void PrintClipWnd::Event_Open() {
     Globals& g = globals();
     saveSwitches();
@@ -202,11 +182,5 @@ void PrintClipWnd::OKBtn_Action() {
 }
 
 void PrintClipWnd::CancelBtn_Action() { cancelAndClose(); }
-
-void PrintClipWnd::dispose() {
-    if (single == this)
-        single = nullptr;
-    OptionsSheet::dispose();
-}
 
 } // namespace qv

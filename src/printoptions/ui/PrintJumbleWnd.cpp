@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <climits>
@@ -17,11 +16,10 @@
 namespace qv {
 
 namespace {
-QPointer<PrintJumbleWnd> jumbleWnd;
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintJumbleTitle());
     setFixedSize(574, 433);
     const QFont plain = optionFont(kArial, 12);
@@ -84,30 +82,6 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
                         PushButton4, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-PrintJumbleWnd* PrintJumbleWnd::instance() {
-    if (!jumbleWnd)
-        jumbleWnd = new PrintJumbleWnd(nullptr);
-    return jumbleWnd;
-}
-
-PrintJumbleWnd* PrintJumbleWnd::instanceOn(QWidget* parent) {
-    if (!jumbleWnd)
-        jumbleWnd = new PrintJumbleWnd(parent);
-    else if (jumbleWnd->parentWidget() != parent && !jumbleWnd->isVisible())
-        jumbleWnd->setParent(parent, jumbleWnd->windowFlags());
-    return jumbleWnd;
-}
-
-bool PrintJumbleWnd::exists() { return !jumbleWnd.isNull(); }
-
-void PrintJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintJumbleWnd::dispose() {
-    if (jumbleWnd == this)
-        jumbleWnd = nullptr;
-    JumbleOptionsWnd::dispose();
 }
 
 void PrintJumbleWnd::Event_Open() {

@@ -13,18 +13,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace qv {
 
 namespace {
-QPointer<PrintScramWnd> scramWnd;
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintScramWnd::PrintScramWnd(QWidget* parent) : WordGameOptionsWnd(parent) {
+PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kWordScrambleTitle());
     setFixedSize(563, 384);
     const QFont plain = optionFont(kArial, 12);
@@ -89,30 +87,6 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : WordGameOptionsWnd(parent) {
                         RadioButton3, RadioButton4, LinesPopupMenu};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-PrintScramWnd* PrintScramWnd::instance() {
-    if (!scramWnd)
-        scramWnd = new PrintScramWnd(nullptr);
-    return scramWnd;
-}
-
-PrintScramWnd* PrintScramWnd::instanceOn(QWidget* parent) {
-    if (!scramWnd)
-        scramWnd = new PrintScramWnd(parent);
-    else if (scramWnd->parentWidget() != parent && !scramWnd->isVisible())
-        scramWnd->setParent(parent, scramWnd->windowFlags());
-    return scramWnd;
-}
-
-bool PrintScramWnd::exists() { return !scramWnd.isNull(); }
-
-void PrintScramWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintScramWnd::dispose() {
-    if (scramWnd == this)
-        scramWnd = nullptr;
-    WordGameOptionsWnd::dispose();
 }
 
 void PrintScramWnd::Event_Open() {

@@ -89,13 +89,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     setWindowTitle(QStringLiteral("Cartoon Jumble Printing Options"));
     setFixedSize(614, 469);
     const QFont plain = optionFont(kArial, 12);
-    auto area = [&](const char* name, int limit, int l, int t, int w, int h) {
-        auto* a = new LimitedTextArea(limit, this);
-        a->setObjectName(QLatin1String(name));
-        a->setFont(plain);
-        placeInWindow(a, l, t, w, h);
-        return a;
-    };
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
 
     StaticText6 = label("StaticText6", App::kPrintJumble10(), 20, 12, 566, 58, true, 14);
     StaticText6->setWordWrap(true);
@@ -121,7 +115,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", App::kCancel(), 425, 427, 90, 22);
     StaticText2 = label("StaticText2", App::kPrintJumble3(), 380, 196, 135, 20);
-    ClueEF = area("ClueEF", INT_MAX, 378, 218, 215, 67);
+    ClueEF = make.textArea("ClueEF", INT_MAX, {378, 218, 215, 67});
     LoadBtn = button("LoadBtn", App::kLoadGraphic(), 129, 427, 100, 22);
     StaticText3 = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
     StaticText4 = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
@@ -137,7 +131,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     FeedbackST->setFont(italic);
     FeedbackST->setAlignment(Qt::AlignCenter);
     StaticText7 = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
-    CaptionEF = area("CaptionEF", 200, 378, 314, 215, 67);
+    CaptionEF = make.textArea("CaptionEF", 200, {378, 314, 215, 67});
     ClearBtn = button("ClearBtn", App::kClear(), 241, 427, 80, 22);
     PhotosBtn = button("PhotosBtn", App::kLoadGraphic1(), 37, 427, 80, 22);
     PhotosBtn->setToolTip(App::kLoadGraphic2());

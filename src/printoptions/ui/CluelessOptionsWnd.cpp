@@ -24,12 +24,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 // The clue-less grid laid out from a word list is this many cells a side.
 constexpr int kCluelessSide = 15;
 
@@ -51,85 +45,45 @@ PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : SingleOptionsSheet(parent)
 void PrintCluelessWnd::CreateControls() {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    CancelBtn = button("CancelBtn", App::kCancel(), 374, 431, 90, 22);
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), 27, 16, 510, 49);
+    CancelBtn = make.button("CancelBtn", App::kCancel(), {374, 431, 90, 22});
+    StaticText1 =
+        make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 49});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    OKBtn = button("OKBtn", App::kManualOK(), 474, 431, 69, 22);
+    OKBtn = make.button("OKBtn", App::kManualOK(), {474, 431, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, 69, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, 116, 442, 18);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, 88, 523, 22);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 69, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 116, 442, 18});
+    EditField1 = make.field("EditField1", 32, {20, 88, 523, 22});
     EditField1->installEventFilter(this);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, 135, 523, 44);
+    EditField2 = make.textArea("EditField2", 180, {20, 135, 523, 44});
 
-    GroupBox1 = group("GroupBox1", App::kHintsShow(), 374, 259, 168, 121);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 394, 281, 128, 21);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 394, 304, 128, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 394, 328, 128, 20);
-    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 394, 352, 128, 20);
+    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), {374, 259, 168, 121});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {394, 281, 128, 21});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {394, 304, 128, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {394, 328, 128, 20});
+    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {394, 352, 128, 20});
 
-    GroupBox2 = group("GroupBox2", App::kLevel(), 193, 259, 164, 121);
-    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kLevel1(), 207, 281, 130, 20);
+    GroupBox2 = make.group("GroupBox2", App::kLevel(), {193, 259, 164, 121});
+    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kLevel1(), {207, 281, 130, 20});
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kLevel2(), 207, 304, 119, 19);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kLevel3(), 207, 326, 119, 20);
-    RadioButton7 = radio(GroupBox2, "RadioButton7", App::kLevel4(), 207, 349, 119, 20);
+    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kLevel2(), {207, 304, 119, 19});
+    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kLevel3(), {207, 326, 119, 20});
+    RadioButton7 = make.radio(GroupBox2, "RadioButton7", App::kLevel4(), {207, 349, 119, 20});
 
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), 21, 259, 154, 185);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), {21, 259, 154, 185});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow().split(u'\n'), {43, 281, 116, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 43, 281, 116, 22);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kMessage(), 43, 313, 116, 20);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 43, 337, 116, 20);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 43, 362, 116, 20);
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 43, 387, 116, 20);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), 43, 412, 107, 20);
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kMessage(), {43, 313, 116, 20});
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {43, 337, 116, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {43, 362, 116, 20});
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {43, 387, 116, 20});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {43, 412, 107, 20});
     DateCB->setToolTip(App::kName1());
-    EditField3 = named(new LimitedTextArea(78, this), "EditField3");
-    EditField3->setFont(plain);
-    placeInWindow(EditField3, 20, 209, 523, 44);
-    StaticText4 = label("StaticText4", App::kCluelessTitle1(), bold, 22, 189, 442, 18);
+    EditField3 = make.textArea("EditField3", 78, {20, 209, 523, 44});
+    StaticText4 = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
 
     auto onSelected = [this](QRadioButton* b, const std::function<void()>& handler) {
         connect(b, &QRadioButton::toggled, this, [handler](bool on) {

@@ -25,12 +25,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 // Selects a pop-up row; a row the pop-up does not have leaves it as it is.
 void selectRow(QComboBox* popup, int row) {
     if (row >= 0 && row < popup->count())
@@ -51,92 +45,52 @@ CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidge
 void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
+    const ControlMaker make(this, plain, bold);
     const int up = L.up;
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, const QFont& font, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(font);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
 
-    GroupBox4 = group("GroupBox4", App::kClue1(), optionFont(L.clueStyleCaptionFont, 0, true), 196, 316 - up, 164, 132);
-    Separator1 = named(new QFrame(GroupBox4), "Separator1");
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    placeInWindow(Separator1, 202, 411 - up, 149, 4);
-    RadioButton4 = radio(GroupBox4, "RadioButton4", App::kPlain(), 220, 342 - up, 118, 20);
+    GroupBox4 =
+        make.group("GroupBox4", App::kClue1(), optionFont(L.clueStyleCaptionFont, 0, true), {196, 316 - up, 164, 132});
+    Separator1 = make.separator(GroupBox4, "Separator1", QFrame::HLine, {202, 411 - up, 149, 4});
+    RadioButton4 = make.radio(GroupBox4, "RadioButton4", App::kPlain(), {220, 342 - up, 118, 20});
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox4, "RadioButton5", App::kAnagram(), 220, 365 - up, 118, 20);
-    RadioButton6 = radio(GroupBox4, "RadioButton6", App::kMystery(), 220, 389 - up, 118, 20);
-    AnswerLenBox = check(GroupBox4, "AnswerLenBox", App::kAppend(), 203, 418 - up, 152, 20);
+    RadioButton5 = make.radio(GroupBox4, "RadioButton5", App::kAnagram(), {220, 365 - up, 118, 20});
+    RadioButton6 = make.radio(GroupBox4, "RadioButton6", App::kMystery(), {220, 389 - up, 118, 20});
+    AnswerLenBox = make.check(GroupBox4, "AnswerLenBox", App::kAppend(), {203, 418 - up, 152, 20});
     AnswerLenBox->setChecked(true);
-    CancelBtn = button("CancelBtn", App::kCancel(), L.cancelLeft, 460 - up, 90, 22);
-    StaticText1 = label("StaticText1", App::kPrintTitle1(), optionFont(kArial, 14, true), 27, 16, 510, L.headingHeight);
+    CancelBtn = make.button("CancelBtn", App::kCancel(), {L.cancelLeft, 460 - up, 90, 22});
+    StaticText1 =
+        make.label("StaticText1", App::kPrintTitle1(), optionFont(kArial, 14, true), {27, 16, 510, L.headingHeight});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    OKBtn = button("OKBtn", App::kManualOK(), 474, 460 - up, 69, 22);
+    OKBtn = make.button("OKBtn", App::kManualOK(), {474, 460 - up, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, L.titleLabelTop, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, L.instructionsLabelTop, 442, 18);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, L.titleLabelTop, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, L.instructionsLabelTop, 442, 18});
     // Every key reaches the title field; its character limit is its only input limit.
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, L.titleFieldTop, 523, 22);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, L.instructionsAreaTop, 523, 44);
+    EditField1 = make.field("EditField1", 32, {20, L.titleFieldTop, 523, 22});
+    EditField2 = make.textArea("EditField2", 180, {20, L.instructionsAreaTop, 523, 44});
 
-    GroupBox1 = group("GroupBox1", App::kHintsShow(), bold, 376, 316 - up, 168, 132);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 396, 338 - up, 128, 21);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 396, 361 - up, 122, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 396, 385 - up, 128, 20);
-    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 396, 409 - up, 122, 20);
+    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), bold, {376, 316 - up, 168, 132});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {396, 338 - up, 128, 21});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {396, 361 - up, 122, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {396, 385 - up, 128, 20});
+    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {396, 409 - up, 122, 20});
 
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), bold, 21, 212 - up, 524, 101);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), bold, {21, 212 - up, 524, 101});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow().split(u'\n'), {32, 243 - up, 127, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 32, 243 - up, 127, 22);
-    CheckBox2 = check(GroupBox3, "CheckBox2", App::kWordList(), 301, 244 - up, 102, 20);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kClue1(), 192, 244 - up, 97, 20);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 192, 273 - up, 97, 20);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 301, 273 - up, 102, 20);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), 32, 273 - up, 127, 20);
+    CheckBox2 = make.check(GroupBox3, "CheckBox2", App::kWordList(), {301, 244 - up, 102, 20});
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kClue1(), {192, 244 - up, 97, 20});
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {192, 273 - up, 97, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {301, 273 - up, 102, 20});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {32, 273 - up, 127, 20});
     DateCB->setToolTip(App::kName1());
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 415, 244 - up, 110, 20);
-    CheckBox6 = check(GroupBox3, "CheckBox6", App::kFooter(), 415, 273 - up, 110, 20);
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {415, 244 - up, 110, 20});
+    CheckBox6 = make.check(GroupBox3, "CheckBox6", App::kFooter(), {415, 273 - up, 110, 20});
 
-    GroupBox2 = group("GroupBox2", App::kClue1(), bold, 20, 316 - up, 164, 75);
-    ColumnsBtn1 = radio(GroupBox2, "ColumnsBtn1", App::kColumnClue(), 45, 338 - up, 103, 20);
-    ColumnsBtn2 = radio(GroupBox2, "ColumnsBtn2", App::kColumnClue1(), 45, 361 - up, 103, 20);
+    GroupBox2 = make.group("GroupBox2", App::kClue1(), bold, {20, 316 - up, 164, 75});
+    ColumnsBtn1 = make.radio(GroupBox2, "ColumnsBtn1", App::kColumnClue(), {45, 338 - up, 103, 20});
+    ColumnsBtn2 = make.radio(GroupBox2, "ColumnsBtn2", App::kColumnClue1(), {45, 361 - up, 103, 20});
     ColumnsBtn2->setChecked(true);
 
     // Each handler runs when its control's value changes, whoever changed it; a radio button
@@ -316,16 +270,11 @@ PrintWnd::PrintWnd(QWidget* parent)
     : SingleOptionsSheet(Kind::Standard,
                          Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
     // The print language, shown but never changeable here: it is chosen with the preferences.
-    Label02 = named(new QLabel(QStringLiteral("Print Language:"), this), "Label02");
-    Label02->setFont(optionFont(kArial, 12, true));
-    Label02->setTextInteractionFlags(Qt::NoTextInteraction);
-    placeInWindow(Label02, 27, 403, 116, 20);
-    LanguagePopup = named(new QComboBox(this), "LanguagePopup");
-    LanguagePopup->setFont(optionFont(kArial, 12));
-    LanguagePopup->addItems(printLanguageRows());
+    const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
+    Label02 = make.label("Label02", QStringLiteral("Print Language:"), make.bold(), {27, 403, 116, 20});
+    LanguagePopup = make.popup(this, "LanguagePopup", printLanguageRows(), {27, 426, 84, 22});
     LanguagePopup->setCurrentIndex(0);
     LanguagePopup->setEnabled(false);
-    placeInWindow(LanguagePopup, 27, 426, 84, 22);
     connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);
     setTabOrder(AnswerLenBox, LanguagePopup);
     LanguagePopup_Open();

@@ -24,12 +24,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 void selectRow(QComboBox* popup, int row) {
     if (row >= 0 && row < popup->count())
         popup->setCurrentIndex(row);
@@ -52,8 +46,6 @@ const Geometry kCircle{{27, 13, 510, 41},   {22, 55, 442, 18},   {22, 102, 442, 
                        {42, 199, 116, 22},  {44, 227, 113, 22},  {44, 253, 114, 22},  {44, 279, 118, 22},
                        {44, 305, 113, 22},  {44, 331, 114, 22},  {225, 201, 115, 20}, {225, 233, 112, 20},
                        {408, 201, 126, 20}, {408, 233, 126, 20}, {408, 265, 126, 20}, 368};
-
-void place(QWidget* w, const QRect& r) { placeInWindow(w, r.x(), r.y(), r.width(), r.height()); }
 
 } // namespace
 
@@ -85,80 +77,45 @@ void FindAWordOptionsWnd::CreateControls() {
     const Geometry& G = circle ? kCircle : kFindAWord;
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        place(b, r);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        place(b, r);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, const QRect& r) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        place(g, r);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        place(b, r);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, const QRect& r) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        place(s, r);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    PushButton1 = button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
+    PushButton1 = make.button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
     PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kUppercase().split(u'\n'));
+    PushButton2 = make.button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kUppercase().split(u'\n'), G.popup);
     PopupMenu1->setCurrentIndex(0);
-    place(PopupMenu1, G.popup);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), G.name);
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), G.name);
     DateCB->setToolTip(App::kName1());
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
     StaticText2->setWordWrap(true);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
     StaticText3->setWordWrap(true);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    place(EditField1, QRect(20, 73, 523, 22));
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    place(EditField2, QRect(20, 120, 523, 44));
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
+    EditField1 = make.field("EditField1", 32, QRect(20, 73, 523, 22));
+    EditField2 = make.textArea("EditField2", 180, QRect(20, 120, 523, 44));
+    StaticText1 = make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The find-a-word window keeps its word-list and direction captions in English.
-    GroupBox2 = group("GroupBox2", circle ? App::kWordList() : QStringLiteral("Wordlist"), QRect(204, 175, 154, 121));
-    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
+    GroupBox2 =
+        make.group("GroupBox2", circle ? App::kWordList() : QStringLiteral("Wordlist"), QRect(204, 175, 154, 121));
+    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
-    GroupBox1 = group("GroupBox1", circle ? App::kWordDirection() : QStringLiteral("Word Direction"),
-                      QRect(388, 176, 154, 121));
-    RadioButton1 = radio(GroupBox1, "RadioButton1", circle ? App::kWordDirection1() : QStringLiteral("2 Directions"), G.two);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", circle ? App::kWordDirection2() : QStringLiteral("4 Directions"), G.four);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", circle ? App::kWordDirection3() : QStringLiteral("8 Directions"), G.eight);
+    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
+    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
+    GroupBox1 = make.group("GroupBox1", circle ? App::kWordDirection() : QStringLiteral("Word Direction"),
+                           QRect(388, 176, 154, 121));
+    RadioButton1 =
+        make.radio(GroupBox1, "RadioButton1", circle ? App::kWordDirection1() : QStringLiteral("2 Directions"), G.two);
+    RadioButton2 =
+        make.radio(GroupBox1, "RadioButton2", circle ? App::kWordDirection2() : QStringLiteral("4 Directions"), G.four);
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3",
+                              circle ? App::kWordDirection3() : QStringLiteral("8 Directions"), G.eight);
 
     // A handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
@@ -356,20 +313,15 @@ QStringList numberRows(int from, int to) {
 
 PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, parent) {
     const QFont plain = optionFont(kArial, 12);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
     auto sizeLabel = [&](const char* name, const QString& text, const QRect& r) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(plain);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
+        auto* s = make.label(name, text, plain, r);
         s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(s, r);
         return s;
     };
     auto sizePopup = [&](const char* name, int last, const QRect& r) {
-        auto* p = named(new QComboBox(this), name);
-        p->setFont(plain);
-        p->addItems(numberRows(6, last));
+        auto* p = make.popup(this, name, numberRows(6, last), r);
         p->setCurrentIndex(14);
-        place(p, r);
         return p;
     };
     StaticText4 = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));

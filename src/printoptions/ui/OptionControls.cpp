@@ -1,11 +1,16 @@
 #include "printoptions/ui/OptionControls.h"
 
+#include "controls/ui/SelectAllField.h"
 #include "platform/ui/WindowText.h"
 
-#include <QRadioButton>
-
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -26,6 +31,93 @@ void placeInWindow(QWidget* control, int left, int top, int width, int height) {
     for (QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         origin += p->pos();
     control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+}
+
+namespace {
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+template <typename T>
+T* placed(T* control, const char* name, const QFont& font, const QRect& bounds) {
+    named(control, name)->setFont(font);
+    placeInWindow(control, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return control;
+}
+
+} // namespace
+
+ControlMaker::ControlMaker(QWidget* window, const QFont& plain, const QFont& bold)
+    : window_(window), plain_(plain), bold_(bold) {}
+
+QGroupBox* ControlMaker::group(const char* name, const QString& caption, const QRect& bounds) const {
+    return group(name, caption, bold_, bounds);
+}
+
+QGroupBox* ControlMaker::group(const char* name, const QString& caption, const QFont& font, const QRect& bounds) const {
+    return placed(new QGroupBox(caption, window_), name, font, bounds);
+}
+
+QPushButton* ControlMaker::button(const char* name, const QString& caption, const QRect& bounds) const {
+    auto* b = new QPushButton(caption, window_);
+    b->setAutoDefault(false);
+    return placed(b, name, plain_, bounds);
+}
+
+QLabel* ControlMaker::label(const char* name, const QString& text, const QFont& font, const QRect& bounds) const {
+    return label(window_, name, text, font, bounds);
+}
+
+QLabel* ControlMaker::label(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                            const QRect& bounds) const {
+    auto* s = new QLabel(text, parent);
+    s->setTextInteractionFlags(Qt::NoTextInteraction);
+    return placed(s, name, font, bounds);
+}
+
+QCheckBox* ControlMaker::check(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) const {
+    return check(parent, name, caption, plain_, bounds);
+}
+
+QCheckBox* ControlMaker::check(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                               const QRect& bounds) const {
+    return placed(new QCheckBox(caption, parent), name, font, bounds);
+}
+
+QRadioButton* ControlMaker::radio(QWidget* parent, const char* name, const QString& caption,
+                                  const QRect& bounds) const {
+    return placed(new QRadioButton(caption, parent), name, plain_, bounds);
+}
+
+QFrame* ControlMaker::separator(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& bounds) const {
+    auto* f = named(new QFrame(parent), name);
+    f->setFrameShape(shape);
+    f->setFrameShadow(QFrame::Sunken);
+    placeInWindow(f, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return f;
+}
+
+QComboBox* ControlMaker::popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& bounds) const {
+    auto* p = new QComboBox(parent);
+    named(p, name)->setFont(plain_);
+    p->addItems(rows);
+    placeInWindow(p, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return p;
+}
+
+SelectAllField* ControlMaker::field(const char* name, int maxLength, const QRect& bounds) const {
+    auto* f = new SelectAllField(window_);
+    named(f, name)->setFont(plain_);
+    f->setMaxLength(maxLength);
+    placeInWindow(f, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return f;
+}
+
+LimitedTextArea* ControlMaker::textArea(const char* name, int limit, const QRect& bounds) const {
+    return placed(new LimitedTextArea(limit, window_), name, plain_, bounds);
 }
 
 LimitedTextArea::LimitedTextArea(int limit, QWidget* parent) : QTextEdit(parent), limit_(limit) {

@@ -3,13 +3,22 @@
 #include <initializer_list>
 
 #include <QFont>
+#include <QFrame>
+#include <QRect>
 #include <QTextEdit>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace qv {
+
+class LimitedTextArea;
+class SelectAllField;
 
 // The fonts of the option windows. Their layouts are measured in points of a 72-per-inch
 // screen, so a font of n points there is n pixels here; size 0 is the application's own size.
@@ -17,6 +26,39 @@ QFont optionFont(const QString& family, int size, bool bold = false);
 
 // Places a control by its bounds in window coordinates, also when it sits in a group box.
 void placeInWindow(QWidget* control, int left, int top, int width, int height);
+
+// Makes the controls of one option window: each named, in the window's plain font (group
+// captions in its bold one) unless another is given, and placed by its bounds in window
+// coordinates. Controls without a parent argument go on the window itself.
+class ControlMaker {
+public:
+    ControlMaker(QWidget* window, const QFont& plain, const QFont& bold);
+
+    QGroupBox* group(const char* name, const QString& caption, const QRect& bounds) const;
+    QGroupBox* group(const char* name, const QString& caption, const QFont& font, const QRect& bounds) const;
+    // A button that Return presses only when it is made the default.
+    QPushButton* button(const char* name, const QString& caption, const QRect& bounds) const;
+    QLabel* label(const char* name, const QString& text, const QFont& font, const QRect& bounds) const;
+    QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, const QRect& bounds) const;
+    QCheckBox* check(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) const;
+    QCheckBox* check(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                     const QRect& bounds) const;
+    QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) const;
+    // A sunken line, across or down as `shape` says.
+    QFrame* separator(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& bounds) const;
+    QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& bounds) const;
+    // A one-line field taking at most `maxLength` characters.
+    SelectAllField* field(const char* name, int maxLength, const QRect& bounds) const;
+    LimitedTextArea* textArea(const char* name, int limit, const QRect& bounds) const;
+
+    const QFont& plain() const { return plain_; }
+    const QFont& bold() const { return bold_; }
+
+private:
+    QWidget* window_;
+    QFont plain_;
+    QFont bold_;
+};
 
 // Checks the hint button of a hint mode: none, first letters, vowels, other letters, in
 // that order. An unknown mode leaves the buttons as they are.

@@ -42,27 +42,17 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), 22, 94, 520, 18);
     createTitleFields(66, 113, 523, 44, 20);
 
-    HintsGroupBox = new QGroupBox(App::kHintsShow(), this);
-    HintsGroupBox->setObjectName(QStringLiteral("HintsGroupBox"));
-    HintsGroupBox->setFont(optionFont(kArial, 12, true));
-    placeInWindow(HintsGroupBox, 204, 169, 154, 151);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
+    HintsGroupBox = make.group("HintsGroupBox", App::kHintsShow(), {204, 169, 154, 151});
     auto radio = [&](const char* name, const QString& caption, int t, int w) {
-        auto* b = new QRadioButton(caption, HintsGroupBox);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(plain);
-        placeInWindow(b, 224, t, w, 20);
-        return b;
+        return make.radio(HintsGroupBox, name, caption, {224, t, w, 20});
     };
     RadioButton1 = radio("RadioButton1", App::kFirstLetter(), 190, 121);
     RadioButton2 = radio("RadioButton2", App::kVowels(), 213, 107);
     RadioButton3 = radio("RadioButton3", App::kConsonants(), 237, 121);
     RadioButton4 = radio("RadioButton4", App::kNoHint(), 261, 121);
-    LinesPopupMenu = new QComboBox(this);
-    LinesPopupMenu->setObjectName(QStringLiteral("LinesPopupMenu"));
-    LinesPopupMenu->setFont(plain);
-    LinesPopupMenu->addItems(App::kDefnLines1().split(u'\n'));
+    LinesPopupMenu = make.popup(this, "LinesPopupMenu", App::kDefnLines1().split(u'\n'), {415, 187, 122, 22});
     LinesPopupMenu->setCurrentIndex(1);
-    placeInWindow(LinesPopupMenu, 415, 187, 122, 22);
     LinesPopupMenu->hide();
     LinesST = label("LinesST", App::kDefnLines(), 415, 167, 101, 20);
     LinesST->hide();

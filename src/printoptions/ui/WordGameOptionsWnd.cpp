@@ -18,7 +18,9 @@ namespace qv {
 
 namespace {
 const QString kArial = QStringLiteral("Arial");
-}
+
+ControlMaker makerOn(QWidget* window) { return {window, optionFont(kArial, 12), optionFont(kArial, 12, true)}; }
+} // namespace
 
 WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent) : OptionsSheet(parent) {
     setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -26,59 +28,29 @@ WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent) : OptionsSheet(parent) {
 
 QLabel* WordGameOptionsWnd::label(const char* name, const QString& text, int l, int t, int w, int h, bool bold,
                                   int size) {
-    auto* s = new QLabel(text, this);
-    s->setObjectName(QLatin1String(name));
-    s->setFont(optionFont(kArial, size, bold));
-    s->setTextInteractionFlags(Qt::NoTextInteraction);
-    placeInWindow(s, l, t, w, h);
-    return s;
+    return makerOn(this).label(name, text, optionFont(kArial, size, bold), {l, t, w, h});
 }
 
 QPushButton* WordGameOptionsWnd::button(const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(optionFont(kArial, 12));
-    b->setAutoDefault(false);
-    placeInWindow(b, l, t, w, h);
-    return b;
+    return makerOn(this).button(name, caption, {l, t, w, h});
 }
 
 void WordGameOptionsWnd::createTitleFields(int titleTop, int instructionsTop, int width, int instructionsHeight,
                                            int left) {
-    EditField1 = new SelectAllField(this);
-    EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setFont(optionFont(kArial, 12));
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, left, titleTop, width, 22);
-    EditField2 = new LimitedTextArea(180, this);
-    EditField2->setObjectName(QStringLiteral("EditField2"));
-    EditField2->setFont(optionFont(kArial, 12));
-    placeInWindow(EditField2, left, instructionsTop, width, instructionsHeight);
+    const ControlMaker make = makerOn(this);
+    EditField1 = make.field("EditField1", 32, {left, titleTop, width, 22});
+    EditField2 = make.textArea("EditField2", 180, {left, instructionsTop, width, instructionsHeight});
 }
 
 void WordGameOptionsWnd::createPuzzleGroup(const PuzzleGroup& p) {
-    const QFont plain = optionFont(kArial, 12);
-    GroupBox3 = new QGroupBox(QStringLiteral("Puzzle"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setFont(optionFont(kArial, 12, true));
-    placeInWindow(GroupBox3, p.group.x(), p.group.y(), p.group.width(), p.group.height());
-    auto check = [&](const char* name, const QString& caption, const QRect& r) {
-        auto* b = new QCheckBox(caption, GroupBox3);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(plain);
-        placeInWindow(b, r.x(), r.y(), r.width(), r.height());
-        return b;
-    };
-    CheckBox1 = check("CheckBox1", p.borderCaption, p.border);
-    CheckBox5 = check("CheckBox5", p.solutionCaption, p.solution);
-    PopupMenu1 = new QComboBox(GroupBox3);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(p.letterCaseRows);
-    placeInWindow(PopupMenu1, p.letterCase.x(), p.letterCase.y(), p.letterCase.width(), p.letterCase.height());
-    CheckBox6 = check("CheckBox6", p.solutionClueCaption, p.solutionClue);
-    ColourBtn = check("ColourBtn", App::kColour(), p.colour);
-    DateCB = check("DateCB", App::kName(), p.name);
+    const ControlMaker make = makerOn(this);
+    GroupBox3 = make.group("GroupBox3", QStringLiteral("Puzzle"), p.group);
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", p.borderCaption, p.border);
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", p.solutionCaption, p.solution);
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", p.letterCaseRows, p.letterCase);
+    CheckBox6 = make.check(GroupBox3, "CheckBox6", p.solutionClueCaption, p.solutionClue);
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), p.colour);
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), p.name);
     DateCB->setToolTip(App::kName1());
 }
 

@@ -50,25 +50,25 @@ T* placed(T* control, const char* name, const QFont& font, const QRect& bounds) 
 
 } // namespace
 
-ControlMaker::ControlMaker(QWidget* window, const QFont& plain, const QFont& bold)
-    : window_(window), plain_(plain), bold_(bold) {}
+ControlMaker::ControlMaker(QWidget* holder, const QFont& plain, const QFont& bold)
+    : holder_(holder), plain_(plain), bold_(bold) {}
 
 QGroupBox* ControlMaker::group(const char* name, const QString& caption, const QRect& bounds) const {
     return group(name, caption, bold_, bounds);
 }
 
 QGroupBox* ControlMaker::group(const char* name, const QString& caption, const QFont& font, const QRect& bounds) const {
-    return placed(new QGroupBox(caption, window_), name, font, bounds);
+    return placed(new QGroupBox(caption, holder_), name, font, bounds);
 }
 
 QPushButton* ControlMaker::button(const char* name, const QString& caption, const QRect& bounds) const {
-    auto* b = new QPushButton(caption, window_);
+    auto* b = new QPushButton(caption, holder_);
     b->setAutoDefault(false);
     return placed(b, name, plain_, bounds);
 }
 
 QLabel* ControlMaker::label(const char* name, const QString& text, const QFont& font, const QRect& bounds) const {
-    return label(window_, name, text, font, bounds);
+    return label(holder_, name, text, font, bounds);
 }
 
 QLabel* ControlMaker::label(QWidget* parent, const char* name, const QString& text, const QFont& font,
@@ -109,7 +109,7 @@ QComboBox* ControlMaker::popup(QWidget* parent, const char* name, const QStringL
 }
 
 SelectAllField* ControlMaker::field(const char* name, int maxLength, const QRect& bounds) const {
-    auto* f = new SelectAllField(window_);
+    auto* f = new SelectAllField(holder_);
     named(f, name)->setFont(plain_);
     f->setMaxLength(maxLength);
     placeInWindow(f, bounds.x(), bounds.y(), bounds.width(), bounds.height());
@@ -117,7 +117,7 @@ SelectAllField* ControlMaker::field(const char* name, int maxLength, const QRect
 }
 
 LimitedTextArea* ControlMaker::textArea(const char* name, int limit, const QRect& bounds) const {
-    return placed(new LimitedTextArea(limit, window_), name, plain_, bounds);
+    return placed(new LimitedTextArea(limit, holder_), name, plain_, bounds);
 }
 
 LimitedTextArea::LimitedTextArea(int limit, QWidget* parent) : QTextEdit(parent), limit_(limit) {

@@ -27,12 +27,12 @@ QFont optionFont(const QString& family, int size, bool bold = false);
 // Places a control by its bounds in window coordinates, also when it sits in a group box.
 void placeInWindow(QWidget* control, int left, int top, int width, int height);
 
-// Makes the controls of one option window: each named, in the window's plain font (group
-// captions in its bold one) unless another is given, and placed by its bounds in window
-// coordinates. Controls without a parent argument go on the window itself.
+// Makes the controls of one option window (or one page of it): each named, in the plain font
+// (group captions in the bold one) unless another is given, and placed by its bounds in window
+// coordinates. Controls made without a parent argument go on `holder`.
 class ControlMaker {
 public:
-    ControlMaker(QWidget* window, const QFont& plain, const QFont& bold);
+    ControlMaker(QWidget* holder, const QFont& plain, const QFont& bold);
 
     QGroupBox* group(const char* name, const QString& caption, const QRect& bounds) const;
     QGroupBox* group(const char* name, const QString& caption, const QFont& font, const QRect& bounds) const;
@@ -55,7 +55,7 @@ public:
     const QFont& bold() const { return bold_; }
 
 private:
-    QWidget* window_;
+    QWidget* holder_;
     QFont plain_;
     QFont bold_;
 };

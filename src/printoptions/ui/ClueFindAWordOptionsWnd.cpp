@@ -164,16 +164,7 @@ void PrintCFWnd::PopupMenu1_Change() {
 
 void PrintCFWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCFWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCFWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCFWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCFWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
@@ -183,7 +174,6 @@ void PrintCFWnd::PushButton1_Action() {
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
     const int missing = countMissingClues();
-    QWidget* window = parentWidget();
     if (missing > 0) {
         const int answer = MessageSelect(App::kClueError(), missingClueExplanation(missing), QString(),
                                          App::kContinue(), QString(), App::kCancel());
@@ -192,10 +182,8 @@ void PrintCFWnd::PushButton1_Action() {
             return;
         }
     }
-    dispose();
     // The kind the window was opened for decides the layout's cap of thirty words.
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
+    QWidget* window = closeForPrinting();
     g.fxzone = 18;
     g.fyzone = 18;
     layOutAndPrintFindAWord(window);

@@ -182,16 +182,7 @@ void PrintCluelessWnd::CheckBox3_Action() {
 
 void PrintCluelessWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCluelessWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCluelessWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCluelessWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCluelessWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
@@ -210,11 +201,7 @@ void PrintCluelessWnd::OKBtn_Action() {
     g.PrintDate = DateCB->isChecked();
     g.oldxzone = g.xzone;
     g.oldyzone = g.yzone;
-    QWidget* window = parentWidget();
-    const int kind = openedKind();
-    dispose();
-    if (kind > 0)
-        g.worksheet = kind;
+    QWidget* window = closeForPrinting();
     // A failure of the layout or the print job is reported here: nothing may leave a
     // handler for the event loop. The crossword's grid size comes back either way.
     try {

@@ -123,16 +123,7 @@ void PrintCommWnd::PopupMenu1_Change() {
 
 void PrintCommWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCommWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCommWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCommWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCommWnd::CheckBox6_Action() { globals().printfooter = CheckBox6->isChecked(); }
@@ -156,15 +147,7 @@ void PrintCommWnd::OKBtn_Action() {
         MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
         return;
     }
-    QWidget* window = parentWidget();
-    dispose();
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    try {
-        startPrintReport(window);
-    } catch (...) {
-        HandleMyError(std::current_exception());
-    }
+    closeAndPrint();
 }
 
 void PrintCommWnd::CancelBtn_Action() { cancelAndClose(); }

@@ -211,16 +211,7 @@ void CrosswordOptionsWnd::CheckBox2_Action() { globals().printwordlist = CheckBo
 void CrosswordOptionsWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
 void CrosswordOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void CrosswordOptionsWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void CrosswordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void CrosswordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
 void CrosswordOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
@@ -249,17 +240,7 @@ void CrosswordOptionsWnd::OKBtn_Action() {
         MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
         return;
     }
-    QWidget* window = parentWidget();
-    dispose();
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    // A failure of the print job is reported here: nothing may leave a handler for the
-    // event loop.
-    try {
-        startPrintReport(window);
-    } catch (...) {
-        HandleMyError(std::current_exception());
-    }
+    closeAndPrint();
 }
 
 void CrosswordOptionsWnd::CancelBtn_Action() { cancelAndClose(); }

@@ -253,16 +253,7 @@ void FindAWordOptionsWnd::CheckBox1_Action() {
         g.printfooter = CheckBox1->isChecked();
 }
 
-void FindAWordOptionsWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void FindAWordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void FindAWordOptionsWnd::ColourBtn_Action() {
     Globals& g = globals();
@@ -284,13 +275,9 @@ void FindAWordOptionsWnd::PushButton1_Action() {
         g.wordlisttype = 2;
     else if (RadioButton6->isChecked())
         g.wordlisttype = 3;
-    QWidget* window = parentWidget();
-    dispose();
     // The kind the window was opened for is laid out and printed, whatever became of the
     // current kind behind it.
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    layOutAndPrintFindAWord(window);
+    layOutAndPrintFindAWord(closeForPrinting());
 }
 
 void FindAWordOptionsWnd::PushButton2_Action() {

@@ -1,6 +1,8 @@
 #include "printoptions/ui/OptionsSheet.h"
 
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "printoptions/ui/PrintStarter.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -27,6 +29,34 @@ void OptionsSheet::cancelAndClose() {
     g.printsolution = olds;
     g.worksheet = 1;
     dispose();
+}
+
+void OptionsSheet::solutionSwitched(bool on) {
+    Globals& g = globals();
+    if (on) {
+        g.printsolution = true;
+        g.printpuzzle = true;
+    } else {
+        g.printsolution = false;
+    }
+    g.solution = 0;
+}
+
+QWidget* OptionsSheet::closeForPrinting() {
+    QWidget* window = parentWidget();
+    dispose();
+    if (openedKind() > 0)
+        globals().worksheet = openedKind();
+    return window;
+}
+
+void OptionsSheet::closeAndPrint() {
+    QWidget* window = closeForPrinting();
+    try {
+        startPrintReport(window);
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
 }
 
 void OptionsSheet::runModal(QWidget* parent) {

@@ -37,6 +37,14 @@ protected:
     void saveSwitches();
     // Cancel: puts the switches back, returns to the standard crossword and closes.
     void cancelAndClose();
+    // The Solution box as the user sets it: a solution page comes with the puzzle page.
+    void solutionSwitched(bool on);
+    // OK's ending: closes the window, makes the kind it was opened for the current kind again
+    // and returns the window the puzzle is printed for.
+    QWidget* closeForPrinting();
+    // Closes as above and starts the print report. A failure of the print job is reported
+    // here: nothing may leave a handler for the event loop.
+    void closeAndPrint();
 
     // Shows the window modally within `parent` (window-modal; application-modal without one),
     // loads it and returns once it has closed. A second call while it shows brings it forward.

@@ -78,16 +78,7 @@ void WordGameOptionsWnd::loadSwitches() {
 
 void WordGameOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void WordGameOptionsWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void WordGameOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void WordGameOptionsWnd::PopupMenu1_Change() {
     if (PopupMenu1->currentIndex() >= 0)
@@ -97,17 +88,5 @@ void WordGameOptionsWnd::PopupMenu1_Change() {
 void WordGameOptionsWnd::CheckBox6_Action() { globals().printjumblesolclue = CheckBox6->isChecked(); }
 void WordGameOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void WordGameOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
-
-void WordGameOptionsWnd::closeAndPrint() {
-    QWidget* window = parentWidget();
-    dispose();
-    if (openedKind() > 0)
-        globals().worksheet = openedKind();
-    try {
-        startPrintReport(window);
-    } catch (...) {
-        HandleMyError(std::current_exception());
-    }
-}
 
 } // namespace qv

@@ -65,28 +65,19 @@ void PrintCFWnd::CreateControls() {
     RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kWordDirection2(), {408, 233, 126, 20});
     RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kWordDirection3(), {408, 265, 126, 20});
 
-    auto onSelected = [this](QRadioButton* b, auto handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (PrintCFWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(PushButton1, &QPushButton::clicked, this, &PrintCFWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintCFWnd::PushButton2_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCFWnd::PopupMenu1_Change);
-    onToggled(CheckBox1, &PrintCFWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCFWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCFWnd::ColourBtn_Action);
-    onToggled(DateCB, &PrintCFWnd::DateCB_Action);
-    onSelected(RadioButton7, [this] { chooseClueKind(4); });
-    onSelected(RadioButton5, [this] { chooseClueKind(2); });
-    onSelected(RadioButton6, [this] { chooseClueKind(3); });
-    onSelected(RadioButton1, [this] { chooseDirection(0); });
-    onSelected(RadioButton2, [this] { chooseDirection(1); });
-    onSelected(RadioButton3, [this] { chooseDirection(2); });
+    onToggled(CheckBox1, this, &PrintCFWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCFWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCFWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &PrintCFWnd::DateCB_Action);
+    onSelected(RadioButton7, this, [this] { chooseClueKind(4); });
+    onSelected(RadioButton5, this, [this] { chooseClueKind(2); });
+    onSelected(RadioButton6, this, [this] { chooseClueKind(3); });
+    onSelected(RadioButton1, this, [this] { chooseDirection(0); });
+    onSelected(RadioButton2, this, [this] { chooseDirection(1); });
+    onSelected(RadioButton3, this, [this] { chooseDirection(2); });
 
     QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox1,    CheckBox5,    ColourBtn,
                         DateCB,      EditField1,  EditField2,   RadioButton7, RadioButton5, RadioButton6,

@@ -85,31 +85,19 @@ void PrintCluelessWnd::CreateControls() {
     EditField3 = make.textArea("EditField3", 78, {20, 209, 523, 44});
     StaticText4 = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
 
-    auto onSelected = [this](QRadioButton* b, const std::function<void()>& handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (PrintCluelessWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
-    onSelected(RadioButton1, [] { globals().hints = 1; });
-    onSelected(RadioButton2, [] { globals().hints = 2; });
-    onSelected(RadioButton3, [] { globals().hints = 3; });
-    onSelected(RadioButton14, [] { globals().hints = 0; });
-    onSelected(RadioButton4, [this] { chooseLevel(1); });
-    onSelected(RadioButton5, [this] { chooseLevel(2); });
-    onSelected(RadioButton6, [this] { chooseLevel(3); });
-    onSelected(RadioButton7, [this] { chooseLevel(4); });
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
+    onSelected(RadioButton4, this, [this] { chooseLevel(1); });
+    onSelected(RadioButton5, this, [this] { chooseLevel(2); });
+    onSelected(RadioButton6, this, [this] { chooseLevel(3); });
+    onSelected(RadioButton7, this, [this] { chooseLevel(4); });
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCluelessWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, &PrintCluelessWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &PrintCluelessWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCluelessWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCluelessWnd::ColourBtn_Action);
-    onToggled(DateCB, &PrintCluelessWnd::DateCB_Action);
+    onToggled(CheckBox3, this, &PrintCluelessWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &PrintCluelessWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCluelessWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCluelessWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &PrintCluelessWnd::DateCB_Action);
 
     QWidget* order[] = {CancelBtn,    OKBtn,        EditField1,   EditField2,   RadioButton1, RadioButton2,
                         RadioButton3, RadioButton14, RadioButton4, RadioButton5, RadioButton6, RadioButton7,

@@ -77,17 +77,14 @@ void PrintCommWnd::CreateControls() {
     DateCB->setToolTip(App::kName1());
 
     // Each handler runs when its control's value changes, whoever changed it.
-    auto onToggled = [this](QCheckBox* b, void (PrintCommWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCommWnd::PopupMenu1_Change);
-    onToggled(CheckBox1, &PrintCommWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCommWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCommWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintCommWnd::CheckBox6_Action);
-    onToggled(DateCB, &PrintCommWnd::DateCB_Action);
+    onToggled(CheckBox1, this, &PrintCommWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCommWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCommWnd::ColourBtn_Action);
+    onToggled(CheckBox6, this, &PrintCommWnd::CheckBox6_Action);
+    onToggled(DateCB, this, &PrintCommWnd::DateCB_Action);
 
     QWidget* order[] = {CancelBtn, OKBtn,     EditField1, EditField2, PopupMenu1, CheckBox1,
                         CheckBox5, ColourBtn, CheckBox6,  CheckBox8,  CheckBox7,  DateCB};

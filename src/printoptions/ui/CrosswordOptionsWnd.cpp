@@ -95,35 +95,23 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
 
     // Each handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
-    auto onSelected = [this](QRadioButton* b, void (CrosswordOptionsWnd::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (CrosswordOptionsWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onSelected(RadioButton4, &CrosswordOptionsWnd::RadioButton4_Action);
-    onSelected(RadioButton5, &CrosswordOptionsWnd::RadioButton5_Action);
-    onSelected(RadioButton6, &CrosswordOptionsWnd::RadioButton6_Action);
-    onToggled(AnswerLenBox, &CrosswordOptionsWnd::AnswerLenBox_Action);
+    onSelected(RadioButton4, this, &CrosswordOptionsWnd::RadioButton4_Action);
+    onSelected(RadioButton5, this, &CrosswordOptionsWnd::RadioButton5_Action);
+    onSelected(RadioButton6, this, &CrosswordOptionsWnd::RadioButton6_Action);
+    onToggled(AnswerLenBox, this, &CrosswordOptionsWnd::AnswerLenBox_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::OKBtn_Action);
-    onSelected(RadioButton1, &CrosswordOptionsWnd::RadioButton1_Action);
-    onSelected(RadioButton2, &CrosswordOptionsWnd::RadioButton2_Action);
-    onSelected(RadioButton3, &CrosswordOptionsWnd::RadioButton3_Action);
-    onSelected(RadioButton14, &CrosswordOptionsWnd::RadioButton14_Action);
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &CrosswordOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox2, &CrosswordOptionsWnd::CheckBox2_Action);
-    onToggled(CheckBox3, &CrosswordOptionsWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &CrosswordOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &CrosswordOptionsWnd::CheckBox5_Action);
-    onToggled(DateCB, &CrosswordOptionsWnd::DateCB_Action);
-    onToggled(ColourBtn, &CrosswordOptionsWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &CrosswordOptionsWnd::CheckBox6_Action);
-    onSelected(ColumnsBtn1, &CrosswordOptionsWnd::ColumnsBtn1_Action);
-    onSelected(ColumnsBtn2, &CrosswordOptionsWnd::ColumnsBtn2_Action);
+    onToggled(CheckBox2, this, &CrosswordOptionsWnd::CheckBox2_Action);
+    onToggled(CheckBox3, this, &CrosswordOptionsWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &CrosswordOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &CrosswordOptionsWnd::CheckBox5_Action);
+    onToggled(DateCB, this, &CrosswordOptionsWnd::DateCB_Action);
+    onToggled(ColourBtn, this, &CrosswordOptionsWnd::ColourBtn_Action);
+    onToggled(CheckBox6, this, &CrosswordOptionsWnd::CheckBox6_Action);
+    onSelected(ColumnsBtn1, this, &CrosswordOptionsWnd::ColumnsBtn1_Action);
+    onSelected(ColumnsBtn2, this, &CrosswordOptionsWnd::ColumnsBtn2_Action);
 
     // Keyboard focus order.
     QWidget* order[] = {ColumnsBtn1,  ColumnsBtn2,  CancelBtn,  OKBtn,     EditField1,   EditField2,
@@ -197,10 +185,6 @@ void CrosswordOptionsWnd::RadioButton4_Action() { chooseClueStyle(1); }
 void CrosswordOptionsWnd::RadioButton5_Action() { chooseClueStyle(2); }
 void CrosswordOptionsWnd::RadioButton6_Action() { chooseClueStyle(3); }
 void CrosswordOptionsWnd::AnswerLenBox_Action() { globals().answerlength = AnswerLenBox->isChecked(); }
-void CrosswordOptionsWnd::RadioButton1_Action() { globals().hints = 1; }
-void CrosswordOptionsWnd::RadioButton2_Action() { globals().hints = 2; }
-void CrosswordOptionsWnd::RadioButton3_Action() { globals().hints = 3; }
-void CrosswordOptionsWnd::RadioButton14_Action() { globals().hints = 0; }
 
 void CrosswordOptionsWnd::PopupMenu1_Change() {
     if (PopupMenu1->currentIndex() >= 0)

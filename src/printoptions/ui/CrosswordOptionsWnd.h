@@ -80,10 +80,6 @@ protected:
     void AnswerLenBox_Action();
     void CancelBtn_Action();
     void OKBtn_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton14_Action();
     void PopupMenu1_Change();
     void CheckBox2_Action();
     void CheckBox3_Action();

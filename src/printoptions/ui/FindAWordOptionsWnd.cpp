@@ -119,29 +119,20 @@ void FindAWordOptionsWnd::CreateControls() {
 
     // A handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
-    auto onSelected = [this](QRadioButton* b, void (FindAWordOptionsWnd::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (FindAWordOptionsWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(PushButton1, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton2_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &FindAWordOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, &FindAWordOptionsWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &FindAWordOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &FindAWordOptionsWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &FindAWordOptionsWnd::ColourBtn_Action);
-    onToggled(DateCB, &FindAWordOptionsWnd::DateCB_Action);
-    onSelected(RadioButton4, &FindAWordOptionsWnd::RadioButton4_Action);
-    onSelected(RadioButton5, &FindAWordOptionsWnd::RadioButton5_Action);
-    onSelected(RadioButton6, &FindAWordOptionsWnd::RadioButton6_Action);
-    onSelected(RadioButton1, &FindAWordOptionsWnd::RadioButton1_Action);
-    onSelected(RadioButton2, &FindAWordOptionsWnd::RadioButton2_Action);
-    onSelected(RadioButton3, &FindAWordOptionsWnd::RadioButton3_Action);
+    onToggled(CheckBox3, this, &FindAWordOptionsWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &FindAWordOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &FindAWordOptionsWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &FindAWordOptionsWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &FindAWordOptionsWnd::DateCB_Action);
+    onSelected(RadioButton4, this, &FindAWordOptionsWnd::RadioButton4_Action);
+    onSelected(RadioButton5, this, &FindAWordOptionsWnd::RadioButton5_Action);
+    onSelected(RadioButton6, this, &FindAWordOptionsWnd::RadioButton6_Action);
+    onSelected(RadioButton1, this, &FindAWordOptionsWnd::RadioButton1_Action);
+    onSelected(RadioButton2, this, &FindAWordOptionsWnd::RadioButton2_Action);
+    onSelected(RadioButton3, this, &FindAWordOptionsWnd::RadioButton3_Action);
 
     QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,
                         ColourBtn,   DateCB,      EditField1,   EditField2,   RadioButton4, RadioButton5,

@@ -1,6 +1,7 @@
 #include "printoptions/ui/OptionControls.h"
 
 #include "controls/ui/SelectAllField.h"
+#include "model/Globals.h"
 #include "platform/ui/WindowText.h"
 
 #include <QApplication>
@@ -161,6 +162,21 @@ void LimitedTextArea::enforceLimit() {
         setTextCursor(c);
     }
     lastLength_ = static_cast<int>(toPlainText().size());
+}
+
+void onSelected(QAbstractButton* button, QObject* context, const std::function<void()>& handler) {
+    QObject::connect(button, &QAbstractButton::toggled, context, [handler](bool on) {
+        if (on)
+            handler();
+    });
+}
+
+void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons) {
+    int hints = 0;
+    for (QRadioButton* b : buttons) {
+        onSelected(b, context, [hints] { globals().hints = hints; });
+        ++hints;
+    }
 }
 
 void checkHintButton(int hints, std::initializer_list<QRadioButton*> buttons) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+
+#include <QAbstractButton>
 
 #include <QFont>
 #include <QFrame>
@@ -59,6 +62,28 @@ private:
     QFont plain_;
     QFont bold_;
 };
+
+// Runs `handler` of `window` each time the box's value changes, whoever changed it.
+template <typename W>
+void onToggled(QAbstractButton* box, W* window, void (W::*handler)()) {
+    QObject::connect(box, &QAbstractButton::toggled, window, [window, handler] { (window->*handler)(); });
+}
+
+// Runs `handler` of `window` each time the button becomes the selected one, whoever selected it.
+template <typename W>
+void onSelected(QAbstractButton* button, W* window, void (W::*handler)()) {
+    QObject::connect(button, &QAbstractButton::toggled, window, [window, handler](bool on) {
+        if (on)
+            (window->*handler)();
+    });
+}
+
+// The same with any handler, which lives as long as `context`.
+void onSelected(QAbstractButton* button, QObject* context, const std::function<void()>& handler);
+
+// Sets the shared hint mode from the hint button the user selects; the buttons come in the
+// order of the modes: none, first letters, vowels, other letters.
+void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons);
 
 // Checks the hint button of a hint mode: none, first letters, vowels, other letters, in
 // that order. An unknown mode leaves the buttons as they are.

@@ -64,19 +64,10 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     OKBtn->setDefault(true);
 
     // Handlers run when a control's value changes, whoever changed it.
-    auto onSelected = [this](QRadioButton* b, std::function<void()> handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    onSelected(SizeBtn1, [this] { sizeChosen(1); });
-    onSelected(SizeBtn2, [this] { sizeChosen(2); });
-    onSelected(SizeBtn3, [this] { sizeChosen(3); });
-    onSelected(RadioButton1, [] { globals().hints = 1; });
-    onSelected(RadioButton2, [] { globals().hints = 2; });
-    onSelected(RadioButton3, [] { globals().hints = 3; });
-    onSelected(RadioButton14, [] { globals().hints = 0; });
+    onSelected(SizeBtn1, this, [this] { sizeChosen(1); });
+    onSelected(SizeBtn2, this, [this] { sizeChosen(2); });
+    onSelected(SizeBtn3, this, [this] { sizeChosen(3); });
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintClipWnd::PopupMenu1_Change);
     connect(ColourBtn, &QCheckBox::toggled, this, &PrintClipWnd::ColourBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);

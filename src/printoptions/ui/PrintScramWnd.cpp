@@ -58,16 +58,7 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     LinesST->hide();
 
     connectPuzzleGroup();
-    auto onSelected = [this](QRadioButton* b, int hints) {
-        connect(b, &QRadioButton::toggled, this, [hints](bool on) {
-            if (on)
-                globals().hints = hints;
-        });
-    };
-    onSelected(RadioButton1, 1);
-    onSelected(RadioButton2, 2);
-    onSelected(RadioButton3, 3);
-    onSelected(RadioButton4, 0);
+    onHintChosen(this, {RadioButton4, RadioButton1, RadioButton2, RadioButton3});
     connect(LinesPopupMenu, &QComboBox::currentIndexChanged, this, &PrintScramWnd::LinesPopupMenu_Change);
     connect(PushButton1, &QPushButton::clicked, this, &PrintScramWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintScramWnd::PushButton2_Action);

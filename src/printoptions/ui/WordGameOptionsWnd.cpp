@@ -55,15 +55,12 @@ void WordGameOptionsWnd::createPuzzleGroup(const PuzzleGroup& p) {
 }
 
 void WordGameOptionsWnd::connectPuzzleGroup() {
-    auto onToggled = [this](QCheckBox* b, void (WordGameOptionsWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(CheckBox1, &WordGameOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &WordGameOptionsWnd::CheckBox5_Action);
+    onToggled(CheckBox1, this, &WordGameOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &WordGameOptionsWnd::CheckBox5_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &WordGameOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox6, &WordGameOptionsWnd::CheckBox6_Action);
-    onToggled(ColourBtn, &WordGameOptionsWnd::ColourBtn_Action);
-    onToggled(DateCB, &WordGameOptionsWnd::DateCB_Action);
+    onToggled(CheckBox6, this, &WordGameOptionsWnd::CheckBox6_Action);
+    onToggled(ColourBtn, this, &WordGameOptionsWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &WordGameOptionsWnd::DateCB_Action);
 }
 
 void WordGameOptionsWnd::loadSwitches() {

@@ -292,10 +292,8 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     FooterEF = make.field("FooterEF", 60, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    QWidget* order[] = {AcrossEF,  DownEF,    RadioButton1, RadioButton2, RadioButton3, RadioButton14,
-                        CheckBox2, CheckBox3, CheckBox5,    CheckBox1,    PopupMenu1,   FooterEF};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({AcrossEF, DownEF, RadioButton1, RadioButton2, RadioButton3, RadioButton14, CheckBox2, CheckBox3,
+                   CheckBox5, CheckBox1, PopupMenu1, FooterEF});
 }
 
 void PreferenceWnd::createLayoutPage(QWidget* panel) {
@@ -390,9 +388,7 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     Label02 = label("Label02", QStringLiteral("Default Print Language"), Qt::AlignLeft, 40, 296, 208, 20);
     Label03 = label("Label03", QStringLiteral("For titles and instructions"), Qt::AlignLeft, 41, 316, 207, 20);
 
-    QWidget* order[] = {PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup});
 }
 
 void PreferenceWnd::connectHandlers() {
@@ -509,33 +505,9 @@ void PreferenceWnd::Event_Open() {
     CheckBox3->setChecked(g.printclues);
     CheckBox5->setChecked(g.printsolution);
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    switch (g.startpos) {
-    case 0:
-        RadioButton13->setChecked(true);
-        break;
-    case 1:
-        RadioButton11->setChecked(true);
-        break;
-    case 2:
-        RadioButton12->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.startpos, {{0, RadioButton13}, {1, RadioButton11}, {2, RadioButton12}});
     (g.cluecolumns == 1 ? RadioButton20 : RadioButton15)->setChecked(true);
-    switch (g.solutiontype) {
-    case 0:
-        RadioButton17->setChecked(true);
-        break;
-    case 1:
-        RadioButton18->setChecked(true);
-        break;
-    case 2:
-        RadioButton19->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.solutiontype, {{0, RadioButton17}, {1, RadioButton18}, {2, RadioButton19}});
 
     substituteEmptyTexts(g);
     AcrossEF->setText(g.acrosstitle);

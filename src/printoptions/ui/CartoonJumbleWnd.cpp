@@ -148,11 +148,8 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     connect(ClearBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::ClearBtn_Action);
     connect(PhotosBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::PhotosBtn_Action);
 
-    QWidget* order[] = {OKBtn,     CancelBtn, ClueEF,  LoadBtn,   EditField1, EditField2, JumblePopupMenu,
-                        TestBtn,   CaptionEF, ClearBtn, PhotosBtn, PopupMenu1, CheckBox1,  CheckBox5,
-                        CheckBox6, ColourBtn, DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({OKBtn, CancelBtn, ClueEF, LoadBtn, EditField1, EditField2, JumblePopupMenu, TestBtn, CaptionEF,
+                   ClearBtn, PhotosBtn, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
 }
 
 void CartoonJumbleWnd::Event_Open() {
@@ -161,8 +158,7 @@ void CartoonJumbleWnd::Event_Open() {
     loadSwitches();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     loadWordChoice();
     PhotosBtn->show();
 }

@@ -79,11 +79,8 @@ void PrintCFWnd::CreateControls() {
     onSelected(RadioButton2, this, [this] { chooseDirection(1); });
     onSelected(RadioButton3, this, [this] { chooseDirection(2); });
 
-    QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox1,    CheckBox5,    ColourBtn,
-                        DateCB,      EditField1,  EditField2,   RadioButton7, RadioButton5, RadioButton6,
-                        RadioButton1, RadioButton2, RadioButton3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, PopupMenu1, CheckBox1, CheckBox5, ColourBtn, DateCB, EditField1,
+                   EditField2, RadioButton7, RadioButton5, RadioButton6, RadioButton1, RadioButton2, RadioButton3});
 }
 
 void PrintCFWnd::Event_Open() {
@@ -91,34 +88,9 @@ void PrintCFWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
-    switch (g.wordlisttype) {
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    case 4:
-        RadioButton7->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    switch (directionCount(g.direction)) {
-    case 2:
-        RadioButton1->setChecked(true);
-        break;
-    case 4:
-        RadioButton2->setChecked(true);
-        break;
-    case 8:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    selectRow(PopupMenu1, g.lettercase);
+    checkButtonFor(g.wordlisttype, {{2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
+    checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
     // A stored anagram or mystery list stays chosen, so the selected button, the instructions
     // and what prints under the grid agree; any other style prints the crossword clues.
     if (g.wordlisttype != 2 && g.wordlisttype != 3)

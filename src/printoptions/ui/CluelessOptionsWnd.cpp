@@ -99,12 +99,9 @@ void PrintCluelessWnd::CreateControls() {
     onToggled(ColourBtn, this, &PrintCluelessWnd::ColourBtn_Action);
     onToggled(DateCB, this, &PrintCluelessWnd::DateCB_Action);
 
-    QWidget* order[] = {CancelBtn,    OKBtn,        EditField1,   EditField2,   RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton14, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
-                        PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,    ColourBtn,    DateCB,
-                        EditField3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({CancelBtn, OKBtn, EditField1, EditField2, RadioButton1, RadioButton2, RadioButton3, RadioButton14,
+                   RadioButton4, RadioButton5, RadioButton6, RadioButton7, PopupMenu1, CheckBox3, CheckBox1, CheckBox5,
+                   ColourBtn, DateCB, EditField3});
 }
 
 bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
@@ -122,24 +119,8 @@ void PrintCluelessWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.blackouts);
-    switch (g.level) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    case 4:
-        RadioButton7->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    selectRow(PopupMenu1, g.blackouts);
+    checkButtonFor(g.level, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     CheckBox3->setChecked(g.printclues);
     CheckBox1->setChecked(g.printborder);

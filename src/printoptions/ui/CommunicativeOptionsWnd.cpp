@@ -86,10 +86,8 @@ void PrintCommWnd::CreateControls() {
     onToggled(CheckBox6, this, &PrintCommWnd::CheckBox6_Action);
     onToggled(DateCB, this, &PrintCommWnd::DateCB_Action);
 
-    QWidget* order[] = {CancelBtn, OKBtn,     EditField1, EditField2, PopupMenu1, CheckBox1,
-                        CheckBox5, ColourBtn, CheckBox6,  CheckBox8,  CheckBox7,  DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({CancelBtn, OKBtn, EditField1, EditField2, PopupMenu1, CheckBox1, CheckBox5, ColourBtn, CheckBox6,
+                   CheckBox8, CheckBox7, DateCB});
 }
 
 void PrintCommWnd::Event_Open() {

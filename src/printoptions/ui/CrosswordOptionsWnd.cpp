@@ -26,11 +26,6 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 
 // Selects a pop-up row; a row the pop-up does not have leaves it as it is.
-void selectRow(QComboBox* popup, int row) {
-    if (row >= 0 && row < popup->count())
-        popup->setCurrentIndex(row);
-}
-
 } // namespace
 
 CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent)
@@ -114,12 +109,10 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     onSelected(ColumnsBtn2, this, &CrosswordOptionsWnd::ColumnsBtn2_Action);
 
     // Keyboard focus order.
-    QWidget* order[] = {ColumnsBtn1,  ColumnsBtn2,  CancelBtn,  OKBtn,     EditField1,   EditField2,
-                        RadioButton1, RadioButton2, RadioButton3, RadioButton14, PopupMenu1, CheckBox3,
-                        CheckBox2,    CheckBox1,    CheckBox5,  DateCB,    ColourBtn,    CheckBox6,
-                        RadioButton4, RadioButton5, RadioButton6, AnswerLenBox};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({ColumnsBtn1,  ColumnsBtn2,  CancelBtn,    OKBtn,         EditField1, EditField2,
+                   RadioButton1, RadioButton2, RadioButton3, RadioButton14, PopupMenu1, CheckBox3,
+                   CheckBox2,    CheckBox1,    CheckBox5,    DateCB,        ColourBtn,  CheckBox6,
+                   RadioButton4, RadioButton5, RadioButton6, AnswerLenBox});
 }
 
 void CrosswordOptionsWnd::Event_Open() {
@@ -135,19 +128,7 @@ void CrosswordOptionsWnd::Event_Open() {
     } else {
         selectRow(PopupMenu1, g.blackouts);
     }
-    switch (g.wordlisttype) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.wordlisttype, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}});
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     if (g.cluecolumns == 1)
         ColumnsBtn1->setChecked(true);

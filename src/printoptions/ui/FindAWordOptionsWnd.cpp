@@ -24,11 +24,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-void selectRow(QComboBox* popup, int row) {
-    if (row >= 0 && row < popup->count())
-        popup->setCurrentIndex(row);
-}
-
 // The places that differ between the two windows (window coordinates).
 struct Geometry {
     QRect heading, titleLabel, instructionsLabel, puzzleGroup, popup;
@@ -134,11 +129,8 @@ void FindAWordOptionsWnd::CreateControls() {
     onSelected(RadioButton2, this, &FindAWordOptionsWnd::RadioButton2_Action);
     onSelected(RadioButton3, this, &FindAWordOptionsWnd::RadioButton3_Action);
 
-    QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,
-                        ColourBtn,   DateCB,      EditField1,   EditField2,   RadioButton4, RadioButton5,
-                        RadioButton6, RadioButton1, RadioButton2, RadioButton3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, PopupMenu1, CheckBox3, CheckBox1, CheckBox5, ColourBtn, DateCB, EditField1,
+                   EditField2, RadioButton4, RadioButton5, RadioButton6, RadioButton1, RadioButton2, RadioButton3});
 }
 
 void FindAWordOptionsWnd::Event_Open() {
@@ -150,32 +142,8 @@ void FindAWordOptionsWnd::Event_Open() {
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
     // its pop-up writes to both.
     selectRow(PopupMenu1, circle ? g.lettercase : g.flettercase);
-    switch (g.wordlisttype) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    switch (directionCount(g.direction)) {
-    case 2:
-        RadioButton1->setChecked(true);
-        break;
-    case 4:
-        RadioButton2->setChecked(true);
-        break;
-    case 8:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.wordlisttype, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}});
+    checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
     CheckBox3->setChecked(g.printclues);
     CheckBox1->setChecked(g.printborder);
     if (CheckBox1->isChecked()) {

@@ -179,6 +179,26 @@ void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons
     }
 }
 
+void selectRow(QComboBox* popup, int row) {
+    if (row >= 0 && row < popup->count())
+        popup->setCurrentIndex(row);
+}
+
+void checkButtonFor(int value, std::initializer_list<std::pair<int, QRadioButton*>> buttons) {
+    for (const auto& [v, button] : buttons) {
+        if (v == value) {
+            button->setChecked(true);
+            return;
+        }
+    }
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* const* c = controls.begin();
+    for (size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(c[i - 1], c[i]);
+}
+
 void checkHintButton(int hints, std::initializer_list<QRadioButton*> buttons) {
     if (hints >= 0 && hints < static_cast<int>(buttons.size()))
         buttons.begin()[hints]->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include <QAbstractButton>
 
@@ -84,6 +85,15 @@ void onSelected(QAbstractButton* button, QObject* context, const std::function<v
 // Sets the shared hint mode from the hint button the user selects; the buttons come in the
 // order of the modes: none, first letters, vowels, other letters.
 void onHintChosen(QObject* context, std::initializer_list<QRadioButton*> buttons);
+
+// Shows row `row` of the pop-up; a row it does not have leaves it as it is.
+void selectRow(QComboBox* popup, int row);
+
+// Checks the button that stands for `value`; any other value leaves the buttons as they are.
+void checkButtonFor(int value, std::initializer_list<std::pair<int, QRadioButton*>> buttons);
+
+// Tab moves through the controls in the order given.
+void chainTabOrder(std::initializer_list<QWidget*> controls);
 
 // Checks the hint button of a hint mode: none, first letters, vowels, other letters, in
 // that order. An unknown mode leaves the buttons as they are.

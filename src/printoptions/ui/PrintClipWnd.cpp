@@ -105,8 +105,7 @@ void PrintClipWnd::Event_Open() {
         PopupMenu1->setCurrentIndex(0);
         ColourBtn->setEnabled(false);
     } else {
-        if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
-            PopupMenu1->setCurrentIndex(g.blackouts);
+        selectRow(PopupMenu1, g.blackouts);
         ColourBtn->setEnabled(true);
     }
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});

@@ -78,10 +78,8 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     connect(PushButton1, &QPushButton::clicked, this, &PrintJumbleWnd::PushButton1_Action);
     connect(PopupMenu11, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::PopupMenu11_Change);
 
-    QWidget* order[] = {PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu,
-                        PushButton4, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu, PushButton4,
+                   PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
 }
 
 void PrintJumbleWnd::Event_Open() {
@@ -104,8 +102,7 @@ void PrintJumbleWnd::Event_Open() {
     loadSwitches();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     loadWordChoice();
 }
 

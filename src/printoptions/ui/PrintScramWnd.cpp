@@ -63,11 +63,8 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     connect(PushButton1, &QPushButton::clicked, this, &PrintScramWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintScramWnd::PushButton2_Action);
 
-    QWidget* order[] = {PushButton1, PushButton2, EditField1,   EditField2,   PopupMenu1,   CheckBox1,
-                        CheckBox5,   CheckBox6,   ColourBtn,    DateCB,       RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton4, LinesPopupMenu};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, EditField1, EditField2, PopupMenu1, CheckBox1, CheckBox5, CheckBox6,
+                   ColourBtn, DateCB, RadioButton1, RadioButton2, RadioButton3, RadioButton4, LinesPopupMenu});
 }
 
 void PrintScramWnd::Event_Open() {
@@ -75,8 +72,7 @@ void PrintScramWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     const bool matchOrDefinitions = g.worksheet == 11 || g.worksheet == 13;
     if (matchOrDefinitions) {
         CheckBox6->hide();

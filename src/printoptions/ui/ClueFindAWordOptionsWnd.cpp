@@ -27,7 +27,6 @@ const QString kArial = QStringLiteral("Arial");
 
 PrintCFWnd::PrintCFWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kClueFwordTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 387);
     CreateControls();
 }

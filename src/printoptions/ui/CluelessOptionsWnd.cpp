@@ -37,7 +37,6 @@ QString PrintCluelessWnd::levelNote(int level) {
 
 PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kCluelessTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 471);
     CreateControls();
 }

@@ -38,7 +38,6 @@ int PrintCommWnd::answerSets(bool across, bool down) {
 
 PrintCommWnd::PrintCommWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(564, 368);
     CreateControls();
 }

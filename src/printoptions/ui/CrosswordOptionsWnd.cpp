@@ -32,7 +32,6 @@ CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidge
     : OptionsSheet(parent), kind_(kind) {
     // Layout
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(565, layout.height);
     CreateControls(layout);
 }

@@ -62,7 +62,6 @@ void layOutAndPrintFindAWord(QWidget* window) {
 FindAWordOptionsWnd::FindAWordOptionsWnd(Kind kind, QWidget* parent) : OptionsSheet(parent), kind_(kind) {
     const bool circle = kind == Kind::Circle;
     setWindowTitle(circle ? App::kPrintTitle() : QStringLiteral("Find-A-Word Printing Options"));
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, circle ? 410 : 389);
     CreateControls();
 }

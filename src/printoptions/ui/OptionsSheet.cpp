@@ -11,7 +11,9 @@
 
 namespace qv {
 
-OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {}
+OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
 
 void OptionsSheet::saveSwitches() {
     const Globals& g = globals();

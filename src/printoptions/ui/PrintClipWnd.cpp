@@ -27,7 +27,6 @@ const QString kArial = QStringLiteral("Arial");
 
 PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(402, 283);
 
     const QFont plain = optionFont(kArial, 12);

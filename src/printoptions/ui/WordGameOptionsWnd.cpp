@@ -22,9 +22,7 @@ const QString kArial = QStringLiteral("Arial");
 ControlMaker makerOn(QWidget* window) { return {window, optionFont(kArial, 12), optionFont(kArial, 12, true)}; }
 } // namespace
 
-WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent) : OptionsSheet(parent) {
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-}
+WordGameOptionsWnd::WordGameOptionsWnd(QWidget* parent) : OptionsSheet(parent) {}
 
 QLabel* WordGameOptionsWnd::label(const char* name, const QString& text, int l, int t, int w, int h, bool bold,
                                   int size) {

@@ -120,10 +120,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     StaticText3 = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
     StaticText4 = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
     createTitleFields(92, 142, 562, 48, 31);
-    JumblePopupMenu = new QComboBox(this);
-    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
-    JumblePopupMenu->setFont(plain);
-    placeInWindow(JumblePopupMenu, 205, 392, 154, 20);
+    JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {205, 392, 154, 20});
     TestBtn = button("TestBtn", App::kTestWordBtn(), 333, 427, 80, 22);
     FeedbackST = label("FeedbackST", QString(), 378, 393, 215, 19, false);
     QFont italic = plain;

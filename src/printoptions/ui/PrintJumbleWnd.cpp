@@ -23,6 +23,7 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintJumbleTitle());
     setFixedSize(574, 433);
     const QFont plain = optionFont(kArial, 12);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
 
     createPuzzleGroup({QRect(31, 200, 154, 188), QRect(55, 259, 80, 20), QRect(55, 283, 115, 20),
                        QRect(53, 227, 116, 22), QRect(55, 308, 114, 20), QRect(55, 334, 65, 20),
@@ -35,17 +36,11 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     PushButton2 = button("PushButton2", App::kCancel(), 378, 391, 95, 22);
     StaticText2 = label("StaticText2", App::kPrintJumble3(), 201, 234, 115, 20);
     StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CaptionEF = new LimitedTextArea(INT_MAX, this);
-    CaptionEF->setObjectName(QStringLiteral("CaptionEF"));
-    CaptionEF->setFont(plain);
-    placeInWindow(CaptionEF, 333, 213, 220, 67);
+    CaptionEF = make.textArea("CaptionEF", INT_MAX, {333, 213, 220, 67});
     StaticText3 = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
     StaticText4 = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
     createTitleFields(96, 146, 523, 44, 31);
-    JumblePopupMenu = new QComboBox(this);
-    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
-    JumblePopupMenu->setFont(plain);
-    placeInWindow(JumblePopupMenu, 333, 313, 220, 22);
+    JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {333, 313, 220, 22});
     PushButton4 = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
     FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);
     QFont italic = optionFont(kArial, 12);

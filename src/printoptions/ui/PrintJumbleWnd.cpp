@@ -55,12 +55,10 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     PreviewBtn->setFont(optionFont(QString(), 12));
     PreviewBtn->setEnabled(false);
     PreviewBtn->hide();
-    PopupMenu11 = new QComboBox(this);
-    PopupMenu11->setObjectName(QStringLiteral("PopupMenu11"));
-    PopupMenu11->setFont(plain);
-    PopupMenu11->addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
-                           QStringLiteral("German"), QStringLiteral("Spanish")});
-    placeInWindow(PopupMenu11, 333, 347, 84, 22);
+    PopupMenu11 = make.popup(this, "PopupMenu11",
+                             {QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
+                              QStringLiteral("German"), QStringLiteral("Spanish")},
+                             {333, 347, 84, 22});
     PopupMenu11->hide();
     Label02 = label("Label02", QStringLiteral("Language:"), 238, 347, 78, 20);
     Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

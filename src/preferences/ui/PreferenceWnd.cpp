@@ -172,12 +172,9 @@ void PreferenceWnd::CreateControls() {
     createLayoutPage(pages_[2]);
     createMiscPage(pages_[3]);
 
-    auto button = [this](const char* name, const QString& caption, int l, int w) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(optionFont(QString(), 12));
-        b->setAutoDefault(false);
-        b->setGeometry(l, 389, w, 22);
-        return b;
+    const ControlMaker make(this, optionFont(QString(), 12), optionFont(kArial, 12, true));
+    auto button = [&](const char* name, const QString& caption, int l, int w) {
+        return make.button(name, caption, {l, 389, w, 22});
     };
     CancelBtn = button("CancelBtn", App::kCancel(), 293, 90);
     DefaultBtn = button("DefaultBtn", App::kMakeDefault(), 169, 112);
@@ -194,15 +191,8 @@ void PreferenceWnd::CreateControls() {
 
 void PreferenceWnd::createColourPage(QWidget* panel) {
     const QFont plain = optionFont(kArial, 12);
-    auto label = [&](QWidget* parent, const char* name, const QString& text, const QFont& font, int l, int t, int w,
-                     int h) {
-        auto* s = named(new QLabel(text, parent), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
-    StaticText10 = label(panel, "StaticText10", App::kPreferencesTitle1(), optionFont(kArial, 12, true), 25, 54, 440, 40);
+    const ControlMaker make(panel, plain, optionFont(kArial, 12, true));
+    StaticText10 = make.label("StaticText10", App::kPreferencesTitle1(), make.bold(), {25, 54, 440, 40});
     StaticText10->setWordWrap(true);
     StaticText10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -227,7 +217,7 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     for (const Row& r : rows) {
         *r.swatch = named(new ColourSwatch(panel), r.swatchName);
         placeInWindow(*r.swatch, 58, r.top, 20, 20);
-        *r.label = label(panel, r.labelName, r.text, plain, 96, r.top + 1, 164, 20);
+        *r.label = make.label(r.labelName, r.text, plain, {96, r.top + 1, 164, 20});
     }
 
     // The miniature sheet. Its texts are the same in every language.
@@ -237,7 +227,7 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
                       int l, int t, int w, int h) {
         QFont f = optionFont(kArial, size, bold);
         f.setUnderline(underline);
-        auto* s = label(RoundRectangle1, name, text, f, l, t, w, h);
+        auto* s = make.label(RoundRectangle1, name, text, f, {l, t, w, h});
         s->setAlignment(align | Qt::AlignTop);
         s->setWordWrap(true);
         setTextColour(s, Qt::black);
@@ -268,171 +258,108 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     setTextColour(STFooter, Qt::black);
     placeInWindow(STFooter, 309, 317, 105, 10);
 
-    CheckBox6 = named(new QCheckBox(App::kBlackWhitePrinting(), panel), "CheckBox6");
-    CheckBox6->setFont(optionFont(QString(), 12));
-    placeInWindow(CheckBox6, 281, 336, 160, 20);
+    CheckBox6 =
+        make.check(panel, "CheckBox6", App::kBlackWhitePrinting(), optionFont(QString(), 12), {281, 336, 160, 20});
 }
 
 void PreferenceWnd::createPrintingPage(QWidget* panel) {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, panel), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, panel), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto field = [&](const char* name, int limit, int l, int t, int w, int h) {
-        auto* f = named(new SelectAllField(panel), name);
-        f->setFont(plain);
-        f->setMaxLength(limit);
-        placeInWindow(f, l, t, w, h);
-        return f;
-    };
+    const ControlMaker make(panel, plain, bold);
 
-    StaticText1 = label("StaticText1", App::kPreferencesTitle2(), bold, 46, 53, 399, 49);
+    StaticText1 = make.label("StaticText1", App::kPreferencesTitle2(), bold, {46, 53, 399, 49});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox4 = group("GroupBox4", App::kPuzzle(), 55, 107, 218, 121);
-    PopupMenu1 = named(new QComboBox(GroupBox4), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    GroupBox4 = make.group("GroupBox4", App::kPuzzle(), {55, 107, 218, 121});
+    PopupMenu1 = make.popup(GroupBox4, "PopupMenu1", App::kDropShadow().split(u'\n'), {68, 136, 112, 20});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 68, 136, 112, 20);
-    CheckBox1 = check(GroupBox4, "CheckBox1", App::kBorder(), 67, 168, 92, 20);
-    CheckBox3 = check(GroupBox4, "CheckBox3", App::kClue1(), 162, 168, 103, 20);
-    CheckBox5 = check(GroupBox4, "CheckBox5", App::kSolution(), 68, 195, 92, 20);
-    CheckBox2 = check(GroupBox4, "CheckBox2", App::kFooter(), 162, 195, 103, 20);
-    GroupBox1 = group("GroupBox1", App::kHintsShow(), 285, 107, 168, 121);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 302, 128, 122, 21);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 302, 152, 122, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 302, 176, 122, 20);
-    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 302, 201, 122, 20);
-    StaticText2 = label("StaticText2", App::kPrefsInstructions6(), bold, 20, 236, 453, 23);
+    CheckBox1 = make.check(GroupBox4, "CheckBox1", App::kBorder(), {67, 168, 92, 20});
+    CheckBox3 = make.check(GroupBox4, "CheckBox3", App::kClue1(), {162, 168, 103, 20});
+    CheckBox5 = make.check(GroupBox4, "CheckBox5", App::kSolution(), {68, 195, 92, 20});
+    CheckBox2 = make.check(GroupBox4, "CheckBox2", App::kFooter(), {162, 195, 103, 20});
+    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), {285, 107, 168, 121});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {302, 128, 122, 21});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {302, 152, 122, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {302, 176, 122, 20});
+    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {302, 201, 122, 20});
+    StaticText2 = make.label("StaticText2", App::kPrefsInstructions6(), bold, {20, 236, 453, 23});
     StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText3 = label("StaticText3", App::kAcross(), plain, 66, 257, 100, 20);
-    StaticText4 = label("StaticText4", App::kDown(), plain, 271, 257, 100, 20);
-    AcrossEF = field("AcrossEF", 30, 60, 278, 166, 22);
-    DownEF = field("DownEF", 30, 267, 278, 166, 22);
-    StaticText5 = label("StaticText5", App::kFooter(), plain, 66, 311, 100, 20);
-    FooterEF = field("FooterEF", 60, 60, 333, 373, 23);
+    StaticText3 = make.label("StaticText3", App::kAcross(), plain, {66, 257, 100, 20});
+    StaticText4 = make.label("StaticText4", App::kDown(), plain, {271, 257, 100, 20});
+    AcrossEF = make.field("AcrossEF", 30, {60, 278, 166, 22});
+    DownEF = make.field("DownEF", 30, {267, 278, 166, 22});
+    StaticText5 = make.label("StaticText5", App::kFooter(), plain, {66, 311, 100, 20});
+    FooterEF = make.field("FooterEF", 60, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    QWidget* order[] = {AcrossEF,  DownEF,    RadioButton1, RadioButton2, RadioButton3, RadioButton14,
-                        CheckBox2, CheckBox3, CheckBox5,    CheckBox1,    PopupMenu1,   FooterEF};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({AcrossEF, DownEF, RadioButton1, RadioButton2, RadioButton3, RadioButton14, CheckBox2, CheckBox3,
+                   CheckBox5, CheckBox1, PopupMenu1, FooterEF});
 }
 
 void PreferenceWnd::createLayoutPage(QWidget* panel) {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto label = [&](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, panel), name);
-        s->setFont(plain);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
+    const ControlMaker make(panel, plain, bold);
+    auto label = [&](const char* name, const QString& text, const QRect& bounds) {
+        return make.label(name, text, plain, bounds);
     };
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, panel), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto popup = [&](const char* name, const QStringList& rows, int selected, int l, int t, int w, int h) {
-        auto* p = named(new QComboBox(panel), name);
-        p->setFont(plain);
-        p->addItems(rows);
+    auto popup = [&](const char* name, const QStringList& rows, int selected, const QRect& bounds) {
+        auto* p = make.popup(panel, name, rows, bounds);
         p->setCurrentIndex(selected);
-        placeInWindow(p, l, t, w, h);
         return p;
     };
 
-    StaticText7 = label("StaticText7", App::kPrefsInstructions7(), 46, 55, 401, 40);
+    StaticText7 = label("StaticText7", App::kPrefsInstructions7(), {46, 55, 401, 40});
     StaticText7->setFont(bold);
     StaticText7->setWordWrap(true);
     StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox5 = group("GroupBox5", QStringLiteral("Clue Columns"), 52, 95, 119, 100);
-    RadioButton15 = radio(GroupBox5, "RadioButton15", QStringLiteral("2"), 75, 153, 32, 19);
-    RadioButton20 = radio(GroupBox5, "RadioButton20", QStringLiteral("1"), 75, 125, 32, 20);
-    PopupMenu2 = popup("PopupMenu2", clueSizeRows().rows, 2, 187, 276, 80, 20);
-    StaticText8 = label("StaticText8", App::kClueFont(), 187, 255, 136, 20);
-    PopupMenu3 = popup("PopupMenu3", clueNumberRows().rows, 1, 187, 324, 80, 20);
-    StaticText9 = label("StaticText9", App::kClueNumber(), 187, 305, 136, 19);
-    GroupBox6 = group("GroupBox6", App::kSolution(), 183, 95, 136, 100);
-    RadioButton17 = radio(GroupBox6, "RadioButton17", App::kFullPage(), 192, 116, 115, 20);
-    RadioButton18 = radio(GroupBox6, "RadioButton18", App::kSmall(), 192, 143, 115, 20);
-    RadioButton19 = radio(GroupBox6, "RadioButton19", QStringLiteral("Text Only"), 192, 170, 115, 20);
-    StaticText13 = label("StaticText13", App::kPrefsTitleFont(), 327, 207, 134, 20);
-    StaticText20 = label("StaticText20", App::kPrefsClueFont(), 327, 255, 137, 20);
-    StaticText21 = label("StaticText21", App::kPrefsTitleStyle(), 327, 152, 134, 20);
-    PopupMenu6 = popup("PopupMenu6", titleStyleRows(), 0, 327, 173, 132, 20);
+    GroupBox5 = make.group("GroupBox5", QStringLiteral("Clue Columns"), {52, 95, 119, 100});
+    RadioButton15 = make.radio(GroupBox5, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
+    RadioButton20 = make.radio(GroupBox5, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
+    PopupMenu2 = popup("PopupMenu2", clueSizeRows().rows, 2, {187, 276, 80, 20});
+    StaticText8 = label("StaticText8", App::kClueFont(), {187, 255, 136, 20});
+    PopupMenu3 = popup("PopupMenu3", clueNumberRows().rows, 1, {187, 324, 80, 20});
+    StaticText9 = label("StaticText9", App::kClueNumber(), {187, 305, 136, 19});
+    GroupBox6 = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
+    RadioButton17 = make.radio(GroupBox6, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
+    RadioButton18 = make.radio(GroupBox6, "RadioButton18", App::kSmall(), {192, 143, 115, 20});
+    RadioButton19 = make.radio(GroupBox6, "RadioButton19", QStringLiteral("Text Only"), {192, 170, 115, 20});
+    StaticText13 = label("StaticText13", App::kPrefsTitleFont(), {327, 207, 134, 20});
+    StaticText20 = label("StaticText20", App::kPrefsClueFont(), {327, 255, 137, 20});
+    StaticText21 = label("StaticText21", App::kPrefsTitleStyle(), {327, 152, 134, 20});
+    PopupMenu6 = popup("PopupMenu6", titleStyleRows(), 0, {327, 173, 132, 20});
     // Kept in step with its setting but never offered.
-    ScaleCheckBox = named(new QCheckBox(App::kScaleToFit(), panel), "ScaleCheckBox");
-    ScaleCheckBox->setFont(plain);
-    placeInWindow(ScaleCheckBox, 328, 100, 138, 56);
+    ScaleCheckBox = make.check(panel, "ScaleCheckBox", App::kScaleToFit(), {328, 100, 138, 56});
     ScaleCheckBox->setVisible(false);
     ScaleCheckBox->setEnabled(false);
-    GroupBox7 = group("GroupBox7", App::kPrefsFirstWord(), 52, 217, 119, 117);
-    RadioButton11 = radio(GroupBox7, "RadioButton11", App::kVertical(), 65, 240, 101, 20);
-    RadioButton12 = radio(GroupBox7, "RadioButton12", App::kHorizontal(), 65, 269, 100, 20);
-    RadioButton13 = radio(GroupBox7, "RadioButton13", App::kPrefsRandom(), 65, 298, 101, 20);
+    GroupBox7 = make.group("GroupBox7", App::kPrefsFirstWord(), {52, 217, 119, 117});
+    RadioButton11 = make.radio(GroupBox7, "RadioButton11", App::kVertical(), {65, 240, 101, 20});
+    RadioButton12 = make.radio(GroupBox7, "RadioButton12", App::kHorizontal(), {65, 269, 100, 20});
+    RadioButton13 = make.radio(GroupBox7, "RadioButton13", App::kPrefsRandom(), {65, 298, 101, 20});
     PopupMenu4 = named(new cFontPopup(panel), "PopupMenu4");
     PopupMenu4->setFont(plain);
     placeInWindow(PopupMenu4, 327, 227, 132, 20);
     PopupMenu5 = named(new cFontPopup(panel), "PopupMenu5");
     PopupMenu5->setFont(plain);
     placeInWindow(PopupMenu5, 327, 276, 132, 20);
-    StaticText23 = label("StaticText23", App::kPrefsTitleSize(), 187, 207, 132, 20);
-    PopupMenu7 = popup("PopupMenu7", titleSizeRows().rows, 0, 187, 227, 80, 20);
-    StaticText24 = label("StaticText24", App::kPrefsBorderThickness(), 327, 305, 138, 19);
-    PopupMenu8 = popup("PopupMenu8", borderThicknessRows().rows, 0, 327, 324, 132, 20);
+    StaticText23 = label("StaticText23", App::kPrefsTitleSize(), {187, 207, 132, 20});
+    PopupMenu7 = popup("PopupMenu7", titleSizeRows().rows, 0, {187, 227, 80, 20});
+    StaticText24 = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
+    PopupMenu8 = popup("PopupMenu8", borderThicknessRows().rows, 0, {327, 324, 132, 20});
 }
 
 void PreferenceWnd::createMiscPage(QWidget* panel) {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
+    const ControlMaker make(panel, plain, bold);
     auto label = [&](const char* name, const QString& text, Qt::Alignment align, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, panel), name);
-        s->setFont(bold);
+        auto* s = make.label(name, text, bold, {l, t, w, h});
         s->setAlignment(align | Qt::AlignTop);
         s->setWordWrap(true);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
         return s;
     };
     auto separator = [&](const char* name, int l, int t) {
-        auto* f = named(new QFrame(panel), name);
-        f->setFrameShape(QFrame::HLine);
-        f->setFrameShadow(QFrame::Sunken);
-        placeInWindow(f, l, t, 376, 4);
-        return f;
+        return make.separator(panel, name, QFrame::HLine, {l, t, 376, 4});
     };
 
     StaticText25 = label("StaticText25", App::kPassword(), Qt::AlignRight, 49, 114, 123, 20);
@@ -444,11 +371,8 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     StaticText26 = label("StaticText26", App::kPreferencesTitle3(), Qt::AlignLeft, 40, 56, 416, 51);
     Separator1 = separator("Separator1", 57, 156);
     StaticText27 = label("StaticText27", App::kPrefsInstructions8(), Qt::AlignRight, 75, 206, 138, 20);
-    PopupMenu10 = named(new QComboBox(panel), "PopupMenu10");
-    PopupMenu10->setFont(plain);
-    PopupMenu10->addItems(searchTimeRows());
+    PopupMenu10 = make.popup(panel, "PopupMenu10", searchTimeRows(), {222, 210, 106, 22});
     PopupMenu10->setCurrentIndex(0);
-    placeInWindow(PopupMenu10, 222, 210, 106, 22);
     StaticText28 = label("StaticText28", App::kPreferencesTitle4(), Qt::AlignLeft, 52, 164, 389, 45);
     // The search time is kept in the preferences file but not offered.
     for (QWidget* hidden : {static_cast<QWidget*>(StaticText27), static_cast<QWidget*>(PopupMenu10),
@@ -459,17 +383,12 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     PushButton1->setAutoDefault(false);
     placeInWindow(PushButton1, 258, 259, 103, 20);
     Label01 = label("Label01", App::kPrefsInstructions9(), Qt::AlignLeft, 40, 258, 208, 22);
-    LanguagePopup = named(new QComboBox(panel), "LanguagePopup");
-    LanguagePopup->setFont(plain);
-    LanguagePopup->addItems(printLanguageRows());
+    LanguagePopup = make.popup(panel, "LanguagePopup", printLanguageRows(), {258, 295, 103, 22});
     LanguagePopup->setCurrentIndex(0);
-    placeInWindow(LanguagePopup, 258, 295, 103, 22);
     Label02 = label("Label02", QStringLiteral("Default Print Language"), Qt::AlignLeft, 40, 296, 208, 20);
     Label03 = label("Label03", QStringLiteral("For titles and instructions"), Qt::AlignLeft, 41, 316, 207, 20);
 
-    QWidget* order[] = {PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup});
 }
 
 void PreferenceWnd::connectHandlers() {
@@ -586,33 +505,9 @@ void PreferenceWnd::Event_Open() {
     CheckBox3->setChecked(g.printclues);
     CheckBox5->setChecked(g.printsolution);
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    switch (g.startpos) {
-    case 0:
-        RadioButton13->setChecked(true);
-        break;
-    case 1:
-        RadioButton11->setChecked(true);
-        break;
-    case 2:
-        RadioButton12->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.startpos, {{0, RadioButton13}, {1, RadioButton11}, {2, RadioButton12}});
     (g.cluecolumns == 1 ? RadioButton20 : RadioButton15)->setChecked(true);
-    switch (g.solutiontype) {
-    case 0:
-        RadioButton17->setChecked(true);
-        break;
-    case 1:
-        RadioButton18->setChecked(true);
-        break;
-    case 2:
-        RadioButton19->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.solutiontype, {{0, RadioButton17}, {1, RadioButton18}, {2, RadioButton19}});
 
     substituteEmptyTexts(g);
     AcrossEF->setText(g.acrosstitle);

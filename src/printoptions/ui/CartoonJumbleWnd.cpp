@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -28,7 +27,6 @@
 namespace qv {
 
 namespace {
-QPointer<CartoonJumbleWnd> cartoonWnd;
 const QString kArial = QStringLiteral("Arial");
 
 // The first local file a drag carries; empty for picture data without a file.
@@ -87,17 +85,11 @@ bool CartoonCanvas::takeDrop(const QMimeData* data) {
 
 // --- The window -----------------------------------------------------------------------------
 
-CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(QStringLiteral("Cartoon Jumble Printing Options"));
     setFixedSize(614, 469);
     const QFont plain = optionFont(kArial, 12);
-    auto area = [&](const char* name, int limit, int l, int t, int w, int h) {
-        auto* a = new LimitedTextArea(limit, this);
-        a->setObjectName(QLatin1String(name));
-        a->setFont(plain);
-        placeInWindow(a, l, t, w, h);
-        return a;
-    };
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
 
     StaticText6 = label("StaticText6", App::kPrintJumble10(), 20, 12, 566, 58, true, 14);
     StaticText6->setWordWrap(true);
@@ -123,15 +115,12 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", App::kCancel(), 425, 427, 90, 22);
     StaticText2 = label("StaticText2", App::kPrintJumble3(), 380, 196, 135, 20);
-    ClueEF = area("ClueEF", INT_MAX, 378, 218, 215, 67);
+    ClueEF = make.textArea("ClueEF", INT_MAX, {378, 218, 215, 67});
     LoadBtn = button("LoadBtn", App::kLoadGraphic(), 129, 427, 100, 22);
     StaticText3 = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
     StaticText4 = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
     createTitleFields(92, 142, 562, 48, 31);
-    JumblePopupMenu = new QComboBox(this);
-    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
-    JumblePopupMenu->setFont(plain);
-    placeInWindow(JumblePopupMenu, 205, 392, 154, 20);
+    JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {205, 392, 154, 20});
     TestBtn = button("TestBtn", App::kTestWordBtn(), 333, 427, 80, 22);
     FeedbackST = label("FeedbackST", QString(), 378, 393, 215, 19, false);
     QFont italic = plain;
@@ -139,7 +128,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     FeedbackST->setFont(italic);
     FeedbackST->setAlignment(Qt::AlignCenter);
     StaticText7 = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
-    CaptionEF = area("CaptionEF", 200, 378, 314, 215, 67);
+    CaptionEF = make.textArea("CaptionEF", 200, {378, 314, 215, 67});
     ClearBtn = button("ClearBtn", App::kClear(), 241, 427, 80, 22);
     PhotosBtn = button("PhotosBtn", App::kLoadGraphic1(), 37, 427, 80, 22);
     PhotosBtn->setToolTip(App::kLoadGraphic2());
@@ -156,35 +145,8 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     connect(ClearBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::ClearBtn_Action);
     connect(PhotosBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::PhotosBtn_Action);
 
-    QWidget* order[] = {OKBtn,     CancelBtn, ClueEF,  LoadBtn,   EditField1, EditField2, JumblePopupMenu,
-                        TestBtn,   CaptionEF, ClearBtn, PhotosBtn, PopupMenu1, CheckBox1,  CheckBox5,
-                        CheckBox6, ColourBtn, DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-CartoonJumbleWnd* CartoonJumbleWnd::instance() {
-    if (!cartoonWnd)
-        cartoonWnd = new CartoonJumbleWnd(nullptr);
-    return cartoonWnd;
-}
-
-CartoonJumbleWnd* CartoonJumbleWnd::instanceOn(QWidget* parent) {
-    if (!cartoonWnd)
-        cartoonWnd = new CartoonJumbleWnd(parent);
-    else if (cartoonWnd->parentWidget() != parent && !cartoonWnd->isVisible())
-        cartoonWnd->setParent(parent, cartoonWnd->windowFlags());
-    return cartoonWnd;
-}
-
-bool CartoonJumbleWnd::exists() { return !cartoonWnd.isNull(); }
-
-void CartoonJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void CartoonJumbleWnd::dispose() {
-    if (cartoonWnd == this)
-        cartoonWnd = nullptr;
-    JumbleOptionsWnd::dispose();
+    chainTabOrder({OKBtn, CancelBtn, ClueEF, LoadBtn, EditField1, EditField2, JumblePopupMenu, TestBtn, CaptionEF,
+                   ClearBtn, PhotosBtn, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
 }
 
 void CartoonJumbleWnd::Event_Open() {
@@ -193,8 +155,7 @@ void CartoonJumbleWnd::Event_Open() {
     loadSwitches();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     loadWordChoice();
     PhotosBtn->show();
 }

@@ -31,14 +31,9 @@ protected:
 // The print options window of the cartoon jumble (kind 10): the jumble window's choices plus
 // the cartoon picture (dropped on the well, loaded with Load Graphic, picked from the Pictures
 // folder with Photos, removed with Clear) and its caption.
-class CartoonJumbleWnd : public JumbleOptionsWnd {
+class CartoonJumbleWnd : public SingleOptionsSheet<CartoonJumbleWnd, JumbleOptionsWnd> {
     Q_OBJECT
 public:
-    static CartoonJumbleWnd* instance();
-    static CartoonJumbleWnd* instanceOn(QWidget* parent);
-    static bool exists();
-    static void showModal(QWidget* parent);
-
     void Event_Open() override;
 
     // Takes the picture in `path` as the cartoon; a file that gives no picture is refused
@@ -62,10 +57,8 @@ public:
     QPushButton* ClearBtn = nullptr;
     QPushButton* PhotosBtn = nullptr;
 
-protected:
-    void dispose() override;
-
 private:
+    friend SingleOptionsSheet<CartoonJumbleWnd, JumbleOptionsWnd>;
     explicit CartoonJumbleWnd(QWidget* parent);
     void OKBtn_Action();
     void LoadBtn_Action();

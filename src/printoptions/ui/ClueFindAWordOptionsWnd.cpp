@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,19 +23,10 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-QPointer<PrintCFWnd> clueFindAWordWnd;
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 } // namespace
 
-PrintCFWnd::PrintCFWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCFWnd::PrintCFWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kClueFwordTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 387);
     CreateControls();
 }
@@ -44,103 +34,52 @@ PrintCFWnd::PrintCFWnd(QWidget* parent) : OptionsSheet(parent) {
 void PrintCFWnd::CreateControls() {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, GroupBox3), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        s->setWordWrap(true);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    PushButton1 = button("PushButton1", App::kManualOK(), 474, 345, 69, 22);
+    PushButton1 = make.button("PushButton1", App::kManualOK(), {474, 345, 69, 22});
     PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", App::kCancel(), 375, 345, 90, 22);
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), 20, 174, 154, 185);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kUppercase().split(u'\n'));
+    PushButton2 = make.button("PushButton2", App::kCancel(), {375, 345, 90, 22});
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), {20, 174, 154, 185});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kUppercase().split(u'\n'), {42, 201, 116, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 42, 201, 116, 22);
-    CheckBox1 = check("CheckBox1", App::kBorder(), 44, 233, 110, 20);
-    CheckBox5 = check("CheckBox5", App::kSolution(), 44, 265, 114, 20);
-    ColourBtn = check("ColourBtn", App::kColour(), 44, 297, 65, 20);
-    DateCB = check("DateCB", App::kName(), 44, 329, 109, 20);
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {44, 233, 110, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {44, 265, 114, 20});
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {44, 297, 65, 20});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {44, 329, 109, 20});
     DateCB->setToolTip(App::kName1());
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, 54, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, 101, 442, 18);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, 73, 523, 22);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, 120, 523, 44);
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), 27, 16, 510, 42);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 54, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 101, 442, 18});
+    EditField1 = make.field("EditField1", 32, {20, 73, 523, 22});
+    EditField2 = make.textArea("EditField2", 180, {20, 120, 523, 44});
+    StaticText1 =
+        make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 42});
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox2 = group("GroupBox2", App::kClue(), 186, 174, 190, 122);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kClueAnagram(), 207, 232, 156, 20);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kClueMystery(), 207, 264, 156, 20);
-    RadioButton7 = radio(GroupBox2, "RadioButton7", App::kClueCrossword(), 207, 200, 156, 20);
+    GroupBox2 = make.group("GroupBox2", App::kClue(), {186, 174, 190, 122});
+    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kClueAnagram(), {207, 232, 156, 20});
+    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kClueMystery(), {207, 264, 156, 20});
+    RadioButton7 = make.radio(GroupBox2, "RadioButton7", App::kClueCrossword(), {207, 200, 156, 20});
     RadioButton7->setChecked(true);
-    GroupBox1 = group("GroupBox1", App::kWordDirection(), 388, 176, 154, 121);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kWordDirection1(), 408, 201, 126, 20);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kWordDirection2(), 408, 233, 126, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kWordDirection3(), 408, 265, 126, 20);
+    GroupBox1 = make.group("GroupBox1", App::kWordDirection(), {388, 176, 154, 121});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kWordDirection1(), {408, 201, 126, 20});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kWordDirection2(), {408, 233, 126, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kWordDirection3(), {408, 265, 126, 20});
 
-    auto onSelected = [this](QRadioButton* b, auto handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (PrintCFWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(PushButton1, &QPushButton::clicked, this, &PrintCFWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintCFWnd::PushButton2_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCFWnd::PopupMenu1_Change);
-    onToggled(CheckBox1, &PrintCFWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCFWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCFWnd::ColourBtn_Action);
-    onToggled(DateCB, &PrintCFWnd::DateCB_Action);
-    onSelected(RadioButton7, [this] { chooseClueKind(4); });
-    onSelected(RadioButton5, [this] { chooseClueKind(2); });
-    onSelected(RadioButton6, [this] { chooseClueKind(3); });
-    onSelected(RadioButton1, [this] { chooseDirection(0); });
-    onSelected(RadioButton2, [this] { chooseDirection(1); });
-    onSelected(RadioButton3, [this] { chooseDirection(2); });
+    onToggled(CheckBox1, this, &PrintCFWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCFWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCFWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &PrintCFWnd::DateCB_Action);
+    onSelected(RadioButton7, this, [this] { chooseClueKind(4); });
+    onSelected(RadioButton5, this, [this] { chooseClueKind(2); });
+    onSelected(RadioButton6, this, [this] { chooseClueKind(3); });
+    onSelected(RadioButton1, this, [this] { chooseDirection(0); });
+    onSelected(RadioButton2, this, [this] { chooseDirection(1); });
+    onSelected(RadioButton3, this, [this] { chooseDirection(2); });
 
-    QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox1,    CheckBox5,    ColourBtn,
-                        DateCB,      EditField1,  EditField2,   RadioButton7, RadioButton5, RadioButton6,
-                        RadioButton1, RadioButton2, RadioButton3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, PopupMenu1, CheckBox1, CheckBox5, ColourBtn, DateCB, EditField1,
+                   EditField2, RadioButton7, RadioButton5, RadioButton6, RadioButton1, RadioButton2, RadioButton3});
 }
 
 void PrintCFWnd::Event_Open() {
@@ -148,34 +87,9 @@ void PrintCFWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
-    switch (g.wordlisttype) {
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    case 4:
-        RadioButton7->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    switch (directionCount(g.direction)) {
-    case 2:
-        RadioButton1->setChecked(true);
-        break;
-    case 4:
-        RadioButton2->setChecked(true);
-        break;
-    case 8:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    selectRow(PopupMenu1, g.lettercase);
+    checkButtonFor(g.wordlisttype, {{2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
+    checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
     // A stored anagram or mystery list stays chosen, so the selected button, the instructions
     // and what prints under the grid agree; any other style prints the crossword clues.
     if (g.wordlisttype != 2 && g.wordlisttype != 3)
@@ -212,16 +126,7 @@ void PrintCFWnd::PopupMenu1_Change() {
 
 void PrintCFWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCFWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCFWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCFWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCFWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
@@ -231,7 +136,6 @@ void PrintCFWnd::PushButton1_Action() {
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
     const int missing = countMissingClues();
-    QWidget* window = parentWidget();
     if (missing > 0) {
         const int answer = MessageSelect(App::kClueError(), missingClueExplanation(missing), QString(),
                                          App::kContinue(), QString(), App::kCancel());
@@ -240,10 +144,8 @@ void PrintCFWnd::PushButton1_Action() {
             return;
         }
     }
-    dispose();
     // The kind the window was opened for decides the layout's cap of thirty words.
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
+    QWidget* window = closeForPrinting();
     g.fxzone = 18;
     g.fyzone = 18;
     layOutAndPrintFindAWord(window);
@@ -252,31 +154,6 @@ void PrintCFWnd::PushButton1_Action() {
 void PrintCFWnd::PushButton2_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
-}
-
-PrintCFWnd* PrintCFWnd::instance() {
-    if (!clueFindAWordWnd)
-        clueFindAWordWnd = new PrintCFWnd(nullptr);
-    return clueFindAWordWnd;
-}
-
-PrintCFWnd* PrintCFWnd::instanceOn(QWidget* parent) {
-    if (!clueFindAWordWnd) {
-        clueFindAWordWnd = new PrintCFWnd(parent);
-    } else if (clueFindAWordWnd->parentWidget() != parent && !clueFindAWordWnd->isVisible()) {
-        clueFindAWordWnd->setParent(parent, clueFindAWordWnd->windowFlags());
-    }
-    return clueFindAWordWnd;
-}
-
-bool PrintCFWnd::exists() { return !clueFindAWordWnd.isNull(); }
-
-void PrintCFWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCFWnd::dispose() {
-    if (clueFindAWordWnd == this)
-        clueFindAWordWnd = nullptr;
-    OptionsSheet::dispose();
 }
 
 } // namespace qv

@@ -21,15 +21,9 @@ class SelectAllField;
 // before printing when list words lack a clue, closes the window, lays the words out and
 // prints; Cancel puts back the four page switches saved at opening and returns to the
 // standard crossword.
-class PrintCFWnd : public OptionsSheet {
+class PrintCFWnd : public SingleOptionsSheet<PrintCFWnd> {
     Q_OBJECT
 public:
-    static PrintCFWnd* instance();
-    static bool exists();
-    // Shown as a sheet on `parent` until it closes.
-    static void showModal(QWidget* parent);
-    static PrintCFWnd* instanceOn(QWidget* parent);
-
     void Event_Open() override;
 
     QPushButton* PushButton1 = nullptr;
@@ -56,9 +50,9 @@ public:
 
 protected:
     QPushButton* cancelButton() const override { return PushButton2; }
-    void dispose() override;
 
 private:
+    friend SingleOptionsSheet<PrintCFWnd>;
     explicit PrintCFWnd(QWidget* parent);
     void CreateControls();
 

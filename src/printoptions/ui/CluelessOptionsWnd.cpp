@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,13 +23,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-QPointer<PrintCluelessWnd> cluelessWnd;
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 // The clue-less grid laid out from a word list is this many cells a side.
 constexpr int kCluelessSide = 15;
@@ -43,9 +35,8 @@ QString PrintCluelessWnd::levelNote(int level) {
     return g.instructions + QLatin1Char(' ') + App::kLevel(g.PrintLanguage) + QLatin1Char(' ') + QString::number(level);
 }
 
-PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kCluelessTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, 471);
     CreateControls();
 }
@@ -53,118 +44,63 @@ PrintCluelessWnd::PrintCluelessWnd(QWidget* parent) : OptionsSheet(parent) {
 void PrintCluelessWnd::CreateControls() {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    CancelBtn = button("CancelBtn", App::kCancel(), 374, 431, 90, 22);
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), 27, 16, 510, 49);
+    CancelBtn = make.button("CancelBtn", App::kCancel(), {374, 431, 90, 22});
+    StaticText1 =
+        make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 49});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    OKBtn = button("OKBtn", App::kManualOK(), 474, 431, 69, 22);
+    OKBtn = make.button("OKBtn", App::kManualOK(), {474, 431, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, 69, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, 116, 442, 18);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, 88, 523, 22);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 69, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 116, 442, 18});
+    EditField1 = make.field("EditField1", 32, {20, 88, 523, 22});
     EditField1->installEventFilter(this);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, 135, 523, 44);
+    EditField2 = make.textArea("EditField2", 180, {20, 135, 523, 44});
 
-    GroupBox1 = group("GroupBox1", App::kHintsShow(), 374, 259, 168, 121);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 394, 281, 128, 21);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 394, 304, 128, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 394, 328, 128, 20);
-    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 394, 352, 128, 20);
+    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), {374, 259, 168, 121});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {394, 281, 128, 21});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {394, 304, 128, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {394, 328, 128, 20});
+    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {394, 352, 128, 20});
 
-    GroupBox2 = group("GroupBox2", App::kLevel(), 193, 259, 164, 121);
-    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kLevel1(), 207, 281, 130, 20);
+    GroupBox2 = make.group("GroupBox2", App::kLevel(), {193, 259, 164, 121});
+    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kLevel1(), {207, 281, 130, 20});
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kLevel2(), 207, 304, 119, 19);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kLevel3(), 207, 326, 119, 20);
-    RadioButton7 = radio(GroupBox2, "RadioButton7", App::kLevel4(), 207, 349, 119, 20);
+    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kLevel2(), {207, 304, 119, 19});
+    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kLevel3(), {207, 326, 119, 20});
+    RadioButton7 = make.radio(GroupBox2, "RadioButton7", App::kLevel4(), {207, 349, 119, 20});
 
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), 21, 259, 154, 185);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), {21, 259, 154, 185});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow().split(u'\n'), {43, 281, 116, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 43, 281, 116, 22);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kMessage(), 43, 313, 116, 20);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 43, 337, 116, 20);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 43, 362, 116, 20);
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 43, 387, 116, 20);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), 43, 412, 107, 20);
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kMessage(), {43, 313, 116, 20});
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {43, 337, 116, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {43, 362, 116, 20});
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {43, 387, 116, 20});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {43, 412, 107, 20});
     DateCB->setToolTip(App::kName1());
-    EditField3 = named(new LimitedTextArea(78, this), "EditField3");
-    EditField3->setFont(plain);
-    placeInWindow(EditField3, 20, 209, 523, 44);
-    StaticText4 = label("StaticText4", App::kCluelessTitle1(), bold, 22, 189, 442, 18);
+    EditField3 = make.textArea("EditField3", 78, {20, 209, 523, 44});
+    StaticText4 = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
 
-    auto onSelected = [this](QRadioButton* b, const std::function<void()>& handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (PrintCluelessWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
-    onSelected(RadioButton1, [] { globals().hints = 1; });
-    onSelected(RadioButton2, [] { globals().hints = 2; });
-    onSelected(RadioButton3, [] { globals().hints = 3; });
-    onSelected(RadioButton14, [] { globals().hints = 0; });
-    onSelected(RadioButton4, [this] { chooseLevel(1); });
-    onSelected(RadioButton5, [this] { chooseLevel(2); });
-    onSelected(RadioButton6, [this] { chooseLevel(3); });
-    onSelected(RadioButton7, [this] { chooseLevel(4); });
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
+    onSelected(RadioButton4, this, [this] { chooseLevel(1); });
+    onSelected(RadioButton5, this, [this] { chooseLevel(2); });
+    onSelected(RadioButton6, this, [this] { chooseLevel(3); });
+    onSelected(RadioButton7, this, [this] { chooseLevel(4); });
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCluelessWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, &PrintCluelessWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &PrintCluelessWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCluelessWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCluelessWnd::ColourBtn_Action);
-    onToggled(DateCB, &PrintCluelessWnd::DateCB_Action);
+    onToggled(CheckBox3, this, &PrintCluelessWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &PrintCluelessWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCluelessWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCluelessWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &PrintCluelessWnd::DateCB_Action);
 
-    QWidget* order[] = {CancelBtn,    OKBtn,        EditField1,   EditField2,   RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton14, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
-                        PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,    ColourBtn,    DateCB,
-                        EditField3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({CancelBtn, OKBtn, EditField1, EditField2, RadioButton1, RadioButton2, RadioButton3, RadioButton14,
+                   RadioButton4, RadioButton5, RadioButton6, RadioButton7, PopupMenu1, CheckBox3, CheckBox1, CheckBox5,
+                   ColourBtn, DateCB, EditField3});
 }
 
 bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
@@ -182,24 +118,8 @@ void PrintCluelessWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.blackouts);
-    switch (g.level) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    case 4:
-        RadioButton7->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    selectRow(PopupMenu1, g.blackouts);
+    checkButtonFor(g.level, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     CheckBox3->setChecked(g.printclues);
     CheckBox1->setChecked(g.printborder);
@@ -230,16 +150,7 @@ void PrintCluelessWnd::CheckBox3_Action() {
 
 void PrintCluelessWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCluelessWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCluelessWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCluelessWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCluelessWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
@@ -258,11 +169,7 @@ void PrintCluelessWnd::OKBtn_Action() {
     g.PrintDate = DateCB->isChecked();
     g.oldxzone = g.xzone;
     g.oldyzone = g.yzone;
-    QWidget* window = parentWidget();
-    const int kind = openedKind();
-    dispose();
-    if (kind > 0)
-        g.worksheet = kind;
+    QWidget* window = closeForPrinting();
     // A failure of the layout or the print job is reported here: nothing may leave a
     // handler for the event loop. The crossword's grid size comes back either way.
     try {
@@ -289,31 +196,6 @@ void PrintCluelessWnd::OKBtn_Action() {
 void PrintCluelessWnd::CancelBtn_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
-}
-
-PrintCluelessWnd* PrintCluelessWnd::instance() {
-    if (!cluelessWnd)
-        cluelessWnd = new PrintCluelessWnd(nullptr);
-    return cluelessWnd;
-}
-
-PrintCluelessWnd* PrintCluelessWnd::instanceOn(QWidget* parent) {
-    if (!cluelessWnd) {
-        cluelessWnd = new PrintCluelessWnd(parent);
-    } else if (cluelessWnd->parentWidget() != parent && !cluelessWnd->isVisible()) {
-        cluelessWnd->setParent(parent, cluelessWnd->windowFlags());
-    }
-    return cluelessWnd;
-}
-
-bool PrintCluelessWnd::exists() { return !cluelessWnd.isNull(); }
-
-void PrintCluelessWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCluelessWnd::dispose() {
-    if (cluelessWnd == this)
-        cluelessWnd = nullptr;
-    OptionsSheet::dispose();
 }
 
 } // namespace qv

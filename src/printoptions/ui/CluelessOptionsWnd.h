@@ -21,15 +21,9 @@ class SelectAllField;
 // (unless it is made from the current crossword) and starts the print report once the
 // window has closed, or says there is nothing to print; Cancel puts back the four page
 // switches saved at opening and returns to the standard crossword.
-class PrintCluelessWnd : public OptionsSheet {
+class PrintCluelessWnd : public SingleOptionsSheet<PrintCluelessWnd> {
     Q_OBJECT
 public:
-    static PrintCluelessWnd* instance();
-    static bool exists();
-    static PrintCluelessWnd* instanceOn(QWidget* parent);
-    // Shown as a sheet on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent);
-
     // The instructions a level shows: the kind's instructions for the Message choice, a
     // blank, the word for level and the level's number, in the print language. The shared
     // instructions become the kind's instructions without the note.
@@ -66,10 +60,10 @@ public:
 
 protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
-    void dispose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend SingleOptionsSheet<PrintCluelessWnd>;
     explicit PrintCluelessWnd(QWidget* parent);
     void CreateControls();
 

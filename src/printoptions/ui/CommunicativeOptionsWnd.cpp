@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qv {
@@ -22,13 +21,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-QPointer<PrintCommWnd> commWnd;
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 } // namespace
 
@@ -44,9 +36,8 @@ int PrintCommWnd::answerSets(bool across, bool down) {
     return down ? 2 : 0;
 }
 
-PrintCommWnd::PrintCommWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintCommWnd::PrintCommWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(564, 368);
     CreateControls();
 }
@@ -54,85 +45,48 @@ PrintCommWnd::PrintCommWnd(QWidget* parent) : OptionsSheet(parent) {
 void PrintCommWnd::CreateControls() {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, const QFont& font, int l, int t, int w,
-                     int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(font);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    CancelBtn = button("CancelBtn", App::kCancel(), 373, 326, 90, 22);
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), 27, 16, 510, 45);
+    CancelBtn = make.button("CancelBtn", App::kCancel(), {373, 326, 90, 22});
+    StaticText1 =
+        make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 45});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    OKBtn = button("OKBtn", App::kManualOK(), 475, 326, 69, 22);
+    OKBtn = make.button("OKBtn", App::kManualOK(), {475, 326, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, 59, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, 106, 442, 18);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, 78, 523, 22);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, 125, 523, 44);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 59, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 106, 442, 18});
+    EditField1 = make.field("EditField1", 32, {20, 78, 523, 22});
+    EditField2 = make.textArea("EditField2", 180, {20, 125, 523, 44});
 
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Puzzle"), this), "GroupBox3");
-    GroupBox3->setFont(bold);
-    placeInWindow(GroupBox3, 20, 181, 519, 133);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow1().split(u'\n'));
+    GroupBox3 = make.group("GroupBox3", QStringLiteral("Puzzle"), {20, 181, 519, 133});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow1().split(u'\n'), {31, 212, 127, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 31, 212, 127, 22);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), plain, 190, 212, 112, 20);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), plain, 190, 241, 112, 20);
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), plain, 190, 270, 112, 20);
-    CheckBox6 = check(GroupBox3, "CheckBox6", App::kFooter(), plain, 40, 270, 112, 20);
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {190, 212, 112, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {190, 241, 112, 20});
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {190, 270, 112, 20});
+    CheckBox6 = make.check(GroupBox3, "CheckBox6", App::kFooter(), {40, 270, 112, 20});
     // The answer boxes keep the system's font size.
-    CheckBox8 = check(GroupBox3, "CheckBox8", App::kAcrossAnswers(), optionFont(kArial, 0), 377, 212, 146, 20);
+    CheckBox8 = make.check(GroupBox3, "CheckBox8", App::kAcrossAnswers(), optionFont(kArial, 0), {377, 212, 146, 20});
     CheckBox8->setChecked(true);
-    CheckBox7 = check(GroupBox3, "CheckBox7", App::kDownAnswers1(), optionFont(kArial, 0), 377, 243, 146, 20);
+    CheckBox7 = make.check(GroupBox3, "CheckBox7", App::kDownAnswers1(), optionFont(kArial, 0), {377, 243, 146, 20});
     CheckBox7->setChecked(true);
-    Separator1 = named(new QFrame(GroupBox3), "Separator1");
-    Separator1->setFrameShape(QFrame::VLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    placeInWindow(Separator1, 343, 212, 14, 87);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), plain, 40, 243, 127, 20);
+    Separator1 = make.separator(GroupBox3, "Separator1", QFrame::VLine, {343, 212, 14, 87});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {40, 243, 127, 20});
     DateCB->setToolTip(App::kName1());
 
     // Each handler runs when its control's value changes, whoever changed it.
-    auto onToggled = [this](QCheckBox* b, void (PrintCommWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCommWnd::PopupMenu1_Change);
-    onToggled(CheckBox1, &PrintCommWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCommWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCommWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintCommWnd::CheckBox6_Action);
-    onToggled(DateCB, &PrintCommWnd::DateCB_Action);
+    onToggled(CheckBox1, this, &PrintCommWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &PrintCommWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &PrintCommWnd::ColourBtn_Action);
+    onToggled(CheckBox6, this, &PrintCommWnd::CheckBox6_Action);
+    onToggled(DateCB, this, &PrintCommWnd::DateCB_Action);
 
-    QWidget* order[] = {CancelBtn, OKBtn,     EditField1, EditField2, PopupMenu1, CheckBox1,
-                        CheckBox5, ColourBtn, CheckBox6,  CheckBox8,  CheckBox7,  DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({CancelBtn, OKBtn, EditField1, EditField2, PopupMenu1, CheckBox1, CheckBox5, ColourBtn, CheckBox6,
+                   CheckBox8, CheckBox7, DateCB});
 }
 
 void PrintCommWnd::Event_Open() {
@@ -163,16 +117,7 @@ void PrintCommWnd::PopupMenu1_Change() {
 
 void PrintCommWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void PrintCommWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void PrintCommWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void PrintCommWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCommWnd::CheckBox6_Action() { globals().printfooter = CheckBox6->isChecked(); }
@@ -196,42 +141,9 @@ void PrintCommWnd::OKBtn_Action() {
         MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
         return;
     }
-    QWidget* window = parentWidget();
-    dispose();
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    try {
-        startPrintReport(window);
-    } catch (...) {
-        HandleMyError(std::current_exception());
-    }
+    closeAndPrint();
 }
 
 void PrintCommWnd::CancelBtn_Action() { cancelAndClose(); }
-
-PrintCommWnd* PrintCommWnd::instance() {
-    if (!commWnd)
-        commWnd = new PrintCommWnd(nullptr);
-    return commWnd;
-}
-
-PrintCommWnd* PrintCommWnd::instanceOn(QWidget* parent) {
-    if (!commWnd) {
-        commWnd = new PrintCommWnd(parent);
-    } else if (commWnd->parentWidget() != parent && !commWnd->isVisible()) {
-        commWnd->setParent(parent, commWnd->windowFlags());
-    }
-    return commWnd;
-}
-
-bool PrintCommWnd::exists() { return !commWnd.isNull(); }
-
-void PrintCommWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCommWnd::dispose() {
-    if (commWnd == this)
-        commWnd = nullptr;
-    OptionsSheet::dispose();
-}
 
 } // namespace qv

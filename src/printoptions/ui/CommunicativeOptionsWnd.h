@@ -20,17 +20,9 @@ class SelectAllField;
 // OK stores the texts, the answer sets and the name line, checks the title against the title
 // size and starts the print report once the window has closed; Cancel puts back the four
 // page switches saved at opening and returns to the standard crossword.
-class PrintCommWnd : public OptionsSheet {
+class PrintCommWnd : public SingleOptionsSheet<PrintCommWnd> {
     Q_OBJECT
 public:
-    // The single instance, built with its controls when none exists.
-    static PrintCommWnd* instance();
-    static bool exists();
-    // The instance for a window to be shown on `parent`.
-    static PrintCommWnd* instanceOn(QWidget* parent);
-    // Shown as a sheet on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent);
-
     // The grid-style pop-up's rows and the codes they stand for.
     static int styleOfRow(int row);
     static int rowOfStyle(int blackouts);
@@ -59,9 +51,9 @@ public:
 
 protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
-    void dispose() override;
 
 private:
+    friend SingleOptionsSheet<PrintCommWnd>;
     explicit PrintCommWnd(QWidget* parent);
     void CreateControls();
 

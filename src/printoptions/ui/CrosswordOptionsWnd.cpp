@@ -25,25 +25,13 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 // Selects a pop-up row; a row the pop-up does not have leaves it as it is.
-void selectRow(QComboBox* popup, int row) {
-    if (row >= 0 && row < popup->count())
-        popup->setCurrentIndex(row);
-}
-
 } // namespace
 
 CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidget* parent)
     : OptionsSheet(parent), kind_(kind) {
     // Layout
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(565, layout.height);
     CreateControls(layout);
 }
@@ -51,133 +39,79 @@ CrosswordOptionsWnd::CrosswordOptionsWnd(Kind kind, const Layout& layout, QWidge
 void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
+    const ControlMaker make(this, plain, bold);
     const int up = L.up;
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, const QFont& font, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(font);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, int l, int t, int w, int h) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        placeInWindow(s, l, t, w, h);
-        return s;
-    };
 
-    GroupBox4 = group("GroupBox4", App::kClue1(), optionFont(L.clueStyleCaptionFont, 0, true), 196, 316 - up, 164, 132);
-    Separator1 = named(new QFrame(GroupBox4), "Separator1");
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    placeInWindow(Separator1, 202, 411 - up, 149, 4);
-    RadioButton4 = radio(GroupBox4, "RadioButton4", App::kPlain(), 220, 342 - up, 118, 20);
+    GroupBox4 =
+        make.group("GroupBox4", App::kClue1(), optionFont(L.clueStyleCaptionFont, 0, true), {196, 316 - up, 164, 132});
+    Separator1 = make.separator(GroupBox4, "Separator1", QFrame::HLine, {202, 411 - up, 149, 4});
+    RadioButton4 = make.radio(GroupBox4, "RadioButton4", App::kPlain(), {220, 342 - up, 118, 20});
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox4, "RadioButton5", App::kAnagram(), 220, 365 - up, 118, 20);
-    RadioButton6 = radio(GroupBox4, "RadioButton6", App::kMystery(), 220, 389 - up, 118, 20);
-    AnswerLenBox = check(GroupBox4, "AnswerLenBox", App::kAppend(), 203, 418 - up, 152, 20);
+    RadioButton5 = make.radio(GroupBox4, "RadioButton5", App::kAnagram(), {220, 365 - up, 118, 20});
+    RadioButton6 = make.radio(GroupBox4, "RadioButton6", App::kMystery(), {220, 389 - up, 118, 20});
+    AnswerLenBox = make.check(GroupBox4, "AnswerLenBox", App::kAppend(), {203, 418 - up, 152, 20});
     AnswerLenBox->setChecked(true);
-    CancelBtn = button("CancelBtn", App::kCancel(), L.cancelLeft, 460 - up, 90, 22);
-    StaticText1 = label("StaticText1", App::kPrintTitle1(), optionFont(kArial, 14, true), 27, 16, 510, L.headingHeight);
+    CancelBtn = make.button("CancelBtn", App::kCancel(), {L.cancelLeft, 460 - up, 90, 22});
+    StaticText1 =
+        make.label("StaticText1", App::kPrintTitle1(), optionFont(kArial, 14, true), {27, 16, 510, L.headingHeight});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    OKBtn = button("OKBtn", App::kManualOK(), 474, 460 - up, 69, 22);
+    OKBtn = make.button("OKBtn", App::kManualOK(), {474, 460 - up, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, 22, L.titleLabelTop, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, 22, L.instructionsLabelTop, 442, 18);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, L.titleLabelTop, 442, 18});
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, L.instructionsLabelTop, 442, 18});
     // Every key reaches the title field; its character limit is its only input limit.
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, L.titleFieldTop, 523, 22);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    placeInWindow(EditField2, 20, L.instructionsAreaTop, 523, 44);
+    EditField1 = make.field("EditField1", 32, {20, L.titleFieldTop, 523, 22});
+    EditField2 = make.textArea("EditField2", 180, {20, L.instructionsAreaTop, 523, 44});
 
-    GroupBox1 = group("GroupBox1", App::kHintsShow(), bold, 376, 316 - up, 168, 132);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", App::kFirstLetter(), 396, 338 - up, 128, 21);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", App::kVowels(), 396, 361 - up, 122, 20);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", App::kConsonants(), 396, 385 - up, 128, 20);
-    RadioButton14 = radio(GroupBox1, "RadioButton14", App::kNoHint(), 396, 409 - up, 122, 20);
+    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), bold, {376, 316 - up, 168, 132});
+    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {396, 338 - up, 128, 21});
+    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {396, 361 - up, 122, 20});
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {396, 385 - up, 128, 20});
+    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {396, 409 - up, 122, 20});
 
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), bold, 21, 212 - up, 524, 101);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), bold, {21, 212 - up, 524, 101});
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow().split(u'\n'), {32, 243 - up, 127, 22});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 32, 243 - up, 127, 22);
-    CheckBox2 = check(GroupBox3, "CheckBox2", App::kWordList(), 301, 244 - up, 102, 20);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kClue1(), 192, 244 - up, 97, 20);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), 192, 273 - up, 97, 20);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), 301, 273 - up, 102, 20);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), 32, 273 - up, 127, 20);
+    CheckBox2 = make.check(GroupBox3, "CheckBox2", App::kWordList(), {301, 244 - up, 102, 20});
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kClue1(), {192, 244 - up, 97, 20});
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {192, 273 - up, 97, 20});
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {301, 273 - up, 102, 20});
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {32, 273 - up, 127, 20});
     DateCB->setToolTip(App::kName1());
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), 415, 244 - up, 110, 20);
-    CheckBox6 = check(GroupBox3, "CheckBox6", App::kFooter(), 415, 273 - up, 110, 20);
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {415, 244 - up, 110, 20});
+    CheckBox6 = make.check(GroupBox3, "CheckBox6", App::kFooter(), {415, 273 - up, 110, 20});
 
-    GroupBox2 = group("GroupBox2", App::kClue1(), bold, 20, 316 - up, 164, 75);
-    ColumnsBtn1 = radio(GroupBox2, "ColumnsBtn1", App::kColumnClue(), 45, 338 - up, 103, 20);
-    ColumnsBtn2 = radio(GroupBox2, "ColumnsBtn2", App::kColumnClue1(), 45, 361 - up, 103, 20);
+    GroupBox2 = make.group("GroupBox2", App::kClue1(), bold, {20, 316 - up, 164, 75});
+    ColumnsBtn1 = make.radio(GroupBox2, "ColumnsBtn1", App::kColumnClue(), {45, 338 - up, 103, 20});
+    ColumnsBtn2 = make.radio(GroupBox2, "ColumnsBtn2", App::kColumnClue1(), {45, 361 - up, 103, 20});
     ColumnsBtn2->setChecked(true);
 
     // Each handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
-    auto onSelected = [this](QRadioButton* b, void (CrosswordOptionsWnd::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (CrosswordOptionsWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onSelected(RadioButton4, &CrosswordOptionsWnd::RadioButton4_Action);
-    onSelected(RadioButton5, &CrosswordOptionsWnd::RadioButton5_Action);
-    onSelected(RadioButton6, &CrosswordOptionsWnd::RadioButton6_Action);
-    onToggled(AnswerLenBox, &CrosswordOptionsWnd::AnswerLenBox_Action);
+    onSelected(RadioButton4, this, &CrosswordOptionsWnd::RadioButton4_Action);
+    onSelected(RadioButton5, this, &CrosswordOptionsWnd::RadioButton5_Action);
+    onSelected(RadioButton6, this, &CrosswordOptionsWnd::RadioButton6_Action);
+    onToggled(AnswerLenBox, this, &CrosswordOptionsWnd::AnswerLenBox_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &CrosswordOptionsWnd::OKBtn_Action);
-    onSelected(RadioButton1, &CrosswordOptionsWnd::RadioButton1_Action);
-    onSelected(RadioButton2, &CrosswordOptionsWnd::RadioButton2_Action);
-    onSelected(RadioButton3, &CrosswordOptionsWnd::RadioButton3_Action);
-    onSelected(RadioButton14, &CrosswordOptionsWnd::RadioButton14_Action);
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &CrosswordOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox2, &CrosswordOptionsWnd::CheckBox2_Action);
-    onToggled(CheckBox3, &CrosswordOptionsWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &CrosswordOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &CrosswordOptionsWnd::CheckBox5_Action);
-    onToggled(DateCB, &CrosswordOptionsWnd::DateCB_Action);
-    onToggled(ColourBtn, &CrosswordOptionsWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &CrosswordOptionsWnd::CheckBox6_Action);
-    onSelected(ColumnsBtn1, &CrosswordOptionsWnd::ColumnsBtn1_Action);
-    onSelected(ColumnsBtn2, &CrosswordOptionsWnd::ColumnsBtn2_Action);
+    onToggled(CheckBox2, this, &CrosswordOptionsWnd::CheckBox2_Action);
+    onToggled(CheckBox3, this, &CrosswordOptionsWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &CrosswordOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &CrosswordOptionsWnd::CheckBox5_Action);
+    onToggled(DateCB, this, &CrosswordOptionsWnd::DateCB_Action);
+    onToggled(ColourBtn, this, &CrosswordOptionsWnd::ColourBtn_Action);
+    onToggled(CheckBox6, this, &CrosswordOptionsWnd::CheckBox6_Action);
+    onSelected(ColumnsBtn1, this, &CrosswordOptionsWnd::ColumnsBtn1_Action);
+    onSelected(ColumnsBtn2, this, &CrosswordOptionsWnd::ColumnsBtn2_Action);
 
     // Keyboard focus order.
-    QWidget* order[] = {ColumnsBtn1,  ColumnsBtn2,  CancelBtn,  OKBtn,     EditField1,   EditField2,
-                        RadioButton1, RadioButton2, RadioButton3, RadioButton14, PopupMenu1, CheckBox3,
-                        CheckBox2,    CheckBox1,    CheckBox5,  DateCB,    ColourBtn,    CheckBox6,
-                        RadioButton4, RadioButton5, RadioButton6, AnswerLenBox};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({ColumnsBtn1,  ColumnsBtn2,  CancelBtn,    OKBtn,         EditField1, EditField2,
+                   RadioButton1, RadioButton2, RadioButton3, RadioButton14, PopupMenu1, CheckBox3,
+                   CheckBox2,    CheckBox1,    CheckBox5,    DateCB,        ColourBtn,  CheckBox6,
+                   RadioButton4, RadioButton5, RadioButton6, AnswerLenBox});
 }
 
 void CrosswordOptionsWnd::Event_Open() {
@@ -193,19 +127,7 @@ void CrosswordOptionsWnd::Event_Open() {
     } else {
         selectRow(PopupMenu1, g.blackouts);
     }
-    switch (g.wordlisttype) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.wordlisttype, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}});
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     if (g.cluecolumns == 1)
         ColumnsBtn1->setChecked(true);
@@ -243,10 +165,6 @@ void CrosswordOptionsWnd::RadioButton4_Action() { chooseClueStyle(1); }
 void CrosswordOptionsWnd::RadioButton5_Action() { chooseClueStyle(2); }
 void CrosswordOptionsWnd::RadioButton6_Action() { chooseClueStyle(3); }
 void CrosswordOptionsWnd::AnswerLenBox_Action() { globals().answerlength = AnswerLenBox->isChecked(); }
-void CrosswordOptionsWnd::RadioButton1_Action() { globals().hints = 1; }
-void CrosswordOptionsWnd::RadioButton2_Action() { globals().hints = 2; }
-void CrosswordOptionsWnd::RadioButton3_Action() { globals().hints = 3; }
-void CrosswordOptionsWnd::RadioButton14_Action() { globals().hints = 0; }
 
 void CrosswordOptionsWnd::PopupMenu1_Change() {
     if (PopupMenu1->currentIndex() >= 0)
@@ -257,16 +175,7 @@ void CrosswordOptionsWnd::CheckBox2_Action() { globals().printwordlist = CheckBo
 void CrosswordOptionsWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
 void CrosswordOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
-void CrosswordOptionsWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void CrosswordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void CrosswordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
 void CrosswordOptionsWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
@@ -295,77 +204,25 @@ void CrosswordOptionsWnd::OKBtn_Action() {
         MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
         return;
     }
-    QWidget* window = parentWidget();
-    dispose();
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    // A failure of the print job is reported here: nothing may leave a handler for the
-    // event loop.
-    try {
-        startPrintReport(window);
-    } catch (...) {
-        HandleMyError(std::current_exception());
-    }
+    closeAndPrint();
 }
 
 void CrosswordOptionsWnd::CancelBtn_Action() { cancelAndClose(); }
 
 // --- The standard crossword ------------------------------------------------------------
 
-namespace {
-
-QPointer<PrintWnd> printWnd;
-QPointer<PrintNoPeekyWnd> noPeekyWnd;
-
-// Puts a window that is not showing on `parent`.
-void attach(QDialog* w, QWidget* parent) {
-    if (w->parentWidget() != parent && !w->isVisible())
-        w->setParent(parent, w->windowFlags());
-}
-
-} // namespace
-
 PrintWnd::PrintWnd(QWidget* parent)
-    : CrosswordOptionsWnd(Kind::Standard,
-                          Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
+    : SingleOptionsSheet(Kind::Standard,
+                         Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
     // The print language, shown but never changeable here: it is chosen with the preferences.
-    Label02 = named(new QLabel(QStringLiteral("Print Language:"), this), "Label02");
-    Label02->setFont(optionFont(kArial, 12, true));
-    Label02->setTextInteractionFlags(Qt::NoTextInteraction);
-    placeInWindow(Label02, 27, 403, 116, 20);
-    LanguagePopup = named(new QComboBox(this), "LanguagePopup");
-    LanguagePopup->setFont(optionFont(kArial, 12));
-    LanguagePopup->addItems(printLanguageRows());
+    const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
+    Label02 = make.label("Label02", QStringLiteral("Print Language:"), make.bold(), {27, 403, 116, 20});
+    LanguagePopup = make.popup(this, "LanguagePopup", printLanguageRows(), {27, 426, 84, 22});
     LanguagePopup->setCurrentIndex(0);
     LanguagePopup->setEnabled(false);
-    placeInWindow(LanguagePopup, 27, 426, 84, 22);
     connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);
     setTabOrder(AnswerLenBox, LanguagePopup);
     LanguagePopup_Open();
-}
-
-PrintWnd* PrintWnd::instance() {
-    if (!printWnd)
-        printWnd = new PrintWnd(nullptr);
-    return printWnd;
-}
-
-PrintWnd* PrintWnd::instanceOn(QWidget* parent) {
-    if (!printWnd)
-        printWnd = new PrintWnd(parent);
-    else
-        attach(printWnd, parent);
-    return printWnd;
-}
-
-bool PrintWnd::exists() { return !printWnd.isNull(); }
-
-void PrintWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintWnd::dispose() {
-    if (printWnd == this)
-        printWnd = nullptr;
-    CrosswordOptionsWnd::dispose();
 }
 
 void PrintWnd::LanguagePopup_Open() {
@@ -381,30 +238,6 @@ void PrintWnd::LanguagePopup_Change() {
 // --- The no-peeky crossword ------------------------------------------------------------
 
 PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
-    : CrosswordOptionsWnd(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
-
-PrintNoPeekyWnd* PrintNoPeekyWnd::instance() {
-    if (!noPeekyWnd)
-        noPeekyWnd = new PrintNoPeekyWnd(nullptr);
-    return noPeekyWnd;
-}
-
-PrintNoPeekyWnd* PrintNoPeekyWnd::instanceOn(QWidget* parent) {
-    if (!noPeekyWnd)
-        noPeekyWnd = new PrintNoPeekyWnd(parent);
-    else
-        attach(noPeekyWnd, parent);
-    return noPeekyWnd;
-}
-
-bool PrintNoPeekyWnd::exists() { return !noPeekyWnd.isNull(); }
-
-void PrintNoPeekyWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintNoPeekyWnd::dispose() {
-    if (noPeekyWnd == this)
-        noPeekyWnd = nullptr;
-    CrosswordOptionsWnd::dispose();
-}
+    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
 
 } // namespace qv

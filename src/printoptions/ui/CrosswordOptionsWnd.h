@@ -1,7 +1,6 @@
 #pragma once
 
 #include "printoptions/ui/OptionsSheet.h"
-#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -81,10 +80,6 @@ protected:
     void AnswerLenBox_Action();
     void CancelBtn_Action();
     void OKBtn_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton14_Action();
     void PopupMenu1_Change();
     void CheckBox2_Action();
     void CheckBox3_Action();
@@ -107,24 +102,14 @@ private:
 
 // The standard crossword's print options window, with the print language shown (not
 // changeable) under the clue columns.
-class PrintWnd : public CrosswordOptionsWnd {
+class PrintWnd : public SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd> {
     Q_OBJECT
 public:
-    // The single instance, built with its controls (on no parent) when none exists.
-    static PrintWnd* instance();
-    static bool exists();
-    // File > Print's window: shown as a sheet on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent);
-    // The instance for a window to be shown on `parent`.
-    static PrintWnd* instanceOn(QWidget* parent);
-
     QLabel* Label02 = nullptr;
     QComboBox* LanguagePopup = nullptr;
 
-protected:
-    void dispose() override;
-
 private:
+    friend SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd>;
     explicit PrintWnd(QWidget* parent);
     void LanguagePopup_Change();
     void LanguagePopup_Open();
@@ -132,18 +117,11 @@ private:
 
 // The no-peeky crossword's print options window: the standard window's controls a few
 // points higher, without the print language, and without answer lengths.
-class PrintNoPeekyWnd : public CrosswordOptionsWnd {
+class PrintNoPeekyWnd : public SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOptionsWnd> {
     Q_OBJECT
-public:
-    static PrintNoPeekyWnd* instance();
-    static bool exists();
-    static void showModal(QWidget* parent);
-    static PrintNoPeekyWnd* instanceOn(QWidget* parent);
-
-protected:
-    void dispose() override;
 
 private:
+    friend SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOptionsWnd>;
     explicit PrintNoPeekyWnd(QWidget* parent);
 };
 

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,17 +23,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-void selectRow(QComboBox* popup, int row) {
-    if (row >= 0 && row < popup->count())
-        popup->setCurrentIndex(row);
-}
 
 // The places that differ between the two windows (window coordinates).
 struct Geometry {
@@ -53,8 +41,6 @@ const Geometry kCircle{{27, 13, 510, 41},   {22, 55, 442, 18},   {22, 102, 442, 
                        {42, 199, 116, 22},  {44, 227, 113, 22},  {44, 253, 114, 22},  {44, 279, 118, 22},
                        {44, 305, 113, 22},  {44, 331, 114, 22},  {225, 201, 115, 20}, {225, 233, 112, 20},
                        {408, 201, 126, 20}, {408, 233, 126, 20}, {408, 265, 126, 20}, 368};
-
-void place(QWidget* w, const QRect& r) { placeInWindow(w, r.x(), r.y(), r.width(), r.height()); }
 
 } // namespace
 
@@ -76,7 +62,6 @@ void layOutAndPrintFindAWord(QWidget* window) {
 FindAWordOptionsWnd::FindAWordOptionsWnd(Kind kind, QWidget* parent) : OptionsSheet(parent), kind_(kind) {
     const bool circle = kind == Kind::Circle;
     setWindowTitle(circle ? App::kPrintTitle() : QStringLiteral("Find-A-Word Printing Options"));
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(563, circle ? 410 : 389);
     CreateControls();
 }
@@ -86,112 +71,65 @@ void FindAWordOptionsWnd::CreateControls() {
     const Geometry& G = circle ? kCircle : kFindAWord;
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto check = [&](QWidget* parent, const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QCheckBox(caption, parent), name);
-        b->setFont(plain);
-        place(b, r);
-        return b;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        place(b, r);
-        return b;
-    };
-    auto group = [&](const char* name, const QString& caption, const QRect& r) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        place(g, r);
-        return g;
-    };
-    auto button = [&](const char* name, const QString& caption, const QRect& r) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        place(b, r);
-        return b;
-    };
-    auto label = [&](const char* name, const QString& text, const QFont& font, const QRect& r) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(font);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
-        place(s, r);
-        return s;
-    };
+    const ControlMaker make(this, plain, bold);
 
-    PushButton1 = button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
+    PushButton1 = make.button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
     PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
-    GroupBox3 = group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
-    PopupMenu1 = named(new QComboBox(GroupBox3), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kUppercase().split(u'\n'));
+    PushButton2 = make.button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
+    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kUppercase().split(u'\n'), G.popup);
     PopupMenu1->setCurrentIndex(0);
-    place(PopupMenu1, G.popup);
-    CheckBox3 = check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
-    CheckBox1 = check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
-    CheckBox5 = check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
-    ColourBtn = check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
-    DateCB = check(GroupBox3, "DateCB", App::kName(), G.name);
+    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
+    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
+    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
+    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
+    DateCB = make.check(GroupBox3, "DateCB", App::kName(), G.name);
     DateCB->setToolTip(App::kName1());
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
+    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
     StaticText2->setWordWrap(true);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
+    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
     StaticText3->setWordWrap(true);
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    place(EditField1, QRect(20, 73, 523, 22));
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    place(EditField2, QRect(20, 120, 523, 44));
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
+    EditField1 = make.field("EditField1", 32, QRect(20, 73, 523, 22));
+    EditField2 = make.textArea("EditField2", 180, QRect(20, 120, 523, 44));
+    StaticText1 = make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The find-a-word window keeps its word-list and direction captions in English.
-    GroupBox2 = group("GroupBox2", circle ? App::kWordList() : QStringLiteral("Wordlist"), QRect(204, 175, 154, 121));
-    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
+    GroupBox2 =
+        make.group("GroupBox2", circle ? App::kWordList() : QStringLiteral("Wordlist"), QRect(204, 175, 154, 121));
+    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
     RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
-    GroupBox1 = group("GroupBox1", circle ? App::kWordDirection() : QStringLiteral("Word Direction"),
-                      QRect(388, 176, 154, 121));
-    RadioButton1 = radio(GroupBox1, "RadioButton1", circle ? App::kWordDirection1() : QStringLiteral("2 Directions"), G.two);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", circle ? App::kWordDirection2() : QStringLiteral("4 Directions"), G.four);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", circle ? App::kWordDirection3() : QStringLiteral("8 Directions"), G.eight);
+    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
+    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
+    GroupBox1 = make.group("GroupBox1", circle ? App::kWordDirection() : QStringLiteral("Word Direction"),
+                           QRect(388, 176, 154, 121));
+    RadioButton1 =
+        make.radio(GroupBox1, "RadioButton1", circle ? App::kWordDirection1() : QStringLiteral("2 Directions"), G.two);
+    RadioButton2 =
+        make.radio(GroupBox1, "RadioButton2", circle ? App::kWordDirection2() : QStringLiteral("4 Directions"), G.four);
+    RadioButton3 = make.radio(GroupBox1, "RadioButton3",
+                              circle ? App::kWordDirection3() : QStringLiteral("8 Directions"), G.eight);
 
     // A handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
-    auto onSelected = [this](QRadioButton* b, void (FindAWordOptionsWnd::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    auto onToggled = [this](QCheckBox* b, void (FindAWordOptionsWnd::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
     connect(PushButton1, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton2_Action);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &FindAWordOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, &FindAWordOptionsWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &FindAWordOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &FindAWordOptionsWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &FindAWordOptionsWnd::ColourBtn_Action);
-    onToggled(DateCB, &FindAWordOptionsWnd::DateCB_Action);
-    onSelected(RadioButton4, &FindAWordOptionsWnd::RadioButton4_Action);
-    onSelected(RadioButton5, &FindAWordOptionsWnd::RadioButton5_Action);
-    onSelected(RadioButton6, &FindAWordOptionsWnd::RadioButton6_Action);
-    onSelected(RadioButton1, &FindAWordOptionsWnd::RadioButton1_Action);
-    onSelected(RadioButton2, &FindAWordOptionsWnd::RadioButton2_Action);
-    onSelected(RadioButton3, &FindAWordOptionsWnd::RadioButton3_Action);
+    onToggled(CheckBox3, this, &FindAWordOptionsWnd::CheckBox3_Action);
+    onToggled(CheckBox1, this, &FindAWordOptionsWnd::CheckBox1_Action);
+    onToggled(CheckBox5, this, &FindAWordOptionsWnd::CheckBox5_Action);
+    onToggled(ColourBtn, this, &FindAWordOptionsWnd::ColourBtn_Action);
+    onToggled(DateCB, this, &FindAWordOptionsWnd::DateCB_Action);
+    onSelected(RadioButton4, this, &FindAWordOptionsWnd::RadioButton4_Action);
+    onSelected(RadioButton5, this, &FindAWordOptionsWnd::RadioButton5_Action);
+    onSelected(RadioButton6, this, &FindAWordOptionsWnd::RadioButton6_Action);
+    onSelected(RadioButton1, this, &FindAWordOptionsWnd::RadioButton1_Action);
+    onSelected(RadioButton2, this, &FindAWordOptionsWnd::RadioButton2_Action);
+    onSelected(RadioButton3, this, &FindAWordOptionsWnd::RadioButton3_Action);
 
-    QWidget* order[] = {PushButton1, PushButton2, PopupMenu1,   CheckBox3,    CheckBox1,    CheckBox5,
-                        ColourBtn,   DateCB,      EditField1,   EditField2,   RadioButton4, RadioButton5,
-                        RadioButton6, RadioButton1, RadioButton2, RadioButton3};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({PushButton1, PushButton2, PopupMenu1, CheckBox3, CheckBox1, CheckBox5, ColourBtn, DateCB, EditField1,
+                   EditField2, RadioButton4, RadioButton5, RadioButton6, RadioButton1, RadioButton2, RadioButton3});
 }
 
 void FindAWordOptionsWnd::Event_Open() {
@@ -203,32 +141,8 @@ void FindAWordOptionsWnd::Event_Open() {
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
     // its pop-up writes to both.
     selectRow(PopupMenu1, circle ? g.lettercase : g.flettercase);
-    switch (g.wordlisttype) {
-    case 1:
-        RadioButton4->setChecked(true);
-        break;
-    case 2:
-        RadioButton5->setChecked(true);
-        break;
-    case 3:
-        RadioButton6->setChecked(true);
-        break;
-    default:
-        break;
-    }
-    switch (directionCount(g.direction)) {
-    case 2:
-        RadioButton1->setChecked(true);
-        break;
-    case 4:
-        RadioButton2->setChecked(true);
-        break;
-    case 8:
-        RadioButton3->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    checkButtonFor(g.wordlisttype, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}});
+    checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
     CheckBox3->setChecked(g.printclues);
     CheckBox1->setChecked(g.printborder);
     if (CheckBox1->isChecked()) {
@@ -297,16 +211,7 @@ void FindAWordOptionsWnd::CheckBox1_Action() {
         g.printfooter = CheckBox1->isChecked();
 }
 
-void FindAWordOptionsWnd::CheckBox5_Action() {
-    Globals& g = globals();
-    if (CheckBox5->isChecked()) {
-        g.printsolution = true;
-        g.printpuzzle = true;
-    } else {
-        g.printsolution = false;
-    }
-    g.solution = 0;
-}
+void FindAWordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
 void FindAWordOptionsWnd::ColourBtn_Action() {
     Globals& g = globals();
@@ -328,13 +233,9 @@ void FindAWordOptionsWnd::PushButton1_Action() {
         g.wordlisttype = 2;
     else if (RadioButton6->isChecked())
         g.wordlisttype = 3;
-    QWidget* window = parentWidget();
-    dispose();
     // The kind the window was opened for is laid out and printed, whatever became of the
     // current kind behind it.
-    if (openedKind() > 0)
-        g.worksheet = openedKind();
-    layOutAndPrintFindAWord(window);
+    layOutAndPrintFindAWord(closeForPrinting());
 }
 
 void FindAWordOptionsWnd::PushButton2_Action() {
@@ -346,14 +247,6 @@ void FindAWordOptionsWnd::PushButton2_Action() {
 
 namespace {
 
-QPointer<PrintFWnd> findAWordWnd;
-QPointer<PrintCircleWnd> circleWnd;
-
-void attach(QDialog* w, QWidget* parent) {
-    if (w->parentWidget() != parent && !w->isVisible())
-        w->setParent(parent, w->windowFlags());
-}
-
 QStringList numberRows(int from, int to) {
     QStringList rows;
     for (int n = from; n <= to; ++n)
@@ -363,22 +256,17 @@ QStringList numberRows(int from, int to) {
 
 } // namespace
 
-PrintFWnd::PrintFWnd(QWidget* parent) : FindAWordOptionsWnd(Kind::FindAWord, parent) {
+PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, parent) {
     const QFont plain = optionFont(kArial, 12);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
     auto sizeLabel = [&](const char* name, const QString& text, const QRect& r) {
-        auto* s = named(new QLabel(text, this), name);
-        s->setFont(plain);
-        s->setTextInteractionFlags(Qt::NoTextInteraction);
+        auto* s = make.label(name, text, plain, r);
         s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(s, r);
         return s;
     };
     auto sizePopup = [&](const char* name, int last, const QRect& r) {
-        auto* p = named(new QComboBox(this), name);
-        p->setFont(plain);
-        p->addItems(numberRows(6, last));
+        auto* p = make.popup(this, name, numberRows(6, last), r);
         p->setCurrentIndex(14);
-        place(p, r);
         return p;
     };
     StaticText4 = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));
@@ -407,62 +295,14 @@ void PrintFWnd::setGridSize() {
     g.fyzone = VertPopupMenu2->currentIndex() + 6;
 }
 
-PrintFWnd* PrintFWnd::instance() {
-    if (!findAWordWnd)
-        findAWordWnd = new PrintFWnd(nullptr);
-    return findAWordWnd;
-}
-
-PrintFWnd* PrintFWnd::instanceOn(QWidget* parent) {
-    if (!findAWordWnd)
-        findAWordWnd = new PrintFWnd(parent);
-    else
-        attach(findAWordWnd, parent);
-    return findAWordWnd;
-}
-
-bool PrintFWnd::exists() { return !findAWordWnd.isNull(); }
-
-void PrintFWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintFWnd::dispose() {
-    if (findAWordWnd == this)
-        findAWordWnd = nullptr;
-    FindAWordOptionsWnd::dispose();
-}
-
 // --- The circle find-a-word ---------------------------------------------------------------
 
-PrintCircleWnd::PrintCircleWnd(QWidget* parent) : FindAWordOptionsWnd(Kind::Circle, parent) {}
+PrintCircleWnd::PrintCircleWnd(QWidget* parent) : SingleOptionsSheet(Kind::Circle, parent) {}
 
 void PrintCircleWnd::setGridSize() {
     Globals& g = globals();
     g.fxzone = 20;
     g.fyzone = 8;
-}
-
-PrintCircleWnd* PrintCircleWnd::instance() {
-    if (!circleWnd)
-        circleWnd = new PrintCircleWnd(nullptr);
-    return circleWnd;
-}
-
-PrintCircleWnd* PrintCircleWnd::instanceOn(QWidget* parent) {
-    if (!circleWnd)
-        circleWnd = new PrintCircleWnd(parent);
-    else
-        attach(circleWnd, parent);
-    return circleWnd;
-}
-
-bool PrintCircleWnd::exists() { return !circleWnd.isNull(); }
-
-void PrintCircleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintCircleWnd::dispose() {
-    if (circleWnd == this)
-        circleWnd = nullptr;
-    FindAWordOptionsWnd::dispose();
 }
 
 } // namespace qv

@@ -88,44 +88,33 @@ private:
 };
 
 // The standard find-a-word's window (kind 5), with the grid size pop-ups.
-class PrintFWnd : public FindAWordOptionsWnd {
+class PrintFWnd : public SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd> {
     Q_OBJECT
 public:
-    static PrintFWnd* instance();
-    static bool exists();
-    // Shown as a sheet on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent);
-    static PrintFWnd* instanceOn(QWidget* parent);
-
     QLabel* StaticText4 = nullptr;
     QLabel* StaticText5 = nullptr;
     QComboBox* HorzPopupMenu2 = nullptr;
     QComboBox* VertPopupMenu2 = nullptr;
 
 protected:
-    void dispose() override;
     void setGridSize() override;
 
 private:
+    friend SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd>;
     explicit PrintFWnd(QWidget* parent);
     void HorzPopupMenu2_Change();
     void VertPopupMenu2_Change();
 };
 
 // The circle find-a-word's window (kind 7): its grid is always 20 positions by 8 rings.
-class PrintCircleWnd : public FindAWordOptionsWnd {
+class PrintCircleWnd : public SingleOptionsSheet<PrintCircleWnd, FindAWordOptionsWnd> {
     Q_OBJECT
-public:
-    static PrintCircleWnd* instance();
-    static bool exists();
-    static void showModal(QWidget* parent);
-    static PrintCircleWnd* instanceOn(QWidget* parent);
 
 protected:
-    void dispose() override;
     void setGridSize() override;
 
 private:
+    friend SingleOptionsSheet<PrintCircleWnd, FindAWordOptionsWnd>;
     explicit PrintCircleWnd(QWidget* parent);
 };
 

@@ -1,6 +1,8 @@
 #include "printoptions/ui/OptionsSheet.h"
 
+#include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "printoptions/ui/PrintStarter.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,7 +11,9 @@
 
 namespace qv {
 
-OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {}
+OptionsSheet::OptionsSheet(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
 
 void OptionsSheet::saveSwitches() {
     const Globals& g = globals();
@@ -27,6 +31,34 @@ void OptionsSheet::cancelAndClose() {
     g.printsolution = olds;
     g.worksheet = 1;
     dispose();
+}
+
+void OptionsSheet::solutionSwitched(bool on) {
+    Globals& g = globals();
+    if (on) {
+        g.printsolution = true;
+        g.printpuzzle = true;
+    } else {
+        g.printsolution = false;
+    }
+    g.solution = 0;
+}
+
+QWidget* OptionsSheet::closeForPrinting() {
+    QWidget* window = parentWidget();
+    dispose();
+    if (openedKind() > 0)
+        globals().worksheet = openedKind();
+    return window;
+}
+
+void OptionsSheet::closeAndPrint() {
+    QWidget* window = closeForPrinting();
+    try {
+        startPrintReport(window);
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
 }
 
 void OptionsSheet::runModal(QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QPushButton;
 
@@ -36,6 +37,14 @@ protected:
     void saveSwitches();
     // Cancel: puts the switches back, returns to the standard crossword and closes.
     void cancelAndClose();
+    // The Solution box as the user sets it: a solution page comes with the puzzle page.
+    void solutionSwitched(bool on);
+    // OK's ending: closes the window, makes the kind it was opened for the current kind again
+    // and returns the window the puzzle is printed for.
+    QWidget* closeForPrinting();
+    // Closes as above and starts the print report. A failure of the print job is reported
+    // here: nothing may leave a handler for the event loop.
+    void closeAndPrint();
 
     // Shows the window modally within `parent` (window-modal; application-modal without one),
     // loads it and returns once it has closed. A second call while it shows brings it forward.
@@ -51,6 +60,48 @@ protected:
 private:
     bool closing_ = false;
     int openedKind_ = 0;
+};
+
+// The one window of an options kind `Wnd` (which derives from this with its own base
+// `Base`): built on first use, moved to the window it is shown on while it is not showing,
+// and forgotten when it is disposed, so the next use builds it afresh. `Wnd` makes this a
+// friend so that its constructor may stay private.
+template <typename Wnd, typename Base = OptionsSheet>
+class SingleOptionsSheet : public Base {
+public:
+    // The single instance, built with its controls (on no parent) when none exists.
+    static Wnd* instance() {
+        if (!single())
+            single() = new Wnd(nullptr);
+        return single();
+    }
+    static bool exists() { return !single().isNull(); }
+    // The instance for a window to be shown on `parent`.
+    static Wnd* instanceOn(QWidget* parent) {
+        QPointer<Wnd>& w = single();
+        if (!w)
+            w = new Wnd(parent);
+        else if (w->parentWidget() != parent && !w->isVisible())
+            w->setParent(parent, w->windowFlags());
+        return w;
+    }
+    // Shown as a sheet on `parent` until OK or Cancel closes it.
+    static void showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+
+protected:
+    using Base::Base;
+
+    void dispose() override {
+        if (single() == this)
+            single() = nullptr;
+        Base::dispose();
+    }
+
+private:
+    static QPointer<Wnd>& single() {
+        static QPointer<Wnd> w;
+        return w;
+    }
 };
 
 } // namespace qv

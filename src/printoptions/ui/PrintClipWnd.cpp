@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,114 +21,57 @@ namespace qv {
 
 namespace {
 
-QPointer<PrintClipWnd> single;
 const QString kArial = QStringLiteral("Arial");
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 } // namespace
 
-PrintClipWnd::PrintClipWnd(QWidget* parent) : OptionsSheet(parent) {
+PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintTitle());
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(402, 283);
 
     const QFont plain = optionFont(kArial, 12);
     const QFont bold = optionFont(kArial, 12, true);
-    auto group = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFont(bold);
-        placeInWindow(g, l, t, w, h);
-        return g;
-    };
-    auto radio = [&](QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* b = named(new QRadioButton(caption, parent), name);
-        b->setFont(plain);
-        placeInWindow(b, l, t, w, h);
-        return b;
-    };
+    const ControlMaker make(this, plain, bold);
     auto button = [&](const char* name, const QString& caption, int l) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setFont(plain);
-        b->setAutoDefault(false);
-        placeInWindow(b, l, 241, 90, 22);
-        return b;
+        return make.button(name, caption, {l, 241, 90, 22});
     };
 
-    StaticText1 = named(new QLabel(App::kCipboardInstructions(), this), "StaticText1");
-    StaticText1->setFont(optionFont(kArial, 14, true));
+    StaticText1 =
+        make.label("StaticText1", App::kCipboardInstructions(), optionFont(kArial, 14, true), {25, 20, 355, 46});
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
-    placeInWindow(StaticText1, 25, 20, 355, 46);
 
-    PuzzleGBox = group("PuzzleGBox", App::kPuzzle(), 25, 67, 154, 99);
-    PopupMenu1 = named(new QComboBox(PuzzleGBox), "PopupMenu1");
-    PopupMenu1->setFont(plain);
-    PopupMenu1->addItems(App::kDropShadow().split(u'\n'));
+    PuzzleGBox = make.group("PuzzleGBox", App::kPuzzle(), {25, 67, 154, 99});
+    PopupMenu1 = make.popup(PuzzleGBox, "PopupMenu1", App::kDropShadow().split(u'\n'), {36, 98, 127, 20});
     PopupMenu1->setCurrentIndex(0);
-    placeInWindow(PopupMenu1, 36, 98, 127, 20);
-    ColourBtn = named(new QCheckBox(App::kColour(), PuzzleGBox), "ColourBtn");
-    ColourBtn->setFont(plain);
-    placeInWindow(ColourBtn, 36, 130, 123, 20);
+    ColourBtn = make.check(PuzzleGBox, "ColourBtn", App::kColour(), {36, 130, 123, 20});
 
-    GroupBox2 = group("GroupBox2", QStringLiteral("Size"), 25, 172, 154, 56);
-    SizeBtn1 = radio(GroupBox2, "SizeBtn1", QStringLiteral("x1"), 36, 194, 43, 21);
-    SizeBtn2 = radio(GroupBox2, "SizeBtn2", QStringLiteral("x2"), 81, 195, 43, 20);
-    SizeBtn3 = radio(GroupBox2, "SizeBtn3", QStringLiteral("x3"), 128, 194, 43, 20);
+    GroupBox2 = make.group("GroupBox2", QStringLiteral("Size"), {25, 172, 154, 56});
+    SizeBtn1 = make.radio(GroupBox2, "SizeBtn1", QStringLiteral("x1"), {36, 194, 43, 21});
+    SizeBtn2 = make.radio(GroupBox2, "SizeBtn2", QStringLiteral("x2"), {81, 195, 43, 20});
+    SizeBtn3 = make.radio(GroupBox2, "SizeBtn3", QStringLiteral("x3"), {128, 194, 43, 20});
     SizeBtn3->setChecked(true);
 
-    AnswerGBox = group("AnswerGBox", App::kHintsShow(), 214, 67, 168, 162);
-    RadioButton1 = radio(AnswerGBox, "RadioButton1", App::kFirstLetter(), 230, 98, 122, 21);
-    RadioButton2 = radio(AnswerGBox, "RadioButton2", App::kVowels(), 230, 129, 128, 20);
-    RadioButton3 = radio(AnswerGBox, "RadioButton3", App::kConsonants(), 230, 159, 128, 20);
-    RadioButton14 = radio(AnswerGBox, "RadioButton14", App::kNoHint(), 230, 189, 128, 20);
+    AnswerGBox = make.group("AnswerGBox", App::kHintsShow(), {214, 67, 168, 162});
+    RadioButton1 = make.radio(AnswerGBox, "RadioButton1", App::kFirstLetter(), {230, 98, 122, 21});
+    RadioButton2 = make.radio(AnswerGBox, "RadioButton2", App::kVowels(), {230, 129, 128, 20});
+    RadioButton3 = make.radio(AnswerGBox, "RadioButton3", App::kConsonants(), {230, 159, 128, 20});
+    RadioButton14 = make.radio(AnswerGBox, "RadioButton14", App::kNoHint(), {230, 189, 128, 20});
 
     CancelBtn = button("CancelBtn", App::kCancel(), 190);
     OKBtn = button("OKBtn", QStringLiteral("Copy"), 292);
     OKBtn->setDefault(true);
 
     // Handlers run when a control's value changes, whoever changed it.
-    auto onSelected = [this](QRadioButton* b, std::function<void()> handler) {
-        connect(b, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
-    onSelected(SizeBtn1, [this] { sizeChosen(1); });
-    onSelected(SizeBtn2, [this] { sizeChosen(2); });
-    onSelected(SizeBtn3, [this] { sizeChosen(3); });
-    onSelected(RadioButton1, [] { globals().hints = 1; });
-    onSelected(RadioButton2, [] { globals().hints = 2; });
-    onSelected(RadioButton3, [] { globals().hints = 3; });
-    onSelected(RadioButton14, [] { globals().hints = 0; });
+    onSelected(SizeBtn1, this, [this] { sizeChosen(1); });
+    onSelected(SizeBtn2, this, [this] { sizeChosen(2); });
+    onSelected(SizeBtn3, this, [this] { sizeChosen(3); });
+    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintClipWnd::PopupMenu1_Change);
     connect(ColourBtn, &QCheckBox::toggled, this, &PrintClipWnd::ColourBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
 }
-
-PrintClipWnd* PrintClipWnd::instance() {
-    if (!single)
-        single = new PrintClipWnd(nullptr);
-    return single;
-}
-
-PrintClipWnd* PrintClipWnd::instanceOn(QWidget* parent) {
-    if (!single)
-        single = new PrintClipWnd(parent);
-    else if (single->parentWidget() != parent && !single->isVisible())
-        single->setParent(parent, single->windowFlags());
-    return single;
-}
-
-bool PrintClipWnd::exists() { return !single.isNull(); }
-
-void PrintClipWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
 
 void PrintClipWnd::Event_Open() {
     Globals& g = globals();
@@ -162,8 +104,7 @@ void PrintClipWnd::Event_Open() {
         PopupMenu1->setCurrentIndex(0);
         ColourBtn->setEnabled(false);
     } else {
-        if (g.blackouts >= 0 && g.blackouts < PopupMenu1->count())
-            PopupMenu1->setCurrentIndex(g.blackouts);
+        selectRow(PopupMenu1, g.blackouts);
         ColourBtn->setEnabled(true);
     }
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
@@ -202,11 +143,5 @@ void PrintClipWnd::OKBtn_Action() {
 }
 
 void PrintClipWnd::CancelBtn_Action() { cancelAndClose(); }
-
-void PrintClipWnd::dispose() {
-    if (single == this)
-        single = nullptr;
-    OptionsSheet::dispose();
-}
 
 } // namespace qv

@@ -16,15 +16,9 @@ namespace qv {
 // is set, its small solution) into a new picture and puts it on the clipboard. The option
 // controls write their shared settings as they change; Cancel copies nothing, puts back the
 // four page switches saved at opening and returns to the standard crossword.
-class PrintClipWnd : public OptionsSheet {
+class PrintClipWnd : public SingleOptionsSheet<PrintClipWnd> {
     Q_OBJECT
 public:
-    static PrintClipWnd* instance();
-    static PrintClipWnd* instanceOn(QWidget* parent);
-    static bool exists();
-    // Shown as a sheet on `parent` until Copy or Cancel closes it.
-    static void showModal(QWidget* parent);
-
     // Loads the controls from the shared state.
     void Event_Open() override;
 
@@ -44,13 +38,12 @@ public:
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;
 
-
 protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
+    friend SingleOptionsSheet<PrintClipWnd>;
     explicit PrintClipWnd(QWidget* parent);
-    void dispose() override;
 
     void OKBtn_Action();
     void CancelBtn_Action();

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <climits>
@@ -17,14 +16,14 @@
 namespace qv {
 
 namespace {
-QPointer<PrintJumbleWnd> jumbleWnd;
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
+PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kPrintJumbleTitle());
     setFixedSize(574, 433);
     const QFont plain = optionFont(kArial, 12);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
 
     createPuzzleGroup({QRect(31, 200, 154, 188), QRect(55, 259, 80, 20), QRect(55, 283, 115, 20),
                        QRect(53, 227, 116, 22), QRect(55, 308, 114, 20), QRect(55, 334, 65, 20),
@@ -37,17 +36,11 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     PushButton2 = button("PushButton2", App::kCancel(), 378, 391, 95, 22);
     StaticText2 = label("StaticText2", App::kPrintJumble3(), 201, 234, 115, 20);
     StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CaptionEF = new LimitedTextArea(INT_MAX, this);
-    CaptionEF->setObjectName(QStringLiteral("CaptionEF"));
-    CaptionEF->setFont(plain);
-    placeInWindow(CaptionEF, 333, 213, 220, 67);
+    CaptionEF = make.textArea("CaptionEF", INT_MAX, {333, 213, 220, 67});
     StaticText3 = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
     StaticText4 = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
     createTitleFields(96, 146, 523, 44, 31);
-    JumblePopupMenu = new QComboBox(this);
-    JumblePopupMenu->setObjectName(QStringLiteral("JumblePopupMenu"));
-    JumblePopupMenu->setFont(plain);
-    placeInWindow(JumblePopupMenu, 333, 313, 220, 22);
+    JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {333, 313, 220, 22});
     PushButton4 = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
     FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);
     QFont italic = optionFont(kArial, 12);
@@ -62,12 +55,10 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     PreviewBtn->setFont(optionFont(QString(), 12));
     PreviewBtn->setEnabled(false);
     PreviewBtn->hide();
-    PopupMenu11 = new QComboBox(this);
-    PopupMenu11->setObjectName(QStringLiteral("PopupMenu11"));
-    PopupMenu11->setFont(plain);
-    PopupMenu11->addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
-                           QStringLiteral("German"), QStringLiteral("Spanish")});
-    placeInWindow(PopupMenu11, 333, 347, 84, 22);
+    PopupMenu11 = make.popup(this, "PopupMenu11",
+                             {QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
+                              QStringLiteral("German"), QStringLiteral("Spanish")},
+                             {333, 347, 84, 22});
     PopupMenu11->hide();
     Label02 = label("Label02", QStringLiteral("Language:"), 238, 347, 78, 20);
     Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -80,34 +71,8 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : JumbleOptionsWnd(parent) {
     connect(PushButton1, &QPushButton::clicked, this, &PrintJumbleWnd::PushButton1_Action);
     connect(PopupMenu11, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::PopupMenu11_Change);
 
-    QWidget* order[] = {PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu,
-                        PushButton4, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-PrintJumbleWnd* PrintJumbleWnd::instance() {
-    if (!jumbleWnd)
-        jumbleWnd = new PrintJumbleWnd(nullptr);
-    return jumbleWnd;
-}
-
-PrintJumbleWnd* PrintJumbleWnd::instanceOn(QWidget* parent) {
-    if (!jumbleWnd)
-        jumbleWnd = new PrintJumbleWnd(parent);
-    else if (jumbleWnd->parentWidget() != parent && !jumbleWnd->isVisible())
-        jumbleWnd->setParent(parent, jumbleWnd->windowFlags());
-    return jumbleWnd;
-}
-
-bool PrintJumbleWnd::exists() { return !jumbleWnd.isNull(); }
-
-void PrintJumbleWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintJumbleWnd::dispose() {
-    if (jumbleWnd == this)
-        jumbleWnd = nullptr;
-    JumbleOptionsWnd::dispose();
+    chainTabOrder({PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu, PushButton4,
+                   PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
 }
 
 void PrintJumbleWnd::Event_Open() {
@@ -130,8 +95,7 @@ void PrintJumbleWnd::Event_Open() {
     loadSwitches();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     loadWordChoice();
 }
 

@@ -12,15 +12,9 @@ namespace qv {
 // and 12): title, instructions, the secret word and its clue, the print switches and Test Word.
 // OK stores the texts, the clue and the letter case, tests the secret word and prints only a
 // word every letter of which another list word carries (for code words, only letters A to Z).
-class PrintJumbleWnd : public JumbleOptionsWnd {
+class PrintJumbleWnd : public SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWnd> {
     Q_OBJECT
 public:
-    static PrintJumbleWnd* instance();
-    static PrintJumbleWnd* instanceOn(QWidget* parent);
-    static bool exists();
-    // Shown on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent);
-
     void Event_Open() override;
 
     QLabel* StaticText1 = nullptr;
@@ -36,10 +30,8 @@ public:
     QComboBox* PopupMenu11 = nullptr;
     QLabel* Label02 = nullptr;
 
-protected:
-    void dispose() override;
-
 private:
+    friend SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWnd>;
     explicit PrintJumbleWnd(QWidget* parent);
     void PushButton1_Action();
     void PopupMenu11_Open();

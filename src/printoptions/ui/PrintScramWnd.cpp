@@ -13,18 +13,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace qv {
 
 namespace {
-QPointer<PrintScramWnd> scramWnd;
 const QString kArial = QStringLiteral("Arial");
 } // namespace
 
-PrintScramWnd::PrintScramWnd(QWidget* parent) : WordGameOptionsWnd(parent) {
+PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setWindowTitle(App::kWordScrambleTitle());
     setFixedSize(563, 384);
     const QFont plain = optionFont(kArial, 12);
@@ -44,75 +42,29 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : WordGameOptionsWnd(parent) {
     StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), 22, 94, 520, 18);
     createTitleFields(66, 113, 523, 44, 20);
 
-    HintsGroupBox = new QGroupBox(App::kHintsShow(), this);
-    HintsGroupBox->setObjectName(QStringLiteral("HintsGroupBox"));
-    HintsGroupBox->setFont(optionFont(kArial, 12, true));
-    placeInWindow(HintsGroupBox, 204, 169, 154, 151);
+    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
+    HintsGroupBox = make.group("HintsGroupBox", App::kHintsShow(), {204, 169, 154, 151});
     auto radio = [&](const char* name, const QString& caption, int t, int w) {
-        auto* b = new QRadioButton(caption, HintsGroupBox);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(plain);
-        placeInWindow(b, 224, t, w, 20);
-        return b;
+        return make.radio(HintsGroupBox, name, caption, {224, t, w, 20});
     };
     RadioButton1 = radio("RadioButton1", App::kFirstLetter(), 190, 121);
     RadioButton2 = radio("RadioButton2", App::kVowels(), 213, 107);
     RadioButton3 = radio("RadioButton3", App::kConsonants(), 237, 121);
     RadioButton4 = radio("RadioButton4", App::kNoHint(), 261, 121);
-    LinesPopupMenu = new QComboBox(this);
-    LinesPopupMenu->setObjectName(QStringLiteral("LinesPopupMenu"));
-    LinesPopupMenu->setFont(plain);
-    LinesPopupMenu->addItems(App::kDefnLines1().split(u'\n'));
+    LinesPopupMenu = make.popup(this, "LinesPopupMenu", App::kDefnLines1().split(u'\n'), {415, 187, 122, 22});
     LinesPopupMenu->setCurrentIndex(1);
-    placeInWindow(LinesPopupMenu, 415, 187, 122, 22);
     LinesPopupMenu->hide();
     LinesST = label("LinesST", App::kDefnLines(), 415, 167, 101, 20);
     LinesST->hide();
 
     connectPuzzleGroup();
-    auto onSelected = [this](QRadioButton* b, int hints) {
-        connect(b, &QRadioButton::toggled, this, [hints](bool on) {
-            if (on)
-                globals().hints = hints;
-        });
-    };
-    onSelected(RadioButton1, 1);
-    onSelected(RadioButton2, 2);
-    onSelected(RadioButton3, 3);
-    onSelected(RadioButton4, 0);
+    onHintChosen(this, {RadioButton4, RadioButton1, RadioButton2, RadioButton3});
     connect(LinesPopupMenu, &QComboBox::currentIndexChanged, this, &PrintScramWnd::LinesPopupMenu_Change);
     connect(PushButton1, &QPushButton::clicked, this, &PrintScramWnd::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintScramWnd::PushButton2_Action);
 
-    QWidget* order[] = {PushButton1, PushButton2, EditField1,   EditField2,   PopupMenu1,   CheckBox1,
-                        CheckBox5,   CheckBox6,   ColourBtn,    DateCB,       RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton4, LinesPopupMenu};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-PrintScramWnd* PrintScramWnd::instance() {
-    if (!scramWnd)
-        scramWnd = new PrintScramWnd(nullptr);
-    return scramWnd;
-}
-
-PrintScramWnd* PrintScramWnd::instanceOn(QWidget* parent) {
-    if (!scramWnd)
-        scramWnd = new PrintScramWnd(parent);
-    else if (scramWnd->parentWidget() != parent && !scramWnd->isVisible())
-        scramWnd->setParent(parent, scramWnd->windowFlags());
-    return scramWnd;
-}
-
-bool PrintScramWnd::exists() { return !scramWnd.isNull(); }
-
-void PrintScramWnd::showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
-
-void PrintScramWnd::dispose() {
-    if (scramWnd == this)
-        scramWnd = nullptr;
-    WordGameOptionsWnd::dispose();
+    chainTabOrder({PushButton1, PushButton2, EditField1, EditField2, PopupMenu1, CheckBox1, CheckBox5, CheckBox6,
+                   ColourBtn, DateCB, RadioButton1, RadioButton2, RadioButton3, RadioButton4, LinesPopupMenu});
 }
 
 void PrintScramWnd::Event_Open() {
@@ -120,8 +72,7 @@ void PrintScramWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    if (g.lettercase >= 0 && g.lettercase < PopupMenu1->count())
-        PopupMenu1->setCurrentIndex(g.lettercase);
+    selectRow(PopupMenu1, g.lettercase);
     const bool matchOrDefinitions = g.worksheet == 11 || g.worksheet == 13;
     if (matchOrDefinitions) {
         CheckBox6->hide();

@@ -15,14 +15,9 @@ namespace qv {
 // the definitions get the number of writing lines. It sets the kind's default title and
 // instructions when it opens. OK stores the texts and prints when the game's list has a word;
 // Cancel puts back the four page switches saved at opening and returns to the crossword.
-class PrintScramWnd : public WordGameOptionsWnd {
+class PrintScramWnd : public SingleOptionsSheet<PrintScramWnd, WordGameOptionsWnd> {
     Q_OBJECT
 public:
-    static PrintScramWnd* instance();
-    static PrintScramWnd* instanceOn(QWidget* parent);
-    static bool exists();
-    static void showModal(QWidget* parent);
-
     void Event_Open() override;
 
     QLabel* StaticText1 = nullptr;
@@ -40,9 +35,9 @@ public:
 
 protected:
     QPushButton* cancelButton() const override { return PushButton2; }
-    void dispose() override;
 
 private:
+    friend SingleOptionsSheet<PrintScramWnd, WordGameOptionsWnd>;
     explicit PrintScramWnd(QWidget* parent);
     void PushButton1_Action();
     void PushButton2_Action();

@@ -61,10 +61,6 @@ protected:
     void CheckBox6_Action();
     void ColourBtn_Action();
     void DateCB_Action();
-
-    // OK's last step: the window closes, then the print report of the kind it was opened for
-    // starts; a failure of the job is reported, never passed to the event loop.
-    void closeAndPrint();
 };
 
 } // namespace qv

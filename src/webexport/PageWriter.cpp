@@ -32,6 +32,15 @@ QByteArray WebPage::bytes() const {
     return out;
 }
 
+QStringList fixedTextLines(const char* text) {
+    QStringList lines = QString::fromUtf8(text).split(u'\n');
+    if (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 bool writePage(const QString& path, const WebPage& page) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -21,6 +21,11 @@ private:
     QStringList lines_;
 };
 
+// A fixed stretch of page text kept as one raw string, a line of the page per line of the
+// string: its lines, without the empty first and last ones the raw string's own line
+// breaks make.
+QStringList fixedTextLines(const char* text);
+
 // Writes the page to `path` as one atomic step: the file is replaced whole or left as it
 // was, never half written. False when it could not be written.
 bool writePage(const QString& path, const WebPage& page);

@@ -1,6 +1,7 @@
 #include "webexport/PlayableScript.h"
 
 #include "documents/MacRoman.h"
+#include "webexport/WebText.h"
 
 #include <array>
 #include <utility>
@@ -209,6 +210,26 @@ return escape(Result);
     QStringList lines = QString::fromUtf8(before).split(u'\n');
     lines << macCharsLines() << winCharsLines();
     lines << QString::fromUtf8(after).split(u'\n');
+    return lines;
+}
+
+QStringList gridDataArrays(const Globals& g, const QString& numberArray) {
+    QStringList lines;
+    auto pass = [&](const QString& name, auto item) {
+        lines << name + QStringLiteral(" = new Array();");
+        for (int y = 1; y <= g.yzone; ++y) {
+            QStringList items;
+            for (int x = 1; x <= g.xzone; ++x)
+                items << item(x, y);
+            lines << name + QLatin1Char('[') + QString::number(y - 1) + QStringLiteral("] = new Array(") + items.join(u',') +
+                         QStringLiteral(");");
+        }
+    };
+    pass(QStringLiteral("L"), [&](int x, int y) { return QLatin1Char('\'') + jsString(g.letter(x, y)) + QLatin1Char('\''); });
+    pass(numberArray, [&](int x, int y) {
+        return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
+    });
+    pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Globals.h"
+
 #include <QStringList>
 
 namespace qv {
@@ -13,5 +15,10 @@ QStringList playableScriptFunctions();
 // same positions, the Windows codes typed text is read as.
 QStringList macCharsLines();
 QStringList winCharsLines();
+
+// The grid as the script arrays the framed and one-page playable pages read, a row of the
+// grid per array row: L the letters, then `numberArray` the clue numbers ('0' on a blank
+// square), then G the empty guesses.
+QStringList gridDataArrays(const Globals& g, const QString& numberArray);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogs.h"
 #include "text/Messages.h"
+#include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
 #include "webexport/WebText.h"
 
@@ -26,13 +27,7 @@ const char* const kChecking =
     ;
 
 void addFixed(WebPage& page, const char* text, const QString& background = QString()) {
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    // The raw text begins and ends with a line break of its own.
-    if (!lines.isEmpty() && lines.front().isEmpty())
-        lines.removeFirst();
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (const QString& l : lines) {
+    for (const QString& l : fixedTextLines(text)) {
         if (l == QStringLiteral("@BACKGROUND@")) {
             if (!background.isEmpty())
                 page.line(background);
@@ -48,13 +43,6 @@ const QString kNavHandlers = QStringLiteral(
 const QString kCheckButtonHandlers = QStringLiteral(
     " onmouseover=\"FuncBtnOver(this)\" onfocus=\"FuncBtnOver(this)\" onmouseout=\"FuncBtnOut(this)\" onblur=\"FuncBtnOut(this)\""
     " onmousedown=\"FuncBtnDown(this)\" onmouseup=\"FuncBtnOut(this)\" onclick=\"CheckAnswers()\">&nbsp;Check&nbsp;</button>");
-
-QString arrayRow(const QString& name, int i, const QStringList& items) {
-    return name + QLatin1Char('[') + QString::number(i) + QStringLiteral("] = new Array(") + items.join(u',') +
-           QStringLiteral(");");
-}
-
-QString quotedItem(const QString& text) { return QLatin1Char('\'') + jsString(text) + QLatin1Char('\''); }
 
 void addBodyTop(WebPage& page, const Globals& g) {
     page.line(QStringLiteral("<body onload=\"StartUp()\" id=\"TheBody\">"))
@@ -140,24 +128,7 @@ void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clu
 
 } // namespace
 
-QStringList interactiveDataArrays(const Globals& g) {
-    QStringList lines;
-    auto pass = [&](const QString& name, auto item) {
-        lines << name + QStringLiteral(" = new Array();");
-        for (int y = 1; y <= g.yzone; ++y) {
-            QStringList items;
-            for (int x = 1; x <= g.xzone; ++x)
-                items << item(x, y);
-            lines << arrayRow(name, y - 1, items);
-        }
-    };
-    pass(QStringLiteral("L"), [&](int x, int y) { return quotedItem(g.letter(x, y)); });
-    pass(QStringLiteral("CL"), [&](int x, int y) {
-        return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
-    });
-    pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
-    return lines;
-}
+QStringList interactiveDataArrays(const Globals& g) { return gridDataArrays(g, QStringLiteral("CL")); }
 
 QStringList interactiveGrid(const Globals& g) {
     QStringList lines;

@@ -28,13 +28,7 @@ const char* const kEnd =
     ;
 
 void addFixed(WebPage& page, const char* text, const QString& from = QString(), const QString& to = QString()) {
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    // The raw text begins and ends with a line break of its own.
-    if (!lines.isEmpty() && lines.front().isEmpty())
-        lines.removeFirst();
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QString l : lines) {
+    for (QString l : fixedTextLines(text)) {
         if (!from.isEmpty())
             l.replace(from, to);
         page.line(l);
@@ -145,22 +139,7 @@ WebPageOutcome exportTwoFramePage(TwoFrameVariant variant) {
 } // namespace
 
 QStringList twoFrameDataBlock(const Globals& g, const WordTable<QString>& clueTexts, TwoFrameVariant variant) {
-    QStringList lines;
-    auto pass = [&](const QString& name, auto item) {
-        lines << name + QStringLiteral(" = new Array();");
-        for (int y = 1; y <= g.yzone; ++y) {
-            QStringList items;
-            for (int x = 1; x <= g.xzone; ++x)
-                items << item(x, y);
-            lines << name + QLatin1Char('[') + QString::number(y - 1) + QStringLiteral("] = new Array(") + items.join(u',') +
-                         QStringLiteral(");");
-        }
-    };
-    pass(QStringLiteral("L"), [&](int x, int y) { return QLatin1Char('\'') + jsString(g.letter(x, y)) + QLatin1Char('\''); });
-    pass(QStringLiteral("C"), [&](int x, int y) {
-        return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
-    });
-    pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
+    QStringList lines = gridDataArrays(g, QStringLiteral("C"));
     const bool t = isTemplate(variant);
     auto clues = [&](const QString& name, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
         lines << name + QStringLiteral(" = new Array();");

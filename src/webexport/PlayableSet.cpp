@@ -232,19 +232,7 @@ WebPage playableSolutionPage(const Globals& g) {
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
     addSolutionTitleBand(page, g);
-    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            const QString& l = g.letter(x, y);
-            if (l.isEmpty())
-                page.line(QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>"));
-            else
-                page.line({QStringLiteral("<TD BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>"), htmlText(l),
-                           QStringLiteral("</CENTER></FONT></TD>")});
-        }
-        page.line(QStringLiteral("</TR>"));
-    }
-    page.line(QStringLiteral("</TABLE>"));
+    addSolutionGrid(page, g, QStringLiteral("FFFFFF"));
     page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TR VALIGN=TOP>"))
         .line(QStringLiteral("<P>"))

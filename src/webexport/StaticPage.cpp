@@ -12,8 +12,6 @@ namespace qv {
 
 namespace {
 
-QString hash(const QString& hex) { return QStringLiteral("#") + hex; }
-
 FileFilter htmlFilter() { return FileFilter{QStringLiteral("HTML"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
 
 QString puzzleCell(const Globals& g, int x, int y) {
@@ -60,14 +58,6 @@ QString solutionCell(const Globals& g, int x, int y) {
     default:
         return QString();
     }
-}
-
-// A row of the clue or answer lists: the number cell, then the text cell.
-QString listRow(const Globals& g, int number, const QString& text) {
-    const QString colour = hash(g.HTMLTextHexColor);
-    return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
-           QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
-           QLatin1Char(' ') + text + QStringLiteral("</TD>");
 }
 
 QString listHeading(const Globals& g, const QString& heading) {
@@ -136,25 +126,14 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
             .line(listHeading(g, heading));
         for (int k = 1; k <= count; ++k) {
             page.line(QStringLiteral("<TR VALIGN=TOP>"))
-                .line(listRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k)))))
+                .line(webListRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k)))))
                 .line(QStringLiteral("</TR>"));
         }
         page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;</P>"));
     };
     clueList(g.acrosstitle, g.ac, g.aq, g.acl);
     clueList(g.downtitle, g.dc, g.dq, g.dcl);
-    page.line(QStringLiteral("<P>"))
-        .line({QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#"), g.HTMLTitleHexColor,
-               QStringLiteral(" CELLPADDING=5 CELLSPACING=0>")})
-        .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A HREF="), homePageAddress(),
-               QStringLiteral(" onmouseover="), QStringLiteral("return setMsg('Go to the Quorvane Home page...')"),
-               QStringLiteral(" onmouseout="), QStringLiteral("return setMsg('')"),
-               QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"), QStringLiteral("</B></FONT></TD>")})
-        .line(QStringLiteral("</TR>"))
-        .line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("</BODY>"))
-        .line(QStringLiteral("</HTML>"));
+    addHomeLinkBand(page, g.HTMLTitleHexColor);
     return page;
 }
 
@@ -167,35 +146,8 @@ WebPage staticSolutionPage(const Globals& g) {
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
     addSolutionTitleBand(page, g);
-    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            const QString cell = solutionCell(g, x, y);
-            if (!cell.isNull())
-                page.line(cell);
-        }
-        page.line(QStringLiteral("</TR>"));
-    }
-    page.line(QStringLiteral("</TABLE>"));
-    page.line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"));
-    page.line(QStringLiteral("<TABLE WIDTH=\"700\">")).line(QStringLiteral("<TR VALIGN=TOP>")).line(listHeading(g, g.acrosstitle));
-    for (int k = 1; k <= g.ac; ++k) {
-        page.line(QStringLiteral("<TR VALIGN=TOP>"))
-            .line(listRow(g, g.aq(k), htmlText(g.list(g.acl(k)))))
-            .line(QStringLiteral("</TR>"));
-    }
-    page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;</P>"));
-    page.line(QStringLiteral("<TABLE WIDTH=\"700\">"))
-        .line(QStringLiteral("<TR>"))
-        .line(QStringLiteral("<TD WIDTH=50>"))
-        .line(QStringLiteral("<TR VALIGN=TOP>"))
-        .line(listHeading(g, g.downtitle));
-    for (int k = 1; k <= g.dc; ++k) {
-        page.line(QStringLiteral("<TR VALIGN=TOP>"))
-            .line(listRow(g, g.dq(k), htmlText(g.list(g.dcl(k)))))
-            .line(QStringLiteral("</TR>"));
-    }
-    page.line(QStringLiteral("</TABLE>"));
+    addSolutionGrid(page, g, [&](int x, int y) { return solutionCell(g, x, y); });
+    addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle), listHeading(g, g.downtitle));
     addSolutionLinkBand(page);
     return page;
 }

@@ -121,9 +121,9 @@ void addSolutionTitleBand(WebPage& page, const Globals& g) {
         .line(QStringLiteral("<P>"));
 }
 
-void addSolutionLinkBand(WebPage& page) {
+void addHomeLinkBand(WebPage& page, const QString& bandColour) {
     page.line(QStringLiteral("<P>"))
-        .line(QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#99CCFF CELLPADDING=5 CELLSPACING=0>"))
+        .line({QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#"), bandColour, QStringLiteral(" CELLPADDING=5 CELLSPACING=0>")})
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
         .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A HREF="), homePageAddress(),
                QStringLiteral(" onmouseover="), QStringLiteral("return setMsg('Go to the Quorvane Home page...')"),
@@ -133,6 +133,61 @@ void addSolutionLinkBand(WebPage& page) {
         .line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("</BODY>"))
         .line(QStringLiteral("</HTML>"));
+}
+
+void addSolutionLinkBand(WebPage& page) { addHomeLinkBand(page, QStringLiteral("99CCFF")); }
+
+void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QString(int x, int y)>& cell) {
+    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            const QString c = cell(x, y);
+            if (!c.isNull())
+                page.line(c);
+        }
+        page.line(QStringLiteral("</TR>"));
+    }
+    page.line(QStringLiteral("</TABLE>"));
+}
+
+void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill) {
+    addSolutionGrid(page, g, [&](int x, int y) -> QString {
+        const QString& l = g.letter(x, y);
+        if (l.isEmpty())
+            return QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>");
+        return QStringLiteral("<TD BGCOLOR=#") + letterFill + QStringLiteral(" WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>") +
+               htmlText(l) + QStringLiteral("</CENTER></FONT></TD>");
+    });
+}
+
+QString webListRow(const Globals& g, int number, const QString& text) {
+    const QString colour = QLatin1Char('#') + g.HTMLTextHexColor;
+    return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
+           QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
+           QLatin1Char(' ') + text + QStringLiteral("</TD>");
+}
+
+void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acrossHeading, const QString& downHeading) {
+    auto answers = [&](int count, const WordTable<int>& numbers, const WordTable<int>& words) {
+        for (int k = 1; k <= count; ++k) {
+            page.line(QStringLiteral("<TR VALIGN=TOP>"))
+                .line(webListRow(g, numbers(k), htmlText(g.list(words(k)))))
+                .line(QStringLiteral("</TR>"));
+        }
+        page.line(QStringLiteral("</TABLE>"));
+    };
+    page.line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"))
+        .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
+        .line(QStringLiteral("<TR VALIGN=TOP>"))
+        .line(acrossHeading);
+    answers(g.ac, g.aq, g.acl);
+    page.line(QStringLiteral("<P>&nbsp;</P>"))
+        .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
+        .line(QStringLiteral("<TR>"))
+        .line(QStringLiteral("<TD WIDTH=50>"))
+        .line(QStringLiteral("<TR VALIGN=TOP>"))
+        .line(downHeading);
+    answers(g.dc, g.dq, g.dcl);
 }
 
 } // namespace qv

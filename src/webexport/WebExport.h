@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -66,9 +67,25 @@ WordTable<QString> webClueTexts(Globals& g);
 // The same text with the answer length appended when the style and switch ask for it.
 QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word);
 
-// The filled grid's title band and the home page band of the two solution pages, which
-// they share line for line.
+// The filled grid's title band of the static and playable solution pages, which they share
+// line for line.
 void addSolutionTitleBand(WebPage& page, const Globals& g);
+// The last band of a page: a link to the home page on a band of `bandColour` (hex digits),
+// then the end of the page.
+void addHomeLinkBand(WebPage& page, const QString& bandColour);
+// The home page band of the solution pages.
 void addSolutionLinkBand(WebPage& page);
+
+// The solution grid table, row by row; `cell` gives each square's cell, and a null one
+// leaves the square out.
+void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QString(int x, int y)>& cell);
+// The same with plain cells: dark grey on a blank square, the letter on `letterFill`.
+void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill);
+
+// A row of the clue or answer lists: the number cell, then `text` (markup as it stands)
+// in the text colour.
+QString webListRow(const Globals& g, int number, const QString& text);
+// The Across and Down answer lists of a solution page under the two heading lines given.
+void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acrossHeading, const QString& downHeading);
 
 } // namespace qv

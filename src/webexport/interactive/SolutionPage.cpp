@@ -8,18 +8,6 @@
 
 namespace qv {
 
-namespace {
-
-void addAnswer(WebPage& page, const QString& colour, int number, const QString& answer) {
-    page.line(QStringLiteral("<TR VALIGN=TOP>"))
-        .line({QStringLiteral("<TD WIDTH=50><FONT COLOR=#"), colour, QStringLiteral(">"), QString::number(number),
-               QStringLiteral(". "), QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=#"), colour, QStringLiteral(">"),
-               QStringLiteral(" "), htmlText(answer), QStringLiteral("</TD>")})
-        .line(QStringLiteral("</TR>"));
-}
-
-} // namespace
-
 WebPage webSolutionPage(const Globals& g) {
     const QString heading = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
     const QString& colour = g.HTMLTextHexColor;
@@ -36,38 +24,12 @@ WebPage webSolutionPage(const Globals& g) {
                QStringLiteral(" Solution</B></FONT><BR>"), QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("<P>"))
-        .line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>"))
-        .line(QStringLiteral("<TR ALIGN=CENTER>"));
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            const QString& l = g.letter(x, y);
-            if (l.isEmpty())
-                page.line(QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>"));
-            else
-                page.line({QStringLiteral("<TD BGCOLOR=#ccccff WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>"), htmlText(l),
-                           QStringLiteral("</CENTER></FONT></TD>")});
-        }
-        page.line(QStringLiteral("</TR>"));
-    }
-    page.line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"))
-        .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
-        .line(QStringLiteral("<TR VALIGN=TOP>"))
-        .line({QStringLiteral("<P><FONT COLOR=#"), colour, QStringLiteral(" SIZE=4><B>Across Answers:</B><BR></P>")});
-    for (int k = 1; k <= g.ac; ++k)
-        addAnswer(page, colour, g.aq(k), g.list(g.acl(k)));
-    page.line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("<P>&nbsp;</P>"))
-        .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
-        .line(QStringLiteral("<TR>"))
-        .line(QStringLiteral("<TD WIDTH=50>"))
-        .line(QStringLiteral("<TR VALIGN=TOP>"))
-        .line({QStringLiteral("<P><FONT COLOR=#"), colour, QStringLiteral(" SIZE=4><B>Down Answers:</B><BR></P>")});
-    for (int k = 1; k <= g.dc; ++k)
-        addAnswer(page, colour, g.dq(k), g.list(g.dcl(k)));
+        .line(QStringLiteral("<P>"));
+    addSolutionGrid(page, g, QStringLiteral("ccccff"));
     page.line(QStringLiteral("</TABLE>"));
+    addSolutionAnswerLists(page, g,
+                           QStringLiteral("<P><FONT COLOR=#") + colour + QStringLiteral(" SIZE=4><B>Across Answers:</B><BR></P>"),
+                           QStringLiteral("<P><FONT COLOR=#") + colour + QStringLiteral(" SIZE=4><B>Down Answers:</B><BR></P>"));
     addSolutionLinkBand(page);
     return page;
 }

@@ -16,10 +16,6 @@ namespace {
 
 QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
-FileFilter setFilter() {
-    return FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
-}
-
 const QString kFace = QStringLiteral("Geneva,Arial");
 
 // An Across or Down entry of the clue lists: the number line, then the clue line.
@@ -135,7 +131,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     }
 
     // Heading rows and buttons.
-    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    const QString title = shownPuzzleTitle(g);
     const QString feedbackAddress = fileNameInAddress(baseName + QStringLiteral("w.htm"));
     page.line(QStringLiteral("</SCRIPT><META NAME= \"Author\" CONTENT= \"\"></HEAD>"))
         .line({QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT="),
@@ -269,7 +265,7 @@ void ExportHTMLPlayable() {
     FileDialogRequest request;
     request.title = QStringLiteral("Export Playable Web Page");
     request.prompt = QStringLiteral("Choose a location to save your Playable Web Page");
-    request.filter = setFilter();
+    request.filter = webPageFilter();
     request.start = documentsFolder();
     const QString chosen = fileDialogs().chooseSaveFile(request);
     if (chosen.isEmpty())
@@ -292,7 +288,7 @@ void ExportHTMLPlayable() {
 
     FileDialogRequest second;
     second.start = chosen;
-    second.filter = setFilter();
+    second.filter = webPageFilter();
     second.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
     second.suggestedName = base + QStringLiteral("Sol.htm");
     second.title = App::kFileExporthtml();

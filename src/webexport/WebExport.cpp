@@ -89,6 +89,10 @@ void startWebExport(int htmltype) {
 
 QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/"); }
 
+QString shownPuzzleTitle(const Globals& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
+
+FileFilter webPageFilter() { return FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
+
 WordTable<QString> webClueTexts(Globals& g) {
     WordTable<QString> texts;
     const int count = std::clamp(g.totalwords, 0, WordTable<QString>::upper());

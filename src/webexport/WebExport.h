@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "platform/FileDialogs.h"
 #include "webexport/PageWriter.h"
 
 #include <QString>
@@ -60,6 +61,12 @@ void startWebExport(int htmltype);
 
 // The product's home page, which the last band of the pages links to.
 QString homePageAddress();
+
+// The title the playable pages show: the puzzle's saved title when it has one, else the
+// current one.
+QString shownPuzzleTitle(const Globals& g);
+// The save dialogs' filter of the playable pages and their solution page.
+FileFilter webPageFilter();
 
 // The text shown for each placed word (entries 1..totalwords): its clue for clue style 1;
 // for 2 and 3 the scrambled or mystery form, built afresh here; empty for any other style.

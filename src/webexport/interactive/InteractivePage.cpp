@@ -161,7 +161,7 @@ QStringList interactiveGrid(const Globals& g) {
 }
 
 WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, const QString& pictureName) {
-    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    const QString title = shownPuzzleTitle(g);
     WebPage page;
     page.line(QStringLiteral("<?xml version=\"1.0\"?>"))
         .line(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"xhtml11.dtd\">"))
@@ -200,7 +200,7 @@ WebPageOutcome ExportHTMLP4() {
         return WebPageOutcome::NotWritten;
     FileDialogRequest request;
     request.start = g.currentdir;
-    request.filter = FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+    request.filter = webPageFilter();
     request.prompt = QStringLiteral("Choose a location to save your Web Page");
     request.suggestedName = QStringLiteral("WebPage.html");
     request.title = QStringLiteral("Export As Web Page");

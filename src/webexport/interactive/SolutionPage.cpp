@@ -9,7 +9,7 @@
 namespace qv {
 
 WebPage webSolutionPage(const Globals& g) {
-    const QString heading = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    const QString heading = shownPuzzleTitle(g);
     const QString& colour = g.HTMLTextHexColor;
     WebPage page;
     page.line(QStringLiteral("<HTML>"))
@@ -38,7 +38,7 @@ WebPageOutcome ExportHTMLP2Solution() {
     Globals& g = globals();
     FileDialogRequest request;
     request.start = g.currentdir;
-    request.filter = FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+    request.filter = webPageFilter();
     request.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
     request.suggestedName = QStringLiteral("PlayableWebSol.html");
     request.title = QStringLiteral("List Web Page");

@@ -113,7 +113,7 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
 FileDialogRequest pageDialog(const Globals& g) {
     FileDialogRequest request;
     request.start = g.currentdir;
-    request.filter = FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}};
+    request.filter = webPageFilter();
     request.prompt = QStringLiteral("Choose a location to save your Web Page");
     request.suggestedName = QStringLiteral("PlayableWebPage.html");
     request.title = QStringLiteral("Export As Playable Web Page");
@@ -157,7 +157,7 @@ QStringList twoFrameDataBlock(const Globals& g, const WordTable<QString>& clueTe
 
 WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoFrameVariant variant) {
     const bool t = isTemplate(variant);
-    const QString title = t ? QStringLiteral("My Title") : g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    const QString title = t ? QStringLiteral("My Title") : shownPuzzleTitle(g);
     WebPage page;
     page.line(t ? QStringLiteral("</TITLE><META NAME= \"Quorvane\">") : QStringLiteral("</TITLE><META NAME= \"Quorvane V6\">"))
         .line(QStringLiteral("<html>"))

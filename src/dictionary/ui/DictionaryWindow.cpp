@@ -7,6 +7,7 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
+#include "wordlists/WordLists.h"
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@
 namespace qv {
 
 namespace {
+
+// The open window of each flavour.
+DictionaryWindow* openWindows[2] = {nullptr, nullptr};
 
 constexpr int kWidth = 601;
 constexpr int kHeight = 374;
@@ -76,6 +80,7 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host)
     : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
+    openWindows[static_cast<int>(flavour)] = this;
     const bool search = flavour == Flavour::Search;
     setWindowTitle(App::kDictionarySearchTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -174,7 +179,32 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
     setTabOrder(WCRadioBtn, LanguagePopup);
 }
 
-DictionaryWindow::~DictionaryWindow() = default;
+DictionaryWindow::~DictionaryWindow() {
+    DictionaryWindow*& open = openWindows[static_cast<int>(flavour_)];
+    if (open == this)
+        open = nullptr;
+}
+
+DictionaryWindow* DictionaryWindow::openWindow(Flavour flavour) { return openWindows[static_cast<int>(flavour)]; }
+
+FileFilter DictionaryWindow::textFiles() {
+    return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+}
+
+void DictionaryWindow::SaveDictList() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.title = App::kSaveMsg();
+    request.prompt = App::kFileSaveMsg();
+    request.start = g.currentdir;
+    request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
+    request.filter = textFiles();
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    g.currentdir = path;
+    wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
+}
 
 void DictionaryWindow::openModally() {
     LanguagePopup_Open();

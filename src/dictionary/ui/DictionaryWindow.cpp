@@ -1,8 +1,8 @@
 #include "dictionary/ui/DictionaryWindow.h"
+#include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/Pictures.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/DictionarySearch.h"
@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,26 +32,12 @@ DictionaryWindow* openWindows[2] = {nullptr, nullptr};
 constexpr int kWidth = 601;
 constexpr int kHeight = 374;
 
-// The window was designed at 72 dots per inch: its point sizes are pixel sizes here.
-QFont designFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
-    QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
+using dictui::designFont;
+using dictui::label;
 
 QFont systemFont() { return designFont(QString(), 12); }
 QFont arial(int pixels, bool bold = false, bool underline = false) {
     return designFont(QStringLiteral("Arial"), pixels, bold, underline);
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(font);
-    return l;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r,
@@ -129,13 +114,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
         SaveList = button(this, QStringLiteral("SaveList"), App::kSaveList(), {250, 332, 90, 22}, App::kSaveListTip());
         SaveList->setEnabled(false);
     }
-    ImageWell1 = new QLabel(this);
-    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
-    ImageWell1->setGeometry(20, 13, 75, 75);
-    ImageWell1->setAlignment(Qt::AlignCenter);
-    const QImage picture = namedPicture(QStringLiteral("auto60"));
-    if (!picture.isNull())
-        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    ImageWell1 = dictui::pictureWell(this, {20, 13, 75, 75});
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -1,4 +1,5 @@
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -42,7 +43,7 @@ void DictWnd::OpenButton_Action() {
     FileDialogRequest request;
     request.title = App::kDictionaryPrompt1();
     request.prompt = App::kDictionaryPrompt();
-    request.filter = textFiles();
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseOpenFile(request);
     if (!path.isEmpty()) {
         setWindowTitle(QDir::toNativeSeparators(path));

@@ -35,4 +35,6 @@ QLabel* pictureWell(QWidget* parent, const QRect& r) {
     return well;
 }
 
+FileFilter textFiles() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
+
 } // namespace qv::dictui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileDialogs.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -18,5 +20,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 
 // The "ImageWell1" picture the dictionary windows show in their top left corner.
 QLabel* pictureWell(QWidget* parent, const QRect& r);
+
+// The plain text files the dictionary windows read and write word lists as.
+FileFilter textFiles();
 
 } // namespace qv::dictui

@@ -7,8 +7,9 @@
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
-#include "wordlists/WordLists.h"
+#include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "wordlists/WordLists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -166,10 +167,6 @@ DictionaryWindow::~DictionaryWindow() {
 
 DictionaryWindow* DictionaryWindow::openWindow(Flavour flavour) { return openWindows[static_cast<int>(flavour)]; }
 
-FileFilter DictionaryWindow::textFiles() {
-    return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
-}
-
 void DictionaryWindow::SaveDictList() {
     Globals& g = globals();
     FileDialogRequest request;
@@ -177,7 +174,7 @@ void DictionaryWindow::SaveDictList() {
     request.prompt = App::kFileSaveMsg();
     request.start = g.currentdir;
     request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
-    request.filter = textFiles();
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/FileDialogs.h"
-
 #include <QDialog>
 #include <QStringList>
 
@@ -74,8 +72,6 @@ protected:
     void openModally();
     // The open window of a flavour, or none; each flavour opens one at a time.
     static DictionaryWindow* openWindow(Flavour flavour);
-    // The word list files the windows read and write.
-    static FileFilter textFiles();
 
     DictionaryHost& host_;
     QWidget* mainWindow_;

@@ -314,7 +314,7 @@ void ImportPreviewWnd::OpenButton_Action() {
     request.title = App::kDictionaryPrompt1();
     request.prompt = App::kDictionaryPrompt();
     request.start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -339,7 +339,7 @@ void ImportPreviewWnd::SaveDict() {
     request.title = QStringLiteral("Save As Dictionary File");
     request.prompt = QStringLiteral("Select a location to Save Dictionary.");
     request.start = documentsFolder();
-    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;

@@ -77,7 +77,7 @@ QString languageMark() {
     return code == QStringLiteral("DEFAULT") ? QString() : QStringLiteral(" (") + code + u')';
 }
 
-// Rebuilds the crossword's working lists from the word list and shows the last word.
+// Rebuilds the crossword's working lists from the word list and picks its last word.
 void relistWords() {
     Globals& g = globals();
     g.regen = 1;

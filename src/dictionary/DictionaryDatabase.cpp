@@ -1,39 +1,19 @@
 #include "dictionary/DictionaryDatabase.h"
+#include "dictionary/SqliteSupport.h"
 
 #include "text/Catalogue.h"
 #include "model/Globals.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-
-// SQLCipher declares sqlite3_key only for builds that ask for the codec.
-#ifndef SQLITE_HAS_CODEC
-#define SQLITE_HAS_CODEC 1
-#endif
-#include <sqlite3.h>
 
 #include <memory>
 
 namespace qv {
 
 namespace {
-
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStmt {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
-using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
-
-bool applyKey(sqlite3* db, const QString& key) {
-    const QByteArray k = key.toUtf8();
-    return sqlite3_key(db, k.constData(), static_cast<int>(k.size())) == SQLITE_OK;
-}
 
 QString columnText(sqlite3_stmt* s, int column) {
     if (column < 0)
@@ -57,16 +37,15 @@ QString dictionaryKeyText() {
 DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines) {
     if (!QFileInfo(path).isFile())
         return DictionaryReadResult::CannotConnect;
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::shared_ptr<sqlite3> db(raw, CloseDb());
-    if (rc != SQLITE_OK || !applyKey(db.get(), key))
+    sqlite::DbHandle opened;
+    const bool keyed = sqlite::openKeyedDatabase(path, SQLITE_OPEN_READONLY, key, opened);
+    std::shared_ptr<sqlite3> db(std::move(opened));
+    if (!keyed)
         return DictionaryReadResult::CannotConnect;
     // A wrong key or a damaged file shows only when the first page is read.
-    sqlite3_stmt* rawStmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT * FROM MyDict", -1, &rawStmt, nullptr) != SQLITE_OK)
+    sqlite::StmtHandle query = sqlite::prepare(db.get(), "SELECT * FROM MyDict");
+    if (!query)
         return DictionaryReadResult::CannotConnect;
-    StmtHandle query(rawStmt);
     int wordColumn = -1;
     int meaningColumn = -1;
     for (int c = 0; c < sqlite3_column_count(query.get()); ++c) {

@@ -77,6 +77,35 @@ QString languageMark() {
     return code == QStringLiteral("DEFAULT") ? QString() : QStringLiteral(" (") + code + u')';
 }
 
+// Rebuilds the crossword's working lists from the word list and picks its last word.
+void relistWords() {
+    Globals& g = globals();
+    g.regen = 1;
+    g.resetwords2();
+    g.oldpick = g.pick = g.totalwords;
+}
+
+// Redraws the main window with the new word list and marks the puzzle as unsaved work that
+// the old exports no longer match.
+void showChangedPuzzle(DictionaryHost& host) {
+    Globals& g = globals();
+    host.redrawMainWindow();
+    host.setNohtmlselected(true);
+    host.setNoexportselected(true);
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+}
+
+// Lays the standard crossword out again after its word list changed.
+void relayCrossword(DictionaryHost& host) {
+    Globals& g = globals();
+    relistWords();
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.observer().showStandardCursor();
+    showChangedPuzzle(host);
+}
+
 enum class ClueRule { Chosen, Always, Empty, Untouched };
 
 ClueRule secondSetRule(int kind) {
@@ -120,17 +149,7 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryH
         sortLongestFirst(g.wcnt, {&g.clues});
     else if (g.wordplacement == 2)
         shuffleWordList();
-    g.regen = 1;
-    g.resetwords2();
-    g.oldpick = g.pick = g.totalwords;
-    g.observer().showCurrentClue(g.clist(g.totalwords));
-    g.observer().showStandardCursor();
-    host.redrawMainWindow();
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    relayCrossword(host);
 }
 
 void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
@@ -151,16 +170,9 @@ void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndC
     g.wcnt = n;
     closeWindow();
     sortLongestFirst(g.wcnt, {&g.clues, &g.clist});
-    g.regen = 1;
-    g.resetwords2();
-    g.oldpick = g.pick = g.totalwords;
+    relistWords();
     pointer.restore();
-    host.redrawMainWindow();
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    showChangedPuzzle(host);
     host.Instruct();
     host.showPrintOptions(kind);
 }
@@ -301,17 +313,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& 
     g.wordplacement = 0;
     g.startpos = 1;
     sortLongestFirst(g.wcnt, {&g.clues});
-    g.regen = 1;
-    g.resetwords2();
-    g.oldpick = g.pick = g.totalwords;
-    g.observer().showCurrentClue(g.clist(g.totalwords));
-    g.observer().showStandardCursor();
-    host.redrawMainWindow();
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
+    relayCrossword(host);
     closeWindow();
 }
 

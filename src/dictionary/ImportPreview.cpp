@@ -1,13 +1,8 @@
 #include "dictionary/ImportPreview.h"
+#include "dictionary/SqliteSupport.h"
 
 #include <QFile>
 #include <QSaveFile>
-
-// SQLCipher declares sqlite3_key only for builds that ask for the codec.
-#ifndef SQLITE_HAS_CODEC
-#define SQLITE_HAS_CODEC 1
-#endif
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,23 +14,10 @@ namespace {
 
 constexpr int kLongWord = 20;
 
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStmt {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
-
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-QString sqliteMessage(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-}
-
-bool bindText(sqlite3_stmt* s, int index, const QByteArray& text) {
-    return sqlite3_bind_text(s, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-}
+using sqlite::bindText;
+using sqlite::exec;
+using sqlite::sqliteMessage;
+using sqlite::StmtHandle;
 
 // The text before the first colon and the text between the first and the second.
 void splitEntry(const QString& line, QString& word, QString& meaning, bool& hasColon) {
@@ -180,17 +162,14 @@ std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow
     };
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::shared_ptr<sqlite3> db(raw, CloseDb());
+    std::shared_ptr<sqlite3> db(raw, sqlite::CloseDb());
     if (rc != SQLITE_OK)
         return fail(raw);
-    if (!exec(db.get(), "CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)") ||
-        !exec(db.get(), "BEGIN"))
+    if (!exec(db.get(), sqlite::kCreateDictionaryTable) || !exec(db.get(), "BEGIN"))
         return fail(db.get());
-    sqlite3_stmt* rawStmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", -1, &rawStmt, nullptr) !=
-        SQLITE_OK)
+    StmtHandle insert = sqlite::prepare(db.get(), sqlite::kInsertDictionaryRow);
+    if (!insert)
         return fail(db.get());
-    StmtHandle insert(rawStmt);
     for (const DictionaryRow& row : rows) {
         if (!bindText(insert.get(), 1, row.word.toUtf8()) || !bindText(insert.get(), 2, row.meaning.toUtf8()) ||
             sqlite3_step(insert.get()) != SQLITE_DONE || sqlite3_reset(insert.get()) != SQLITE_OK)
@@ -218,10 +197,9 @@ bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& k
     };
     // SQLCipher copies a plain database into an encrypted one only through an attached
     // database and sqlcipher_export; the backup API refuses to change the encryption.
-    sqlite3_stmt* rawAttach = nullptr;
-    if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS dest KEY ?2", -1, &rawAttach, nullptr) != SQLITE_OK)
+    StmtHandle attach = sqlite::prepare(db, "ATTACH DATABASE ?1 AS dest KEY ?2");
+    if (!attach)
         return fail(sqliteMessage(db));
-    StmtHandle attach(rawAttach);
     if (!bindText(attach.get(), 1, QFile::encodeName(partial)) || !bindText(attach.get(), 2, key.toUtf8()) ||
         sqlite3_step(attach.get()) != SQLITE_DONE)
         return fail(sqliteMessage(db));

@@ -14,8 +14,6 @@ public:
     static DictExtraWordsWnd* existing();
 
     void UseButton_Action() override;
-    // Writes the found list to a file the user names; no control offers it.
-    void SaveDictList();
 
 private:
     DictExtraWordsWnd(QWidget* mainWindow, DictionaryHost& host);

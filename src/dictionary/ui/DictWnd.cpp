@@ -1,4 +1,5 @@
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -6,7 +7,6 @@
 #include "dictionary/FoundWords.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
-#include "wordlists/WordLists.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -15,26 +15,14 @@
 
 namespace qv {
 
-namespace {
-
-DictWnd* instance = nullptr;
-
-FileFilter textFiles() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
-
-} // namespace
-
 DictWnd::DictWnd(QWidget* mainWindow, DictionaryHost& host) : DictionaryWindow(Flavour::Search, mainWindow, host) {
-    instance = this;
     connect(OpenButton, &QPushButton::clicked, this, &DictWnd::OpenButton_Action);
     connect(SaveList, &QPushButton::clicked, this, &DictWnd::SaveList_Action);
 }
 
-DictWnd::~DictWnd() {
-    if (instance == this)
-        instance = nullptr;
-}
+DictWnd::~DictWnd() = default;
 
-DictWnd* DictWnd::existing() { return instance; }
+DictWnd* DictWnd::existing() { return static_cast<DictWnd*>(openWindow(Flavour::Search)); }
 
 void DictWnd::showModal(QWidget* mainWindow, DictionaryHost& host) {
     DictWnd* w = new DictWnd(mainWindow, host);
@@ -55,7 +43,7 @@ void DictWnd::OpenButton_Action() {
     FileDialogRequest request;
     request.title = App::kDictionaryPrompt1();
     request.prompt = App::kDictionaryPrompt();
-    request.filter = textFiles();
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseOpenFile(request);
     if (!path.isEmpty()) {
         setWindowTitle(QDir::toNativeSeparators(path));
@@ -67,21 +55,6 @@ void DictWnd::OpenButton_Action() {
 void DictWnd::SaveList_Action() {
     if (globals().MaxWords > 0)
         SaveDictList();
-}
-
-void DictWnd::SaveDictList() {
-    Globals& g = globals();
-    FileDialogRequest request;
-    request.title = App::kSaveMsg();
-    request.prompt = App::kFileSaveMsg();
-    request.start = g.currentdir;
-    request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
-    request.filter = textFiles();
-    const QString path = fileDialogs().chooseSaveFile(request);
-    if (path.isEmpty())
-        return;
-    g.currentdir = path;
-    wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
 }
 
 } // namespace qv

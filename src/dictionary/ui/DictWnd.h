@@ -17,7 +17,6 @@ public:
     void UseButton_Action() override;
     void OpenButton_Action();
     void SaveList_Action();
-    void SaveDictList();
 
 private:
     DictWnd(QWidget* mainWindow, DictionaryHost& host);

@@ -31,20 +31,22 @@ void WindowDictionaryHost::showPrintOptions(int worksheet) {
     openKindOptions(worksheet, dynamic_cast<QWidget*>(&window_));
 }
 
-void showDictionarySearch(QWidget* mainWindow) {
+namespace {
+
+// Opens a dictionary window modally over the main window, speaking to it through a host.
+template <class DictionaryWindowKind>
+void showOverMainWindow(QWidget* mainWindow) {
     auto* window = dynamic_cast<Window*>(mainWindow);
     if (!window)
         return;
     WindowDictionaryHost host(*window);
-    DictWnd::showModal(mainWindow, host);
+    DictionaryWindowKind::showModal(mainWindow, host);
 }
 
-void showExtraWords(QWidget* mainWindow) {
-    auto* window = dynamic_cast<Window*>(mainWindow);
-    if (!window)
-        return;
-    WindowDictionaryHost host(*window);
-    DictExtraWordsWnd::showModal(mainWindow, host);
-}
+} // namespace
+
+void showDictionarySearch(QWidget* mainWindow) { showOverMainWindow<DictWnd>(mainWindow); }
+
+void showExtraWords(QWidget* mainWindow) { showOverMainWindow<DictExtraWordsWnd>(mainWindow); }
 
 } // namespace qv

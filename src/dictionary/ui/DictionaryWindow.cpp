@@ -1,13 +1,15 @@
 #include "dictionary/ui/DictionaryWindow.h"
+#include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/Pictures.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
+#include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "wordlists/WordLists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,29 +27,18 @@ namespace qv {
 
 namespace {
 
+// The open window of each flavour.
+DictionaryWindow* openWindows[2] = {nullptr, nullptr};
+
 constexpr int kWidth = 601;
 constexpr int kHeight = 374;
 
-// The window was designed at 72 dots per inch: its point sizes are pixel sizes here.
-QFont designFont(const QString& family, int pixels, bool bold = false, bool underline = false) {
-    QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
+using dictui::designFont;
+using dictui::label;
 
 QFont systemFont() { return designFont(QString(), 12); }
 QFont arial(int pixels, bool bold = false, bool underline = false) {
     return designFont(QStringLiteral("Arial"), pixels, bold, underline);
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(font);
-    return l;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r,
@@ -76,6 +66,7 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host)
     : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
+    openWindows[static_cast<int>(flavour)] = this;
     const bool search = flavour == Flavour::Search;
     setWindowTitle(App::kDictionarySearchTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -124,13 +115,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
         SaveList = button(this, QStringLiteral("SaveList"), App::kSaveList(), {250, 332, 90, 22}, App::kSaveListTip());
         SaveList->setEnabled(false);
     }
-    ImageWell1 = new QLabel(this);
-    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
-    ImageWell1->setGeometry(20, 13, 75, 75);
-    ImageWell1->setAlignment(Qt::AlignCenter);
-    const QImage picture = namedPicture(QStringLiteral("auto60"));
-    if (!picture.isNull())
-        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    ImageWell1 = dictui::pictureWell(this, {20, 13, 75, 75});
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -174,7 +159,28 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
     setTabOrder(WCRadioBtn, LanguagePopup);
 }
 
-DictionaryWindow::~DictionaryWindow() = default;
+DictionaryWindow::~DictionaryWindow() {
+    DictionaryWindow*& open = openWindows[static_cast<int>(flavour_)];
+    if (open == this)
+        open = nullptr;
+}
+
+DictionaryWindow* DictionaryWindow::openWindow(Flavour flavour) { return openWindows[static_cast<int>(flavour)]; }
+
+void DictionaryWindow::SaveDictList() {
+    Globals& g = globals();
+    FileDialogRequest request;
+    request.title = App::kSaveMsg();
+    request.prompt = App::kFileSaveMsg();
+    request.start = g.currentdir;
+    request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
+    request.filter = dictui::textFiles();
+    const QString path = fileDialogs().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    g.currentdir = path;
+    wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
+}
 
 void DictionaryWindow::openModally() {
     LanguagePopup_Open();

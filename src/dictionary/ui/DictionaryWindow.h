@@ -56,6 +56,8 @@ public:
     void LanguagePopup_Change();
     void LanguagePopup_Open();
     void Event_Open();
+    // Writes the found list to a file the user names.
+    void SaveDictList();
 
     // Builds the window's instance over `mainWindow` and runs its open handlers; the caller
     // then shows it modally.
@@ -68,6 +70,8 @@ protected:
 
     // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
     void openModally();
+    // The open window of a flavour, or none; each flavour opens one at a time.
+    static DictionaryWindow* openWindow(Flavour flavour);
 
     DictionaryHost& host_;
     QWidget* mainWindow_;

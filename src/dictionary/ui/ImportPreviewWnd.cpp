@@ -1,8 +1,8 @@
 #include "dictionary/ui/ImportPreviewWnd.h"
+#include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/Pictures.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "model/Globals.h"
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStandardPaths>
@@ -35,23 +34,11 @@ enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
 ImportPreviewWnd* instance = nullptr;
 
-// The window was designed at 72 dots per inch: its point sizes are pixel sizes here.
-QFont designFont(const QString& family, int pixels, bool bold = false) {
-    QFont f = family.isEmpty() ? QApplication::font() : QFont(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+using dictui::designFont;
+using dictui::label;
+
 QFont arial(bool bold = false) { return designFont(QStringLiteral("Arial"), 12, bold); }
 QFont systemFont(bool bold = false) { return designFont(QString(), 12, bold); }
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(font);
-    return l;
-}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r, const QFont& font) {
     auto* b = new QPushButton(text, parent);
@@ -119,13 +106,7 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
     WcountST->setAlignment(Qt::AlignCenter);
     anchor(WcountST, Left | Right | Bottom);
 
-    ImageWell1 = new QLabel(this);
-    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
-    ImageWell1->setGeometry(20, 20, 75, 75);
-    ImageWell1->setAlignment(Qt::AlignCenter);
-    const QImage picture = namedPicture(QStringLiteral("auto60"));
-    if (!picture.isNull())
-        ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    ImageWell1 = dictui::pictureWell(this, {20, 20, 75, 75});
     anchor(ImageWell1, Left | Top);
 
     RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
@@ -333,7 +314,7 @@ void ImportPreviewWnd::OpenButton_Action() {
     request.title = App::kDictionaryPrompt1();
     request.prompt = App::kDictionaryPrompt();
     request.start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -358,7 +339,7 @@ void ImportPreviewWnd::SaveDict() {
     request.title = QStringLiteral("Save As Dictionary File");
     request.prompt = QStringLiteral("Select a location to Save Dictionary.");
     request.start = documentsFolder();
-    request.filter = {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;

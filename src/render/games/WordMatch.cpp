@@ -74,6 +74,15 @@ struct RowFlow {
         freshSheet = false;
         return ok;
     }
+    // Steps to the next sheet, drawn with its border and footer, where the rows go on in
+    // `colour` from a fixed line, which it returns; the first row there is drawn whatever its height.
+    int nextSheet(Page& page, PrintSurface& g, const QColor& colour) {
+        g.nextSheet();
+        page.DrawHeaderAndFooter();
+        g.colour = colour;
+        freshSheet = true;
+        return 50;
+    }
 };
 
 } // namespace
@@ -109,11 +118,7 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
         const int pos = gl.t.at(static_cast<size_t>(k)) - 1;
         const QString& c = gl.TempFClues.at(pos);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            y = 50;
-            g.colour = rowColour();
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         const QString N = QStringLiteral("%1. ").arg(k + 1);
@@ -151,11 +156,7 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
         const QString& w = gl.TempFlist.at(i);
         const QString& c = gl.TempFClues.at(i);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            y = 50;
-            g.colour = black();
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, black());
             continue;
         }
         g.drawString(QStringLiteral("(%1) ").arg(gl.ran.at(static_cast<size_t>(i))), 50, y);
@@ -186,11 +187,7 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
         const int clueOf = gl.t.at(static_cast<size_t>(k));
         const QString& c = gl.fclues(clueOf);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            g.colour = rowColour();
-            y = 50;
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         setSize(g, gl.cluesize);

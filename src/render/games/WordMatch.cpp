@@ -65,6 +65,15 @@ void drawHeadingRow(PrintSurface& g, int y) {
     g.colour = rowColour();
 }
 
+// The answer sheets' column headings in black, the rows' text then at the clue size.
+void drawAnswerHeadings(Page& page, PrintSurface& g) {
+    g.colour = black();
+    setSize(g, 14, true);
+    g.drawString(kColumnA, 60, page.BodyTop() + 70);
+    g.drawString(kColumnB, 330, page.BodyTop() + 70);
+    setSize(g, globals().cluesize);
+}
+
 // A row that does not fit above the footer goes to the next sheet; one that does not fit
 // there either is drawn all the same, so the sheets always move on.
 struct RowFlow {
@@ -144,11 +153,7 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
                             listCount(), static_cast<int>(gl.ran.size())});
     for (int i = 0; i < n; ++i)
         gl.TempFlist[i] = inGameLetterCase(gl.TempFlist.at(i), gl.flettercase);
-    g.colour = black();
-    setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
-    setSize(g, gl.cluesize);
+    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
     int y = page.BodyTop() + 90;
     RowFlow flow;
@@ -256,11 +261,7 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
 void DrawDefinitionsSol(Page& page, PrintSurface& g) {
     Globals& gl = globals();
     gl.wordlisttype = 1;
-    g.colour = black();
-    setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
-    setSize(g, gl.cluesize);
+    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
     const int n = static_cast<int>(std::min(gl.TempFlist.size(), gl.TempFClues.size()));
     int y = page.BodyTop() + 90;

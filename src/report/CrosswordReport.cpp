@@ -148,43 +148,9 @@ void CrosswordReport::DrawTitle() {
     const Globals& gl = globals();
     PrintSurface& g = page.g();
     const bool colour = gl.solution == 0 && gl.printpuzzcolour;
-    g.colour = colour ? gl.HeaderColour : kBlack;
-    switch (gl.headingtype) {
-    case 0:
-        g.textStyle.bold = true;
-        g.textStyle.underline = true;
-        break;
-    case 1:
-        g.textStyle.bold = true;
-        break;
-    case 2:
-        g.textStyle.underline = true;
-        break;
-    case 3:
-        g.textStyle.bold = false;
-        g.textStyle.underline = false;
-        break;
-    default:
-        break;
-    }
-    page.setFontSize(gl.titlesize);
-    page.setFontName(gl.titlefont);
-    page.DrawCenter(gl.Puzzletitle);
-    page.setFontSize(12);
-    page.setFontBold(false);
-    g.textStyle.underline = false;
+    drawPuzzleTitle(page, g, gl, colour);
     page.NextLine(0.5);
-    g.colour = colour ? gl.InstructionColour : kBlack;
-    if (!gl.instructions.isEmpty()) {
-        page.NextLine(1);
-        page.setFontItalic(true);
-        page.setFontName(QStringLiteral("Arial"));
-        page.DrawCenterInstruct(gl.instructions);
-        page.setFontItalic(false);
-        page.NextLine(1);
-    } else {
-        page.NextLine(1.5);
-    }
+    drawPuzzleInstructions(page, g, gl, colour, 1);
 }
 
 void CrosswordReport::DrawBody() {

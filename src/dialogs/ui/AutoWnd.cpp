@@ -1,6 +1,7 @@
 #include "dialogs/ui/AutoWnd.h"
 
 #include "app/Pictures.h"
+#include "dialogs/ui/ModalSheet.h"
 #include "dictionary/ui/DictionaryHostForWindow.h"
 #include "mainwindow/SaveStep.h"
 #include "mainwindow/Window.h"
@@ -24,11 +25,7 @@ QPointer<AutoWnd> single;
 } // namespace
 
 AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
-    setWindowTitle(QStringLiteral("Auto-Create Crossword"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(515, 281);
+    makeModalSheet(*this, QStringLiteral("Auto-Create Crossword"), QSize(515, 281));
     CreateControls();
 }
 
@@ -44,9 +41,7 @@ void AutoWnd::showSheet(QWidget* mainWindow) {
     AutoWnd* w = single;
     if (!w)
         single = w = new AutoWnd(mainWindow, *host);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(*w);
 }
 
 AutoWnd* AutoWnd::existing() { return single; }

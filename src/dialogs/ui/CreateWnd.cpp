@@ -1,6 +1,7 @@
 #include "dialogs/ui/CreateWnd.h"
 
 #include "app/Pictures.h"
+#include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -67,11 +68,7 @@ bool readText(const QString& path, QString& text) {
 } // namespace
 
 CreateWnd::CreateWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
-    setWindowTitle(App::kCreateEditWordlistWnd());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(460, 435);
+    makeModalSheet(*this, App::kCreateEditWordlistWnd(), QSize(460, 435));
     atOpening_.take();
     CreateControls();
     Event_Open();
@@ -89,9 +86,7 @@ void CreateWnd::open(QWidget* mainWindow) {
     CreateWnd* w = single;
     if (!w)
         single = w = new CreateWnd(mainWindow, *host);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(*w);
     w->Display();
 }
 

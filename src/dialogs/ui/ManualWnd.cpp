@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/ManualPlacement.h"
+#include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "platform/ui/WindowText.h"
@@ -34,11 +35,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 } // namespace
 
 ManualWnd::ManualWnd(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(App::kManualTitle());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(517, 225);
+    makeModalSheet(*this, App::kManualTitle(), QSize(517, 225));
     CreateControls();
     Event_Open();
 }
@@ -53,9 +50,7 @@ bool ManualWnd::exists() { return !single.isNull(); }
 
 void ManualWnd::showSheet(QWidget* parent) {
     ManualWnd* w = instance(parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(*w);
     w->manualEF_->setFocus();
 }
 

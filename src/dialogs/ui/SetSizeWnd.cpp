@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/GridSize.h"
+#include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "platform/ui/WindowText.h"
@@ -25,12 +26,7 @@ QPointer<SetSizeWnd> single;
 } // namespace
 
 SetSizeWnd::SetSizeWnd(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(App::kSizeTitle());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(412, 160);
+    makeModalSheet(*this, App::kSizeTitle(), QSize(412, 160));
     CreateControls();
     EditField1_Open();
     Event_Open();
@@ -46,9 +42,7 @@ bool SetSizeWnd::exists() { return !single.isNull(); }
 
 void SetSizeWnd::showSheet(QWidget* parent) {
     SetSizeWnd* w = instance(parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringForward(*w);
     w->editField1_->setFocus();
 }
 

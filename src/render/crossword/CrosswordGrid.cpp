@@ -76,7 +76,7 @@ QImage greyCopy(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_Grayscale8);
 }
 
-void DrawCrossword(Page& page, DrawingSurface& g, int) {
+void beginCroppedGrid(DrawingSurface& g) {
     Globals& gl = globals();
     CalculateRows(g);
     gl.oldxzone = gl.xzone;
@@ -84,6 +84,11 @@ void DrawCrossword(Page& page, DrawingSurface& g, int) {
     gl.scalecrossx = 1.0;
     gl.scalecrossy = 1.0;
     gl.cluenum();
+}
+
+void DrawCrossword(Page& page, DrawingSurface& g, int) {
+    Globals& gl = globals();
+    beginCroppedGrid(g);
 
     const int columns = std::clamp(gl.xzone, 0, 25);
     const int rows = std::clamp(gl.yzone, 0, 20);

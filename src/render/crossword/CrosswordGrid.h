@@ -7,6 +7,10 @@ namespace qv {
 class DrawingSurface;
 class Page;
 
+// Readies a grid to be printed cropped of its empty edge rows and columns: finds them, keeps
+// the grid's size, sets the full scale and numbers the clues.
+void beginCroppedGrid(DrawingSurface& g);
+
 // The standard crossword's printed grid: the rows and columns in use, cropped of the empty
 // ones at the edges and centred across the print area, hanging 15 units above the page's
 // line cursor, in the grid style, hint letters, shape and background picture of the print

@@ -62,6 +62,33 @@ void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int b
     g.drawString(s, left + cut((width - g.stringWidth(s)) / 2), baseline);
 }
 
+// A section heading at the left margin, bold and underlined, the text then back to plain 12 points.
+void drawHeading(DrawingSurface& g, const QColor& colour, const QString& text, int y) {
+    g.colour = colour;
+    setText(g, 14, true, true);
+    g.drawString(text, 60, y);
+    setText(g, 12);
+}
+
+// The writing line under each letter of entry i's shown form, `size` units long from `left`;
+// the letters the secret clue takes get a box over their line.
+void drawLetterLines(DrawingSurface& g, const QColor& colour, Marks& marks, int i, int n, int left, int y, int size) {
+    g.colour = colour;
+    for (int j = 1; j <= globals().anagram(i).size(); ++j) {
+        const int t = left + (size + 3) * (j - 1);
+        g.drawLine(t, y, t + size, y);
+        if (marks.markAndCarries(i, j, n))
+            g.drawRect(t, y - (size + 3), size, size + 2);
+    }
+}
+
+// One empty box per letter of the secret word, for the solver to write it in.
+void drawSolutionBoxes(DrawingSurface& g, const QColor& colour, int n, int y) {
+    g.colour = colour;
+    for (int j = 1; j <= n; ++j)
+        g.drawRect(180 + 25 * (j - 1), y, 20, 20);
+}
+
 // The answer sheets of the three jumbles differ in a few places.
 struct AnswerSheet {
     int headingY;
@@ -76,10 +103,7 @@ struct AnswerSheet {
 void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     const Globals& gl = globals();
     const int n = entryCount();
-    g.colour = black();
-    setText(g, 14, true, true);
-    g.drawString(kJumbleWords, 60, a.headingY);
-    setText(g, 12);
+    drawHeading(g, black(), kJumbleWords, a.headingY);
     int y = a.firstRowY;
     int r = 0;
     Marks marks;
@@ -146,10 +170,7 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
 
-    g.colour = c.heading;
-    setText(g, 14, true, true);
-    g.drawString(kJumbleWords, 60, line + 10);
-    setText(g, 12);
+    drawHeading(g, c.heading, kJumbleWords, line + 10);
 
     int y = line + 32;
     int counter = 0;
@@ -161,23 +182,14 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
         ++counter;
         g.drawString(QStringLiteral("%1.").arg(counter), 50, y);
         g.drawString(gl.anagram(j), 75, y, 275);
-        g.colour = c.box;
-        for (int k = 1; k <= gl.anagram(j).size(); ++k) {
-            const int x = 280 + 16 * (k - 1);
-            g.drawLine(x, y, x + 13, y);
-            if (marks.markAndCarries(j, k, n))
-                g.drawRect(x, y - 16, 13, 15);
-        }
+        drawLetterLines(g, c.box, marks, j, n, 280, y, 13);
         y = cut(g.stringHeight(gl.anagram(j), 200) + y + 15);
     }
 
     if (gl.printjumblesolclue) {
         const double h = oneRowHeight(g);
-        g.colour = c.heading;
-        setText(g, 14, true, true);
         y = cut((h + 5) * 2 + y);
-        g.drawString(kSecretClue, 60, y);
-        setText(g, 12);
+        drawHeading(g, c.heading, kSecretClue, y);
         g.colour = c.list;
         y = cut(g.stringHeight(kSecretClue, 200) + y + 5);
         g.drawString(gl.JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : gl.JumbleClue, 60, y,
@@ -188,9 +200,7 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     y = cut(g.stringHeight(gl.JumbleClue, 200) + y + 5);
     g.drawString(App::kSolution(gl.PrintLanguage) + QStringLiteral(":"), 60, y + 10);
     setText(g, 12);
-    g.colour = c.box;
-    for (int k = 1; k <= n; ++k)
-        g.drawRect(180 + 25 * (k - 1), y, 20, 20);
+    drawSolutionBoxes(g, c.box, n, y);
 }
 
 void DrawJumbleWordSol(Page& page, PrintSurface& g) {
@@ -208,10 +218,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
 
-    g.colour = c.heading;
-    setText(g, 14, true, true);
-    g.drawString(kJumbleWords, 60, line + 20);
-    setText(g, 12);
+    drawHeading(g, c.heading, kJumbleWords, line + 20);
 
     int y = line + 42;
     int r = 0;
@@ -225,21 +232,12 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
         g.drawString(gl.anagram(i), 75, y, 275);
         clueOfRow.at(static_cast<size_t>(r)) = gl.jclues(i);
-        g.colour = c.box;
-        for (int j = 1; j <= gl.anagram(i).size(); ++j) {
-            const int t = 280 + 18 * (j - 1);
-            g.drawLine(t, y, t + 15, y);
-            if (marks.markAndCarries(i, j, n))
-                g.drawRect(t, y - 18, 15, 17);
-        }
+        drawLetterLines(g, c.box, marks, i, n, 280, y, 15);
         y = cut(y + g.stringHeight(gl.anagram(i), 200) + 10);
     }
 
     const QString cluesHeading = QStringLiteral("Jumble Clues");
-    g.colour = c.heading;
-    setText(g, 14, true, true);
-    g.drawString(cluesHeading, 60, y);
-    setText(g, 12);
+    drawHeading(g, c.heading, cluesHeading, y);
     g.colour = c.list;
     y = cut(y + g.stringHeight(cluesHeading, 200) + 5);
     for (int m = 1; m <= r; ++m) {
@@ -250,10 +248,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         if (y > page.FooterTop()) {
             // The list goes on under its heading on the next sheet, from a fixed line.
             nextPuzzleSheet(page, g);
-            setText(g, 14, true, true);
-            g.colour = c.heading;
-            g.drawString(cluesHeading, 60, 98);
-            setText(g, 12);
+            drawHeading(g, c.heading, cluesHeading, 98);
             y = 120;
             g.colour = c.list;
         }
@@ -276,9 +271,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     g.colour = c.heading;
     g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
     setText(g, 12);
-    g.colour = c.box;
-    for (int j = 1; j <= n; ++j)
-        g.drawRect(180 + 25 * (j - 1), yb, 20, 20);
+    drawSolutionBoxes(g, c.box, n, yb);
 }
 
 void DrawJumbleClueSol(Page&, PrintSurface& g) {
@@ -299,10 +292,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         setText(g, 12);
     };
 
-    g.colour = c.heading;
-    setText(g, 14, true, true);
-    g.drawString(kJumbleWords, 60, CL);
-    setText(g, 12);
+    drawHeading(g, c.heading, kJumbleWords, CL);
     g.colour = c.box;
     g.penWidth = 2;
     g.penHeight = 2;
@@ -336,13 +326,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         g.drawString(form, 75, y, 275);
         const double h = g.stringHeight(form, 200);
         const int yl = cut(y + h + 15);
-        g.colour = c.box;
-        for (int j = 1; j <= form.size(); ++j) {
-            const int t = 75 + 16 * (j - 1);
-            g.drawLine(t, yl, t + 13, yl);
-            if (marks.markAndCarries(i, j, n))
-                g.drawRect(t, yl - 16, 13, 15);
-        }
+        drawLetterLines(g, c.box, marks, i, n, 75, yl, 13);
         y = cut(yl + h + 15);
         if (y > page.FooterTop()) {
             breakPage();
@@ -357,10 +341,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
             breakPage();
             ys = page.BodyTop() + 50;
         }
-        g.colour = c.heading;
-        setText(g, 14, true, true);
-        g.drawString(kSecretClue, 60, ys);
-        setText(g, 12);
+        drawHeading(g, c.heading, kSecretClue, ys);
         int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
         if (yc > page.FooterTop()) {
             breakPage();
@@ -381,9 +362,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
     g.colour = c.heading;
     g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
     setText(g, 12);
-    g.colour = c.box;
-    for (int j = 1; j <= n; ++j)
-        g.drawRect(180 + 25 * (j - 1), yb, 20, 20);
+    drawSolutionBoxes(g, c.box, n, yb);
 }
 
 void DrawJumbleCartoonSol(Page&, PrintSurface& g) {

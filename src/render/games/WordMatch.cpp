@@ -65,6 +65,15 @@ void drawHeadingRow(PrintSurface& g, int y) {
     g.colour = rowColour();
 }
 
+// The answer sheets' column headings in black, the rows' text then at the clue size.
+void drawAnswerHeadings(Page& page, PrintSurface& g) {
+    g.colour = black();
+    setSize(g, 14, true);
+    g.drawString(kColumnA, 60, page.BodyTop() + 70);
+    g.drawString(kColumnB, 330, page.BodyTop() + 70);
+    setSize(g, globals().cluesize);
+}
+
 // A row that does not fit above the footer goes to the next sheet; one that does not fit
 // there either is drawn all the same, so the sheets always move on.
 struct RowFlow {
@@ -73,6 +82,15 @@ struct RowFlow {
         const bool ok = freshSheet || y + cut(height) < footerTop;
         freshSheet = false;
         return ok;
+    }
+    // Steps to the next sheet, drawn with its border and footer, where the rows go on in
+    // `colour` from a fixed line, which it returns; the first row there is drawn whatever its height.
+    int nextSheet(Page& page, PrintSurface& g, const QColor& colour) {
+        g.nextSheet();
+        page.DrawHeaderAndFooter();
+        g.colour = colour;
+        freshSheet = true;
+        return 50;
     }
 };
 
@@ -109,11 +127,7 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
         const int pos = gl.t.at(static_cast<size_t>(k)) - 1;
         const QString& c = gl.TempFClues.at(pos);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            y = 50;
-            g.colour = rowColour();
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         const QString N = QStringLiteral("%1. ").arg(k + 1);
@@ -139,11 +153,7 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
                             listCount(), static_cast<int>(gl.ran.size())});
     for (int i = 0; i < n; ++i)
         gl.TempFlist[i] = inGameLetterCase(gl.TempFlist.at(i), gl.flettercase);
-    g.colour = black();
-    setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
-    setSize(g, gl.cluesize);
+    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
     int y = page.BodyTop() + 90;
     RowFlow flow;
@@ -151,11 +161,7 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
         const QString& w = gl.TempFlist.at(i);
         const QString& c = gl.TempFClues.at(i);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            y = 50;
-            g.colour = black();
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, black());
             continue;
         }
         g.drawString(QStringLiteral("(%1) ").arg(gl.ran.at(static_cast<size_t>(i))), 50, y);
@@ -186,11 +192,7 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
         const int clueOf = gl.t.at(static_cast<size_t>(k));
         const QString& c = gl.fclues(clueOf);
         if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
-            g.nextSheet();
-            page.DrawHeaderAndFooter();
-            g.colour = rowColour();
-            y = 50;
-            flow.freshSheet = true;
+            y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         setSize(g, gl.cluesize);
@@ -259,11 +261,7 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
 void DrawDefinitionsSol(Page& page, PrintSurface& g) {
     Globals& gl = globals();
     gl.wordlisttype = 1;
-    g.colour = black();
-    setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
-    setSize(g, gl.cluesize);
+    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
     const int n = static_cast<int>(std::min(gl.TempFlist.size(), gl.TempFClues.size()));
     int y = page.BodyTop() + 90;

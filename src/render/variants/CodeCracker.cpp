@@ -58,6 +58,32 @@ bool showsHint(int hints, int clueNumber, const QString& letter, bool firstLette
 
 QString shownLetter(const Globals& gl, const QString& letter) { return gl.lettercase == 1 ? letter : letter.toLower(); }
 
+// A lettered cell of the code grid: white inside its frame, with the letter's code number small
+// in its top-left corner.
+void drawCodeCell(DrawingSurface& g, const Globals& gl, const QString& letter, int x, int y, const QColor& frame) {
+    setFont(g, kArial, 6);
+    g.colour = kWhite;
+    g.fillRect(x, y, 20, 22);
+    g.colour = frame;
+    g.drawRect(x, y, 20, 22);
+    if (const int n = codeNumberOfLetter(letter, gl.solet))
+        g.drawString(QString::number(n), x + 2, y + 7);
+}
+
+// A cell of the code grid with no letter, filled the way `blackouts` asks; left blank by the others.
+void drawBlockedCell(DrawingSurface& g, const Globals& gl, int x, int y, const QColor& frame) {
+    if (gl.blackouts == 1) {
+        g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
+        g.fillRect(x, y, 20, 22);
+        g.colour = frame;
+        g.drawRect(x, y, 20, 22);
+    } else if (gl.blackouts == 2) {
+        g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
+        g.fillRect(x, y, 20, 22);
+        g.drawRect(x, y, 20, 22);
+    }
+}
+
 // The 78 message boxes, three rows of 26 from `left`, with the code number of each message
 // character in the first 78; `withLetters` adds the decoded letter.
 void drawMessageBoxes(DrawingSurface& g, const Globals& gl, int left, int top, int rowStep, bool withLetters) {
@@ -174,26 +200,13 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
                     g.colour = kBlack;
                     g.fillRect(x + 3, y + 3, 20, 22);
                 }
-                setFont(g, kArial, 6);
-                g.colour = kWhite;
-                g.fillRect(x, y, 20, 22);
-                g.colour = frame;
-                g.drawRect(x, y, 20, 22);
-                if (const int n = codeNumberOfLetter(letter, gl.solet))
-                    g.drawString(QString::number(n), x + 2, y + 7);
+                drawCodeCell(g, gl, letter, x, y, frame);
                 if (showsHint(gl.hints, gl.clnum(i, j), letter, false)) {
                     setFont(g, gl.puzzlefont, 12);
                     g.drawString(shownLetter(gl, letter), x + cut((20 - g.stringWidth(letter)) / 2), y + 18);
                 }
-            } else if (gl.blackouts == 1) {
-                g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
-                g.fillRect(x, y, 20, 22);
-                g.colour = frame;
-                g.drawRect(x, y, 20, 22);
-            } else if (gl.blackouts == 2) {
-                g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
-                g.fillRect(x, y, 20, 22);
-                g.drawRect(x, y, 20, 22);
+            } else {
+                drawBlockedCell(g, gl, x, y, frame);
             }
         }
     }
@@ -336,26 +349,13 @@ void DrawClueless(DrawingSurface& g) {
                     g.colour = kBlack;
                     g.fillRect(x + 4, y + 4, 20, 22);
                 }
-                setFont(g, kArial, 6);
-                g.colour = kWhite;
-                g.fillRect(x, y, 20, 22);
-                g.colour = frame;
-                g.drawRect(x, y, 20, 22);
-                if (const int n = codeNumberOfLetter(letter, gl.solet))
-                    g.drawString(QString::number(n), x + 2, y + 7);
+                drawCodeCell(g, gl, letter, x, y, frame);
                 if (showsHint(gl.hints, gl.clnum(column, row), letter, true)) {
                     setFont(g, gl.puzzlefont, 12);
                     g.drawString(shownLetter(gl, letter), x + (19 - g.stringWidth(letter)) / 2, y + 18);
                 }
-            } else if (gl.blackouts == 1) {
-                g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
-                g.fillRect(x, y, 20, 22);
-                g.colour = frame;
-                g.drawRect(x, y, 20, 22);
-            } else if (gl.blackouts == 2) {
-                g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
-                g.fillRect(x, y, 20, 22);
-                g.drawRect(x, y, 20, 22);
+            } else {
+                drawBlockedCell(g, gl, x, y, frame);
             }
         }
         g.colour = kBlack;

@@ -55,12 +55,7 @@ int entryWithNumber(const WordTable<int>& numbers, int count, int number) {
 
 void DrawCrosswordCom(Page& page, DrawingSurface& g, int, int part) {
     Globals& gl = globals();
-    CalculateRows(g);
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
-    gl.scalecrossx = 1.0;
-    gl.scalecrossy = 1.0;
-    gl.cluenum();
+    beginCroppedGrid(g);
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());

@@ -34,8 +34,8 @@ Subsystems& subsystems() {
 }
 
 void installSubsystems(Subsystems& s) {
-    // Each part of the program sets its entry points here as it lands, for example
-    //     s.documents.SaveFW = [] { return saveCurrentPuzzle(); };
+    // Every part of the program fills its entry points here; parts with commands of their own
+    // also add their rows to the command table (s.addCommands).
     s.addCommands.clear();
     installWordLists(s);
     installDocuments(s);

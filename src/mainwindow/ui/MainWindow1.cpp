@@ -19,7 +19,6 @@
 #include "platform/ui/ResizeKit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
-#include "report/ui/PrintReport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -638,8 +637,6 @@ bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDia
 SaveAnswer MainWindow1::showSaveChanges() { return SaveChanges::ask(this); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
-
-void MainWindow1::PrintGPage() { printPuzzleWithDialog(this); }
 
 bool MainWindow1::SaveFW() {
     if (!subsystems().documents.SaveFW) {

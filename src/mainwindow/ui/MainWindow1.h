@@ -122,9 +122,7 @@ public:
     bool HelpVersionCheck() { return false; }
     bool AppleAbout();
 
-    // The copy-to-clipboard window (modal), and the empty picture copy of the handler
-    // that has no menu item.
-    void PrintClipboardCrossword();
+    // The empty picture copy of the handler that has no menu item.
     void PrintClipboard() {}
 
     // The help files: the manual for a language code (the toolbar's choice) and the path a
@@ -238,9 +236,7 @@ public:
     bool noexportselected() const override { return noexportselected_; }
     int oldwcnt() const { return oldwcnt_; }
 
-    // The print command of the print options windows: prints the current puzzle through the
-    // system print dialog. The preview hook does nothing.
-    void PrintGPage();
+    // The print preview hook does nothing.
     void PrintPreviewPuzzle() {}
 
     // ---- PuzzleObserver -------------------------------------------------------------

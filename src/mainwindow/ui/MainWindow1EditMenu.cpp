@@ -161,9 +161,4 @@ void MainWindow1::manualMode() {
     hooks().gridEditing.showManualWnd(this);
 }
 
-void MainWindow1::PrintClipboardCrossword() {
-    if (hooks().printOptions.showPrintClipWnd)
-        hooks().printOptions.showPrintClipWnd(this);
-}
-
 } // namespace qv

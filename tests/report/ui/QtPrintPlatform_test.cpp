@@ -152,6 +152,7 @@ TEST_F(QtPrintPlatformTest, PageSetupIsShownForThePrinterAndItsSetupCanBeKept) {
 } // namespace
 
 #include "mainwindow/ui/MainWindow1.h"
+#include "printoptions/ui/PrintStarter.h"
 #include "report/ui/PrintReport.h"
 
 namespace {
@@ -175,7 +176,8 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     accept = true;
     printPuzzleWithDialog(nullptr, stubGrid());
     EXPECT_EQ(pageCount(file), 2);
-    MainWindow1::instance()->PrintGPage();
+    // The options windows' OK goes the same way, with its window.
+    startPrintReport(MainWindow1::instance());
     EXPECT_EQ(dialogs, 3);
 }
 

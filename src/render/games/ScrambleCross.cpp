@@ -14,6 +14,9 @@ namespace {
 // that keeps returning the same few values would otherwise never empty every slot.
 constexpr int kDrawsPerLetter = 1000;
 
+// Fresh orders drawn for an anagram that came out as the word itself.
+constexpr int kAnagramDraws = 20;
+
 } // namespace
 
 QString randomOrder(const QString& word) {
@@ -39,6 +42,24 @@ QString randomOrder(const QString& word) {
     return form;
 }
 
+QString anagramOf(const QString& word) {
+    QString form = randomOrder(word);
+    if (form != word)
+        return form;
+    // A word of one repeated letter ("AAA") has no other order.
+    bool mixed = false;
+    for (const QChar c : word)
+        mixed = mixed || c != word.front();
+    if (!mixed)
+        return form;
+    for (int i = 0; i < kAnagramDraws && form == word; ++i)
+        form = randomOrder(word);
+    // Some turn of the letters differs from the word, as not all of them are the same.
+    for (qsizetype shift = 1; form == word && shift < word.size(); ++shift)
+        form = word.mid(shift) + word.left(shift);
+    return form;
+}
+
 QString mysteryForm(const QString& word) {
     if (word.isEmpty())
         return QString();
@@ -56,7 +77,7 @@ void ScrambleCross() {
         for (int k = 1; k <= total; ++k)
             g.anagram(k).clear();
         for (int k = 1; k <= total; ++k)
-            g.anagram(k) = randomOrder(g.list(k));
+            g.anagram(k) = anagramOf(g.list(k));
         break;
     case 3:
         for (int k = 1; k <= total; ++k)

@@ -41,7 +41,7 @@ void Scramble() {
     switch (style) {
     case 2:
         for (int k = 1; k <= total; ++k)
-            g.anagram(k) = randomOrder(g.flist(k));
+            g.anagram(k) = anagramOf(g.flist(k));
         break;
     case 3:
         for (int k = 1; k <= total; ++k)
@@ -51,7 +51,7 @@ void Scramble() {
         // The entry tables end at 30; the word test refuses a longer secret word.
         const int n = std::min(static_cast<int>(g.Jumbleword.size()), g.Jword.upper());
         for (int k = 1; k <= n; ++k)
-            g.anagram(k) = randomOrder(g.Jword(k));
+            g.anagram(k) = anagramOf(g.Jword(k));
         break;
     }
     default:

@@ -5,9 +5,9 @@
 namespace qv {
 
 // The shown forms of the word games' words, left in `anagram` entry for entry with the list
-// they come from. By the word-list style `wordlisttype`: 2 the letters of `flist`(k) in a
-// random order and 3 their mystery form, for k = 1..`ftotalwords`; 5 the letters of the
-// jumble entries `Jword`(1..n) in a random order, n being the secret word's length. Each
+// they come from. By the word-list style `wordlisttype`: 2 the anagram of `flist`(k)
+// (anagramOf) and 3 its mystery form, for k = 1..`ftotalwords`; 5 the anagrams of the
+// jumble entries `Jword`(1..n), n being the secret word's length. Each
 // style first empties `anagram`(1..`ftotalwords`); with no list word nothing changes. Any
 // other style leaves `anagram` as it is. Every call draws new random orders.
 void Scramble();

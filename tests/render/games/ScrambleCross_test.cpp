@@ -43,6 +43,30 @@ TEST_F(ScrambleCrossTest, RandomOrderUsesEveryLetterOnceAndEndsWhateverTheSource
     EXPECT_LE(stuck.drawn(), 5 * 1000);
 }
 
+TEST_F(ScrambleCrossTest, AnAnagramIsNeverTheWordItselfWhenItsLettersDiffer) {
+    // Draws 0.0, 0.4, 0.9 name slots 1, 2, 3 in turn: every draw gives a three-letter word
+    // back in its own order, so the anagram has to come from somewhere else.
+    const struct {
+        const char* word;
+        bool canDiffer;
+    } cases[] = {
+        {"CAN", true}, {"NOON", true}, {"AB", true}, {"AAA", false}, {"Z", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromLatin1(c.word);
+        ScriptedRandom& source = script({0.0, 0.4, 0.9});
+        const QString form = anagramOf(word);
+        EXPECT_EQ(sortedLetters(form), sortedLetters(word)) << c.word;
+        EXPECT_EQ(form != word, c.canDiffer) << c.word << " gave " << form.toStdString();
+        EXPECT_LE(source.drawn(), 21 * 1000 * std::max<int>(1, word.size())) << c.word;
+    }
+
+    // With a source that does shuffle, a different order comes from the draws themselves.
+    setRandomSource(std::make_unique<SystemRandom>(7));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(anagramOf(QStringLiteral("CAN")), QStringLiteral("CAN"));
+}
+
 TEST_F(ScrambleCrossTest, FillsTheFormsOfThePlacedWordsByStyle) {
     put(QStringLiteral("TIGER"), 1, 1, 2);
     put(QStringLiteral("TOAST"), 1, 1, 1);

@@ -44,6 +44,24 @@ TEST_F(WordFormsTest, AnagramAndMysteryFormsOfTheListFromASeededSource) {
         EXPECT_EQ(sortedLetters(g.anagram(k)), sortedLetters(g.flist(k))) << k;
 }
 
+TEST_F(WordFormsTest, NoGameShowsAWordAsItsOwnAnagram) {
+    // A source that names the slots in order gives every word back as it stands.
+    script({0.0, 0.4, 0.9});
+    setWords({"CAN"});
+    g.wordlisttype = 2;
+    Scramble();
+    EXPECT_NE(g.anagram(1), "CAN");
+    EXPECT_EQ(sortedLetters(g.anagram(1)), "ACN");
+
+    script({0.0, 0.4, 0.9});
+    g.Jumbleword = QStringLiteral("C");
+    g.Jword(1) = QStringLiteral("CAN");
+    g.wordlisttype = 5;
+    Scramble();
+    EXPECT_NE(g.anagram(1), "CAN");
+    EXPECT_EQ(sortedLetters(g.anagram(1)), "ACN");
+}
+
 TEST_F(WordFormsTest, JumbleFormsFollowTheEntriesAndOtherStylesChangeNothing) {
     setWords({"ONE", "TWO", "THREE", "FOUR", "FIVE"});
     g.Jumbleword = QStringLiteral("SEVENTY");

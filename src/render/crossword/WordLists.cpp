@@ -37,13 +37,44 @@ QStringList sortedPlacedWords() {
     return out;
 }
 
-WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g) {
+namespace {
+
+// The distance a shrunk word list keeps from the edges of its room.
+constexpr int kWordListEdge = 10;
+
+int columnsLeft(double room, const WordColumns& c) { return cut((room - c.count * c.width) / 2.0 + 20); }
+
+bool columnsFit(double room, const WordColumns& c, int widest) {
+    return c.left >= 0 && c.left + (c.count - 1) * c.pitch + widest <= room;
+}
+
+} // namespace
+
+WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g, double room, int pitch) {
     int widest = 50;
     for (const QString& e : entries)
         widest = std::max(widest, cut(g.stringWidth(e)));
     WordColumns c;
     c.width = widest + 30;
     c.count = c.width <= 120 ? 4 : 3;
+    // A fixed pitch holds while the widest entry leaves a gap of 20 before the next column.
+    c.pitch = pitch > 0 ? std::max(pitch, widest + 20) : c.width;
+    c.left = columnsLeft(room, c);
+    // Long words: fewer columns, so the last one ends inside the room.
+    while (c.count > 1 && !columnsFit(room, c, widest)) {
+        --c.count;
+        c.left = columnsLeft(room, c);
+    }
+    if (!columnsFit(room, c, widest)) {
+        // One column cannot hold the longest entry: its text shrinks until it can.
+        const double size = g.textStyle.size > 0 ? g.textStyle.size : 12;
+        const double fits = std::max(1.0, room - 2.0 * kWordListEdge - 20);
+        c.textSize = std::floor(size * fits / widest * 10) / 10;
+        const int narrow = cut(widest * c.textSize / size) + 1;
+        c.width = narrow + 30;
+        c.pitch = pitch > 0 ? std::max(pitch, narrow + 20) : c.width;
+        c.left = std::max(kWordListEdge, cut((room - narrow) / 2.0));
+    }
     return c;
 }
 
@@ -72,8 +103,10 @@ void WordlistPuzzle1(Page& page, Printer&) {
     const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     g.colour = wordColour;
     page.setFontSize(gl.cluesize);
-    const WordColumns columns = wordColumnsFor(words, g);
-    const int left = cut(20 + (g.width() - columns.count * columns.width) / 2.0);
+    const WordColumns columns = wordColumnsFor(words, g, g.width());
+    if (columns.textSize > 0)
+        g.textStyle.size = columns.textSize;
+    const int left = columns.left;
 
     const int total = static_cast<int>(words.size());
     for (int i = 0; i < total; i += columns.count) {
@@ -83,7 +116,7 @@ void WordlistPuzzle1(Page& page, Printer&) {
         if (words[i].isEmpty())
             continue;
         for (int c = 0; c < columns.count && i + c < total; ++c)
-            g.drawString(words[i + c], left + c * columns.width, page.CurrentLine);
+            g.drawString(words[i + c], left + c * columns.pitch, page.CurrentLine);
         page.NextLine(1);
     }
 }
@@ -115,9 +148,12 @@ void Wordlist(PrintSurface& g) {
 
     g.textStyle.size = gl.cluesize;
     int y = 150 + 20 * gl.yzone;
-    const WordColumns columns = wordColumnsFor(entries, g);
-    // The column width only chooses the count and the left edge; the columns stand 125 apart.
-    int left = cut((g.width() - columns.count * columns.width) / 2 + 20);
+    // The column width chooses the count and the left edge; the columns stand 125 apart, or
+    // a column's width when that is more.
+    const WordColumns columns = wordColumnsFor(entries, g, g.width(), 125);
+    if (columns.textSize > 0)
+        g.textStyle.size = columns.textSize;
+    int left = columns.left;
     bool continued = false;
 
     for (int a = 0; a < total; a += columns.count) {
@@ -125,7 +161,7 @@ void Wordlist(PrintSurface& g) {
             continue;
         int last = a;
         for (int c = 0; c < columns.count && a + c < total; ++c) {
-            g.drawString(entries[a + c], left + 125 * c, y);
+            g.drawString(entries[a + c], left + columns.pitch * c, y);
             last = a + c;
         }
         y = cut(y + 2 + g.stringHeight(entries[last], 145));
@@ -139,9 +175,12 @@ void Wordlist(PrintSurface& g) {
             }
             drawHeading(heading + QStringLiteral(" Cont."), 70);
             g.colour = wordColour;
-            g.textStyle.size = 12;
+            g.textStyle.size = columns.textSize > 0 ? columns.textSize : 12;
             y = 100;
-            left = cut((g.width() - 520) / 2);
+            // The continued block stands 520 wide where its columns allow.
+            const int wide = cut((g.width() - 520) / 2);
+            if (wide + (columns.count - 1) * columns.pitch + columns.width - 30 <= g.width())
+                left = wide;
         }
     }
 }

@@ -16,11 +16,19 @@ QStringList sortedPlacedWords();
 
 // Column layout of a word list block: the width of a column (the widest entry, at least 50,
 // plus 30) and whether the block has four columns (a column width of at most 120) or three.
+// The block is centred on a width of `room` and shifted 20 to the right; columns stand a
+// column's width apart, or `pitch` apart when one is given and the widest entry leaves a
+// gap of 20 in it. Where the widest entry would then reach past
+// either edge of the room, the block has fewer columns, and where even one column cannot
+// hold it, the entries get a smaller text size (`textSize`; 0 keeps the surface's).
 struct WordColumns {
     int width = 80;
     int count = 4;
+    int pitch = 80;
+    int left = 0;
+    double textSize = 0;
 };
-WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g);
+WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g, double room, int pitch = 0);
 
 // The word list block under a standard or no-peeky crossword: the underlined "WORDLIST"
 // heading centred below what the sheet holds so far, then the placed words in alphabetical

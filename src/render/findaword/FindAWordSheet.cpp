@@ -52,15 +52,17 @@ void drawGrid(PrintSurface& g, int left, int top, bool puzzle) {
 void drawRows(Page& page, const QStringList& entries, double width) {
     PrintSurface& g = page.g();
     const int total = static_cast<int>(entries.size()) - 1; // entry 0 is the empty one
-    const WordColumns columns = wordColumnsFor(entries.mid(1), g);
-    const int left = cut((width - columns.count * columns.width) / 2.0 + 20);
+    const WordColumns columns = wordColumnsFor(entries.mid(1), g, width);
+    if (columns.textSize > 0)
+        g.textStyle.size = columns.textSize;
+    const int left = columns.left;
     for (int k = 1; k <= total; k += columns.count) {
         if (!page.isRunning())
             return;
         if (entries[k].isEmpty())
             continue;
         for (int c = 0; c < columns.count && k + c <= total; ++c)
-            g.drawString(entries[k + c], left + c * columns.width, page.CurrentLine);
+            g.drawString(entries[k + c], left + c * columns.pitch, page.CurrentLine);
         page.NextLine(1);
     }
 }

@@ -63,8 +63,54 @@ TEST_F(WordListBlockTest, TheWidestWordChoosesFourOrThreeColumns) {
     // Short words never make columns narrower than 80.
     RecordingSurface s;
     s.textStyle.size = 10;
-    EXPECT_EQ(wordColumnsFor({"A", "BE"}, s).width, 80);
-    EXPECT_EQ(wordColumnsFor({}, s).count, 4);
+    EXPECT_EQ(wordColumnsFor({"A", "BE"}, s, 576).width, 80);
+    EXPECT_EQ(wordColumnsFor({}, s, 576).count, 4);
+}
+
+TEST_F(WordListBlockTest, LongWordsTakeFewerColumnsAndOnlyAWordWiderThanTheRoomASmallerSize) {
+    // At size 12 a letter is 7.2 wide. Every entry must start at or right of 0 and end at or
+    // left of the room, the last column's widest entry included.
+    const struct {
+        int letters;
+        double room;
+        int count;
+        bool shrinks;
+    } cases[] = {
+        {8, 576, 4, false},   // ordinary words: the usual four columns, as before
+        {15, 576, 3, false},  // 108 wide: three columns of 138 still fit
+        {25, 576, 2, false},  // 180 wide: three would start left of the edge
+        {25, 559, 2, false},  // A4's width
+        {25, 300, 1, false},  // a narrow room holds one column
+        {60, 300, 1, true},   // 432 wide: no column can hold it at size 12
+    };
+    for (const auto& c : cases) {
+        RecordingSurface s;
+        s.textStyle.size = 12;
+        const QStringList entries{"ANT", QString(c.letters, u'W'), "BEE"};
+        const WordColumns cols = wordColumnsFor(entries, s, c.room);
+        EXPECT_EQ(cols.count, c.count) << c.letters << " in " << c.room;
+        EXPECT_EQ(cols.textSize > 0, c.shrinks) << c.letters << " in " << c.room;
+        if (cols.textSize > 0)
+            s.textStyle.size = cols.textSize;
+        const double widest = s.stringWidth(entries[1]);
+        EXPECT_GE(cols.left, 0) << c.letters << " in " << c.room;
+        EXPECT_LE(cols.left + (cols.count - 1) * cols.pitch + widest, c.room) << c.letters << " in " << c.room;
+        EXPECT_GE(cols.pitch, widest) << "columns must not overlap: " << c.letters;
+    }
+}
+
+TEST_F(WordListBlockTest, ALongPlacedWordKeepsTheBlockOnTheSheet) {
+    words({"ANT", "THYROPARATHYROIDECTOMIZED", "BEE", "CAT", "DOG", "EMU", "FOX"});
+    g.cluesize = 12;
+    RecordingJob k;
+    k.page->CurrentLine = 300;
+    WordlistPuzzle1(*k.page, *k.printer);
+    const auto row = rowsOf(*k.job().sheets[0], 12);
+    ASSERT_EQ(row.size(), 7u);
+    for (const auto& op : row) {
+        EXPECT_GE(op.rect.x(), 0) << op.text.toStdString();
+        EXPECT_LE(op.rect.x() + op.rect.width(), k.job().width()) << op.text.toStdString();
+    }
 }
 
 TEST_F(WordListBlockTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace qv {
 
@@ -38,8 +39,12 @@ int codeOrThrow(QChar letter) {
 // The word rows of both sheets: the numbered blanks of each picked word, a word that carries
 // several letters of the secret word printed once. On the puzzle sheet the rows' clues are
 // collected in row order; on the answer sheet the letters go into the blanks.
+//
+// A row that would start below `foot` goes to the next sheet, which `turn` starts and whose
+// first row line it gives.
 int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
-                 std::array<QString, kMaxJumbleLetters + 1>* clueOfRow, int* rows = nullptr) {
+                 std::array<QString, kMaxJumbleLetters + 1>* clueOfRow, int* rows, int foot,
+                 const std::function<int()>& turn) {
     const Globals& gl = globals();
     const int n = entryCount();
     std::array<bool, kMaxJumbleLetters + 1> done{};
@@ -48,6 +53,10 @@ int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
     for (int m = 1; m <= n; ++m) {
         if (done.at(static_cast<size_t>(m)))
             continue;
+        if (y > foot) {
+            y = turn();
+            setText(g, 12);
+        }
         ++l;
         g.colour = answers ? black() : c.list;
         g.drawString(QStringLiteral("%1.").arg(l), 50, y);
@@ -56,23 +65,27 @@ int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
             clueOfRow->at(static_cast<size_t>(l)) = gl.jclues(m);
         if (!answers)
             g.colour = c.box;
-        for (int j = 1; j <= gl.anagram(m).size(); ++j) {
-            const int x = 80 + 25 * (j - 1);
-            g.drawLine(x, y, x + 20, y);
+        const int letters = static_cast<int>(gl.anagram(m).size());
+        const int pitch = rowPitch(g, 80, letters, 25);
+        const int cell = pitch - 5;
+        for (int j = 1; j <= letters; ++j) {
+            const int x = 80 + pitch * (j - 1);
+            g.drawLine(x, y, x + cell, y);
             if (j <= word.size()) {
                 const QChar letter = word.at(j - 1);
                 const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
-                setText(g, 10);
+                setText(g, cellTextSize(cell, 20, 10));
                 if (code)
-                    drawCentred(g, QString::number(*code), x, 20, y + 10);
-                setText(g, 12);
+                    drawCentred(g, QString::number(*code), x, cell, y + 10);
+                setText(g, cellTextSize(cell, 20, 12));
             }
             for (int N = 1; N <= n; ++N)
                 if (gl.Jword(N).compare(word, Qt::CaseInsensitive) == 0)
                     done.at(static_cast<size_t>(N)) = true;
             if (answers && j <= word.size())
-                drawCentred(g, word.mid(j - 1, 1), x, 20, y - 3);
+                drawCentred(g, word.mid(j - 1, 1), x, cell, y - 3);
         }
+        setText(g, 12);
         y = cut(g.stringHeight(gl.anagram(m), 200) + y + 15);
     }
     if (rows)
@@ -84,15 +97,18 @@ int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
 void drawSecretBoxes(PrintSurface& g, int y, bool answers) {
     const Globals& gl = globals();
     const int n = entryCount();
+    const int pitch = rowPitch(g, 120, n, 25);
+    const int cell = pitch - 5;
+    g.textStyle.size = cellTextSize(cell, 20, g.textStyle.size);
     for (int r = 1; r <= n; ++r) {
-        const int x = 120 + 25 * (r - 1);
-        g.drawRect(x, y, 20, 20);
+        const int x = 120 + pitch * (r - 1);
+        g.drawRect(x, y, cell, 20);
         const QChar letter = gl.Jumbleword.at(r - 1);
         const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
         if (code)
-            drawCentred(g, QString::number(*code), x, 20, y + 30);
+            drawCentred(g, QString::number(*code), x, cell, y + 30);
         if (answers)
-            drawCentred(g, QString(letter), x, 20, y + 14);
+            drawCentred(g, QString(letter), x, cell, y + 14);
     }
 }
 
@@ -108,21 +124,34 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     setText(g, 12);
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
     int rows = 0;
-    int y = drawWordRows(g, line + 22, false, c, &clueOfRow, &rows);
+    auto nextSheet = [&] {
+        g.nextSheet();
+        page.DrawHeaderAndFooter();
+        setText(g, 12);
+    };
+    int y = drawWordRows(g, line + 22, false, c, &clueOfRow, &rows, page.FooterTop() - 10, [&] {
+        nextSheet();
+        return page.BodyTop() + 50;
+    });
 
     setText(g, 12);
     y = cut(y + 2 * (oneRowHeight(g) + 5));
+    {
+        // The heading stays with the first clue.
+        setText(g, 14, true, true);
+        const double heading = g.stringHeight(cluesHeading, 200) + 5;
+        setText(g, 12);
+        if (rows > 0 && y + heading + g.stringHeight(clueOfRow.at(1), 375) > page.FooterTop()) {
+            nextSheet();
+            y = page.BodyTop() + 50;
+        }
+    }
     g.colour = c.heading;
     setText(g, 14, true, true);
     g.drawString(cluesHeading, 60, y);
     setText(g, 12);
     g.colour = c.list;
     y = cut(g.stringHeight(cluesHeading, 200) + y + 5);
-    auto nextSheet = [&] {
-        g.nextSheet();
-        page.DrawHeaderAndFooter();
-        setText(g, 12);
-    };
     for (int M = 1; M <= rows; ++M) {
         const QString& clue = clueOfRow.at(static_cast<size_t>(M));
         g.drawString(QStringLiteral("%1.").arg(M), 50, y);
@@ -148,6 +177,17 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
 
     y = cut(y + oneRowHeight(g) + 5);
     keepOnPage();
+    {
+        // The heading, the clue and the solution row stay together.
+        setText(g, 14, true, true);
+        double block = g.stringHeight(kSecretCodeClue, 200) + 5;
+        setText(g, 12);
+        block += g.stringHeight(gl.JumbleClue, 400) + 5 + 35;
+        if (y + block > page.FooterTop()) {
+            nextSheet();
+            y = page.BodyTop() + 50;
+        }
+    }
     g.colour = c.heading;
     setText(g, 14, true, true);
     g.drawString(kSecretCodeClue, 60, y);
@@ -212,11 +252,27 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
     setText(g, 14, true, true);
     g.drawString(QStringLiteral("Code Words"), 20, 98);
     setText(g, 12);
-    int y = drawWordRows(g, 120, true, none, nullptr);
+    // The answer sheet runs on the surface alone, 30 units above the foot of each sheet.
+    const int foot = cut(g.height() - 30);
+    int y = drawWordRows(g, 120, true, none, nullptr, nullptr, foot, [&] {
+        g.nextSheet();
+        return 120;
+    });
 
     setText(g, 12);
     y = cut(y + 2 * (oneRowHeight(g) + 5));
     setText(g, 14, true, true);
+    {
+        // The clue, the solution row and the code table stay together.
+        const double heading = g.stringHeight(kSecretCodeClue, 200) + 5;
+        setText(g, 12);
+        const double block = 2 * heading + g.stringHeight(gl.JumbleClue, 400) + 5 + 60 + heading + 45;
+        if (y + block > foot) {
+            g.nextSheet();
+            y = 70;
+        }
+        setText(g, 14, true, true);
+    }
     y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
     g.drawString(kSecretCodeClue, 20, y);
     setText(g, 12);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -45,6 +46,22 @@ inline void setText(DrawingSurface& g, double size, bool bold = false, bool unde
 // secret clue: one line at the current settings, whatever an earlier build left in the
 // shown-form table.
 inline double oneRowHeight(const DrawingSurface& g) { return g.textHeight(); }
+
+// The step between the `count` letter cells of a row starting at `left`: `pitch` while the
+// row ends at least 10 units inside the sheet's right edge, else as much less as a long
+// word needs to keep every cell on the sheet.
+inline int rowPitch(const DrawingSurface& g, int left, int count, int pitch) {
+    const double room = g.width() - 10 - left;
+    if (count <= 0 || pitch * count <= room)
+        return pitch;
+    return std::max(4, cut(room / count));
+}
+
+// The text size for a letter in a cell `cell` units wide where the cell is usually `usual`
+// wide: `size` in a usual cell, as much smaller as a long word's narrowed cell is.
+inline double cellTextSize(int cell, int usual, double size) {
+    return cell >= usual || usual <= 0 ? size : std::max(4.0, size * cell / usual);
+}
 
 } // namespace gamesheet
 } // namespace qv

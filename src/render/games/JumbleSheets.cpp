@@ -20,6 +20,8 @@ namespace {
 
 const QString kJumbleWords = QStringLiteral("Jumble Words");
 const QString kSecretClue = QStringLiteral("Secret Jumble Clue");
+// Where the secret word's boxes start.
+constexpr int kSolutionLeft = 180;
 
 // The entries of the secret word, at most the 25 the sheets print.
 int entryCount() {
@@ -74,20 +76,40 @@ void drawHeading(DrawingSurface& g, const QColor& colour, const QString& text, i
 // the letters the secret clue takes get a box over their line.
 void drawLetterLines(DrawingSurface& g, const QColor& colour, Marks& marks, int i, int n, int left, int y, int size) {
     g.colour = colour;
-    for (int j = 1; j <= globals().anagram(i).size(); ++j) {
-        const int t = left + (size + 3) * (j - 1);
-        g.drawLine(t, y, t + size, y);
+    const int letters = static_cast<int>(globals().anagram(i).size());
+    const int pitch = rowPitch(g, left, letters, size + 3);
+    const int line = pitch - 3;
+    for (int j = 1; j <= letters; ++j) {
+        const int t = left + pitch * (j - 1);
+        g.drawLine(t, y, t + line, y);
         if (marks.markAndCarries(i, j, n))
-            g.drawRect(t, y - (size + 3), size, size + 2);
+            g.drawRect(t, y - (size + 3), line, size + 2);
     }
 }
 
 // One empty box per letter of the secret word, for the solver to write it in.
 void drawSolutionBoxes(DrawingSurface& g, const QColor& colour, int n, int y) {
     g.colour = colour;
+    const int pitch = rowPitch(g, kSolutionLeft, n, 25);
     for (int j = 1; j <= n; ++j)
-        g.drawRect(180 + 25 * (j - 1), y, 20, 20);
+        g.drawRect(kSolutionLeft + pitch * (j - 1), y, pitch - 5, 20);
 }
+
+// The height of the secret word's block below the rows: `gap`, with the clue the heading and
+// the clue, then the solution row. The clue is measured at the width that moves the line.
+int secretBlockHeight(DrawingSurface& g, int gap, bool withClue, double clueWidth = 200) {
+    double height = gap + g.stringHeight(globals().JumbleClue, clueWidth) + 5 + 25;
+    if (withClue) {
+        setText(g, 14, true, true);
+        height += g.stringHeight(kSecretClue, 200) + 5;
+        setText(g, 12);
+    }
+    return cut(height);
+}
+
+// The answer sheets run on the surface alone; their rows and blocks stay 30 units above the
+// sheet's foot and go on at the top of the next sheet.
+int answerSheetFoot(const DrawingSurface& g) { return cut(g.height() - 30); }
 
 // The answer sheets of the three jumbles differ in a few places.
 struct AnswerSheet {
@@ -110,18 +132,28 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     for (int i = 1; i <= n; ++i) {
         if (marks.marked(i))
             continue;
+        if (y > answerSheetFoot(g)) {
+            g.nextSheet();
+            y = a.firstRowY;
+        }
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
         g.drawString(a.showsShownForm ? gl.anagram(i) : gl.Jword(i), 75, y, 275);
         const QString& word = gl.Jword(i);
-        for (int j = 1; j <= gl.anagram(i).size(); ++j) {
-            const int t = 280 + 16 * (j - 1);
-            g.drawLine(t, y, t + 13, y);
+        const int letters = static_cast<int>(gl.anagram(i).size());
+        const int pitch = rowPitch(g, 280, letters, 16);
+        const int cell = pitch - 3;
+        const double size = g.textStyle.size;
+        g.textStyle.size = cellTextSize(cell, 13, size);
+        for (int j = 1; j <= letters; ++j) {
+            const int t = 280 + pitch * (j - 1);
+            g.drawLine(t, y, t + cell, y);
             if (marks.markAndCarries(i, j, n))
-                g.drawRect(t, y - 16, 13, 15);
+                g.drawRect(t, y - 16, cell, 15);
             if (j <= word.size())
-                drawCentred(g, word.mid(j - 1, 1), t, 13, y - 5);
+                drawCentred(g, word.mid(j - 1, 1), t, cell, y - 5);
         }
+        g.textStyle.size = size;
         y = cut(y + g.stringHeight(gl.anagram(i), 200) + 15);
     }
 
@@ -135,6 +167,12 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
         setText(g, 14, true, true);
         ys = cut(y + 2 * (h1 + 5));
     }
+    // The heading, the clue and the solution row stay together.
+    if (ys + secretBlockHeight(g, 0, true, a.sentenceNarrow ? g.width() - 180 : 200) > answerSheetFoot(g)) {
+        g.nextSheet();
+        ys = a.headingY;
+    }
+    setText(g, 14, true, true);
     g.drawString(kSecretClue, 60, ys);
     setText(g, 12);
     const int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
@@ -146,11 +184,14 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     setText(g, 12);
     if (a.colouredSecret && gl.printpuzzcolour)
         g.colour = gl.PuzzleColour;
+    const int pitch = rowPitch(g, kSolutionLeft, n, 25);
+    g.textStyle.size = cellTextSize(pitch - 5, 20, g.textStyle.size);
     for (int j = 1; j <= n; ++j) {
-        const int x = 180 + 25 * (j - 1);
-        drawCentred(g, gl.Jumbleword.mid(j - 1, 1), x, 20, yb + 14);
-        g.drawRect(x, yb, 20, 20);
+        const int x = kSolutionLeft + pitch * (j - 1);
+        drawCentred(g, gl.Jumbleword.mid(j - 1, 1), x, pitch - 5, yb + 14);
+        g.drawRect(x, yb, pitch - 5, 20);
     }
+    setText(g, 12);
 }
 
 // Starts the next sheet of a puzzle page with its border and footer.
@@ -178,6 +219,10 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     for (int j = 1; j <= n; ++j) {
         if (marks.marked(j))
             continue;
+        if (y > page.FooterTop() - 10) {
+            nextPuzzleSheet(page, g);
+            y = page.BodyTop() + 50;
+        }
         g.colour = c.list;
         ++counter;
         g.drawString(QStringLiteral("%1.").arg(counter), 50, y);
@@ -186,6 +231,15 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
         y = cut(g.stringHeight(gl.anagram(j), 200) + y + 15);
     }
 
+    {
+        // The secret word's block stays together below the rows.
+        const int gap = gl.printjumblesolclue ? cut((oneRowHeight(g) + 5) * 2) : 0;
+        if (y + secretBlockHeight(g, gap, gl.printjumblesolclue) > page.FooterTop()) {
+            nextPuzzleSheet(page, g);
+            setText(g, 12);
+            y = page.BodyTop() + 50 - gap;
+        }
+    }
     if (gl.printjumblesolclue) {
         const double h = oneRowHeight(g);
         y = cut((h + 5) * 2 + y);
@@ -227,6 +281,10 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     for (int i = 1; i <= n; ++i) {
         if (marks.marked(i))
             continue;
+        if (y > page.FooterTop() - 10) {
+            nextPuzzleSheet(page, g);
+            y = page.BodyTop() + 50;
+        }
         g.colour = c.list;
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
@@ -237,6 +295,17 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     }
 
     const QString cluesHeading = QStringLiteral("Jumble Clues");
+    {
+        // The heading stays with the first clue.
+        setText(g, 14, true, true);
+        const double heading = g.stringHeight(cluesHeading, 200) + 5;
+        setText(g, 12);
+        const QString& first = clueOfRow.at(static_cast<size_t>(std::min(r, 1)));
+        if (r > 0 && y + heading + g.stringHeight(first, 375) > page.FooterTop()) {
+            nextPuzzleSheet(page, g);
+            y = page.BodyTop() + 50;
+        }
+    }
     drawHeading(g, c.heading, cluesHeading, y);
     g.colour = c.list;
     y = cut(y + g.stringHeight(cluesHeading, 200) + 5);
@@ -254,6 +323,20 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         }
     }
 
+    {
+        // The secret word's block stays together below the clues.
+        int gap = 0;
+        if (gl.printjumblesolclue) {
+            setText(g, 14, true, true);
+            gap = cut(g.stringHeight(kSecretClue, 200) + 5);
+            setText(g, 12);
+        }
+        if (y + secretBlockHeight(g, gap, gl.printjumblesolclue) > page.FooterTop()) {
+            nextPuzzleSheet(page, g);
+            setText(g, 12);
+            y = page.BodyTop() + 50 - gap;
+        }
+    }
     if (gl.printjumblesolclue) {
         g.colour = c.heading;
         setText(g, 14, true, true);
@@ -337,7 +420,8 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
 
     if (gl.printjumblesolclue) {
         int ys = cut(y + 2 * (oneRowHeight(g) + 5));
-        if (ys > page.FooterTop()) {
+        // The heading, the clue and the solution row stay together.
+        if (ys + secretBlockHeight(g, 0, true, g.width() - 120) > page.FooterTop()) {
             breakPage();
             ys = page.BodyTop() + 50;
         }
@@ -354,7 +438,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
 
     setText(g, 12, true);
     int yb = cut(y + g.stringHeight(gl.JumbleClue, g.width() - 120) + 5);
-    if (yb > page.FooterTop()) {
+    if (yb + 25 > page.FooterTop()) {
         breakPage();
         setText(g, 12, true);
         yb = 120;

@@ -5,6 +5,7 @@
 
 #include "render/games/GameFixture.h"
 #include "support/RecordingPrint.h"
+#include "support/SheetBounds.h"
 
 #include <QRegularExpression>
 
@@ -113,6 +114,37 @@ TEST_F(GameSheetsTest, WordJumbleMergesAWordThatCarriesTwoLettersAndItsAnswersMa
         if (op.rect.y() > words.size() && op.text.size() == 1 && op.rect.x() >= 180)
             secret << op.text;
     EXPECT_TRUE(secret.join(QString()).endsWith("CAT")) << secret.join(',').toStdString();
+}
+
+TEST_F(GameSheetsTest, ATwentyFiveLetterWordKeepsEveryCellOnTheSheetOfEachJumbleAndCodeWords) {
+    const QString secret = QStringLiteral("THYROPARATHYROIDECTOMIZED");
+    for (const int kind : {8, 9, 10, 12}) {
+        setList({{secret, QStringLiteral("Having lost two glands")}, {QStringLiteral("CAT"), QStringLiteral("A pet")}});
+        g.Jumbleword = secret;
+        g.JumbleClue = QStringLiteral("Surgery");
+        g.printjumblesolclue = true;
+        print(kind);
+        ASSERT_GE(harness->job().sheets.size(), 2u) << kind;
+        for (size_t i = 0; i < harness->job().sheets.size(); ++i) {
+            const QStringList off = outside(sheet(i));
+            EXPECT_TRUE(off.isEmpty()) << kind << " sheet " << i << ": " << off.join("; ").toStdString();
+        }
+        // The secret word's 25 boxes all stand on the puzzle sheet, side by side.
+        // On the sheet that holds the puzzle's solution row.
+        size_t at = 0;
+        while (at + 1 < harness->job().sheets.size() && !text(sheet(at), "Solution:"))
+            ++at;
+        std::vector<QRectF> boxes;
+        for (const auto& op : sheet(at).opsOf("rect"))
+            if (op.rect.height() == 20 && op.rect.x() >= 120) { // a cartoon form's frame starts at 60
+                if (!boxes.empty() && boxes.back().y() != op.rect.y())
+                    boxes.clear();
+                boxes.push_back(op.rect);
+            }
+        ASSERT_EQ(boxes.size(), 25u) << kind;
+        for (size_t b = 1; b < boxes.size(); ++b)
+            EXPECT_LE(boxes[b - 1].right(), boxes[b].left()) << kind << " box " << b;
+    }
 }
 
 TEST_F(GameSheetsTest, ClueJumbleListsOneClueARowAndAnEmptyClueReadsNoClueAvailable) {

@@ -52,6 +52,45 @@ private:
     bool footer_;
 };
 
+// The text the first entry of a clue list is likely to show: the clue of its word, or for the
+// other list styles a word-long form, with room for an answer length.
+QString firstEntryText(const Globals& gl, int count, int word) {
+    if (count < 1 || word < 1 || word > std::min(gl.totalwords, 200))
+        return QString();
+    const QString& text = gl.wordlisttype == 1 ? gl.clist(word) : gl.list(word);
+    return text + QStringLiteral(" (99)");
+}
+
+// Whether the clue headings, drawn on the page's line, would be the last thing on the sheet:
+// the line below them, or the first entry of a list under them, would not fit above its foot.
+// The page's font is the clue font; it is left so.
+bool headingsWouldStandAlone(Page& page, const Globals& gl) {
+    if (page.CurrentLine <= page.SheetFirstLine())
+        return false; // a fresh sheet is as good as it gets
+    const int size = page.FontSize();
+    const bool bold = page.FontBold();
+    page.setFontSize(gl.cluesize + 2);
+    page.setFontBold(true);
+    const int below = static_cast<int>(std::trunc(page.CurrentLine + page.LineHeight() * 1.5));
+    page.setFontSize(gl.cluesize);
+    page.setFontBold(false);
+    bool alone = below > page.BodyLastLine();
+    const int slack = gl.cluecolumns == 2 ? 10 : 0;
+    auto entryFails = [&](int column, const QString& text) {
+        if (text.isEmpty() || !page.ColumnExists(column))
+            return false;
+        const qv::Column& c = page.Column[static_cast<size_t>(column)];
+        return below + page.g().stringHeight(text, c.Width - 2 * c.Pad) >= page.BodyBottom() + slack;
+    };
+    if (!alone)
+        alone = entryFails(2, firstEntryText(gl, gl.ac, gl.acl(1)));
+    if (!alone && gl.cluecolumns == 2)
+        alone = entryFails(4, firstEntryText(gl, gl.dc, gl.dcl(1)));
+    page.setFontSize(size);
+    page.setFontBold(bold);
+    return alone;
+}
+
 } // namespace
 
 CrosswordReport::CrosswordReport(PlatformFactory factory, const Renderers& table)
@@ -195,6 +234,15 @@ void CrosswordReport::drawLists(Page& page, SheetLists lists) {
         page.CurrentLineAcross = page.CurrentLine;
         page.CurrentLineDown = page.CurrentLine;
         page.setFontName(gl.cluefont);
+        if (headingsWouldStandAlone(page, gl)) {
+            // The headings go to the next sheet with the entries they head.
+            page.Print();
+            page.NextPage();
+            if (!page.isRunning())
+                return;
+            page.CurrentLineAcross = page.CurrentLine;
+            page.CurrentLineDown = page.CurrentLine;
+        }
         page.setFontSize(gl.cluesize + 2);
         page.setFontBold(true);
         page.setFontUnderline(true);

@@ -113,10 +113,21 @@ void printcrossclues1(Page& page, Printer&) {
     if (!page.isRunning())
         return;
 
-    // Two blank lines, the Down heading in the colour last set, one more blank line.
+    // Two blank lines, the Down heading in the colour last set, one more blank line. Where
+    // the first Down entry would not fit under the heading, both start the next sheet.
     const QString sample = QStringLiteral("Test");
-    page.NextLineColumn(QStringLiteral("Across"), sample);
-    page.NextLineColumn(QStringLiteral("Across"), sample);
+    const int line = page.GetCluePosition(sample);
+    const int first = lists.down.empty() ? 0 : page.GetCluePosition(lists.down.front().text);
+    if (!lists.down.empty() && page.CurrentLineAcross > page.SheetFirstLine() &&
+        page.CurrentLineAcross + 3 * line + first >= page.BodyBottom()) {
+        page.Print();
+        page.NextPage();
+        if (!page.isRunning())
+            return;
+    } else {
+        page.NextLineColumn(QStringLiteral("Across"), sample);
+        page.NextLineColumn(QStringLiteral("Across"), sample);
+    }
     page.setFontSize(gl.cluesize + 2);
     page.setFontBold(true);
     page.setFontUnderline(true);

@@ -155,19 +155,26 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         g.textStyle.size = gl.cluesize;
     };
 
-    g.colour = headingColour;
-    g.textStyle.font = gl.cluefont;
-    g.textStyle.size = gl.cluesize + 2;
-    g.textStyle.underline = true;
-    const QString heading = QStringLiteral("Puzzle Clues");
-    g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
-                 page.PrintAreaTop() + 480);
-    g.textStyle.underline = false;
-    bodySettings();
-
     const int left = page.PrintAreaLeft() + 50;
     const int firstOnContinuation = page.PrintAreaTop() + 60;
     int y = page.PrintAreaTop() + 500;
+
+    // The heading stands under the grid only when the first clue fits below it; else the
+    // list starts on the next sheet under that sheet's own heading.
+    bodySettings();
+    const auto first = std::find_if(clues.begin(), clues.end(), [](const QString& c) { return !c.isEmpty(); });
+    const bool headingHere = first == clues.end() || y + cut(g.stringHeight(*first, 320) + 2) < pagebottom;
+    if (headingHere) {
+        g.colour = headingColour;
+        g.textStyle.font = gl.cluefont;
+        g.textStyle.size = gl.cluesize + 2;
+        g.textStyle.underline = true;
+        const QString heading = QStringLiteral("Puzzle Clues");
+        g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
+                     page.PrintAreaTop() + 480);
+        g.textStyle.underline = false;
+        bodySettings();
+    }
 
     auto drawClue = [&](int k, const QString& clue) {
         const double numberWidth = g.stringWidth(QStringLiteral("44")) + (gl.cluesize >= 15 ? 10 : 8);
@@ -192,6 +199,11 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         y = firstOnContinuation;
     };
 
+    if (!headingHere) {
+        continuationPage();
+        if (!page.isRunning())
+            return;
+    }
     for (int k = 1; k <= static_cast<int>(clues.size()); ++k) {
         const QString& clue = clues[static_cast<size_t>(k - 1)];
         if (clue.isEmpty())

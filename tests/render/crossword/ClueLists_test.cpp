@@ -2,6 +2,7 @@
 
 #include "render/crossword/SheetFixture.h"
 #include "render/crossword/SheetState.h"
+#include "support/SheetBounds.h"
 
 #include <algorithm>
 
@@ -102,6 +103,53 @@ TEST_F(ClueListsTest, LinesFollowTheNumberingMadeRightBeforeThem) {
     QString letters = lines.down[0].text;
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, "AOSTT");
+}
+
+TEST_F(ClueListsTest, AHeadingWhoseFirstEntryWouldNotFitGoesToTheNextSheetWithIt) {
+    g.worksheet = 1;
+    g.xzone = 25;
+    g.printclues = true;
+    g.acrosstitle = QStringLiteral("Across Clues");
+    g.downtitle = QStringLiteral("Down Clues");
+    const QString longClue = QStringList(30, QStringLiteral("wordy")).join(u' ');
+    auto fresh = [&](int rows) {
+        for (int y = 1; y <= 20; ++y)
+            for (int x = 1; x <= 25; ++x)
+                g.letter(x, y).clear();
+        g.totalwords = 0;
+        g.yzone = rows;
+    };
+    auto check = [&](ReportHarness<>& h, const QString& what) {
+        const double bottom = h.page().BodyBottom();
+        for (size_t i = 0; i < h.job().sheets.size(); ++i) {
+            const QStringList orphans = orphanedHeadings(*h.job().sheets[i], bottom);
+            EXPECT_TRUE(orphans.isEmpty()) << what.toStdString() << " sheet " << i << ": "
+                                           << orphans.join("; ").toStdString();
+        }
+        EXPECT_EQ(find(h.job(), "Down Clues").sheet, find(h.job(), "Down clue").sheet) << what.toStdString();
+    };
+    // One column: the Down heading follows the Across list, so some count of Across clues
+    // brings it to the foot of the sheet.
+    g.cluecolumns = 1;
+    for (int n = 1; n <= 45; ++n) {
+        fresh(20);
+        acrossWords(n, QStringLiteral("Across "));
+        put(QStringLiteral("DOWN"), 1, 12, 1, QStringLiteral("Down clue"));
+        ReportHarness<> h(table);
+        h.run();
+        check(h, QStringLiteral("one column, %1 across").arg(n));
+    }
+    // Two columns: both headings stand under the grid; a tall grid and a long first clue
+    // bring them to the foot.
+    g.cluecolumns = 2;
+    for (int rows = 10; rows <= 20; ++rows) {
+        fresh(rows);
+        put(QStringLiteral("A"), 1, 1, 2, longClue);
+        put(QStringLiteral("DOWN"), 3, 1, 1, QStringLiteral("Down clue"));
+        ReportHarness<> h(table);
+        h.run();
+        check(h, QStringLiteral("two columns, %1 rows").arg(rows));
+    }
 }
 
 TEST_F(ClueListsTest, OneColumnPutsTheDownHeadingTwoLinesBelowTheAcrossClues) {

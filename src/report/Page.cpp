@@ -13,6 +13,10 @@ namespace {
 int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QString kPageNumberMarker = QStringLiteral("*PageNumber*");
+
+// The smallest paper every sheet is laid out for: as wide as A4 and as high as US Letter.
+constexpr double kLayoutPaperWidth = 595;
+constexpr double kLayoutPaperHeight = 792;
 } // namespace
 
 QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
@@ -38,6 +42,23 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
 
 Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)
     : g_(std::move(g)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth) {
+    // On smaller paper the sheet is laid out on the smallest paper it is made for and drawn
+    // shrunk by one factor, so nothing falls off the edge and the design keeps its shape.
+    // The unreachable edges of the device stay as they are in layout units.
+    const double surfaceWidth = g_->width();
+    const double surfaceHeight = g_->height();
+    const double edgesX = pageWidth - surfaceWidth;
+    const double edgesY = pageHeight - surfaceHeight;
+    double factor = 1.0;
+    if (pageWidth < kLayoutPaperWidth && kLayoutPaperWidth > edgesX)
+        factor = std::min(factor, surfaceWidth / (kLayoutPaperWidth - edgesX));
+    if (pageHeight < kLayoutPaperHeight && kLayoutPaperHeight > edgesY)
+        factor = std::min(factor, surfaceHeight / (kLayoutPaperHeight - edgesY));
+    if (factor > 0 && factor < 1) {
+        g_->setScale(factor);
+        mWidth = g_->width() + edgesX;
+        mHeight = g_->height() + edgesY;
+    }
     // Sheets before the chosen range are drawn on a throwaway.
     g_->setDiscarding(mPageNum < g_->firstSheet());
 }
@@ -52,10 +73,10 @@ int Page::vRes() const { return mPrinter->VerticalResolution(); }
 int Page::PrintAreaLeft() const { return cut(hRes() * LeftMargin - mPrinter->LeftOffset()); }
 int Page::PrintAreaTop() const { return cut(vRes() * TopMargin - mPrinter->TopOffset()); }
 int Page::PrintAreaWidth() const {
-    return cut(static_cast<double>(mWidth) - hRes() * LeftMargin - hRes() * RightMargin);
+    return cut(mWidth - hRes() * LeftMargin - hRes() * RightMargin);
 }
 int Page::PrintAreaHeight() const {
-    return cut(static_cast<double>(mHeight) - vRes() * TopMargin - vRes() * BottomMargin);
+    return cut(mHeight - vRes() * TopMargin - vRes() * BottomMargin);
 }
 int Page::HeaderBottom() const { return cut(vRes() * Header.Height + PrintAreaTop()); }
 int Page::BodyBottom() const {

@@ -72,6 +72,9 @@ public:
     int BodyFirstLine() const { return BodyTop() + LineHeight(); }
     int BodyLastLine() const { return BodyBottom() - 3; }
     int Number() const { return mPageNum; }
+    // How much the sheet is shrunk to fit its paper: 1 on paper as large as the sheets are
+    // laid out for (A4 wide and US Letter high), less on smaller paper.
+    double Scale() const { return g_->scale(); }
     // The line at which the cursors of a new sheet start.
     int SheetFirstLine() const { return BodyFirstLine() + 20; }
 
@@ -163,8 +166,10 @@ private:
     std::unique_ptr<PrintSurface> g_;
     Printer* mPrinter;
     int mPageNum = 1;
-    int mHeight;
-    int mWidth;
+    // The paper in layout units: the paper itself, or on small paper the larger sheet the
+    // layout is drawn on before it is shrunk.
+    double mHeight;
+    double mWidth;
 };
 
 // Shortens a text to one line no wider than `width` on the surface, ending in "…" when cut.

@@ -1,6 +1,7 @@
 #include "report/PrintSurface.h"
 
 #include <QPagedPaintDevice>
+#include <QTransform>
 
 #include <cmath>
 
@@ -23,11 +24,31 @@ PrintSurface::PrintSurface(int firstSheet, int lastSheet)
     setAntiAlias(true); // printed shapes are smoothed unless a renderer says otherwise
 }
 
-void PrintSurface::copyStateTo(DrawingSurface& s) const {
+void PrintSurface::setScale(double factor) {
+    if (factor > 0 && factor <= 1)
+        scale_ = factor;
+}
+
+QRectF PrintSurface::scaled(const QRectF& r) const {
+    return QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+}
+
+void PrintSurface::copyStateTo(DrawingSurface& s, double factor) const {
     s.textStyle = textStyle;
+    if (factor != 1.0) {
+        // Size 0 is the application font's size; give its measure in full, then shrink it.
+        double size = textStyle.size;
+        if (size <= 0) {
+            s.textStyle.size = 12;
+            const double twelve = s.textHeight();
+            s.textStyle.size = 0;
+            size = twelve > 0 ? 12 * s.textHeight() / twelve : 12;
+        }
+        s.textStyle.size = size * factor;
+    }
     s.colour = colour;
-    s.penWidth = penWidth;
-    s.penHeight = penHeight;
+    s.penWidth = penWidth * factor;
+    s.penHeight = penHeight * factor;
     if (s.antiAlias() != antiAlias())
         s.setAntiAlias(antiAlias());
     if (s.transparency() != transparency())
@@ -36,14 +57,14 @@ void PrintSurface::copyStateTo(DrawingSurface& s) const {
 
 DrawingSurface& PrintSurface::drawTarget() {
     DrawingSurface& s = device();
-    copyStateTo(s);
+    copyStateTo(s, scale_);
     return s;
 }
 
 DrawingSurface& PrintSurface::measureTarget() const {
     // Measuring keeps the surface's own state; the measurer is ours to set.
     DrawingSurface& s = const_cast<PrintSurface*>(this)->measurer();
-    copyStateTo(s);
+    copyStateTo(s, 1.0);
     return s;
 }
 
@@ -51,50 +72,50 @@ double PrintSurface::stringWidth(const QString& text) const { return measureTarg
 double PrintSurface::textAscent() const { return measureTarget().textAscent(); }
 double PrintSurface::textHeight() const { return measureTarget().textHeight(); }
 
-void PrintSurface::drawTextLine(const QString& line, double x, double y) {
+void PrintSurface::drawTextLine(const QString& line, double x0, double y0) {
     if (drawing())
-        drawTarget().drawString(line, x, y, 0);
+        drawTarget().drawString(line, x(x0), x(y0), 0);
 }
 
 void PrintSurface::drawLine(double x1, double y1, double x2, double y2) {
     if (drawing())
-        drawTarget().drawLine(x1, y1, x2, y2);
+        drawTarget().drawLine(x(x1), x(y1), x(x2), x(y2));
 }
-void PrintSurface::drawRect(double x, double y, double w, double h) {
+void PrintSurface::drawRect(double x0, double y0, double w, double h) {
     if (drawing())
-        drawTarget().drawRect(x, y, w, h);
+        drawTarget().drawRect(x(x0), x(y0), x(w), x(h));
 }
-void PrintSurface::fillRect(double x, double y, double w, double h) {
+void PrintSurface::fillRect(double x0, double y0, double w, double h) {
     if (drawing())
-        drawTarget().fillRect(x, y, w, h);
+        drawTarget().fillRect(x(x0), x(y0), x(w), x(h));
 }
-void PrintSurface::drawRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+void PrintSurface::drawRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
     if (drawing())
-        drawTarget().drawRoundRect(x, y, w, h, arcW, arcH);
+        drawTarget().drawRoundRect(x(x0), x(y0), x(w), x(h), x(arcW), x(arcH));
 }
-void PrintSurface::fillRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+void PrintSurface::fillRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
     if (drawing())
-        drawTarget().fillRoundRect(x, y, w, h, arcW, arcH);
+        drawTarget().fillRoundRect(x(x0), x(y0), x(w), x(h), x(arcW), x(arcH));
 }
-void PrintSurface::drawOval(double x, double y, double w, double h) {
+void PrintSurface::drawOval(double x0, double y0, double w, double h) {
     if (drawing())
-        drawTarget().drawOval(x, y, w, h);
+        drawTarget().drawOval(x(x0), x(y0), x(w), x(h));
 }
-void PrintSurface::fillOval(double x, double y, double w, double h) {
+void PrintSurface::fillOval(double x0, double y0, double w, double h) {
     if (drawing())
-        drawTarget().fillOval(x, y, w, h);
+        drawTarget().fillOval(x(x0), x(y0), x(w), x(h));
 }
 void PrintSurface::drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) {
     if (drawing())
-        drawTarget().drawPicture(picture, dest, source);
+        drawTarget().drawPicture(picture, scaled(dest), source);
 }
 void PrintSurface::drawPolygon(const QPolygonF& shape) {
     if (drawing())
-        drawTarget().drawPolygon(shape);
+        drawTarget().drawPolygon(scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape));
 }
 void PrintSurface::fillPolygon(const QPolygonF& shape) {
     if (drawing())
-        drawTarget().fillPolygon(shape);
+        drawTarget().fillPolygon(scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape));
 }
 void PrintSurface::clearRect(double x, double y, double w, double h) {
     // What is on paper cannot be taken back; a thrown-away sheet holds nothing to clear.
@@ -102,7 +123,7 @@ void PrintSurface::clearRect(double x, double y, double w, double h) {
 }
 void PrintSurface::setClip(const QRectF& rect) {
     if (!released_)
-        device().setClip(rect);
+        device().setClip(scaled(rect));
 }
 void PrintSurface::clearClip() {
     if (!released_)
@@ -159,7 +180,7 @@ DrawingSurface& PagedDevicePrintSurface::measurer() {
     if (!measureSurface_) {
         measureImage_ = measuringImage();
         measurePainter_ = std::make_unique<QPainter>(&measureImage_);
-        measureSurface_ = std::make_unique<PainterSurface>(*measurePainter_, width(), height());
+        measureSurface_ = std::make_unique<PainterSurface>(*measurePainter_, deviceWidth(), deviceHeight());
     }
     return *measureSurface_;
 }
@@ -186,7 +207,8 @@ ImagePrintSurface::ImagePrintSurface(double widthUnits, double heightUnits, int 
 ImagePrintSurface::~ImagePrintSurface() { release(); }
 
 void ImagePrintSurface::beginSheet() {
-    QImage img(static_cast<int>(std::ceil(width() * dpi_ / 72.0)), static_cast<int>(std::ceil(height() * dpi_ / 72.0)),
+    QImage img(static_cast<int>(std::ceil(deviceWidth() * dpi_ / 72.0)),
+               static_cast<int>(std::ceil(deviceHeight() * dpi_ / 72.0)),
                QImage::Format_RGB32);
     const int dpm = static_cast<int>(std::lround(dpi_ / 0.0254));
     img.setDotsPerMeterX(dpm);
@@ -195,7 +217,7 @@ void ImagePrintSurface::beginSheet() {
     sheets_.push_back(img);
     painter_ = std::make_unique<QPainter>(&sheets_.back());
     painter_->scale(dpi_ / 72.0, dpi_ / 72.0);
-    surface_ = std::make_unique<PainterSurface>(*painter_, width(), height());
+    surface_ = std::make_unique<PainterSurface>(*painter_, deviceWidth(), deviceHeight());
 }
 
 void ImagePrintSurface::endSheet() {
@@ -214,7 +236,7 @@ DrawingSurface& ImagePrintSurface::measurer() {
         spare_.setDotsPerMeterY(dpm);
         painter_ = std::make_unique<QPainter>(&spare_);
         painter_->scale(dpi_ / 72.0, dpi_ / 72.0);
-        surface_ = std::make_unique<PainterSurface>(*painter_, width(), height());
+        surface_ = std::make_unique<PainterSurface>(*painter_, deviceWidth(), deviceHeight());
     }
     return *surface_;
 }

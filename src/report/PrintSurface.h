@@ -26,8 +26,9 @@ public:
     PrintSurface(int firstSheet, int lastSheet);
     ~PrintSurface() override = default;
 
-    double width() const override { return width_; }
-    double height() const override { return height_; }
+    // The size in the units the sheet is laid out in: the device's size over the scale.
+    double width() const override { return width_ / scale_; }
+    double height() const override { return height_ / scale_; }
     double stringWidth(const QString& text) const override;
     double textAscent() const override;
     double textHeight() const override;
@@ -64,8 +65,17 @@ public:
     // Sheets begun on the device so far (the first counts from the start).
     int sheetsBegun() const { return sheetsBegun_; }
 
+    // Shrinks everything drawn from now on by `factor` (above 0, at most 1) toward the
+    // top-left corner, so a sheet laid out for larger paper fits the device whole, in its
+    // own proportions. Sizes and measures stay in layout units; only the drawing shrinks.
+    void setScale(double factor);
+    double scale() const { return scale_; }
+
 protected:
     void drawTextLine(const QString& line, double x, double y) override;
+    // The device's own size, whatever the scale.
+    double deviceWidth() const { return width_; }
+    double deviceHeight() const { return height_; }
     void setSize(double w, double h) {
         width_ = w;
         height_ = h;
@@ -83,7 +93,9 @@ private:
     bool drawing() const { return !released_ && !discarding_; }
     DrawingSurface& drawTarget();
     DrawingSurface& measureTarget() const;
-    void copyStateTo(DrawingSurface& s) const;
+    void copyStateTo(DrawingSurface& s, double factor) const;
+    double x(double v) const { return v * scale_; }
+    QRectF scaled(const QRectF& r) const;
 
     int first_;
     int last_;
@@ -92,6 +104,7 @@ private:
     int sheetsBegun_ = 1;
     double width_ = 0;
     double height_ = 0;
+    double scale_ = 1.0;
 };
 
 // A print job on a paged device (a PDF writer or a printer), drawn through a QPainter scaled

@@ -525,3 +525,50 @@ TEST_F(PageTest, CentredPictureAndEmptySquares) {
 }
 
 } // namespace
+
+namespace {
+
+// Paper no smaller than A4's width and US Letter's height is laid out as it is; smaller paper
+// is laid out as that much paper and shrunk by one factor, so the print area in layout units
+// is the same as on the layout paper and everything drawn lands inside the device.
+TEST_F(PageTest, SmallPaperIsLaidOutLargeAndShrunkWhole) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        double scale;
+    } papers[] = {
+        {"Letter", 612, 792, 1.0},
+        {"A4", 595, 842, 1.0},
+        {"Legal", 612, 1008, 1.0},
+        {"A5", 420, 595, 384.0 / 559.0}, // the width binds: 384 of 559 units
+        {"Short", 612, 500, 464.0 / 756.0}, // the height binds
+    };
+    for (const auto& paper : papers) {
+        RecordingJob j(1, INT_MAX, PageSetupMetrics{paper.width, paper.height, -18, -18, 72, 72});
+        Page& p = *j.page;
+        workedGeometry(p);
+        EXPECT_DOUBLE_EQ(p.Scale(), paper.scale) << paper.name;
+        // In layout units the page is at least as wide as A4 and as high as Letter.
+        EXPECT_GE(p.PrintAreaWidth(), 595 - 2 * 0.3 * 72 - 1) << paper.name;
+        EXPECT_GE(p.PrintAreaHeight(), 792 - 0.9 * 72 - 1) << paper.name;
+        if (paper.scale == 1.0) {
+            EXPECT_EQ(p.PrintAreaWidth(), static_cast<int>(paper.width - 2 * 0.3 * 72)) << paper.name;
+            EXPECT_EQ(p.PrintAreaHeight(), static_cast<int>(paper.height - 0.9 * 72)) << paper.name;
+        }
+        // The border round the print area lies inside the device's sheet.
+        p.DrawBorder();
+        globals().printborder = true;
+        p.DrawBorder();
+        for (const auto& op : j.job().sheets[0]->ops) {
+            const QRectF r = op.rect.normalized();
+            EXPECT_GE(r.left(), 0) << paper.name << " " << op.kind.toStdString();
+            EXPECT_GE(r.top(), 0) << paper.name << " " << op.kind.toStdString();
+            EXPECT_LE(r.right(), j.job().sheets[0]->width()) << paper.name << " " << op.kind.toStdString();
+            EXPECT_LE(r.bottom(), j.job().sheets[0]->height()) << paper.name << " " << op.kind.toStdString();
+        }
+        globals().printborder = false;
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include "model/Globals.h"
+#include "platform/Random.h"
+#include "render/InstallRenderers.h"
+#include "report/CrosswordReport.h"
+#include "report/PdfPrinting.h"
+#include "report/Renderers.h"
+
+#include "support/ReportHarness.h"
+#include "support/SheetBounds.h"
+#include "support/SheetSetups.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Printing needs fonts: the headless application the bench binary already runs, or one
+// made here when this bench runs first.
+void ensureApplication() {
+    if (qGuiApp)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quorvane_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// The program's renderers, as start-up installs them.
+const Renderers& programRenderers() {
+    static const Renderers table = [] {
+        Renderers r;
+        installRenderers(r);
+        return r;
+    }();
+    return table;
+}
+
+QPageLayout layoutOf(QPageSize::PageSizeId size) {
+    return QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+// Whether the sheets of the current puzzle, printed once to a recording job on `paper`, hold
+// a body (more than a border and a title) and keep it on the paper.
+bool bodyOnThePage(const Paper& paper) {
+    ReportHarness<CrosswordReport> h(programRenderers());
+    h.setup = paper.metrics();
+    h.run();
+    size_t ops = 0;
+    for (const auto& sheet : h.job().sheets) {
+        ops += sheet->ops.size();
+        if (!outside(*sheet).isEmpty())
+            return false;
+    }
+    return ops > 40;
+}
+
+// Each sheet kind (the range: its place in everySheetKind()) with its answer sheet, printed
+// to a PDF file on A5 (paper 0) or US Letter (paper 1).
+void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
+    ensureApplication();
+    const std::vector<SheetKind> kinds = everySheetKind();
+    const SheetKind sheet = kinds.at(static_cast<size_t>(state.range(0)));
+    const bool a5 = state.range(1) == 0;
+    setUpSheet(sheet, WordSet::Ordinary);
+    if (!bodyOnThePage(a5 ? kA5 : kLetter)) {
+        state.SkipWithError("the sheet's body is missing or off the page");
+        setRandomSource(nullptr);
+        return;
+    }
+    setUpSheet(sheet, WordSet::Ordinary);
+    const QPageLayout layout = layoutOf(a5 ? QPageSize::A5 : QPageSize::Letter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    printPuzzleToPdf(file, programRenderers(), layout); // fonts load outside the timed loop
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printPuzzleToPdf(file, programRenderers(), layout));
+    state.SetLabel(QStringLiteral("kind %1%2 on %3")
+                       .arg(kindCode(sheet.kind))
+                       .arg(sheet.codeCracker ? QStringLiteral(" code cracker") : QString())
+                       .arg(a5 ? QStringLiteral("A5") : QStringLiteral("Letter"))
+                       .toStdString());
+    setRandomSource(nullptr);
+}
+BENCHMARK(BM_PrintKindWithAnswersOnPaper)
+    ->ArgNames({"sheet", "paper"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

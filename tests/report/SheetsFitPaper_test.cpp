@@ -1,0 +1,57 @@
+// Every sheet of every kind, printed through the whole report with the program's renderers on
+// papers from A5 to Legal and with long and accented words, keeps its drawing on the paper
+// and never leaves a heading at the foot of a sheet without its first entry.
+
+#include "report/CrosswordReport.h"
+#include "report/Renderers.h"
+
+#include "support/PuzzleFixture.h"
+#include "support/ReportHarness.h"
+#include "support/SheetBounds.h"
+#include "support/SheetSetups.h"
+
+#include <QStringList>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class SheetsFitPaperTest : public PuzzleFixture, public ::testing::WithParamInterface<SheetKind> {};
+
+TEST_P(SheetsFitPaperTest, EverySheetKeepsItsDrawingOnThePaperAndNoHeadingAtTheFoot) {
+    const SheetKind sheet = GetParam();
+    for (const Paper& paper : kPapers) {
+        for (const WordSet set : kWordSets) {
+            setUpSheet(sheet, set);
+            ReportHarness<CrosswordReport> h(renderers());
+            h.setup = paper.metrics();
+            h.run();
+            const QString where =
+                QStringLiteral("%1 on %2 with %3 words").arg(kindCode(sheet.kind)).arg(paper.name, wordSetName(set));
+            ASSERT_NE(h.report->page(), nullptr) << where.toStdString();
+            const Page& page = h.page();
+            const double bodyBottom = page.BodyBottom() * page.Scale();
+            const auto& sheets = h.job().sheets;
+            int drawn = 0;
+            for (size_t s = 0; s < sheets.size(); ++s) {
+                const RecordingSurface& one = *sheets[s];
+                drawn += static_cast<int>(one.ops.size());
+                const QString at = where + QStringLiteral(", sheet %1").arg(s + 1);
+                const QStringList off = outside(one);
+                EXPECT_TRUE(off.isEmpty()) << at.toStdString() << ": " << off.join(QStringLiteral("; ")).toStdString();
+                const QStringList orphans = orphanedHeadings(one, bodyBottom);
+                EXPECT_TRUE(orphans.isEmpty()) << at.toStdString() << ": " << orphans.join(QStringLiteral("; ")).toStdString();
+            }
+            EXPECT_GT(drawn, 0) << where.toStdString();
+        }
+    }
+}
+
+std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
+    return "Kind" + std::to_string(kindCode(info.param.kind)) + (info.param.codeCracker ? "CodeCracker" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPaperTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+
+} // namespace

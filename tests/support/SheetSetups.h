@@ -142,6 +142,8 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
     g.solutiontype = 1;
     g.flettercase = 1;
     g.Lines = 2;
+    // Clue lists side by side, and for the accented words in one column.
+    g.cluecolumns = set == WordSet::Accented ? 1 : 2;
 
     if (kind <= 4 && !(kind == 3 && !sheet.codeCracker)) {
         g.startpos = set == WordSet::Long ? 2 : 1; // a 25-letter first word fits only across

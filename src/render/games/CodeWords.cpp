@@ -124,8 +124,9 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     setText(g, 12);
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
     int rows = 0;
+    // A new sheet counts as the next page, so its footer shows its own number.
     auto nextSheet = [&] {
-        g.nextSheet();
+        page.NextSheet();
         page.DrawHeaderAndFooter();
         setText(g, 12);
     };

@@ -194,9 +194,10 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     setText(g, 12);
 }
 
-// Starts the next sheet of a puzzle page with its border and footer.
-void nextPuzzleSheet(Page& page, PrintSurface& g) {
-    g.nextSheet();
+// Starts the next sheet of a puzzle page with its border and footer; it counts as the next
+// page, so its footer shows its own number.
+void nextPuzzleSheet(Page& page, PrintSurface&) {
+    page.NextSheet();
     page.DrawHeaderAndFooter();
 }
 

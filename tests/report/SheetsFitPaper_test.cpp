@@ -6,6 +6,7 @@
 #include "report/Renderers.h"
 
 #include "support/PuzzleFixture.h"
+#include "support/PuzzleFixtures.h"
 #include "support/ReportHarness.h"
 #include "support/SheetBounds.h"
 #include "support/SheetSetups.h"
@@ -53,5 +54,39 @@ std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPaperTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+
+} // namespace
+
+namespace {
+
+// The A5 crossword: its 25-column grid and its two clue columns are the Letter design drawn
+// smaller, not cut at the paper's edges.
+TEST(SmallPaperCrossword, TheA5SheetIsTheWholeDesignShrunk) {
+    const FreshGlobals fresh;
+    setUpSheet({PuzzleKind::StandardCrossword, false}, WordSet::Ordinary);
+    ReportHarness<CrosswordReport> h(renderers());
+    h.setup = kA5.metrics();
+    h.run();
+    setRandomSource(nullptr);
+    const Page& page = h.page();
+    EXPECT_LT(page.Scale(), 0.75);
+    const RecordingSurface& sheet = *h.job().sheets.at(0);
+    EXPECT_TRUE(outside(sheet).isEmpty()) << outside(sheet).join("; ").toStdString();
+
+    // The border spans the print area at the shrunk size.
+    const auto borders = sheet.opsOf(QStringLiteral("roundrect"));
+    ASSERT_FALSE(borders.empty());
+    EXPECT_NEAR(borders[0].rect.width(), page.PrintAreaWidth() * page.Scale(), 1);
+
+    // The Down clue that was cut at the right edge is drawn whole, line by line, with its
+    // answer length.
+    const QString clue = QStringLiteral("Parachute that slows a fall from the sky (9)");
+    QStringList lines;
+    for (const auto& op : sheet.opsOf(QStringLiteral("text")))
+        if (!lines.isEmpty() || op.text.startsWith(QStringLiteral("Parachute")))
+            if (lines.join(u' ').size() < clue.size())
+                lines << op.text;
+    EXPECT_EQ(lines.join(u' '), clue);
+}
 
 } // namespace

@@ -63,7 +63,8 @@ bool bodyOnThePage(const Paper& paper) {
 }
 
 // Each sheet kind (the range: its place in everySheetKind()) with its answer sheet, printed
-// to a PDF file on A5 (paper 0) or US Letter (paper 1).
+// to a PDF file on A5 (paper 0) or US Letter (paper 1). The last kind, the clue word scramble,
+// has no printed body and is left out.
 void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
     ensureApplication();
     const std::vector<SheetKind> kinds = everySheetKind();
@@ -91,7 +92,7 @@ void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintKindWithAnswersOnPaper)
     ->ArgNames({"sheet", "paper"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -399,6 +399,13 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
     g.penWidth = 1;
     g.penHeight = 1;
 
+    // The picture and caption stand at the right of the first sheet from x 300; a row too
+    // wide to pass beside them starts below them.
+    int besideBottom = CL;
+    if (!gl.Jumbleart.isNull())
+        besideBottom = CL + 220;
+    if (!gl.Caption.isEmpty())
+        besideBottom = CL + 260 + hc;
     int y = CL + 30 + hc;
     Marks marks;
     for (int i = 1; i <= n; ++i) {
@@ -406,6 +413,10 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
             continue;
         g.colour = c.list;
         const QString& form = gl.anagram(i);
+        const int letters = static_cast<int>(form.size());
+        const double right = std::max(60 + g.stringWidth(form) + 50, 75.0 + rowPitch(g, 75, letters, 16) * letters);
+        if (right > 295 && y - 16 < besideBottom + 5)
+            y = besideBottom + 26;
         g.drawRect(60, y - 16, cut(g.stringWidth(form) + 50), 20);
         g.drawString(form, 75, y, 275);
         const double h = g.stringHeight(form, 200);
@@ -416,6 +427,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
             breakPage();
             g.colour = c.list;
             y = page.BodyTop() + 50;
+            besideBottom = 0; // the picture is on the first sheet only
         }
     }
 

@@ -119,10 +119,17 @@ TEST_F(GameSheetsTest, WordJumbleMergesAWordThatCarriesTwoLettersAndItsAnswersMa
 TEST_F(GameSheetsTest, ATwentyFiveLetterWordKeepsEveryCellOnTheSheetOfEachJumbleAndCodeWords) {
     const QString secret = QStringLiteral("THYROPARATHYROIDECTOMIZED");
     for (const int kind : {8, 9, 10, 12}) {
-        setList({{secret, QStringLiteral("Having lost two glands")}, {QStringLiteral("CAT"), QStringLiteral("A pet")}});
+        // Long list words carry the secret word's letters, so the rows are long too.
+        setList({{QStringLiteral("SPECTROPHOTOFLUOROMETRIC"), QStringLiteral("Measuring light")},
+                 {QStringLiteral("COUNTERREVOLUTIONARIES"), QStringLiteral("Against a revolution")},
+                 {QStringLiteral("HYDROXYZINE"), QStringLiteral("A medicine")},
+                 {QStringLiteral("CAT"), QStringLiteral("A pet")}});
         g.Jumbleword = secret;
         g.JumbleClue = QStringLiteral("Surgery");
         g.printjumblesolclue = true;
+        g.Caption = QStringLiteral("Who ate all the bananas?");
+        g.Jumbleart = QImage(120, 80, QImage::Format_RGB32);
+        g.Jumbleart.fill(QColor(250, 200, 40));
         print(kind);
         ASSERT_GE(harness->job().sheets.size(), 2u) << kind;
         for (size_t i = 0; i < harness->job().sheets.size(); ++i) {
@@ -144,6 +151,26 @@ TEST_F(GameSheetsTest, ATwentyFiveLetterWordKeepsEveryCellOnTheSheetOfEachJumble
         ASSERT_EQ(boxes.size(), 25u) << kind;
         for (size_t b = 1; b < boxes.size(); ++b)
             EXPECT_LE(boxes[b - 1].right(), boxes[b].left()) << kind << " box " << b;
+        // The cartoon's rows keep clear of its picture and caption at the right.
+        if (kind == 10) {
+            const auto frames = sheet(0).opsOf("roundrect");
+            QRectF art;
+            for (const auto& f : frames)
+                if (f.rect.x() == 300)
+                    art = art.united(f.rect);
+            ASSERT_FALSE(art.isEmpty());
+            for (const auto& op : sheet(0).ops) {
+                if (op.kind != "line" && op.kind != "rect" && op.kind != "text")
+                    continue;
+                if (op.text == g.Caption)
+                    continue;
+                const QRectF b = boxOf(op);
+                const bool overlaps = b.left() < art.right() && b.right() > art.left() && b.top() < art.bottom() &&
+                                      b.bottom() > art.top();
+                EXPECT_FALSE(overlaps) << op.kind.toStdString() << " " << op.text.toStdString() << " at "
+                                       << op.rect.x() << "," << op.rect.y();
+            }
+        }
     }
 }
 

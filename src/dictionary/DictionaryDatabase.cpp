@@ -40,9 +40,11 @@ bool isPlainSqliteFile(const QString& path) {
 }
 
 // Why the first statement on a keyed connection failed: SQLCipher answers "not a database"
-// when the key does not decipher the first page; an unenciphered file answers the same.
+// when the key does not decipher the first page; an unenciphered file, or one that is no
+// whole number of pages (a page holds a power of two of at least 512 bytes), answers the same.
 DictionaryProblem prepareProblem(sqlite3* db, const QString& path) {
-    if (sqlite3_errcode(db) == SQLITE_NOTADB && !isPlainSqliteFile(path))
+    const qint64 size = QFileInfo(path).size();
+    if (sqlite3_errcode(db) == SQLITE_NOTADB && size > 0 && size % 512 == 0 && !isPlainSqliteFile(path))
         return DictionaryProblem::WrongKey;
     return DictionaryProblem::Damaged;
 }

@@ -53,10 +53,6 @@ QString problemReason(DictionaryProblem problem) {
     return QString();
 }
 
-QString connectionErrorText(const QString& language, DictionaryProblem problem) {
-    return QStringLiteral("Error connecting to the database\nThe %1 dictionary %2.").arg(language, problemReason(problem));
-}
-
 QString languageOfFile(const QString& path) { return dictionaryLanguageName(QFileInfo(path).fileName()); }
 
 // A store read before answers again only for the same file, unchanged, under the same key.
@@ -76,6 +72,10 @@ void leaveWithoutDictionary(const QString& reason) {
 }
 
 } // namespace
+
+QString connectionErrorText(const QString& language, DictionaryProblem problem) {
+    return QStringLiteral("Error connecting to the database\nThe %1 dictionary %2.").arg(language, problemReason(problem));
+}
 
 const QString& dictionaryUnavailable() { return runState().unavailable; }
 

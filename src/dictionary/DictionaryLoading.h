@@ -43,6 +43,10 @@ bool loadDictionaryLanguage(const QString& fileName);
 // a dictionary is in use or when none was tried.
 const QString& dictionaryUnavailable();
 
+// The message of a database that could not be read: "Error connecting to the database", then
+// the language and the reason.
+QString connectionErrorText(const QString& language, DictionaryProblem problem);
+
 // Why a language has no dictionary, as a search states it: "The French dictionary is not
 // available: it cannot be opened."
 QString dictionaryUnavailableText(const QString& language, DictionaryProblem problem);

@@ -118,6 +118,11 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
     ASSERT_GT(cut.size(), 3 * 4096);
     ASSERT_TRUE(cut.resize(2 * 4096));
     cut.close();
+    // A text file in a database's place.
+    QFile text(dictionaryDatabasePath(QStringLiteral("Dictionary_Portuguese_Crypto.sqlite")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("GATO : cat\n");
+    text.close();
     // A database written without any key, and one without the table of words.
     writeRaw(dictionaryDatabasePath(QStringLiteral("Dictionary_Spanish_Crypto.sqlite")), QString(),
              "CREATE TABLE MyDict(id INTEGER PRIMARY KEY, word TEXT, meaning TEXT);"
@@ -137,6 +142,7 @@ TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
         {"Dictionary_French_Crypto.sqlite", "French", DictionaryProblem::WrongKey,
          "does not open with this program's key"},
         {"Dictionary_Italian_Crypto.sqlite", "Italian", DictionaryProblem::Damaged, "is damaged"},
+        {"Dictionary_Portuguese_Crypto.sqlite", "Portuguese", DictionaryProblem::Damaged, "is damaged"},
         {"Dictionary_Spanish_Crypto.sqlite", "Spanish", DictionaryProblem::Damaged, "is damaged"},
         {"Dictionary_Dutch_Crypto.sqlite", "Dutch", DictionaryProblem::Damaged, "is damaged"},
         {"Dictionary_Turkish_Crypto.sqlite", "Turkish", DictionaryProblem::TooLarge,

@@ -98,8 +98,12 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
     double heldRatio = 0;
     double textBytes = 0;
     for (auto _ : s) {
+        s.PauseTiming();
         const std::size_t before = heapInUse();
+        s.ResumeTiming();
         DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
+        // The program keeps the store for the run: measuring it and letting it go are not the load.
+        s.PauseTiming();
         if (read.problem != DictionaryProblem::None) {
             s.SkipWithError("database not readable");
             return;
@@ -109,6 +113,8 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
         textBytes = static_cast<double>(read.textBytes);
         heldRatio = static_cast<double>(held) / textBytes;
         benchmark::DoNotOptimize(read.store->count());
+        read.store.reset();
+        s.ResumeTiming();
     }
     s.counters["text_MB"] = textBytes / 1e6;
     s.counters["held_per_text"] = heldRatio;

@@ -66,9 +66,13 @@ ADictionary::ADictionary(const QString& file) {
 
 ADictionary::ADictionary() = default;
 
-std::shared_ptr<ADictionary> ADictionary::forLoading() {
+std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedRows) {
     auto store = std::make_shared<ADictionary>();
     store->NeedsSorted = false;
+    if (expectedRows > 0) {
+        store->ourDict.reserve(expectedRows);
+        store->wordList.reserve(expectedRows);
+    }
     return store;
 }
 

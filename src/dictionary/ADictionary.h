@@ -24,7 +24,8 @@ public:
 
     // An empty store to be filled row by row with takeLoadedRow, as the loading constructor
     // fills one from lines. Touches no shared state, so a load can run off the interface thread.
-    static std::shared_ptr<ADictionary> forLoading();
+    // `expectedRows` sizes the store ahead, sparing the growth steps of a large load.
+    static std::shared_ptr<ADictionary> forLoading(qsizetype expectedRows = 0);
     // Takes one database row as the loading constructor takes the line "word : meaning",
     // without building the line: the first entry of a word wins.
     void takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning);

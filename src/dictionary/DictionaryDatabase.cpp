@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -129,7 +130,11 @@ QString dictionaryKeyText() {
 
 DictionaryRead readDictionaryStore(const QString& path, const QString& key, const DictionaryReadLimits& limits) {
     DictionaryRead out;
-    auto store = ADictionary::forLoading();
+    // The shipped databases hold one row per 50 to 80 bytes of file; sizing the store for the
+    // denser end spares its growth steps, and a store sized too large costs little.
+    constexpr qint64 kFileBytesPerRow = 50;
+    const qint64 expected = std::min<qint64>(QFileInfo(path).size() / kFileBytesPerRow, limits.maxRows);
+    auto store = ADictionary::forLoading(static_cast<qsizetype>(std::max<qint64>(expected, 0)));
     out.problem = readRows(path, key, limits, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
         store->takeLoadedRow(word, meaning);
     });

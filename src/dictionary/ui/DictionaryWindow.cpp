@@ -299,7 +299,9 @@ void DictionaryWindow::startLanguageLoad(const QString& fileName) {
 }
 
 void DictionaryWindow::finishLanguageLoad() {
-    if (!loadThread_)
+    // A wake-up left over from a read that waitForDictionary already finished must not stall
+    // on the next read.
+    if (!loadThread_ || !loadDone_->load())
         return;
     QThread* thread = std::exchange(loadThread_, nullptr);
     thread->wait();

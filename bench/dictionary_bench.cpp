@@ -6,6 +6,16 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 
+#include <QFile>
+
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlite3.h>
+
+#include <malloc.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -17,13 +27,10 @@ QString databasePath(const char* language) {
     return QStringLiteral(QV_RESOURCE_BUILD_DIR "/dictionaries/Dictionary_%1_Crypto.sqlite").arg(QLatin1String(language));
 }
 
-// Reads a shipped database and builds the store, as a dictionary window's load does.
+// Reads a shipped database straight into a store, as a dictionary window's load does.
 std::shared_ptr<ADictionary> load(const char* language) {
-    QStringList lines;
-    if (readDictionaryDatabase(databasePath(language), dictionaryKeyText(), lines) != DictionaryReadResult::Read)
-        return nullptr;
-    globals().tempwc = std::move(lines);
-    return std::make_shared<ADictionary>(databasePath(language));
+    DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
+    return read.problem == DictionaryProblem::None ? read.store : nullptr;
 }
 
 // Each store is loaded once for the searches.
@@ -35,15 +42,82 @@ const ADictionary* loaded(const char* language) {
     return d.get();
 }
 
-void BM_LoadDictionary(benchmark::State& s, const char* language) {
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The floor a load is measured against: the same rows read through the SQLCipher C API with
+// the same key, touching each text of the two columns and keeping nothing.
+void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
+    const QByteArray path = QFile::encodeName(databasePath(language));
+    const QByteArray key = dictionaryKeyText().toUtf8();
+    std::int64_t rows = 0;
+    std::int64_t bytes = 0;
     for (auto _ : s) {
-        auto d = load(language);
-        if (!d) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
             s.SkipWithError("database not readable");
             return;
         }
-        benchmark::DoNotOptimize(d->count());
+        sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT * FROM MyDict", -1, &q, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            s.SkipWithError("database not readable");
+            return;
+        }
+        rows = 0;
+        bytes = 0;
+        std::uint64_t sum = 0;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            for (int column : {1, 2}) {
+                const unsigned char* text = sqlite3_column_text(q, column);
+                const int n = sqlite3_column_bytes(q, column);
+                if (text && n > 0)
+                    sum += text[0] + text[n - 1];
+                bytes += n;
+            }
+            ++rows;
+        }
+        benchmark::DoNotOptimize(sum);
+        sqlite3_finalize(q);
+        sqlite3_close_v2(db);
     }
+    s.counters["rows"] = static_cast<double>(rows);
+    s.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ReadRowsCApi, English, "English")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadRowsCApi, German, "German")->Unit(benchmark::kMillisecond);
+
+// A language load as the window runs it off the interface thread: the rows straight into a
+// store. Counter held_per_text: the heap the store holds afterwards against the raw (UTF-8)
+// text of the rows.
+void BM_LoadDictionary(benchmark::State& s, const char* language) {
+    double heldRatio = 0;
+    double textBytes = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        const std::size_t before = heapInUse();
+        s.ResumeTiming();
+        DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
+        // The program keeps the store for the run: measuring it and letting it go are not the load.
+        s.PauseTiming();
+        if (read.problem != DictionaryProblem::None) {
+            s.SkipWithError("database not readable");
+            return;
+        }
+        read.connection.reset();
+        const std::size_t held = heapInUse() - before;
+        textBytes = static_cast<double>(read.textBytes);
+        heldRatio = static_cast<double>(held) / textBytes;
+        benchmark::DoNotOptimize(read.store->count());
+        read.store.reset();
+        s.ResumeTiming();
+    }
+    s.counters["text_MB"] = textBytes / 1e6;
+    s.counters["held_per_text"] = heldRatio;
 }
 BENCHMARK_CAPTURE(BM_LoadDictionary, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadDictionary, German, "German")->Unit(benchmark::kMillisecond);

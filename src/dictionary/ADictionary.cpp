@@ -39,14 +39,18 @@ void refuseCharacters(const QString& pattern, const QString& forbidden) {
 
 } // namespace
 
+void showEmptyDictionaryError() {
+    globals().observer().showStandardCursor();
+    MessageOkCancel(QStringLiteral("Dictionary Error"),
+                    QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
+                                   "format. Check the manual.(Nil)"));
+}
+
 ADictionary::ADictionary(const QString& file) {
     (void)file;
     Globals& g = globals();
     if (g.tempwc.isEmpty()) {
-        g.observer().showStandardCursor();
-        MessageOkCancel(QStringLiteral("Dictionary Error"),
-                        QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
-                                       "format. Check the manual.(Nil)"));
+        showEmptyDictionaryError();
         return;
     }
     DictionaryChanged = false;
@@ -55,24 +59,61 @@ ADictionary::ADictionary(const QString& file) {
     g.dictclues.clear();
     ourDict.reserve(g.tempwc.size());
     wordList.reserve(g.tempwc.size());
-    for (const QString& line : std::as_const(g.tempwc)) {
-        const qsizetype colon = line.indexOf(u':');
-        if (colon < 0)
-            continue; // a line without a colon names no word
-        const QString word = line.left(colon).trimmed().toUpper();
-        if (word.isEmpty() || ourDict.contains(word))
-            continue;
-        QStringView rest = QStringView(line).mid(colon + 1);
-        qsizetype i = 0;
-        while (i < rest.size() && rest[i].isSpace())
-            ++i;
-        ourDict.insert(word, rest.mid(i).toString());
-        wordList << word;
-    }
+    for (const QString& line : std::as_const(g.tempwc))
+        takeLine(line);
     g.dictwordlist = wordList;
 }
 
 ADictionary::ADictionary() = default;
+
+std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedRows) {
+    auto store = std::make_shared<ADictionary>();
+    store->NeedsSorted = false;
+    if (expectedRows > 0) {
+        store->ourDict.reserve(expectedRows);
+        store->wordList.reserve(expectedRows);
+    }
+    return store;
+}
+
+void ADictionary::takeEntry(QString word, QString definition) {
+    if (word.isEmpty())
+        return;
+    // One look-up: a new key grows the store, a known one keeps its first definition.
+    const qsizetype before = ourDict.size();
+    QString& slot = ourDict[word];
+    if (ourDict.size() == before)
+        return;
+    slot = std::move(definition);
+    wordList << std::move(word);
+}
+
+void ADictionary::takeLine(QStringView line) {
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0)
+        return;
+    QStringView rest = line.mid(colon + 1);
+    qsizetype i = 0;
+    while (i < rest.size() && rest[i].isSpace())
+        ++i;
+    takeEntry(line.left(colon).trimmed().toString().toUpper(), rest.mid(i).toString());
+}
+
+void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
+    QString w = word.toString();
+    if (w.contains(u':')) {
+        // A word holding a colon is cut there, as its line would be.
+        takeLine(QString(w + QStringLiteral(" : ") + meaning.toString()));
+        return;
+    }
+    QString definition = meaning.toString();
+    qsizetype i = 0;
+    while (i < definition.size() && definition.at(i).isSpace())
+        ++i;
+    if (i > 0)
+        definition.remove(0, i);
+    takeEntry(std::move(w).trimmed().toUpper(), std::move(definition));
+}
 
 int ADictionary::letterNumber(const QString& word) {
     if (word.isEmpty())

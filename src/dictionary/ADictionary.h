@@ -3,9 +3,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace qv {
 
@@ -19,6 +21,14 @@ public:
     explicit ADictionary(const QString& file);
     // An empty dictionary; words added to it keep the word list in alphabetical order.
     ADictionary();
+
+    // An empty store to be filled row by row with takeLoadedRow, as the loading constructor
+    // fills one from lines. Touches no shared state, so a load can run off the interface thread.
+    // `expectedRows` sizes the store ahead, sparing the growth steps of a large load.
+    static std::shared_ptr<ADictionary> forLoading(qsizetype expectedRows = 0);
+    // Takes one database row as the loading constructor takes the line "word : meaning",
+    // without building the line: the first entry of a word wins.
+    void takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning);
 
     // Adds a word that holds at least one letter and is not yet stored.
     bool AddToDictionary(const QString& word, const QString& definition);
@@ -59,6 +69,13 @@ protected:
 
 private:
     static int letterNumber(const QString& word);
+    // Takes one "word:definition" line (a line without a colon names no word).
+    void takeLine(QStringView line);
+    // Stores `word` (trimmed, upper-cased, not empty) with `definition` unless it is stored.
+    void takeEntry(QString word, QString definition);
 };
+
+// The alert of a load that gave no line at all.
+void showEmptyDictionaryError();
 
 } // namespace qv

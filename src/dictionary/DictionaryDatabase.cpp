@@ -2,24 +2,118 @@
 #include "dictionary/SqliteSupport.h"
 
 #include "text/Catalogue.h"
+#include "dictionary/ADictionary.h"
 #include "model/Globals.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QUtf8StringView>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
 
 namespace {
 
-QString columnText(sqlite3_stmt* s, int column) {
-    if (column < 0)
-        return QString();
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(s, column)) : QString();
+// No single word or meaning comes near this; a value built larger by a view stops the read.
+constexpr int kMaxValueBytes = 1 << 20;
+// Virtual machine steps between two rows after which the query counts as endless (a view that
+// sorts or filters an endless series yields no row at all); a table scan takes a few dozen.
+constexpr int kProgressInterval = 1000;
+constexpr std::int64_t kMaxIntervalsBetweenRows = 10'000;
+
+struct RowWatch {
+    std::int64_t intervalsSinceRow = 0;
+};
+
+int watchProgress(void* data) {
+    auto* watch = static_cast<RowWatch*>(data);
+    return ++watch->intervalsSinceRow > kMaxIntervalsBetweenRows ? 1 : 0;
+}
+
+bool isPlainSqliteFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Why the first statement on a keyed connection failed: SQLCipher answers "not a database"
+// when the key does not decipher the first page; an unenciphered file, or one that is no
+// whole number of pages (a page holds a power of two of at least 512 bytes), answers the same.
+DictionaryProblem prepareProblem(sqlite3* db, const QString& path) {
+    const qint64 size = QFileInfo(path).size();
+    if (sqlite3_errcode(db) == SQLITE_NOTADB && size > 0 && size % 512 == 0 && !isPlainSqliteFile(path))
+        return DictionaryProblem::WrongKey;
+    return DictionaryProblem::Damaged;
+}
+
+DictionaryProblem stepProblem(int step) {
+    switch (step) {
+    case SQLITE_TOOBIG:
+    case SQLITE_INTERRUPT:
+    case SQLITE_NOMEM:
+        return DictionaryProblem::TooLarge;
+    default:
+        return DictionaryProblem::Damaged;
+    }
+}
+
+// Reads the word and meaning of every row of MyDict and hands each row's two UTF-8 texts to
+// `takeRow`, within the limits. The connection is handed back only after a complete read.
+template <class TakeRow>
+DictionaryProblem readRows(const QString& path, const QString& key, const DictionaryReadLimits& limits,
+                           DictionaryRead& out, TakeRow&& takeRow) {
+    if (!QFileInfo(path).isFile())
+        return DictionaryProblem::CannotOpen;
+    sqlite::DbHandle opened;
+    const bool keyed = sqlite::openKeyedDatabase(path, SQLITE_OPEN_READONLY, key, opened);
+    std::shared_ptr<sqlite3> db(std::move(opened));
+    if (!keyed)
+        return DictionaryProblem::CannotOpen;
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    RowWatch watch;
+    sqlite3_progress_handler(db.get(), kProgressInterval, watchProgress, &watch);
+    // A wrong key or a damaged file shows only when the first page is read.
+    sqlite::StmtHandle query = sqlite::prepare(db.get(), "SELECT * FROM MyDict");
+    if (!query)
+        return prepareProblem(db.get(), path);
+    int wordColumn = -1;
+    int meaningColumn = -1;
+    for (int c = 0; c < sqlite3_column_count(query.get()); ++c) {
+        const char* name = sqlite3_column_name(query.get(), c);
+        if (name && qstricmp(name, "word") == 0)
+            wordColumn = c;
+        else if (name && qstricmp(name, "meaning") == 0)
+            meaningColumn = c;
+    }
+    if (wordColumn < 0)
+        return DictionaryProblem::Damaged;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
+        watch.intervalsSinceRow = 0;
+        const auto* word = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), wordColumn));
+        const int wordBytes = sqlite3_column_bytes(query.get(), wordColumn);
+        const char* meaning = nullptr;
+        int meaningBytes = 0;
+        if (meaningColumn >= 0) {
+            meaning = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), meaningColumn));
+            meaningBytes = sqlite3_column_bytes(query.get(), meaningColumn);
+        }
+        ++out.rows;
+        out.textBytes += wordBytes + meaningBytes;
+        if (out.rows > limits.maxRows || out.textBytes > limits.maxTextBytes)
+            return DictionaryProblem::TooLarge;
+        takeRow(QUtf8StringView(word, word ? wordBytes : 0), QUtf8StringView(meaning, meaning ? meaningBytes : 0));
+    }
+    if (step != SQLITE_DONE)
+        return stepProblem(step);
+    query.reset();
+    sqlite3_progress_handler(db.get(), 0, nullptr, nullptr);
+    out.connection = std::move(db);
+    return DictionaryProblem::None;
 }
 
 } // namespace
@@ -34,36 +128,35 @@ QString dictionaryKeyText() {
     return configured.isEmpty() ? defaultDictionaryKeyText() : configured;
 }
 
-DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines) {
-    if (!QFileInfo(path).isFile())
-        return DictionaryReadResult::CannotConnect;
-    sqlite::DbHandle opened;
-    const bool keyed = sqlite::openKeyedDatabase(path, SQLITE_OPEN_READONLY, key, opened);
-    std::shared_ptr<sqlite3> db(std::move(opened));
-    if (!keyed)
-        return DictionaryReadResult::CannotConnect;
-    // A wrong key or a damaged file shows only when the first page is read.
-    sqlite::StmtHandle query = sqlite::prepare(db.get(), "SELECT * FROM MyDict");
-    if (!query)
-        return DictionaryReadResult::CannotConnect;
-    int wordColumn = -1;
-    int meaningColumn = -1;
-    for (int c = 0; c < sqlite3_column_count(query.get()); ++c) {
-        const QByteArray name(sqlite3_column_name(query.get(), c));
-        if (name.compare("word", Qt::CaseInsensitive) == 0)
-            wordColumn = c;
-        else if (name.compare("meaning", Qt::CaseInsensitive) == 0)
-            meaningColumn = c;
-    }
+DictionaryRead readDictionaryStore(const QString& path, const QString& key, const DictionaryReadLimits& limits) {
+    DictionaryRead out;
+    // The shipped databases hold one row per 50 to 80 bytes of file; sizing the store for the
+    // denser end spares its growth steps, and a store sized too large costs little.
+    constexpr qint64 kFileBytesPerRow = 50;
+    const qint64 expected = std::min<qint64>(QFileInfo(path).size() / kFileBytesPerRow, limits.maxRows);
+    auto store = ADictionary::forLoading(static_cast<qsizetype>(std::max<qint64>(expected, 0)));
+    out.problem = readRows(path, key, limits, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
+        store->takeLoadedRow(word, meaning);
+    });
+    if (out.problem == DictionaryProblem::None)
+        out.store = std::move(store);
+    return out;
+}
+
+DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines,
+                                            DictionaryProblem* problem) {
+    DictionaryRead out;
     QStringList read;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(query.get())) == SQLITE_ROW)
-        read << columnText(query.get(), wordColumn) + QStringLiteral(" : ") + columnText(query.get(), meaningColumn);
-    if (step != SQLITE_DONE)
+    const QString separator = QStringLiteral(" : ");
+    const DictionaryProblem found = readRows(path, key, {}, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
+        read << word.toString() + separator + meaning.toString();
+    });
+    if (problem)
+        *problem = found;
+    if (found != DictionaryProblem::None)
         return DictionaryReadResult::CannotConnect;
-    query.reset();
     lines = std::move(read);
-    globals().mDBSQLite = std::move(db);
+    globals().mDBSQLite = std::move(out.connection);
     return DictionaryReadResult::Read;
 }
 

@@ -3,10 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+struct sqlite3;
+
 namespace qv {
+
+class ADictionary;
 
 // The language dictionary databases: one SQLCipher file per language in the resource
 // folder, holding the table MyDict(id, word, meaning). The key goes to SQLCipher only
@@ -32,11 +38,43 @@ bool writeDictionaryDatabase(const QString& path, const QString& key, const std:
 
 enum class DictionaryReadResult { Read, CannotConnect };
 
+// Why a database could not be read.
+enum class DictionaryProblem {
+    None,
+    CannotOpen, // no such file, or the file cannot be opened for reading
+    WrongKey,   // the key does not decipher the file
+    Damaged,    // deciphered, but no readable table of words
+    TooLarge,   // more rows or more text than any dictionary holds
+};
+
+// The ceiling of one read: well above the largest shipped dictionary (German, about 270,000
+// rows and 10 MB of text), so that a database whose table is an endless view or holds
+// millions of rows stops with a message instead of filling the memory.
+struct DictionaryReadLimits {
+    std::int64_t maxRows = 1'000'000;
+    std::int64_t maxTextBytes = std::int64_t(64) << 20;
+};
+
+// What one read of a database gave. Touches no shared state, so it can run on any thread.
+struct DictionaryRead {
+    DictionaryProblem problem = DictionaryProblem::None;
+    std::shared_ptr<ADictionary> store;    // set when problem is None
+    std::shared_ptr<sqlite3> connection;   // the open connection, set when problem is None
+    std::int64_t rows = 0;                 // rows read
+    std::int64_t textBytes = 0;            // bytes of word and meaning text read
+};
+
+// Opens an existing database with `key` (never creating one) and reads the two columns of
+// every row of MyDict, in table order, straight into a new store, as the loading constructor
+// builds one from "word : meaning" lines. Stops at the limits.
+DictionaryRead readDictionaryStore(const QString& path, const QString& key, const DictionaryReadLimits& limits = {});
+
 // Opens an existing database with `key` (never creating one), checks that the key opens it
-// and reads every row of MyDict into `lines` as "word : meaning", in table order. On success
-// the connection becomes globals().mDBSQLite. On failure nothing shared changes and `lines`
-// is left untouched.
-DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines);
+// and reads every row of MyDict into `lines` as "word : meaning", in table order, within the
+// default limits. On success the connection becomes globals().mDBSQLite. On failure nothing
+// shared changes, `lines` is left untouched and `problem` (when given) says why.
+DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& key, QStringList& lines,
+                                            DictionaryProblem* problem = nullptr);
 
 // The resource folder's database file of a language ("Dictionary_English_Crypto.sqlite").
 QString dictionaryDatabasePath(const QString& fileName);

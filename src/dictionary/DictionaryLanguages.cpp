@@ -58,6 +58,13 @@ QString dictionaryFileForCode(const QString& code) {
 
 bool isChineseCode(const QString& code) { return code.toUpper() == QStringLiteral("CN"); }
 
+QString dictionaryLanguageName(const QString& fileName) {
+    for (const DictionaryLanguage& lang : kLanguages)
+        if (fileName == QLatin1String(lang.databaseFile))
+            return QLatin1String(lang.rowText);
+    return fileName;
+}
+
 DictionaryNotice openingNotice(const QString& code) {
     static const NoticeRow rows[] = {
         {"FR", "The default dictionary is French", "Le dictionnaire par défaut est le français"},

@@ -23,6 +23,9 @@ int dictionaryRowForCode(const QString& code, bool withChinese = true);
 // The database file for a code; any code that names no language gives English.
 QString dictionaryFileForCode(const QString& code);
 bool isChineseCode(const QString& code);
+// The pop-up text of the language whose database file is `fileName` ("French"); the file name
+// itself when no language has it.
+QString dictionaryLanguageName(const QString& fileName);
 
 struct DictionaryNotice {
     QString message;

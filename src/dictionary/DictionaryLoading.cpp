@@ -4,17 +4,84 @@
 #include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
+#include "dictionary/DictionaryLanguages.h"
 #include "model/Globals.h"
+#include "model/ResetHooks.h"
 #include "platform/Alerts.h"
 #include "wordlists/ListText.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <memory>
 
 namespace qv {
+
+namespace {
+
+// What the dictionary loads keep for the run: why the language chosen last has no dictionary
+// in use (empty once one is in use), and the language databases read, by file, so that
+// choosing one again is instant.
+struct DictionaryRunState {
+    QString unavailable;
+    QHash<QString, std::shared_ptr<ADictionary>> loaded;
+};
+
+DictionaryRunState& runState() {
+    static DictionaryRunState state;
+    static const bool hooked = (addGlobalsResetHook([] { runState() = DictionaryRunState(); }), true);
+    (void)hooked;
+    return state;
+}
+
+QString problemReason(DictionaryProblem problem) {
+    switch (problem) {
+    case DictionaryProblem::CannotOpen:
+        return QStringLiteral("cannot be opened");
+    case DictionaryProblem::WrongKey:
+        return QStringLiteral("does not open with this program's key");
+    case DictionaryProblem::Damaged:
+        return QStringLiteral("is damaged");
+    case DictionaryProblem::TooLarge:
+        return QStringLiteral("is larger than any dictionary and was not read");
+    case DictionaryProblem::None:
+        break;
+    }
+    return QString();
+}
+
+QString languageOfFile(const QString& path) { return dictionaryLanguageName(QFileInfo(path).fileName()); }
+
+// A store read before answers again only for the same file, unchanged, under the same key.
+QString storeKeyFor(const QString& path, const QString& key) {
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch())
+        .arg(qHash(key));
+}
+
+void leaveWithoutDictionary(const QString& reason) {
+    globals().myDictionary.reset();
+    runState().unavailable = reason;
+}
+
+} // namespace
+
+QString connectionErrorText(const QString& language, DictionaryProblem problem) {
+    return QStringLiteral("Error connecting to the database\nThe %1 dictionary %2.").arg(language, problemReason(problem));
+}
+
+const QString& dictionaryUnavailable() { return runState().unavailable; }
+
+QString dictionaryUnavailableText(const QString& language, DictionaryProblem problem) {
+    return QStringLiteral("The %1 dictionary is not available: it %2.").arg(language, problemReason(problem));
+}
 
 bool SQLRead(const QString& file) {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
@@ -22,24 +89,76 @@ bool SQLRead(const QString& file) {
         return false;
     }
     QStringList lines;
-    if (readDictionaryDatabase(file, dictionaryKeyText(), lines) != DictionaryReadResult::Read) {
-        alerts().showPlainMessage(QStringLiteral("Error connecting to the database"));
+    DictionaryProblem problem = DictionaryProblem::None;
+    if (readDictionaryDatabase(file, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
+        alerts().showPlainMessage(connectionErrorText(languageOfFile(file), problem));
         return false;
     }
     globals().tempwc = std::move(lines);
     return true;
 }
 
-bool loadDictionaryLanguage(const QString& fileName) {
-    const QString path = dictionaryDatabasePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        MessageOk(App::kDictionaryError(), App::kDictionaryError2());
+DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
+    Globals& g = globals();
+    DictionaryLanguageLoad load;
+    load.language = dictionaryLanguageName(fileName);
+    load.path = dictionaryDatabasePath(fileName);
+    // Until the language's own words are in, no dictionary answers under its name.
+    g.myDictionary.reset();
+    if (!QFileInfo(load.path).isFile()) {
+        if (fileName == QLatin1String(dictionaryLanguage(kChineseRow).databaseFile)) {
+            const QString text = QStringLiteral("The %1 dictionary is not available.").arg(load.language);
+            leaveWithoutDictionary(text);
+            MessageOk(App::kDictionaryError(), text);
+        } else {
+            leaveWithoutDictionary(
+                QStringLiteral("The %1 dictionary is not available: its file is missing.").arg(load.language));
+            MessageOk(App::kDictionaryError(), App::kDictionaryError2());
+        }
+        return load;
+    }
+    load.key = dictionaryKeyText();
+    load.storeKey = storeKeyFor(load.path, load.key);
+    const auto& loaded = runState().loaded;
+    if (const auto it = loaded.constFind(load.storeKey); it != loaded.constEnd()) {
+        g.myDictionary = it.value();
+        g.dictwordlist = g.myDictionary->words();
+        g.dictclues.clear();
+        runState().unavailable.clear();
+        load.loaded = true;
+        return load;
+    }
+    load.needsRead = true;
+    return load;
+}
+
+DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load) {
+    return readDictionaryStore(load.path, load.key);
+}
+
+bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read) {
+    Globals& g = globals();
+    if (read.problem != DictionaryProblem::None || !read.store) {
+        leaveWithoutDictionary(dictionaryUnavailableText(load.language, read.problem));
+        alerts().showPlainMessage(connectionErrorText(load.language, read.problem));
         return false;
     }
-    if (!SQLRead(path))
-        return false;
-    globals().myDictionary = std::make_shared<ADictionary>(path);
+    if (read.rows == 0)
+        showEmptyDictionaryError();
+    g.mDBSQLite = std::move(read.connection);
+    g.myDictionary = read.store;
+    g.dictwordlist = read.store->words();
+    g.dictclues.clear();
+    runState().unavailable.clear();
+    runState().loaded.insert(load.storeKey, std::move(read.store));
     return true;
+}
+
+bool loadDictionaryLanguage(const QString& fileName) {
+    const DictionaryLanguageLoad load = beginDictionaryLanguageLoad(fileName);
+    if (!load.needsRead)
+        return load.loaded;
+    return finishDictionaryLanguageLoad(load, readDictionaryLanguage(load));
 }
 
 bool openCustomDictionary(const QString& path) {
@@ -68,6 +187,7 @@ bool openCustomDictionary(const QString& path) {
     Globals& g = globals();
     g.tempwc = std::move(lines);
     g.myDictionary = std::make_shared<ADictionary>(path);
+    runState().unavailable.clear();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/DictionaryDatabase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,43 @@ namespace qv {
 // cases no query runs and tempwc, mDBSQLite and the dictionary in use stay as they were.
 bool SQLRead(const QString& file);
 
-// Loads the database `fileName` of the resource folder into myDictionary. A file missing from
-// the folder shows "Dictionary Error"; nothing in use changes unless the database was read.
+// One language load: what the first step found and what the read (if any) needs.
+struct DictionaryLanguageLoad {
+    QString language;  // "French"
+    QString path;
+    QString key;
+    QString storeKey;  // names the file as it is now among the stores read in this run
+    bool needsRead = false;  // the database is to be read (readDictionaryLanguage, any thread)
+    bool loaded = false;     // without a read: the language's dictionary is in use again
+};
+
+// The first step of loading the database `fileName` of the resource folder, on the interface
+// thread. No dictionary answers for the language until the load ends: myDictionary is
+// emptied. A language read before in this run (its file unchanged) is in use again at once.
+// A file missing from the folder shows "Dictionary Error" (for Chinese, that it is not
+// available) and leaves the language without a dictionary.
+DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName);
+// The read itself: touches no shared state.
+DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load);
+// The last step, on the interface thread: a complete read becomes the dictionary in use (and
+// the connection mDBSQLite); a failed one shows "Error connecting to the database" with the
+// language and the reason, and leaves the language without a dictionary while tempwc,
+// mDBSQLite and the stores read before stay as they were.
+bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read);
+// The three steps in a row.
 bool loadDictionaryLanguage(const QString& fileName);
+
+// Why the language chosen last has no dictionary in use, as a search states it; empty while
+// a dictionary is in use or when none was tried.
+const QString& dictionaryUnavailable();
+
+// The message of a database that could not be read: "Error connecting to the database", then
+// the language and the reason.
+QString connectionErrorText(const QString& language, DictionaryProblem problem);
+
+// Why a language has no dictionary, as a search states it: "The French dictionary is not
+// available: it cannot be opened."
+QString dictionaryUnavailableText(const QString& language, DictionaryProblem problem);
 
 // Makes a dictionary text file of the user's ("WORD : CLUE" lines) the dictionary in use.
 // A file that cannot be read is reported and the dictionary in use stays.

@@ -5,6 +5,7 @@
 #include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLanguages.h"
+#include "dictionary/DictionaryLoading.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
@@ -75,10 +76,17 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
     out.patternDefaulted = typedPattern.isEmpty();
     const QString pattern = typedPattern.isEmpty() ? QStringLiteral(".*") : typedPattern;
 
+    if (!g.myDictionary) {
+        // The pattern is not at fault: say which language has no dictionary, and why.
+        pointer.restore();
+        MessageOk(App::kDictionaryError(),
+                  dictionaryUnavailable().isEmpty()
+                      ? QStringLiteral("No dictionary is loaded. Choose a language from the Dictionary pop-up.")
+                      : dictionaryUnavailable());
+        return out;
+    }
     QStringList found;
     try {
-        if (!g.myDictionary)
-            throw NilObjectError("no dictionary is loaded");
         if (!g.myDictionary->FindInDictionary(pattern, found)) {
             pointer.restore();
             MessageOk(App::kDictionaryError(), App::kDictionaryError2());
@@ -86,10 +94,6 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
             return out;
         }
     } catch (const RegexPatternError&) {
-        pointer.restore();
-        MessageOk(App::kDictionaryError(), App::kDictionaryError3());
-        return out;
-    } catch (const NilObjectError&) {
         pointer.restore();
         MessageOk(App::kDictionaryError(), App::kDictionaryError3());
         return out;

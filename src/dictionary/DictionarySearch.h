@@ -37,8 +37,8 @@ struct DictionarySearchOutcome {
 // The Search of the dictionary windows: the once-per-run notice, the maximum (left in
 // MaxWords), the pattern search over myDictionary and the random pick when more words match
 // than the maximum. Shows its own notice and alerts: "Dictionary Error" with the loading text
-// when nothing matches, with "Invalid search syntax, try again." when the pattern is refused
-// or no dictionary is loaded.
+// when nothing matches, with "Invalid search syntax, try again." when the pattern is refused,
+// and with the language and the reason when the language chosen has no dictionary.
 DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QString& pattern);
 
 // Ascending text order without regard to case; equal texts keep their order.

@@ -1,8 +1,10 @@
 #include "model/Globals.h"
 
+#include "model/ResetHooks.h"
 #include "model/SearchCache.h"
 
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -10,6 +12,11 @@ namespace {
 std::unique_ptr<Globals>& instance() {
     static std::unique_ptr<Globals> g = std::make_unique<Globals>();
     return g;
+}
+
+std::vector<void (*)()>& resetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
 }
 
 PuzzleObserver& silentObserver() {
@@ -20,7 +27,13 @@ PuzzleObserver& silentObserver() {
 
 Globals& globals() { return *instance(); }
 
-void resetGlobals() { instance() = std::make_unique<Globals>(); }
+void resetGlobals() {
+    instance() = std::make_unique<Globals>();
+    for (void (*hook)() : resetHooks())
+        hook();
+}
+
+void addGlobalsResetHook(void (*hook)()) { resetHooks().push_back(hook); }
 
 Globals::Globals() {
     ColourPit.setAll(QColor(Qt::black));

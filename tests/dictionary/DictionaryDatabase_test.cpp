@@ -3,6 +3,8 @@
 #include "text/Catalogue.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLoading.h"
+#include "dictionary/DictionarySearch.h"
+#include "text/App.h"
 #include "support/PuzzleFixture.h"
 
 #include <QDir>
@@ -73,40 +75,214 @@ TEST_F(DictionaryDatabases, RowsAreStoredCleanAndReadBackInOrder) {
     EXPECT_TRUE(g.mDBSQLite);
 }
 
-TEST_F(DictionaryDatabases, AnUnreadableDatabaseLeavesTheDictionaryInUse) {
-    const QString english = make(QStringLiteral("Dictionary_English_Crypto.sqlite"),
-                                 {{QStringLiteral("CAT"), QStringLiteral("feline")}}, defaultDictionaryKeyText());
+// Writes `sql` into a new database at `path` under `key`, as an outside tool would.
+void writeRaw(const QString& path, const QString& key, const char* sql) {
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr),
+              SQLITE_OK);
+    const QByteArray k = key.toUtf8();
+    if (!k.isEmpty())
+        sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+}
+
+std::vector<DictionaryRow> manyRows(int count) {
+    std::vector<DictionaryRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QStringLiteral("WORD%1").arg(i), QStringLiteral("meaning number %1 of a long list").arg(i)});
+    return rows;
+}
+
+struct FailedLoadCase {
+    const char* file;
+    const char* language;
+    DictionaryProblem problem;
+    const char* reason;
+};
+
+TEST_F(DictionaryDatabases, AFailedLoadLeavesTheLanguageWithoutADictionary) {
+    const QString key = defaultDictionaryKeyText();
+    make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("CAT"), QStringLiteral("feline")}}, key);
     make(QStringLiteral("Dictionary_French_Crypto.sqlite"), {{QStringLiteral("CHAT"), QStringLiteral("cat")}},
          QStringLiteral("another passphrase"));
-    QFile damaged(dictionaryDatabasePath(QStringLiteral("Dictionary_German_Crypto.sqlite")));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(4096, 'x'));
-    damaged.close();
+    // A database cut short after its first pages: the key opens it, the rows are gone.
+    const QString italian = make(QStringLiteral("Dictionary_Italian_Crypto.sqlite"), manyRows(3000), key);
+    QFile cut(italian);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_GT(cut.size(), 3 * 4096);
+    ASSERT_TRUE(cut.resize(2 * 4096));
+    cut.close();
+    // A text file in a database's place.
+    QFile text(dictionaryDatabasePath(QStringLiteral("Dictionary_Portuguese_Crypto.sqlite")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("GATO : cat\n");
+    text.close();
+    // A database written without any key, and one without the table of words.
+    writeRaw(dictionaryDatabasePath(QStringLiteral("Dictionary_Spanish_Crypto.sqlite")), QString(),
+             "CREATE TABLE MyDict(id INTEGER PRIMARY KEY, word TEXT, meaning TEXT);"
+             "INSERT INTO MyDict(word, meaning) VALUES('GATO', 'cat');");
+    writeRaw(dictionaryDatabasePath(QStringLiteral("Dictionary_Dutch_Crypto.sqlite")), key,
+             "CREATE TABLE Other(word TEXT); INSERT INTO Other VALUES('KAT');");
+    // A view that never yields a row would keep the read going for ever.
+    writeRaw(dictionaryDatabasePath(QStringLiteral("Dictionary_Turkish_Crypto.sqlite")), key,
+             "CREATE VIEW MyDict AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+             "SELECT n AS id, 'KEDI' AS word, 'cat' AS meaning FROM r WHERE n < 0;");
+    // An endless view that yields rows: the same word again and again, with a long meaning.
+    writeRaw(dictionaryDatabasePath(QStringLiteral("Dictionary_Swedish_Crypto.sqlite")), key,
+             "CREATE VIEW MyDict AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+             "SELECT n AS id, 'KATT' AS word, hex(zeroblob(2000)) AS meaning FROM r;");
 
+    const FailedLoadCase cases[] = {
+        {"Dictionary_French_Crypto.sqlite", "French", DictionaryProblem::WrongKey,
+         "does not open with this program's key"},
+        {"Dictionary_Italian_Crypto.sqlite", "Italian", DictionaryProblem::Damaged, "is damaged"},
+        {"Dictionary_Portuguese_Crypto.sqlite", "Portuguese", DictionaryProblem::Damaged, "is damaged"},
+        {"Dictionary_Spanish_Crypto.sqlite", "Spanish", DictionaryProblem::Damaged, "is damaged"},
+        {"Dictionary_Dutch_Crypto.sqlite", "Dutch", DictionaryProblem::Damaged, "is damaged"},
+        {"Dictionary_Turkish_Crypto.sqlite", "Turkish", DictionaryProblem::TooLarge,
+         "is larger than any dictionary and was not read"},
+        {"Dictionary_Swedish_Crypto.sqlite", "Swedish", DictionaryProblem::TooLarge,
+         "is larger than any dictionary and was not read"},
+    };
     ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
-    const auto inUse = g.myDictionary;
+    const auto english = g.myDictionary;
     const auto connection = g.mDBSQLite;
-    const QStringList lines = g.tempwc;
-    for (const char* name : {"Dictionary_French_Crypto.sqlite", "Dictionary_German_Crypto.sqlite"}) {
-        SCOPED_TRACE(name);
+    g.tempwc = {QStringLiteral("KEPT : lines of an earlier read")};
+    g.initmsg = 1;
+    for (const FailedLoadCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        if (c.problem != DictionaryProblem::TooLarge) { // those are slow on purpose: read once below
+            EXPECT_EQ(readDictionaryStore(dictionaryDatabasePath(file), key).problem, c.problem);
+        }
         alerts.plain.clear();
-        EXPECT_FALSE(loadDictionaryLanguage(QString::fromLatin1(name)));
-        EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database")});
-        EXPECT_EQ(g.myDictionary, inUse);
+        alerts.shown.clear();
+        EXPECT_FALSE(loadDictionaryLanguage(file));
+        const QString reason = QString::fromLatin1(c.reason);
+        EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database\nThe %1 "
+                                                                    "dictionary %2.")
+                                                         .arg(QLatin1String(c.language), reason)});
+        // No dictionary answers under the language's name; what was read before stays.
+        EXPECT_FALSE(g.myDictionary);
         EXPECT_EQ(g.mDBSQLite, connection);
-        EXPECT_EQ(g.tempwc, lines);
+        EXPECT_EQ(g.tempwc, QStringList{QStringLiteral("KEPT : lines of an earlier read")});
+        const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral("{4}"));
+        EXPECT_EQ(out.result, SearchResult::Failed);
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
+        EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("The %1 dictionary is not available: it %2.")
+                                                   .arg(QLatin1String(c.language), reason));
+        // The language read before comes back at once, without a new read.
+        EXPECT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+        EXPECT_EQ(g.myDictionary, english);
+        EXPECT_EQ(g.mDBSQLite, connection);
+        EXPECT_TRUE(dictionaryUnavailable().isEmpty());
     }
     EXPECT_EQ(g.myDictionary->GetDefinition(QStringLiteral("cat")), QStringLiteral("feline"));
 }
 
-TEST_F(DictionaryDatabases, AMissingFileIsAnErrorOfItsOwn) {
+TEST_F(DictionaryDatabases, AChangedFileIsReadAgain) {
+    make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("CAT"), QStringLiteral("feline")}},
+         defaultDictionaryKeyText());
+    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    const auto first = g.myDictionary;
+    make(QStringLiteral("Dictionary_English_Crypto.sqlite"),
+         {{QStringLiteral("OWL"), QStringLiteral("bird")}, {QStringLiteral("EMU"), QStringLiteral("bird too")}},
+         defaultDictionaryKeyText());
+    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    EXPECT_NE(g.myDictionary, first);
+    EXPECT_EQ(g.myDictionary->words(), (QStringList{QStringLiteral("OWL"), QStringLiteral("EMU")}));
+    EXPECT_EQ(g.dictwordlist, g.myDictionary->words());
+}
+
+TEST_F(DictionaryDatabases, TheReadStopsAtItsLimits) {
+    const QString path = make(QStringLiteral("Dictionary_English_Crypto.sqlite"), manyRows(50), defaultDictionaryKeyText());
+    struct LimitCase {
+        std::int64_t rows;
+        std::int64_t text;
+        DictionaryProblem problem;
+    };
+    std::int64_t allText = 0;
+    for (const DictionaryRow& r : manyRows(50))
+        allText += r.word.toUtf8().size() + r.meaning.toUtf8().size();
+    const LimitCase cases[] = {
+        {50, allText, DictionaryProblem::None},
+        {49, allText, DictionaryProblem::TooLarge},
+        {50, allText - 1, DictionaryProblem::TooLarge},
+        {1, 1, DictionaryProblem::TooLarge},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.text << " bytes");
+        const DictionaryRead read = readDictionaryStore(path, defaultDictionaryKeyText(), {c.rows, c.text});
+        EXPECT_EQ(read.problem, c.problem);
+        EXPECT_EQ(read.store != nullptr, c.problem == DictionaryProblem::None);
+        EXPECT_EQ(read.connection != nullptr, c.problem == DictionaryProblem::None);
+        if (read.store) {
+            EXPECT_EQ(read.store->count(), 50);
+        }
+    }
+    // A single value larger than any meaning stops the read too.
+    writeRaw(path, defaultDictionaryKeyText(),
+             "CREATE VIEW MyDict AS SELECT 1 AS id, 'HUGE' AS word, hex(zeroblob(3000000)) AS meaning;");
+    EXPECT_EQ(readDictionaryStore(path, defaultDictionaryKeyText()).problem, DictionaryProblem::TooLarge);
+    EXPECT_EQ(readDictionaryStore(tmp.filePath(QStringLiteral("none.sqlite")), defaultDictionaryKeyText()).problem,
+              DictionaryProblem::CannotOpen);
+    EXPECT_FALSE(g.mDBSQLite);
+}
+
+TEST_F(DictionaryDatabases, RowsReadStraightIntoTheStoreMatchTheirLines) {
+    // Rows of every shape the line form treats in its own way.
+    const QString key = defaultDictionaryKeyText();
+    const QString path = dictionaryDatabasePath(QStringLiteral("Dictionary_English_Crypto.sqlite"));
+    writeRaw(path, key,
+             "CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT);"
+             "INSERT INTO MyDict(word, meaning) VALUES"
+             "('CAT', 'feline'), ('  dog ', '   barks  '), ('cat', 'second'), ('', 'no word'),"
+             "(NULL, 'null word'), ('OWL', NULL), ('TWO:PARTS', 'joined'), (':', 'colon only'),"
+             "('d\xC3\xA9j\xC3\xA0', 'already'), ('\xC3\xA9t\xC3\xA9', 'summer'),"
+             "('TAB', char(9) || 'tabbed' || char(9));");
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    g.tempwc = lines;
+    const ADictionary fromLines(path);
+    const DictionaryRead read = readDictionaryStore(path, key);
+    ASSERT_EQ(read.problem, DictionaryProblem::None);
+    ASSERT_TRUE(read.store);
+    EXPECT_EQ(read.rows, 11);
+    EXPECT_EQ(read.store->words(), fromLines.words());
+    EXPECT_EQ(read.store->words(), (QStringList{QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("OWL"),
+                                                QStringLiteral("TWO"), QString::fromUtf8("DÉJÀ"),
+                                                QString::fromUtf8("ÉTÉ"), QStringLiteral("TAB")}));
+    for (const QString& w : fromLines.words())
+        EXPECT_EQ(read.store->GetDefinition(w), fromLines.GetDefinition(w)) << qPrintable(w);
+    EXPECT_EQ(read.store->GetDefinition(QStringLiteral("two")), QStringLiteral("PARTS : joined"));
+    EXPECT_EQ(read.store->GetDefinition(QStringLiteral("dog")), QStringLiteral("barks  "));
+}
+
+TEST_F(DictionaryDatabases, ChineseIsNotAvailable) {
+    make(QStringLiteral("Dictionary_English_Crypto.sqlite"), {{QStringLiteral("CAT"), QStringLiteral("feline")}},
+         defaultDictionaryKeyText());
+    ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
+    g.PrintLanguage = QStringLiteral("cn");
+    g.initmsg = 1;
     EXPECT_FALSE(loadDictionaryLanguage(QStringLiteral("Dictionary_Chinese_Crypto.sqlite")));
+    const QString text = QStringLiteral("The Chinese dictionary is not available.");
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
-    EXPECT_TRUE(alerts.plain.empty());
-    EXPECT_FALSE(SQLRead(QString()));
-    EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error found while creating the file")});
+    EXPECT_EQ(alerts.shown[0].explanation, text);
     EXPECT_FALSE(g.myDictionary);
+    // The search names the language and lists no English word under it.
+    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QStringLiteral(".*"));
+    EXPECT_EQ(out.result, SearchResult::Failed);
+    EXPECT_TRUE(out.rows.isEmpty());
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(alerts.shown[1].explanation, text);
 }
 
 TEST_F(DictionaryDatabases, TheSettingNamesThePassphrase) {

@@ -124,7 +124,9 @@ TEST_F(DictionarySearching, FailuresAndMissesAreReported) {
     EXPECT_TRUE(out.maxCorrected);
     EXPECT_TRUE(out.rows.isEmpty());
     ASSERT_EQ(alerts.shown.size(), 3u);
-    EXPECT_EQ(alerts.shown[0].explanation, App::kDictionaryError3());
+    // With no dictionary the pattern is not what went wrong.
+    EXPECT_EQ(alerts.shown[0].explanation,
+              QStringLiteral("No dictionary is loaded. Choose a language from the Dictionary pop-up."));
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError3());
     EXPECT_EQ(alerts.shown[2].explanation, App::kDictionaryError2());
 }

@@ -35,6 +35,8 @@ void DictWnd::UseButton_Action() {
 }
 
 void DictWnd::OpenButton_Action() {
+    // The language being read would replace the user's dictionary when it comes in.
+    waitForDictionary();
     Globals& g = globals();
     if (g.showprompt == 0) {
         g.showprompt = 1;

@@ -8,20 +8,25 @@
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
-#include "platform/WaitCursor.h"
 #include "wordlists/WordLists.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QThread>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace qv {
 
@@ -100,6 +105,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
     FoundList->setDragEnabled(false);
     FoundList->header()->setSectionsClickable(false);
     FoundList->header()->setStretchLastSection(true);
+    FoundList->setTextElideMode(Qt::ElideRight);
     FoundList->installEventFilter(this);
 
     SearchPatternLabel = label(this, QStringLiteral("SearchPatternLabel"), App::kSearchDictHelp(),
@@ -141,12 +147,25 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"),
                    {27, 231, 320, 20}, systemFont());
+    LoadLabel = label(this, QStringLiteral("LoadLabel"), QString(), {395, 120, 167, 36}, systemFont());
+    LoadLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    LoadLabel->setWordWrap(true);
+    LoadLabel->hide();
+    LoadProgress = new QProgressBar(this);
+    LoadProgress->setObjectName(QStringLiteral("LoadProgress"));
+    LoadProgress->setGeometry(405, 160, 147, 16);
+    LoadProgress->setRange(0, 0); // the number of rows is known only at the end
+    LoadProgress->setTextVisible(false);
+    LoadProgress->hide();
 
     // Handlers are connected once every control exists, so the pop-up's first row raises
     // no change.
     connect(CancelButton, &QPushButton::clicked, this, &DictionaryWindow::CancelButton_Action);
     connect(FindButton, &QPushButton::clicked, this, &DictionaryWindow::FindButton_Action);
-    connect(UseButton, &QPushButton::clicked, this, [this] { UseButton_Action(); });
+    connect(UseButton, &QPushButton::clicked, this, [this] {
+        waitForDictionary();
+        UseButton_Action();
+    });
     connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &DictionaryWindow::LanguagePopup_Change);
 
     setTabOrder(EFMaxWords, inData);
@@ -160,6 +179,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Diction
 }
 
 DictionaryWindow::~DictionaryWindow() {
+    waitForDictionary();
     DictionaryWindow*& open = openWindows[static_cast<int>(flavour_)];
     if (open == this)
         open = nullptr;
@@ -178,6 +198,7 @@ void DictionaryWindow::SaveDictList() {
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;
+    waitForDictionary();
     g.currentdir = path;
     wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
 }
@@ -242,8 +263,64 @@ void DictionaryWindow::LanguagePopup_Change() {
     // Chinese entries are listed whatever the pattern, so the search window hides its help.
     if (flavour_ == Flavour::Search)
         showPatternControls(!chinese);
-    loadDictionaryLanguage(dictionaryFileForCode(g.PrintLanguage));
+    startLanguageLoad(dictionaryFileForCode(g.PrintLanguage));
     g.observer().showStandardCursor();
+}
+
+void DictionaryWindow::showLoading(const QString& language) {
+    const bool shown = !language.isEmpty();
+    if (shown)
+        LoadLabel->setText(QStringLiteral("Loading the %1 dictionary\u2026").arg(language));
+    LoadLabel->setVisible(shown);
+    LoadProgress->setVisible(shown);
+    // One dictionary is read at a time; the pop-up takes the next choice once it is in.
+    LanguagePopup->setEnabled(!shown);
+}
+
+void DictionaryWindow::startLanguageLoad(const QString& fileName) {
+    // The opening sequence asks again for the language the pop-up's open step is reading;
+    // that read gives the same dictionary, so the window opens without waiting for it.
+    if (isLoading() && load_.path == dictionaryDatabasePath(fileName))
+        return;
+    waitForDictionary();
+    load_ = beginDictionaryLanguageLoad(fileName);
+    if (!load_.needsRead)
+        return;
+    loadResult_ = std::make_shared<DictionaryRead>();
+    loadDone_ = std::make_shared<std::atomic<bool>>(false);
+    loadThread_ = QThread::create([load = load_, result = loadResult_, doneFlag = loadDone_, window = this] {
+        *result = readDictionaryLanguage(load);
+        doneFlag->store(true);
+        // Wakes the interface thread, also when it waits in waitForDictionary.
+        QMetaObject::invokeMethod(window, &DictionaryWindow::finishLanguageLoad, Qt::QueuedConnection);
+    });
+    showLoading(load_.language);
+    loadThread_->start();
+}
+
+void DictionaryWindow::finishLanguageLoad() {
+    // A wake-up left over from a read that waitForDictionary already finished must not stall
+    // on the next read.
+    if (!loadThread_ || !loadDone_->load())
+        return;
+    QThread* thread = std::exchange(loadThread_, nullptr);
+    thread->wait();
+    delete thread;
+    showLoading(QString());
+    finishDictionaryLanguageLoad(load_, std::move(*loadResult_));
+    loadResult_.reset();
+    loadDone_.reset();
+}
+
+void DictionaryWindow::waitForDictionary() {
+    while (loadThread_ && !loadDone_->load())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    finishLanguageLoad();
+}
+
+void DictionaryWindow::done(int result) {
+    waitForDictionary();
+    QDialog::done(result);
 }
 
 void DictionaryWindow::Event_Open() {
@@ -258,18 +335,15 @@ void DictionaryWindow::Event_Open() {
     g.MaxWords = 30;
     EFMaxWords->setText(QStringLiteral("30"));
     EFMaxWords->setEnabled(true);
-    {
-        WaitCursor pointer;
-        if (!g.dictbuild) {
-            g.dictbuild = true;
-            int row = dictionaryRowForCode(g.PrintLanguage, false);
-            if (row < 0) {
-                g.PrintLanguage = QStringLiteral("Default");
-                row = 0;
-            }
-            LanguagePopup->setCurrentIndex(row);
-            loadDictionaryLanguage(QLatin1String(dictionaryLanguage(row).databaseFile));
+    if (!g.dictbuild) {
+        g.dictbuild = true;
+        int row = dictionaryRowForCode(g.PrintLanguage, false);
+        if (row < 0) {
+            g.PrintLanguage = QStringLiteral("Default");
+            row = 0;
         }
+        LanguagePopup->setCurrentIndex(row);
+        startLanguageLoad(QLatin1String(dictionaryLanguage(row).databaseFile));
     }
     if (g.initmsg == 0) {
         g.initmsg = 1;
@@ -279,6 +353,7 @@ void DictionaryWindow::Event_Open() {
 }
 
 void DictionaryWindow::FindButton_Action() {
+    waitForDictionary();
     FoundList->clear();
     const DictionarySearchOutcome out = runDictionarySearch(EFMaxWords->text(), inData->text());
     if (out.maxCorrected)
@@ -286,8 +361,15 @@ void DictionaryWindow::FindButton_Action() {
     if (out.patternDefaulted)
         inData->setText(QStringLiteral(".*"));
     const bool found = out.result == SearchResult::Found;
-    for (const QString& w : out.rows)
-        FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{w}));
+    // A word wider than the list is cut with an ellipsis; its tip shows it whole.
+    const QFontMetrics metrics(FoundList->font());
+    const int room = FoundList->viewport()->width() - 2 * FoundList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    for (const QString& w : out.rows) {
+        auto* item = new QTreeWidgetItem(QStringList{w});
+        if (metrics.horizontalAdvance(w) > room)
+            item->setToolTip(0, w);
+        FoundList->addTopLevelItem(item);
+    }
     if (out.result == SearchResult::NoMatch)
         FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("No Words")}));
     // Only a search that listed words leaves something to take or save.

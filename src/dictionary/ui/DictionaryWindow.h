@@ -1,12 +1,19 @@
 #pragma once
 
+#include "dictionary/DictionaryLoading.h"
+
 #include <QDialog>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QThread;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -43,6 +50,9 @@ public:
     QComboBox* LanguagePopup = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    // Shown over the found list while a language's database is read.
+    QProgressBar* LoadProgress = nullptr;
+    QLabel* LoadLabel = nullptr;
 
     int cnt = 0;
     int DictIn = 0;
@@ -58,6 +68,12 @@ public:
     void Event_Open();
     // Writes the found list to a file the user names.
     void SaveDictList();
+
+    // Whether a language's database is being read.
+    bool isLoading() const { return loadThread_ != nullptr; }
+    // Returns once the language being read is in use (or reported), keeping the window live.
+    void waitForDictionary();
+    void done(int result) override;
 
     // Builds the window's instance over `mainWindow` and runs its open handlers; the caller
     // then shows it modally.
@@ -79,6 +95,16 @@ protected:
 
 private:
     void showPatternControls(bool shown);
+    // Loads a language's database: at once when it needs no read, else off the interface
+    // thread with the progress shown, the window staying live.
+    void startLanguageLoad(const QString& fileName);
+    void finishLanguageLoad();
+    void showLoading(const QString& language);
+
+    QThread* loadThread_ = nullptr;
+    DictionaryLanguageLoad load_;
+    std::shared_ptr<DictionaryRead> loadResult_;
+    std::shared_ptr<std::atomic<bool>> loadDone_;
 };
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "text/Messages.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
+#include "dictionary/DictionaryLoading.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
@@ -60,7 +61,6 @@ QTextEdit* textArea(QWidget* parent, const QString& name, const QRect& r) {
 }
 
 const QString kCannotCreate = QStringLiteral("Error found while creating the file");
-const QString kCannotConnect = QStringLiteral("Error connecting to the database");
 
 } // namespace
 
@@ -387,8 +387,9 @@ void ImportPreviewWnd::ReadSQLEncrypted() {
         return;
     }
     QStringList lines;
-    if (readDictionaryDatabase(path, dictionaryKeyText(), lines) != DictionaryReadResult::Read) {
-        alerts().showPlainMessage(kCannotConnect);
+    DictionaryProblem problem = DictionaryProblem::None;
+    if (readDictionaryDatabase(path, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
+        alerts().showPlainMessage(connectionErrorText(QStringLiteral("English"), problem));
         return;
     }
     g.tempwc = lines;

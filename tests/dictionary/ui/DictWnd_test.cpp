@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -146,24 +147,25 @@ TEST_F(DictionaryWindows, OpeningChoosesTheLanguageLoadsAndNamesIt) {
         EXPECT_EQ(g.PrintLanguage, QString::fromLatin1(c.languageAfter));
         EXPECT_EQ(messages(), c.alerts);
         if (*c.firstWord)
-            EXPECT_TRUE(g.myDictionary->contains(QString::fromLatin1(c.firstWord)));
+            EXPECT_TRUE(g.myDictionary && g.myDictionary->contains(QString::fromLatin1(c.firstWord)));
         else
-            EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("KEPT")));
+            EXPECT_FALSE(g.myDictionary);  // no other language's words answer for a missing one
         EXPECT_TRUE(g.dictbuild);
         EXPECT_EQ(g.initmsg, 1);
     }
     EXPECT_EQ(alerts.shown.size(), 0u);
 }
 
-TEST_F(DictionaryWindows, AFrenchFirstOpeningLoadsTwice) {
-    // A French database under another passphrase shows each load attempt.
+TEST_F(DictionaryWindows, AFrenchFirstOpeningReadsFrenchOnce) {
+    // A French database under another passphrase: the pop-up's open step and the opening
+    // sequence both ask for French, and the one read reports once.
     ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath(QStringLiteral("Dictionary_French_Crypto.sqlite")),
                                         QStringLiteral("another passphrase"),
                                         {{QStringLiteral("CHAT"), QStringLiteral("cat")}}));
     g.PrintLanguage = QStringLiteral("FR");
     withDictWnd([](DictWnd& w) { EXPECT_EQ(w.LanguagePopup->currentIndex(), 1); });
-    EXPECT_EQ(alerts.plain, (std::vector<QString>{QStringLiteral("Error connecting to the database"),
-                                                  QStringLiteral("Error connecting to the database")}));
+    EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database\nThe French "
+                                                                "dictionary does not open with this program's key.")});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The default dictionary is French")});
     EXPECT_EQ(alerts.shown[0].explanation, QString::fromUtf8("Le dictionnaire par défaut est le français"));
     EXPECT_FALSE(g.myDictionary);  // nothing readable was loaded
@@ -200,18 +202,112 @@ TEST_F(DictionaryWindows, SearchListsSortedWordsAndEnablesTheirUse) {
 TEST_F(DictionaryWindows, ChineseHidesThePatternHelp) {
     withDictWnd([&](DictWnd& w) {
         search(w, QStringLiteral("{4}"));
+        alerts.shown.clear();
         w.LanguagePopup->setCurrentIndex(6);
         EXPECT_EQ(g.PrintLanguage, QStringLiteral("cn"));
+        // There is no Chinese dictionary: it says so, and the English words do not stand in.
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("The Chinese dictionary is not available."));
+        EXPECT_FALSE(g.myDictionary);
         EXPECT_TRUE(w.SearchPatternLabel->isHidden());
         EXPECT_TRUE(w.StaticText7->isHidden());
         EXPECT_TRUE(w.Label2->isHidden());
         EXPECT_FALSE(w.inData->isEnabled());
         EXPECT_FALSE(w.UseButton->isEnabled());
         EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        w.FindButton->click();
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        ASSERT_EQ(alerts.shown.size(), 2u);
+        EXPECT_EQ(alerts.shown[1].explanation, QStringLiteral("The Chinese dictionary is not available."));
         w.LanguagePopup->setCurrentIndex(1);
         EXPECT_FALSE(w.SearchPatternLabel->isHidden());
         EXPECT_TRUE(w.inData->isEnabled());
+        w.waitForDictionary();
         EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CHIEN")));
+    });
+}
+
+TEST_F(DictionaryWindows, ALanguageIsReadWhileTheWindowStaysLive) {
+    make(QStringLiteral("Dictionary_Italian_Crypto.sqlite"), {{QStringLiteral("CANE"), QStringLiteral("dog")}});
+    withDictWnd([&](DictWnd& w) {
+        // The first load of the run is under way while the window is up.
+        EXPECT_TRUE(w.isLoading());
+        EXPECT_FALSE(w.LoadProgress->isHidden());
+        EXPECT_EQ(w.LoadLabel->text(), QString::fromUtf8("Loading the English dictionary\u2026"));
+        EXPECT_FALSE(w.LanguagePopup->isEnabled());
+        w.grab().save(QStringLiteral("/tmp/DictWnd-loading.png"));
+        // A search waits for the words.
+        search(w, QStringLiteral("{4}"));
+        EXPECT_FALSE(w.isLoading());
+        EXPECT_TRUE(w.LoadProgress->isHidden());
+        EXPECT_TRUE(w.LanguagePopup->isEnabled());
+        EXPECT_EQ(w.foundRows(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU")}));
+        const auto english = g.myDictionary;
+
+        w.LanguagePopup->setCurrentIndex(1);
+        EXPECT_TRUE(w.isLoading());
+        EXPECT_FALSE(g.myDictionary);  // the English words no longer answer for French
+        w.waitForDictionary();
+        EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CHIEN")));
+        // A language read before in this run is back at once.
+        w.LanguagePopup->setCurrentIndex(0);
+        EXPECT_FALSE(w.isLoading());
+        EXPECT_EQ(g.myDictionary, english);
+        w.LanguagePopup->setCurrentIndex(3);  // German has no file: nothing to read, no words
+        EXPECT_FALSE(w.isLoading());
+        EXPECT_FALSE(g.myDictionary);
+        w.LanguagePopup->setCurrentIndex(1);
+        EXPECT_FALSE(w.isLoading());  // French too was read before
+        EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CHIEN")));
+        // Closing while a language is read waits for it.
+        w.LanguagePopup->setCurrentIndex(2);
+        EXPECT_TRUE(w.isLoading());
+        w.reject();
+    });
+    EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CANE")));
+}
+
+TEST_F(DictionaryWindows, AFailedLanguageListsAndMarksNothing) {
+    ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath(QStringLiteral("Dictionary_French_Crypto.sqlite")),
+                                        QStringLiteral("another passphrase"),
+                                        {{QStringLiteral("CHAT"), QStringLiteral("cat")}}));
+    g.initmsg = 1;
+    withDictWnd([&](DictWnd& w) {
+        search(w, QStringLiteral("{4}"));
+        ASSERT_TRUE(w.UseButton->isEnabled());
+        w.LanguagePopup->setCurrentIndex(1);
+        w.waitForDictionary();
+        EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database\nThe French "
+                                                                    "dictionary does not open with this program's key.")});
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        search(w, QStringLiteral("{4}"));
+        EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.UseButton->isEnabled());
+        EXPECT_FALSE(w.SaveList->isEnabled());
+        ASSERT_FALSE(alerts.shown.empty());
+        EXPECT_EQ(alerts.shown.back().explanation,
+                  QStringLiteral("The French dictionary is not available: it does not open with this program's key."));
+        w.UseButton->click();  // disabled: nothing is taken
+    });
+    EXPECT_EQ(g.wcnt, 0);
+    EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
+    EXPECT_FALSE(g.myDictionary);
+}
+
+TEST_F(DictionaryWindows, ALongFoundWordShowsWholeInItsTip) {
+    const QString longWord = QStringLiteral("UVULOPALATOPHARYNGOPLASTY");
+    make(QStringLiteral("Dictionary_English_Crypto.sqlite"),
+         {{longWord, QStringLiteral("an operation on the throat")}, {QStringLiteral("CAT"), QStringLiteral("feline")}});
+    g.initmsg = 1;
+    withDictWnd([&](DictWnd& w) {
+        search(w, QStringLiteral(".*"));
+        ASSERT_EQ(w.foundRows(), (QStringList{QStringLiteral("CAT"), longWord}));
+        EXPECT_TRUE(w.FoundList->topLevelItem(0)->toolTip(0).isEmpty());
+        EXPECT_EQ(w.FoundList->topLevelItem(1)->toolTip(0), longWord);
+        EXPECT_EQ(w.FoundList->textElideMode(), Qt::ElideRight);
+        w.grab().save(QStringLiteral("/tmp/DictWnd-long.png"));
     });
 }
 

@@ -260,7 +260,7 @@ TEST_F(ImportPreviewTest, DatabaseFailuresStopWithTheirMessages) {
     // One that the key does not open.
     file("dictionaries/Dictionary_English_Crypto.sqlite", "not a database");
     p->ReadSQLBtn->click();
-    EXPECT_EQ(alerts.plain.back(), "Error connecting to the database");
+    EXPECT_EQ(alerts.plain.back(), "Error connecting to the database\nThe English dictionary is damaged.");
     EXPECT_EQ(g.tempwc, waiting);
     EXPECT_EQ(shown(p), (std::vector<PreviewRow>{{"CAT", "pet"}}));
 

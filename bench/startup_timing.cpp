@@ -60,8 +60,9 @@ constexpr size_t kCount = kSteps.size();
 enum Column : size_t { Wall = kCount, Cpu, Memory, ColumnCount };
 
 // How long the window stays idle after its first frame before its memory is read: long
-// enough for anything the start-up leaves to the event loop to have run.
-constexpr int kIdleMs = 300;
+// enough for anything the start-up leaves to the event loop (the print fonts' warm-up
+// included) to have run.
+constexpr int kIdleMs = 1000;
 
 double ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();

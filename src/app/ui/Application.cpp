@@ -20,8 +20,9 @@ MessageBoxPresenter presenter;
 QtFileDialogs dialogs;
 QtColourChooser colours;
 
-// Once the main window's first frame is painted, loads what the first print needs, so that
-// print is no slower than later ones and the start-up does not wait for it.
+// A moment after the main window's first frame, once the window has settled, loads what the
+// first print needs, so that print is no slower than later ones and neither the first frame
+// nor the events right after it wait for it.
 class PrintWarmUp : public QObject {
 public:
     explicit PrintWarmUp(QObject* window) : QObject(window) { window->installEventFilter(this); }
@@ -30,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(200, this, [this] {
                 warmUpPrinting();
                 deleteLater();
             });

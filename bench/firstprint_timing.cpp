@@ -10,6 +10,7 @@
 // over the runs), in process CPU time and in wall time.
 
 #include "BenchSupport.h"
+#include "ForkedRun.h"
 
 #include "app/ui/Application.h"
 #include "documents/FileTypes.h"
@@ -32,6 +33,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,29 +146,12 @@ int main(int argc, char** argv) {
     std::vector<std::vector<double>> columns(ColumnCount);
     std::vector<double> cpuRatio, wallRatio;
     for (int r = 0; r < runs; ++r) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return 1;
-        const pid_t pid = fork();
-        if (pid < 0)
-            return 1;
-        if (pid == 0) {
-            close(fds[0]);
-            runOnce(fds[1]);
-        }
-        close(fds[1]);
-        std::string text;
-        char buf[512];
-        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-            text.append(buf, static_cast<size_t>(n));
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+        const std::optional<std::string> text = qv::bench::runForked(runOnce);
+        if (!text) {
             std::fprintf(stderr, "run %d failed\n", r + 1);
             return 1;
         }
-        const char* p = text.c_str();
+        const char* p = text->c_str();
         std::array<double, ColumnCount> v{};
         for (size_t c = 0; c < ColumnCount; ++c) {
             char* end = nullptr;

@@ -12,6 +12,8 @@
 // to the first frame and its resident memory once idle after it (median and best), the ratios
 // of the program to the bare window, and where the program's wall time goes, step by step.
 
+#include "ForkedRun.h"
+
 #include "app/ui/Application.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
@@ -35,6 +37,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -204,27 +207,10 @@ void startBareWindow(int fd) {
 
 // Runs `start` in a fresh process and reads what it reports; false when it failed.
 bool measure(const std::function<void(int)>& start, std::array<double, ColumnCount>& values) {
-    int fds[2];
-    if (pipe(fds) != 0)
+    const std::optional<std::string> text = qv::bench::runForked(start);
+    if (!text)
         return false;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        close(fds[0]);
-        start(fds[1]);
-    }
-    close(fds[1]);
-    std::string text;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-        return false;
-    const char* p = text.c_str();
+    const char* p = text->c_str();
     for (double& v : values) {
         char* end = nullptr;
         v = std::strtod(p, &end);

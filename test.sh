@@ -3,7 +3,7 @@
 # QV_SANITIZE=1 ./test.sh builds and runs the suite under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 dir=build/test
 flags=(-DCMAKE_BUILD_TYPE=Debug -DQV_WERROR=ON)
 if [ "${QV_SANITIZE:-0}" = 1 ]; then

@@ -6,7 +6,6 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -63,11 +62,6 @@ void fullPuzzle(const QImage& picture) {
 
 struct Setup {
     Setup() {
-        static int argc = 1;
-        static char name[] = "documents_bench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
         picture = noisyPicture();
         path = dir.filePath(QStringLiteral("full.qvxtext"));
         fullPuzzle(picture);

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -8,7 +10,6 @@
 #include "report/Renderers.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -16,16 +17,6 @@
 using namespace qv;
 
 namespace {
-
-void ensureApplication() {
-    if (qGuiApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The first `count` words of the bench list, each with a clue, in the word-puzzle list.
 void wordList(int count) {
@@ -71,7 +62,6 @@ BENCHMARK(BM_LayOutSixtyWordsEightDirections)->Unit(benchmark::kMicrosecond);
 // Each find-a-word kind laid out once from a fixed seed and printed with its answer sheet
 // to a PDF file through the program's renderers.
 void BM_PrintFindAWordKindToPdf(benchmark::State& state) {
-    ensureApplication();
     const int kind = static_cast<int>(state.range(0));
     wordList(kind == 7 ? 20 : 40);
     setRandomSource(std::make_unique<SystemRandom>(77));
@@ -98,7 +88,8 @@ void BM_PrintFindAWordKindToPdf(benchmark::State& state) {
     Instruct();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("findaword.pdf"));
-    printPuzzleToPdf(file); // fonts load outside the timed loop
+    if (!bench::printOnceWithBody(state, file))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(printPuzzleToPdf(file));
     state.counters["placed"] = g.ftotalwords;

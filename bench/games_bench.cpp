@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "printoptions/JumbleWordTest.h"
@@ -7,7 +9,6 @@
 #include "report/Renderers.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,16 +16,6 @@
 using namespace qv;
 
 namespace {
-
-void ensureApplication() {
-    if (qGuiApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // A word game list of 60 words with long clues (the 50 of the test data and ten more), a
 // secret word that every jumble can carry, and both sheets to print in colour with a border.
@@ -83,12 +74,12 @@ void sixtyWordGame(int kind) {
 }
 
 void BM_PrintSixtyWordGameToPdf(benchmark::State& state) {
-    ensureApplication();
     const int kind = static_cast<int>(state.range(0));
     sixtyWordGame(kind);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("game.pdf"));
-    printPuzzleToPdf(file); // fonts load outside the timed loop
+    if (!bench::printOnceWithBody(state, file))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(printPuzzleToPdf(file));
     state.counters["words"] = globals().ftotalwords;

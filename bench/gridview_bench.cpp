@@ -2,8 +2,6 @@
 #include "model/Globals.h"
 #include "support/StubWindow.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace qv;
@@ -18,16 +16,6 @@ struct BenchHost : test::StubWindow {
     bool darkMode() const override { return false; }
     QColor highlightColour() const override { return QColor(48, 140, 198); }
 };
-
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "gridview_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication a(argc, argv);
-    return a;
-}
 
 // A 25 x 20 grid with a letter in every cell and one across word per row, the selected
 // word highlighted: the most a rebuild ever draws.
@@ -55,7 +43,6 @@ void fillGrid() {
 // Canvas sizes: the design size, the canvas of a 1600 x 1200 window (the design canvas
 // scaled with the window), and a canvas of the whole 1600 x 1200.
 void BM_Drawgrid4(benchmark::State& state) {
-    app();
     fillGrid();
     BenchHost host;
     host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -74,7 +61,6 @@ BENCHMARK(BM_Drawgrid4)
 
 // The same rebuild with a background picture drawn faded over the whole canvas.
 void BM_Drawgrid4WithPicture(benchmark::State& state) {
-    app();
     fillGrid();
     Globals& g = globals();
     g.Clipart = QImage(1200, 900, QImage::Format_RGB32);

@@ -1,7 +1,6 @@
 #include "preferences/PrefsFile.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -9,16 +8,6 @@
 using namespace qv;
 
 namespace {
-
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "preferences_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication a(argc, argv);
-    return a;
-}
 
 // A configuration folder of the benchmark's own.
 QTemporaryDir& configFolder() {
@@ -30,7 +19,6 @@ QTemporaryDir& configFolder() {
 // The start-up step of the main window without a preferences file: the first-start settings,
 // with the default title and instructions.
 void BM_LoadPrefsFirstStart(benchmark::State& state) {
-    app();
     configFolder();
     QFile::remove(preferencesPath());
     for (auto _ : state) {
@@ -42,7 +30,6 @@ BENCHMARK(BM_LoadPrefsFirstStart);
 
 // The same step with a saved file: open, read 50 lines, check the sizes.
 void BM_LoadPrefsFromFile(benchmark::State& state) {
-    app();
     configFolder();
     resetGlobals();
     applyPreferenceDefaults(globals());
@@ -58,7 +45,6 @@ BENCHMARK(BM_LoadPrefsFromFile);
 
 // Make Default: the whole file written atomically.
 void BM_Saveprefs(benchmark::State& state) {
-    app();
     configFolder();
     resetGlobals();
     applyPreferenceDefaults(globals());

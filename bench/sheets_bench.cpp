@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "report/PdfPrinting.h"
 #include "report/Renderers.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,17 +15,6 @@ using namespace qv;
 
 namespace {
 
-// Printing needs fonts, so a headless application.
-void ensureApplication() {
-    if (qGuiApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 // A crossword of some 40 words with long clues, placed by the engine from a fixed seed, set
 // to print with its clues in `columns` columns, the word list and the answer sheet in `style`.
 void fortyWordCrossword(int columns, int style) {
@@ -33,19 +22,7 @@ void fortyWordCrossword(int columns, int style) {
     Globals& g = globals();
     g.applyStartValues();
     setRandomSource(std::make_unique<SystemRandom>(12345));
-    g.startpos = 1;
-    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/data/crossword_clues.txt"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        const qsizetype tab = line.indexOf(u'\t');
-        if (g.totalwords >= 40 || line.startsWith(u'#') || tab <= 0)
-            continue;
-        ++g.wcnt;
-        g.words(g.wcnt) = line.left(tab);
-        g.clues(g.wcnt) = line.mid(tab + 1);
-        g.Setwords();
-    }
+    bench::placeListWords(40);
     g.worksheet = 1;
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
@@ -72,11 +49,11 @@ void fortyWordCrossword(int columns, int style) {
 
 // The puzzle sheets and the answer sheet printed to a PDF file with the program's renderers.
 void BM_PrintFortyWordCrosswordToPdf(benchmark::State& state) {
-    ensureApplication();
     fortyWordCrossword(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("crossword.pdf"));
-    printPuzzleToPdf(file); // fonts load outside the timed loop
+    if (!bench::printOnceWithBody(state, file))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(printPuzzleToPdf(file));
     state.counters["words"] = globals().totalwords;

@@ -1,20 +1,33 @@
-// Start-up time of the program, from main to the first paint of the main window, in process
-// and on the offscreen platform, with where the time goes. Each run is a fresh process forked
-// before anything of Qt exists, on a configuration folder of its own:
+// Start-up of the program beside a bare Qt main window (a menu bar, a toolbar and a label), each
+// from main to its first painted frame, in process and on the offscreen platform unless
+// QT_QPA_PLATFORM names another. Each start is a fresh process forked before anything of Qt
+// exists, on a configuration folder of its own; the two are started in pairs, alternating
+// which goes first, so a busy machine weighs on both alike:
 //
-//   quorvane_startup [runs] [--with-prefs]
+//   quorvane_startup [runs] [--with-prefs] [--program-only]
 //
-// --with-prefs starts with a saved preferences file (and no window position file); without it
-// the run is a first start. Prints the median and the fastest of each step in milliseconds.
+// --with-prefs starts the program with a saved preferences file (and no window position file);
+// without it the run is a first start. --program-only leaves the bare window out, for a
+// profiler to see the program alone. Prints, for each, the process's CPU time and wall time
+// to the first frame and its resident memory once idle after it (median and best), the ratios
+// of the program to the bare window, and where the program's wall time goes, step by step.
+
+#include "ForkedRun.h"
 
 #include "app/ui/Application.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "preferences/PrefsFile.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +35,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <optional>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -42,43 +58,93 @@ constexpr std::array kSteps{
 };
 constexpr size_t kCount = kSteps.size();
 
-// Watches the main window for its first paint event.
-class FirstPaint : public QObject {
-public:
-    Clock::time_point at;
-    bool seen = false;
-    std::function<void()> after;
+// What one start reports: the steps' wall times (the bare window has only the total), then the
+// total wall time, the CPU time to the first frame and the idle resident memory.
+enum Column : size_t { Wall = kCount, Cpu, Memory, ColumnCount };
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (!seen && e->type() == QEvent::Paint) {
-            seen = true;
-            at = Clock::now();
-            QTimer::singleShot(0, o, after);
-        }
-        return false;
-    }
-};
+// How long the window stays idle after its first frame before its memory is read: long
+// enough for anything the start-up leaves to the event loop (the print fonts' warm-up
+// included) to have run.
+constexpr int kIdleMs = 1000;
 
 double ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// One start-up, as runApplication does it. Writes the step times, then the total, to `fd`.
-void measureOnce(int fd, bool withPrefs) {
+// The CPU time of the whole process (every thread) since it was forked, in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The resident memory of the process in megabytes.
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    for (double kb = 0; status >> key;) {
+        if (key == "VmRSS:" && status >> kb)
+            return kb / 1024;
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+// Watches a window for its first paint event; when the pass it starts has ended, notes the
+// frame, waits idle and reads the memory.
+class FirstPaint : public QObject {
+public:
+    Clock::time_point paintAt, frameAt;
+    double cpuAtFrame = 0;
+    double memory = 0;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!seen && e->type() == QEvent::Paint) {
+            seen = true;
+            paintAt = Clock::now();
+            QTimer::singleShot(0, o, [this] {
+                frameAt = Clock::now();
+                cpuAtFrame = cpuMs();
+                QTimer::singleShot(kIdleMs, qApp, [this] {
+                    memory = residentMb();
+                    qApp->quit();
+                });
+            });
+        }
+        return false;
+    }
+};
+
+void report(int fd, const std::array<double, ColumnCount>& values) {
+    std::string line;
+    for (double v : values)
+        line += std::to_string(v) + ' ';
+    line += '\n';
+    [[maybe_unused]] const ssize_t n = write(fd, line.data(), line.size());
+    std::_Exit(0); // the teardown is not part of the start-up
+}
+
+void useOwnConfiguration(QTemporaryDir& config) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+}
+
+// One start-up of the program, as runApplication does it.
+void startProgram(int fd, bool withPrefs) {
+    QTemporaryDir config;
+    useOwnConfiguration(config);
     if (withPrefs) {
         qv::applyPreferenceDefaults(qv::globals());
         qv::Saveprefs(qv::globals());
         qv::resetGlobals();
     }
-    const Clock::time_point tStart = Clock::now(); // the set-up above is not the program's
+    const double cpuBefore = cpuMs(); // the set-up above is not the program's
 
     std::array<Clock::time_point, kCount + 1> t{};
-    t[0] = tStart;
+    t[0] = Clock::now();
     qv::FileTypes::_Initialize();
     t[1] = Clock::now();
     int argc = 1;
@@ -90,23 +156,67 @@ void measureOnce(int fd, bool withPrefs) {
     t[3] = Clock::now();
     FirstPaint paint;
     main->installEventFilter(&paint);
-    paint.after = [&] {
-        t[6] = Clock::now();
-        app.quit();
-    };
     QTimer::singleShot(0, &app, [&] {
         app.Event_Open();
         t[4] = Clock::now();
     });
     app.exec();
-    t[5] = paint.at;
+    t[5] = paint.paintAt;
+    t[6] = paint.frameAt;
 
-    std::string line;
+    std::array<double, ColumnCount> values{};
     for (size_t i = 0; i < kCount; ++i)
-        line += std::to_string(ms(t[i], t[i + 1])) + ' ';
-    line += std::to_string(ms(t[0], t[kCount])) + '\n';
-    [[maybe_unused]] const ssize_t n = write(fd, line.data(), line.size());
-    std::_Exit(0); // the teardown is not part of the start-up
+        values[i] = ms(t[i], t[i + 1]);
+    values[Wall] = ms(t[0], t[kCount]);
+    values[Cpu] = paint.cpuAtFrame - cpuBefore;
+    values[Memory] = paint.memory;
+    report(fd, values);
+}
+
+// One start-up of the floor: a bare main window with a menu bar, a toolbar and a label.
+void startBareWindow(int fd) {
+    QTemporaryDir config;
+    useOwnConfiguration(config);
+    const double cpuBefore = cpuMs();
+    const Clock::time_point t0 = Clock::now();
+    int argc = 1;
+    char name[] = "bare";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("New"));
+    file->addAction(QStringLiteral("Open..."));
+    file->addAction(QStringLiteral("Quit"));
+    window.menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Copy"));
+    QToolBar* tools = window.addToolBar(QStringLiteral("Tools"));
+    tools->addAction(app.style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"));
+    tools->addAction(app.style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Open"));
+    window.setCentralWidget(new QLabel(QStringLiteral("A bare main window")));
+    FirstPaint paint;
+    window.installEventFilter(&paint);
+    QTimer::singleShot(0, &app, [&] { window.show(); });
+    app.exec();
+
+    std::array<double, ColumnCount> values{};
+    values[Wall] = ms(t0, paint.frameAt);
+    values[Cpu] = paint.cpuAtFrame - cpuBefore;
+    values[Memory] = paint.memory;
+    report(fd, values);
+}
+
+// Runs `start` in a fresh process and reads what it reports; false when it failed.
+bool measure(const std::function<void(int)>& start, std::array<double, ColumnCount>& values) {
+    const std::optional<std::string> text = qv::bench::runForked(start);
+    if (!text)
+        return false;
+    const char* p = text->c_str();
+    for (double& v : values) {
+        char* end = nullptr;
+        v = std::strtod(p, &end);
+        p = end;
+    }
+    return true;
 }
 
 double median(std::vector<double> v) {
@@ -114,56 +224,55 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
 } // namespace
 
 int main(int argc, char** argv) {
     int runs = 10;
     bool withPrefs = false;
+    bool programOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--with-prefs") == 0)
             withPrefs = true;
+        else if (std::strcmp(argv[i], "--program-only") == 0)
+            programOnly = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
 
-    std::vector<std::vector<double>> columns(kCount + 1);
+    std::vector<std::vector<double>> program(ColumnCount), bare(ColumnCount);
+    const auto startProgramHere = [withPrefs](int fd) { startProgram(fd, withPrefs); };
     for (int r = 0; r < runs; ++r) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return 1;
-        const pid_t pid = fork();
-        if (pid < 0)
-            return 1;
-        if (pid == 0) {
-            close(fds[0]);
-            measureOnce(fds[1], withPrefs);
-        }
-        close(fds[1]);
-        std::string text;
-        char buf[512];
-        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-            text.append(buf, static_cast<size_t>(n));
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+        std::array<double, ColumnCount> p{}, b{};
+        const bool ok = programOnly ? measure(startProgramHere, p)
+                        : r % 2     ? measure(startBareWindow, b) && measure(startProgramHere, p)
+                                    : measure(startProgramHere, p) && measure(startBareWindow, b);
+        if (!ok) {
             std::fprintf(stderr, "run %d failed\n", r + 1);
             return 1;
         }
-        const char* p = text.c_str();
-        for (auto& column : columns) {
-            char* end = nullptr;
-            column.push_back(std::strtod(p, &end));
-            p = end;
+        for (size_t c = 0; c < ColumnCount; ++c) {
+            program[c].push_back(p[c]);
+            bare[c].push_back(b[c]);
         }
     }
 
-    std::printf("Start-up to first paint, %s, %d runs (ms)\n", withPrefs ? "with a preferences file" : "first start",
-                runs);
-    std::printf("%-34s %9s %9s\n", "step", "median", "fastest");
-    for (size_t i = 0; i <= kCount; ++i) {
-        const char* name = i < kCount ? kSteps[i] : "total, main to first frame";
-        std::printf("%-34s %9.2f %9.2f\n", name, median(columns[i]), *std::min_element(columns[i].begin(), columns[i].end()));
-    }
+    std::printf("Start-up to the first painted frame, %s, %d paired runs\n",
+                withPrefs ? "with a preferences file" : "first start", runs);
+    std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "program", "best", "bare", "best", "ratio");
+    const auto row = [&](const char* name, Column c) {
+        const double pm = median(program[c]), bm = median(bare[c]);
+        std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %7.2f\n", name, pm, best(program[c]), bm, best(bare[c]),
+                    bm > 0 ? pm / bm : 0);
+    };
+    row("CPU to first frame (ms)", Cpu);
+    row("wall time to first frame (ms)", Wall);
+    row("resident memory once idle (MB)", Memory);
+
+    std::printf("\nThe program's wall time, step by step (ms)\n");
+    std::printf("%-34s %9s %9s\n", "step", "median", "best");
+    for (size_t i = 0; i < kCount; ++i)
+        std::printf("%-34s %9.2f %9.2f\n", kSteps[i], median(program[i]), best(program[i]));
     return 0;
 }

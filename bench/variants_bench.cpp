@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "report/Instruct.h"
@@ -7,7 +9,6 @@
 #include "report/Renderers.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -16,16 +17,6 @@
 using namespace qv;
 
 namespace {
-
-void ensureGuiApplication() {
-    if (qGuiApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The words (and clues) of the printing test list, in file order.
 QStringList listLines() {
@@ -72,20 +63,6 @@ void BM_CluelessLayoutSixtyWords(benchmark::State& state) {
 }
 BENCHMARK(BM_CluelessLayoutSixtyWords)->Unit(benchmark::kMicrosecond);
 
-// A crossword of about 25 words typed from the list, as the variants print it.
-void typedCrossword() {
-    Globals& g = globals();
-    g.startpos = 1;
-    for (const QString& line : listLines()) {
-        if (g.totalwords >= 25)
-            break;
-        ++g.wcnt;
-        g.words(g.wcnt) = line.section(u'\t', 0, 0);
-        g.clues(g.wcnt) = line.section(u'\t', 1);
-        g.Setwords();
-    }
-}
-
 void printSettings() {
     Globals& g = globals();
     g.titlefont = QStringLiteral("Arial");
@@ -112,13 +89,13 @@ void setUp(Sheet sheet) {
     g.hints = 2;
     switch (sheet) {
     case Communicative:
-        typedCrossword();
+        bench::placeListWords(25); // as typed
         g.worksheet = 2;
         Instruct();
         g.Communicative = 3;
         break;
     case CodeCrackerCurrent:
-        typedCrossword();
+        bench::placeListWords(25); // as typed
         g.worksheet = 3;
         g.currentclueless = 1;
         g.ftotalwords = g.totalwords;
@@ -142,11 +119,11 @@ void setUp(Sheet sheet) {
 
 // Each variant's puzzle sheets and answer sheet printed to a PDF file.
 void BM_PrintVariantWithAnswersToPdf(benchmark::State& state) {
-    ensureGuiApplication();
     setUp(static_cast<Sheet>(state.range(0)));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("variant.pdf"));
-    printPuzzleToPdf(file); // fonts load outside the timed loop
+    if (!bench::printOnceWithBody(state, file))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(printPuzzleToPdf(file));
     state.counters["words"] = globals().worksheet == 2 ? globals().totalwords : globals().ftotalwords;

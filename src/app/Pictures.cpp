@@ -14,7 +14,9 @@ QImage namedPicture(const QString& name) {
     QImage img;
     // Names are our own fixed identifiers; refuse anything that could step out of the folder.
     if (!name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.'))
-        img.load(resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"));
+        // The format is named: left to guess, the reader would first load every image plug-in
+        // to ask it about the file, which costs the start-up more than decoding the pictures.
+        img.load(resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"), "PNG");
     cache.insert(name, img);
     return img;
 }

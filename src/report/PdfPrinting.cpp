@@ -1,7 +1,9 @@
 #include "report/PdfPrinting.h"
 
+#include "model/Globals.h"
 #include "report/CrosswordReport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QStringList>
@@ -20,6 +22,13 @@ public:
 
 private:
     std::unique_ptr<QPdfWriter> writer_;
+};
+
+// A job on a PDF writer that another owns.
+class PdfWarmUpJob : public PagedDevicePrintSurface {
+public:
+    explicit PdfWarmUpJob(QPdfWriter& writer) : PagedDevicePrintSurface(writer) {}
+    ~PdfWarmUpJob() override { release(); }
 };
 
 } // namespace
@@ -108,6 +117,28 @@ std::unique_ptr<PrintSurface> PdfPrintPlatform::openJob(bool) {
     if (!job->isOpen())
         return nullptr;
     return job;
+}
+
+void warmUpPrinting() {
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    writer.setResolution(1200);
+    if (!writer.setPageLayout(defaultPdfLayout()))
+        return;
+    PdfWarmUpJob job(writer);
+    if (!job.isOpen())
+        return;
+    const Globals& g = globals();
+    const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;?!()-'");
+    double y = 36;
+    for (const QString& face : {g.titlefont, g.cluefont, g.puzzlefont, QString()}) {
+        for (const bool bold : {false, true}) {
+            job.textStyle = TextStyle{face, 12, bold};
+            job.drawString(sample, 36, y += 16);
+        }
+    }
+    job.release();
 }
 
 bool printPuzzleToPdf(const QString& file, const Renderers& table, const QPageLayout& layout) {

@@ -42,4 +42,9 @@ private:
 bool printPuzzleToPdf(const QString& file, const Renderers& table = renderers(),
                       const QPageLayout& layout = defaultPdfLayout());
 
+// Loads what the first print of a run would otherwise load on the user's time: the faces of
+// the current puzzle's print fonts, shaped and embedded by the PDF writer as a print does.
+// Draws one throwaway sheet into memory; writes no file and changes no setting.
+void warmUpPrinting();
+
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "report/CrosswordReport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,6 +63,33 @@ TEST_F(PdfPrintingTest, OneCallPrintsThePuzzleAndItsAnswerSheet) {
     // The switches are the user's again after the print.
     EXPECT_EQ(globals().solution, 0);
     EXPECT_TRUE(globals().printfooter);
+}
+
+// The warm-up after start-up loads the print fonts, whatever faces the settings name, without
+// touching the settings or the folder it runs in, and the print after it is whole.
+TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
+    const QString faces[] = {QStringLiteral("Arial"), QStringLiteral("Times"), QStringLiteral("No Such Face"), QString()};
+    for (const QString& face : faces) {
+        SCOPED_TRACE(face.toStdString());
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        Globals& g = globals();
+        g.titlefont = g.cluefont = g.puzzlefont = face;
+        warmUpPrinting();
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_EQ(g.titlefont, face);
+        EXPECT_EQ(g.cluefont, face);
+        EXPECT_EQ(g.puzzlefont, face);
+        EXPECT_EQ(g.titlesize, 24);
+        EXPECT_TRUE(g.printfooter);
+        ASSERT_TRUE(QDir::setCurrent(before));
+        const QString file = dir.filePath("sheet.pdf");
+        ASSERT_TRUE(printPuzzleToPdf(file, stubGrid()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pageCount(f.readAll()), 2);
+    }
 }
 
 TEST_F(PdfPrintingTest, AFileThatCannotBeWrittenPrintsNothing) {

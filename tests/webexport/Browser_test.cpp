@@ -1,6 +1,7 @@
 // The written pages opened from disk in headless Chromium, driven through their own script.
 // Each file is then a page of its own origin, as it is for anyone who opens the set from a
-// folder. Skipped, saying why, when no Chromium is installed.
+// folder. Skipped, saying why, when no Chromium is installed; under CI (CI=true), where
+// ./test.sh has installed it, a missing browser fails instead.
 
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
@@ -200,9 +201,12 @@ Played readLog(const QString& dom) {
 class BrowserTest : public WebExportFixture {
 protected:
     void SetUp() override {
-        if (chromium().isEmpty())
-            GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh could not install the Debian package "
-                            "chromium), so the pages are not tried in a browser.";
+        if (!chromium().isEmpty())
+            return;
+        if (qgetenv("CI") == "true")
+            FAIL() << "Chromium is not installed, and under CI the pages must be tried in a browser.";
+        GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh --tests could not install the Debian "
+                        "package chromium), so the pages are not tried in a browser.";
     }
 
     // Writes the set as `chosen` and readies it to be played with `typed` letters.

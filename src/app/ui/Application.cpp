@@ -6,7 +6,9 @@
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
+#include "report/PdfPrinting.h"
 
+#include <QEvent>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QTimer>
@@ -17,6 +19,26 @@ namespace {
 MessageBoxPresenter presenter;
 QtFileDialogs dialogs;
 QtColourChooser colours;
+
+// A moment after the main window's first frame, once the window has settled, loads what the
+// first print needs, so that print is no slower than later ones and neither the first frame
+// nor the events right after it wait for it.
+class PrintWarmUp : public QObject {
+public:
+    explicit PrintWarmUp(QObject* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(200, this, [this] {
+                warmUpPrinting();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -44,6 +66,10 @@ Application::~Application() {
 
 void Application::Event_Open() {
     MainWindow1* main = MainWindow1::instance();
+    if (!printWarmedUp_) {
+        printWarmedUp_ = true;
+        new PrintWarmUp(main);
+    }
     main->show();
     main->raise();
     main->activateWindow();

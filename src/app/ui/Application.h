@@ -24,6 +24,7 @@ protected:
 
 private:
     QStringList pending_;
+    bool printWarmedUp_ = false; // the first print's fonts are loaded after the first frame, once
 };
 
 int runApplication(int argc, char** argv);

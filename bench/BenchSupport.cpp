@@ -1,0 +1,67 @@
+#include "BenchSupport.h"
+
+#include "model/Globals.h"
+#include "report/CrosswordReport.h"
+#include "report/PdfPrinting.h"
+#include "support/RecordingPrint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+namespace qv::bench {
+
+namespace {
+
+// The number of drawing calls on every sheet of the current puzzle's report through `table`.
+size_t drawingCalls(const Renderers& table) {
+    test::RecordingPrintPlatform* platform = nullptr;
+    CrosswordReport report(
+        [&platform] {
+            auto p = std::make_unique<test::RecordingPrintPlatform>();
+            platform = p.get();
+            return p;
+        },
+        table);
+    report.Run(false);
+    size_t calls = 0;
+    if (platform && platform->job)
+        for (const auto& sheet : platform->job->sheets)
+            calls += sheet->ops.size();
+    return calls;
+}
+
+} // namespace
+
+void placeListWords(int most) {
+    Globals& g = globals();
+    g.startpos = 1;
+    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/data/crossword_clues.txt"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (g.totalwords >= most)
+            break;
+        if (line.startsWith(u'#') || tab <= 0)
+            continue;
+        ++g.wcnt;
+        g.words(g.wcnt) = line.left(tab);
+        g.clues(g.wcnt) = line.mid(tab + 1);
+        g.Setwords();
+    }
+}
+
+bool printOnceWithBody(benchmark::State& state, const QString& file, const Renderers& table) {
+    if (!printPuzzleToPdf(file, table)) {
+        state.SkipWithError("the PDF file could not be written");
+        return false;
+    }
+    if (drawingCalls(table) <= drawingCalls(Renderers{})) {
+        state.SkipWithError("the printed sheets hold no puzzle body: are the renderers installed?");
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv::bench

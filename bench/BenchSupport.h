@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report/Renderers.h"
+
+#include <QString>
+
+namespace benchmark {
+class State;
+}
+
+namespace qv::bench {
+
+// Types the words and clues of the printing test list into the crossword, in file order, each
+// placed by the engine as it is typed, until `most` words are placed or the list ends.
+void placeListWords(int most);
+
+// Prints the current puzzle to `file` once through `table`, so fonts and caches load outside
+// the timed loop, and checks that the sheets hold the puzzle's body: drawn through `table`
+// they carry more than the same report with no renderers (title, frame and footer only).
+// When they do not, the bench is marked failed and false comes back.
+bool printOnceWithBody(benchmark::State& state, const QString& file, const Renderers& table = renderers());
+
+} // namespace qv::bench

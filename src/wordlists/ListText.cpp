@@ -148,15 +148,17 @@ QStringList FirstInOrder::take() {
     return std::exchange(kept_, {});
 }
 
-QStringList loadFlistWords(LineSource& lines) {
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick) {
     // Sorted, then cut to the first 199: keeping the first 199 in order as the lines come
     // gives the same words without holding the whole file.
     FirstInOrder words(kLoadFlistMost);
     QString line;
-    while (lines.next(line)) {
+    for (qsizetype n = 1; lines.next(line); ++n) {
         const QString w = withoutMarks(line.trimmed());
         if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
             words.add(w.toUpper());
+        if (tick && n % 4096 == 0)
+            tick();
     }
     return words.take();
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qv {
 
 // The text rules every word list reader shares, as pure functions over lines and texts.
@@ -41,7 +43,8 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199.
-QStringList loadFlistWords(LineSource& lines);
+// `tick` is called now and then while the lines are read.
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {});
 QStringList loadFlistWords(const QStringList& lines);
 // The most words each reader takes.
 constexpr int kLoadlistMost = 200;

@@ -249,7 +249,13 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
         if (!openList(f))
             return {}; // the second data set stays as it was
         TextLineReader reader(f);
-        const QStringList words = loadFlistWords(reader);
+        QStringList words;
+        {
+            // The first words in sorted order can be anywhere: the whole file is read.
+            WaitCursor pointer;
+            Progress progress(QStringLiteral("Reading the list..."), f.size());
+            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); });
+        }
         if (reader.notText()) {
             showNotTextError();
             return {};

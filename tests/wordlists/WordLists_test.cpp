@@ -157,30 +157,39 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     // The first 200 lines of the file.
     EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0CLUE0")));
     EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD%1CLUE199").arg(199 * 7919 % 60000)));
-    dialogs.choose(file);
-    EXPECT_EQ(wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll), file);
-    EXPECT_EQ(g.fwcnt, kLoadFlistMost);
-    EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0CLUE0"));
-
-    // The preview orders every line, so the whole file is read, showing how far it has come.
+    // LoadFlist and the preview order every line, so they read the whole file, showing how
+    // far they have come.
     struct Recorder : ProgressPresenter {
-        void begin(const QString&, qint64 t) override { total = t; }
+        void begin(const QString&, qint64 t) override {
+            total = t;
+            steps.clear();
+            ended = false;
+        }
         void advance(qint64 done) override { steps.push_back(done); }
         void end() override { ended = true; }
+        void check(qint64 size) const {
+            EXPECT_EQ(total, size);
+            ASSERT_GT(steps.size(), 10u);
+            EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+            EXPECT_LE(steps.back(), total);
+            EXPECT_GT(steps.back(), total * 9 / 10);
+            EXPECT_TRUE(ended);
+        }
         qint64 total = 0;
         std::vector<qint64> steps;
         bool ended = false;
     } progress;
     setProgressPresenter(&progress);
     dialogs.choose(file);
+    EXPECT_EQ(wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll), file);
+    EXPECT_EQ(g.fwcnt, kLoadFlistMost);
+    EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0CLUE0"));
+    progress.check(text.size());
+
+    dialogs.choose(file);
     wordlists::LoadWordClue(host);
     setProgressPresenter(nullptr);
-    EXPECT_EQ(progress.total, text.size());
-    ASSERT_GT(progress.steps.size(), 10u);
-    EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
-    EXPECT_LE(progress.steps.back(), progress.total);
-    EXPECT_GT(progress.steps.back(), progress.total * 9 / 10);
-    EXPECT_TRUE(progress.ended);
+    progress.check(text.size());
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_EQ(g.tempwc.size(), kMaxImportedRows);
     EXPECT_EQ(g.wcnt, kMaxImportedRows);

@@ -8,7 +8,11 @@
 #include "wordlists/WordLists.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace qv;
 
@@ -26,51 +30,90 @@ public:
         raw = previewRawText(g.tempwc);
         PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
         sortPreviewRows(reading.rows);
-        rows = reading.rows.size();
+        rows = reading.rows.size() + static_cast<size_t>(g.importRowsLeftOut);
+        count = previewCountText(static_cast<qsizetype>(rows));
     }
     QString raw;
+    QString count;
     size_t rows = 0;
 };
 
-// 10,000 word/clue lines in the given form.
-QString writeList(const QTemporaryDir& tmp, int form) {
-    QByteArray text = form == 2 ? QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ") : QByteArray();
-    for (int i = 0; i < 10000; ++i) {
-        const QByteArray word = "WORD" + QByteArray::number((i * 7919) % 10000);
+// A word/clue list of `lines` lines (at least `bytes` bytes when that is larger) in the given
+// form: 0 TAB, 1 colon, 2 RTF. Returns the number of lines written.
+int writeList(const QString& path, int form, int lines, qint64 bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return 0;
+    if (form == 2)
+        f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ");
+    int i = 0;
+    for (; i < lines || f.size() < bytes; ++i) {
+        const QByteArray word = "WORD" + QByteArray::number((i * 7919) % 100000);
         const QByteArray clue = "a clue of some length for line " + QByteArray::number(i);
         if (form == 0)
-            text += word + '\t' + clue + '\n';
+            f.write(word + '\t' + clue + '\n');
         else if (form == 1)
-            text += word + ':' + clue + '\n';
+            f.write(word + ':' + clue + '\n');
         else
-            text += word + "\\tab " + clue + "\\par\n";
+            f.write(word + "\\tab " + clue + "\\par\n");
     }
     if (form == 2)
-        text += '}';
-    const QString path = tmp.filePath(form == 2 ? QStringLiteral("list.rtf") : QStringLiteral("list.txt"));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(text);
-    return path;
+        f.write("}");
+    return i;
 }
 
+// Peak memory added while `run` runs, in bytes (the process's peak resident size is reset
+// first).
+template <typename Run>
+qint64 peakAddedMemory(Run run) {
+    auto status = [](const char* key) -> qint64 {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(key))
+                return line.mid(static_cast<qsizetype>(strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+        return 0;
+    };
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const qint64 before = status("VmRSS:");
+    run();
+    return status("VmHWM:") - before;
+}
+
+// Lines (range 0) and form (range 1); a line count of 0 means a 5 MB list, -1 a 50 MB list.
 void BM_ImportToPreview(benchmark::State& state) {
     QTemporaryDir tmp;
-    const QString path = writeList(tmp, static_cast<int>(state.range(0)));
+    const int form = static_cast<int>(state.range(1));
+    const qint64 bytes = state.range(0) == 0 ? 5 << 20 : state.range(0) < 0 ? 50 << 20 : 0;
+    const int lines = static_cast<int>(std::max<int64_t>(state.range(0), 0));
+    const QString path = tmp.filePath(form == 2 ? QStringLiteral("list.rtf") : QStringLiteral("list.txt"));
+    const int written = writeList(path, form, lines, bytes);
     test::ScriptedFileDialogs dialogs;
     PreviewFiller window;
-    for (auto _ : state) {
+    auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
         wordlists::LoadWordClue(window);
+    };
+    for (auto _ : state) {
+        once();
         benchmark::DoNotOptimize(window.rows);
     }
-    state.SetLabel(state.range(0) == 0 ? "TAB" : state.range(0) == 1 ? "colon" : "RTF");
-    // An RTF list ending in a paragraph mark has an empty last line, which reads as a row too.
-    if (window.rows < 10000)
-        state.SkipWithError("not every line reached the preview");
+    state.counters["added_MB"] = static_cast<double>(peakAddedMemory(once)) / (1 << 20);
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1 << 20);
+    state.SetLabel(form == 0 ? "TAB" : form == 1 ? "colon" : "RTF");
+    if (window.rows != static_cast<size_t>(written))
+        state.SkipWithError("not every line was counted for the preview");
 }
-BENCHMARK(BM_ImportToPreview)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportToPreview)
+    ->ArgsProduct({{10000}, {0, 1, 2}})
+    ->ArgsProduct({{0}, {0, 1}})
+    ->Args({-1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveSQLiteFrom77000Lines(benchmark::State& state) {
     QStringList lines;

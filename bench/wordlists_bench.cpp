@@ -2,6 +2,12 @@
 #include "model/Globals.h"
 #include "wordlists/ClueDictionary.h"
 #include "wordlists/ClueEntry.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/StubWindow.h"
+#include "wordlists/WordLists.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -53,5 +59,56 @@ void BM_SearchAll200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SearchAll200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+
+namespace {
+
+// A 50 MB word list, one word per line, far more than any reader takes.
+QString writeHugeList(const QTemporaryDir& tmp) {
+    const QString path = tmp.filePath(QStringLiteral("huge.txt"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return path;
+    QByteArray block;
+    for (int i = 0; f.size() + block.size() < (50 << 20); ++i) {
+        block += "word" + QByteArray::number((i * 7919) % 1000003) + '\n';
+        if (block.size() > (1 << 20)) {
+            f.write(block);
+            block.clear();
+        }
+    }
+    f.write(block);
+    return path;
+}
+
+// The list readers on a 50 MB list: 0 Loadlist, 1 Launchlist, 2 LoadFlist (reads to the end).
+void BM_ReadHugeWordList(benchmark::State& state) {
+    QTemporaryDir tmp;
+    const QString path = writeHugeList(tmp);
+    qv::test::ScriptedFileDialogs dialogs;
+    qv::test::StubWindow window;
+    for (auto _ : state) {
+        qv::resetGlobals();
+        qv::globals().worksheet = 11; // LoadFlist: no layout after the read
+        switch (state.range(0)) {
+        case 0:
+            dialogs.choose(path);
+            qv::wordlists::Loadlist(window);
+            break;
+        case 1: qv::wordlists::Launchlist(window, path); break;
+        default:
+            dialogs.choose(path);
+            qv::wordlists::LoadFlist(window, qv::wordlists::FlistCancel::KeepAll);
+            break;
+        }
+        benchmark::DoNotOptimize(qv::globals().wcnt + qv::globals().fwcnt);
+    }
+    if (qv::globals().wcnt + qv::globals().fwcnt < 199)
+        state.SkipWithError("the list gave too few words");
+    state.SetLabel(state.range(0) == 0 ? "Loadlist" : state.range(0) == 1 ? "Launchlist" : "LoadFlist");
+}
+BENCHMARK(BM_ReadHugeWordList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "dictionary/ImportPreview.h"
 #include "dictionary/SqliteSupport.h"
+#include "wordlists/ListText.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace qv {
@@ -13,6 +15,8 @@ namespace qv {
 namespace {
 
 constexpr int kLongWord = 20;
+// Separated lines a list may have and still be handed to the preview whole.
+constexpr qsizetype kWholeListLines = 1000;
 
 using sqlite::bindText;
 using sqlite::exec;
@@ -35,47 +39,194 @@ void splitEntry(const QString& line, QString& word, QString& meaning, bool& hasC
 
 } // namespace
 
+PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row) {
+    if (separator != kTabSeparator && separator != kColonSeparator)
+        return PreviewLine::Nothing;
+    const QChar sep = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
+    const QStringList fields = line.split(sep);
+    if (separator == kTabSeparator) {
+        if (fields.size() > 2)
+            return PreviewLine::Nothing;
+        const QString word = fields.at(0).trimmed();
+        if (word.size() >= kLongWord || word.contains(u' ')) {
+            row = {fields.at(0), QString()};
+            return PreviewLine::Refusal;
+        }
+        // A blank line, or a clue with no word, is no word at all.
+        if (word.isEmpty())
+            return PreviewLine::Nothing;
+        row = {word, fields.size() == 2 ? fields.at(1).trimmed() : QString()};
+        return PreviewLine::Row;
+    }
+    if (fields.size() != 2 || fields.at(0).size() >= kLongWord || fields.at(0).trimmed().isEmpty())
+        return PreviewLine::Nothing;
+    row = {fields.at(0), fields.at(1).trimmed()};
+    return PreviewLine::Row;
+}
+
 PreviewReading readPreviewLines(const QStringList& lines, int separator) {
     PreviewReading r;
-    if (separator != kTabSeparator && separator != kColonSeparator)
-        return r;
-    const QChar sep = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     for (const QString& line : lines) {
-        const QStringList fields = line.split(sep);
-        if (separator == kTabSeparator) {
-            if (fields.size() > 2)
-                continue;
-            const QString word = fields.at(0).trimmed();
-            if (word.size() >= kLongWord || word.contains(u' ')) {
-                r.rows.push_back({fields.at(0), QString()});
-                r.refused = true;
-                return r;
-            }
-            r.rows.push_back({word, fields.size() == 2 ? fields.at(1).trimmed() : QString()});
-        } else {
-            if (fields.size() != 2 || fields.at(0).size() >= kLongWord)
-                continue;
-            r.rows.push_back({fields.at(0), fields.at(1).trimmed()});
-            if (fields.at(0).trimmed().contains(u' '))
-                r.warn = true;
+        PreviewRow row;
+        const PreviewLine got = readPreviewLine(line, separator, row);
+        if (got == PreviewLine::Nothing)
+            continue;
+        r.rows.push_back(row);
+        if (got == PreviewLine::Refusal) {
+            r.refused = true;
+            return r;
         }
+        if (separator == kColonSeparator && row.word.trimmed().contains(u' '))
+            r.warn = true;
     }
     return r;
 }
 
-QString previewFormatLabel(int textformat, int separator) {
-    const QString kind = textformat == 1 ? QStringLiteral("Rich Text") : QStringLiteral("Plain Text");
+QString previewFormatLabel(int textformat, int separator, bool windows1252) {
+    // The line has room for about forty characters, so the encoding takes the place of "Plain".
+    QString kind;
+    if (windows1252)
+        kind = textformat == 1 ? QStringLiteral("Windows-1252 RTF") : QStringLiteral("Windows-1252 Text");
+    else
+        kind = textformat == 1 ? QStringLiteral("Rich Text") : QStringLiteral("Plain Text");
     const QString delimiter = separator == kTabSeparator ? QStringLiteral("TAB") : QStringLiteral(":");
     return kind + QStringLiteral(", ") + delimiter + QStringLiteral(" delimiter detected");
 }
 
-QString previewCountText(int rows) { return QString::number(rows) + QStringLiteral(" words successfully imported"); }
+QString previewCountText(qsizetype rows) {
+    if (rows > kMaxImportedRows)
+        return QStringLiteral("%1 words read, the first %2 will be imported").arg(rows).arg(kMaxImportedRows);
+    return QString::number(rows) + QStringLiteral(" words successfully imported");
+}
 
 QString previewRawText(const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += line + u'\r';
     return text;
+}
+
+namespace {
+
+// A line that gives a row, with what orders it in the preview: its row (by word), then the
+// line's own place in the ascending text order the reader hands the lines over in.
+struct Candidate {
+    PreviewRow row;
+    QString line;
+    qsizetype index;
+};
+
+bool lineBefore(const QString& a, qsizetype ia, const QString& b, qsizetype ib) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : ia < ib;
+}
+
+bool candidateBefore(const Candidate& a, const Candidate& b) {
+    int c = a.row.word.compare(b.row.word, Qt::CaseInsensitive);
+    if (c == 0)
+        c = a.row.word.compare(b.row.word);
+    return c != 0 ? c < 0 : lineBefore(a.line, a.index, b.line, b.index);
+}
+
+// The first rows OK would take by one separator's rules, and the first refusing line.
+class RowsKept {
+public:
+    explicit RowsKept(int separator) : separator_(separator) {}
+
+    void add(const QString& line, qsizetype index) {
+        PreviewRow row;
+        switch (readPreviewLine(line, separator_, row)) {
+        case PreviewLine::Nothing: return;
+        case PreviewLine::Refusal:
+            if (!refusal_ || lineBefore(line, index, refusal_->line, refusal_->index))
+                refusal_ = Candidate{row, line, index};
+            return;
+        case PreviewLine::Row: break;
+        }
+        ++rows_;
+        Candidate c{std::move(row), line, index};
+        if (last_ && !candidateBefore(c, *last_))
+            return;
+        kept_.push_back(std::move(c));
+        if (kept_.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
+            trim();
+    }
+
+    // The lines kept, in the order the reader hands them over.
+    QStringList lines(qsizetype* rowsLeftOut) {
+        trim();
+        std::vector<Candidate> chosen = std::move(kept_);
+        if (refusal_)
+            chosen.push_back(*refusal_);
+        std::sort(chosen.begin(), chosen.end(),
+                  [](const Candidate& a, const Candidate& b) { return lineBefore(a.line, a.index, b.line, b.index); });
+        QStringList out;
+        out.reserve(static_cast<qsizetype>(chosen.size()));
+        for (const Candidate& c : chosen)
+            out << c.line;
+        // A refused list imports nothing, so there is nothing left out to count.
+        *rowsLeftOut = refusal_ ? 0 : rows_ - out.size();
+        return out;
+    }
+
+private:
+    void trim() {
+        std::sort(kept_.begin(), kept_.end(), candidateBefore);
+        if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
+            kept_.resize(static_cast<size_t>(kMaxImportedRows));
+            last_ = kept_.back(); // what comes after it can never be taken
+        }
+    }
+
+    int separator_;
+    std::vector<Candidate> kept_;
+    std::optional<Candidate> refusal_;
+    std::optional<Candidate> last_;
+    qsizetype rows_ = 0;
+};
+
+} // namespace
+
+WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick) {
+    // The separator is known only at the end (any TAB line makes it a TAB list), so the rows
+    // are kept by both rules as the lines come.
+    RowsKept byTab(kTabSeparator);
+    RowsKept byColon(kColonSeparator);
+    WordClueSelection out;
+    bool anyTab = false;
+    // A list of ordinary length is handed over whole, lines without a row included, so its
+    // raw text shows every separated line.
+    QStringList whole;
+    bool wholeKept = true;
+    QString raw;
+    while (lines.next(raw)) {
+        const QString line = wordClueLine(raw);
+        if (line.isEmpty())
+            continue;
+        if (wholeKept) {
+            whole << line;
+            if (whole.size() > kWholeListLines) {
+                wholeKept = false;
+                whole.clear();
+            }
+        }
+        anyTab = anyTab || line.contains(u'\t');
+        byTab.add(line, out.linesFound);
+        byColon.add(line, out.linesFound);
+        ++out.linesFound;
+        if (tick && out.linesFound % 4096 == 0)
+            tick();
+    }
+    if (out.linesFound == 0)
+        return out;
+    out.separator = anyTab ? kTabSeparator : kColonSeparator;
+    if (wholeKept) {
+        sortAscending(whole);
+        out.lines = whole;
+    } else {
+        out.lines = (anyTab ? byTab : byColon).lines(&out.rowsLeftOut);
+    }
+    return out;
 }
 
 QStringList rtfPreviewLines(const QString& plainText) { return plainText.split(u'\n'); }

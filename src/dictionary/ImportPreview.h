@@ -1,10 +1,12 @@
 #pragma once
 
 #include "dictionary/DictionaryDatabase.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,14 +41,21 @@ constexpr int kColonSeparator = 1;
 
 // Reads `lines` by the rules of `separator`: TAB lines of one or two fields (trimmed word
 // and clue), colon lines of exactly two fields whose word field, as written, is shorter
-// than 20 characters (the word kept as written, the clue trimmed). Any other code reads
-// nothing.
+// than 20 characters (the word kept as written, the clue trimmed). A line whose word is
+// blank gives no row. Any other code reads nothing.
 PreviewReading readPreviewLines(const QStringList& lines, int separator);
 
-// The detected-format line ("Plain Text, TAB delimiter detected" ...).
-QString previewFormatLabel(int textformat, int separator);
-// The count line: "2 words successfully imported".
-QString previewCountText(int rows);
+// What one line gives by the rules of a separator: nothing, a row, or (TAB lists) the row of
+// a word that refuses the list.
+enum class PreviewLine { Nothing, Row, Refusal };
+PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row);
+
+// The count line: "2 words successfully imported"; when the list has more rows than OK
+// takes, how many were read and how many will be taken.
+QString previewCountText(qsizetype rows);
+// The detected-format line ("Plain Text, TAB delimiter detected" ...); a list that was not
+// UTF-8 says it was read as Windows-1252.
+QString previewFormatLabel(int textformat, int separator, bool windows1252 = false);
 // The raw text area's text: every line followed by a carriage return.
 QString previewRawText(const QStringList& lines);
 // The plain text of an RTF list split at every line feed; empty pieces are lines too.
@@ -58,6 +67,21 @@ void sortPreviewRows(std::vector<PreviewRow>& rows);
 constexpr int kMaxImportedRows = 199;
 // The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed.
 std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows);
+
+// The lines of a word/clue list file that hold a separator, sorted. A list of up to a thousand
+// such lines is handed over whole; of a longer one only the lines whose rows OK would take
+// (the first 199 in the preview's order) and the line that refuses a TAB list when there is
+// one, so that the preview of a list of any size shows what OK takes while only a few
+// thousand lines are held at a time.
+struct WordClueSelection {
+    QStringList lines;         // in ascending text order, as the preview reads them
+    int separator = -1;        // 0 TAB when any line holds a TAB, else 1 colon; -1 when no line
+                               // holds a separator
+    qsizetype linesFound = 0;  // lines holding a separator in the whole file
+    qsizetype rowsLeftOut = 0; // rows of the whole file that are not among `lines`
+};
+// `tick` is called now and then while the lines are read.
+WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick = {});
 
 // Dictionary text: for each waiting line that makes an entry, "WORD:Meaning In Title Case".
 // A line is left out without a colon, with a key word (the text before the first colon,

@@ -1,4 +1,5 @@
 #include "platform/RtfText.h"
+#include "platform/TextLines.h"
 
 #include <QSet>
 
@@ -7,18 +8,6 @@
 namespace qv {
 
 namespace {
-
-// Windows-1252 for 0x80..0x9F; the other bytes map to the same code point (Latin-1).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QChar cp1252(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F)
-        return QChar(kCp1252High[b - 0x80]);
-    return QChar(static_cast<char16_t>(b));
-}
 
 // Destinations whose text is never part of the document's body.
 const QSet<QByteArray>& skippedDestinations() {
@@ -104,7 +93,7 @@ public:
                         if (pendingFallback > 0) {
                             --pendingFallback;
                         } else if (ok && !g.skip) {
-                            out_ += cp1252(static_cast<unsigned char>(v));
+                            out_ += windows1252Char(static_cast<unsigned char>(v));
                         }
                     }
                     continue;
@@ -199,7 +188,7 @@ private:
 
     void flushRaw() {
         if (!raw_.isEmpty()) {
-            out_ += QString::fromUtf8(raw_);
+            out_ += decodeText(raw_);
             raw_.clear();
         }
     }
@@ -213,7 +202,7 @@ private:
 
 QString RtfText::toPlainText(const QByteArray& rtf) {
     if (!looksLikeRtf(rtf))
-        return QString::fromUtf8(rtf.left(kMaxInput));
+        return decodeText(QByteArrayView(rtf.constData(), std::min(rtf.size(), kMaxInput)));
     return Parser(rtf).run();
 }
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -67,15 +68,14 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(const QStringList& lines, int worksheet) {
+QStringList loadlistWords(LineSource& lines, int worksheet) {
     QStringList kept;
-    for (const QString& line : lines) {
+    QString line;
+    while (kept.size() < kLoadlistMost && lines.next(line)) {
         const QString w = withoutMarks(line.toUpper());
         if (w.size() > 24 || w.size() < 2 || hasBlankOrControl(w))
             continue;
         kept << w;
-        if (kept.size() == 200)
-            break;
     }
     if ((worksheet == 1 || worksheet == 4) && kept.size() > 1)
         sortAscending(kept);
@@ -84,13 +84,17 @@ QStringList loadlistWords(const QStringList& lines, int worksheet) {
     return kept;
 }
 
-QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
+QStringList loadlistWords(const QStringList& lines, int worksheet) {
+    StringLines source(lines);
+    return loadlistWords(source, worksheet);
+}
+
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat) {
     QStringList taken;
     bool alerted = false;
-    auto acceptable = [&](const QString& w) {
-        return taken.size() < 200 && w.size() >= 2 && w.size() <= 25 && !hasBlankOrControl(w);
-    };
-    for (const QString& raw : lines) {
+    auto acceptable = [&](const QString& w) { return w.size() >= 2 && w.size() <= 25 && !hasBlankOrControl(w); };
+    QString raw;
+    while (taken.size() < kLoadlistMost && lines.next(raw)) {
         const QString line = raw.trimmed();
         const QStringList fields = line.split(u' ');
         if (fields.size() == 1) {
@@ -104,7 +108,7 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
         }
         for (const QString& f : fields) {
             const QString w = f.trimmed().toUpper();
-            if (acceptable(w) && !checkforduplicates(taken, w))
+            if (taken.size() < kLoadlistMost && acceptable(w) && !checkforduplicates(taken, w))
                 taken << w;
         }
     }
@@ -115,18 +119,53 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
     return taken;
 }
 
-QStringList loadFlistWords(const QStringList& lines) {
-    QStringList words;
-    for (const QString& line : lines) {
+QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
+    StringLines source(lines);
+    return launchlistWords(source, wrongFormat);
+}
+
+void FirstInOrder::add(const QString& text) {
+    // Once the first `most` are known, a text that does not sort before the last of them
+    // (equal texts keep their order, so an equal one comes after it) is never taken.
+    if (!last_.isNull() && text.compare(last_, Qt::CaseInsensitive) >= 0)
+        return;
+    kept_ << text;
+    if (kept_.size() >= 2 * most_)
+        trim();
+}
+
+void FirstInOrder::trim() {
+    sortAscending(kept_);
+    if (kept_.size() >= most_) {
+        kept_.resize(most_);
+        last_ = kept_.back();
+    }
+}
+
+QStringList FirstInOrder::take() {
+    trim();
+    last_ = QString();
+    return std::exchange(kept_, {});
+}
+
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick) {
+    // Sorted, then cut to the first 199: keeping the first 199 in order as the lines come
+    // gives the same words without holding the whole file.
+    FirstInOrder words(kLoadFlistMost);
+    QString line;
+    for (qsizetype n = 1; lines.next(line); ++n) {
         const QString w = withoutMarks(line.trimmed());
         if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
-            words << w.toUpper();
+            words.add(w.toUpper());
+        if (tick && n % 4096 == 0)
+            tick();
     }
-    if (words.size() > 1)
-        sortAscending(words);
-    if (words.size() > 199)
-        words = words.mid(0, 199);
-    return words;
+    return words.take();
+}
+
+QStringList loadFlistWords(const QStringList& lines) {
+    StringLines source(lines);
+    return loadFlistWords(source);
 }
 
 QStringList clipboardWords(const QString& text) {
@@ -164,17 +203,19 @@ QStringList clipboardWords(const QString& text) {
     return accepted;
 }
 
+QString wordClueLine(const QString& raw) {
+    const QString line = raw.trimmed();
+    return line.contains(u'\t') || line.contains(u':') ? line : QString();
+}
+
 WordClueLines collectWordClueLines(const QStringList& lines) {
     WordClueLines out;
     bool anyTab = false;
     for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+        const QString line = wordClueLine(raw);
         if (line.isEmpty())
             continue;
-        const bool tab = line.contains(u'\t');
-        if (!tab && !line.contains(u':'))
-            continue;
-        anyTab = anyTab || tab;
+        anyTab = anyTab || line.contains(u'\t');
         out.lines << line;
     }
     if (!out.lines.isEmpty())

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "documents/PuzzleFile.h" // oneLine: a word or clue is one line
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace qv {
 
@@ -25,17 +28,44 @@ bool checkforduplicates(const QStringList& list, const QString& word);
 // True when the text holds nothing but the ASCII letters (the empty text included).
 bool AlphaNumeric(const QString& text);
 
-// The words each reader takes from the lines of a word list file.
+// The words each reader takes from the lines of a word list file. Each reads its lines from
+// a source and stops as soon as it has every word it can take, so a huge file is not read
+// further than its first usable words (LoadFlist, which keeps the first words in sorted
+// order, reads to the end but holds no more than twice its limit at any time).
 // Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
 // sorted when the kind is 1 or 4, then longest first.
+QStringList loadlistWords(LineSource& lines, int worksheet);
 QStringList loadlistWords(const QStringList& lines, int worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
 // are taken from the next such line on; at most 200, sorted.
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199.
+// `tick` is called now and then while the lines are read.
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {});
 QStringList loadFlistWords(const QStringList& lines);
+// The most words each reader takes.
+constexpr int kLoadlistMost = 200;
+constexpr int kLoadFlistMost = 199;
+
+// Keeps the first `most` of a stream of texts in ascending text order (equal texts in the
+// order they came), holding at most twice that many at any time.
+class FirstInOrder {
+public:
+    explicit FirstInOrder(qsizetype most) : most_(most) {}
+    void add(const QString& text);
+    // The texts kept, sorted; the keeper is empty afterwards.
+    QStringList take();
+
+private:
+    void trim();
+    qsizetype most_;
+    QStringList kept_;
+    QString last_; // the last of the first `most`, once that many have come
+};
+
 // The clipboard import: marks and digits removed, cut into candidates, at most 200 distinct
 // words of 2 to 25 characters, unsorted.
 QStringList clipboardWords(const QString& text);
@@ -48,5 +78,7 @@ struct WordClueLines {
     int separator = -1;
 };
 WordClueLines collectWordClueLines(const QStringList& lines);
+// The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
+QString wordClueLine(const QString& raw);
 
 } // namespace qv

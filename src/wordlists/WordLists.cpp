@@ -1,12 +1,13 @@
 #include "wordlists/WordLists.h"
 
-#include "text/App.h"
-#include "text/Messages.h"
+#include "dictionary/ImportPreview.h"
 #include "mainwindow/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
+#include "platform/Progress.h"
 #include "platform/RtfText.h"
+#include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -27,13 +28,26 @@ namespace qv::wordlists {
 
 namespace {
 
-std::optional<QByteArray> readAll(const QString& path) {
+// Opens a list file; alerts when it cannot be read.
+bool openList(QFile& f) {
+    if (f.open(QIODevice::ReadOnly))
+        return true;
+    showListReadError();
+    return false;
+}
+
+// The whole of a list file that is read at once (RTF, enciphered lists); alerts when it
+// cannot be read, or when it is neither RTF nor text.
+std::optional<QByteArray> readWhole(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        showListReadError();
+    if (!openList(f))
+        return std::nullopt;
+    QByteArray data = f.read(RtfText::kMaxInput);
+    if (!RtfText::looksLikeRtf(data) && !looksLikeText(data)) {
+        showNotTextError();
         return std::nullopt;
     }
-    return f.readAll();
+    return data;
 }
 
 QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().right(3).toUpper(); }
@@ -140,6 +154,11 @@ void showListReadError() {
     MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the list. The file could not be read."));
 }
 
+void showNotTextError() {
+    MessageOk(QStringLiteral("File Format Error"),
+              QStringLiteral("Problem loading the list. The file is not a text file, so nothing was imported."));
+}
+
 // ---- Crossword list readers -----------------------------------------------------------
 
 bool Loadlist(Window& host) {
@@ -150,22 +169,34 @@ bool Loadlist(Window& host) {
     if (file.isEmpty())
         return false;
     g.currentdir = file;
-    const auto data = readAll(file);
-    if (!data)
-        return false;
-    g.RTFtext = QString::fromUtf8(*data);
-    QStringList lines;
+    QStringList words;
     const QString ending = lastThreeUpper(file);
     if (ending == QStringLiteral("RTF")) {
+        const auto data = readWhole(file);
+        if (!data)
+            return false;
+        g.RTFtext = decodeText(*data);
         g.textformat = 1;
         g.sseparator = -1;
-        lines = splitLines(RtfText::toPlainText(*data));
-    } else if (ending == QStringLiteral("TXT")) {
-        g.textformat = 0;
-        g.sseparator = -1;
-        lines = splitLines(g.RTFtext);
+        words = loadlistWords(splitLines(RtfText::toPlainText(*data)), g.worksheet);
+    } else {
+        QFile f(file);
+        if (!openList(f))
+            return false;
+        // Nothing reads a plain list's text again, so it is not kept: the file is read only
+        // as far as its first 200 words.
+        g.RTFtext.clear();
+        if (ending == QStringLiteral("TXT")) {
+            g.textformat = 0;
+            g.sseparator = -1;
+            TextLineReader reader(f);
+            words = loadlistWords(reader, g.worksheet);
+            if (reader.notText()) {
+                showNotTextError();
+                return false;
+            }
+        }
     }
-    const QStringList words = loadlistWords(lines, g.worksheet);
     if (words.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
@@ -186,11 +217,16 @@ void Launchlist(Window& host, const QString& file) {
     g.currentdir = file;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     host.setTitle(titleFor(g.currentfile));
-    const auto data = readAll(file);
-    if (!data)
+    QFile f(file);
+    if (!openList(f))
         return;
     bool wrongFormat = false;
-    const QStringList words = launchlistWords(splitLines(QString::fromUtf8(*data)), &wrongFormat);
+    TextLineReader reader(f);
+    const QStringList words = launchlistWords(reader, &wrongFormat);
+    if (reader.notText()) {
+        showNotTextError();
+        return;
+    }
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     if (words.isEmpty())
@@ -209,14 +245,19 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
                                                  QString(),
                                                  textFilter()});
     if (!file.isEmpty()) {
-        const auto data = [&]() -> std::optional<QByteArray> {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                return std::nullopt;
-            return f.readAll();
-        }();
-        if (!data) {
-            showListReadError(); // the second data set stays as it was
+        QFile f(file);
+        if (!openList(f))
+            return {}; // the second data set stays as it was
+        TextLineReader reader(f);
+        QStringList words;
+        {
+            // The first words in sorted order can be anywhere: the whole file is read.
+            WaitCursor pointer;
+            Progress progress(QStringLiteral("Reading the list..."), f.size());
+            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); });
+        }
+        if (reader.notText()) {
+            showNotTextError();
             return {};
         }
         g.currentdir = file;
@@ -226,7 +267,6 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
             g.fclues(k).clear();
             g.currfclues(k).clear();
         }
-        const QStringList words = loadFlistWords(splitLines(QString::fromUtf8(*data)));
         g.fwcnt = static_cast<int>(words.size());
         for (int i = 0; i < g.fwcnt; ++i)
             g.fwords(i + 1) = words[i];
@@ -292,7 +332,7 @@ namespace {
 void previewRtfWordClue(Window& host, const QByteArray& data) {
     Globals& g = globals();
     g.textformat = 1;
-    g.RTFtext = QString::fromUtf8(data);
+    g.RTFtext = decodeText(data, &g.importWindows1252);
     const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(data)));
     g.sseparator = found.separator;
     if (found.separator == -1)
@@ -302,42 +342,82 @@ void previewRtfWordClue(Window& host, const QByteArray& data) {
 }
 
 // Lines with no separator make the file unusable; otherwise they go to the import preview.
-void handOverWordClue(Window& host, const WordClueLines& found) {
+void handOverWordClue(Window& host, const WordClueSelection& found) {
+    Globals& g = globals();
     if (found.separator == -1) {
-        globals().sseparator = -1;
+        g.sseparator = -1;
         formatError();
         return;
     }
+    g.importRowsLeftOut = found.rowsLeftOut;
     handOver(host, found.lines, found.separator);
+}
+
+// What the import readers set before they read: nothing learned of a file yet.
+void startWordClueImport() {
+    Globals& g = globals();
+    g.tempwc.clear();
+    g.importWindows1252 = false;
+    g.importRowsLeftOut = 0;
+}
+
+// Reads a plain word/clue list as far as the preview needs it; nullopt (after an alert) when
+// the file is not text.
+std::optional<WordClueSelection> selectFromFile(QFile& f) {
+    TextLineReader reader(f);
+    WordClueSelection found;
+    {
+        // The whole file is read (the preview orders every line), so a long one shows how
+        // far it has come.
+        WaitCursor pointer;
+        Progress progress(QStringLiteral("Reading the list..."), f.size());
+        found = selectWordClueLines(reader, [&] { progress.advance(reader.bytesRead()); });
+    }
+    if (reader.notText()) {
+        showNotTextError();
+        return std::nullopt;
+    }
+    globals().importWindows1252 = reader.readWindows1252();
+    return found;
 }
 } // namespace
 
 void LoadWordClue(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
-    g.tempwc.clear();
+    startWordClueImport();
     const QString file = fileDialogs().chooseOpenFile(
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
         return;
     g.currentdir = file;
-    host.newfw();
-    g.wcnt = 0;
-    const auto data = readAll(file);
-    if (!data)
-        return;
+    // The file is read before the new document replaces the puzzle, so a file that cannot
+    // be read, or is not text, leaves the puzzle as it was.
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
+        const auto data = readWhole(file);
+        if (!data)
+            return;
+        host.newfw();
+        g.wcnt = 0;
         previewRtfWordClue(host, *data);
         return;
     }
-    handOverWordClue(host, collectWordClueLines(splitLines(QString::fromUtf8(*data))));
+    QFile f(file);
+    if (!openList(f))
+        return;
+    const auto found = selectFromFile(f);
+    if (!found)
+        return;
+    host.newfw();
+    g.wcnt = 0;
+    handOverWordClue(host, *found);
 }
 
 void LoadWordClueEncrypted(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
-    g.tempwc.clear();
+    startWordClueImport();
     const QString file =
         fileDialogs().chooseOpenFile({App::kWordListPrompt1(), App::kWordListPrompt(),
                                 g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
@@ -345,34 +425,43 @@ void LoadWordClueEncrypted(Window& host) {
     if (file.isEmpty())
         return;
     g.currentdir = file;
-    g.wcnt = 0;
-    const auto data = readAll(file);
+    const auto data = readWhole(file);
     if (!data)
         return;
+    g.wcnt = 0;
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
         previewRtfWordClue(host, *data);
         return;
     }
     const ListCipher cipher(g.Bans());
-    handOverWordClue(host, collectWordClueLines(cipher.decipherText(*data)));
+    const QStringList lines = cipher.decipherText(*data);
+    StringLines source(lines);
+    handOverWordClue(host, selectWordClueLines(source));
 }
 
 void LoadWordClue1(Window& host) {
     Globals& g = globals();
-    g.tempwc.clear();
+    startWordClueImport();
     const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
     if (file.isEmpty())
         return;
-    g.wcnt = 0;
-    const auto data = readAll(file);
-    if (!data)
+    QFile f(file);
+    if (!openList(f))
         return;
+    TextLineReader reader(f);
     QStringList lines;
-    for (const QString& raw : splitLines(QString::fromUtf8(*data))) {
+    QString raw;
+    while (reader.next(raw)) {
         const QString line = raw.trimmed();
         if (line.contains(u':'))
             lines << line;
     }
+    if (reader.notText()) {
+        showNotTextError();
+        return;
+    }
+    g.wcnt = 0;
+    g.importWindows1252 = reader.readWindows1252();
     // Only colon lines count here; the preview is shown even when none was found.
     g.sseparator = lines.isEmpty() ? -1 : 1;
     g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());

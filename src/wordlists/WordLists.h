@@ -47,6 +47,8 @@ QStringList formattedClueLines(bool forClipboard, const QString& language);
 bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd = QStringLiteral("\n"));
 // The alert of a list file that could not be read.
 void showListReadError();
+// The alert of a list file that is not text (a NUL byte, or mostly control bytes).
+void showNotTextError();
 
 // The title of the main window for a document name.
 QString titleFor(const QString& currentfile);

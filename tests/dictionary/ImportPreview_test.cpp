@@ -1,6 +1,7 @@
 #include "dictionary/ImportPreview.h"
 
 #include "dictionary/DictionaryDatabase.h"
+#include "wordlists/ListText.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,9 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
         {"colon, blank in words warns once", {"ICE CREAM:cold", "HOT DOG:food"}, 1,
          {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, false, true},
         {"no separator", {"CAT:A pet", "DOG\tBarks"}, -1, {}, false, false},
+        // Blank lines (an RTF list ends in one) and clues without a word never become words.
+        {"tab, blank lines", {"", "CAT\tpet", "   ", "\t", "\tno word"}, 0, {{"CAT", "pet"}}, false, false},
+        {"colon, blank lines", {"", "CAT:pet", " : clue", ":"}, 1, {{"CAT", "pet"}}, false, false},
     };
     for (const ReadingCase& c : cases) {
         PreviewReading r = readPreviewLines(c.lines, c.separator);
@@ -56,14 +60,86 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
     }
 }
 
+// What the preview would show and OK would take, read the long way: every separated line
+// held, sorted, split into rows and sorted by word.
+struct FullReading {
+    Rows taken;
+    qsizetype rows = 0;
+    bool refused = false;
+    int separator = -1;
+};
+FullReading readTheLongWay(const QStringList& fileLines) {
+    const WordClueLines found = collectWordClueLines(fileLines);
+    QStringList lines = found.lines;
+    sortAscending(lines);
+    PreviewReading r = readPreviewLines(lines, found.separator);
+    sortPreviewRows(r.rows);
+    return {importedRows(r.rows), static_cast<qsizetype>(r.rows.size()), r.refused, found.separator};
+}
+
+TEST(ImportPreview, ChosenLinesGiveWhatTheWholeListGives) {
+    // Lists of many sizes and shapes, with words that sort alike in different letter case,
+    // repeated words, blank lines and lines without a separator; read into the few lines
+    // handed to the preview, they must give the rows OK would take from the whole list.
+    quint32 x = 7;
+    auto next = [&x](quint32 n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    const char* pieces[] = {"cat", "Cat", "CAT", "dog", "emu", "owl", "ant", "bee", "yak", "gnu"};
+    for (int round = 0; round < 24; ++round) {
+        const bool tabs = round % 3 == 0;
+        const bool refusing = round % 6 == 3;
+        const int count = round < 8 ? 50 + round * 20 : 300 + round * 150;
+        QStringList fileLines;
+        for (int i = 0; i < count; ++i) {
+            const QString word = QString::fromLatin1(pieces[next(10)]) + QString::number(next(count / 3 + 1));
+            switch (next(12)) {
+            case 0: fileLines << QString(); break;
+            case 1: fileLines << QStringLiteral("no separator %1").arg(i); break;
+            case 2: fileLines << QStringLiteral(" : clue %1").arg(i); break;
+            default:
+                fileLines << word + (tabs ? QStringLiteral("\tclue ") : QStringLiteral(" : clue ")) + QString::number(next(5));
+            }
+            if (refusing && i == count / 2)
+                fileLines << QStringLiteral("ICE CREAM\tcold");
+        }
+        StringLines source(fileLines);
+        const WordClueSelection chosen = selectWordClueLines(source);
+        const FullReading full = readTheLongWay(fileLines);
+        const std::string name = "round " + std::to_string(round);
+        EXPECT_EQ(chosen.separator, full.separator) << name;
+        // An ordinary list is handed over whole; a long one only as far as OK takes it.
+        QStringList collected = collectWordClueLines(fileLines).lines;
+        if (collected.size() <= 1000) {
+            sortAscending(collected);
+            EXPECT_EQ(chosen.lines, collected) << name;
+        } else {
+            EXPECT_LE(chosen.lines.size(), kMaxImportedRows + 1) << name;
+        }
+        PreviewReading r = readPreviewLines(chosen.lines, chosen.separator);
+        sortPreviewRows(r.rows);
+        EXPECT_EQ(r.refused, full.refused) << name;
+        if (full.refused)
+            continue; // a refused list imports nothing
+        EXPECT_EQ(importedRows(r.rows), full.taken) << name;
+        EXPECT_EQ(static_cast<qsizetype>(r.rows.size()) + chosen.rowsLeftOut, full.rows) << name;
+    }
+}
+
 TEST(ImportPreview, LabelsAndRawText) {
     EXPECT_EQ(previewFormatLabel(0, 0), "Plain Text, TAB delimiter detected");
     EXPECT_EQ(previewFormatLabel(0, 1), "Plain Text, : delimiter detected");
     EXPECT_EQ(previewFormatLabel(0, -1), "Plain Text, : delimiter detected");
     EXPECT_EQ(previewFormatLabel(1, 0), "Rich Text, TAB delimiter detected");
     EXPECT_EQ(previewFormatLabel(1, 1), "Rich Text, : delimiter detected");
+    EXPECT_EQ(previewFormatLabel(0, 0, true), "Windows-1252 Text, TAB delimiter detected");
+    EXPECT_EQ(previewFormatLabel(1, 1, true), "Windows-1252 RTF, : delimiter detected");
     EXPECT_EQ(previewCountText(2), "2 words successfully imported");
     EXPECT_EQ(previewCountText(0), "0 words successfully imported");
+    EXPECT_EQ(previewCountText(199), "199 words successfully imported");
+    // More than OK takes: how many were read, and how many will be taken.
+    EXPECT_EQ(previewCountText(52693), "52693 words read, the first 199 will be imported");
     EXPECT_EQ(previewRawText({"A:b", "C:d"}), "A:b\rC:d\r");
     EXPECT_EQ(previewRawText({}), "");
     // An RTF text ending in a line feed has an empty last line.

@@ -163,3 +163,68 @@ TEST(ListText, DuplicatesAndLetters) {
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+// Lines handed out one by one, counting how many a reader asked for.
+class CountedLines : public LineSource {
+public:
+    explicit CountedLines(QStringList lines) : lines_(std::move(lines)) {}
+    bool next(QString& line) override {
+        if (asked_ >= lines_.size())
+            return false;
+        line = lines_.at(asked_++);
+        return true;
+    }
+    qsizetype asked() const { return asked_; }
+
+private:
+    QStringList lines_;
+    qsizetype asked_ = 0;
+};
+
+TEST(ListText, ReadersStopOnceTheyHaveTheirWords) {
+    // A huge list is read only as far as the words the reader can take.
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << (i % 2 ? QStringLiteral("word%1").arg(i) : QString());
+    CountedLines forLoadlist(lines);
+    EXPECT_EQ(loadlistWords(forLoadlist, 1).size(), kLoadlistMost);
+    EXPECT_EQ(forLoadlist.asked(), 2 * kLoadlistMost);
+    CountedLines forLaunchlist(lines);
+    EXPECT_EQ(launchlistWords(forLaunchlist, nullptr).size(), kLoadlistMost);
+    EXPECT_EQ(forLaunchlist.asked(), 2 * kLoadlistMost);
+    // Words split from a line of several stop at the limit too.
+    QStringList fields = {QStringLiteral("two words")};
+    QString row;
+    for (int i = 0; i < 300; ++i)
+        row += QStringLiteral("w%1 ").arg(i);
+    fields << row;
+    EXPECT_EQ(launchlistWords(fields, nullptr).size(), kLoadlistMost);
+}
+
+TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
+    // Against sorting the whole list and cutting it: words that differ only in letter case
+    // keep the order they came in, as the stable sort keeps them.
+    quint32 x = 99;
+    for (const int count : {0, 1, 198, 199, 200, 397, 398, 1000, 20000}) {
+        QStringList all;
+        for (int i = 0; i < count; ++i) {
+            x = x * 1664525u + 1013904223u;
+            QString w = QStringLiteral("w%1").arg((x >> 8) % 500);
+            if (x & 1)
+                w = w.toUpper();
+            all << w + QString(static_cast<int>((x >> 4) % 3), u'x');
+        }
+        FirstInOrder first(kLoadFlistMost);
+        for (const QString& w : all)
+            first.add(w);
+        QStringList sorted = all;
+        sortAscending(sorted);
+        EXPECT_EQ(first.take(), sorted.mid(0, kLoadFlistMost)) << count;
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -4,7 +4,10 @@
 #include "support/RecordingWordListHost.h"
 #include "support/ScriptedFileDialogs.h"
 #include "text/App.h"
+#include "dictionary/ImportPreview.h"
+#include "platform/Progress.h"
 #include "wordlists/ListCipher.h"
+#include "wordlists/ListText.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,8 +15,19 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace qv {
 namespace {
+
+// The word list, sorted.
+QStringList sortedWords() {
+    QStringList out;
+    for (int k = 1; k <= globals().wcnt; ++k)
+        out << globals().words(k);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 class WordListsTest : public test::PuzzleFixture {
 protected:
@@ -33,6 +47,161 @@ protected:
     test::RecordingWordListHost host;
     test::ScriptedFileDialogs dialogs;
 };
+
+// The readers of plain word lists, as the commands call them.
+const struct ListReader {
+    const char* name;
+    std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> read;
+    // The words it took, in a fixed order; KEEP when it left the puzzle alone.
+    std::function<QStringList()> words;
+} kListReaders[] = {
+    {"Loadlist", [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::Loadlist(host); },
+     [] { return sortedWords(); }},
+    {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(host, f); },
+     [] { return sortedWords(); }},
+    {"LoadFlist",
+     [](auto& host, auto& dialogs, const QString& f) {
+         dialogs.choose(f);
+         wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll);
+     },
+     [] {
+         QStringList out;
+         for (int k = 1; k <= globals().fwcnt; ++k)
+             out << globals().fwords(k);
+         return out.isEmpty() ? sortedWords() : out;
+     }},
+};
+
+TEST_F(WordListsTest, ListsInOldEncodingsReadAsWindows1252) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList words;
+    } cases[] = {
+        {"Latin-1", "caf\xe9\nna\xefve\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE")}},
+        {"Windows-1252 quotes", "\x93owl\x94\n\x91" "emu\x92\n",
+         {QStringLiteral("\u2018EMU\u2019"), QStringLiteral("\u201cOWL\u201d")}},
+        {"UTF-8", "\xef\xbb\xbf" "caf\xc3\xa9\r\nna\xc3\xafve", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE")}},
+    };
+    for (const auto& c : cases) {
+        for (const ListReader& reader : kListReaders) {
+            host.newfw();
+            g.fwcnt = 0;
+            alerts.shown.clear();
+            reader.read(host, dialogs, write(QStringLiteral("old.txt"), c.bytes));
+            EXPECT_EQ(reader.words(), c.words) << c.name << " / " << reader.name;
+            EXPECT_TRUE(alerts.shown.empty()) << c.name << " / " << reader.name;
+        }
+    }
+}
+
+TEST_F(WordListsTest, FilesThatAreNotTextAreRefusedAndChangeNothing) {
+    QByteArray binary;
+    quint32 x = 1;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        binary += static_cast<char>(x >> 24);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"20 KB of random bytes", binary},
+        {"a NUL byte", QByteArray("cat:pet\ndog:bark\0s\n", 20)},
+        {"UTF-16", QByteArray("c\0a\0t\0:\0p\0\n\0", 12)},
+    };
+    const std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> wordClue[] = {
+        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue(host); },
+        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue1(host); },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)>> all;
+        for (const ListReader& reader : kListReaders)
+            all.push_back(reader.read);
+        all.insert(all.end(), std::begin(wordClue), std::end(wordClue));
+        for (size_t r = 0; r < all.size(); ++r) {
+            for (const char* name : {"list.txt", "list.rtf"}) {
+                host.newfw();
+                type(QStringLiteral("KEEP"));
+                g.fwcnt = 1;
+                g.fwords(1) = QStringLiteral("FKEEP");
+                host.log.clear();
+                alerts.shown.clear();
+                all[r](host, dialogs, write(QString::fromLatin1(name), c.bytes));
+                const std::string what = std::string(c.name) + " / reader " + std::to_string(r) + " / " + name;
+                EXPECT_EQ(wordList(), QStringList({"KEEP"})) << what;
+                EXPECT_EQ(g.fwcnt, 1) << what;
+                EXPECT_EQ(g.fwords(1), QStringLiteral("FKEEP")) << what;
+                EXPECT_FALSE(host.log.contains(QStringLiteral("newfw"))) << what;
+                EXPECT_FALSE(host.log.contains(QStringLiteral("preview"))) << what;
+                ASSERT_EQ(alerts.shown.size(), 1u) << what;
+                EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Format Error")) << what;
+            }
+        }
+    }
+}
+
+TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) {
+    // About 5 MB: far more words than any reader takes.
+    QByteArray text;
+    int lines = 0;
+    while (text.size() < 5 * 1024 * 1024) {
+        const int n = (lines * 7919) % 60000;
+        text += "word" + QByteArray::number(n) + "\tclue" + QByteArray::number(lines) + "\n";
+        ++lines;
+    }
+    const QString file = write(QStringLiteral("huge.txt"), text);
+    dialogs.choose(file);
+    wordlists::Loadlist(host);
+    EXPECT_EQ(g.wcnt, kLoadlistMost);
+    // The first 200 lines of the file.
+    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0CLUE0")));
+    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD%1CLUE199").arg(199 * 7919 % 60000)));
+    // LoadFlist and the preview order every line, so they read the whole file, showing how
+    // far they have come.
+    struct Recorder : ProgressPresenter {
+        void begin(const QString&, qint64 t) override {
+            total = t;
+            steps.clear();
+            ended = false;
+        }
+        void advance(qint64 done) override { steps.push_back(done); }
+        void end() override { ended = true; }
+        void check(qint64 size) const {
+            EXPECT_EQ(total, size);
+            ASSERT_GT(steps.size(), 10u);
+            EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+            EXPECT_LE(steps.back(), total);
+            EXPECT_GT(steps.back(), total * 9 / 10);
+            EXPECT_TRUE(ended);
+        }
+        qint64 total = 0;
+        std::vector<qint64> steps;
+        bool ended = false;
+    } progress;
+    setProgressPresenter(&progress);
+    dialogs.choose(file);
+    EXPECT_EQ(wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll), file);
+    EXPECT_EQ(g.fwcnt, kLoadFlistMost);
+    EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0CLUE0"));
+    progress.check(text.size());
+
+    dialogs.choose(file);
+    wordlists::LoadWordClue(host);
+    setProgressPresenter(nullptr);
+    progress.check(text.size());
+    EXPECT_EQ(g.sseparator, 0);
+    EXPECT_EQ(g.tempwc.size(), kMaxImportedRows);
+    EXPECT_EQ(g.wcnt, kMaxImportedRows);
+    EXPECT_EQ(g.importRowsLeftOut, lines - kMaxImportedRows);
+    EXPECT_FALSE(g.importWindows1252);
+    EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+    // The lines handed over are those whose words sort first.
+    PreviewReading r = readPreviewLines(g.tempwc, 0);
+    sortPreviewRows(r.rows);
+    ASSERT_EQ(r.rows.size(), static_cast<size_t>(kMaxImportedRows));
+    EXPECT_EQ(r.rows.front(), (PreviewRow{QStringLiteral("word0"), QStringLiteral("clue0")}));
+}
 
 TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     dialogs.choose(write(QStringLiteral("list.txt"), "cat\r\ndog\r\nelephant\r\nox\r\n"));

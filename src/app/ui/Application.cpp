@@ -4,6 +4,7 @@
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "report/PdfPrinting.h"
@@ -39,6 +40,8 @@ protected:
         return false;
     }
 };
+
+ProgressWindow progressWindow;
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -53,12 +56,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
     setColourChooser(&colours);
+    setProgressPresenter(&progressWindow);
     const QStringList args = arguments();
     for (int i = 1; i < args.size(); ++i)
         pending_ << args[i];
 }
 
 Application::~Application() {
+    setProgressPresenter(nullptr);
     setColourChooser(nullptr);
     setFileDialogs(nullptr);
     setAlertPresenter(nullptr);

@@ -218,7 +218,8 @@ void ImportPreviewWnd::ProcessRawTA() {
     const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
     if (reading.refused)
         g.importfile = 0;
-    takeReading(reading, reading.refused ? FiletypeLabel->text() : previewFormatLabel(g.textformat, g.sseparator));
+    takeReading(reading, reading.refused ? FiletypeLabel->text()
+                                         : previewFormatLabel(g.textformat, g.sseparator, g.importWindows1252));
 }
 
 void ImportPreviewWnd::ProcessRawEncrypt() {
@@ -231,7 +232,8 @@ void ImportPreviewWnd::ProcessRawEncrypt() {
 void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString& formatLabel) {
     rows_.insert(rows_.end(), reading.rows.begin(), reading.rows.end());
     FiletypeLabel->setText(formatLabel);
-    WcountST->setText(previewCountText(static_cast<int>(rows_.size())));
+    // The reader hands over only the rows OK can take; the count is the whole file's.
+    WcountST->setText(previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
     if (reading.warn)
         alerts().showPlainMessage(QStringLiteral("Some words were too long, they need to be less than 20 characters "
                                                  "or you reached the maximum import number of 200!"));
@@ -322,6 +324,8 @@ void ImportPreviewWnd::OpenButton_Action() {
     // The store is built from the lines staged in tempwc, so the file's entries go there first.
     QFile file(path);
     g.tempwc = file.open(QIODevice::ReadOnly) ? dictionaryFileLines(QString::fromUtf8(file.readAll())) : QStringList();
+    g.importRowsLeftOut = 0;
+    g.importWindows1252 = false;
     g.myDictionary = std::make_shared<ADictionary>(path);
     g.dictclues.clear();
     g.tempwc.clear();
@@ -393,6 +397,8 @@ void ImportPreviewWnd::ReadSQLEncrypted() {
         return;
     }
     g.tempwc = lines;
+    g.importRowsLeftOut = 0;
+    g.importWindows1252 = false;
     RawTA->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
     ProcessRawTA();
 }

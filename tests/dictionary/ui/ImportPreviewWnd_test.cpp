@@ -165,7 +165,8 @@ TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
     } cases[] = {
         {"colon with a two-word entry", "c.txt", "ICE CREAM:cold\nHOT DOG:food\nCAT : pet\n",
          "Plain Text, : delimiter detected", "3 words successfully imported", 1, 3},
-        {"250 rows", "many.txt", many, "Plain Text, : delimiter detected", "250 words successfully imported", 0, 199},
+        {"250 rows", "many.txt", many, "Plain Text, : delimiter detected",
+         "250 words read, the first 199 will be imported", 0, 199},
         {"RTF with TAB", "r.rtf", "{\\rtf1\\ansi CAT\\tab pet\\par DOG\\tab barks\\par}", "Rich Text, TAB delimiter detected",
          "", 0, -1},
     };
@@ -188,6 +189,83 @@ TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
         }
         settle();
     }
+}
+
+TEST_F(ImportPreviewTest, ImportTableThroughOk) {
+    // Each list imported through the menu and OK: the words it must give, in the preview's
+    // order, and what the preview's lines say.
+    QByteArray huge;
+    int hugeLines = 0;
+    while (huge.size() < 5 * 1024 * 1024) {
+        huge += "w" + QByteArray::number(100000 + (hugeLines * 7919) % 60000) + "\tclue " + QByteArray::number(hugeLines) + "\n";
+        ++hugeLines;
+    }
+    const struct {
+        const char* name;
+        const char* fileName;
+        QByteArray bytes;
+        QStringList words;
+        QString firstClue;
+        QString label;
+        QString count;
+    } cases[] = {
+        {"RTF ending in a paragraph mark", "r.rtf",
+         "{\\rtf1\\ansi{\\fonttbl\\f0 Arial;}\\f0 OWL\\tab hoots\\par CAT\\tab purrs\\par DOG\\tab barks\\par "
+         "EMU\\tab runs\\par\n}",
+         {"CAT", "DOG", "EMU", "OWL"}, "PURRS", "Rich Text, TAB delimiter detected", "4 words successfully imported"},
+        {"Latin-1", "l.txt", "caf\xe9:coffee house\nna\xefve:innocent\n",
+         {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE")}, "COFFEE HOUSE",
+         "Windows-1252 Text, : delimiter detected", "2 words successfully imported"},
+        {"Windows-1252 quotes", "q.txt", "owl\t\x93hoots\x94 at night\ncat\tpurrs\n",
+         {"CAT", "OWL"}, "PURRS", "Windows-1252 Text, TAB delimiter detected", "2 words successfully imported"},
+        {"5 MB", "huge.txt", huge, {}, "CLUE 0", "Plain Text, TAB delimiter detected",
+         QStringLiteral("%1 words read, the first 199 will be imported").arg(hugeLines)},
+    };
+    for (const auto& c : cases) {
+        g.gsavecrossword = false;
+        ImportPreviewWnd* p = import(file(QString::fromLatin1(c.fileName), c.bytes));
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->FiletypeLabel->text(), c.label) << c.name;
+        EXPECT_EQ(p->WcountST->text(), c.count) << c.name;
+        QTest::mouseClick(p->OKBtn, Qt::LeftButton);
+        settle();
+        QStringList words;
+        for (int k = 1; k <= g.wcnt; ++k)
+            words << g.words(k);
+        EXPECT_FALSE(words.contains(QString())) << c.name;
+        if (!c.words.isEmpty()) {
+            EXPECT_EQ(words, c.words) << c.name;
+        } else {
+            EXPECT_EQ(g.wcnt, kMaxImportedRows) << c.name;
+            EXPECT_EQ(words.first(), "W100000") << c.name;
+        }
+        EXPECT_EQ(g.clues(1), c.firstClue) << c.name;
+        EXPECT_GT(g.totalwords, 0) << c.name;
+    }
+    // A twenty-five letter word in the preview of an old list still fits its lines.
+    g.gsavecrossword = false;
+    ImportPreviewWnd* p = import(file("long.txt", "abcdefghijklmnopqrstuvwxy\x92:too long\nna\xefve:innocent\n"));
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-1252.png")));
+    for (QLabel* l : {p->WcountST, p->FiletypeLabel}) {
+        const QRect needed = l->fontMetrics().boundingRect(l->rect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+        EXPECT_LE(needed.width(), l->width()) << qPrintable(l->objectName());
+        EXPECT_LE(needed.height(), l->height()) << qPrintable(l->objectName());
+    }
+    p->WcountST->setText(previewCountText(52693));
+    const QRect needed = p->WcountST->fontMetrics().boundingRect(p->WcountST->text());
+    EXPECT_LE(needed.width(), p->WcountST->width());
+    ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-count.png")));
+}
+
+TEST_F(ImportPreviewTest, AFileThatIsNotTextOpensNoPreview) {
+    import(file("bin.txt", QByteArray("cat\tpet\n\0\0\x01\x02", 12)));
+    settle();
+    EXPECT_FALSE(ImportPreviewWnd::existing());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, "File Format Error");
+    EXPECT_EQ(g.wcnt, 0);
+    EXPECT_TRUE(g.tempwc.isEmpty());
 }
 
 TEST_F(ImportPreviewTest, ShowingItAgainKeepsTheOpenPreview) {

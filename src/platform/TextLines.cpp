@@ -1,0 +1,158 @@
+#include "platform/TextLines.h"
+
+#include <QIODevice>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+// Windows-1252 for 0x80..0x9F; the five bytes it leaves undefined keep their C1 code.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Control bytes that plain text does not hold (TAB, LF, VT, FF and CR do occur in it, and
+// old DOS files end with an end-of-file mark).
+bool isStrayControl(unsigned char b) {
+    return (b >= 0x01 && b <= 0x08) || (b >= 0x0E && b <= 0x1F && b != 0x1A) || b == 0x7F;
+}
+
+qsizetype lineEnd(const QByteArray& bytes, qsizetype from) {
+    const char* begin = bytes.constData() + from;
+    const char* end = bytes.constData() + bytes.size();
+    const char* hit = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    return hit == end ? -1 : hit - bytes.constData();
+}
+
+} // namespace
+
+QChar windows1252Char(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHigh[byte - 0x80]);
+    return QChar(static_cast<char16_t>(byte));
+}
+
+QString fromWindows1252(QByteArrayView bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const char c : bytes)
+        *to++ = windows1252Char(static_cast<unsigned char>(c));
+    return out;
+}
+
+QString decodeText(QByteArrayView bytes, bool* windows1252) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    if (windows1252)
+        *windows1252 = true;
+    return fromWindows1252(bytes);
+}
+
+void TextByteCounts::add(QByteArrayView data) {
+    bytes += data.size();
+    for (const char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0)
+            ++nul;
+        else if (isStrayControl(b))
+            ++control;
+    }
+}
+
+bool looksLikeText(QByteArrayView data) {
+    TextByteCounts counts;
+    counts.add(data);
+    return !counts.notText();
+}
+
+bool StringLines::next(QString& line) {
+    if (at_ >= lines_.size())
+        return false;
+    line = lines_.at(at_++);
+    return true;
+}
+
+TextLineReader::TextLineReader(QIODevice& device) : device_(device) {}
+
+bool TextLineReader::fill() {
+    if (atEnd_)
+        return false;
+    if (at_ > 0) {
+        buffer_.remove(0, at_);
+        at_ = 0;
+    }
+    const QByteArray chunk = device_.read(kChunk);
+    if (chunk.isEmpty()) {
+        atEnd_ = true;
+        return false;
+    }
+    counts_.add(chunk);
+    buffer_ += chunk;
+    return true;
+}
+
+bool TextLineReader::next(QString& line) {
+    if (!started_) {
+        started_ = true;
+        while (buffer_.size() < 3 && fill()) {
+        }
+        if (buffer_.startsWith("\xEF\xBB\xBF"))
+            at_ = 3;
+    }
+    if (notText())
+        return false;
+    std::optional<QString> cut; // an overlong line, already taken; the rest of it is skipped
+    for (;;) {
+        const qsizetype end = lineEnd(buffer_, at_);
+        if (end >= 0) {
+            // A CR at the end of what is read may be the first half of a CRLF.
+            if (buffer_.at(end) == '\r' && end + 1 == buffer_.size() && !atEnd_) {
+                fill();
+                if (notText())
+                    return false;
+                continue; // the same search, now seeing the byte after the CR or the end
+            }
+            if (!cut)
+                line = decode(QByteArrayView(buffer_.constData() + at_, std::min(end - at_, kMaxLine)));
+            else
+                line = *cut;
+            at_ = end + 1;
+            if (buffer_.at(end) == '\r' && at_ < buffer_.size() && buffer_.at(at_) == '\n')
+                ++at_;
+            return true;
+        }
+        if (buffer_.size() - at_ >= kMaxLine && !cut) {
+            cut = decode(QByteArrayView(buffer_.constData() + at_, kMaxLine));
+            at_ = buffer_.size();
+        } else if (cut) {
+            at_ = buffer_.size();
+        }
+        if (!fill()) {
+            if (notText())
+                return false;
+            if (cut) {
+                line = *cut;
+                return true;
+            }
+            if (at_ >= buffer_.size())
+                return false;
+            line = decode(QByteArrayView(buffer_.constData() + at_, buffer_.size() - at_));
+            at_ = buffer_.size();
+            return true;
+        }
+        if (notText())
+            return false;
+    }
+}
+
+} // namespace qv

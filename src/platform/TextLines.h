@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace qv {
+
+// Reading outside text files line by line, with bounded memory, whatever their size and
+// encoding: the word list readers take their lines from here.
+
+// The character a Windows-1252 byte stands for (0x80..0x9F hold the typographic quotes,
+// dashes and the euro sign; the other bytes are Latin-1).
+QChar windows1252Char(unsigned char byte);
+// Text in Windows-1252, the usual encoding of older word lists.
+QString fromWindows1252(QByteArrayView bytes);
+// Bytes of an outside text: UTF-8 when they are valid UTF-8, else Windows-1252 (and then
+// `windows1252`, when given, is set).
+QString decodeText(QByteArrayView bytes, bool* windows1252 = nullptr);
+
+// Counts the bytes that tell a text file from any other file: a NUL byte, or more than one
+// control byte (other than TAB, LF, VT, FF, CR and the DOS end-of-file mark) in twenty, is
+// no text.
+struct TextByteCounts {
+    qint64 bytes = 0;
+    qint64 nul = 0;
+    qint64 control = 0;
+    void add(QByteArrayView data);
+    bool notText() const { return nul > 0 || control * 20 > bytes; }
+};
+// True when the bytes can be a text file by those counts.
+bool looksLikeText(QByteArrayView data);
+
+// Where lines come from: a text file being read, or lines already in memory.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // The next line without its line end; false at the end.
+    virtual bool next(QString& line) = 0;
+};
+
+// Lines already split.
+class StringLines : public LineSource {
+public:
+    explicit StringLines(const QStringList& lines) : lines_(lines) {}
+    bool next(QString& line) override;
+
+private:
+    const QStringList& lines_;
+    qsizetype at_ = 0;
+};
+
+// Reads a device in chunks and hands out its lines (LF, CR and CRLF end a line; a line end
+// at the very end starts no further line). A UTF-8 byte-order mark at the start is skipped.
+// Each line is read as UTF-8 when it is valid UTF-8, else as Windows-1252. A file holding a
+// NUL byte, or more than one control byte in twenty of the bytes read, is no text file: the
+// reader stops and says so (TextByteCounts). A line longer than kMaxLine bytes is cut there (the rest of it is
+// skipped), so memory stays bounded by the chunk and that length.
+class TextLineReader : public LineSource {
+public:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    static constexpr qsizetype kMaxLine = 1024 * 1024;
+
+    explicit TextLineReader(QIODevice& device);
+    bool next(QString& line) override;
+
+    // The bytes read so far show the file is not text (and next() gives no further line).
+    bool notText() const { return counts_.notText(); }
+    // Some line was not valid UTF-8 and was read as Windows-1252.
+    bool readWindows1252() const { return windows1252_; }
+    // Bytes taken from the device so far.
+    qint64 bytesRead() const { return counts_.bytes; }
+
+private:
+    bool fill();
+    QString decode(QByteArrayView bytes) { return decodeText(bytes, &windows1252_); }
+
+    QIODevice& device_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    bool atEnd_ = false;
+    bool started_ = false;
+    bool windows1252_ = false;
+    TextByteCounts counts_;
+};
+
+} // namespace qv

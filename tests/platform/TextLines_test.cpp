@@ -1,0 +1,117 @@
+#include "platform/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QStringList>
+
+namespace qv {
+namespace {
+
+struct Reading {
+    QStringList lines;
+    bool windows1252 = false;
+    bool notText = false;
+};
+
+Reading readAll(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    TextLineReader reader(device);
+    Reading r;
+    QString line;
+    while (reader.next(line))
+        r.lines << line;
+    r.windows1252 = reader.readWindows1252();
+    r.notText = reader.notText();
+    return r;
+}
+
+TEST(TextLineReader, SplitsAndDecodesEveryKindOfList) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+        bool windows1252;
+    } cases[] = {
+        {"LF, CR and CRLF", "cat\ndog\remu\r\nowl", {"cat", "dog", "emu", "owl"}, false},
+        {"a last line end starts no line", "cat\r\n", {"cat"}, false},
+        {"blank lines stay lines", "cat\n\n\ndog\n", {"cat", "", "", "dog"}, false},
+        {"byte-order mark", "\xEF\xBB\xBF" "caf\xC3\xA9\n", {QStringLiteral("caf\u00e9")}, false},
+        {"UTF-8", "\xC3\xA9t\xC3\xA9\n\xE2\x80\x9Cq\xE2\x80\x9D", {QStringLiteral("\u00e9t\u00e9"), QStringLiteral("\u201cq\u201d")}, false},
+        {"Latin-1", "CAF\xC9\nNA\xEFVE\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00efVE")}, true},
+        {"Windows-1252 quotes and dash", "\x93quoted\x94 \x96 x\n", {QStringLiteral("\u201cquoted\u201d \u2013 x")}, true},
+        {"a cut-off UTF-8 sequence", "ab\xC3\n", {QStringLiteral("ab\u00c3")}, true},
+        {"empty file", "", {}, false},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {}, false},
+    };
+    for (const auto& c : cases) {
+        const Reading r = readAll(c.bytes);
+        EXPECT_EQ(r.lines, c.lines) << c.name;
+        EXPECT_EQ(r.windows1252, c.windows1252) << c.name;
+        EXPECT_FALSE(r.notText) << c.name;
+    }
+}
+
+TEST(TextLineReader, RefusesWhatIsNotText) {
+    QByteArray binary;
+    quint32 x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        const char b = static_cast<char>(x >> 24);
+        binary += b == 0 ? '\x01' : b; // no NUL: the share of control bytes alone tells
+    }
+    QByteArray lateNul(200000, 'a');
+    lateNul[150000] = '\0';
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a NUL in a word", QByteArray("cat\ndo\0g\n", 9)},
+        {"UTF-16", QByteArray("c\0a\0t\0\n\0", 8)},
+        {"random bytes without NUL", binary},
+        {"a NUL far into a long file", lateNul},
+    };
+    for (const auto& c : cases) {
+        const Reading r = readAll(c.bytes);
+        EXPECT_TRUE(r.notText) << c.name;
+        // Nothing past the chunk that gave it away is handed out.
+        EXPECT_LE(r.lines.join(QString()).size(), TextLineReader::kChunk * 2) << c.name;
+    }
+    // Form feeds, tabs and a stray DOS end-of-file mark are still text.
+    EXPECT_FALSE(readAll("cat\tfeline\f\ndog\n\x1A").notText);
+}
+
+TEST(TextLineReader, LinesAcrossChunksComeWhole) {
+    // A CRLF split by a chunk boundary ends one line, and a line longer than the bound is cut
+    // there while the lines after it are read as usual.
+    QByteArray bytes(TextLineReader::kChunk - 1, 'x');
+    bytes += "\r\nnext\n";
+    bytes += QByteArray(TextLineReader::kMaxLine + 5000, 'y');
+    bytes += "\r\nlast";
+    const Reading r = readAll(bytes);
+    ASSERT_EQ(r.lines.size(), 4);
+    EXPECT_EQ(r.lines[0].size(), TextLineReader::kChunk - 1);
+    EXPECT_EQ(r.lines[1], "next");
+    EXPECT_EQ(r.lines[2].size(), TextLineReader::kMaxLine);
+    EXPECT_EQ(r.lines[3], "last");
+}
+
+TEST(TextLineReader, Windows1252CoversTheWholeHighHalf) {
+    // Every byte stands for one character, so no byte of an old list is ever lost.
+    QByteArray all;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        all += static_cast<char>(b);
+    const QString text = fromWindows1252(all);
+    ASSERT_EQ(text.size(), all.size());
+    EXPECT_EQ(text.at(0x80 - 0x20), QChar(0x20AC));
+    EXPECT_EQ(text.at(0x92 - 0x20), QChar(0x2019));
+    EXPECT_EQ(text.at(0xE9 - 0x20), QChar(0x00E9));
+    bool was1252 = false;
+    EXPECT_EQ(decodeText(all, &was1252), text);
+    EXPECT_TRUE(was1252);
+}
+
+} // namespace
+} // namespace qv

@@ -94,8 +94,10 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
         const QString line = raw.trimmed();
         const QStringList fields = line.split(u' ');
         if (fields.size() == 1) {
-            if (!line.isEmpty() && acceptable(line))
-                taken << line.toUpper();
+            // Measured once upper-cased: a letter such as ß becomes two.
+            const QString w = line.toUpper();
+            if (!w.isEmpty() && acceptable(w))
+                taken << w;
             continue;
         }
         if (!alerted) {
@@ -118,9 +120,10 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
 QStringList loadFlistWords(const QStringList& lines) {
     QStringList words;
     for (const QString& line : lines) {
-        const QString w = withoutMarks(line.trimmed());
+        // Measured once upper-cased: a letter such as ß becomes two.
+        const QString w = withoutMarks(line.trimmed()).toUpper();
         if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
-            words << w.toUpper();
+            words << w;
     }
     if (words.size() > 1)
         sortAscending(words);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qv {
@@ -38,6 +39,25 @@ bool sizeWithinBound(qint64 width, qint64 height) {
     return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
 }
 
+// A few bytes cannot honestly stand for millions of pixels: every format's compression has a
+// greatest ratio, so a small file that claims a huge size is refused before a decoder
+// allocates and fills it. Pictures up to this many pixels pass whatever their data.
+constexpr qint64 kPixelsFreeOfRatio = 1 << 20;
+
+bool dataCanCover(qint64 pixels, qint64 dataBytes, qint64 mostPixelsPerByte) {
+    return pixels <= kPixelsFreeOfRatio || pixels / mostPixelsPerByte <= dataBytes;
+}
+
+// Deflate gives at most 1032 bytes for one; the filtered rows of a PNG are what it gives.
+constexpr qint64 kDeflateRatio = 1032;
+// A JPEG block of 64 pixels takes one bit at the very least (a progressive picture's first
+// scan), so no Huffman-coded picture gives more than 512 pixels a byte; twice that is allowed.
+constexpr qint64 kJpegPixelsPerByte = 1024;
+// An LZW code (three bits at least) gives at most 4096 pixels.
+constexpr qint64 kGifPixelsPerByte = 4096 * 8 / 3 + 1;
+// A run-length pair of two bytes gives at most 255 pixels.
+constexpr qint64 kBmpRunPixelsPerByte = 128;
+
 bool isChunkLetter(std::uint32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Signature, then chunks of length, type, data and check sum up to IEND; the first is IHDR.
@@ -47,6 +67,8 @@ bool pngHolds(QByteArrayView b) {
         return false;
     qsizetype at = 8;
     bool first = true;
+    qint64 rowBytes = 0; // the filtered rows the data must inflate to
+    qint64 dataBytes = 0;
     while (b.size() - at >= 12) {
         const std::uint32_t length = bigEndian32(b, at);
         const QByteArrayView type = b.sliced(at + 4, 4);
@@ -58,12 +80,20 @@ bool pngHolds(QByteArrayView b) {
         if (first) {
             if (type != "IHDR" || length != 13)
                 return false;
-            if (!sizeWithinBound(bigEndian32(b, at + 8), bigEndian32(b, at + 12)))
+            const qint64 width = bigEndian32(b, at + 8);
+            const qint64 height = bigEndian32(b, at + 12);
+            if (!sizeWithinBound(width, height))
                 return false;
+            const std::uint32_t depth = byteAt(b, at + 16);
+            const std::uint32_t colour = byteAt(b, at + 17);
+            const qint64 channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+            rowBytes = height * (1 + (width * channels * depth + 7) / 8);
             first = false;
         }
+        if (type == "IDAT")
+            dataBytes += length;
         if (type == "IEND")
-            return true;
+            return dataBytes > 0 && (rowBytes <= 4 * kPixelsFreeOfRatio || rowBytes / kDeflateRatio <= dataBytes);
         at += 12 + static_cast<qsizetype>(length);
     }
     return false; // no end: the file stops short
@@ -75,7 +105,7 @@ bool jpegHolds(QByteArrayView b) {
     if (b.size() < 4 || byteAt(b, 0) != 0xFF || byteAt(b, 1) != 0xD8)
         return false;
     qsizetype at = 2;
-    bool sized = false;
+    qint64 pixels = 0;
     for (;;) {
         while (at < b.size() && byteAt(b, at) == 0xFF && at + 1 < b.size() && byteAt(b, at + 1) == 0xFF)
             ++at; // fill bytes before a marker
@@ -89,19 +119,23 @@ bool jpegHolds(QByteArrayView b) {
             return false;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (length < 8 || !sizeWithinBound(bigEndian16(b, at + 7), bigEndian16(b, at + 5)))
+            const qint64 width = bigEndian16(b, at + 7);
+            const qint64 height = bigEndian16(b, at + 5);
+            if (length < 8 || !sizeWithinBound(width, height))
                 return false;
-            sized = true;
+            pixels = width * height;
         }
-        if (marker == 0xDA)
-            return sized && b.sliced(at + 2 + length).indexOf("\xFF\xD9") >= 0;
+        if (marker == 0xDA) {
+            const bool ends = b.sliced(at + 2 + length).indexOf("\xFF\xD9") >= 0;
+            return pixels > 0 && ends && dataCanCover(pixels, b.size() - at, kJpegPixelsPerByte);
+        }
         at += 2 + static_cast<qsizetype>(length);
     }
 }
 
 // Sub-blocks, each a length byte and its bytes, ended by an empty one; false when they run
-// past the end.
-bool skipSubBlocks(QByteArrayView b, qsizetype& at) {
+// past the end. `dataBytes` grows by the bytes they hold.
+bool skipSubBlocks(QByteArrayView b, qsizetype& at, qint64& dataBytes) {
     for (;;) {
         if (at >= b.size())
             return false;
@@ -112,6 +146,7 @@ bool skipSubBlocks(QByteArrayView b, qsizetype& at) {
         if (length > b.size() - at)
             return false;
         at += length;
+        dataBytes += length;
     }
 }
 
@@ -119,29 +154,34 @@ bool skipSubBlocks(QByteArrayView b, qsizetype& at) {
 bool gifHolds(QByteArrayView b) {
     if (b.size() < 13 || !(b.startsWith("GIF87a") || b.startsWith("GIF89a")))
         return false;
+    const qint64 screen = qint64(littleEndian16(b, 6)) * littleEndian16(b, 8);
     if (!sizeWithinBound(littleEndian16(b, 6), littleEndian16(b, 8)))
         return false;
     const auto colourTable = [&](std::uint32_t flags) -> qsizetype {
         return (flags & 0x80) ? 3 * (qsizetype(1) << ((flags & 7) + 1)) : 0;
     };
     qsizetype at = 13 + colourTable(byteAt(b, 10));
+    qint64 largest = screen; // the decoder fills the whole screen and every frame
+    qint64 dataBytes = 0;
+    qint64 ignored = 0;
     bool image = false;
     while (at < b.size()) {
         const std::uint32_t introducer = byteAt(b, at++);
         if (introducer == 0x3B)
-            return image;
+            return image && dataCanCover(largest, dataBytes, kGifPixelsPerByte);
         if (introducer == 0x21) {
             ++at; // the label
-            if (!skipSubBlocks(b, at))
+            if (!skipSubBlocks(b, at, ignored))
                 return false;
         } else if (introducer == 0x2C) {
             if (b.size() - at < 10)
                 return false;
             if (!sizeWithinBound(littleEndian16(b, at + 4), littleEndian16(b, at + 6)))
                 return false;
+            largest = std::max(largest, qint64(littleEndian16(b, at + 4)) * littleEndian16(b, at + 6));
             at += 9 + colourTable(byteAt(b, at + 8));
             ++at; // the code size
-            if (!skipSubBlocks(b, at))
+            if (!skipSubBlocks(b, at, dataBytes))
                 return false;
             image = true;
         } else {
@@ -182,10 +222,9 @@ bool bmpHolds(QByteArrayView b) {
         return false;
     if (compression == 0) {
         const qint64 stride = (width * bits + 31) / 32 * 4;
-        if (stride * height > b.size() - pixelsAt)
-            return false;
+        return stride * height <= b.size() - pixelsAt;
     }
-    return true;
+    return dataCanCover(width * height, b.size() - pixelsAt, kBmpRunPixelsPerByte);
 }
 
 } // namespace

@@ -90,6 +90,28 @@ const Hostile kHostile[] = {
          b[frame + 6] = 0;
          return b;
      }},
+    {"PNG of 4000 by 4000 pixels in a few bytes",
+     [] {
+         QByteArray b = bytesOf("small.png");
+         setBigEndian32(b, 16, 4000);
+         setBigEndian32(b, 20, 4000);
+         return b;
+     }},
+    {"JPEG of 4000 by 4000 pixels in a few bytes",
+     [] {
+         QByteArray b = bytesOf("small.jpg");
+         const qsizetype frame = b.indexOf("\xFF\xC0");
+         qToBigEndian<quint16>(4000, b.data() + frame + 5);
+         qToBigEndian<quint16>(4000, b.data() + frame + 7);
+         return b;
+     }},
+    {"GIF whose screen is far larger than its data",
+     [] {
+         QByteArray b = bytesOf("small.gif");
+         qToLittleEndian<quint16>(4000, b.data() + 6);
+         qToLittleEndian<quint16>(4000, b.data() + 8);
+         return b;
+     }},
     {"GIF without its trailer", [] { return bytesOf("small.gif").chopped(1); }},
     {"GIF cut inside its image", [] { return bytesOf("small.gif").left(30); }},
     {"BMP whose pixels are missing", [] { return bytesOf("small.bmp").chopped(10); }},
@@ -143,12 +165,15 @@ TEST(Pictures, SoundPicturesOfEveryFormatAreRead) {
         const OutsidePicture other = readOutsidePicture(pictureData(c.file), {c.format == "png" ? "jpeg" : "png"});
         EXPECT_FALSE(other.read());
     }
-    // Qt's own writers, as the program writes its pictures, pass the check too.
-    for (const char* format : {"PNG", "JPEG", "BMP"}) {
-        SCOPED_TRACE(format);
-        const QByteArray bytes = encoded(sample(37, 23), format);
-        EXPECT_EQ(checkedPictureFormat(bytes), QByteArray(format).toLower());
-        EXPECT_EQ(decodeOutsidePicture(bytes, kAnyFormat).picture.size(), QSize(37, 23));
+    // Qt's own writers, as the program writes its pictures, pass the check too: small ones, and
+    // large ones of one colour, which compress about as far as their formats allow.
+    for (const QSize size : {QSize(37, 23), QSize(2000, 1500)}) {
+        for (const char* format : {"PNG", "JPEG", "BMP"}) {
+            SCOPED_TRACE(format);
+            const QByteArray bytes = encoded(sample(size.width(), size.height()), format);
+            EXPECT_EQ(checkedPictureFormat(bytes), QByteArray(format).toLower());
+            EXPECT_EQ(decodeOutsidePicture(bytes, kAnyFormat).picture.size(), size);
+        }
     }
 }
 

@@ -39,11 +39,6 @@ void checkFound(const QStringList& found, const char* search) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     // The first line is the pattern, the rest the maximum field.
     const QString text = QString::fromUtf8(fuzz::view(bytes, size));

@@ -7,11 +7,6 @@
 
 using namespace qv;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const ShapeArray<int> mask = shapeFromBytes(fuzz::view(bytes, size));
     for (int row = 1; row <= kShapeRows; ++row)

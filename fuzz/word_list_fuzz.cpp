@@ -33,11 +33,6 @@ void checkWords(const QStringList& words, qsizetype most, qsizetype shortest, qs
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::start(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const QByteArray data = fuzz::view(bytes, size).toByteArray();
     // A list file may be RTF; the readers then see its plain text, as the program hands it on.

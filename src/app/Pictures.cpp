@@ -119,9 +119,11 @@ bool jpegHolds(QByteArrayView b) {
             return false;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
+            if (length < 8) // precision, height, width and the component count
+                return false;
             const qint64 width = bigEndian16(b, at + 7);
             const qint64 height = bigEndian16(b, at + 5);
-            if (length < 8 || !sizeWithinBound(width, height))
+            if (!sizeWithinBound(width, height))
                 return false;
             pixels = width * height;
         }

@@ -105,6 +105,12 @@ const Hostile kHostile[] = {
          qToBigEndian<quint16>(4000, b.data() + frame + 7);
          return b;
      }},
+    {"JPEG frame header cut short at the end of the file",
+     [] {
+         const QByteArray b = bytesOf("small.jpg");
+         // Start of image, then a frame header that says it holds 5 bytes and stops there.
+         return b.left(2) + QByteArray("\xFF\xC0\x00\x05\x08\x00\x02", 7);
+     }},
     {"GIF whose screen is far larger than its data",
      [] {
          QByteArray b = bytesOf("small.gif");

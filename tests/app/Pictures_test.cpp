@@ -43,6 +43,14 @@ QImage sample(int width, int height) {
 
 void setBigEndian32(QByteArray& b, qsizetype at, quint32 value) { qToBigEndian(value, b.data() + at); }
 
+// The small PNG with its header claiming another size.
+QByteArray smallPngClaiming(quint32 width, quint32 height) {
+    QByteArray b = bytesOf("small.png");
+    setBigEndian32(b, 16, width);
+    setBigEndian32(b, 20, height);
+    return b;
+}
+
 // A sound picture changed by one edit.
 struct Hostile {
     const char* name;
@@ -63,13 +71,7 @@ const Hostile kHostile[] = {
          setBigEndian32(b, idat, 5000);
          return b;
      }},
-    {"PNG of 100000 by 100000 pixels",
-     [] {
-         QByteArray b = bytesOf("small.png");
-         setBigEndian32(b, 16, 100000);
-         setBigEndian32(b, 20, 100000);
-         return b;
-     }},
+    {"PNG of 100000 by 100000 pixels", [] { return smallPngClaiming(100000, 100000); }},
     {"PNG whose first chunk is not the header", [] {
          QByteArray b = bytesOf("small.png");
          b.replace(12, 4, "tEXt");
@@ -90,13 +92,7 @@ const Hostile kHostile[] = {
          b[frame + 6] = 0;
          return b;
      }},
-    {"PNG of 4000 by 4000 pixels in a few bytes",
-     [] {
-         QByteArray b = bytesOf("small.png");
-         setBigEndian32(b, 16, 4000);
-         setBigEndian32(b, 20, 4000);
-         return b;
-     }},
+    {"PNG of 4000 by 4000 pixels in a few bytes", [] { return smallPngClaiming(4000, 4000); }},
     {"JPEG of 4000 by 4000 pixels in a few bytes",
      [] {
          QByteArray b = bytesOf("small.jpg");

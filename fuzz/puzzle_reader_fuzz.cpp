@@ -2,41 +2,16 @@
 // the version 3/4 import and the legacy body read from a stream. Whatever a reader
 // accepts must write back as a file the reader accepts again.
 
+#include "FuzzSupport.h"
+
 #include "support/StubWindow.h"
 #include "documents/Documents.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
-#include "platform/Alerts.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Refusals are expected here; nothing needs to be shown.
-class SilentAlerts : public qv::AlertPresenter {
-public:
-    qv::AlertButton showAlert(const qv::AlertSpec&) override { return qv::AlertButton::None; }
-    void showPlainMessage(const QString&) override {}
-    void beep() override {}
-};
-
-SilentAlerts silent;
-QString scratch;
-
-void writeFile(const QString& path, QByteArrayView data) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    f.write(data.data(), data.size());
-}
 
 // What the program wrote from a document it read, it must read again.
 void checkWritesBack() {
@@ -44,31 +19,18 @@ void checkWritesBack() {
     const qv::PuzzleReadResult again = qv::readPuzzleFile(written);
     if (!again.ok()) {
         std::fprintf(stderr, "written file refused: %s\n", again.problem.toUtf8().constData());
-        std::abort();
+        qv::fuzz::fail("written file refused");
     }
 }
 
 void openAs(qv::Documents& docs, const QString& name, QByteArrayView data) {
-    const QString path = scratch + QLatin1Char('/') + name;
-    writeFile(path, data);
+    const QString path = qv::fuzz::scratchFile(name);
+    qv::fuzz::writeScratch(path, data);
     if (docs.OpenFW(path))
         checkWritesBack();
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
-    qv::setAlertPresenter(&silent);
-    // The JPEG decoder's complaints about broken pictures would drown the fuzzer's output.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QString shm = QStringLiteral("/dev/shm");
-    const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
-    scratch = base + QStringLiteral("/quorvane-fuzz-") + QString::number(QCoreApplication::applicationPid());
-    QDir().mkpath(scratch);
-    std::atexit([] { QDir(scratch).removeRecursively(); });
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const QByteArrayView data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));

@@ -2,7 +2,13 @@
 
 #include "text/Catalogue.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace qv {
 
@@ -19,6 +25,250 @@ QImage namedPicture(const QString& name) {
         img.load(resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"), "PNG");
     cache.insert(name, img);
     return img;
+}
+
+namespace {
+
+std::uint32_t byteAt(QByteArrayView b, qsizetype i) { return static_cast<std::uint8_t>(b[i]); }
+std::uint32_t bigEndian16(QByteArrayView b, qsizetype i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
+std::uint32_t bigEndian32(QByteArrayView b, qsizetype i) { return bigEndian16(b, i) << 16 | bigEndian16(b, i + 2); }
+std::uint32_t littleEndian16(QByteArrayView b, qsizetype i) { return byteAt(b, i) | byteAt(b, i + 1) << 8; }
+std::uint32_t littleEndian32(QByteArrayView b, qsizetype i) {
+    return littleEndian16(b, i) | littleEndian16(b, i + 2) << 16;
+}
+
+bool sizeWithinBound(qint64 width, qint64 height) {
+    return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
+}
+
+// A few bytes cannot honestly stand for millions of pixels: every format's compression has a
+// greatest ratio, so a small file that claims a huge size is refused before a decoder
+// allocates and fills it. Pictures up to this many pixels pass whatever their data.
+constexpr qint64 kPixelsFreeOfRatio = 1 << 20;
+
+bool dataCanCover(qint64 pixels, qint64 dataBytes, qint64 mostPixelsPerByte) {
+    return pixels <= kPixelsFreeOfRatio || pixels / mostPixelsPerByte <= dataBytes;
+}
+
+// Deflate gives at most 1032 bytes for one; the filtered rows of a PNG are what it gives.
+constexpr qint64 kDeflateRatio = 1032;
+// A JPEG block of 64 pixels takes one bit at the very least (a progressive picture's first
+// scan), so no Huffman-coded picture gives more than 512 pixels a byte; twice that is allowed.
+constexpr qint64 kJpegPixelsPerByte = 1024;
+// An LZW code (three bits at least) gives at most 4096 pixels.
+constexpr qint64 kGifPixelsPerByte = 4096 * 8 / 3 + 1;
+// A run-length pair of two bytes gives at most 255 pixels.
+constexpr qint64 kBmpRunPixelsPerByte = 128;
+
+bool isChunkLetter(std::uint32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Signature, then chunks of length, type, data and check sum up to IEND; the first is IHDR.
+bool pngHolds(QByteArrayView b) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!b.startsWith(QByteArrayView(kSignature, 8)))
+        return false;
+    qsizetype at = 8;
+    bool first = true;
+    qint64 rowBytes = 0; // the filtered rows the data must inflate to
+    qint64 dataBytes = 0;
+    while (b.size() - at >= 12) {
+        const std::uint32_t length = bigEndian32(b, at);
+        const QByteArrayView type = b.sliced(at + 4, 4);
+        for (qsizetype k = 0; k < 4; ++k)
+            if (!isChunkLetter(byteAt(type, k)))
+                return false;
+        if (length > static_cast<std::uint64_t>(b.size() - at - 12))
+            return false; // the chunk claims more than the file holds
+        if (first) {
+            if (type != "IHDR" || length != 13)
+                return false;
+            const qint64 width = bigEndian32(b, at + 8);
+            const qint64 height = bigEndian32(b, at + 12);
+            if (!sizeWithinBound(width, height))
+                return false;
+            const std::uint32_t depth = byteAt(b, at + 16);
+            const std::uint32_t colour = byteAt(b, at + 17);
+            const qint64 channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+            rowBytes = height * (1 + (width * channels * depth + 7) / 8);
+            first = false;
+        }
+        if (type == "IDAT")
+            dataBytes += length;
+        if (type == "IEND")
+            return dataBytes > 0 && (rowBytes <= 4 * kPixelsFreeOfRatio || rowBytes / kDeflateRatio <= dataBytes);
+        at += 12 + static_cast<qsizetype>(length);
+    }
+    return false; // no end: the file stops short
+}
+
+// Start of image, then marker segments each with its length up to the first scan; the
+// scan data runs to an end-of-image marker. A frame header gives a sane size.
+bool jpegHolds(QByteArrayView b) {
+    if (b.size() < 4 || byteAt(b, 0) != 0xFF || byteAt(b, 1) != 0xD8)
+        return false;
+    qsizetype at = 2;
+    qint64 pixels = 0;
+    for (;;) {
+        while (at < b.size() && byteAt(b, at) == 0xFF && at + 1 < b.size() && byteAt(b, at + 1) == 0xFF)
+            ++at; // fill bytes before a marker
+        if (b.size() - at < 4 || byteAt(b, at) != 0xFF)
+            return false;
+        const std::uint32_t marker = byteAt(b, at + 1);
+        if (marker == 0xD9 || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            return false; // no scan before the end, or a marker with no place here
+        const std::uint32_t length = bigEndian16(b, at + 2);
+        if (length < 2 || length > static_cast<std::uint64_t>(b.size() - at - 2))
+            return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8) // precision, height, width and the component count
+                return false;
+            const qint64 width = bigEndian16(b, at + 7);
+            const qint64 height = bigEndian16(b, at + 5);
+            if (!sizeWithinBound(width, height))
+                return false;
+            pixels = width * height;
+        }
+        if (marker == 0xDA) {
+            const bool ends = b.sliced(at + 2 + length).indexOf("\xFF\xD9") >= 0;
+            return pixels > 0 && ends && dataCanCover(pixels, b.size() - at, kJpegPixelsPerByte);
+        }
+        at += 2 + static_cast<qsizetype>(length);
+    }
+}
+
+// Sub-blocks, each a length byte and its bytes, ended by an empty one; false when they run
+// past the end. `dataBytes` grows by the bytes they hold.
+bool skipSubBlocks(QByteArrayView b, qsizetype& at, qint64& dataBytes) {
+    for (;;) {
+        if (at >= b.size())
+            return false;
+        const qsizetype length = byteAt(b, at);
+        ++at;
+        if (length == 0)
+            return true;
+        if (length > b.size() - at)
+            return false;
+        at += length;
+        dataBytes += length;
+    }
+}
+
+// Header, screen descriptor and colour table, then extensions and images up to the trailer.
+bool gifHolds(QByteArrayView b) {
+    if (b.size() < 13 || !(b.startsWith("GIF87a") || b.startsWith("GIF89a")))
+        return false;
+    const qint64 screen = qint64(littleEndian16(b, 6)) * littleEndian16(b, 8);
+    if (!sizeWithinBound(littleEndian16(b, 6), littleEndian16(b, 8)))
+        return false;
+    const auto colourTable = [&](std::uint32_t flags) -> qsizetype {
+        return (flags & 0x80) ? 3 * (qsizetype(1) << ((flags & 7) + 1)) : 0;
+    };
+    qsizetype at = 13 + colourTable(byteAt(b, 10));
+    qint64 largest = screen; // the decoder fills the whole screen and every frame
+    qint64 dataBytes = 0;
+    qint64 ignored = 0;
+    bool image = false;
+    while (at < b.size()) {
+        const std::uint32_t introducer = byteAt(b, at++);
+        if (introducer == 0x3B)
+            return image && dataCanCover(largest, dataBytes, kGifPixelsPerByte);
+        if (introducer == 0x21) {
+            ++at; // the label
+            if (!skipSubBlocks(b, at, ignored))
+                return false;
+        } else if (introducer == 0x2C) {
+            if (b.size() - at < 10)
+                return false;
+            if (!sizeWithinBound(littleEndian16(b, at + 4), littleEndian16(b, at + 6)))
+                return false;
+            largest = std::max(largest, qint64(littleEndian16(b, at + 4)) * littleEndian16(b, at + 6));
+            at += 9 + colourTable(byteAt(b, at + 8));
+            ++at; // the code size
+            if (!skipSubBlocks(b, at, dataBytes))
+                return false;
+            image = true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// File header and information header within the file, a sane size, and the pixels (of an
+// uncompressed picture) all there.
+bool bmpHolds(QByteArrayView b) {
+    if (b.size() < 26 || !b.startsWith("BM"))
+        return false;
+    const std::uint32_t pixelsAt = littleEndian32(b, 10);
+    const std::uint32_t headerSize = littleEndian32(b, 14);
+    if (headerSize < 12 || headerSize > static_cast<std::uint64_t>(b.size() - 14) || pixelsAt > static_cast<std::uint64_t>(b.size()))
+        return false;
+    qint64 width = 0;
+    qint64 height = 0;
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+    if (headerSize == 12) {
+        width = littleEndian16(b, 18);
+        height = littleEndian16(b, 20);
+        bits = littleEndian16(b, 24);
+    } else {
+        if (headerSize < 40)
+            return false;
+        width = static_cast<std::int32_t>(littleEndian32(b, 18));
+        height = static_cast<std::int32_t>(littleEndian32(b, 22));
+        bits = littleEndian16(b, 28);
+        compression = littleEndian32(b, 30);
+    }
+    if (height < 0)
+        height = -height; // rows stored top down
+    if (!sizeWithinBound(width, height) || bits == 0 || bits > 32)
+        return false;
+    if (compression == 0) {
+        const qint64 stride = (width * bits + 31) / 32 * 4;
+        return stride * height <= b.size() - pixelsAt;
+    }
+    return dataCanCover(width * height, b.size() - pixelsAt, kBmpRunPixelsPerByte);
+}
+
+} // namespace
+
+QByteArray checkedPictureFormat(QByteArrayView bytes) {
+    if (pngHolds(bytes))
+        return QByteArrayLiteral("png");
+    if (jpegHolds(bytes))
+        return QByteArrayLiteral("jpeg");
+    if (gifHolds(bytes))
+        return QByteArrayLiteral("gif");
+    if (bmpHolds(bytes))
+        return QByteArrayLiteral("bmp");
+    return QByteArray();
+}
+
+OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray>& formats) {
+    OutsidePicture out;
+    const QByteArray format = checkedPictureFormat(bytes);
+    if (format.isEmpty() || !formats.contains(format))
+        return out;
+    out.format = format;
+    QByteArray copy = bytes.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
+    out.picture = reader.read();
+    return out;
+}
+
+OutsidePicture readOutsidePicture(const QString& path, const QList<QByteArray>& formats) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
+        return OutsidePicture();
+    const QByteArray bytes = file.read(kMaxPictureFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        return OutsidePicture();
+    return decodeOutsidePicture(bytes, formats);
 }
 
 } // namespace qv

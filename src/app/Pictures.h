@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace qv {
@@ -9,5 +12,34 @@ namespace qv {
 // from the resource folder on first use and kept for the rest of the run. An unknown or
 // unreadable name gives a null image.
 QImage namedPicture(const QString& name);
+
+// ---- Pictures from outside -------------------------------------------------------------
+// Every picture the program did not make itself (a background graphic, a dropped or chosen
+// picture, a cartoon picture, the picture inside a puzzle file) goes through here.
+
+// The largest picture file read, and the most pixels decoded (four bytes each, as QImage's
+// own allocation limit counts them).
+constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxPicturePixels = 32LL * 1024 * 1024;
+
+// The format of `bytes` ("png", "jpeg", "gif" or "bmp") when its structure holds together,
+// else empty. Only the headers and block lengths are walked, never decoded, so a file whose
+// blocks claim more bytes than it holds, that stops short, or whose size would pass the pixel
+// bound is refused at once, before a decoder could spend time or memory on it.
+QByteArray checkedPictureFormat(QByteArrayView bytes);
+
+// What reading a picture from outside gave.
+struct OutsidePicture {
+    QImage picture;     // null unless it was read
+    QByteArray format;  // the format its content showed, empty when none of `formats`
+    bool read() const { return !picture.isNull(); }
+};
+
+// Checks and decodes `bytes` as one of `formats` (lower case: "png", "jpeg", "gif", "bmp").
+// The content decides, never a name.
+OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray>& formats);
+// The same for a file; a file that cannot be read, or is larger than kMaxPictureFileBytes,
+// gives no picture (and, past the bound, no format either).
+OutsidePicture readOutsidePicture(const QString& path, const QList<QByteArray>& formats);
 
 } // namespace qv

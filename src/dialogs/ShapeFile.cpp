@@ -3,10 +3,10 @@
 #include "documents/LineReader.h"
 #include "documents/PuzzleFile.h"
 #include "text/Messages.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace qv {
 
@@ -56,15 +56,7 @@ std::optional<ShapeArray<int>> readShapeFile(const QString& path) {
 }
 
 bool writeShapeFile(const QString& path, const ShapeArray<int>& mask) {
-    const QByteArray bytes = shapeFileBytes(mask);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileWhole(path, shapeFileBytes(mask));
 }
 
 void showShapeLoadingError() {

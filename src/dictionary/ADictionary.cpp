@@ -4,9 +4,9 @@
 #include "text/Messages.h"
 #include "model/Globals.h"
 #include "text/Messages.h"
+#include "platform/SaveFile.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -200,15 +200,10 @@ QString ADictionary::GetDefinition(const QString& word) const {
 void ADictionary::SaveCustomDictionary(const QString& file) {
     if (!DictionaryChanged || file.isEmpty())
         return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error("the dictionary file cannot be created");
-    for (const QString& w : std::as_const(wordList)) {
-        const QByteArray line = (w + QStringLiteral(" : ") + ourDict.value(w)).toUtf8() + '\r';
-        if (out.write(line) != line.size())
-            throw std::runtime_error("the dictionary file cannot be written");
-    }
-    if (!out.commit())
+    QByteArray text;
+    for (const QString& w : std::as_const(wordList))
+        text += (w + QStringLiteral(" : ") + ourDict.value(w)).toUtf8() + '\r';
+    if (!writeFileWhole(file, text))
         throw std::runtime_error("the dictionary file cannot be written");
     DictionaryChanged = false;
 }

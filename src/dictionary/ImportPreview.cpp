@@ -1,9 +1,10 @@
 #include "dictionary/ImportPreview.h"
+
 #include "dictionary/SqliteSupport.h"
+#include "platform/SaveFile.h"
 #include "wordlists/ListText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -279,17 +280,10 @@ QStringList dictionaryTextLines(const QStringList& lines) {
 }
 
 bool writeDictionaryText(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    for (const QString& line : lines) {
-        const QByteArray bytes = (line + u'\n').toUtf8();
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray text;
+    for (const QString& line : lines)
+        text += (line + u'\n').toUtf8();
+    return writeFileWhole(path, text);
 }
 
 std::vector<DictionaryRow> dictionaryRowsFromLines(const QStringList& lines) {

@@ -4,6 +4,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/SaveFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace qv {
 
@@ -49,18 +49,6 @@ QString sizeText(const Globals& g) { return QString::number(g.xzone) + QStringLi
 
 bool endsWithAnyCase(const QString& name, const char* ending) {
     return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
-}
-
-// The whole file lands in the target or nothing does: the old file stays whole on failure.
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // True while a save runs: the grid view draws no highlight meanwhile.
@@ -326,7 +314,7 @@ SaveResult Documents::save(bool always) {
     }
     bool written = false;
     try {
-        written = writeAtomically(target, writePuzzleFile(g));
+        written = writeFileWhole(target, writePuzzleFile(g));
     } catch (const std::exception&) {
         written = false;
     }
@@ -362,7 +350,7 @@ SaveResult Documents::SavePQV2() {
     g.currentdir = target;
     bool written = false;
     try {
-        written = writeAtomically(target, writePuzzleFile(g, PuzzleFileKind::Player));
+        written = writeFileWhole(target, writePuzzleFile(g, PuzzleFileKind::Player));
     } catch (const std::exception&) {
         written = false;
     }

@@ -1,11 +1,11 @@
 #include "documents/PuzzleFile.h"
 
+#include "app/Pictures.h"
 #include "documents/LineReader.h"
 #include "documents/MacRoman.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -281,14 +281,9 @@ QString oneLine(const QString& value) {
 }
 
 QImage decodeJpeg(QByteArrayView data) {
-    QByteArray bytes = data.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setDecideFormatFromContent(false);
-    QImage picture = reader.read();
+    QImage picture = decodeOutsidePicture(data, {QByteArrayLiteral("jpeg")}).picture;
     if (!picture.isNull())
-        jpegCache() = {picture.cacheKey(), bytes};
+        jpegCache() = {picture.cacheKey(), data.toByteArray()};
     return picture;
 }
 

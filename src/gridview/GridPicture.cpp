@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -61,13 +60,10 @@ bool hasPictureEnding(const QString& fileName) {
 
 PictureFile readPictureFile(const QString& path) {
     PictureFile out;
-    // The content decides, never the name: a file from outside may be named anything. The
-    // reader refuses pictures whose decoded size passes its allocation limit.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format == "jpeg" || format == "png") {
-        out.picture = reader.read();
+    // The content decides, never the name: a file from outside may be named anything.
+    const OutsidePicture read = readOutsidePicture(path, {QByteArrayLiteral("jpeg"), QByteArrayLiteral("png")});
+    if (!read.format.isEmpty()) {
+        out.picture = read.picture;
         out.result = out.picture.isNull() ? PictureRead::Unreadable : PictureRead::Picture;
         return out;
     }

@@ -2,11 +2,11 @@
 
 #include "documents/PuzzleFile.h"
 #include "report/Instruct.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -218,17 +218,8 @@ bool Saveprefs(const Globals& g) {
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     // The file holds the player password: no one else may read it, not even while it is written.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray text = preferencesText(g);
-    if (f.write(text) != text.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileWhole(path, preferencesText(g), FileAccess::OwnerOnly);
 }
 
 } // namespace qv

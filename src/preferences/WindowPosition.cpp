@@ -1,9 +1,10 @@
 #include "preferences/WindowPosition.h"
 
+#include "platform/SaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -19,14 +20,9 @@ bool SaveWin(const QRect& bounds) {
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray text = QByteArray::number(bounds.width()) + '\n' + QByteArray::number(bounds.height()) + '\n' +
                             QByteArray::number(bounds.top()) + '\n' + QByteArray::number(bounds.left()) + '\n';
-    f.write(text);
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.commit();
+    return writeFileWhole(path, text, FileAccess::OwnerOnly);
 }
 
 PositionFileRemoval removeWindowPosition() {

@@ -1,19 +1,15 @@
 #include "printoptions/CartoonPicture.h"
 
-#include <QImageReader>
+#include "app/Pictures.h"
 
 namespace qv {
 
 std::optional<QImage> readCartoonPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format != "gif" && format != "jpeg" && format != "bmp" && format != "png")
+    OutsidePicture read = readOutsidePicture(
+        path, {QByteArrayLiteral("gif"), QByteArrayLiteral("jpeg"), QByteArrayLiteral("bmp"), QByteArrayLiteral("png")});
+    if (!read.read())
         return std::nullopt;
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return std::nullopt;
-    return picture;
+    return read.picture;
 }
 
 QStringList loadGraphicEndings() {

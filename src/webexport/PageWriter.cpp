@@ -1,8 +1,7 @@
 #include "webexport/PageWriter.h"
 
+#include "platform/SaveFile.h"
 #include "text/Messages.h"
-
-#include <QSaveFile>
 
 namespace qv {
 
@@ -42,15 +41,7 @@ QStringList fixedTextLines(const char* text) {
 }
 
 bool writePage(const QString& path, const WebPage& page) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = page.bytes();
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileWhole(path, page.bytes());
 }
 
 void showPageSavingError() {

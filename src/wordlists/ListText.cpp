@@ -98,8 +98,10 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat) {
         const QString line = raw.trimmed();
         const QStringList fields = line.split(u' ');
         if (fields.size() == 1) {
-            if (!line.isEmpty() && acceptable(line))
-                taken << line.toUpper();
+            // Measured once upper-cased: a letter such as ß becomes two.
+            const QString w = line.toUpper();
+            if (!w.isEmpty() && acceptable(w))
+                taken << w;
             continue;
         }
         if (!alerted) {
@@ -154,9 +156,10 @@ QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick)
     FirstInOrder words(kLoadFlistMost);
     QString line;
     for (qsizetype n = 1; lines.next(line); ++n) {
-        const QString w = withoutMarks(line.trimmed());
+        // Measured once upper-cased: a letter such as ß becomes two.
+        const QString w = withoutMarks(line.trimmed()).toUpper();
         if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
-            words.add(w.toUpper());
+            words.add(w);
         if (tick && n % 4096 == 0)
             tick();
     }

@@ -13,12 +13,12 @@
 #include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
+#include "platform/SaveFile.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -131,19 +131,14 @@ QString clueLine(int number, int placed) {
 QString titleFor(const QString& currentfile) { return QStringLiteral("Quorvane V6 - ") + currentfile; }
 
 bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd) {
-    QSaveFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok) {
-        QByteArray data;
-        const QByteArray end = lineEnd.toUtf8();
-        for (const QString& l : lines) {
-            data += l.toUtf8();
-            data += end;
-        }
-        ok = f.write(data) == data.size() && f.commit();
+    QByteArray data;
+    const QByteArray end = lineEnd.toUtf8();
+    for (const QString& l : lines) {
+        data += l.toUtf8();
+        data += end;
     }
+    const bool ok = writeFileWhole(path, data);
     if (!ok) {
-        f.cancelWriting();
         MessageOk(QStringLiteral("File Saving Error"),
                   QStringLiteral("Problem saving the list. The folder may be read-only or the disk full."));
     }

@@ -108,7 +108,10 @@ TEST_F(GridCommands, LoadgraphicCancelledOrUnreadableChangesNothing) {
     const QImage before(5, 5, QImage::Format_RGB32);
     g.Clipart = before;
     g.newbmp = 0;
-    for (const QString& chosen : {QString(), brokenPath}) {
+    // Text named as a picture, and hostile pictures whose structure gives them away.
+    const QString data = QStringLiteral(QV_TEST_DATA_DIR "/pictures/");
+    for (const QString& chosen : {QString(), brokenPath, data + "text-chunk-too-long.png", data + "truncated.jpg",
+                                  data + "not-a-picture.png"}) {
         SCOPED_TRACE(chosen.toStdString());
         alerts.shown.clear();
         host.chosenFile = chosen;

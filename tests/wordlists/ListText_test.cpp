@@ -77,6 +77,9 @@ TEST(ListText, LaunchlistTable) {
         {L({"cat", "dog", "big red", "emu", "red fox cat"}), L({"CAT", "DOG", "EMU", "FOX", "RED"}), true},
         // A whole word/clue line is one field; with a TAB inside it is not a word.
         {L({"cat:pet", "dog\tanimal"}), L({"CAT:PET"}), false},
+        // Lengths count once upper-cased: 24 characters with one ß make 25, with two 26.
+        {L({"straßeabcdefghijklmnopqr", "straßeßbcdefghijklmnopqr"}),
+         L({"STRASSEABCDEFGHIJKLMNOPQR"}), false},
     };
     for (const Case& c : cases) {
         bool alert = false;
@@ -93,6 +96,9 @@ TEST(ListText, LoadFlistTable) {
         {L({"banana", "Apple", "cherry pie", "x"}), L({"APPLE", "BANANA", "CHERRY PIE"})},
         {L({"\"Hello!\"", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxy"}),
          L({"ABCDEFGHIJKLMNOPQRSTUVWXY", "HELLO"})},
+        // Lengths count once upper-cased: 24 characters with one ß make 25, with two 26.
+        {L({"straße abcdefghijklmnopq", "straße ßbcdefghijklmnopq"}),
+         L({"STRASSE ABCDEFGHIJKLMNOPQ"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadFlistWords(c.lines), c.words) << c.lines.join(u'|').toStdString();

@@ -1,8 +1,10 @@
 #include "gridview/ui/GridDialogs.h"
 
+#include "platform/SaveFile.h"
+
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -50,14 +52,12 @@ bool exportPictureDialog(QWidget* parent, const QImage& picture) {
         format = "JPEG";
     else if (suffix != QLatin1String("png") && filter.startsWith(QLatin1String("BMP")))
         format = "BMP";
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format.constData(), format == "JPEG" ? 100 : -1))
         return false;
-    if (!picture.save(&out, format.constData(), format == "JPEG" ? 100 : -1)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return writeFileWhole(file, encoded);
 }
 
 } // namespace qv

@@ -1,0 +1,195 @@
+#include "app/Pictures.h"
+#include "documents/PuzzleFile.h"
+#include "gridview/GridPicture.h"
+#include "printoptions/CartoonPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cctype>
+#include <functional>
+
+using namespace qv;
+
+namespace {
+
+const QList<QByteArray> kAnyFormat{"png", "jpeg", "gif", "bmp"};
+
+QString pictureData(const char* name) { return QStringLiteral(QV_TEST_DATA_DIR "/pictures/") + QLatin1String(name); }
+
+QByteArray bytesOf(const char* name) {
+    QFile f(pictureData(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+QByteArray encoded(const QImage& picture, const char* format) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format));
+    return out;
+}
+
+QImage sample(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture;
+}
+
+void setBigEndian32(QByteArray& b, qsizetype at, quint32 value) { qToBigEndian(value, b.data() + at); }
+
+// The small PNG with its header claiming another size.
+QByteArray smallPngClaiming(quint32 width, quint32 height) {
+    QByteArray b = bytesOf("small.png");
+    setBigEndian32(b, 16, width);
+    setBigEndian32(b, 20, height);
+    return b;
+}
+
+// A sound picture changed by one edit.
+struct Hostile {
+    const char* name;
+    std::function<QByteArray()> bytes;
+};
+
+const Hostile kHostile[] = {
+    {"last text chunk claims 2 GB", [] { return bytesOf("text-chunk-too-long.png"); }},
+    {"truncated JPEG", [] { return bytesOf("truncated.jpg"); }},
+    {"text named .png", [] { return bytesOf("not-a-picture.png"); }},
+    {"empty", [] { return QByteArray(); }},
+    {"PNG signature alone", [] { return bytesOf("small.png").left(8); }},
+    {"PNG without its end chunk", [] { return bytesOf("small.png").chopped(12); }},
+    {"PNG data chunk longer than the file",
+     [] {
+         QByteArray b = bytesOf("small.png");
+         const qsizetype idat = b.indexOf("IDAT") - 4;
+         setBigEndian32(b, idat, 5000);
+         return b;
+     }},
+    {"PNG of 100000 by 100000 pixels", [] { return smallPngClaiming(100000, 100000); }},
+    {"PNG whose first chunk is not the header", [] {
+         QByteArray b = bytesOf("small.png");
+         b.replace(12, 4, "tEXt");
+         return b;
+     }},
+    {"JPEG without its end", [] { return bytesOf("small.jpg").chopped(2); }},
+    {"JPEG segment longer than the file",
+     [] {
+         QByteArray b = bytesOf("small.jpg");
+         b[4] = '\x7F';
+         return b;
+     }},
+    {"JPEG of no pixels",
+     [] {
+         QByteArray b = bytesOf("small.jpg");
+         const qsizetype frame = b.indexOf("\xFF\xC0");
+         b[frame + 5] = 0;
+         b[frame + 6] = 0;
+         return b;
+     }},
+    {"PNG of 4000 by 4000 pixels in a few bytes", [] { return smallPngClaiming(4000, 4000); }},
+    {"JPEG of 4000 by 4000 pixels in a few bytes",
+     [] {
+         QByteArray b = bytesOf("small.jpg");
+         const qsizetype frame = b.indexOf("\xFF\xC0");
+         qToBigEndian<quint16>(4000, b.data() + frame + 5);
+         qToBigEndian<quint16>(4000, b.data() + frame + 7);
+         return b;
+     }},
+    {"JPEG frame header cut short at the end of the file",
+     [] {
+         const QByteArray b = bytesOf("small.jpg");
+         // Start of image, then a frame header that says it holds 5 bytes and stops there.
+         return b.left(2) + QByteArray("\xFF\xC0\x00\x05\x08\x00\x02", 7);
+     }},
+    {"GIF whose screen is far larger than its data",
+     [] {
+         QByteArray b = bytesOf("small.gif");
+         qToLittleEndian<quint16>(4000, b.data() + 6);
+         qToLittleEndian<quint16>(4000, b.data() + 8);
+         return b;
+     }},
+    {"GIF without its trailer", [] { return bytesOf("small.gif").chopped(1); }},
+    {"GIF cut inside its image", [] { return bytesOf("small.gif").left(30); }},
+    {"BMP whose pixels are missing", [] { return bytesOf("small.bmp").chopped(10); }},
+};
+
+class HostilePicture : public ::testing::TestWithParam<Hostile> {};
+
+// The structure check refuses it, so no decoder ever sees it, whichever way it comes in.
+TEST_P(HostilePicture, IsRefusedBeforeDecoding) {
+    const QByteArray bytes = GetParam().bytes();
+    EXPECT_TRUE(checkedPictureFormat(bytes).isEmpty());
+    const OutsidePicture decoded = decodeOutsidePicture(bytes, kAnyFormat);
+    EXPECT_TRUE(decoded.format.isEmpty());
+    EXPECT_FALSE(decoded.read());
+    EXPECT_TRUE(decodeJpeg(bytes).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostilePicture, ::testing::ValuesIn(kHostile), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name;
+});
+
+// The files the program is handed: a background graphic and a cartoon picture.
+TEST(Pictures, HostileFilesAreRefusedWhereverTheyAreChosen) {
+    for (const char* name : {"text-chunk-too-long.png", "truncated.jpg", "not-a-picture.png"}) {
+        SCOPED_TRACE(name);
+        const PictureFile graphic = readPictureFile(pictureData(name));
+        EXPECT_EQ(graphic.result, PictureRead::Unreadable);
+        EXPECT_TRUE(graphic.picture.isNull());
+        EXPECT_FALSE(readCartoonPicture(pictureData(name)).has_value());
+        EXPECT_FALSE(readOutsidePicture(pictureData(name), kAnyFormat).read());
+    }
+}
+
+TEST(Pictures, SoundPicturesOfEveryFormatAreRead) {
+    struct Case {
+        const char* file;
+        QByteArray format;
+    };
+    for (const Case& c : {Case{"small.png", "png"}, Case{"small.jpg", "jpeg"}, Case{"small.gif", "gif"},
+                          Case{"small.bmp", "bmp"}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(checkedPictureFormat(bytesOf(c.file)), c.format);
+        const OutsidePicture read = readOutsidePicture(pictureData(c.file), kAnyFormat);
+        EXPECT_EQ(read.format, c.format);
+        EXPECT_TRUE(read.read());
+        // Asked only for others, the content shows what it is and nothing is decoded.
+        const OutsidePicture other = readOutsidePicture(pictureData(c.file), {c.format == "png" ? "jpeg" : "png"});
+        EXPECT_FALSE(other.read());
+    }
+    // Qt's own writers, as the program writes its pictures, pass the check too: small ones, and
+    // large ones of one colour, which compress about as far as their formats allow.
+    for (const QSize size : {QSize(37, 23), QSize(2000, 1500)}) {
+        for (const char* format : {"PNG", "JPEG", "BMP"}) {
+            SCOPED_TRACE(format);
+            const QByteArray bytes = encoded(sample(size.width(), size.height()), format);
+            EXPECT_EQ(checkedPictureFormat(bytes), QByteArray(format).toLower());
+            EXPECT_EQ(decodeOutsidePicture(bytes, kAnyFormat).picture.size(), size);
+        }
+    }
+}
+
+TEST(Pictures, APictureFileLargerThanTheBoundIsNotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytesOf("small.png"));
+    ASSERT_TRUE(f.resize(kMaxPictureFileBytes + 1)); // sparse: no real space taken
+    f.close();
+    const OutsidePicture read = readOutsidePicture(path, kAnyFormat);
+    EXPECT_FALSE(read.read());
+    EXPECT_TRUE(read.format.isEmpty());
+}
+
+} // namespace

@@ -58,7 +58,8 @@ void Globals::applyStartValues() {
 }
 
 void Globals::applyDefaultColours() {
-    ColourPit(1) = QColor(169, 9, 56);
+    // The title's palette entry is the title colour: what the preferences show is what prints.
+    ColourPit(1) = QColor(43, 34, 168);
     ColourPit(2) = QColor(0, 171, 0);
     ColourPit(3) = QColor(27, 64, 143);
     ColourPit(4) = QColor(191, 29, 49);

@@ -25,6 +25,16 @@ void resetGlobals() { instance() = std::make_unique<Globals>(); }
 Globals::Globals() {
     ColourPit.setAll(QColor(Qt::black));
     Colourit.setAll(QColor(Qt::black));
+    clearShapeMask();
+}
+
+void Globals::clearShapeMask() {
+    for (int row = 1; row <= 20; ++row) {
+        for (int column = 1; column <= 25; ++column) {
+            shapegrid(row, column) = 1;
+            GridSelected(row, column) = false;
+        }
+    }
 }
 
 Globals::~Globals() = default;

@@ -59,6 +59,10 @@ public:
 
     // Empties the letter grid and the word tables before a rebuild or a file load.
     void ClearWords();
+    // Every cell of the shape mask outside the shape (1), none selected in the editor: the
+    // mask holds 1 or 2 in every used cell, never the 0 of no data, so an applied shape
+    // always knows its outside cells.
+    void clearShapeMask();
 
     // --- Placement engine ------------------------------------------------------------
     // Every step leaves its result in `check`: 1 the word fits / was placed, 0 not.

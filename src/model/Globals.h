@@ -434,6 +434,9 @@ private:
     TryResult tryPlace(int x, int y, bool announce);
     // Places the first word of Setwords, by the start rules, within the draw bound.
     bool placeFirstWordForEntry();
+    bool placeFirstWordOrSetAside();
+    // Whether a word of n letters fits the zone one way or the other.
+    bool fitsZone(int n) const;
     // The first-word rule of a rebuild; `lastCellFirst` selects resetwords2's shape test.
     void placeFirstWordForRebuild(bool lastCellFirst);
     // The centred or random start cell of a first word without a shape.

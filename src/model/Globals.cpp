@@ -80,7 +80,7 @@ void Globals::applyDefaultColours() {
     ColourPit(9) = QColor(200, 200, 200);
     ColourPit(0) = QColor(255, 255, 255);
     ColourPit(10) = QColor(0, 0, 0);
-    HeaderColour = QColor(43, 34, 168);
+    HeaderColour = ColourPit(1);
     InstructionColour = ColourPit(2);
     PuzzleColour = ColourPit(3);
     WordlistHeadingColour = ColourPit(4);

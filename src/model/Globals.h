@@ -213,6 +213,8 @@ public:
     struct ManualUndo {
         bool armed = false;
         QString word;
+        int direction = 0;         // the direction chosen for it
+        QString wordClue;          // its clue
         int appendedAt = 0;
         bool dragged = false;
         QString draggedWord;

@@ -7,6 +7,7 @@
 #include "wordlists/ListText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -143,6 +144,8 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
 
     undo.armed = true;
     undo.word = g.currword;
+    undo.direction = g.pdir;
+    undo.wordClue = g.currentclue;
     undo.appendedAt = g.wcnt;
     g.manualundo = undo;
 
@@ -159,21 +162,55 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
     g.manualmode = 1;
 }
 
-void giveUpManualPlacement(Globals& g) {
+namespace {
+// Takes what OK remembered off the shared state and the word OK appended out of the word
+// list, if it is still there and still that word. Gives what OK remembered when it did.
+std::optional<Globals::ManualUndo> takeBackAppendedWord(Globals& g) {
     Globals::ManualUndo undo = g.manualundo;
     g.manualundo = Globals::ManualUndo();
     if (!undo.armed)
-        return;
-    // Only the entry OK appended, if it is still there and still that word.
+        return std::nullopt;
     if (undo.appendedAt < 1 || undo.appendedAt > g.wcnt || g.words(undo.appendedAt) != undo.word)
-        return;
+        return std::nullopt;
     removeAt(g.words, &g.clues, g.wcnt, undo.appendedAt);
-    if (!undo.dragged)
+    return undo;
+}
+} // namespace
+
+void giveUpManualPlacement(Globals& g) {
+    // The alert says the word has been deleted: a dragged word does not come back.
+    takeBackAppendedWord(g);
+    g.manualmode = 0;
+}
+
+void cancelManualPlacement(Globals& g) {
+    g.manualmode = 0;
+    // Laid out again with the others since OK: it is where the layout put it.
+    if (waitingWordLaidOut(g)) {
+        forgetManualPlacement(g);
         return;
-    insertAt(g.words, &g.clues, g.wcnt, std::min(undo.wordIndex, g.wcnt + 1), undo.draggedWord, undo.clue);
-    insertAt(g.ulist, nullptr, g.ucnt, std::min(undo.unusedIndex, g.ucnt + 1), undo.unusedWord, QString());
+    }
+    const std::optional<Globals::ManualUndo> undo = takeBackAppendedWord(g);
+    if (!undo || !undo->dragged)
+        return;
+    insertAt(g.words, &g.clues, g.wcnt, std::min(undo->wordIndex, g.wcnt + 1), undo->draggedWord, undo->clue);
+    insertAt(g.ulist, nullptr, g.ucnt, std::min(undo->unusedIndex, g.ucnt + 1), undo->unusedWord, QString());
     showUnusedRows(g);
     g.observer().redrawTabs();
+}
+
+bool waitingWordLaidOut(const Globals& g) {
+    if (!g.manualundo.armed)
+        return false;
+    const QString& word = g.manualundo.word;
+    int listed = 0, laidOut = 0;
+    for (int k = 1; k <= g.wcnt; ++k)
+        listed += same(g.words(k), word) ? 1 : 0;
+    for (int k = 1; k <= g.totalwords; ++k)
+        laidOut += same(g.list(k), word) ? 1 : 0;
+    for (int k = 1; k <= g.ucnt; ++k)
+        laidOut += same(g.ulist(k), word) ? 1 : 0;
+    return laidOut >= listed;
 }
 
 void forgetManualPlacement(Globals& g) { g.manualundo = Globals::ManualUndo(); }

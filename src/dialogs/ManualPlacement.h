@@ -37,10 +37,21 @@ bool takesDraggedWord(const Globals& g);
 // giveUpManualPlacement.
 void armManualPlacement(Globals& g, const QString& fieldText);
 
-// The fourth click of a placement that does not succeed: the word OK appended leaves the
-// word list again, and a dragged word goes back to where it stood in the word list and the
-// unused list, so that the lists keep telling the truth.
+// The fourth click of a placement that does not succeed: the word is deleted, as the alert
+// says. The word OK appended leaves the word list again, and a dragged word does not go
+// back to the unused list. Ends the mode.
 void giveUpManualPlacement(Globals& g);
+
+// Ends a word waiting for its click without placing it: the word OK appended leaves the
+// word list again, and a dragged word goes back to where it stood in the word list (with its
+// clue) and the unused list, so that the word list stays the placed plus the unused words.
+// Ends the mode; without a waiting word it changes nothing else.
+void cancelManualPlacement(Globals& g);
+
+// Whether the word that waits has been laid out since OK: a rebuild of the whole list takes
+// it with the other words, after which the list holds it no more often than the placed and
+// unused lists together. A click then has no word left to place.
+bool waitingWordLaidOut(const Globals& g);
 
 // Forgets what OK changed, once the word is placed or the placement is cancelled.
 void forgetManualPlacement(Globals& g);

@@ -68,19 +68,13 @@ void showShapeSavingError() {
               QStringLiteral("Problem saving the shape. The folder may be read-only or the disk full."));
 }
 
-void emptyShapeMask(Globals& g) {
-    for (int row = 1; row <= kShapeRows; ++row) {
-        for (int column = 1; column <= kShapeColumns; ++column) {
-            g.shapegrid(row, column) = 1;
-            g.GridSelected(row, column) = false;
-        }
-    }
-}
+void emptyShapeMask(Globals& g) { g.clearShapeMask(); }
 
 void takeShapeMask(Globals& g, const ShapeArray<int>& mask) {
     for (int row = 1; row <= kShapeRows; ++row) {
         for (int column = 1; column <= kShapeColumns; ++column) {
-            g.shapegrid(row, column) = mask(row, column);
+            // Any number but 2 in a file is outside the shape.
+            g.shapegrid(row, column) = mask(row, column) == 2 ? 2 : 1;
             g.GridSelected(row, column) = mask(row, column) == 2;
         }
     }
@@ -88,6 +82,11 @@ void takeShapeMask(Globals& g, const ShapeArray<int>& mask) {
 }
 
 void SHOWSHAPE(Globals& g) {
+    // A cell of no shape data is outside the shape, whatever left it so.
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            if (g.shapegrid(row, column) != 2)
+                g.shapegrid(row, column) = 1;
     if (g.applyshape != 1)
         return;
     for (int row = 1; row <= kShapeRows; ++row)
@@ -112,7 +111,7 @@ ShapeApply applyShapeMask(Globals& g) {
     // Crossword cell (x, y) takes mask cell (y, x); every letter goes.
     for (int y = 1; y <= kShapeRows; ++y) {
         for (int x = 1; x <= kShapeColumns; ++x) {
-            g.grid(x, y) = apply ? g.shapegrid(y, x) : 0;
+            g.grid(x, y) = !apply ? 0 : g.shapegrid(y, x) == 2 ? 2 : 1;
             g.letter(x, y).clear();
         }
     }

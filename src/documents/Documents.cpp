@@ -105,9 +105,12 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
                 const int state = c.grid(x, y);
                 g.letter(x, y) = state == 1 && clearBlocked ? QString() : c.letter(x, y);
                 g.pletter(x, y) = c.pletter(x, y);
-                g.grid(x, y) = state;
-                if (state == 1 || state == 2)
-                    g.shapegrid(y, x) = state;
+                // Under an applied shape every cell is in it (2) or outside it (1); a file
+                // with no shape data for a cell leaves it outside.
+                const int shaped = c.applyshape == 1 && state != 2 ? 1 : state;
+                g.grid(x, y) = shaped;
+                if (shaped == 1 || shaped == 2)
+                    g.shapegrid(y, x) = shaped;
             }
         }
     }
@@ -246,10 +249,9 @@ void Documents::newfw() {
             g.letter(column, row).clear();
             g.mletter(column, row).clear();
             g.grid(column, row) = 0;
-            g.shapegrid(row, column) = 0;
-            g.GridSelected(row, column) = false;
         }
     }
+    g.clearShapeMask();
     g.xzone = 25;
     g.yzone = 20;
     g.direction = 0;

@@ -515,13 +515,32 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     g.xs = g.gridx(1, 1);
     if (g.manualmode != 1)
         return true;
+    // A dragged word waits for a click only once the manual placement window's OK has
+    // readied it: a drag let go elsewhere, or a window closed without OK, leaves nothing.
+    if (!g.manualundo.armed && !g.manualtext.isEmpty()) {
+        g.manualmode = 0;
+        return true;
+    }
+    // The words were laid out again since OK, the waiting word with them.
+    if (waitingWordLaidOut(g)) {
+        forgetManualPlacement(g);
+        g.manualmode = 0;
+        return true;
+    }
     ++g.manualtries;
     if (g.manualtries >= 4) {
-        // The word is given up: it leaves the lists it was put on for this placement.
+        // The word is given up and deleted, as the alert says: it is on no list afterwards.
         giveUpManualPlacement(g);
         MessageOk(App::kErrorAlert(), App::kErrorAlert11(), QString());
         g.manualmode = 0;
         return false;
+    }
+    // What happened since OK (a word typed, another placed) may have changed the working
+    // word: the click places the word that waits, as it was readied.
+    if (g.manualundo.armed) {
+        g.currword = g.manualundo.word;
+        g.currentclue = g.manualundo.wordClue;
+        g.pdir = g.manualundo.direction;
     }
     // The cell under the pointer, by the geometry the view was last drawn with.
     const CellIndex cell = cellAtPoint(x, y);

@@ -1,5 +1,6 @@
 #include "mainwindow/SaveStep.h"
 
+#include "dialogs/ManualPlacement.h"
 #include "mainwindow/Window.h"
 #include "model/Globals.h"
 
@@ -7,6 +8,9 @@ namespace qv {
 
 SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment) {
     Globals& g = globals();
+    // Whatever follows (a save, a new or opened document, the end of the program), a word
+    // waiting for its click goes back where it came from first.
+    cancelManualPlacement(g);
     const bool due = g.gsavecrossword && (guard == SaveGuard::ChangesOnly || g.totalwords > 0);
     if (!due)
         return SaveStep::NoPrompt;

@@ -144,19 +144,34 @@ void Globals::drawStart(int n, int& x, int& y) {
     drawStartCell(n, x, y);
 }
 
+bool Globals::fitsZone(int n) const { return n >= 1 && (n <= xzone || n <= yzone); }
+
+// A word longer than the direction its start rule gives, that fits the other way, goes
+// the other way: across when it is taller than the grid, down when it is wider.
 void Globals::startCell(int n, int& x, int& y) {
     x = 0;
     y = 0;
-    if (startpos == 1) {
+    int rule = startpos;
+    if (rule == 1 && n > yzone && n <= xzone)
+        rule = 2;
+    else if (rule == 2 && n > xzone && n <= yzone)
+        rule = 1;
+    if (rule == 1) {
         pdir = 1;
         x = xzone % 2 == 1 ? static_cast<int>(xzone / 2.0 + 1) : xzone / 2;
         y = static_cast<int>((yzone - n) / 2.0 + 1);
-    } else if (startpos == 2) {
+    } else if (rule == 2) {
         pdir = 2;
         x = static_cast<int>((xzone - n) / 2.0 + 1);
         y = yzone % 2 == 1 ? static_cast<int>(yzone / 2.0 + 1) : yzone / 2;
-    } else if (startpos == 0) {
+    } else if (rule == 0) {
         drawStart(n, x, y);
+        const bool tooTall = pdir == 1 && n > yzone && n <= xzone;
+        const bool tooWide = pdir == 2 && n > xzone && n <= yzone;
+        if (tooTall || tooWide) {
+            pdir = tooTall ? 2 : 1;
+            drawStartCell(n, x, y);
+        }
     }
 }
 
@@ -217,6 +232,8 @@ void Globals::Tryword(int x, int y) { tryPlace(x, y, true); }
 // cells. A refusal by the fit rules is announced once, never again in the same loop.
 bool Globals::placeFirstWordForEntry() {
     const int n = static_cast<int>(currword.size());
+    if (!fitsZone(n))
+        return false;
     bool announced = false;
     int draws = 0;
     int x = 0, y = 0;
@@ -251,6 +268,20 @@ bool Globals::placeFirstWordForEntry() {
     return false;
 }
 
+// A first word that is placed leaves the unused list if it stood there; one that cannot be
+// placed goes onto it, once.
+bool Globals::placeFirstWordOrSetAside() {
+    const bool wasWaiting = isWaitingUnused(currword);
+    if (placeFirstWordForEntry()) {
+        if (wasWaiting)
+            takeOffUnused(currword);
+        return true;
+    }
+    if (!wasWaiting)
+        setAsideShown();
+    return false;
+}
+
 void Globals::Setwords() {
     SearchScope scope(*this);
     try {
@@ -258,21 +289,19 @@ void Globals::Setwords() {
             const bool typedIsFirst = wcnt <= 1;
             currword = words(1);
             currentclue = clues(1);
-            const bool wasWaiting = isWaitingUnused(currword);
-            if (placeFirstWordForEntry()) {
-                // A first word that had been set aside before is now placed: it leaves the
-                // unused list rather than standing in both.
-                if (wasWaiting)
-                    takeOffUnused(currword);
-            } else if (!wasWaiting) {
-                setAsideShown();
-            }
+            placeFirstWordOrSetAside();
             // The word just typed is not the list's first word: it still has to end placed
-            // or set aside, so it gets the crossing search of a later word.
+            // or set aside. With nothing placed (the first word cannot fit the grid) it has
+            // nothing to cross and is laid out as a first word itself.
             if (!typedIsFirst) {
                 currword = words(wcnt);
                 currentclue = clues(wcnt);
-                Searchwords(wcnt);
+                if (totalwords == 0) {
+                    if (placeFirstWordOrSetAside() && ucnt > 0)
+                        tryunusedwords();
+                } else {
+                    Searchwords(wcnt);
+                }
                 observer().clearWordEntry();
             }
         } else {

@@ -38,6 +38,16 @@ void addGlobalsResetHook(void (*hook)()) { resetHooks().push_back(hook); }
 Globals::Globals() {
     ColourPit.setAll(QColor(Qt::black));
     Colourit.setAll(QColor(Qt::black));
+    clearShapeMask();
+}
+
+void Globals::clearShapeMask() {
+    for (int row = 1; row <= 20; ++row) {
+        for (int column = 1; column <= 25; ++column) {
+            shapegrid(row, column) = 1;
+            GridSelected(row, column) = false;
+        }
+    }
 }
 
 Globals::~Globals() = default;
@@ -71,7 +81,8 @@ void Globals::applyStartValues() {
 }
 
 void Globals::applyDefaultColours() {
-    ColourPit(1) = QColor(169, 9, 56);
+    // The title's palette entry is the title colour: what the preferences show is what prints.
+    ColourPit(1) = QColor(43, 34, 168);
     ColourPit(2) = QColor(0, 171, 0);
     ColourPit(3) = QColor(27, 64, 143);
     ColourPit(4) = QColor(191, 29, 49);
@@ -82,7 +93,7 @@ void Globals::applyDefaultColours() {
     ColourPit(9) = QColor(200, 200, 200);
     ColourPit(0) = QColor(255, 255, 255);
     ColourPit(10) = QColor(0, 0, 0);
-    HeaderColour = QColor(43, 34, 168);
+    HeaderColour = ColourPit(1);
     InstructionColour = ColourPit(2);
     PuzzleColour = ColourPit(3);
     WordlistHeadingColour = ColourPit(4);

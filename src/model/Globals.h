@@ -59,6 +59,10 @@ public:
 
     // Empties the letter grid and the word tables before a rebuild or a file load.
     void ClearWords();
+    // Every cell of the shape mask outside the shape (1), none selected in the editor: the
+    // mask holds 1 or 2 in every used cell, never the 0 of no data, so an applied shape
+    // always knows its outside cells.
+    void clearShapeMask();
 
     // --- Placement engine ------------------------------------------------------------
     // Every step leaves its result in `check`: 1 the word fits / was placed, 0 not.
@@ -209,6 +213,8 @@ public:
     struct ManualUndo {
         bool armed = false;
         QString word;
+        int direction = 0;         // the direction chosen for it
+        QString wordClue;          // its clue
         int appendedAt = 0;
         bool dragged = false;
         QString draggedWord;
@@ -435,6 +441,9 @@ private:
     TryResult tryPlace(int x, int y, bool announce);
     // Places the first word of Setwords, by the start rules, within the draw bound.
     bool placeFirstWordForEntry();
+    bool placeFirstWordOrSetAside();
+    // Whether a word of n letters fits the zone one way or the other.
+    bool fitsZone(int n) const;
     // The first-word rule of a rebuild; `lastCellFirst` selects resetwords2's shape test.
     void placeFirstWordForRebuild(bool lastCellFirst);
     // The centred or random start cell of a first word without a shape.

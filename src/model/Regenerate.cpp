@@ -10,14 +10,16 @@
 namespace qv {
 
 // The first word of a rebuild gets one placement. With a shape applied its start is drawn
-// at random among shape cells; the draws stop after kStartDrawLimit cells, and a word that
-// found no run of shape cells by then is set aside on the unused list without an alert.
+// at random among shape cells; the draws stop after kStartDrawLimit cells. A word that
+// cannot be placed is set aside on the unused list without an alert.
 void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
     const int n = static_cast<int>(currword.size());
     int x = 0, y = 0;
     if (applyshape != 1) {
         startCell(n, x, y);
         Tryword(x, y);
+        if (check != 1)
+            setAside();
         return;
     }
     int draws = 0;
@@ -39,6 +41,8 @@ void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
             break;
         if (runInShape(x, y, 2, n)) {
             Tryword(x, y);
+            if (check != 1)
+                setAside();
             return;
         }
     }
@@ -162,14 +166,20 @@ void Globals::rebuildPass(bool second) {
         for (int i = 1; i <= wcnt; ++i) {
             currword = words(i);
             currentclue = clues(i);
-            const int L = static_cast<int>(currword.size());
-            if (i == 1) {
+            // A blank entry is no word; one too long for the grid either way is set aside.
+            // Until a word is placed, each word is a first word: a word that could not be
+            // placed leaves nothing for the next one to cross.
+            if (currword.trimmed().isEmpty())
+                continue;
+            if (!fitsZone(static_cast<int>(currword.size()))) {
+                check = 0;
+                setAside();
+            } else if (totalwords == 0) {
                 placeFirstWordForRebuild(second);
-            } else if (L <= xzone && L <= yzone) {
-                if (second)
-                    Searchwords2();
-                else
-                    Searchwords(i);
+            } else if (second) {
+                Searchwords2();
+            } else {
+                Searchwords(i);
             }
         }
         rebuildFinish(second);

@@ -3,15 +3,18 @@
 #include "documents/PuzzleFile.h"
 #include "report/Instruct.h"
 #include "platform/SaveFile.h"
+#include "wordlists/ListText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace qv {
 
@@ -30,19 +33,8 @@ constexpr std::array kClueSizes{16, 14, 12, 11, 10, 9, 8, 7, 6};
 constexpr std::array kNumberSizes{10, 8, 6};
 constexpr std::array kTitleSizes{32, 28, 24, 20, 18, 16};
 
-template <size_t N>
-int offeredOr(int value, const std::array<int, N>& offered, int fallback) {
-    return std::find(offered.begin(), offered.end(), value) != offered.end() ? value : fallback;
-}
-
-void keepDrawableSizes(Globals& g) {
-    g.cluecolumns = offeredOr(g.cluecolumns, kClueColumns, kDefaultClueColumns);
-    g.cluesize = offeredOr(g.cluesize, kClueSizes, kDefaultClueSize);
-    g.numbersize = offeredOr(g.numbersize, kNumberSizes, kDefaultNumberSize);
-    g.titlesize = offeredOr(g.titlesize, kTitleSizes, kDefaultTitleSize);
-}
-
-// The file's lines in order; past the end of the file every line is empty.
+// The file's lines in order. A line past the end of the file, or one that cannot be read as
+// what its place holds, gives no value: the setting keeps its first-start default.
 class PrefsLines {
 public:
     explicit PrefsLines(QByteArrayView text) {
@@ -51,28 +43,74 @@ public:
             data.remove(0, 3);
         data.replace("\r\n", "\n");
         data.replace('\r', '\n');
+        if (data.isEmpty())
+            return;
+        if (data.endsWith('\n'))
+            data.chop(1);
         lines_ = data.split('\n');
     }
 
-    QByteArray next() {
+    std::optional<QByteArray> next() {
         const int i = next_++;
-        return i < kLines && i < lines_.size() ? lines_[i] : QByteArray();
+        if (i < kLines && i < lines_.size())
+            return lines_[i];
+        return std::nullopt;
     }
-    QString text() { return QString::fromUtf8(next()); }
-    int number() { return numberAtStart(next()); }
-    bool flag() { return number() != 0; }
-    // A component typed out of range by hand is taken to the nearest one a colour has.
-    QColor colour() {
-        const int r = std::clamp(number(), 0, 255);
-        const int g = std::clamp(number(), 0, 255);
-        const int b = std::clamp(number(), 0, 255);
-        return QColor(r, g, b);
+    // Valid UTF-8 without control characters.
+    std::optional<QString> text() {
+        const std::optional<QByteArray> line = next();
+        if (!line)
+            return std::nullopt;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString t = utf8.decode(*line);
+        if (utf8.hasError() || hasControl(t))
+            return std::nullopt;
+        return t;
+    }
+    // A line starting with a number (after blanks and a sign), read by its leading digits.
+    std::optional<int> number() {
+        const std::optional<QByteArray> line = next();
+        if (!line)
+            return std::nullopt;
+        const QByteArray t = line->trimmed();
+        const qsizetype digit = !t.isEmpty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+        if (digit >= t.size() || t[digit] < '0' || t[digit] > '9')
+            return std::nullopt;
+        return numberAtStart(t);
+    }
+    std::optional<int> numberIn(int low, int high) {
+        const std::optional<int> v = number();
+        return v && *v >= low && *v <= high ? v : std::nullopt;
+    }
+    template <size_t N>
+    std::optional<int> numberOf(const std::array<int, N>& offered) {
+        const std::optional<int> v = number();
+        return v && std::find(offered.begin(), offered.end(), *v) != offered.end() ? v : std::nullopt;
+    }
+    std::optional<bool> flag() {
+        const std::optional<int> v = number();
+        return v ? std::optional<bool>(*v != 0) : std::nullopt;
+    }
+    // Three components, each 0..255; one missing or out of range spoils the colour.
+    std::optional<QColor> colour() {
+        const std::optional<int> r = numberIn(0, 255);
+        const std::optional<int> g = numberIn(0, 255);
+        const std::optional<int> b = numberIn(0, 255);
+        if (!r || !g || !b)
+            return std::nullopt;
+        return QColor(*r, *g, *b);
     }
 
 private:
     QList<QByteArray> lines_;
     int next_ = 0;
 };
+
+template <typename T, typename U>
+void readInto(T& target, const std::optional<U>& value) {
+    if (value)
+        target = *value;
+}
 
 void setFixedPaletteEntries(Globals& g) {
     g.ColourPit(0) = QColor(255, 255, 255);
@@ -89,7 +127,8 @@ QString preferencesPath() {
 
 QString defaultCreditLine() { return QStringLiteral("Made with Quorvane, by the Quorvane team"); }
 
-void applyPreferenceDefaults(Globals& g) {
+// The first-start values of the settings the file holds.
+static void applyFileDefaults(Globals& g) {
     g.applyDefaultColours();
     g.solution = 1;
     g.printborder = true;
@@ -104,8 +143,6 @@ void applyPreferenceDefaults(Globals& g) {
     g.gposition = 6;
     g.hints = 0;
     g.cluesize = kDefaultClueSize;
-    g.wordlisttype = 1;
-    g.worksheet = 1;
     g.numbersize = kDefaultNumberSize;
     g.cluecolumns = kDefaultClueColumns;
     g.solutiontype = 1;
@@ -118,48 +155,65 @@ void applyPreferenceDefaults(Globals& g) {
     g.footer = defaultCreditLine();
     g.Playerpassword.clear();
     g.searchtime = 2;
+}
+
+void applyPreferenceDefaults(Globals& g) {
+    applyFileDefaults(g);
+    g.wordlisttype = 1;
+    g.worksheet = 1;
     Instruct();
     g.srego = false;
     g.sarego = false;
     g.prego = true;
 }
 
+// Every setting starts from its first-start value; a line that is missing, unreadable or out
+// of the setting's range leaves it there, so a damaged file never prints blank or unreadable
+// sheets.
 void readPreferencesText(QByteArrayView text, Globals& g) {
+    applyFileDefaults(g);
     PrefsLines in(text);
     QColor* named[] = {&g.HeaderColour, &g.InstructionColour, &g.PuzzleColour, &g.WordlistHeadingColour,
                        &g.WordlistColour, &g.BorderColour, &g.FooterColour, &g.BoxfillColour};
     for (QColor* c : named)
-        *c = in.colour();
+        readInto(*c, in.colour());
     for (int k = 1; k <= 8; ++k)
         g.ColourPit(k) = *named[k - 1];
 
-    g.printborder = in.flag();
-    g.printpuzzle = in.flag();
-    g.printclues = in.flag();
-    g.printcolour = in.flag();
-    g.printpuzzcolour = in.flag();
-    g.printsolution = in.flag();
+    for (bool* b : {&g.printborder, &g.printpuzzle, &g.printclues, &g.printcolour, &g.printpuzzcolour,
+                    &g.printsolution})
+        readInto(*b, in.flag());
     g.solution = g.printsolution ? 1 : 0;
 
-    g.acrosstitle = in.text();
-    g.downtitle = in.text();
+    readInto(g.acrosstitle, in.text());
+    readInto(g.downtitle, in.text());
 
-    for (int* v : {&g.startpos, &g.gposition, &g.hints, &g.blackouts, &g.cluesize, &g.numbersize, &g.cluecolumns,
-                   &g.solutiontype})
-        *v = in.number();
+    readInto(g.startpos, in.numberIn(0, 2));
+    readInto(g.gposition, in.numberIn(0, 6));
+    readInto(g.hints, in.numberIn(0, 3));
+    readInto(g.blackouts, in.numberIn(0, 3));
+    readInto(g.cluesize, in.numberOf(kClueSizes));
+    readInto(g.numbersize, in.numberOf(kNumberSizes));
+    readInto(g.cluecolumns, in.numberOf(kClueColumns));
+    readInto(g.solutiontype, in.numberIn(0, 2));
 
-    g.cluefont = in.text();
-    g.titlefont = in.text();
+    readInto(g.cluefont, in.text());
+    readInto(g.titlefont, in.text());
 
-    for (int* v : {&g.scaletofit, &g.borderthickness, &g.headingtype, &g.titlesize})
-        *v = in.number();
+    readInto(g.scaletofit, in.numberIn(0, 1));
+    readInto(g.borderthickness, in.numberIn(1, 4));
+    readInto(g.headingtype, in.numberIn(0, 3));
+    readInto(g.titlesize, in.numberOf(kTitleSizes));
 
-    g.footer = in.text();
-    if (!g.footer.isEmpty())
+    // The footer line is empty when the footer is not printed; the text then stays the
+    // credit line the preferences window offers.
+    if (const std::optional<QString> footer = in.text(); footer && !footer->isEmpty()) {
+        g.footer = *footer;
         g.printfooter = true;
-    g.Playerpassword = in.text();
-    g.tempsearchtime = in.text();
-    g.PrintLanguage = in.text();
+    }
+    readInto(g.Playerpassword, in.text());
+    readInto(g.tempsearchtime, in.text());
+    readInto(g.PrintLanguage, in.text());
 
     const struct {
         const char* word;
@@ -170,7 +224,6 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
             g.searchtime = s.time;
 
     setFixedPaletteEntries(g);
-    keepDrawableSizes(g);
 }
 
 QByteArray preferencesText(const Globals& g) {
@@ -196,7 +249,9 @@ QByteArray preferencesText(const Globals& g) {
     text(g.titlefont);
     for (int v : {g.scaletofit, g.borderthickness, g.headingtype, g.titlesize})
         number(v);
-    for (const QString* t : {&g.footer, &g.Playerpassword, &g.tempsearchtime, &g.PrintLanguage})
+    // An unticked footer is written as an empty line, so it stays unticked when read back.
+    text(g.printfooter ? g.footer : QString());
+    for (const QString* t : {&g.Playerpassword, &g.tempsearchtime, &g.PrintLanguage})
         text(*t);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "wordlists/WordEntry.h"
 
+#include "dialogs/ManualPlacement.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/WaitCursor.h"
@@ -23,6 +24,10 @@ void addWord(Window& host, const QString& word, bool full) {
         g.usearch = 0;
         const int before = g.totalwords;
         g.Setwords();
+        // A first word placed by the start rules ends a word waiting for its click: that
+        // word goes back where it came from.
+        if (g.manualundo.armed && g.manualmode != 1)
+            cancelManualPlacement(g);
         g.pick = g.totalwords;
         if (full) {
             // A newly typed word starts without a clue: only when the last placed entry is

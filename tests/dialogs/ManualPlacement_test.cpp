@@ -49,7 +49,7 @@ TEST(ManualPlacement, ADraggedWordNeverFillsTheList) {
     resetGlobals();
 }
 
-TEST(ManualPlacement, GivingUpPutsTheListsBackAsTheyWere) {
+TEST(ManualPlacement, CancellingPutsTheListsBackAsTheyWere) {
     resetGlobals();
     Globals& g = globals();
     const QStringList words = {"HORSE", "JAZZ", "LYNX"};
@@ -79,7 +79,8 @@ TEST(ManualPlacement, GivingUpPutsTheListsBackAsTheyWere) {
     EXPECT_TRUE(g.manualtext.isEmpty());
     EXPECT_EQ(g.manualmode, 1);
 
-    giveUpManualPlacement(g);
+    cancelManualPlacement(g);
+    EXPECT_EQ(g.manualmode, 0);
     EXPECT_EQ(g.wcnt, 3);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(g.words(k + 1), words[k]);
@@ -89,15 +90,53 @@ TEST(ManualPlacement, GivingUpPutsTheListsBackAsTheyWere) {
     EXPECT_EQ(g.ulist(1), "JAZZ");
     EXPECT_EQ(g.ulist(2), "LYNX");
 
-    // A typed word: appended, then gone again; a second give-up changes nothing.
+    // A typed word: appended, then gone again; a second cancel changes nothing.
     armManualPlacement(g, "zebra");
     EXPECT_EQ(g.wcnt, 4);
     EXPECT_EQ(g.currentclue, "");
-    giveUpManualPlacement(g);
-    giveUpManualPlacement(g);
+    cancelManualPlacement(g);
+    cancelManualPlacement(g);
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_EQ(g.words(4), "");
     EXPECT_EQ(g.ucnt, 2);
+    resetGlobals();
+}
+
+// The fourth failed click says the word has been deleted: typed or dragged, it is on no list
+// afterwards, and the other words stay as they were.
+TEST(ManualPlacement, GivingUpDeletesTheWord) {
+    for (bool dragged : {false, true}) {
+        resetGlobals();
+        Globals& g = globals();
+        const QStringList words = {"HORSE", "JAZZ", "LYNX"};
+        for (int k = 0; k < 3; ++k) {
+            g.words(k + 1) = words[k];
+            g.clues(k + 1) = words[k].toLower();
+        }
+        g.wcnt = 3;
+        g.ulist(1) = "JAZZ";
+        g.ulist(2) = "LYNX";
+        g.ucnt = 2;
+        g.manualtext = dragged ? "JAZZ" : "";
+        g.upick = 0;
+        g.manualmode = 1;
+        armManualPlacement(g, dragged ? "jazz" : "zebra");
+        giveUpManualPlacement(g);
+        EXPECT_EQ(g.manualmode, 0);
+        QStringList list;
+        for (int k = 1; k <= g.wcnt; ++k)
+            list << g.words(k) + u'=' + g.clues(k);
+        QStringList unused;
+        for (int k = 1; k <= g.ucnt; ++k)
+            unused << g.ulist(k);
+        if (dragged) {
+            EXPECT_EQ(list, QStringList({"HORSE=horse", "LYNX=lynx"}));
+            EXPECT_EQ(unused, QStringList({"LYNX"}));
+        } else {
+            EXPECT_EQ(list, QStringList({"HORSE=horse", "JAZZ=jazz", "LYNX=lynx"}));
+            EXPECT_EQ(unused, QStringList({"JAZZ", "LYNX"}));
+        }
+    }
     resetGlobals();
 }
 

@@ -1,6 +1,13 @@
 #include "dialogs/ShapeFile.h"
 
+#include "documents/Documents.h"
 #include "model/Globals.h"
+#include "support/RecordingDocumentView.h"
+#include "support/RecordingObserver.h"
+#include "support/ScriptedAlerts.h"
+#include "webexport/StaticPage.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +122,7 @@ TEST(ShapeFile, TheMaskRoutinesKeepBothArraysInStep) {
     EXPECT_EQ(g.Puzzleshape, 1);
     EXPECT_TRUE(g.GridSelected(3, 4));
     EXPECT_FALSE(g.GridSelected(9, 9));
-    EXPECT_EQ(g.shapegrid(3, 5), 0);
+    EXPECT_EQ(g.shapegrid(3, 5), 1); // any number but 2 is outside
     EXPECT_EQ(shapeCellCount(g), 1);
 
     // SHOWSHAPE adds an applied shape's cells to the selection, and only then.
@@ -134,6 +141,79 @@ TEST(ShapeFile, TheMaskRoutinesKeepBothArraysInStep) {
     EXPECT_FALSE(g.GridSelected(1, 1));
     EXPECT_EQ(g.shapegrid(3, 5), 1);
     EXPECT_EQ(g.applyshape, 1); // emptying the mask leaves an applied shape to the caller
+    resetGlobals();
+}
+
+// A shape coloured in the editor and applied, however the mask was started, gives a static
+// page whose every grid row has all 25 cells, grey outside the shape.
+TEST(ShapeFile, AnAppliedShapeKnowsEveryCellOutsideIt) {
+    // The editor colours a block of rows 3..12, columns 3..22 (200 cells).
+    auto colourBlock = [](Globals& g) {
+        for (int r = 3; r <= 12; ++r)
+            for (int c = 3; c <= 22; ++c)
+                g.shapegrid(r, c) = 2;
+    };
+    auto block = [](int row, int column) { return row >= 3 && row <= 12 && column >= 3 && column <= 22; };
+    const struct {
+        const char* start;
+        std::function<void(Globals&)> prepare;
+    } cases[] = {
+        {"program start", [](Globals&) {}},
+        {"new document",
+         [](Globals&) {
+             RecordingDocumentView view;
+             Documents(view).newfw();
+         }},
+        {"shape file with no data outside",
+         [](Globals& g) {
+             ShapeArray<int> read;
+             read.setAll(0);
+             takeShapeMask(g, read);
+         }},
+        {"mask of no data, then the editor opens",
+         [](Globals& g) {
+             g.shapegrid.setAll(0);
+             SHOWSHAPE(g);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        resetGlobals();
+        Globals& g = globals();
+        g.applyStartValues();
+        RecordingObserver observer;
+        ScriptedAlerts alerts;
+        c.prepare(g);
+        colourBlock(g);
+        ASSERT_EQ(applyShapeMask(g), ShapeApply::Applied);
+        for (int y = 1; y <= 20; ++y)
+            for (int x = 1; x <= 25; ++x)
+                ASSERT_EQ(g.grid(x, y), block(y, x) ? 2 : 1) << x << "," << y;
+        g.wcnt = 2;
+        g.words(1) = "SHAPE";
+        g.words(2) = "PAGES";
+        g.resetwords2();
+        g.cluenum();
+        const WordTable<QString> texts;
+        const QStringList lines = staticPuzzlePage(g, QStringLiteral("p.html"), texts).lines();
+        const qsizetype first = lines.indexOf(QStringLiteral("<TR ALIGN=TOP>"));
+        ASSERT_GE(first, 0);
+        int row = 1, cells = 0;
+        for (qsizetype i = first + 1; i < lines.size() && row <= 20; ++i) {
+            const QString& l = lines[i];
+            if (l == QStringLiteral("</TR>")) {
+                EXPECT_EQ(cells, 25) << "row " << row;
+                ++row;
+                cells = 0;
+                continue;
+            }
+            ASSERT_TRUE(l.startsWith(QStringLiteral("<TD"))) << qPrintable(l);
+            const int column = cells + 1;
+            EXPECT_EQ(l.contains(QStringLiteral("#CCCCCC")), !block(row, column)) << row << "," << column;
+            ++cells;
+        }
+        EXPECT_EQ(row, 21);
+    }
     resetGlobals();
 }
 

@@ -109,7 +109,8 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
         for (int column = 0; column <= 25; ++column) {
             EXPECT_TRUE(g.letter(column, row).isEmpty() && g.mletter(column, row).isEmpty());
             EXPECT_EQ(g.grid(column, row), 0);
-            EXPECT_EQ(g.shapegrid(row, column), 0);
+            // The mask says outside in every cell it uses, never no data.
+            EXPECT_EQ(g.shapegrid(row, column), row >= 1 && column >= 1 ? 1 : 0);
             EXPECT_FALSE(g.GridSelected(row, column));
         }
     }
@@ -540,7 +541,7 @@ TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {
     EXPECT_EQ(g.currentdir, path);
     EXPECT_EQ(g.savevolfile, path);
     EXPECT_EQ(g.applyshape, 0);
-    EXPECT_EQ(g.shapegrid(1, 1), 0); // from the new document
+    EXPECT_EQ(g.shapegrid(1, 1), 1); // from the new document: outside, as no shape is applied
     EXPECT_EQ(observer.currentClue, "Spinning toy");
     EXPECT_EQ(observer.selectedPlaced, -1);
     EXPECT_TRUE(view.log.contains("showPlacedList"));

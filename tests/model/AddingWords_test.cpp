@@ -227,15 +227,19 @@ TEST_F(AddingWords, TrywordAnnouncesAFitRefusal) {
     EXPECT_EQ(g.manualmode, 1);
 }
 
-TEST_F(AddingWords, StartCellAboveTheGridIsRefusedNotWritten) {
-    // A six-letter word left in the list of a grid made five rows high: the centred start
-    // row is trunc(0.5) = 0 and the far end lands on row 5.
+TEST_F(AddingWords, AFirstWordTallerThanTheGridGoesAcross) {
+    // A six-letter word in a grid five rows high cannot go down through the centre column:
+    // it goes across through the centre row, centred, instead of being lost.
     g.yzone = 5;
     g.startpos = 1;
     type(QStringLiteral("ORANGE"));
-    EXPECT_EQ(g.totalwords, 0);
-    EXPECT_EQ(letterCount(), 0);
-    EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("ORANGE")});
+    ASSERT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.listd(1), 2);
+    EXPECT_EQ(g.listx(1), 10);
+    EXPECT_EQ(g.listy(1), 3);
+    EXPECT_EQ(run(10, 3, 2, 6), QStringLiteral("ORANGE"));
+    EXPECT_EQ(letterCount(), 6);
+    EXPECT_TRUE(unusedWords().isEmpty());
     EXPECT_TRUE(alerts.shown.empty());
 }
 
@@ -249,14 +253,16 @@ TEST_F(AddingWords, TypedWordIsCrossedWhenTheFirstListWordIsPlacedForIt) {
     EXPECT_EQ(g.ucnt, 0);
 }
 
-TEST_F(AddingWords, TypedWordGoesToTheUnusedListWhenNothingCanBePlaced) {
+TEST_F(AddingWords, TypedWordIsAFirstWordWhenTheListsFirstCannotFit) {
+    // ABCDEF fits the 4 by 4 grid neither way: it waits, and the word typed next has
+    // nothing to cross, so it is laid out as the first word.
     g.xzone = 4;
     g.yzone = 4;
     g.startpos = 1;
     addWords({QStringLiteral("ABCDEF")});
     type(QStringLiteral("DOG"));
-    EXPECT_EQ(g.totalwords, 0);
-    EXPECT_EQ(unusedWords(), (QStringList{QStringLiteral("ABCDEF"), QStringLiteral("DOG")}));
+    EXPECT_EQ(placedWords(), QStringList{QStringLiteral("DOG")});
+    EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("ABCDEF")});
     EXPECT_EQ(observer->unused, unusedWords());
 }
 

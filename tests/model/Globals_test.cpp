@@ -40,9 +40,9 @@ TEST(Globals, StartValuesAndDefaultColours) {
     EXPECT_EQ(g.pad, QStringLiteral("     "));
     EXPECT_EQ(g.newbmp, 2);
     g.applyDefaultColours();
-    // Palette entry 1 differs from the title colour it stands for until preferences are saved.
-    EXPECT_EQ(g.ColourPit(1), QColor(169, 9, 56));
-    EXPECT_EQ(g.HeaderColour, QColor(43, 34, 168));
+    // The title colour and the palette entry the preferences show for it are one colour.
+    EXPECT_EQ(g.ColourPit(1), QColor(43, 34, 168));
+    EXPECT_EQ(g.HeaderColour, g.ColourPit(1));
     EXPECT_EQ(g.ColourPit(8), g.BoxfillColour);
     EXPECT_EQ(g.ColourPit(0), QColor(Qt::white));
     EXPECT_EQ(g.ColourPit(9), QColor(200, 200, 200));

@@ -63,16 +63,18 @@ TEST_F(Regenerate, FinalStepsDifferBetweenTheTwoRebuilds) {
                                 QStringLiteral("standardCursor")}));
 }
 
-TEST_F(Regenerate, RefusedFirstWordIsDroppedAndTheRestSetAside) {
+TEST_F(Regenerate, ATooTallFirstWordGoesAcrossAndAWordTooLongWaits) {
     g.startpos = 1;
+    g.xzone = 10;
     g.yzone = 5;
-    // ORANGE is longer than the five rows: its centred start would be row 0. The other
-    // words fit the grid but find nothing to cross; TOOLONGWORD fits neither way.
+    // ORANGE is longer than the five rows: it goes across the centre row instead. CAT
+    // crosses it; TOOLONGWORD fits neither way and waits, blank entries are no words.
     addWords({QStringLiteral("ORANGE"), QStringLiteral("CAT"), QStringLiteral("TOOLONGWORD"), QStringLiteral("   ")});
     g.resetwords2();
-    EXPECT_EQ(g.totalwords, 0);
-    EXPECT_EQ(letterCount(), 0);
-    EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("CAT")});
+    EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("ORANGE"), QStringLiteral("CAT")}));
+    EXPECT_EQ(g.listd(1), 2);
+    EXPECT_EQ(letterCount(), 8);
+    EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("TOOLONGWORD")});
     EXPECT_TRUE(alerts.shown.empty());
 }
 

@@ -62,7 +62,8 @@ TEST_F(PrefsFileTest, NoFileGivesTheFirstStartSettings) {
     g().searchtime = 0;
     readPreferences(g());
 
-    EXPECT_EQ(g().ColourPit(1), QColor(169, 9, 56));
+    // The title prints in the colour the preferences show for it.
+    EXPECT_EQ(g().ColourPit(1), QColor(43, 34, 168));
     EXPECT_EQ(g().HeaderColour, QColor(43, 34, 168));
     const QColor named[] = {g().InstructionColour, g().PuzzleColour, g().WordlistHeadingColour, g().WordlistColour,
                             g().BorderColour, g().FooterColour, g().BoxfillColour};
@@ -126,29 +127,44 @@ TEST_F(PrefsFileTest, LinesAreReadByTheirLeadingNumberOrAsText) {
     const Value across = [](const Globals& s) { return s.acrosstitle; };
     const Value red1 = [](const Globals& s) { return QStringLiteral("%1 %2").arg(s.HeaderColour.red()).arg(s.ColourPit(1).red()); };
     const Value blue8 = [](const Globals& s) { return QString::number(s.BoxfillColour.blue()); };
+    const Value green1 = [](const Globals& s) { return QString::number(s.HeaderColour.green()); };
     const struct {
         int line;
         QByteArray value;
         Value read;
         QString expected;
     } cases[] = {
-        // Switches: any number but 0 is on.
+        // Switches: any number but 0 is on; a line that is no number keeps the default.
         {27, "1", flag(&Globals::printclues), "1"},
         {27, "2", flag(&Globals::printclues), "1"},
         {27, "-1", flag(&Globals::printclues), "1"},
         {27, "0", flag(&Globals::printclues), "0"},
         {27, "0.9", flag(&Globals::printclues), "0"},
-        {27, "True", flag(&Globals::printclues), "0"},
-        {27, "", flag(&Globals::printclues), "0"},
+        {27, "True", flag(&Globals::printclues), "1"},
+        {27, "", flag(&Globals::printclues), "1"},
+        {29, "x", flag(&Globals::printpuzzcolour), "0"},
         {30, "0", solution, "0 0"},
         {30, "5", solution, "1 1"},
-        // Numbers: the leading digits, with a sign.
-        {33, "12.7", num(&Globals::startpos), "12"},
-        {33, "-3.5", num(&Globals::startpos), "-3"},
-        {33, "14pt", num(&Globals::startpos), "14"},
-        {33, "05", num(&Globals::startpos), "5"},
+        {30, "none", solution, "1 1"},
+        // Numbers: the leading digits, with a sign, when the setting has such a value.
+        {33, "2.7", num(&Globals::startpos), "2"},
+        {33, "1pt", num(&Globals::startpos), "1"},
+        {33, "02", num(&Globals::startpos), "2"},
+        {33, "-1", num(&Globals::startpos), "0"},
+        {33, "3", num(&Globals::startpos), "0"},
         {33, "two", num(&Globals::startpos), "0"},
+        {34, "5", num(&Globals::gposition), "5"},
+        {34, "7", num(&Globals::gposition), "6"},
+        {34, "", num(&Globals::gposition), "6"},
+        {35, "4", num(&Globals::hints), "0"},
         {36, "3", num(&Globals::blackouts), "3"},
+        {36, "4", num(&Globals::blackouts), "0"},
+        {40, "2", num(&Globals::solutiontype), "2"},
+        {40, "-2", num(&Globals::solutiontype), "1"},
+        {43, "2", num(&Globals::scaletofit), "0"},
+        {44, "4", num(&Globals::borderthickness), "4"},
+        {44, "0", num(&Globals::borderthickness), "2"},
+        {45, "99999999999", num(&Globals::headingtype), "0"},
         // Sizes and column counts the print controls offer are kept; any other takes its default.
         {37, "14pt", num(&Globals::cluesize), "14"},
         {37, "6.5", num(&Globals::cluesize), "6"},
@@ -164,54 +180,120 @@ TEST_F(PrefsFileTest, LinesAreReadByTheirLeadingNumberOrAsText) {
         {46, "24.9", num(&Globals::titlesize), "24"},
         {46, "30", num(&Globals::titlesize), "32"},
         {46, "99999999999", num(&Globals::titlesize), "32"},
-        // Texts are taken exactly as they stand.
+        // Texts are taken exactly as they stand, unless they are not text.
         {31, "  Horizontal ", across, "  Horizontal "},
         {31, "Waagerecht \xC3\xA4", across, QStringLiteral("Waagerecht \u00E4")},
-        // A colour component typed out of range is brought to the nearest one there is.
-        {1, "300", red1, "255 255"},
-        {24, "-5", blue8, "0"},
+        {31, "bad \xFF\xFE", across, "Across Clues"},
+        {31, QByteArray("nul\0inside", 10), across, "Across Clues"},
+        // A colour with a component out of range takes its default whole.
+        {1, "300", red1, "43 43"},
+        {2, "-5", green1, "34"},
+        {24, "-5", blue8, "212"},
+        {23, "99999999999", blue8, "212"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.read(readWithLine(c.line, c.value)), c.expected) << "line " << c.line << " holding \"" << c.value.toStdString() << '"';
     }
 }
 
-TEST_F(PrefsFileTest, AShortFileLeavesWhatIsMissingEmptyButEverySizeDrawable) {
-    // The colours alone.
-    QByteArray text;
-    for (int k = 1; k <= 24; ++k)
-        text += QByteArray::number(k * 10) + '\n';
-    writeFile(text);
-    g().searchtime = 0;
-    readPreferences(g());
+// What a damaged file gives: the values of the lines that can be read, the first-start value
+// for every other setting.
+TEST_F(PrefsFileTest, DamagedFilesGiveTheFirstStartValueForWhatTheyLack) {
+    const auto fresh = std::make_unique<Globals>();
+    applyPreferenceDefaults(*fresh);
+    const QByteArray defaults = preferencesText(*fresh);
+    QByteArray tenLines;
+    for (int k = 1; k <= 10; ++k)
+        tenLines += QByteArray::number(k * 10) + '\n';
+    QByteArray garbage;
+    for (int k = 0; k < 60; ++k)
+        garbage += QByteArray("\x01\xFE\xFF junk \x02 ") + QByteArray::number(k) + '\n';
+    QByteArray huge;
+    for (int k = 1; k <= 50; ++k)
+        huge += "99999999999999999999\n";
+    // Everything a print relies on, as text, for comparing whole states.
+    auto state = [](const Globals& s) {
+        QStringList out;
+        for (int k = 0; k <= 10; ++k)
+            out << s.ColourPit(k).name();
+        for (const QColor& c : {s.HeaderColour, s.InstructionColour, s.PuzzleColour, s.WordlistHeadingColour,
+                                s.WordlistColour, s.BorderColour, s.FooterColour, s.BoxfillColour})
+            out << c.name();
+        for (bool b : {s.printborder, s.printpuzzle, s.printclues, s.printcolour, s.printpuzzcolour, s.printsolution,
+                       s.printfooter})
+            out << QString::number(b);
+        for (int v : {s.solution, s.startpos, s.gposition, s.hints, s.blackouts, s.cluesize, s.numbersize,
+                      s.cluecolumns, s.solutiontype, s.scaletofit, s.borderthickness, s.headingtype, s.titlesize,
+                      s.searchtime})
+            out << QString::number(v);
+        out << s.acrosstitle << s.downtitle << s.cluefont << s.titlefont << s.footer << s.Playerpassword;
+        return out;
+    };
+    resetGlobals();
+    readPreferences(g()); // no file
+    const QStringList firstStart = state(g());
 
-    EXPECT_EQ(g().HeaderColour, QColor(10, 20, 30));
-    EXPECT_EQ(g().ColourPit(1), QColor(10, 20, 30));
-    EXPECT_EQ(g().BoxfillColour, QColor(220, 230, 240));
-    EXPECT_EQ(g().ColourPit(8), QColor(220, 230, 240));
-    EXPECT_EQ(g().ColourPit(9), QColor(200, 200, 200));
-    for (bool b : {g().printborder, g().printpuzzle, g().printclues, g().printcolour, g().printpuzzcolour, g().printsolution})
-        EXPECT_FALSE(b);
-    EXPECT_EQ(g().solution, 0);
-    for (int v : {g().startpos, g().gposition, g().hints, g().blackouts, g().solutiontype, g().scaletofit, g().borderthickness,
-                  g().headingtype})
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(g().cluesize, 12);
-    EXPECT_EQ(g().numbersize, 8);
-    EXPECT_EQ(g().cluecolumns, 2);
-    EXPECT_EQ(g().titlesize, 32);
-    for (const QString& t : {g().acrosstitle, g().downtitle, g().cluefont, g().titlefont, g().footer, g().Playerpassword,
-                             g().tempsearchtime, g().PrintLanguage})
-        EXPECT_TRUE(t.isEmpty());
-    EXPECT_FALSE(g().printfooter);
-    EXPECT_EQ(g().searchtime, 0);
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::function<void(Globals&)> differs; // what the readable lines change from a first start
+    } cases[] = {
+        {"empty", QByteArray(), nullptr},
+        {"ten lines", tenLines,
+         [](Globals& s) {
+             s.HeaderColour = s.ColourPit(1) = QColor(10, 20, 30);
+             s.InstructionColour = s.ColourPit(2) = QColor(40, 50, 60);
+             s.PuzzleColour = s.ColourPit(3) = QColor(70, 80, 90);
+         }},
+        {"garbage", garbage, nullptr},
+        {"huge numbers", huge,
+         [](Globals& s) {
+             // Every switch is a number other than 0, every text line the same digits.
+             s.printpuzzcolour = true;
+             s.acrosstitle = s.downtitle = s.cluefont = s.titlefont = s.footer = s.Playerpassword =
+                 QStringLiteral("99999999999999999999");
+             s.printfooter = true;
+         }},
+        {"defaults with the footer off", defaults, nullptr},
+    };
+    for (const auto& c : cases) {
+        resetGlobals();
+        const auto expected = std::make_unique<Globals>();
+        applyPreferenceDefaults(*expected);
+        if (c.differs)
+            c.differs(*expected);
+        writeFile(c.text);
+        resetGlobals();
+        readPreferences(g());
+        EXPECT_EQ(state(g()), state(*expected)) << c.name;
+        // Nothing read from a damaged file leaves a sheet without its border, clues or solution.
+        if (!c.differs) {
+            EXPECT_EQ(state(g()), firstStart) << c.name;
+        }
+    }
+}
+
+// An unticked footer stays unticked after the defaults are saved and read at the next start,
+// and a ticked one stays ticked with its text.
+TEST_F(PrefsFileTest, TheFooterSwitchComesBackAsSaved) {
+    for (bool on : {false, true}) {
+        resetGlobals();
+        applyPreferenceDefaults(g());
+        g().footer = QStringLiteral("Class 5B");
+        g().printfooter = on;
+        ASSERT_TRUE(Saveprefs(g()));
+        resetGlobals();
+        readPreferences(g());
+        EXPECT_EQ(g().printfooter, on);
+        EXPECT_EQ(g().footer, on ? QStringLiteral("Class 5B") : defaultCreditLine());
+    }
 }
 
 TEST_F(PrefsFileTest, SearchTimeWordAndFooterSwitch) {
     const struct {
         QByteArray word;
         int searchtime;
-    } cases[] = {{"Quick", 2}, {"medium", 20}, {"LONG", 100}, {"Slow", 7}, {"", 7}};
+    } cases[] = {{"Quick", 2}, {"medium", 20}, {"LONG", 100}, {"Slow", 2}, {"", 2}};
     for (const auto& c : cases) {
         readWithLine(49, c.word, [](Globals& s) { s.searchtime = 7; });
         EXPECT_EQ(globals().searchtime, c.searchtime) << c.word.toStdString();
@@ -233,7 +315,7 @@ TEST_F(PrefsFileTest, AnyLineEndAByteOrderMarkAndNothingAfterLineFifty) {
     text.replace("Across Clues\r\n", "Across Clues\r"); // a lone CR ends a line too
     writeFile("\xEF\xBB\xBF" + text + "16\r\nextra\r\n");
     readPreferences(g());
-    EXPECT_EQ(g().ColourPit(1), QColor(169, 9, 56));
+    EXPECT_EQ(g().ColourPit(1), QColor(43, 34, 168));
     EXPECT_EQ(g().acrosstitle, "Across Clues");
     EXPECT_EQ(g().downtitle, "Down Clues");
     EXPECT_EQ(g().titlesize, 20);
@@ -272,6 +354,7 @@ TEST_F(PrefsFileTest, WritesFiftyOwnerOnlyLinesAndReadsEveryValueBack) {
         s.headingtype = 3;
         s.titlesize = 18;
         s.footer = QStringLiteral("Room 12 - Mrs Smith");
+        s.printfooter = true;
         s.Playerpassword = QStringLiteral("s3cret pass");
         s.tempsearchtime = QStringLiteral("Long");
         s.PrintLanguage = QStringLiteral("de");
@@ -341,6 +424,7 @@ TEST_F(PrefsFileTest, ALineBreakInsideATextNeverShiftsTheLinesAfterIt) {
     g().acrosstitle = QStringLiteral("Across\nClues");
     g().downtitle = QStringLiteral("Down\r\nClues");
     g().footer = QStringLiteral("one\rtwo\u2028three\u2029four");
+    g().printfooter = true;
     g().Playerpassword = QStringLiteral("pass\nword");
     g().PrintLanguage = QStringLiteral("fr");
     const QByteArray text = preferencesText(g());

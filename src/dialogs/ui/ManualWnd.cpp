@@ -106,6 +106,9 @@ void ManualWnd::CreateControls() {
 
 void ManualWnd::Event_Open() {
     Globals& g = globals();
+    // A word readied before and still waiting goes back first: one word waits at a time.
+    if (g.manualundo.armed)
+        cancelManualPlacement(g);
     g.manualtries = 0;
     g.pdir = 1;
     if (!g.manualtext.isEmpty())
@@ -115,7 +118,7 @@ void ManualWnd::Event_Open() {
 void ManualWnd::PopupMenu1_Change() { globals().pdir = popupMenu1_->currentIndex() + 1; }
 
 void ManualWnd::keyPressEvent(QKeyEvent* e) {
-    // Escape is the Cancel button; the close box alone leaves the mode as it is.
+    // Escape is the Cancel button.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         PushButton2_Action();
         return;
@@ -152,11 +155,11 @@ void ManualWnd::PushButton1_Action() {
     }
 }
 
-void ManualWnd::PushButton2_Action() {
-    Globals& g = globals();
-    g.manualmode = 0;
-    forgetManualPlacement(g);
-    reject();
+void ManualWnd::PushButton2_Action() { reject(); }
+
+void ManualWnd::reject() {
+    cancelManualPlacement(globals());
+    QDialog::reject();
 }
 
 } // namespace qv

@@ -12,9 +12,9 @@ class SelectAllField;
 
 // The manual placement window: the user types a word (or brings an unused word dragged
 // onto the grid) and picks Down or Across; OK readies the word and arms manual placement,
-// and the next click in the grid view places it from the clicked cell. Cancel and Escape
-// only disarm; the close box changes nothing. A sheet on the main window, shown without
-// waiting; one instance, destroyed on close.
+// and the next click in the grid view places it from the clicked cell. Cancel, Escape and
+// the close box disarm, and a word still waiting from an earlier OK goes back where it came
+// from. A sheet on the main window, shown without waiting; one instance, destroyed on close.
 class ManualWnd : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +31,9 @@ public:
     QComboBox* PopupMenu1() const { return popupMenu1_; }
     QPushButton* PushButton1() const { return pushButton1_; }
     QPushButton* PushButton2() const { return pushButton2_; }
+
+    // Cancel, Escape and the close box: no word waits for a click afterwards.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "app/ui/SaveprogressWnd.h"
+#include "dialogs/ManualPlacement.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/SaveStep.h"
@@ -78,6 +79,7 @@ bool saveTool(Window& window) {
 
 bool fileSaveAs() {
     Globals& g = globals();
+    cancelManualPlacement(g);
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;
@@ -88,6 +90,7 @@ bool fileSaveAs() {
 
 bool fileSaveAsPlayerFile(Window& window) {
     Globals& g = globals();
+    cancelManualPlacement(g);
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
             MessageSelect(QStringLiteral("Player File Message"),

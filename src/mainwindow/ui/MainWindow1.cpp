@@ -1,5 +1,6 @@
 #include "mainwindow/ui/MainWindow1.h"
 
+#include "dialogs/ManualPlacement.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "app/OpenDocument.h"
@@ -639,6 +640,8 @@ SaveAnswer MainWindow1::showSaveChanges() { return SaveChanges::ask(this); }
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 
 bool MainWindow1::SaveFW() {
+    // A word waiting for its click is saved where it came from: unused, or not at all.
+    cancelManualPlacement(globals());
     if (!subsystems().documents.SaveFW) {
         notAvailable();
         return false;

@@ -74,12 +74,10 @@ bool MainWindow1::OptionsRemoveShape() {
     if (!(g.wcnt > 0 && g.applyshape == 1))
         return false;
     g.applyshape = 0;
-    for (int row = 0; row <= 20; ++row) {
-        for (int column = 0; column <= 25; ++column) {
+    for (int row = 0; row <= 20; ++row)
+        for (int column = 0; column <= 25; ++column)
             g.grid(column, row) = 0;
-            g.shapegrid(row, column) = 0;
-        }
-    }
+    g.clearShapeMask();
     WaitCursor wait;
     g.regen = 1;
     g.resetwords2();

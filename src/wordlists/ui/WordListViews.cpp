@@ -1,5 +1,6 @@
 #include "wordlists/ui/WordListViews.h"
 
+#include "dialogs/ManualPlacement.h"
 #include "dialogs/ui/DeleteWnd.h"
 #include "model/Globals.h"
 #include "text/App.h"
@@ -214,6 +215,20 @@ void UnusedListController::ListBox2_DragRow(int row) {
     if (row < 0 || row >= list_->count())
         return;
     const QString word = list_->item(row)->text();
+    if (g.manualundo.armed) {
+        // A word still waiting for its click goes back to the list first; the dragged row
+        // is found again among the rows that gives.
+        int nth = 0;
+        for (int r = 0; r < row; ++r)
+            nth += list_->item(r)->text() == word ? 1 : 0;
+        cancelManualPlacement(g);
+        row = -1;
+        for (int r = 0; r < list_->count() && row < 0; ++r)
+            if (list_->item(r)->text() == word && nth-- == 0)
+                row = r;
+        if (row < 0)
+            return;
+    }
     g.manualtext = word;
     g.upick = row;
     g.manualmode = 1;

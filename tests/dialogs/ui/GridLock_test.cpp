@@ -123,7 +123,7 @@ TEST_F(GridLockTest, AVetoedPressChangesNothingAndTheDragKeepsTheLastAcceptedSta
     g.GridSelected(5, 5) = false;
     drag(grid, cellCentre(5, 5), {cellCentre(5, 6)});
     EXPECT_FALSE(g.GridSelected(5, 5));
-    EXPECT_EQ(g.shapegrid(5, 5), 0);
+    EXPECT_EQ(g.shapegrid(5, 5), 1); // unchanged: outside the shape, as it started
     EXPECT_TRUE(g.GridSelected(5, 6)); // the state of the press on (1, 1)
     EXPECT_EQ(changes, 1);
 }

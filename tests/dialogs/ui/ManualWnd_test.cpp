@@ -174,14 +174,14 @@ TEST_F(ManualPlacementWindow, ADraggedUnusedWordLeavesTheUnusedListWithItsClue) 
     EXPECT_EQ(g.currword, "LYNX");
 }
 
-TEST_F(ManualPlacementWindow, CancelOnlyDisarmsAndTheCloseBoxChangesNothing) {
+TEST_F(ManualPlacementWindow, CancelAndTheCloseBoxOnlyDisarm) {
     Globals& g = globals();
     threeUnusedWords();
     dragToGrid("JAZZ");
     ASSERT_NE(manualWnd(), nullptr);
-    manualWnd()->close(); // the close box
+    manualWnd()->close(); // the close box: no word waits for a click afterwards
     settle();
-    EXPECT_EQ(g.manualmode, 1);
+    EXPECT_EQ(g.manualmode, 0);
     EXPECT_EQ(g.manualtext, "JAZZ");
     EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
 
@@ -212,7 +212,7 @@ TEST_F(ManualPlacementWindow, OkShowsThePlainGridOverAPicture) {
     EXPECT_TRUE(g.showgrid);
 }
 
-TEST_F(ManualPlacementWindow, TheFourthClickTakesTheWordBack) {
+TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {
     Globals& g = globals();
     threeUnusedWords();
     const QPoint taken = cellWithLetterOtherThan("Z");
@@ -241,12 +241,26 @@ TEST_F(ManualPlacementWindow, TheFourthClickTakesTheWordBack) {
         clickCell(taken.x(), taken.y());
         EXPECT_EQ(alertTexts().value(3), "Error Alert / The word doesn't seem to fit and has been deleted.\n");
         EXPECT_EQ(g.manualmode, 0);
-        // The lists are as they were before the window's OK.
-        EXPECT_EQ(wordList(), words);
-        EXPECT_EQ(clueList(), clues);
-        EXPECT_EQ(unusedRows(), unused);
-        EXPECT_EQ(unusedWords(), unused);
-        EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (3)");
+        // The word is deleted, as the alert says: a typed word never joined the lists, a
+        // dragged one has left the word list and the unused list; the other words stay.
+        QStringList wordsAfter = words, cluesAfter = clues, unusedAfter = unused;
+        if (dragged) {
+            const qsizetype at = wordsAfter.indexOf("QUIZ");
+            ASSERT_GE(at, 0);
+            wordsAfter.removeAt(at);
+            cluesAfter.removeAt(at);
+            unusedAfter.removeOne("QUIZ");
+        }
+        EXPECT_EQ(wordList(), wordsAfter);
+        EXPECT_EQ(clueList(), cluesAfter);
+        EXPECT_EQ(unusedRows(), unusedAfter);
+        EXPECT_EQ(unusedWords(), unusedAfter);
+        EXPECT_EQ(w->TabPanel1()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
+        // The next layout agrees (the dragged case comes last: the layout may move letters).
+        if (dragged) {
+            g.resetwords2();
+            EXPECT_EQ(unusedRows(), unusedAfter);
+        }
         // A fifth click does nothing.
         alerts.shown.clear();
         clickCell(taken.x(), taken.y());

@@ -667,7 +667,7 @@ TEST_F(Commands, RemoveShapeLaysTheWordsOutOnTheFullGrid) {
     choose("OptionsRemoveShape");
     EXPECT_EQ(g.applyshape, 0);
     EXPECT_EQ(g.grid(25, 20), 0);
-    EXPECT_EQ(g.shapegrid(20, 25), 0);
+    EXPECT_EQ(g.shapegrid(20, 25), 1); // outside the shape, never no data
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_EQ(g.relnum, g.totalwords);
     EXPECT_EQ(placedRows(), placedWords());

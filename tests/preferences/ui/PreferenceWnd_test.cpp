@@ -100,7 +100,7 @@ TEST_F(PreferenceWndOpening, ColourPageShowsTheBlackAndWhiteLookAfterAFirstStart
     EXPECT_EQ(w->FooterRect->topLeftColour(), QColor(0, 0, 0));
     EXPECT_EQ(w->RoundRectangle1->fillColour(), QColor(255, 255, 255));
     // The working colours hold the palette all the same.
-    EXPECT_EQ(w->TempP1, QColor(169, 9, 56));
+    EXPECT_EQ(w->TempP1, QColor(43, 34, 168));
     EXPECT_EQ(w->TempP8, QColor(39, 95, 212));
     // The sample's fixed texts.
     EXPECT_EQ(w->STheader->text(), "Puzzle Title");
@@ -112,7 +112,7 @@ TEST_F(PreferenceWndOpening, ColourPageInColourShowsThePaletteOnSwatchesAndSampl
     g.printpuzzcolour = true;
     PreferenceWnd* w = open();
     EXPECT_FALSE(w->CheckBox6->isChecked());
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(169, 9, 56));
+    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(43, 34, 168));
     EXPECT_EQ(w->Rectangle1->fillColour(), QColor(39, 95, 212)); // the fourth row is the box fill
     EXPECT_EQ(w->Rectangle12->fillColour(), QColor(191, 29, 49));
     EXPECT_EQ(textColour(w->STWLHeading), QColor(191, 29, 49));
@@ -300,7 +300,7 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
              colours.script.push_back(red);
              w->Rectangle9->pressed();
          },
-         [&] { return colourText(g.ColourPit(1)); }, red.name(), red.name(), "#a90938", "#a90938"},
+         [&] { return colourText(g.ColourPit(1)); }, red.name(), red.name(), "#2b22a8", "#2b22a8"},
         {"Black & White unticked", [](PreferenceWnd* w) { w->CheckBox6->click(); },
          [&] { return QString::number(g.printpuzzcolour); }, "1", "1", "1", "1"},
         {"print language German", [](PreferenceWnd* w) { choose(w->LanguagePopup, 3); },
@@ -375,14 +375,14 @@ TEST_F(PreferenceWndButtons, MakeDefaultAfterAFirstStartWritesTheFiftyLines) {
     PreferenceWnd* w = open();
     w->DefaultBtn->click();
     const QStringList expected = {
-        "169", "9",   "56",  "0",   "171", "0",  "27", "64", "143", "191", "29", "49", "136", "130", "66", "90",
+        "43",  "34",  "168", "0",   "171", "0",  "27", "64", "143", "191", "29", "49", "136", "130", "66", "90",
         "90",  "90",  "170", "163", "83",  "39", "95", "212", // the palette
         "1",   "1",   "1",   "1",   "0",   "1",                                 // the switches
         "Across Clues", "Down Clues",                                           // the headings
         "0",   "6",   "0",   "0",   "12",  "8",  "2",  "1",                     // first word .. solution style
         "Arial", "Arial",                                                       // the fonts
         "0",   "2",   "0",   "32",                                              // scale .. title size
-        defaultCreditLine(), "", "Quick", "Default"};
+        "", "", "Quick", "Default"}; // the footer is off at a first start: its line is empty
     ASSERT_EQ(expected.size(), 50);
     EXPECT_EQ(QString::fromUtf8(readAll(preferencesPath())), expected.join('\n') + '\n');
     // The file holds the player password: only its owner may read it.
@@ -539,8 +539,8 @@ TEST_F(PreferenceWndColours, TickingKeepsThePicksUntickingReloadsThePalette) {
     EXPECT_EQ(w->RoundRectangle1->borderColour(), QColor(90, 90, 90)); // the page border stays
     w->CheckBox6->click(); // colour again: the picks are dropped
     EXPECT_TRUE(g.printpuzzcolour);
-    EXPECT_EQ(w->TempP1, QColor(169, 9, 56));
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(169, 9, 56));
+    EXPECT_EQ(w->TempP1, QColor(43, 34, 168));
+    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(43, 34, 168));
 }
 
 TEST_F(PreferenceWndColours, TheDarkAppearanceUsesGreyPaperAndANearBlack) {

@@ -34,6 +34,8 @@ QByteArray savedPreferences() {
     s->printclues = false;
     s->PrintLanguage = QStringLiteral("fr");
     s->footer = QStringLiteral("Classe de 5e");
+    s->printfooter = true;
+    s->ColourPit(1) = QColor(169, 9, 56);
     return preferencesText(*s);
 }
 

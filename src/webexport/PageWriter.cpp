@@ -41,11 +41,12 @@ QStringList fixedTextLines(const char* text) {
     return lines;
 }
 
-bool writePage(const QString& path, const WebPage& page) {
+bool writePage(const QString& path, const WebPage& page) { return writeFileBytes(path, page.bytes()); }
+
+bool writeFileBytes(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray data = page.bytes();
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;

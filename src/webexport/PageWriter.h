@@ -29,6 +29,8 @@ QStringList fixedTextLines(const char* text);
 // Writes the page to `path` as one atomic step: the file is replaced whole or left as it
 // was, never half written. False when it could not be written.
 bool writePage(const QString& path, const WebPage& page);
+// Writes `data` to `path` in the same atomic way.
+bool writeFileBytes(const QString& path, const QByteArray& data);
 
 // The alert of a page that could not be written: "File Saving Error".
 void showPageSavingError();

@@ -4,6 +4,7 @@
 #include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "render/games/WordMatch.h"
@@ -113,6 +114,9 @@ void PrintScramWnd::PushButton1_Action() {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
+    // Both sheets print each word's clue beside it; going back leaves the window open.
+    if (!printDespiteMissingClues(gameWordsWithoutClue()))
+        return;
     g.preview = 0;
     closeAndPrint();
 }

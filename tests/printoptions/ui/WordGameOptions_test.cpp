@@ -251,16 +251,37 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
         w->close();
         flushDeletes();
     }
-    // Code words: a picked word with a character outside A..Z cannot be numbered.
+    // Code words: a picked word with a character that is not a letter cannot be numbered;
+    // Test Word and OK name the word and the character, and nothing prints.
     setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
     g.worksheet = 12;
     auto* w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
-    w->PushButton1->click();
-    ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].message, "Puzzle Error");
-    EXPECT_EQ(alerts.shown[0].explanation,
-              "There has been a problem creating the puzzle. (Code Words Out Of Bounds)");
+    for (QPushButton* b : {w->PushButton4, w->PushButton1}) {
+        alerts.shown.clear();
+        b->click();
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Word Selection Error");
+        EXPECT_TRUE(alerts.shown[0].explanation.startsWith(
+            QStringLiteral("The word \u201CAC-E\u201D holds the character \u201C-\u201D")))
+            << alerts.shown[0].explanation.toStdString();
+    }
     EXPECT_TRUE(printedFor.empty());
+    // Accented letters get codes of their own: the list prints as code words.
+    setList({{"CAT", ""}, {"ACÉ", ""}, {"TÜT", ""}});
+    w->close();
+    flushDeletes();
+    w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
+    alerts.shown.clear();
+    w->PushButton4->click();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(w->FeedbackST->text(), "Word accepted for Jumble");
+    w->PushButton1->click();
+    flushDeletes();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(printedFor.size(), 1u);
+    printedFor.clear();
+    setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
+    w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     // The same list prints as a word jumble.
     g.worksheet = 8;
     w->PushButton1->click();

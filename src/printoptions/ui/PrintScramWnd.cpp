@@ -68,14 +68,17 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
                    ColourBtn, DateCB, RadioButton1, RadioButton2, RadioButton3, RadioButton4, LinesPopupMenu});
 }
 
+namespace {
+bool matchOrDefinitions(int kind) { return kind == 11 || kind == 13; }
+} // namespace
+
 void PrintScramWnd::Event_Open() {
     Globals& g = globals();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
     selectRow(PopupMenu1, g.lettercase);
-    const bool matchOrDefinitions = g.worksheet == 11 || g.worksheet == 13;
-    if (matchOrDefinitions) {
+    if (matchOrDefinitions(g.worksheet)) {
         CheckBox6->hide();
         HintsGroupBox->hide();
         if (g.worksheet == 13) {
@@ -95,7 +98,7 @@ void PrintScramWnd::Event_Open() {
     CheckBox6->setChecked(g.printjumblesolclue);
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (matchOrDefinitions)
+    if (matchOrDefinitions(g.worksheet))
         setWindowTitle(App::kPrintTitle());
 }
 
@@ -114,8 +117,9 @@ void PrintScramWnd::PushButton1_Action() {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
-    // Both sheets print each word's clue beside it; going back leaves the window open.
-    if (!printDespiteMissingClues(gameWordsWithoutClue()))
+    // Word match and definitions print each word's clue beside it; going back leaves the
+    // window open.
+    if (matchOrDefinitions(g.worksheet) && !printDespiteMissingClues(gameWordsWithoutClue()))
         return;
     g.preview = 0;
     closeAndPrint();

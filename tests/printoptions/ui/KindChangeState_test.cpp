@@ -171,7 +171,8 @@ TEST_F(KindChangeStateTest, EveryWindowOpensWithItsOwnInstructionsAfterAnyOtherK
             afterPrinting(before);
             QWidget* w = openFor(kind);
             const QString shown = shownInstructions(w);
-            EXPECT_EQ(shown, expectedDefault(kind, w));
+            const QString expected = expectedDefault(kind, w);
+            EXPECT_EQ(shown, expected);
             EXPECT_NE(shown, typed(before));
             // OK takes what the window shows; that is what the sheet's title block prints.
             printedFor.clear();
@@ -180,7 +181,7 @@ TEST_F(KindChangeStateTest, EveryWindowOpensWithItsOwnInstructionsAfterAnyOtherK
             flushDeletes();
             EXPECT_EQ(printedFor.size(), 1u);
             EXPECT_TRUE(alerts.shown.empty()) << alerts.shown.front().explanation.toStdString();
-            EXPECT_TRUE(g.instructions.startsWith(expectedDefault(kind, w).trimmed())) << g.instructions.toStdString();
+            EXPECT_TRUE(g.instructions.startsWith(expected.trimmed())) << g.instructions.toStdString();
             closeAll();
         }
     }

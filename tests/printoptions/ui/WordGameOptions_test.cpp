@@ -424,8 +424,13 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
             w->RadioButton1->click();
             EXPECT_EQ(g.hints, 1);
         }
+        // Four list words have no clue: word match and definitions ask first (Continue).
+        alerts.shown.clear();
+        alerts.answer(AlertButton::Action);
         w->PushButton1->click();
         flushDeletes();
+        EXPECT_EQ(alerts.shown.size(), c.kind == 15 ? 0u : 1u);
+        alerts.script.clear();
         EXPECT_FALSE(PrintScramWnd::exists());
         EXPECT_EQ(g.preview, 0);
     }
@@ -448,6 +453,9 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 w->EditField1->setFocus();
+                // The word match list has words without a clue: Continue at the question.
+                if (which == Wnd::Scram)
+                    alerts.answer(AlertButton::Action);
                 QTest::keyClick(w->EditField1, Qt::Key_Return);
                 ran = true;
             },

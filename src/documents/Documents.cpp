@@ -87,6 +87,7 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
         g.author = c.author;
     g.Puzzletitle = c.Puzzletitle;
     g.instructions = c.instructions;
+    g.instructionsKind = g.worksheet;
     // The crossword's own pair, so that a later save writes back what was read.
     g.savepuzzletitle = c.Puzzletitle;
     g.saveinstructions = c.instructions;
@@ -275,6 +276,7 @@ void Documents::newfw() {
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.savepuzzletitle = g.Puzzletitle;
     g.instructions = App::kInstruct();
+    g.instructionsKind = 1;
     g.saveinstructions = g.instructions;
     // A new document's player password is the preference again.
     g.docPlayerpassword.reset();

@@ -285,6 +285,9 @@ public:
     // Titles, texts and fonts
     QString Puzzletitle;
     QString instructions;
+    // The puzzle kind `instructions` were last given for (0 before any), so that a kind
+    // never starts with another kind's instructions.
+    int instructionsKind = 0;
     QString savepuzzletitle;
     QString saveinstructions;
     QString acrosstitle;
@@ -354,6 +357,10 @@ public:
     QImage Jumbleart;                  // null = none
     QString Caption;
     Array1<int, 26> solet;
+    // The code words sheet's letters beyond A..Z (accented and other alphabets' letters, upper
+    // case) and their code numbers, drawn with A..Z's from 27 on; empty when it needed none.
+    QString codeExtraLetters;
+    std::vector<int> codeExtraNumbers;
     Array1<QString, 8> circlet;
     Array1<QString, 8> circletsol;
     std::vector<int> t;                // dynamic

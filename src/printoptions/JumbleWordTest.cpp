@@ -16,15 +16,24 @@ bool checkJumbleWord() {
 
 QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1() : App::kTestWordBtn2(); }
 
-bool codeWordsPrintable() {
+std::optional<UncodableCharacter> codeWordsUncodable() {
     const Globals& g = globals();
-    if (!hasCodeForEveryLetter(g.Jumbleword))
-        return false;
+    QStringList words{g.Jumbleword};
     const int n = std::min(static_cast<int>(g.Jumbleword.size()), g.Jword.upper());
     for (int k = 1; k <= n; ++k)
-        if (!hasCodeForEveryLetter(g.Jword(k)))
-            return false;
-    return true;
+        words << g.Jword(k);
+    for (const QString& word : words)
+        if (const std::optional<QChar> c = firstUncodableCharacter(word))
+            return UncodableCharacter{word, *c};
+    return std::nullopt;
+}
+
+QString uncodableExplanation(const UncodableCharacter& u) {
+    const QString what = u.character.isSpace() ? QStringLiteral("a blank")
+                                               : QStringLiteral("the character \u201C%1\u201D").arg(u.character);
+    return QStringLiteral("The word \u201C%1\u201D holds %2, which cannot be given a code number. Choose another "
+                          "secret word, or take the character out of the word in the word list.")
+        .arg(u.word, what);
 }
 
 } // namespace qv

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
+
+#include <optional>
 
 namespace qv {
 
@@ -13,8 +16,16 @@ bool checkJumbleWord();
 // complete", in the interface language.
 QString jumbleTestAnswer(bool accepted);
 
-// The code words sheet numbers A to Z only: whether the secret word and the words just picked
-// for it have a code for every letter. Read after checkJumbleWord() has accepted the word.
-bool codeWordsPrintable();
+// A character of the secret word or of a word picked for it that the code words sheet cannot
+// give a code number, and the word that holds it.
+struct UncodableCharacter {
+    QString word;
+    QChar character;
+};
+// The first such character (secret word first, then the picked words); none when every
+// character is a letter. Read after checkJumbleWord() has picked the words.
+std::optional<UncodableCharacter> codeWordsUncodable();
+// The alert text that names the word and the character.
+QString uncodableExplanation(const UncodableCharacter& u);
 
 } // namespace qv

@@ -21,6 +21,13 @@ std::optional<QString> DefaultInstructions::text(int wordListStyle, bool secretM
     return std::nullopt;
 }
 
+std::optional<QString> DefaultInstructions::firstStyleText(const QString& language) const {
+    for (const CatalogueText entry : byWordListStyle)
+        if (entry)
+            return entry(language);
+    return std::nullopt;
+}
+
 namespace {
 
 DefaultInstructions byStyle(CatalogueText s1, CatalogueText s2, CatalogueText s3, CatalogueText s4 = nullptr) {

@@ -27,6 +27,9 @@ struct DefaultInstructions {
 
     // The instructions for the word-list style and language; none keeps the present ones.
     std::optional<QString> text(int wordListStyle, bool secretMessage, const QString& language) const;
+    // The text of the kind's first word-list style that has one, for a kind that becomes
+    // current with a style it has no instructions for; none for kinds without styles.
+    std::optional<QString> firstStyleText(const QString& language) const;
 };
 
 // The print options window that edits a kind before it prints.

@@ -127,6 +127,18 @@ for (var i = 0; i < WinLetters.length; i++) {
 Letters[i] = unescape(WinLetters[i]);
 }
 }
+function FitTyped(Box, Limit) {
+var Typed = Box.value;
+if (Typed.normalize) {
+Typed = Typed.normalize('NFC');
+}
+if (Typed.length > Limit) {
+Typed = Typed.substring(0, Limit);
+}
+if (Typed != Box.value) {
+Box.value = Typed;
+}
+}
 function ConvertCase(InString, Direction) {
 if (InString.normalize) {
 InString = InString.normalize('NFC');
@@ -159,7 +171,7 @@ WriteFeedback(Feedback);
 function WriteFeedback(Feedback) {
 var Page = '';
 Page = Page + "<HTML>\n";
-Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\">\n";
+Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\" STYLE=\"overflow-wrap: anywhere\">\n";
 Page = Page + "<CENTER><TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">\n";
 Page = Page + "<TR><TD BGCOLOR=\"#@BKGND@\" ALIGN=\"CENTER\">\n";
 Page = Page + "<FONT FACE=\"Geneva,Arial\" SIZE=\"2\"><center>\n";

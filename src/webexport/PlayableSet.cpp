@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "platform/FileDialogs.h"
+#include "platform/SaveFile.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
 #include "webexport/WebText.h"
@@ -29,6 +30,24 @@ void addClueEntry(WebPage& page, int number, const QString& numberEnd, const QSt
 }
 
 } // namespace
+
+QByteArray playableBackgroundPicture() {
+    // One white pixel, tiled under the pages' own white.
+    static const unsigned char gif[] = {
+        'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
+        0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B,
+    };
+    return QByteArray(reinterpret_cast<const char*>(gif), sizeof gif);
+}
+
+bool writePlayableBackground(const QDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("image.gif"));
+    // A picture of the user's own beside the pages stays theirs.
+    if (QFileInfo::exists(path))
+        return true;
+    return writeFileWhole(path, playableBackgroundPicture());
+}
 
 QString playableBaseName(const QString& chosenFileName) {
     const qsizetype dot = chosenFileName.indexOf(QLatin1Char('.'));
@@ -64,7 +83,7 @@ WebPage playableFeedbackPage(const Globals& g) {
         .line(QStringLiteral("});"))
         .line(QStringLiteral("</SCRIPT>"))
         .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000033\">"))
+        .line(QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000033\" STYLE=\"overflow-wrap: anywhere\">"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"1\" WIDTH=\"90%\">"))
         .line(QStringLiteral("<TR>"))
@@ -135,7 +154,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     const QString feedbackAddress = fileNameInAddress(baseName + QStringLiteral("w.htm"));
     page.line(QStringLiteral("</SCRIPT><META NAME= \"Author\" CONTENT= \"\"></HEAD>"))
         .line({QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT="),
-               quoted(QStringLiteral("#") + g.HTMLTextHexColor), QStringLiteral(" onLoad=\"StartUp()\">")})
+               quoted(QStringLiteral("#") + g.HTMLTextHexColor), QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
         .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))
@@ -180,7 +199,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
             }
             ++input;
             page.line({QStringLiteral("<TD><FONT FACE=\"Courier\" SIZE=\"4\"><INPUT TYPE=\"TEXT\" NAME="),
-                       quoted(QString::number(input)), QStringLiteral(" SIZE=\"2\" MAXLENGTH=\"1\"></FONT></TD>")});
+                       quoted(QString::number(input)), QStringLiteral(" SIZE=\"2\" oninput=\"FitTyped(this, 1)\"></FONT></TD>")});
         }
         page.line(QStringLiteral("</TR>"));
     }
@@ -226,7 +245,7 @@ WebPage playableSolutionPage(const Globals& g) {
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
         .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
         .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, QStringLiteral("FFFFFF"));
     page.line(QStringLiteral("<CENTER>"))
@@ -283,6 +302,10 @@ void ExportHTMLPlayable() {
     const WordTable<QString> clueTexts = webClueTexts(g);
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), playableGridPage(g, base, clueTexts)))
         return;
+    if (!writePlayableBackground(folder)) {
+        showPageSavingError();
+        return;
+    }
     // Remembered once the pages stand, so a failed export leaves the dialogs where they were.
     g.currentdir = chosen;
 

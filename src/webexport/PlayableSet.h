@@ -3,6 +3,8 @@
 #include "model/Globals.h"
 #include "webexport/PageWriter.h"
 
+#include <QDir>
+
 namespace qv {
 
 // The playable page set of the standard crossword: a frameset page joining a feedback
@@ -25,10 +27,16 @@ WebPage playableFeedbackPage(const Globals& g);
 WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts);
 WebPage playableSolutionPage(const Globals& g);
 
+// The background picture the set's pages name ("image.gif"): one plain white pixel.
+QByteArray playableBackgroundPicture();
+// Writes it into the pages' folder unless a file of that name is already there; false when
+// it could not be written.
+bool writePlayableBackground(const QDir& folder);
+
 // Writes the set: after the puzzle-kind test, a save dialog names the set (the chosen
 // file itself is not written), the frameset, feedback and grid pages are written into its
 // folder, then a second dialog asks where the solution page goes. A page that cannot be
-// written is reported and ends the export.
+// written is reported and ends the export. The background picture goes beside the pages.
 void ExportHTMLPlayable();
 
 } // namespace qv

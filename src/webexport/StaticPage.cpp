@@ -79,7 +79,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
         .line(QStringLiteral("<HEAD>"))
         .line({QStringLiteral("<TITLE>"), htmlText(fileName), QStringLiteral(" - Quorvane V6.0</TITLE>")})
         .line(QStringLiteral("</HEAD>"))
-        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(">")});
+        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(" STYLE=\"overflow-wrap: anywhere\">")});
     // The top band: a blank strip.
     page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
@@ -144,7 +144,7 @@ WebPage staticSolutionPage(const Globals& g) {
         .line(QStringLiteral("<HEAD>"))
         .line(QStringLiteral("<TITLE>Quorvane V6.0</TITLE>"))
         .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"));
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, [&](int x, int y) { return solutionCell(g, x, y); });
     addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle), listHeading(g, g.downtitle));

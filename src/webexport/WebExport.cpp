@@ -91,7 +91,7 @@ QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/
 
 QString shownPuzzleTitle(const Globals& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
 
-FileFilter webPageFilter() { return FileFilter{QStringLiteral("text/html"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
+FileFilter webPageFilter() { return FileFilter{QStringLiteral("Web pages"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
 
 WordTable<QString> webClueTexts(Globals& g) {
     WordTable<QString> texts;

@@ -96,11 +96,8 @@ void formatError() {
 }
 
 // The list files' dialog filters: plain text ("txt;text"), and plain text or RTF.
-FileFilter textFilter() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
-FileFilter textOrRtfFilter() {
-    return {QStringLiteral("text/plain, text/rich"),
-            {QStringLiteral(".txt"), QStringLiteral(".text"), QStringLiteral(".rtf")}};
-}
+FileFilter textFilter() { return textFilesFilter(); }
+FileFilter textOrRtfFilter() { return textOrRtfFilesFilter(); }
 
 QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 

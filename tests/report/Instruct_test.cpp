@@ -22,7 +22,7 @@ protected:
 };
 
 // Every kind by word-list style: the title and the catalogue entry chosen (nullptr = the
-// instructions stay as they were).
+// kind's own instructions stay as they were).
 TEST_F(InstructTest, TitleAndInstructionsByKindStyleAndLanguage) {
     struct Case {
         int kind;
@@ -64,6 +64,7 @@ TEST_F(InstructTest, TitleAndInstructionsByKindStyleAndLanguage) {
             g.worksheet = c.kind;
             g.wordlisttype = c.style;
             g.instructions = QStringLiteral("before");
+            g.instructionsKind = c.kind;
             Instruct();
             SCOPED_TRACE(QStringLiteral("kind %1 style %2 language '%3'").arg(c.kind).arg(c.style).arg(lang).toStdString());
             EXPECT_EQ(g.Puzzletitle, QString::fromLatin1(c.title)); // titles stay English
@@ -106,6 +107,7 @@ TEST_F(InstructTest, OnlyTheStandardCrosswordKeepsItsOwnCopies) {
     g.worksheet = 1;
     g.wordlisttype = 4;
     g.instructions = QStringLiteral("from before");
+    g.instructionsKind = 1;
     Instruct();
     EXPECT_EQ(g.saveinstructions, "from before");
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
@@ -115,6 +117,41 @@ TEST_F(InstructTest, OnlyTheStandardCrosswordKeepsItsOwnCopies) {
     Instruct();
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
     EXPECT_EQ(g.saveinstructions, "from before");
+}
+
+// A kind that becomes current after another one never keeps that kind's instructions, also
+// with a word-list style it has none of its own for (the word games leave 5, the clue
+// find-a-word 4); its own text, typed or given, stays for such a style.
+TEST_F(InstructTest, AKindNeverStartsWithTheInstructionsOfTheKindBefore) {
+    struct Case {
+        int before;      // the kind the instructions were given or typed for
+        int kind;        // the kind that becomes current
+        int style;       // the word-list style left in place
+        Entry entry;     // nullptr: the instructions stay
+    };
+    const Case cases[] = {
+        {8, 5, 5, &App::kInstruct9},  // a find-a-word after a word jumble
+        {12, 7, 5, &App::kInstruct9}, // a circle after code words
+        {8, 1, 5, &App::kInstruct},   // the crossword after a jumble
+        {6, 1, 4, &App::kInstruct},   // the crossword after the clue find-a-word
+        {11, 4, 2, &App::kInstruct7}, // an anagram no-peeky after a word match: its own style
+        {9, 4, 5, &App::kInstruct6},
+        {1, 1, 4, nullptr},           // the crossword's own text stays
+        {5, 5, 5, nullptr},
+        {6, 6, 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        resetGlobals();
+        Globals& g = globals();
+        g.instructionsKind = c.before;
+        g.instructions = QStringLiteral("Typed for kind %1").arg(c.before);
+        g.worksheet = c.kind;
+        g.wordlisttype = c.style;
+        Instruct();
+        SCOPED_TRACE(QStringLiteral("kind %1 after %2, style %3").arg(c.kind).arg(c.before).arg(c.style).toStdString());
+        EXPECT_EQ(g.instructions, c.entry ? c.entry(QString()) : QStringLiteral("Typed for kind %1").arg(c.before));
+        EXPECT_EQ(g.instructionsKind, c.kind);
+    }
 }
 
 TEST_F(InstructTest, KindsWithoutDefaultsChangeNothing) {

@@ -100,6 +100,8 @@ TEST_F(PuzzleKindsTest, TitlesAndInstructionsAreWhatInstructGives) {
                     g.message = message;
                     g.PrintLanguage = lang;
                     g.instructions = QStringLiteral("before");
+                    // The kind's own instructions stay for a style it has no text for.
+                    g.instructionsKind = c.code;
                     g.savepuzzletitle = QStringLiteral("saved title");
                     g.saveinstructions = QStringLiteral("saved instructions");
                     Instruct();

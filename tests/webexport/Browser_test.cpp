@@ -125,10 +125,14 @@ for (var i = 0; i < boxes.length; i++) values.push(boxes[i].value);
 parent.postMessage(JSON.stringify({from: 'c', step: step, values: values, platform: platform,
 text: document.body.innerText, imgs: document.getElementsByTagName('img').length}), '*');
 }
+function put(box, text) {
+if (!config.keyboard) { box.value = text; return; }
+box.focus(); box.select(); document.execCommand('insertText', false, text);
+}
 function type(wrong) {
 var boxes = document.crossword.elements;
-for (var i = 0; i < boxes.length; i++) boxes[i].value = config.typed[i];
-if (wrong) boxes[config.wrongBox].value = config.wrongLetter;
+for (var i = 0; i < boxes.length; i++) put(boxes[i], config.typed[i]);
+if (wrong) put(boxes[config.wrongBox], config.wrongLetter);
 }
 function press(caption) {
 var inputs = document.getElementsByTagName('input');
@@ -210,7 +214,8 @@ protected:
     }
 
     // Writes the set as `chosen` and readies it to be played with `typed` letters.
-    QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox) {
+    // With `keyboard` the letters go in as typed text would, through the boxes' own limits.
+    QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox, bool keyboard = false) {
         dialogs.choose(path(chosen));
         ExportHTMLPlayable();
         const QString base = playableBaseName(chosen);
@@ -219,6 +224,7 @@ protected:
         config[QStringLiteral("clue")] = clue;
         config[QStringLiteral("wrongBox")] = wrongBox;
         config[QStringLiteral("wrongLetter")] = QStringLiteral("Q");
+        config[QStringLiteral("keyboard")] = keyboard;
         inject(path(base + QStringLiteral("main.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kCollector));
         inject(path(base + QStringLiteral("w.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kFeedbackReporter));
         inject(path(base + QStringLiteral("c.htm")), QStringLiteral("</BODY></HTML>"),
@@ -318,7 +324,7 @@ timer: text('Timer'), entry: text('ClueEntry'), squares: squares, score: Score, 
 title: document.title, body: document.body.innerText, background: backgroundLoaded, imgs: document.getElementsByTagName('img').length}));
 save();
 }
-function enter(answers) {
+function enter(answers, keyboard) {
 var links = document.getElementsByTagName('a');
 for (var i = 0; i < links.length; i++) {
 if (links[i].className != 'GridNum') continue;
@@ -326,7 +332,8 @@ links[i].click();
 var boxes = document.getElementById('ClueEntry').getElementsByTagName('input');
 for (var b = 0; b < boxes.length; b++) {
 if (!(boxes[b].id in answers)) continue;
-boxes[b].value = answers[boxes[b].id];
+if (keyboard) { boxes[b].focus(); boxes[b].select(); document.execCommand('insertText', false, answers[boxes[b].id]); }
+else boxes[b].value = answers[boxes[b].id];
 boxes[b].parentNode.getElementsByTagName('button')[0].click();
 }
 }
@@ -335,7 +342,7 @@ function run(k) {
 if (k >= steps.length) return;
 var s = steps[k];
 document.getElementById('FeedbackContent').innerHTML = '';
-if (s.answers) enter(s.answers);
+if (s.answers) enter(s.answers, s.keyboard);
 if (s.clue) { var l = document.getElementsByTagName('a'); for (var i = 0; i < l.length; i++) if (l[i].innerText == String(s.clue)) l[i].click(); }
 if (s.check) document.getElementById('CheckButton2').click();
 if (s.seconds !== undefined) { Seconds = s.seconds; for (var t = 0; t < s.ticks; t++) DownTime(); }
@@ -519,7 +526,7 @@ function clickNumber(n) {
 var links = doc('BottomFrame').getElementsByTagName('a');
 for (var i = 0; i < links.length; i++) if (links[i].innerText == String(n)) { links[i].click(); return; }
 }
-function enter(answers) {
+function enter(answers, keyboard) {
 var links = doc('BottomFrame').getElementsByTagName('a'), numbers = [];
 for (var i = 0; i < links.length; i++) numbers.push(links[i].innerText);
 for (var n = 0; n < numbers.length; n++) {
@@ -528,14 +535,18 @@ var form = doc('TopFrame').AnswerForm;
 if (!form) continue;
 var inputs = form.getElementsByTagName('input');
 for (var k = 0; k < inputs.length; k++) {
-if (inputs[k].type == 'text' && (inputs[k].name in answers)) { inputs[k].value = answers[inputs[k].name]; inputs[k + 1].click(); }
+if (inputs[k].type == 'text' && (inputs[k].name in answers)) {
+if (keyboard) { inputs[k].focus(); inputs[k].select(); doc('TopFrame').execCommand('insertText', false, answers[inputs[k].name]); }
+else inputs[k].value = answers[inputs[k].name];
+inputs[k + 1].click();
+}
 }
 }
 }
 function run(k) {
 if (k >= steps.length) return;
 var s = steps[k];
-if (s.answers) enter(s.answers);
+if (s.answers) enter(s.answers, s.keyboard);
 if (s.clue) clickNumber(s.clue);
 if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
 report(s.name);
@@ -713,3 +724,147 @@ INSTANTIATE_TEST_SUITE_P(Letters, BrowserAccentTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// ÉTÉ across and ÉŁA down from the top left corner of a 5 by 4 grid.
+void makeAccentPuzzle(Globals& g) {
+    startPuzzle(g, 5, 4);
+    setTitles(g, QStringLiteral("Été"), QStringLiteral("Solve"));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("ÉTÉ"), 2, 1, 1, QStringLiteral("Summer"));
+    place(g, 2, QStringLiteral("ÉŁA"), 1, 1, 1, QStringLiteral("Made up"));
+    wordListFromPlaced(g);
+}
+
+// Each accented letter as a base letter followed by its accent, as some keyboards type it.
+QString decomposed(const QString& s) { return s.normalized(QString::NormalizationForm_D); }
+QJsonObject decomposed(const QJsonObject& answers) {
+    QJsonObject out;
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        out[it.key()] = decomposed(it.value().toString());
+    return out;
+}
+
+// Reports, once the page has loaded, every picture it asks for that fails to load, and
+// whether the page is wider than the window (so part of it is out of view).
+const char* const kPageProbe = R"(<script>
+window.addEventListener('load', function () {
+var urls = [], failed = [], i;
+var named = document.querySelectorAll('[background]');
+for (i = 0; i < named.length; i++) urls.push(named[i].getAttribute('background'));
+for (i = 0; i < document.images.length; i++) urls.push(document.images[i].src);
+var pending = urls.length;
+function done() {
+var report = JSON.stringify({from: 'probe', page: location.pathname.split('/').pop(), pictures: urls.length, failed: failed,
+wide: document.documentElement.scrollWidth > window.innerWidth});
+document.documentElement.setAttribute('data-probe', btoa(report));
+if (parent !== window) parent.postMessage(report, '*');
+}
+if (pending == 0) done();
+urls.forEach(function (u) {
+var im = new Image();
+im.onload = function () { if (--pending == 0) done(); };
+im.onerror = function () { failed.push(u); if (--pending == 0) done(); };
+im.src = u;
+});
+});
+</script>)";
+
+QJsonObject probeOf(const QString& dom) {
+    static const QRegularExpression attribute(QStringLiteral("data-probe=\"([A-Za-z0-9+/=]*)\""));
+    const auto m = attribute.match(dom);
+    return m.hasMatch() ? QJsonDocument::fromJson(QByteArray::fromBase64(m.captured(1).toLatin1())).object() : QJsonObject();
+}
+
+} // namespace
+
+// Letters typed as a base letter and an accent fit their boxes and count as the accented
+// letter, on each of the three playable pages.
+TEST_F(BrowserTest, DecomposedAccentsTypedIntoTheSetSolve) {
+    makeAccentPuzzle(g);
+    QStringList typed = answers();
+    for (QString& l : typed)
+        l = decomposed(l);
+    ASSERT_EQ(typed.first(), QStringLiteral("E\u0301"));
+    const QString frameset = writeSet(QStringLiteral("nfd.htm"), typed, 1, 1, true);
+    BrowserRun run(frameset);
+    const Played p = readLog(run.dom());
+    ASSERT_TRUE(p.finished) << "the browser printed no log";
+    QStringList shown;
+    for (const QJsonValue& v : p.step(QStringLiteral("right")).value(QStringLiteral("values")).toArray())
+        shown << v.toString();
+    EXPECT_EQ(shown, answers());
+    EXPECT_TRUE(p.feedbackAfter(QStringLiteral("right")).contains(QStringLiteral("All words are Correct. Great Work!")))
+        << p.feedbackAfter(QStringLiteral("right")).toStdString();
+}
+
+TEST_F(InteractiveBrowserTest, DecomposedAccentsTypedOnTheKeyboardSolve) {
+    makeAccentPuzzle(g);
+    g.cluenum();
+    const auto r = play(QJsonArray{step("solve", {{"answers", decomposed(answersByBox())}, {"keyboard", true}, {"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+    const QJsonObject solved = r[QStringLiteral("solve")];
+    EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().startsWith(QStringLiteral("Correct Answer.")))
+        << solved.value(QStringLiteral("feedback")).toString().toStdString();
+    EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().contains(QStringLiteral("Your Crossword score is 100%.")));
+    EXPECT_EQ(solved.value(QStringLiteral("squares")).toArray().first().toString(), QStringLiteral("É"));
+}
+
+TEST_F(TwoFrameBrowserTest, DecomposedAccentsTypedOnTheKeyboardSolve) {
+    makeAccentPuzzle(g);
+    g.cluenum();
+    const auto r = play(kPlayableWebPage,
+                        QJsonArray{step("solve", {{"answers", decomposed(answersByBox())}, {"keyboard", true}, {"check", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+    const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+    EXPECT_TRUE(top.contains(QStringLiteral("Great work, the puzzle is correct."))) << top.toStdString();
+    EXPECT_TRUE(top.contains(QStringLiteral("100%."))) << top.toStdString();
+}
+
+// The set as written is complete: every picture its pages ask for loads. A clue of a thousand
+// letters without a blank wraps on every page kind instead of pushing the page, and the grid
+// with it, out of view.
+TEST_F(BrowserTest, EveryPictureTheSetNamesLoadsAndALongClueWraps) {
+    makePlainWebPuzzle(g);
+    g.clist(1) = QString(1000, u'W');
+    const QString frameset = writeSet(QStringLiteral("long.htm"), answers(), 1, 0);
+    for (const char* page : {"longc.htm", "longw.htm"})
+        inject(path(QString::fromLatin1(page)), QStringLiteral("</HEAD>"), QString::fromUtf8(kPageProbe));
+    dialogs.choose(path(QStringLiteral("static.html")));
+    dialogs.choose(path(QStringLiteral("staticSol.html")));
+    ExportHTML();
+    inject(path(QStringLiteral("static.html")), QStringLiteral("</HEAD>"), QString::fromUtf8(kPageProbe));
+    ASSERT_TRUE(alerts.shown.empty());
+    dialogs.choose(path(QStringLiteral("interactive.html")));
+    ASSERT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
+    inject(path(QStringLiteral("interactive.html")), QStringLiteral("</body>"), QString::fromUtf8(kPageProbe));
+
+    BrowserRun set(frameset);
+    BrowserRun staticPage(path(QStringLiteral("static.html")));
+    BrowserRun interactive(path(QStringLiteral("interactive.html")));
+
+    const Played p = readLog(set.dom());
+    ASSERT_TRUE(p.finished) << "the browser printed no log";
+    // The feedback page reports again when the Instructions button loads it anew.
+    const QList<QJsonObject> probes = p.from(QStringLiteral("probe"));
+    QStringList pages;
+    for (const QJsonObject& probe : probes)
+        pages << probe.value(QStringLiteral("page")).toString();
+    pages.removeDuplicates();
+    pages.sort();
+    EXPECT_EQ(pages, QStringList({"longc.htm", "longw.htm"}));
+    for (const QJsonObject& probe : probes) {
+        const std::string page = probe.value(QStringLiteral("page")).toString().toStdString();
+        EXPECT_GT(probe.value(QStringLiteral("pictures")).toInt(), 0) << page;
+        EXPECT_TRUE(probe.value(QStringLiteral("failed")).toArray().isEmpty()) << page;
+        EXPECT_FALSE(probe.value(QStringLiteral("wide")).toBool()) << page;
+    }
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("image.gif"))));
+    for (BrowserRun* run : {&staticPage, &interactive}) {
+        const QJsonObject probe = probeOf(run->dom());
+        ASSERT_FALSE(probe.isEmpty());
+        EXPECT_FALSE(probe.value(QStringLiteral("wide")).toBool()) << probe.value(QStringLiteral("page")).toString().toStdString();
+        EXPECT_TRUE(probe.value(QStringLiteral("failed")).toArray().isEmpty());
+    }
+}

@@ -3,7 +3,9 @@
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExportFixture.h"
 
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 
 using namespace qv;
@@ -71,7 +73,8 @@ TEST_P(PlayableNamesTest, PagesAreNamedAfterTheChosenFile) {
     const QString base = QString::fromUtf8(c.base);
     exportTo(path(chosen));
     EXPECT_EQ(playableBaseName(chosen), base);
-    QStringList expected{base + QStringLiteral("c.htm"), base + QStringLiteral("main.htm"), base + QStringLiteral("w.htm")};
+    QStringList expected{base + QStringLiteral("c.htm"), base + QStringLiteral("main.htm"), base + QStringLiteral("w.htm"),
+                         QStringLiteral("image.gif")};
     expected.sort();
     EXPECT_EQ(files(), expected);
     ASSERT_EQ(dialogs.saved.size(), 2u);
@@ -102,7 +105,7 @@ TEST_F(PlayableSetTest, DialogsAndSharedStateAfterACompleteExport) {
     EXPECT_EQ(first.prompt, QStringLiteral("Choose a location to save your Playable Web Page"));
     EXPECT_EQ(first.start, documentsFolder());
     EXPECT_TRUE(first.suggestedName.isEmpty());
-    EXPECT_EQ(first.filter.name, QStringLiteral("text/html"));
+    EXPECT_EQ(first.filter.name, QStringLiteral("Web pages"));
     const FileDialogRequest& second = dialogs.saved[1];
     EXPECT_EQ(second.title, QStringLiteral("Export As HTML"));
     EXPECT_EQ(second.prompt, QStringLiteral("Choose a location to save your Web Page SOLUTION."));
@@ -121,7 +124,8 @@ TEST_F(PlayableSetTest, CancelledDialogs) {
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
 
     exportTo(path(QStringLiteral("P.htm")), QString());
-    EXPECT_EQ(files().size(), 3);
+    // The three pages and their background picture.
+    EXPECT_EQ(files(), QStringList({"Pc.htm", "Pmain.htm", "Pw.htm", "image.gif"}));
     EXPECT_EQ(g.solution, 0);
     EXPECT_EQ(g.currentdir, path(QStringLiteral("P.htm")));
 }
@@ -165,7 +169,29 @@ TEST_F(PlayableSetTest, UnwritableSolutionIsReported) {
     exportTo(path(QStringLiteral("P.htm")), path(QStringLiteral("nowhere/PSol.htm")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Saving Error"));
-    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(files().size(), 4);
+}
+
+// The pages' background picture is written beside them, a plain picture any browser shows;
+// a picture of that name already in the folder is the user's and stays as it was.
+TEST_F(PlayableSetTest, TheBackgroundPictureGoesBesideThePagesOnce) {
+    makePlainWebPuzzle(g);
+    exportTo(path(QStringLiteral("P.htm")));
+    const QImage picture(path(QStringLiteral("image.gif")));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(1, 1));
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(Qt::white));
+    EXPECT_EQ(read(QStringLiteral("image.gif")), playableBackgroundPicture());
+    for (const char* page : {"Pw.htm", "Pc.htm"})
+        EXPECT_TRUE(read(QString::fromLatin1(page)).contains("BACKGROUND=\"image.gif\"")) << page;
+
+    QFile own(path(QStringLiteral("image.gif")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write("the user's own picture");
+    own.close();
+    exportTo(path(QStringLiteral("Q.htm")));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(read(QStringLiteral("image.gif")), QByteArray("the user's own picture"));
 }
 
 TEST_F(PlayableSetTest, SolutionWordListRunsDownFourColumns) {
@@ -217,7 +243,7 @@ TEST_F(PlayableSetTest, GridPageNamesBoxesInGridOrderBesideTheirNumbers) {
                                     QStringLiteral("WinLetters[6]='P';")}));
     const QString joined = lines.join(u'\n');
     EXPECT_TRUE(joined.contains(QStringLiteral("onClick=\"ShowClue(2);\" onMouseover=\"window.status='2'; return true\">2</A>")));
-    EXPECT_TRUE(joined.contains(QStringLiteral("NAME=\"6\" SIZE=\"2\" MAXLENGTH=\"1\"")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("NAME=\"6\" SIZE=\"2\" oninput=\"FitTyped(this, 1)\"")));
     EXPECT_FALSE(joined.contains(QStringLiteral("NAME=\"7\"")));
 }
 

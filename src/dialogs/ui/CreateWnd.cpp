@@ -288,7 +288,7 @@ void CreateWnd::AppendBtn_Action() {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile(
         {App::kOpenBtn(), App::kAutoInstruct2(), g.currentdir, QString(),
-         FileFilter{QStringLiteral("text/plain"), {QStringLiteral(".txt")}}});
+         FileFilter{QStringLiteral("Text files"), {QStringLiteral(".txt")}}});
     if (!file.isEmpty()) {
         g.currentdir = file;
         if (QFileInfo(file).fileName().right(3).toUpper() == QStringLiteral("RTF")) {

@@ -35,6 +35,6 @@ QLabel* pictureWell(QWidget* parent, const QRect& r) {
     return well;
 }
 
-FileFilter textFiles() { return {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
+FileFilter textFiles() { return textFilesFilter(); }
 
 } // namespace qv::dictui

@@ -191,7 +191,7 @@ void CartoonJumbleWnd::LoadBtn_Action() {
     // The clip art beside the program, else the Documents folder.
     const QString clipArt = QCoreApplication::applicationDirPath() + QStringLiteral("/ClipArt");
     request.start = QDir(clipArt).exists() ? clipArt : QString();
-    request.filter = FileFilter{QStringLiteral("Graphic"), loadGraphicEndings()};
+    request.filter = FileFilter{QStringLiteral("Pictures"), loadGraphicEndings()};
     const QString path = fileDialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;

@@ -5,6 +5,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
 #include "printoptions/FindAWordOptions.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "printoptions/ui/OptionControls.h"
@@ -85,15 +86,15 @@ void PrintCFWnd::CreateControls() {
 void PrintCFWnd::Event_Open() {
     Globals& g = globals();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    // A stored anagram or mystery list stays chosen, so the selected button, the instructions
+    // and what prints under the grid agree; any other style prints the crossword clues.
+    if (g.wordlisttype != 2 && g.wordlisttype != 3)
+        g.wordlisttype = 4;
     Instruct();
     saveSwitches();
     selectRow(PopupMenu1, g.lettercase);
     checkButtonFor(g.wordlisttype, {{2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
     checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
-    // A stored anagram or mystery list stays chosen, so the selected button, the instructions
-    // and what prints under the grid agree; any other style prints the crossword clues.
-    if (g.wordlisttype != 2 && g.wordlisttype != 3)
-        g.wordlisttype = 4;
     CheckBox1->setChecked(g.printborder);
     if (CheckBox1->isChecked())
         DateCB->setChecked(true);
@@ -135,14 +136,9 @@ void PrintCFWnd::PushButton1_Action() {
     Globals& g = globals();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
-    const int missing = countMissingClues();
-    if (missing > 0) {
-        const int answer = MessageSelect(App::kClueError(), missingClueExplanation(missing), QString(),
-                                         App::kContinue(), QString(), App::kCancel());
-        if (answer != 1) {
-            dispose();
-            return;
-        }
+    if (!printDespiteMissingClues(countMissingClues())) {
+        dispose();
+        return;
     }
     // The kind the window was opened for decides the layout's cap of thirty words.
     QWidget* window = closeForPrinting();

@@ -96,10 +96,13 @@ void PrintCommWnd::Event_Open() {
     // The partner instructions are printed, so they come in the print language.
     g.instructions = App::kInstruct3(g.PrintLanguage);
     saveSwitches();
-    // "Blackouts + Grid" and "Blackouts" have no row here; the first row shows and the
-    // style stays as the other crossword windows left it.
-    if (g.blackouts == 0 || g.blackouts == 3)
-        PopupMenu1->setCurrentIndex(rowOfStyle(g.blackouts));
+    // "Blackouts + Grid" and "Blackouts" (a no-peeky print leaves the first) have no row
+    // here: the sheet prints the drop shadow the first row shows, and Cancel gives the other
+    // crossword windows their style back.
+    openingBlackouts_ = g.blackouts;
+    if (g.blackouts != 0 && g.blackouts != 3)
+        g.blackouts = 0;
+    PopupMenu1->setCurrentIndex(rowOfStyle(g.blackouts));
     ColourBtn->setChecked(g.printpuzzcolour);
     CheckBox6->setChecked(g.printfooter);
     CheckBox1->setChecked(g.printborder);
@@ -144,6 +147,11 @@ void PrintCommWnd::OKBtn_Action() {
     closeAndPrint();
 }
 
-void PrintCommWnd::CancelBtn_Action() { cancelAndClose(); }
+void PrintCommWnd::CancelBtn_Action() {
+    Globals& g = globals();
+    if (openingBlackouts_ != 0 && openingBlackouts_ != 3 && g.blackouts == 0)
+        g.blackouts = openingBlackouts_;
+    cancelAndClose();
+}
 
 } // namespace qv

@@ -65,6 +65,9 @@ private:
     void ColourBtn_Action();
     void CheckBox6_Action();
     void DateCB_Action();
+
+    // The grid style as the window found it.
+    int openingBlackouts_ = 0;
 };
 
 } // namespace qv

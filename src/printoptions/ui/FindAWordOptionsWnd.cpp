@@ -6,6 +6,7 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "printoptions/FindAWordOptions.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -48,6 +49,13 @@ void layOutAndPrintFindAWord(QWidget* window) {
     if (!layOutFindAWord()) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
+    }
+    int listed = 0;
+    const QStringList leftOut = findAWordLeftOut(&listed);
+    if (!leftOut.isEmpty()) {
+        // The circle's grid is fixed; the other kinds' grids can be made larger.
+        MessageOk(QStringLiteral("Words Left Out"),
+                  leftOutExplanation(leftOut, listed, globals().worksheet == 7));
     }
     globals().preview = 0;
     // A failure of the print job is reported here: nothing may leave a handler for the
@@ -136,6 +144,10 @@ void FindAWordOptionsWnd::Event_Open() {
     Globals& g = globals();
     const bool circle = kind_ == Kind::Circle;
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    // Only the plain, anagram and mystery lists have a button here; another kind's style
+    // (crossword clues, a word game's own) opens as the plain list it prints as.
+    if (g.wordlisttype < 1 || g.wordlisttype > 3)
+        g.wordlisttype = 1;
     Instruct();
     saveSwitches();
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
@@ -157,8 +169,10 @@ void FindAWordOptionsWnd::Event_Open() {
         g.solution = 0;
     }
     ColourBtn->setChecked(g.printpuzzcolour);
-    if (circle && ColourBtn->isChecked())
-        g.printcolour = true;
+    // The rings print in colour exactly when the box shows it, whatever an earlier window or
+    // the preferences left.
+    if (circle)
+        g.printcolour = ColourBtn->isChecked();
     EditField1->setText(g.Puzzletitle);
     showInstructionsWithHint();
 }

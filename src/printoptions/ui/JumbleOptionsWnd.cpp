@@ -48,16 +48,20 @@ bool JumbleOptionsWnd::acceptWordChoice(bool codeWords) {
         MessageOkCancel(App::kWordJumbleError(), App::kWordJumbleError1(), QString());
         return false;
     }
-    // The code covers A to Z: a picked word or a secret word with any other character cannot
-    // be numbered, so it is refused before anything prints.
-    if (codeWords && !codeWordsPrintable()) {
-        MessageOkCancel(QStringLiteral("Puzzle Error"),
-                        QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"),
-                        QString());
+    // Every letter gets a code; a picked word or a secret word with a character that is not a
+    // letter cannot be numbered, so it is refused, naming both, before anything prints.
+    return !codeWords || !reportUncodable();
+}
+
+bool JumbleOptionsWnd::reportUncodable() {
+    const std::optional<UncodableCharacter> u = codeWordsUncodable();
+    if (!u)
         return false;
-    }
+    MessageOkCancel(App::kWordJumbleError(), uncodableExplanation(*u), QString());
     return true;
 }
+
+bool JumbleOptionsWnd::forCodeWords() const { return (openedKind() > 0 ? openedKind() : globals().worksheet) == 12; }
 
 void JumbleOptionsWnd::JumblePopupMenu_Change() {
     const int r = JumblePopupMenu->currentIndex();
@@ -68,7 +72,11 @@ void JumbleOptionsWnd::JumblePopupMenu_Change() {
     clueField_->setTextFromProgram(g.fclues(r + 1));
 }
 
-void JumbleOptionsWnd::testWord() { FeedbackST->setText(checkjumble()); }
+void JumbleOptionsWnd::testWord() {
+    FeedbackST->setText(checkjumble());
+    if (jok && forCodeWords())
+        reportUncodable();
+}
 
 void JumbleOptionsWnd::jumbleCancel() {
     globals().worksheet = 1;

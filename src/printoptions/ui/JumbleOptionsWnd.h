@@ -37,6 +37,11 @@ protected:
     void loadWordChoice();
     // OK's test of the secret word: false, after saying why, when it cannot be printed.
     bool acceptWordChoice(bool codeWords);
+    // The code words test after an accepted word test: true, after naming the word and the
+    // character, when a character cannot be given a code.
+    bool reportUncodable();
+    // Whether the window prints the code words.
+    bool forCodeWords() const;
 
     void JumblePopupMenu_Change();
     void testWord();

@@ -29,8 +29,16 @@ void printCrossword(Window& window) {
         return;
     }
     g.worksheet = 1;
-    if (g.loadpuzzle == 0 && subsystems().report.Instruct)
-        subsystems().report.Instruct();
+    if (g.loadpuzzle == 0) {
+        if (subsystems().report.Instruct)
+            subsystems().report.Instruct();
+    } else if (g.instructionsKind != 1) {
+        // A puzzle read from a file prints its own title and instructions, not those another
+        // kind printed from it since.
+        g.Puzzletitle = g.savepuzzletitle;
+        g.instructions = g.saveinstructions;
+        g.instructionsKind = 1;
+    }
     subsystems().printOptions.showPrintWnd(sheetParent(window));
 }
 

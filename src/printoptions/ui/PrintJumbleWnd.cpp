@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 
@@ -107,6 +108,9 @@ void PrintJumbleWnd::PushButton1_Action() {
     g.flettercase = PopupMenu1->currentIndex();
     const int kind = openedKind() > 0 ? openedKind() : g.worksheet;
     if (!acceptWordChoice(kind == 12))
+        return;
+    // The clue jumble prints the clue of each word it picked; going back leaves the window open.
+    if (kind == 9 && !printDespiteMissingClues(jumbleWordsWithoutClue()))
         return;
     g.solution = 0;
     g.printpuzzle = true;

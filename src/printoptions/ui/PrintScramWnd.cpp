@@ -4,6 +4,7 @@
 #include "text/Messages.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "render/games/WordMatch.h"
@@ -67,14 +68,17 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
                    ColourBtn, DateCB, RadioButton1, RadioButton2, RadioButton3, RadioButton4, LinesPopupMenu});
 }
 
+namespace {
+bool matchOrDefinitions(int kind) { return kind == 11 || kind == 13; }
+} // namespace
+
 void PrintScramWnd::Event_Open() {
     Globals& g = globals();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
     selectRow(PopupMenu1, g.lettercase);
-    const bool matchOrDefinitions = g.worksheet == 11 || g.worksheet == 13;
-    if (matchOrDefinitions) {
+    if (matchOrDefinitions(g.worksheet)) {
         CheckBox6->hide();
         HintsGroupBox->hide();
         if (g.worksheet == 13) {
@@ -94,7 +98,7 @@ void PrintScramWnd::Event_Open() {
     CheckBox6->setChecked(g.printjumblesolclue);
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
-    if (matchOrDefinitions)
+    if (matchOrDefinitions(g.worksheet))
         setWindowTitle(App::kPrintTitle());
 }
 
@@ -113,6 +117,10 @@ void PrintScramWnd::PushButton1_Action() {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
+    // Word match and definitions print each word's clue beside it; going back leaves the
+    // window open.
+    if (matchOrDefinitions(g.worksheet) && !printDespiteMissingClues(gameWordsWithoutClue()))
+        return;
     g.preview = 0;
     closeAndPrint();
 }

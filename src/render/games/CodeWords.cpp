@@ -22,6 +22,15 @@ const QString kSecretCodeClue = QStringLiteral("Secret Code Clue");
 
 int entryCount() { return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters); }
 
+// The secret word and the words picked to carry its letters.
+QStringList pickedCodeWords() {
+    const Globals& gl = globals();
+    QStringList words{gl.Jumbleword};
+    for (int k = 1; k <= std::min(entryCount(), gl.Jword.upper()); ++k)
+        words << gl.Jword(k);
+    return words;
+}
+
 void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int baseline) {
     g.drawString(s, left + cut((width - g.stringWidth(s)) / 2), baseline);
 }
@@ -213,18 +222,39 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
 } // namespace
 
 std::optional<int> codeNumberOf(QChar letter) {
-    const int index = static_cast<int>(letter.toUpper().unicode()) - 64;
-    if (index < 0 || index > 26)
-        return std::nullopt;
-    return globals().solet(index);
+    const Globals& gl = globals();
+    const QChar upper = letter.toUpper();
+    const int index = static_cast<int>(upper.unicode()) - 64;
+    if (index >= 0 && index <= 26)
+        return gl.solet(index);
+    const qsizetype extra = gl.codeExtraLetters.indexOf(upper);
+    if (extra >= 0 && static_cast<size_t>(extra) < gl.codeExtraNumbers.size())
+        return gl.codeExtraNumbers.at(static_cast<size_t>(extra));
+    return std::nullopt;
 }
 
-void drawCodeWordsCode() {
+QString lettersBeyondAToZ(const QStringList& words) {
+    QString extras;
+    for (const QString& word : words) {
+        for (const QChar c : word) {
+            const QChar upper = c.toUpper();
+            const char16_t u = upper.unicode();
+            if (c.isLetter() && !(u >= u'A' && u <= u'Z') && !extras.contains(upper))
+                extras += upper;
+        }
+    }
+    return extras;
+}
+
+void drawCodeWordsCode(const QString& extraLetters) {
     Globals& gl = globals();
-    const std::vector<int> order = drawnOrder(26);
+    const int extras = static_cast<int>(extraLetters.size());
+    const std::vector<int> order = drawnOrder(26 + extras);
     gl.solet(0) = 0;
     for (int k = 1; k <= 26; ++k)
         gl.solet(k) = order.at(static_cast<size_t>(k));
+    gl.codeExtraLetters = extraLetters;
+    gl.codeExtraNumbers.assign(order.begin() + 27, order.end());
 }
 
 void DrawCodeWords(Page& page, PrintSurface& g) {
@@ -233,6 +263,11 @@ void DrawCodeWords(Page& page, PrintSurface& g) {
     gl.wordlisttype = 5;
     caseListAndSecretWord();
     Jumble();
+    // Letters beyond A..Z in the words just picked get codes of their own: the code is
+    // drawn again over the larger set.
+    const QString extras = lettersBeyondAToZ(pickedCodeWords());
+    if (!extras.isEmpty())
+        drawCodeWordsCode(extras);
     Scramble();
     try {
         drawPuzzleSheet(page, g);
@@ -292,13 +327,19 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
     const int R = cut(g.stringHeight(tableHeading, 200) + y + 15);
     setText(g, 12);
     const int x0 = cut((page.PrintAreaWidth() - 520) / 2.0);
-    for (int v = 1; v <= 26; ++v) {
-        const int x = x0 + 20 * (v - 1);
-        g.drawRect(x, R - 13, 21, 21);
-        drawCentred(g, QString(QChar(64 + v)), x, 21, R);
-        g.drawRect(x, R + 7, 21, 21);
-        drawCentred(g, QString::number(gl.solet(v)), x, 21, R + 20);
-    }
+    auto cell = [&](int x, int top, const QString& letter, int code) {
+        g.drawRect(x, top - 13, 21, 21);
+        drawCentred(g, letter, x, 21, top);
+        g.drawRect(x, top + 7, 21, 21);
+        drawCentred(g, QString::number(code), x, 21, top + 20);
+    };
+    for (int v = 1; v <= 26; ++v)
+        cell(x0 + 20 * (v - 1), R, QString(QChar(64 + v)), gl.solet(v));
+    // The letters beyond A..Z follow in further rows of up to 26 below.
+    const int extras = std::min(static_cast<int>(gl.codeExtraLetters.size()), static_cast<int>(gl.codeExtraNumbers.size()));
+    for (int e = 0; e < extras; ++e)
+        cell(x0 + 20 * (e % 26), R + 45 * (1 + e / 26), QString(gl.codeExtraLetters.at(e)),
+             gl.codeExtraNumbers.at(static_cast<size_t>(e)));
 }
 
 } // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,11 +19,16 @@ class PrintSurface;
 void DrawCodeWords(Page& page, PrintSurface& g);
 void DrawCodeWordsSol(Page& page, PrintSurface& g);
 
-// Draws a new code into `solet`(1..26), a random order of 1..26; entry 0 stays 0.
-void drawCodeWordsCode();
+// Draws a new code: a random order of 1..26 + the number of `extraLetters` into `solet`(1..26)
+// and, for the letters beyond A..Z, `codeExtraNumbers`; entry 0 of `solet` stays 0.
+void drawCodeWordsCode(const QString& extraLetters = QString());
 
-// The code number of a letter (upper-cased, A..Z, or the "@" before them, which reads entry 0);
-// nothing for a character outside them.
+// The letters of `words` beyond A..Z (accented letters, other alphabets' letters), upper case,
+// each once, in order of first appearance. Digits, blanks and marks are not letters.
+QString lettersBeyondAToZ(const QStringList& words);
+
+// The code number of a letter (upper-cased: A..Z, the "@" before them, which reads entry 0,
+// or a letter beyond A..Z the last code was drawn for); nothing for any other character.
 std::optional<int> codeNumberOf(QChar letter);
 
 } // namespace qv

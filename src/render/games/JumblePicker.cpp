@@ -43,11 +43,11 @@ int pickJumbleEntries(bool withClues) {
 
 void Jumble() { pickJumbleEntries(true); }
 
-bool hasCodeForEveryLetter(const QString& word) {
-    return std::all_of(word.begin(), word.end(), [](QChar c) {
-        const char16_t u = c.toUpper().unicode();
-        return u >= u'A' && u <= u'Z';
-    });
+std::optional<QChar> firstUncodableCharacter(const QString& word) {
+    for (const QChar c : word)
+        if (!c.isLetter())
+            return c;
+    return std::nullopt;
 }
 
 } // namespace qv

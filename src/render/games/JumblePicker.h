@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
+
+#include <optional>
 
 namespace qv {
 
@@ -21,7 +24,9 @@ int pickJumbleEntries(bool withClues);
 // The picker the sheets call before they draw: entries with their clues.
 void Jumble();
 
-// Whether every character of `word` has a code-word number (the letters A to Z in either case).
-bool hasCodeForEveryLetter(const QString& word);
+// The first character of `word` the code words sheet cannot give a code number: any character
+// that is not a letter (digits, blanks, punctuation, a separate accent mark); none when every
+// character is a letter, of whatever alphabet.
+std::optional<QChar> firstUncodableCharacter(const QString& word);
 
 } // namespace qv

@@ -16,7 +16,7 @@ WebPage webSolutionPage(const Globals& g) {
         .line(QStringLiteral("<HEAD>"))
         .line(QStringLiteral("<meta charset=\"UTF-8\"><TITLE>Quorvane V6.0</TITLE>"))
         .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF>"))
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
         .line(QStringLiteral("<TR ALIGN=CENTER>"))

@@ -285,7 +285,7 @@ void ClueEntryWnd::OpenButton1_Action() {
     request.title = App::kOpenDictBtn();
     request.prompt = App::kOpenDictBtn3();
     request.start = QCoreApplication::applicationDirPath();
-    request.filter = FileFilter{QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
+    request.filter = textFilesFilter();
     entry_.openDictionary(fileDialogs().chooseOpenFile(request));
 }
 

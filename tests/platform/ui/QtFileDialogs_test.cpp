@@ -1,6 +1,7 @@
 #include "platform/ui/QtFileDialogs.h"
 
 #include "gridview/ui/GridDialogs.h"
+#include "webexport/WebExport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -85,4 +86,31 @@ TEST(QtFileDialogsTest, TypeListsNameTheTypesWithoutPatterns) {
         }
     }
     EXPECT_EQ(dialogs[0]->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->itemText(0), "Quorvane File");
+}
+
+// The list and web page dialogs name their types in plain words, never by a MIME name that the
+// list of types cuts off.
+TEST(QtFileDialogsTest, TextAndWebPageTypesHavePlainNames) {
+    const struct {
+        FileFilter filter;
+        const char* shown;
+    } cases[] = {
+        {textFilesFilter(), "Text files"},
+        {textOrRtfFilesFilter(), "Text or rich text files"},
+        {webPageFilter(), "Web pages"},
+    };
+    for (const auto& c : cases) {
+        FileDialogRequest request;
+        request.title = "Open";
+        request.filter = c.filter;
+        std::unique_ptr<QFileDialog> dialog(QtFileDialogs::build(request, QFileDialog::AcceptOpen, nullptr));
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(types->count(), 1);
+        EXPECT_EQ(types->itemText(0), c.shown);
+        EXPECT_FALSE(c.filter.name.contains(u'/'));
+    }
+    EXPECT_EQ(textOrRtfFilesFilter().extensions, QStringList({".txt", ".text", ".rtf"}));
+    EXPECT_TRUE(textFilesFilter().matches("List.TXT"));
 }

@@ -77,11 +77,11 @@ TEST_F(ClueFindAWordOptionsTest, OpeningKeepsAStoredWordListStyle) {
         QRadioButton* PrintCFWnd::*button;
         QString instructions;
     } cases[] = {
-        {1, 4, &PrintCFWnd::RadioButton7, App::kInstruct9()},
+        {1, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
         {2, 2, &PrintCFWnd::RadioButton5, App::kInstruct10()},
         {3, 3, &PrintCFWnd::RadioButton6, App::kInstruct11()},
         {4, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
-        {5, 4, &PrintCFWnd::RadioButton7, QStringLiteral("kept from before")},
+        {5, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
     };
     for (const auto& c : cases) {
         g.wordlisttype = c.stored;
@@ -197,10 +197,16 @@ TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     EXPECT_EQ(g.misscnt, 0);
     EXPECT_EQ(g.worksheet, 6);
     EXPECT_EQ(printedFor.size(), 1u);
+    // The ten words past the thirtieth are named before the print starts.
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, "Words Left Out");
+    EXPECT_TRUE(alerts.shown[0].explanation.startsWith("10 of the 40 words did not fit"))
+        << alerts.shown[0].explanation.toStdString();
 
     // An empty list: the window closes, the alert follows and nothing prints.
     list(0, true);
     printedFor.clear();
+    alerts.shown.clear();
     w = open();
     w->PushButton1->click();
     flushDeletes();

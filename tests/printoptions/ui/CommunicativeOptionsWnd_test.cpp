@@ -120,11 +120,15 @@ TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     EXPECT_EQ(g.blackouts, 0);
     w->CancelBtn->click();
     flushDeletes();
-    // A style this window has no row for is left as it is.
+    // A style this window has no row for prints as the drop shadow the window shows; Cancel
+    // gives it back.
     g.blackouts = 1;
     g.worksheet = 2;
     w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+    EXPECT_EQ(g.blackouts, 0);
+    w->CancelBtn->click();
+    flushDeletes();
     EXPECT_EQ(g.blackouts, 1);
 }
 

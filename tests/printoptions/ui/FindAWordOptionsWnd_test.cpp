@@ -131,10 +131,12 @@ TEST_F(FindAWordOptionsTest, OpeningState) {
         g.flettercase = 1;
         FindAWordOptionsWnd* w = open(circle);
         EXPECT_EQ(w->EditField1->text(), circle ? "Circle Find-A-Word Puzzle" : "Find-A-Word Puzzle");
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct12() + hint("8"));
+        // The clue find-a-word's crossword-clue style has no button here: the window opens
+        // with the plain list it prints, and that list's instructions.
+        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct9() + hint("8"));
         EXPECT_TRUE(w->RadioButton3->isChecked());
         EXPECT_TRUE(w->RadioButton4->isChecked());
-        EXPECT_EQ(g.wordlisttype, 4);
+        EXPECT_EQ(g.wordlisttype, 1);
         EXPECT_TRUE(w->CheckBox1->isChecked());
         EXPECT_TRUE(w->DateCB->isChecked());
         EXPECT_TRUE(g.PrintDate);
@@ -144,7 +146,8 @@ TEST_F(FindAWordOptionsTest, OpeningState) {
         EXPECT_EQ(g.solution, 0);
         EXPECT_TRUE(w->CheckBox3->isChecked());
         EXPECT_FALSE(w->ColourBtn->isChecked());
-        EXPECT_TRUE(g.printcolour);
+        // The circle's rings follow the unticked box; the find-a-word has no rings.
+        EXPECT_EQ(g.printcolour, !circle);
         // The find-a-word shows the sheet's letter case, the circle the crossword's.
         EXPECT_EQ(w->PopupMenu1->currentIndex(), circle ? 0 : 1);
         EXPECT_EQ(g.flettercase, 1);

@@ -9,9 +9,11 @@
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "support/ScriptedAlerts.h"
+#include "text/App.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,6 +132,39 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
                          EXPECT_EQ(PrintWnd::instance()->EditField1->text(), "From the file");
                          PrintWnd::instance()->CancelBtn->click();
                      });
+}
+
+// File > Print after another kind was printed from the same words: a new crossword starts
+// with the crossword's own instructions, a crossword read from a file with its own texts.
+TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) {
+    typeWords();
+    Globals& g = globals();
+    const struct {
+        int loadpuzzle;
+        const char* title;
+        QString instructions;
+    } cases[] = {{0, "Crossword Puzzle", App::kInstruct(QString())}, {1, "Read title", QStringLiteral("Read instructions")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loadpuzzle);
+        g.loadpuzzle = c.loadpuzzle;
+        g.savepuzzletitle = QStringLiteral("Read title");
+        g.saveinstructions = QStringLiteral("Read instructions");
+        // A word jumble printed since, with instructions typed for it.
+        g.worksheet = 8;
+        g.wordlisttype = 5;
+        subsystems().report.Instruct();
+        g.instructions = QStringLiteral("Typed for the jumble");
+        chooseWhileShown([&] { item("FilePrint")->trigger(); },
+                         [&] {
+                             ASSERT_TRUE(PrintWnd::exists());
+                             EXPECT_EQ(PrintWnd::instance()->EditField1->text(), c.title);
+                             EXPECT_EQ(PrintWnd::instance()->EditField2->toPlainText(), c.instructions);
+                             PrintWnd::instance()->OKBtn->click();
+                         });
+        EXPECT_EQ(g.instructions, c.instructions);
+        EXPECT_EQ(printedFor.size(), 1u);
+        printedFor.clear();
+    }
 }
 
 TEST_F(PrintOptionsWiring, CopyCommandsPutThePictureOnTheClipboardAndKeepTheNumberSize) {

@@ -251,16 +251,37 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
         w->close();
         flushDeletes();
     }
-    // Code words: a picked word with a character outside A..Z cannot be numbered.
+    // Code words: a picked word with a character that is not a letter cannot be numbered;
+    // Test Word and OK name the word and the character, and nothing prints.
     setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
     g.worksheet = 12;
     auto* w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
-    w->PushButton1->click();
-    ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].message, "Puzzle Error");
-    EXPECT_EQ(alerts.shown[0].explanation,
-              "There has been a problem creating the puzzle. (Code Words Out Of Bounds)");
+    for (QPushButton* b : {w->PushButton4, w->PushButton1}) {
+        alerts.shown.clear();
+        b->click();
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Word Selection Error");
+        EXPECT_TRUE(alerts.shown[0].explanation.startsWith(
+            QStringLiteral("The word \u201CAC-E\u201D holds the character \u201C-\u201D")))
+            << alerts.shown[0].explanation.toStdString();
+    }
     EXPECT_TRUE(printedFor.empty());
+    // Accented letters get codes of their own: the list prints as code words.
+    setList({{"CAT", ""}, {"ACÉ", ""}, {"TÜT", ""}});
+    w->close();
+    flushDeletes();
+    w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
+    alerts.shown.clear();
+    w->PushButton4->click();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(w->FeedbackST->text(), "Word accepted for Jumble");
+    w->PushButton1->click();
+    flushDeletes();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(printedFor.size(), 1u);
+    printedFor.clear();
+    setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
+    w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     // The same list prints as a word jumble.
     g.worksheet = 8;
     w->PushButton1->click();
@@ -403,8 +424,13 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
             w->RadioButton1->click();
             EXPECT_EQ(g.hints, 1);
         }
+        // Four list words have no clue: word match and definitions ask first (Continue).
+        alerts.shown.clear();
+        alerts.answer(AlertButton::Action);
         w->PushButton1->click();
         flushDeletes();
+        EXPECT_EQ(alerts.shown.size(), c.kind == 15 ? 0u : 1u);
+        alerts.script.clear();
         EXPECT_FALSE(PrintScramWnd::exists());
         EXPECT_EQ(g.preview, 0);
     }
@@ -427,6 +453,9 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 w->EditField1->setFocus();
+                // The word match list has words without a clue: Continue at the question.
+                if (which == Wnd::Scram)
+                    alerts.answer(AlertButton::Action);
                 QTest::keyClick(w->EditField1, Qt::Key_Return);
                 ran = true;
             },

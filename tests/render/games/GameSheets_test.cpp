@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -258,6 +259,64 @@ TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
     for (const auto& [y, row] : below)
         found = found || row == codeRow;
     EXPECT_TRUE(found);
+}
+
+// Letters beyond A..Z in the picked words and the secret word get codes of their own, drawn
+// with A..Z's as one permutation; both sheets number them, and the code table lists them.
+TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
+    setList({{"ÉTÉ", "Summer"}, {"MÜDE", "Tired"}, {"AÑO", "Year"}, {"ØRE", "Coin"}, {"SÉANCE", "Meeting"}});
+    g.Jumbleword = QStringLiteral("ÉÜÑØ");
+    print(12);
+    EXPECT_TRUE(alerts.shown.empty()) << alerts.shown.front().explanation.toStdString();
+    ASSERT_GE(harness->job().sheets.size(), 2u);
+    EXPECT_EQ(g.codeExtraLetters, QStringLiteral("ÉÜÑØ"));
+    ASSERT_EQ(g.codeExtraNumbers.size(), 4u);
+    std::set<int> numbers(g.codeExtraNumbers.begin(), g.codeExtraNumbers.end());
+    for (int k = 1; k <= 26; ++k)
+        numbers.insert(g.solet(k));
+    EXPECT_EQ(numbers.size(), 30u);
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 30);
+
+    const struct {
+        QChar letter;
+        int index;
+    } letters[] = {{u'É', 0}, {u'é', 0}, {u'Ü', 1}, {u'ñ', 2}, {u'Ø', 3}};
+    for (const auto& l : letters) {
+        const std::optional<int> code = codeNumberOf(l.letter);
+        ASSERT_TRUE(code.has_value());
+        EXPECT_EQ(*code, g.codeExtraNumbers.at(static_cast<size_t>(l.index)));
+    }
+    EXPECT_FALSE(codeNumberOf(u'-').has_value());
+
+    // The secret word's boxes on the puzzle sheet carry the four codes, in order.
+    const RecordingSurface& puzzle = sheet(0);
+    QStringList underBoxes;
+    for (const auto& op : puzzle.opsOf("text"))
+        if (op.style.size == 10 && op.rect.x() >= 120 && op.rect.x() < 220 && op.rect.y() > 300)
+            underBoxes << op.text;
+    QStringList expected;
+    for (QChar c : QStringLiteral("ÉÜÑØ"))
+        expected << QString::number(*codeNumberOf(c));
+    EXPECT_EQ(underBoxes.mid(underBoxes.size() - 4), expected);
+
+    // The answer sheet's code table shows each letter above its number.
+    const RecordingSurface& last = sheet(harness->job().sheets.size() - 1);
+    const Op* table = text(last, "Code Table");
+    ASSERT_TRUE(table);
+    for (QChar c : QStringLiteral("ÉÜÑØ")) {
+        const Op* letter = nullptr;
+        for (const auto& op : last.opsOf("text"))
+            if (op.text == QString(c) && op.rect.y() > table->rect.y())
+                letter = &op;
+        ASSERT_TRUE(letter) << QString(c).toStdString();
+        bool numbered = false;
+        for (const auto& op : last.opsOf("text"))
+            numbered = numbered || (op.text == QString::number(*codeNumberOf(c)) &&
+                                    std::abs(op.rect.center().x() - letter->rect.center().x()) <= 1 &&
+                                    op.rect.y() == letter->rect.y() + 20);
+        EXPECT_TRUE(numbered) << QString(c).toStdString();
+    }
 }
 
 TEST_F(GameSheetsTest, CodeWordsWithALetterOutsideTheCodeEndsTheSheetWithTheAlert) {

@@ -86,23 +86,40 @@ TEST_F(JumblePickerTest, WordTestAcceptsCompletePicksAndRefusesMoreThanTwentyFiv
     EXPECT_EQ(g.Jword(26), "UNTOUCHED");
 }
 
-TEST_F(JumblePickerTest, CodeWordsNeedACodeForEveryPrintedLetter) {
+// Every letter, of whatever alphabet, can be given a code; any other character cannot, and
+// the test names it with the word that holds it (the secret word first).
+TEST_F(JumblePickerTest, CodeWordsNameTheFirstCharacterThatCannotBeCoded) {
     const struct {
         const char* secret;
         QStringList list;
-        bool printable;
+        const char* word; // nullptr: every character can be coded
+        char16_t character;
     } cases[] = {
-        {"cat", {"CAT", "ace", "TOT"}, true},
-        {"CAT", {"CAT", "ACE", "T-OT"}, false},   // a picked word with a hyphen
-        {"CAT", {"CAT", "ACÉ", "TOT"}, false},    // an accented letter
-        {"C@T", {"C@T", "ACE", "@B", "TOT"}, false},
+        {"cat", {"CAT", "ace", "TOT"}, nullptr, 0},
+        {"CAT", {"CAT", "ACÉ", "TÜT"}, nullptr, 0}, // accented letters are letters
+        {"ÑØ", {"ÑØ", "AÑO", "ØRE"}, nullptr, 0},
+        {"CAT", {"CAT", "ACE", "T-OT"}, "T-OT", u'-'}, // a picked word with a hyphen
+        {"C@T", {"C@T", "ACE", "@B", "TOT"}, "C@T", u'@'},
+        {"CAT", {"CAT", "AC E", "TOT"}, "AC E", u' '},
+        {"CA7", {"CA7", "ACE", "A7"}, "CA7", u'7'},
     };
     for (const auto& c : cases) {
         setWords(c.list);
         g.Jumbleword = QString::fromUtf8(c.secret);
         ASSERT_TRUE(checkJumbleWord()) << c.secret;
-        EXPECT_EQ(codeWordsPrintable(), c.printable) << c.secret;
+        const std::optional<UncodableCharacter> u = codeWordsUncodable();
+        ASSERT_EQ(u.has_value(), c.word != nullptr) << c.secret;
+        if (u) {
+            EXPECT_EQ(u->word, QString::fromUtf8(c.word));
+            EXPECT_EQ(u->character, QChar(c.character));
+        }
     }
+    EXPECT_EQ(uncodableExplanation({QStringLiteral("T-OT"), u'-'}),
+              "The word \u201CT-OT\u201D holds the character \u201C-\u201D, which cannot be given a code number. "
+              "Choose another secret word, or take the character out of the word in the word list.");
+    EXPECT_EQ(uncodableExplanation({QStringLiteral("AC E"), u' '}),
+              "The word \u201CAC E\u201D holds a blank, which cannot be given a code number. "
+              "Choose another secret word, or take the character out of the word in the word list.");
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// What the sheets that print a clue beside each word would print without one, counted
+// before the print starts so the user can choose to print anyway or go back.
+
+// The game's list words flist(1..ftotalwords) that have no clue (word match, definitions).
+int gameWordsWithoutClue();
+// The words picked to hide the secret word's letters, each counted once, whose list entry
+// has no clue (clue jumble). Read after the word test has picked them.
+int jumbleWordsWithoutClue();
+
+// With `missing` above 0, asks whether to print anyway ("Continue") or go back ("Cancel"),
+// saying how many clues are missing; true to print. With none missing, true without asking.
+bool printDespiteMissingClues(int missing);
+
+// The words the last find-a-word layout left out: the list words fwords(1..fwcnt) that are
+// not in flist(1..ftotalwords), in list order; `listed` gets how many words the list held.
+QStringList findAWordLeftOut(int* listed = nullptr);
+// The notice for those words: how many of how many, the words themselves (at most
+// `shown`, then how many more), and what would make room for them.
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20);
+
+} // namespace qv

@@ -2,7 +2,6 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "render/InstallRenderers.h"
 #include "report/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "report/Renderers.h"
@@ -11,7 +10,6 @@
 #include "support/SheetBounds.h"
 #include "support/SheetSetups.h"
 
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -21,36 +19,15 @@ using namespace qv::test;
 
 namespace {
 
-// Printing needs fonts: the headless application the bench binary already runs, or one
-// made here when this bench runs first.
-void ensureApplication() {
-    if (qGuiApp)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-// The program's renderers, as start-up installs them.
-const Renderers& programRenderers() {
-    static const Renderers table = [] {
-        Renderers r;
-        installRenderers(r);
-        return r;
-    }();
-    return table;
-}
-
 QPageLayout layoutOf(QPageSize::PageSizeId size) {
     return QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
-// Whether the sheets of the current puzzle, printed once to a recording job on `paper`, hold
-// a body (more than a border and a title) and keep it on the paper.
+// Whether the sheets of the current puzzle, printed once with the program's renderers (the
+// bench binary installs them) to a recording job on `paper`, hold a body (more than a border
+// and a title) and keep it on the paper.
 bool bodyOnThePage(const Paper& paper) {
-    ReportHarness<CrosswordReport> h(programRenderers());
+    ReportHarness<CrosswordReport> h(renderers());
     h.setup = paper.metrics();
     h.run();
     size_t ops = 0;
@@ -66,7 +43,6 @@ bool bodyOnThePage(const Paper& paper) {
 // to a PDF file on A5 (paper 0) or US Letter (paper 1). The last kind, the clue word scramble,
 // has no printed body and is left out.
 void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
-    ensureApplication();
     const std::vector<SheetKind> kinds = everySheetKind();
     const SheetKind sheet = kinds.at(static_cast<size_t>(state.range(0)));
     const bool a5 = state.range(1) == 0;
@@ -80,9 +56,9 @@ void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
     const QPageLayout layout = layoutOf(a5 ? QPageSize::A5 : QPageSize::Letter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    printPuzzleToPdf(file, programRenderers(), layout); // fonts load outside the timed loop
+    printPuzzleToPdf(file, renderers(), layout); // fonts load outside the timed loop
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file, programRenderers(), layout));
+        benchmark::DoNotOptimize(printPuzzleToPdf(file, renderers(), layout));
     state.SetLabel(QStringLiteral("kind %1%2 on %3")
                        .arg(kindCode(sheet.kind))
                        .arg(sheet.codeCracker ? QStringLiteral(" code cracker") : QString())

@@ -1,5 +1,6 @@
 #include "render/InstallRenderers.h"
 #include "report/Renderers.h"
+#include "support/OwnHome.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 // Widget tests drive real windows on the offscreen platform.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const qv::test::OwnHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -12,6 +12,8 @@ namespace qv {
 // from the resource folder on first use and kept for the rest of the run. An unknown or
 // unreadable name gives a null image.
 QImage namedPicture(const QString& name);
+// The same picture read afresh and not kept, for a caller that keeps its own form of it.
+QImage readNamedPicture(const QString& name);
 
 // ---- Pictures from outside -------------------------------------------------------------
 // Every picture the program did not make itself (a background graphic, a dropped or chosen

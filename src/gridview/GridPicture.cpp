@@ -116,6 +116,29 @@ QString PictureToString(const QImage& pic) {
     return QString::fromLatin1(png.toBase64());
 }
 
-QImage placeholderPicture() { return namedPicture(QStringLiteral("Hat1024")); }
+QImage placeholderPicture(const QSize& drawnSize) {
+    // The picture is large and every paint of a new puzzle's grid draws it: it is scaled once
+    // for the size it is drawn at, in the form the painter blends without converting, and
+    // only that is kept; the picture is read again when the size changes.
+    static QSize cachedSize;
+    static QImage cached;
+    const QSize size = drawnSize.expandedTo(QSize(1, 1));
+    if (cached.isNull() || cachedSize != size) {
+        // The picture comes at 256, 512 and 1024 pixels square, each the one above with every
+        // other pixel left out; the smallest that is not smaller than the drawn size is read,
+        // since reading the largest costs several times as much.
+        const int side = std::max(size.width(), size.height());
+        QImage full = readNamedPicture(side <= 256   ? QStringLiteral("Hat256")
+                                       : side <= 512 ? QStringLiteral("Hat512")
+                                                     : QStringLiteral("Hat1024"));
+        if (full.isNull())
+            full = readNamedPicture(QStringLiteral("Hat1024"));
+        cached = full.isNull() ? QImage()
+                               : full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cachedSize = size;
+    }
+    return cached;
+}
 
 } // namespace qv

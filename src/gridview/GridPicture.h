@@ -45,7 +45,8 @@ void placePictureBlock();
 // A picture as one line of Base64 of its PNG data; empty for none.
 QString PictureToString(const QImage& pic);
 
-// The placeholder picture shown in the grid of a new puzzle.
-QImage placeholderPicture();
+// The placeholder picture shown in the grid of a new puzzle, scaled to the size it is drawn
+// at (a null image when it cannot be read).
+QImage placeholderPicture(const QSize& drawnSize);
 
 } // namespace qv

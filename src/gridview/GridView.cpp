@@ -112,8 +112,16 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
     // A fresh picture of the canvas's size on the background colour; the module name is set
     // once the picture exists, so a failure before it reports no module.
     Globals& g = globals();
-    g.Buffpicture = QImage();
-    g.Buffpicture = newPicture();
+    // A picture of the right size that nothing else shares is painted over as it stands: the
+    // background fill below covers all of it, and a fresh one would cost a new allocation
+    // at every paint.
+    const QSize c = host_.canvasSize();
+    const QSize wanted(std::max(1, c.width()), std::max(1, c.height()));
+    if (g.Buffpicture.size() != wanted || g.Buffpicture.format() != QImage::Format_RGB32 ||
+        !g.Buffpicture.isDetached()) {
+        g.Buffpicture = QImage();
+        g.Buffpicture = newPicture();
+    }
     g.rsMyModule = QStringLiteral("drawgrid");
     s = openSurface(g.Buffpicture);
     setPen(*s, 1);
@@ -141,12 +149,10 @@ void GridView::drawgrid4() {
             s->drawPicture(g.Clipart, QRectF(0, 0, W, H));
             s->setTransparency(0);
         } else if (g.Clipart.isNull() && g.newbmp == 2) {
-            // The empty grid of a new puzzle under a faint placeholder picture.
-            s.reset();
-            drawgrid1();
-            s = openSurface(g.Buffpicture);
-            setPen(*s, 1);
-            const QImage hat = placeholderPicture();
+            // The empty grid of a new puzzle under a faint placeholder picture. The frames go
+            // onto the background just drawn, as drawgrid1 would draw them on a picture of its own.
+            frameEveryCell(*s, geo);
+            const QImage hat = placeholderPicture(QSizeF(W / 3.0, H / 2.0).toSize());
             if (hat.isNull())
                 throw NilObjectError("The placeholder picture could not be loaded.");
             s->setTransparency(80);
@@ -235,15 +241,19 @@ void GridView::drawgrid4() {
 }
 
 void GridView::drawgrid1() {
-    Globals& g = globals();
     std::unique_ptr<DrawingSurface> s;
     const GridGeometry geo = beginRebuild(s);
-    s->colour = kFrame;
+    frameEveryCell(*s, geo);
+}
+
+void GridView::frameEveryCell(DrawingSurface& s, const GridGeometry& geo) {
+    const Globals& g = globals();
+    s.colour = kFrame;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= columns; ++c)
-            s->drawRect(geo.left + (c - 1) * geo.xbox, geo.top + (r - 1) * geo.ybox, geo.xbox + 1, geo.ybox + 1);
+            s.drawRect(geo.left + (c - 1) * geo.xbox, geo.top + (r - 1) * geo.ybox, geo.xbox + 1, geo.ybox + 1);
 }
 
 void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters) {

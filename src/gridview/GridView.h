@@ -81,6 +81,8 @@ private:
     GridGeometry beginRebuild(std::unique_ptr<DrawingSurface>& s);
     // A new off-screen picture at the canvas size.
     QImage newPicture() const;
+    // Frames every cell of the grid, as the empty grid shows them.
+    void frameEveryCell(DrawingSurface& s, const GridGeometry& geo);
     // Frames every cell of a placed word: start (column, row), direction and letter count.
     void frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters);
     // Takes an applied shape off the grid before a picture goes in.

@@ -1,4 +1,5 @@
 #include "gridview/GridPicture.h"
+#include "app/Pictures.h"
 #include "gridview/GridTestSupport.h"
 
 #include <QBuffer>
@@ -201,4 +202,52 @@ TEST_F(GridPictureTest, PictureToStringIsOneLineOfBase64Png) {
     ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
     EXPECT_EQ(back.size(), QSize(7, 5));
     EXPECT_EQ(QColor(back.pixel(3, 3)), QColor(Qt::blue));
+}
+
+// The placeholder comes scaled to the size it is drawn at, ready for blending, and the same
+// size asked again gives the same picture without scaling it anew.
+TEST_F(GridPictureTest, PlaceholderIsScaledOnceForEachDrawnSize) {
+    const struct {
+        QSize asked, given;
+    } cases[] = {
+        {{169, 232}, {169, 232}},
+        {{1100, 900}, {1100, 900}},
+        {{0, 0}, {1, 1}},
+        {{40, 7}, {40, 7}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.asked.width() << "x" << k.asked.height());
+        const QImage first = placeholderPicture(k.asked);
+        ASSERT_FALSE(first.isNull());
+        EXPECT_EQ(first.size(), k.given);
+        EXPECT_EQ(first.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(placeholderPicture(k.asked).cacheKey(), first.cacheKey());
+    }
+    // Not a blank: the scaled picture keeps both see-through and drawn pixels.
+    const QImage hat = placeholderPicture(QSize(169, 232));
+    int clear = 0, drawn = 0;
+    for (int y = 0; y < hat.height(); ++y)
+        for (int x = 0; x < hat.width(); ++x)
+            (qAlpha(hat.pixel(x, y)) == 0 ? clear : drawn) += 1;
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(drawn, hat.width() * hat.height() / 4);
+}
+
+// The smaller forms the placeholder is read from look as the full-size picture scaled down
+// does: at each drawn size all but a few pixels along the edges of its shapes agree.
+TEST_F(GridPictureTest, PlaceholderLooksAlikeFromEachForm) {
+    const QImage full = readNamedPicture(QStringLiteral("Hat1024"));
+    ASSERT_EQ(full.size(), QSize(1024, 1024));
+    for (const QSize size : {QSize(169, 232), QSize(250, 100), QSize(400, 512), QSize(700, 600)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const QImage direct = full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage given = placeholderPicture(size);
+        ASSERT_EQ(given.size(), size);
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += given.pixel(x, y) != direct.pixel(x, y) ? 1 : 0;
+        EXPECT_LT(differing, size.width() * size.height() / 20);
+    }
 }

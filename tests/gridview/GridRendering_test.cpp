@@ -16,11 +16,16 @@ protected:
     // A placed word without any test, as a placement leaves it.
     void place(const QString& word, int x, int y, int d) { put(word, x, y, d); }
 
-    // Frames drawn at exactly this rectangle on the last surface.
+    // Frames the cell pass drew at exactly this rectangle on the last surface: those after
+    // the placeholder picture, when there is one, since the empty grid under it comes first.
     int framesAt(const QRectF& r) const {
         int n = 0;
-        for (const auto& op : surfaces.surfaces.back().of("rect"))
-            n += op.rect == r ? 1 : 0;
+        for (const auto& op : surfaces.surfaces.back().ops) {
+            if (op.kind == "picture" && op.transparency == 80)
+                n = 0;
+            else if (op.kind == "rect")
+                n += op.rect == r ? 1 : 0;
+        }
         return n;
     }
 };
@@ -101,20 +106,75 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     g.newbmp = 2;
     record();
     view.drawgrid4();
-    // The first picture is replaced by the empty grid's, which the rest draws on.
-    ASSERT_EQ(surfaces.surfaces.size(), 3u);
-    EXPECT_EQ(surfaces.surfaces[1].of("rect").size(), 500u);
-    const auto& last = surfaces.surfaces[2];
-    ASSERT_FALSE(last.ops.empty());
-    const auto& hat = last.ops.front();
+    // One picture: the background, the empty grid's frames, the faint placeholder over them,
+    // and the cell pass, which frames every cell again since nothing is placed.
+    ASSERT_EQ(surfaces.surfaces.size(), 1u);
+    const auto& ops = surfaces.surfaces[0].ops;
+    ASSERT_EQ(ops.size(), 1u + 500u + 1u + 500u);
+    EXPECT_EQ(ops[0].kind, "fillrect");
+    EXPECT_EQ(ops[0].rect, QRectF(0, 0, 508, 464));
+    EXPECT_EQ(ops[0].colour, kBackground);
+    for (size_t i : {size_t(1), size_t(500), size_t(502), size_t(1001)}) {
+        EXPECT_EQ(ops[i].kind, "rect") << i;
+        EXPECT_EQ(ops[i].colour, kFrame) << i;
+    }
+    EXPECT_EQ(ops[1].rect, QRectF(16, 2, 20, 24));
+    EXPECT_EQ(ops[500].rect, QRectF(16 + 24 * 19, 2 + 19 * 23, 20, 24));
+    const auto& hat = ops[501];
     EXPECT_EQ(hat.kind, "picture");
     EXPECT_DOUBLE_EQ(hat.transparency, 80);
     EXPECT_DOUBLE_EQ(hat.rect.x(), 508 / 3.0);
     EXPECT_DOUBLE_EQ(hat.rect.y(), 116);
     EXPECT_DOUBLE_EQ(hat.rect.width(), 508 / 3.0);
     EXPECT_DOUBLE_EQ(hat.rect.height(), 232);
-    EXPECT_DOUBLE_EQ(last.ops[1].transparency, 0);
-    EXPECT_EQ(last.of("rect").size(), 500u); // nothing placed: the cell pass frames every cell
+    EXPECT_DOUBLE_EQ(ops[502].transparency, 0);
+    EXPECT_EQ(surfaces.surfaces[0].of("rect").size(), 1000u);
+
+    // Drawn for real: the frames lie over everything, the placeholder tints the cells inside
+    // its rectangle and no cell outside it.
+    view.setSurfaceFactory(nullptr);
+    view.drawgrid4();
+    ASSERT_EQ(g.Buffpicture.size(), QSize(508, 464));
+    const QRectF hatRect(508 / 3.0, 116, 508 / 3.0, 232);
+    int tintedInside = 0, cellsInside = 0, tintedOutside = 0;
+    for (int c = 1; c <= 25; ++c) {
+        for (int r = 1; r <= 20; ++r) {
+            const int x = 16 + (c - 1) * 19, y = 2 + (r - 1) * 23;
+            EXPECT_EQ(pixel(x, y), kFrame);
+            const QPoint middle(x + 10, y + 12);
+            const bool tinted = pixel(middle.x(), middle.y()) != kBackground;
+            if (hatRect.contains(middle)) {
+                ++cellsInside;
+                tintedInside += tinted ? 1 : 0;
+            } else if (!hatRect.adjusted(-1, -1, 1, 1).contains(middle)) {
+                tintedOutside += tinted ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(cellsInside, 40);
+    EXPECT_GT(tintedInside, cellsInside / 2);
+    EXPECT_EQ(tintedOutside, 0);
+}
+
+// A rebuild paints over the picture it made last when nothing else holds it; a copy taken
+// before keeps what it showed, and a new canvas size gets a picture of its own size.
+TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
+    const QColor kDarkBackground(42, 75, 129);
+    view.drawgrid4();
+    ASSERT_EQ(pixel(3, 300), kBackground);
+    const QImage copy = g.Buffpicture;
+    host.dark = true;
+    view.drawgrid4();
+    EXPECT_EQ(pixel(3, 300), kDarkBackground);
+    EXPECT_EQ(QColor(copy.pixel(3, 300)), kBackground);
+
+    host.dark = false;
+    view.drawgrid4();
+    EXPECT_EQ(pixel(3, 300), kBackground);
+    host.canvas = QSize(600, 500);
+    view.drawgrid4();
+    EXPECT_EQ(g.Buffpicture.size(), QSize(600, 500));
+    EXPECT_EQ(pixel(599, 499), kBackground);
 }
 
 // What is drawn behind the cells for each picture state, and whether the cell pass frames

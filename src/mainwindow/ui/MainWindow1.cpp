@@ -429,7 +429,11 @@ void MainWindow1::Event_Resized() {
         setTextSize(sizeLabel_, efHelp_->height() / 2.0);
         g.pad = QStringLiteral(" ");
     }
-    drawgrid4();
+    // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
+    // only when the canvas changed size, so the grid's geometry is right at once for what
+    // runs before that paint. The resize of the window's first showing leaves it as it is.
+    if (g.Buffpicture.size() != canvas1_->size())
+        drawgrid4();
     update();
     content_->update();
 }

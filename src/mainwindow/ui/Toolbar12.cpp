@@ -102,7 +102,8 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
         a->setToolTip(tip);
         a->setStatusTip(tip);
         if (r.icon)
-            a->setIcon(QIcon(QPixmap::fromImage(namedPicture(QLatin1String(r.icon)))));
+            // The icon keeps the only copy of its picture.
+            a->setIcon(QIcon(QPixmap::fromImage(readNamedPicture(QLatin1String(r.icon)))));
         addAction(a);
     }
 

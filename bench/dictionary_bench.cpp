@@ -47,6 +47,39 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// A line "Field:   1234 kB" of /proc/self/status, in bytes (0 where there is none).
+std::size_t statusBytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return static_cast<std::size_t>(line.mid(name.size()).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    return 0;
+}
+
+// The peak of the memory a piece of work adds, transient buffers included: the resident size
+// is brought down to what is in use (free heap pages handed back), its high-water mark is
+// reset, and the work's peak is read against it afterwards.
+class PeakWatch {
+public:
+    PeakWatch() {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        start = statusBytes("VmRSS");
+    }
+    std::size_t added() const {
+        const std::size_t peak = statusBytes("VmHWM");
+        return peak > start ? peak - start : 0;
+    }
+
+private:
+    std::size_t start = 0;
+};
+
 // The floor a load is measured against: the same rows read through the SQLCipher C API with
 // the same key, touching each text of the two columns and keeping nothing.
 void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
@@ -54,7 +87,11 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
     const QByteArray key = dictionaryKeyText().toUtf8();
     std::int64_t rows = 0;
     std::int64_t bytes = 0;
+    std::size_t peak = 0;
     for (auto _ : s) {
+        s.PauseTiming();
+        const PeakWatch watch;
+        s.ResumeTiming();
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(db);
@@ -82,23 +119,30 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
             ++rows;
         }
         benchmark::DoNotOptimize(sum);
+        s.PauseTiming();
+        peak = watch.added();
+        s.ResumeTiming();
         sqlite3_finalize(q);
         sqlite3_close_v2(db);
     }
     s.counters["rows"] = static_cast<double>(rows);
     s.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+    s.counters["peak_per_text"] = bytes > 0 ? static_cast<double>(peak) / static_cast<double>(bytes) : 0;
 }
 BENCHMARK_CAPTURE(BM_ReadRowsCApi, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRowsCApi, German, "German")->Unit(benchmark::kMillisecond);
 
 // A language load as the window runs it off the interface thread: the rows straight into a
-// store. Counter held_per_text: the heap the store holds afterwards against the raw (UTF-8)
-// text of the rows.
+// store. Counters against the raw (UTF-8) text of the rows: held_per_text, the heap the store
+// holds afterwards; peak_per_text, the most memory the load added at any moment, the
+// reader's buffers included.
 void BM_LoadDictionary(benchmark::State& s, const char* language) {
     double heldRatio = 0;
+    double peakRatio = 0;
     double textBytes = 0;
     for (auto _ : s) {
         s.PauseTiming();
+        const PeakWatch watch;
         const std::size_t before = heapInUse();
         s.ResumeTiming();
         DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
@@ -108,16 +152,19 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
             s.SkipWithError("database not readable");
             return;
         }
+        const std::size_t peak = watch.added();
         read.connection.reset();
         const std::size_t held = heapInUse() - before;
         textBytes = static_cast<double>(read.textBytes);
         heldRatio = static_cast<double>(held) / textBytes;
+        peakRatio = static_cast<double>(peak) / textBytes;
         benchmark::DoNotOptimize(read.store->count());
         read.store.reset();
         s.ResumeTiming();
     }
     s.counters["text_MB"] = textBytes / 1e6;
     s.counters["held_per_text"] = heldRatio;
+    s.counters["peak_per_text"] = peakRatio;
 }
 BENCHMARK_CAPTURE(BM_LoadDictionary, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadDictionary, German, "German")->Unit(benchmark::kMillisecond);

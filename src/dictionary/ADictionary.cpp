@@ -7,6 +7,8 @@
 #include "platform/SaveFile.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,6 +39,34 @@ void refuseCharacters(const QString& pattern, const QString& forbidden) {
         throw RegexPatternError("pattern holds a character outside the search alphabet");
 }
 
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::uint32_t hashOf(QByteArrayView bytes) {
+    return static_cast<std::uint32_t>(qHashBits(bytes.data(), static_cast<size_t>(bytes.size()), 0));
+}
+
+// A definition loses the white space it starts with, as its line's text after the colon
+// does. Most start with an ASCII letter and are kept as they are; one that starts with
+// another white space character is decoded into `kept`.
+QByteArrayView withoutLeadingSpace(QByteArrayView meaning, QByteArray& kept) {
+    qsizetype i = 0;
+    while (i < meaning.size() && isAsciiSpace(meaning[i]))
+        ++i;
+    if (i == meaning.size() || static_cast<unsigned char>(meaning[i]) < 0x80)
+        return meaning.sliced(i);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar first[4];
+    const QChar* end = decoder.appendToBuffer(first, meaning.sliced(i, std::min<qsizetype>(4, meaning.size() - i)));
+    if (end == first || !first[0].isSpace())
+        return meaning.sliced(i);
+    const QString decoded = QString::fromUtf8(meaning);
+    qsizetype from = 0;
+    while (from < decoded.size() && decoded.at(from).isSpace())
+        ++from;
+    kept = QStringView(decoded).sliced(from).toUtf8();
+    return kept;
+}
+
 } // namespace
 
 void showEmptyDictionaryError() {
@@ -57,11 +87,11 @@ ADictionary::ADictionary(const QString& file) {
     NeedsSorted = false;
     g.dictwordlist.clear();
     g.dictclues.clear();
-    ourDict.reserve(g.tempwc.size());
-    wordList.reserve(g.tempwc.size());
+    entries.reserve(g.tempwc.size());
     for (const QString& line : std::as_const(g.tempwc))
         takeLine(line);
-    g.dictwordlist = wordList;
+    finishLoading();
+    g.dictwordlist = words();
 }
 
 ADictionary::ADictionary() = default;
@@ -69,23 +99,121 @@ ADictionary::ADictionary() = default;
 std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedRows) {
     auto store = std::make_shared<ADictionary>();
     store->NeedsSorted = false;
-    if (expectedRows > 0) {
-        store->ourDict.reserve(expectedRows);
-        store->wordList.reserve(expectedRows);
-    }
+    if (expectedRows > 0)
+        store->entries.reserve(expectedRows);
     return store;
 }
 
-void ADictionary::takeEntry(QString word, QString definition) {
+void ADictionary::finishLoading() {
+    text.squeeze();
+    entries.squeeze();
+}
+
+QByteArrayView ADictionary::wordBytes(std::uint32_t entry) const {
+    const Entry& e = entries.at(entry);
+    return QByteArrayView(text.constData() + e.word, e.wordBytes);
+}
+
+QByteArrayView ADictionary::meaningBytes(std::uint32_t entry) const {
+    const Entry& e = entries.at(entry);
+    return QByteArrayView(text.constData() + e.meaning, e.meaningBytes);
+}
+
+QString ADictionary::wordOf(std::uint32_t entry) const { return QString::fromUtf8(wordBytes(entry)); }
+
+QString ADictionary::meaningOf(std::uint32_t entry) const { return QString::fromUtf8(meaningBytes(entry)); }
+
+std::uint32_t ADictionary::findEntry(const QString& key) const {
+    const QByteArray bytes = key.toUtf8();
+    return findEntry(bytes, hashOf(bytes));
+}
+
+std::uint32_t ADictionary::findEntry(QByteArrayView key, std::uint32_t hash) const {
+    if (index.isEmpty())
+        return kNoEntry;
+    const qsizetype mask = index.size() - 1;
+    const Slot* places = index.constData();
+    for (qsizetype at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = places[at];
+        if (slot.entry == 0)
+            return kNoEntry;
+        if (slot.entry != kRemovedSlot && slot.hash == hash && wordBytes(slot.entry - 1) == key)
+            return slot.entry - 1;
+    }
+}
+
+void ADictionary::growIndex() {
+    qsizetype live = 0;
+    for (const Slot& slot : std::as_const(index))
+        live += (slot.entry != 0 && slot.entry != kRemovedSlot) ? 1 : 0;
+    // Half full at most after the growth, so that a run of inserts doubles it rarely.
+    qsizetype capacity = 16;
+    while (capacity < 2 * (live + 1))
+        capacity *= 2;
+    QList<Slot> grown(capacity, Slot{0, 0});
+    const qsizetype mask = capacity - 1;
+    for (const Slot& slot : std::as_const(index)) {
+        if (slot.entry == 0 || slot.entry == kRemovedSlot)
+            continue;
+        qsizetype at = slot.hash & mask;
+        while (grown.at(at).entry != 0)
+            at = (at + 1) & mask;
+        grown[at] = slot;
+    }
+    index = std::move(grown);
+    indexUsed = live;
+}
+
+void ADictionary::indexEntry(std::uint32_t entry, std::uint32_t hash) {
+    // Three quarters full at most, removals counted: a probe always meets an unused place.
+    if ((indexUsed + 1) * 4 > index.size() * 3)
+        growIndex();
+    const qsizetype mask = index.size() - 1;
+    Slot* places = index.data();
+    qsizetype at = hash & mask;
+    while (places[at].entry != 0 && places[at].entry != kRemovedSlot)
+        at = (at + 1) & mask;
+    if (places[at].entry == 0)
+        ++indexUsed;
+    places[at] = Slot{hash, entry + 1};
+}
+
+void ADictionary::unindex(std::uint32_t entry) {
+    const QByteArrayView key = wordBytes(entry);
+    const std::uint32_t hash = hashOf(key);
+    const qsizetype mask = index.size() - 1;
+    for (qsizetype at = hash & mask; index.at(at).entry != 0; at = (at + 1) & mask) {
+        if (index.at(at).entry == entry + 1) {
+            index[at].entry = kRemovedSlot;
+            return;
+        }
+    }
+}
+
+std::uint32_t ADictionary::storeWordAtEnd(qsizetype wordStart, QByteArrayView definition) {
+    const qsizetype wordEnd = text.size();
+    const QByteArrayView key(text.constData() + wordStart, wordEnd - wordStart);
+    const std::uint32_t hash = hashOf(key);
+    // Offsets are 32 bits wide; no dictionary comes near that, but a store never wraps.
+    const bool fits = wordEnd + definition.size() < qsizetype(kRemovedSlot) && entries.size() < qsizetype(kNoEntry - 1);
+    if (key.isEmpty() || !fits || findEntry(key, hash) != kNoEntry) {
+        text.truncate(wordStart);
+        return kNoEntry;
+    }
+    text.append(definition.data(), definition.size());
+    const auto entry = static_cast<std::uint32_t>(entries.size());
+    entries.append(Entry{static_cast<std::uint32_t>(wordStart), static_cast<std::uint32_t>(wordEnd - wordStart),
+                         static_cast<std::uint32_t>(wordEnd), static_cast<std::uint32_t>(definition.size())});
+    indexEntry(entry, hash);
+    return entry;
+}
+
+void ADictionary::takeEntry(const QString& word, const QString& definition) {
     if (word.isEmpty())
         return;
-    // One look-up: a new key grows the store, a known one keeps its first definition.
-    const qsizetype before = ourDict.size();
-    QString& slot = ourDict[word];
-    if (ourDict.size() == before)
-        return;
-    slot = std::move(definition);
-    wordList << std::move(word);
+    const qsizetype start = text.size();
+    text.append(word.toUtf8());
+    storeWordAtEnd(start, definition.toUtf8());
 }
 
 void ADictionary::takeLine(QStringView line) {
@@ -100,19 +228,77 @@ void ADictionary::takeLine(QStringView line) {
 }
 
 void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
-    QString w = word.toString();
-    if (w.contains(u':')) {
+    const char* w = word.data();
+    const qsizetype n = word.size();
+    bool ascii = true;
+    bool colon = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(w[i]);
+        ascii = ascii && c < 0x80;
+        colon = colon || c == ':';
+    }
+    if (colon) {
         // A word holding a colon is cut there, as its line would be.
-        takeLine(QString(w + QStringLiteral(" : ") + meaning.toString()));
+        takeLine(QString(word.toString() + QStringLiteral(" : ") + meaning.toString()));
         return;
     }
-    QString definition = meaning.toString();
-    qsizetype i = 0;
-    while (i < definition.size() && definition.at(i).isSpace())
-        ++i;
-    if (i > 0)
-        definition.remove(0, i);
-    takeEntry(std::move(w).trimmed().toUpper(), std::move(definition));
+    QByteArray definitionText;
+    QByteArrayView definition = withoutLeadingSpace(QByteArrayView(meaning.data(), meaning.size()), definitionText);
+    const qsizetype start = text.size();
+    if (ascii) {
+        // Most rows: trimming and upper-casing ASCII needs no decoding.
+        qsizetype from = 0;
+        qsizetype to = n;
+        while (from < to && isAsciiSpace(w[from]))
+            ++from;
+        while (to > from && isAsciiSpace(w[to - 1]))
+            --to;
+        if (from == to)
+            return;
+        text.append(w + from, to - from);
+        char* p = text.data() + start;
+        for (qsizetype i = 0; i < to - from; ++i)
+            if (p[i] >= 'a' && p[i] <= 'z')
+                p[i] = static_cast<char>(p[i] - 'a' + 'A');
+    } else {
+        const QString key = word.toString().trimmed().toUpper();
+        if (key.isEmpty())
+            return;
+        text.append(key.toUtf8());
+    }
+    storeWordAtEnd(start, definition);
+}
+QStringList ADictionary::words() const {
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list << wordOf(entryAt(i));
+    return list;
+}
+
+void ADictionary::takeOwnOrder() {
+    if (ownOrder)
+        return;
+    order.resize(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    ownOrder = true;
+}
+
+template <class Matches>
+void ADictionary::listMatching(Matches&& matches, QStringList& found) const {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> buffer;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const QByteArrayView bytes = wordBytes(entryAt(i));
+        // UTF-8 never takes fewer bytes than UTF-16 takes code units.
+        if (buffer.size() < bytes.size())
+            buffer.resize(bytes.size());
+        const QChar* end = decoder.appendToBuffer(buffer.data(), bytes);
+        const QStringView word(buffer.data(), end - buffer.data());
+        if (matches(word))
+            found << word.toString();
+    }
 }
 
 int ADictionary::letterNumber(const QString& word) {
@@ -127,21 +313,27 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
     if (!letter.match(word).hasMatch())
         return false;
     const QString key = word.toUpper();
-    if (ourDict.contains(key))
+    takeOwnOrder();
+    const qsizetype start = text.size();
+    text.append(key.toUtf8());
+    const std::uint32_t entry = storeWordAtEnd(start, definition.toUtf8());
+    if (entry == kNoEntry)
         return false;
-    ourDict.insert(key, definition);
     const int k = letterNumber(key);
     if (NeedsSorted) {
-        wordList << key;
-        std::sort(wordList.begin(), wordList.end());
+        // A store built word by word is always in text order: the new word goes after every
+        // word that does not sort after it.
+        const auto at = std::upper_bound(order.cbegin(), order.cend(), key,
+                                         [this](const QString& w, std::uint32_t e) { return w < wordOf(e); });
+        order.insert(at - order.cbegin(), entry);
     } else {
         qsizetype from = k > 0 ? wordIndex[k - 1] : 0;
-        if (from < 0 || from >= wordList.size())
+        if (from < 0 || from >= order.size())
             from = 0;
         qsizetype at = from;
-        while (at < wordList.size() && !(key < wordList.at(at)))
+        while (at < order.size() && !(key < wordOf(order.at(at))))
             ++at;
-        wordList.insert(at, key);
+        order.insert(at, entry);
     }
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -152,16 +344,13 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
 
 bool ADictionary::RemoveFromDictionary(const QString& word) {
     const QString key = word.toUpper();
-    if (!ourDict.contains(key))
+    const std::uint32_t entry = findEntry(key);
+    if (entry == kNoEntry)
         return false;
-    ourDict.remove(key);
+    unindex(entry);
     DictionaryChanged = true;
-    for (qsizetype i = 0; i < wordList.size(); ++i) {
-        if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
-            wordList.removeAt(i);
-            break;
-        }
-    }
+    takeOwnOrder();
+    order.removeOne(entry);
     const int k = letterNumber(key);
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -169,19 +358,24 @@ bool ADictionary::RemoveFromDictionary(const QString& word) {
     return true;
 }
 
-bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, bool isWord) {
+bool ADictionary::EditDictionaryEntry(const QString& word, const QString& newText, bool isWord) {
     const QString key = word.toUpper();
-    const auto it = ourDict.find(key);
-    if (it == ourDict.end())
+    const std::uint32_t entry = findEntry(key);
+    if (entry == kNoEntry)
         return false;
     if (!isWord) {
-        it.value() = text;
+        // The old definition stays behind in the text block; edits are few.
+        const QByteArray bytes = newText.toUtf8();
+        Entry& e = entries[entry];
+        e.meaning = static_cast<std::uint32_t>(text.size());
+        e.meaningBytes = static_cast<std::uint32_t>(bytes.size());
+        text.append(bytes);
         DictionaryChanged = true;
         return true;
     }
-    const QString definition = it.value();
+    const QString definition = meaningOf(entry);
     RemoveFromDictionary(key);
-    if (AddToDictionary(text, definition)) {
+    if (AddToDictionary(newText, definition)) {
         DictionaryChanged = true;
         return true;
     }
@@ -191,19 +385,21 @@ bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, 
 }
 
 QString ADictionary::GetDefinition(const QString& word) const {
-    const auto it = ourDict.constFind(word.toUpper());
-    if (it != ourDict.constEnd())
-        return it.value();
+    const std::uint32_t entry = findEntry(word.toUpper());
+    if (entry != kNoEntry)
+        return meaningOf(entry);
     return word + QStringLiteral(" is not in this Dictionary");
 }
 
 void ADictionary::SaveCustomDictionary(const QString& file) {
     if (!DictionaryChanged || file.isEmpty())
         return;
-    QByteArray text;
-    for (const QString& w : std::as_const(wordList))
-        text += (w + QStringLiteral(" : ") + ourDict.value(w)).toUtf8() + '\r';
-    if (!writeFileWhole(file, text))
+    QByteArray out;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const std::uint32_t entry = entryAt(i);
+        out += (wordOf(entry) + QStringLiteral(" : ") + meaningOf(entry)).toUtf8() + '\r';
+    }
+    if (!writeFileWhole(file, out))
         throw std::runtime_error("the dictionary file cannot be written");
     DictionaryChanged = false;
 }
@@ -231,9 +427,7 @@ bool ADictionary::FindInDictionary(const QString& typed, QStringList& found) con
         expression = patternExpression(pattern);
     }
     const QRegularExpression re = compiled(expression);
-    for (const QString& w : wordList)
-        if (re.match(w).hasMatch())
-            found << w;
+    listMatching([&re](QStringView w) { return re.match(w).hasMatch(); }, found);
     return !found.isEmpty();
 }
 
@@ -245,9 +439,7 @@ bool ADictionary::FindInDictionary3(const QString& pattern, QStringList& found) 
     const QRegularExpression re = compiled(u'^' + pattern + QStringLiteral("\\b"));
     // The first-letter index only counts words added one by one, so the whole list is
     // scanned: a loaded list is in load order, not alphabetical.
-    for (const QString& w : wordList)
-        if (re.match(w).hasMatch())
-            found << w;
+    listMatching([&re](QStringView w) { return re.match(w).hasMatch(); }, found);
     return !found.isEmpty();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -12,7 +14,9 @@
 namespace qv {
 
 // The in-memory dictionary: words (upper case) with one definition each, and the list of
-// its words in the order they were first met. Built from the lines staged in
+// its words in the order they were first met. A language holds a quarter of a million rows,
+// so the store keeps their text packed in one block with a compact index over it rather
+// than strings and hash nodes per row. Built from the lines staged in
 // globals().tempwc, each "word:definition".
 class ADictionary {
 public:
@@ -44,8 +48,8 @@ public:
     // when the file cannot be written; the store then stays marked as changed.
     void SaveCustomDictionary(const QString& file);
     bool RemoveFromDictionary(const QString& word);
-    // `isWord`: `text` renames the entry; otherwise it becomes the entry's definition.
-    bool EditDictionaryEntry(const QString& word, const QString& text, bool isWord);
+    // `isWord`: `newText` renames the entry; otherwise it becomes the entry's definition.
+    bool EditDictionaryEntry(const QString& word, const QString& newText, bool isWord);
     // Lists the words the search pattern matches, in store order. Throws RegexPatternError
     // for a pattern holding a character outside letters, digits and "{}.,*", or one that
     // yields no valid expression.
@@ -54,25 +58,75 @@ public:
     // The expression FindInDictionary builds for a pattern (PrintLanguage "cn" aside).
     static QString patternExpression(const QString& pattern);
 
-    bool contains(const QString& word) const { return ourDict.contains(word.toUpper()); }
-    int count() const { return static_cast<int>(wordList.size()); }
-    const QStringList& words() const { return wordList; }
+    bool contains(const QString& word) const { return findEntry(word.toUpper()) != kNoEntry; }
+    int count() const { return static_cast<int>(size()); }
+    // Every word in store order. Built on each call: the store keeps no string per word.
+    QStringList words() const;
+    // Ends a row-by-row load: gives back what the store reserved beyond its rows.
+    void finishLoading();
 
     bool DictionaryChanged = false;
 
-protected:
-    QHash<QString, QString> ourDict;
-    QStringList wordList;
+private:
+    // Words (upper case) and definitions are packed one after the other as UTF-8 in `text`;
+    // an entry names its two pieces there.
+    struct Entry {
+        std::uint32_t word;
+        std::uint32_t wordBytes;
+        std::uint32_t meaning;
+        std::uint32_t meaningBytes;
+    };
+    // One place of the open-addressing index over the words: the word's hash and its entry
+    // number plus one (0 for a place never used, kRemovedSlot for one whose word was removed).
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t entry;
+    };
+    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kRemovedSlot = 0xFFFFFFFFu;
+
+    QByteArray text;
+    QList<Entry> entries;  // every entry taken, in the order taken
+    // Store order as entry numbers. Empty while no word was added, removed or renamed one by
+    // one: the order is then that of `entries`, and a load keeps no list of its own.
+    QList<std::uint32_t> order;
+    bool ownOrder = false;
+    QList<Slot> index;     // size a power of two, or empty
+    qsizetype indexUsed = 0;  // places holding an entry or a removal
     // Running counts by letter number (A = 1 .. Z = 26) of the words added one by one.
     std::array<std::int64_t, 1001> wordIndex{};
     bool NeedsSorted = true;
 
-private:
+    qsizetype size() const { return ownOrder ? order.size() : entries.size(); }
+    std::uint32_t entryAt(qsizetype position) const {
+        return ownOrder ? order.at(position) : static_cast<std::uint32_t>(position);
+    }
+    QByteArrayView wordBytes(std::uint32_t entry) const;
+    QByteArrayView meaningBytes(std::uint32_t entry) const;
+    QString wordOf(std::uint32_t entry) const;
+    QString meaningOf(std::uint32_t entry) const;
+    // The entry of an upper-cased word, or kNoEntry.
+    std::uint32_t findEntry(const QString& key) const;
+    std::uint32_t findEntry(QByteArrayView key, std::uint32_t hash) const;
+    // Stores the word whose upper-cased UTF-8 text ends `text` from `wordStart` on, with its
+    // definition, unless the word is stored already (the word's text is then dropped).
+    // Gives the new entry's number, or kNoEntry.
+    std::uint32_t storeWordAtEnd(qsizetype wordStart, QByteArrayView definition);
+    void indexEntry(std::uint32_t entry, std::uint32_t hash);
+    void growIndex();
+    void unindex(std::uint32_t entry);
+    // Switches from the load order to an order list of its own, ahead of an edit.
+    void takeOwnOrder();
+    // Calls `matches` with each word in store order (as UTF-16, no string built) and lists
+    // the words it accepts.
+    template <class Matches>
+    void listMatching(Matches&& matches, QStringList& found) const;
+
     static int letterNumber(const QString& word);
     // Takes one "word:definition" line (a line without a colon names no word).
     void takeLine(QStringView line);
     // Stores `word` (trimmed, upper-cased, not empty) with `definition` unless it is stored.
-    void takeEntry(QString word, QString definition);
+    void takeEntry(const QString& word, const QString& definition);
 };
 
 // The alert of a load that gave no line at all.

@@ -138,8 +138,10 @@ DictionaryRead readDictionaryStore(const QString& path, const QString& key, cons
     out.problem = readRows(path, key, limits, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
         store->takeLoadedRow(word, meaning);
     });
-    if (out.problem == DictionaryProblem::None)
+    if (out.problem == DictionaryProblem::None) {
+        store->finishLoading();
         out.store = std::move(store);
+    }
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
@@ -87,7 +88,6 @@ ADictionary::ADictionary(const QString& file) {
     NeedsSorted = false;
     g.dictwordlist.clear();
     g.dictclues.clear();
-    entries.reserve(g.tempwc.size());
     for (const QString& line : std::as_const(g.tempwc))
         takeLine(line);
     finishLoading();
@@ -96,56 +96,79 @@ ADictionary::ADictionary(const QString& file) {
 
 ADictionary::ADictionary() = default;
 
-std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedRows) {
+std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedTextBytes) {
     auto store = std::make_shared<ADictionary>();
     store->NeedsSorted = false;
-    if (expectedRows > 0)
-        store->entries.reserve(expectedRows);
+    // Reserved whole, the block never moves while it fills: its copy would double the
+    // memory a load needs at its peak. What is not used is given back at the end.
+    if (expectedTextBytes > 0)
+        store->text.reserve(std::min<qsizetype>(expectedTextBytes, kLastOffset));
     return store;
 }
 
-void ADictionary::finishLoading() {
-    text.squeeze();
-    entries.squeeze();
+void ADictionary::finishLoading() { text.squeeze(); }
+
+char* ADictionary::appendSpace(qsizetype bytes) {
+    const qsizetype at = text.size();
+    if (at + bytes > text.capacity())
+        text.reserve(std::max(2 * text.capacity(), at + bytes));
+    text.resize(at + bytes);
+    return text.data() + at;
 }
 
-QByteArrayView ADictionary::wordBytes(std::uint32_t entry) const {
-    const Entry& e = entries.at(entry);
-    return QByteArrayView(text.constData() + e.word, e.wordBytes);
+ADictionary::Record ADictionary::recordAt(std::uint32_t record) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData()) + record;
+    const auto readLength = [&p] {
+        std::uint32_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            const unsigned char c = *p++;
+            n |= std::uint32_t(c & 0x7F) << shift;
+            if (c < 0x80)
+                return n;
+        }
+    };
+    const std::uint32_t wordBytes = readLength();
+    const std::uint32_t meaningBytes = readLength();
+    const char* word = reinterpret_cast<const char*>(p);
+    return Record{QByteArrayView(word, wordBytes), QByteArrayView(word + wordBytes, meaningBytes),
+                  static_cast<std::uint32_t>(word + wordBytes + meaningBytes - text.constData())};
 }
 
-QByteArrayView ADictionary::meaningBytes(std::uint32_t entry) const {
-    const Entry& e = entries.at(entry);
-    return QByteArrayView(text.constData() + e.meaning, e.meaningBytes);
+QString ADictionary::wordOf(std::uint32_t record) const { return QString::fromUtf8(recordAt(record).word); }
+
+QString ADictionary::meaningOf(std::uint32_t record) const { return QString::fromUtf8(recordAt(record).meaning); }
+
+template <class Take>
+void ADictionary::forEachRecord(Take&& take) const {
+    if (ownOrder) {
+        for (const std::uint32_t record : order)
+            take(record);
+        return;
+    }
+    for (std::uint32_t record = 0; record < std::uint32_t(text.size()); record = recordAt(record).end)
+        take(record);
 }
 
-QString ADictionary::wordOf(std::uint32_t entry) const { return QString::fromUtf8(wordBytes(entry)); }
-
-QString ADictionary::meaningOf(std::uint32_t entry) const { return QString::fromUtf8(meaningBytes(entry)); }
-
-std::uint32_t ADictionary::findEntry(const QString& key) const {
+std::uint32_t ADictionary::findRecord(const QString& key) const {
     const QByteArray bytes = key.toUtf8();
-    return findEntry(bytes, hashOf(bytes));
+    return findRecord(bytes, hashOf(bytes));
 }
 
-std::uint32_t ADictionary::findEntry(QByteArrayView key, std::uint32_t hash) const {
+std::uint32_t ADictionary::findRecord(QByteArrayView key, std::uint32_t hash) const {
     if (index.isEmpty())
-        return kNoEntry;
+        return kNoRecord;
     const qsizetype mask = index.size() - 1;
     const Slot* places = index.constData();
     for (qsizetype at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = places[at];
-        if (slot.entry == 0)
-            return kNoEntry;
-        if (slot.entry != kRemovedSlot && slot.hash == hash && wordBytes(slot.entry - 1) == key)
-            return slot.entry - 1;
+        if (slot.record == 0)
+            return kNoRecord;
+        if (slot.record != kRemovedSlot && slot.hash == hash && recordAt(slot.record - 1).word == key)
+            return slot.record - 1;
     }
 }
 
 void ADictionary::growIndex() {
-    qsizetype live = 0;
-    for (const Slot& slot : std::as_const(index))
-        live += (slot.entry != 0 && slot.entry != kRemovedSlot) ? 1 : 0;
     // Half full at most after the growth, so that a run of inserts doubles it rarely.
     qsizetype capacity = 16;
     while (capacity < 2 * (live + 1))
@@ -153,10 +176,10 @@ void ADictionary::growIndex() {
     QList<Slot> grown(capacity, Slot{0, 0});
     const qsizetype mask = capacity - 1;
     for (const Slot& slot : std::as_const(index)) {
-        if (slot.entry == 0 || slot.entry == kRemovedSlot)
+        if (slot.record == 0 || slot.record == kRemovedSlot)
             continue;
         qsizetype at = slot.hash & mask;
-        while (grown.at(at).entry != 0)
+        while (grown.at(at).record != 0)
             at = (at + 1) & mask;
         grown[at] = slot;
     }
@@ -164,56 +187,70 @@ void ADictionary::growIndex() {
     indexUsed = live;
 }
 
-void ADictionary::indexEntry(std::uint32_t entry, std::uint32_t hash) {
+void ADictionary::indexRecord(std::uint32_t record, std::uint32_t hash) {
     // Three quarters full at most, removals counted: a probe always meets an unused place.
     if ((indexUsed + 1) * 4 > index.size() * 3)
         growIndex();
     const qsizetype mask = index.size() - 1;
     Slot* places = index.data();
     qsizetype at = hash & mask;
-    while (places[at].entry != 0 && places[at].entry != kRemovedSlot)
+    while (places[at].record != 0 && places[at].record != kRemovedSlot)
         at = (at + 1) & mask;
-    if (places[at].entry == 0)
+    if (places[at].record == 0)
         ++indexUsed;
-    places[at] = Slot{hash, entry + 1};
+    places[at] = Slot{hash, record + 1};
+    ++live;
 }
 
-void ADictionary::unindex(std::uint32_t entry) {
-    const QByteArrayView key = wordBytes(entry);
-    const std::uint32_t hash = hashOf(key);
+void ADictionary::unindex(std::uint32_t record) {
+    const std::uint32_t hash = hashOf(recordAt(record).word);
     const qsizetype mask = index.size() - 1;
-    for (qsizetype at = hash & mask; index.at(at).entry != 0; at = (at + 1) & mask) {
-        if (index.at(at).entry == entry + 1) {
-            index[at].entry = kRemovedSlot;
+    for (qsizetype at = hash & mask; index.at(at).record != 0; at = (at + 1) & mask) {
+        if (index.at(at).record == record + 1) {
+            index[at].record = kRemovedSlot;
+            --live;
             return;
         }
     }
 }
 
-std::uint32_t ADictionary::storeWordAtEnd(qsizetype wordStart, QByteArrayView definition) {
-    const qsizetype wordEnd = text.size();
-    const QByteArrayView key(text.constData() + wordStart, wordEnd - wordStart);
-    const std::uint32_t hash = hashOf(key);
+std::uint32_t ADictionary::storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
     // Offsets are 32 bits wide; no dictionary comes near that, but a store never wraps.
-    const bool fits = wordEnd + definition.size() < qsizetype(kRemovedSlot) && entries.size() < qsizetype(kNoEntry - 1);
-    if (key.isEmpty() || !fits || findEntry(key, hash) != kNoEntry) {
-        text.truncate(wordStart);
-        return kNoEntry;
+    const qsizetype bytes = word.size() + meaning.size() + 2 * kMaxLengthBytes;
+    if (word.isEmpty() || text.size() + bytes >= kLastOffset)
+        return kNoRecord;
+    const qsizetype start = text.size();
+    auto* p = reinterpret_cast<unsigned char*>(appendSpace(bytes));
+    for (qsizetype n : {word.size(), meaning.size()}) {
+        while (n >= 0x80) {
+            *p++ = static_cast<unsigned char>(n | 0x80);
+            n >>= 7;
+        }
+        *p++ = static_cast<unsigned char>(n);
     }
-    text.append(definition.data(), definition.size());
-    const auto entry = static_cast<std::uint32_t>(entries.size());
-    entries.append(Entry{static_cast<std::uint32_t>(wordStart), static_cast<std::uint32_t>(wordEnd - wordStart),
-                         static_cast<std::uint32_t>(wordEnd), static_cast<std::uint32_t>(definition.size())});
-    indexEntry(entry, hash);
-    return entry;
+    char* w = reinterpret_cast<char*>(p);
+    std::memcpy(w, word.data(), static_cast<size_t>(word.size()));
+    if (upperAscii)
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (w[i] >= 'a' && w[i] <= 'z')
+                w[i] = static_cast<char>(w[i] - 'a' + 'A');
+    const QByteArrayView key(w, word.size());
+    const std::uint32_t hash = hashOf(key);
+    if (findRecord(key, hash) != kNoRecord) {
+        text.truncate(start);
+        return kNoRecord;
+    }
+    if (!meaning.isEmpty())
+        std::memcpy(w + word.size(), meaning.data(), static_cast<size_t>(meaning.size()));
+    text.truncate(w + word.size() + meaning.size() - text.constData());
+    const auto record = static_cast<std::uint32_t>(start);
+    indexRecord(record, hash);
+    return record;
 }
 
 void ADictionary::takeEntry(const QString& word, const QString& definition) {
-    if (word.isEmpty())
-        return;
-    const qsizetype start = text.size();
-    text.append(word.toUtf8());
-    storeWordAtEnd(start, definition.toUtf8());
+    if (!word.isEmpty())
+        storeRecord(word.toUtf8(), false, definition.toUtf8());
 }
 
 void ADictionary::takeLine(QStringView line) {
@@ -243,8 +280,8 @@ void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
         return;
     }
     QByteArray definitionText;
-    QByteArrayView definition = withoutLeadingSpace(QByteArrayView(meaning.data(), meaning.size()), definitionText);
-    const qsizetype start = text.size();
+    const QByteArrayView definition =
+        withoutLeadingSpace(QByteArrayView(meaning.data(), meaning.size()), definitionText);
     if (ascii) {
         // Most rows: trimming and upper-casing ASCII needs no decoding.
         qsizetype from = 0;
@@ -253,35 +290,24 @@ void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
             ++from;
         while (to > from && isAsciiSpace(w[to - 1]))
             --to;
-        if (from == to)
-            return;
-        text.append(w + from, to - from);
-        char* p = text.data() + start;
-        for (qsizetype i = 0; i < to - from; ++i)
-            if (p[i] >= 'a' && p[i] <= 'z')
-                p[i] = static_cast<char>(p[i] - 'a' + 'A');
+        storeRecord(QByteArrayView(w + from, to - from), true, definition);
     } else {
-        const QString key = word.toString().trimmed().toUpper();
-        if (key.isEmpty())
-            return;
-        text.append(key.toUtf8());
+        storeRecord(word.toString().trimmed().toUpper().toUtf8(), false, definition);
     }
-    storeWordAtEnd(start, definition);
 }
+
 QStringList ADictionary::words() const {
     QStringList list;
-    list.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i)
-        list << wordOf(entryAt(i));
+    list.reserve(live);
+    forEachRecord([&](std::uint32_t record) { list << wordOf(record); });
     return list;
 }
 
 void ADictionary::takeOwnOrder() {
     if (ownOrder)
         return;
-    order.resize(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        order[i] = static_cast<std::uint32_t>(i);
+    order.reserve(live);
+    forEachRecord([this](std::uint32_t record) { order << record; });
     ownOrder = true;
 }
 
@@ -289,8 +315,8 @@ template <class Matches>
 void ADictionary::listMatching(Matches&& matches, QStringList& found) const {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QVarLengthArray<QChar, 256> buffer;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const QByteArrayView bytes = wordBytes(entryAt(i));
+    forEachRecord([&](std::uint32_t record) {
+        const QByteArrayView bytes = recordAt(record).word;
         // UTF-8 never takes fewer bytes than UTF-16 takes code units.
         if (buffer.size() < bytes.size())
             buffer.resize(bytes.size());
@@ -298,7 +324,7 @@ void ADictionary::listMatching(Matches&& matches, QStringList& found) const {
         const QStringView word(buffer.data(), end - buffer.data());
         if (matches(word))
             found << word.toString();
-    }
+    });
 }
 
 int ADictionary::letterNumber(const QString& word) {
@@ -314,18 +340,16 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
         return false;
     const QString key = word.toUpper();
     takeOwnOrder();
-    const qsizetype start = text.size();
-    text.append(key.toUtf8());
-    const std::uint32_t entry = storeWordAtEnd(start, definition.toUtf8());
-    if (entry == kNoEntry)
+    const std::uint32_t record = storeRecord(key.toUtf8(), false, definition.toUtf8());
+    if (record == kNoRecord)
         return false;
     const int k = letterNumber(key);
     if (NeedsSorted) {
         // A store built word by word is always in text order: the new word goes after every
         // word that does not sort after it.
         const auto at = std::upper_bound(order.cbegin(), order.cend(), key,
-                                         [this](const QString& w, std::uint32_t e) { return w < wordOf(e); });
-        order.insert(at - order.cbegin(), entry);
+                                         [this](const QString& w, std::uint32_t r) { return w < wordOf(r); });
+        order.insert(at - order.cbegin(), record);
     } else {
         qsizetype from = k > 0 ? wordIndex[k - 1] : 0;
         if (from < 0 || from >= order.size())
@@ -333,7 +357,7 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
         qsizetype at = from;
         while (at < order.size() && !(key < wordOf(order.at(at))))
             ++at;
-        order.insert(at, entry);
+        order.insert(at, record);
     }
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -344,13 +368,13 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
 
 bool ADictionary::RemoveFromDictionary(const QString& word) {
     const QString key = word.toUpper();
-    const std::uint32_t entry = findEntry(key);
-    if (entry == kNoEntry)
+    const std::uint32_t record = findRecord(key);
+    if (record == kNoRecord)
         return false;
-    unindex(entry);
-    DictionaryChanged = true;
     takeOwnOrder();
-    order.removeOne(entry);
+    unindex(record);
+    order.removeOne(record);
+    DictionaryChanged = true;
     const int k = letterNumber(key);
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -360,20 +384,25 @@ bool ADictionary::RemoveFromDictionary(const QString& word) {
 
 bool ADictionary::EditDictionaryEntry(const QString& word, const QString& newText, bool isWord) {
     const QString key = word.toUpper();
-    const std::uint32_t entry = findEntry(key);
-    if (entry == kNoEntry)
+    const std::uint32_t record = findRecord(key);
+    if (record == kNoRecord)
         return false;
     if (!isWord) {
-        // The old definition stays behind in the text block; edits are few.
-        const QByteArray bytes = newText.toUtf8();
-        Entry& e = entries[entry];
-        e.meaning = static_cast<std::uint32_t>(text.size());
-        e.meaningBytes = static_cast<std::uint32_t>(bytes.size());
-        text.append(bytes);
+        // The entry is written anew at the end of the block, in the old one's place in the
+        // order; the old one stays behind unused, as edits are few.
+        takeOwnOrder();
+        const QByteArray stored = recordAt(record).word.toByteArray();
+        unindex(record);
+        const std::uint32_t edited = storeRecord(stored, false, newText.toUtf8());
+        if (edited == kNoRecord) {
+            indexRecord(record, hashOf(stored));
+            return false;
+        }
+        order.replace(order.indexOf(record), edited);
         DictionaryChanged = true;
         return true;
     }
-    const QString definition = meaningOf(entry);
+    const QString definition = meaningOf(record);
     RemoveFromDictionary(key);
     if (AddToDictionary(newText, definition)) {
         DictionaryChanged = true;
@@ -385,9 +414,9 @@ bool ADictionary::EditDictionaryEntry(const QString& word, const QString& newTex
 }
 
 QString ADictionary::GetDefinition(const QString& word) const {
-    const std::uint32_t entry = findEntry(word.toUpper());
-    if (entry != kNoEntry)
-        return meaningOf(entry);
+    const std::uint32_t record = findRecord(word.toUpper());
+    if (record != kNoRecord)
+        return meaningOf(record);
     return word + QStringLiteral(" is not in this Dictionary");
 }
 
@@ -395,10 +424,9 @@ void ADictionary::SaveCustomDictionary(const QString& file) {
     if (!DictionaryChanged || file.isEmpty())
         return;
     QByteArray out;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const std::uint32_t entry = entryAt(i);
-        out += (wordOf(entry) + QStringLiteral(" : ") + meaningOf(entry)).toUtf8() + '\r';
-    }
+    forEachRecord([&](std::uint32_t record) {
+        out += (wordOf(record) + QStringLiteral(" : ") + meaningOf(record)).toUtf8() + '\r';
+    });
     if (!writeFileWhole(file, out))
         throw std::runtime_error("the dictionary file cannot be written");
     DictionaryChanged = false;

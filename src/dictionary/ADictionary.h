@@ -28,8 +28,8 @@ public:
 
     // An empty store to be filled row by row with takeLoadedRow, as the loading constructor
     // fills one from lines. Touches no shared state, so a load can run off the interface thread.
-    // `expectedRows` sizes the store ahead, sparing the growth steps of a large load.
-    static std::shared_ptr<ADictionary> forLoading(qsizetype expectedRows = 0);
+    // `expectedTextBytes` sizes the store's text ahead (a little more than the rows' text).
+    static std::shared_ptr<ADictionary> forLoading(qsizetype expectedTextBytes = 0);
     // Takes one database row as the loading constructor takes the line "word : meaning",
     // without building the line: the first entry of a word wins.
     void takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning);
@@ -58,8 +58,8 @@ public:
     // The expression FindInDictionary builds for a pattern (PrintLanguage "cn" aside).
     static QString patternExpression(const QString& pattern);
 
-    bool contains(const QString& word) const { return findEntry(word.toUpper()) != kNoEntry; }
-    int count() const { return static_cast<int>(size()); }
+    bool contains(const QString& word) const { return findRecord(word.toUpper()) != kNoRecord; }
+    int count() const { return static_cast<int>(live); }
     // Every word in store order. Built on each call: the store keeps no string per word.
     QStringList words() const;
     // Ends a row-by-row load: gives back what the store reserved beyond its rows.
@@ -68,54 +68,54 @@ public:
     bool DictionaryChanged = false;
 
 private:
-    // Words (upper case) and definitions are packed one after the other as UTF-8 in `text`;
-    // an entry names its two pieces there.
-    struct Entry {
-        std::uint32_t word;
-        std::uint32_t wordBytes;
-        std::uint32_t meaning;
-        std::uint32_t meaningBytes;
+    // Each entry is one record in `text`: the byte lengths of its word and its definition
+    // (seven bits a byte, the last byte below 128), then the word (upper case) and the
+    // definition, as UTF-8. A record is named by its offset. Records follow one another in
+    // store order until the first edit.
+    struct Record {
+        QByteArrayView word;
+        QByteArrayView meaning;
+        std::uint32_t end;  // where the next record starts
     };
-    // One place of the open-addressing index over the words: the word's hash and its entry
-    // number plus one (0 for a place never used, kRemovedSlot for one whose word was removed).
+    // One place of the open-addressing index over the words: the word's hash and its record
+    // plus one (0 for a place never used, kRemovedSlot for one whose word was removed).
     struct Slot {
         std::uint32_t hash;
-        std::uint32_t entry;
+        std::uint32_t record;
     };
-    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kNoRecord = 0xFFFFFFFFu;
     static constexpr std::uint32_t kRemovedSlot = 0xFFFFFFFFu;
+    static constexpr qsizetype kLastOffset = 0xFFFFFFF0;
+    static constexpr qsizetype kMaxLengthBytes = 5;
 
     QByteArray text;
-    QList<Entry> entries;  // every entry taken, in the order taken
-    // Store order as entry numbers. Empty while no word was added, removed or renamed one by
-    // one: the order is then that of `entries`, and a load keeps no list of its own.
+    qsizetype live = 0;  // words stored
+    // Store order as records, once a word was added, removed or edited one by one; until
+    // then the order is that of the records in `text`, and a load keeps no list of its own.
     QList<std::uint32_t> order;
     bool ownOrder = false;
-    QList<Slot> index;     // size a power of two, or empty
-    qsizetype indexUsed = 0;  // places holding an entry or a removal
+    QList<Slot> index;        // size a power of two, or empty
+    qsizetype indexUsed = 0;  // places holding a record or a removal
     // Running counts by letter number (A = 1 .. Z = 26) of the words added one by one.
     std::array<std::int64_t, 1001> wordIndex{};
     bool NeedsSorted = true;
 
-    qsizetype size() const { return ownOrder ? order.size() : entries.size(); }
-    std::uint32_t entryAt(qsizetype position) const {
-        return ownOrder ? order.at(position) : static_cast<std::uint32_t>(position);
-    }
-    QByteArrayView wordBytes(std::uint32_t entry) const;
-    QByteArrayView meaningBytes(std::uint32_t entry) const;
-    QString wordOf(std::uint32_t entry) const;
-    QString meaningOf(std::uint32_t entry) const;
-    // The entry of an upper-cased word, or kNoEntry.
-    std::uint32_t findEntry(const QString& key) const;
-    std::uint32_t findEntry(QByteArrayView key, std::uint32_t hash) const;
-    // Stores the word whose upper-cased UTF-8 text ends `text` from `wordStart` on, with its
-    // definition, unless the word is stored already (the word's text is then dropped).
-    // Gives the new entry's number, or kNoEntry.
-    std::uint32_t storeWordAtEnd(qsizetype wordStart, QByteArrayView definition);
-    void indexEntry(std::uint32_t entry, std::uint32_t hash);
+    char* appendSpace(qsizetype bytes);
+    Record recordAt(std::uint32_t record) const;
+    QString wordOf(std::uint32_t record) const;
+    QString meaningOf(std::uint32_t record) const;
+    template <class Take>
+    void forEachRecord(Take&& take) const;
+    // The record of an upper-cased word, or kNoRecord.
+    std::uint32_t findRecord(const QString& key) const;
+    std::uint32_t findRecord(QByteArrayView key, std::uint32_t hash) const;
+    // Appends and indexes a record unless its word is empty or stored already (kNoRecord).
+    // `upperAscii`: the word is ASCII and still to be upper-cased.
+    std::uint32_t storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning);
+    void indexRecord(std::uint32_t record, std::uint32_t hash);
     void growIndex();
-    void unindex(std::uint32_t entry);
-    // Switches from the load order to an order list of its own, ahead of an edit.
+    void unindex(std::uint32_t record);
+    // Switches from the order of the records to an order list of its own, ahead of an edit.
     void takeOwnOrder();
     // Calls `matches` with each word in store order (as UTF-16, no string built) and lists
     // the words it accepts.

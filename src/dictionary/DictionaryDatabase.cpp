@@ -130,10 +130,9 @@ QString dictionaryKeyText() {
 
 DictionaryRead readDictionaryStore(const QString& path, const QString& key, const DictionaryReadLimits& limits) {
     DictionaryRead out;
-    // The shipped databases hold one row per 50 to 80 bytes of file; sizing the store for the
-    // denser end spares its growth steps, and a store sized too large costs little.
-    constexpr qint64 kFileBytesPerRow = 50;
-    const qint64 expected = std::min<qint64>(QFileInfo(path).size() / kFileBytesPerRow, limits.maxRows);
+    // A database file holds its rows' text and more (each row's header and number, the page
+    // structure), so its size bounds the text a store takes from it.
+    const qint64 expected = std::min<qint64>(QFileInfo(path).size(), limits.maxTextBytes + 10 * limits.maxRows);
     auto store = ADictionary::forLoading(static_cast<qsizetype>(std::max<qint64>(expected, 0)));
     out.problem = readRows(path, key, limits, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
         store->takeLoadedRow(word, meaning);

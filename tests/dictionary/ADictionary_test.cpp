@@ -299,6 +299,32 @@ TEST_F(DictionaryStore, ManyEditsKeepEveryWordFindable) {
     EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), words.size());
 }
 
+TEST_F(DictionaryStore, DefinitionsOfAnyLengthKeepTheEntriesAfterThem) {
+    const struct {
+        const char* word;
+        int length;
+    } rows[] = {{"short", 0}, {"a", 127}, {"b", 128}, {"c", 16383}, {"d", 16384}, {"e", 300000}, {"last", 1}};
+    const auto store = ADictionary::forLoading(64);
+    QStringList expected;
+    for (const auto& r : rows) {
+        const QByteArray meaning(r.length, r.word[0]);
+        store->takeLoadedRow(QUtf8StringView(r.word), QUtf8StringView(meaning));
+        expected << QString::fromLatin1(r.word).toUpper();
+    }
+    store->finishLoading();
+    EXPECT_EQ(store->words(), expected);
+    for (const auto& r : rows)
+        EXPECT_EQ(store->GetDefinition(QString::fromLatin1(r.word)), QString(r.length, QLatin1Char(r.word[0])))
+            << r.word;
+    QStringList found;
+    EXPECT_TRUE(store->FindInDictionary3(QStringLiteral("."), found));
+    EXPECT_EQ(found, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("D"), QStringLiteral("E")}));
+    ASSERT_TRUE(store->EditDictionaryEntry(QStringLiteral("c"), QString(200, u'z'), false));
+    EXPECT_EQ(store->GetDefinition(QStringLiteral("C")), QString(200, u'z'));
+    EXPECT_EQ(store->words(), expected);
+}
+
 TEST_F(DictionaryStore, RemovingAWordWhoseCaseFoldsOtherwiseRemovesItFromTheList) {
     ADictionary d = load({QString::fromUtf8("straße : street"), QStringLiteral("ANT : insect")});
     ASSERT_EQ(d.words(), (QStringList{QStringLiteral("STRASSE"), QStringLiteral("ANT")}));

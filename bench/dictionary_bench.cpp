@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace qv;
 
@@ -80,6 +81,15 @@ private:
     std::size_t start = 0;
 };
 
+// With QV_BENCH_COLD_MEMORY set, every timed pass starts as a run's first load does, on memory
+// fresh from the system (on some machines the first touch of each page costs more than the
+// work done in it). Otherwise only the first pass does, and gives the peak; later passes
+// reuse the heap the pass before freed.
+bool watchEveryPass() {
+    static const bool cold = qEnvironmentVariableIsSet("QV_BENCH_COLD_MEMORY");
+    return cold;
+}
+
 // The floor a load is measured against: the same rows read through the SQLCipher C API with
 // the same key, touching each text of the two columns and keeping nothing.
 void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
@@ -88,9 +98,13 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
     std::int64_t rows = 0;
     std::int64_t bytes = 0;
     std::size_t peak = 0;
+    bool first = true;
     for (auto _ : s) {
         s.PauseTiming();
-        const PeakWatch watch;
+        std::optional<PeakWatch> watch;
+        if (first || watchEveryPass())
+            watch.emplace();
+        first = false;
         s.ResumeTiming();
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -120,7 +134,8 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
         }
         benchmark::DoNotOptimize(sum);
         s.PauseTiming();
-        peak = watch.added();
+        if (watch)
+            peak = watch->added();
         s.ResumeTiming();
         sqlite3_finalize(q);
         sqlite3_close_v2(db);
@@ -140,9 +155,13 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
     double heldRatio = 0;
     double peakRatio = 0;
     double textBytes = 0;
+    bool first = true;
     for (auto _ : s) {
         s.PauseTiming();
-        const PeakWatch watch;
+        std::optional<PeakWatch> watch;
+        if (first || watchEveryPass())
+            watch.emplace();
+        first = false;
         const std::size_t before = heapInUse();
         s.ResumeTiming();
         DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
@@ -152,12 +171,12 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
             s.SkipWithError("database not readable");
             return;
         }
-        const std::size_t peak = watch.added();
+        if (watch)
+            peakRatio = static_cast<double>(watch->added()) / static_cast<double>(read.textBytes);
         read.connection.reset();
         const std::size_t held = heapInUse() - before;
         textBytes = static_cast<double>(read.textBytes);
         heldRatio = static_cast<double>(held) / textBytes;
-        peakRatio = static_cast<double>(peak) / textBytes;
         benchmark::DoNotOptimize(read.store->count());
         read.store.reset();
         s.ResumeTiming();

@@ -10,7 +10,12 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -68,6 +73,24 @@ QByteArrayView withoutLeadingSpace(QByteArrayView meaning, QByteArray& kept) {
     return kept;
 }
 
+// A load writes its blocks front to back, a page at a time, and on some machines each first
+// touch of a page costs more than the row written into it. Pages are asked for ahead in
+// runs, one call each, from `from` up to `to` (rounded out to whole pages).
+void prepareWrite(char* from, char* to) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(from) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(to) + kPage - 1) & ~(kPage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)from;
+    (void)to;
+#endif
+}
+
+constexpr qsizetype kPreparedRun = qsizetype(256) << 10;
+
 } // namespace
 
 void showEmptyDictionaryError() {
@@ -106,13 +129,28 @@ std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedTextBytes
     return store;
 }
 
-void ADictionary::finishLoading() { text.squeeze(); }
+void ADictionary::finishLoading() {
+    takePendingRow();
+    text.resize(used);
+    text.squeeze();
+}
 
 char* ADictionary::appendSpace(qsizetype bytes) {
-    const qsizetype at = text.size();
-    if (at + bytes > text.capacity())
-        text.reserve(std::max(2 * text.capacity(), at + bytes));
-    text.resize(at + bytes);
+    const qsizetype at = used;
+    // The block's size runs ahead of the records in large steps, not row by row.
+    if (at + bytes > text.size()) {
+        if (at + bytes > text.capacity()) {
+            text.reserve(std::max(2 * text.capacity(), at + bytes));
+            prepared = std::min(prepared, at);
+        }
+        text.resize(text.capacity());
+    }
+    if (at + bytes > prepared && text.size() >= 2 * kPreparedRun) {
+        const qsizetype upTo = std::min(text.size(), at + bytes + kPreparedRun);
+        prepareWrite(text.data() + prepared, text.data() + upTo);
+        prepared = upTo;
+    }
+    used = at + bytes;
     return text.data() + at;
 }
 
@@ -145,7 +183,7 @@ void ADictionary::forEachRecord(Take&& take) const {
             take(record);
         return;
     }
-    for (std::uint32_t record = 0; record < std::uint32_t(text.size()); record = recordAt(record).end)
+    for (std::uint32_t record = 0; record < std::uint32_t(used); record = recordAt(record).end)
         take(record);
 }
 
@@ -168,12 +206,21 @@ std::uint32_t ADictionary::findRecord(QByteArrayView key, std::uint32_t hash) co
     }
 }
 
-void ADictionary::growIndex() {
-    // Half full at most after the growth, so that a run of inserts doubles it rarely.
+void ADictionary::expectRows(qsizetype rows) {
+    if (live == 0 && rows > 0)
+        growIndex(rows);
+}
+
+void ADictionary::growIndex(qsizetype words) {
+    // Three quarters full at most once `words` are in.
     qsizetype capacity = 16;
-    while (capacity < 2 * (live + 1))
+    while (capacity * 3 < words * 4)
         capacity *= 2;
-    QList<Slot> grown(capacity, Slot{0, 0});
+    QList<Slot> grown;
+    grown.reserve(capacity);
+    if (capacity * qsizetype(sizeof(Slot)) >= 2 * kPreparedRun)
+        prepareWrite(reinterpret_cast<char*>(grown.data()), reinterpret_cast<char*>(grown.data() + capacity));
+    grown.resize(capacity, Slot{0, 0});
     const qsizetype mask = capacity - 1;
     for (const Slot& slot : std::as_const(index)) {
         if (slot.record == 0 || slot.record == kRemovedSlot)
@@ -190,7 +237,7 @@ void ADictionary::growIndex() {
 void ADictionary::indexRecord(std::uint32_t record, std::uint32_t hash) {
     // Three quarters full at most, removals counted: a probe always meets an unused place.
     if ((indexUsed + 1) * 4 > index.size() * 3)
-        growIndex();
+        growIndex(3 * (live + 1) / 2 + 1);
     const qsizetype mask = index.size() - 1;
     Slot* places = index.data();
     qsizetype at = hash & mask;
@@ -214,12 +261,13 @@ void ADictionary::unindex(std::uint32_t record) {
     }
 }
 
-std::uint32_t ADictionary::storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
+std::uint32_t ADictionary::appendRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning,
+                                        std::uint32_t& hash) {
     // Offsets are 32 bits wide; no dictionary comes near that, but a store never wraps.
     const qsizetype bytes = word.size() + meaning.size() + 2 * kMaxLengthBytes;
-    if (word.isEmpty() || text.size() + bytes >= kLastOffset)
+    if (word.isEmpty() || used + bytes >= kLastOffset)
         return kNoRecord;
-    const qsizetype start = text.size();
+    const qsizetype start = used;
     auto* p = reinterpret_cast<unsigned char*>(appendSpace(bytes));
     for (qsizetype n : {word.size(), meaning.size()}) {
         while (n >= 0x80) {
@@ -234,18 +282,43 @@ std::uint32_t ADictionary::storeRecord(QByteArrayView word, bool upperAscii, QBy
         for (qsizetype i = 0; i < word.size(); ++i)
             if (w[i] >= 'a' && w[i] <= 'z')
                 w[i] = static_cast<char>(w[i] - 'a' + 'A');
-    const QByteArrayView key(w, word.size());
-    const std::uint32_t hash = hashOf(key);
-    if (findRecord(key, hash) != kNoRecord) {
-        text.truncate(start);
-        return kNoRecord;
-    }
     if (!meaning.isEmpty())
         std::memcpy(w + word.size(), meaning.data(), static_cast<size_t>(meaning.size()));
-    text.truncate(w + word.size() + meaning.size() - text.constData());
-    const auto record = static_cast<std::uint32_t>(start);
+    used = w + word.size() + meaning.size() - text.constData();
+    hash = hashOf(QByteArrayView(w, word.size()));
+    return static_cast<std::uint32_t>(start);
+}
+
+bool ADictionary::keepLastRecord(std::uint32_t record, std::uint32_t hash) {
+    if (findRecord(recordAt(record).word, hash) != kNoRecord) {
+        used = record;
+        return false;
+    }
     indexRecord(record, hash);
-    return record;
+    return true;
+}
+
+std::uint32_t ADictionary::storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
+    takePendingRow();
+    std::uint32_t hash = 0;
+    const std::uint32_t record = appendRecord(word, upperAscii, meaning, hash);
+    return record != kNoRecord && keepLastRecord(record, hash) ? record : kNoRecord;
+}
+
+void ADictionary::takePendingRow() {
+    if (pendingRecord == kNoRecord)
+        return;
+    keepLastRecord(pendingRecord, pendingHash);
+    pendingRecord = kNoRecord;
+}
+
+void ADictionary::takeLoadedRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
+    // The row before is checked against the index now: its place there was fetched into the
+    // cache while the database read this row, so the check does not wait for memory.
+    takePendingRow();
+    pendingRecord = appendRecord(word, upperAscii, meaning, pendingHash);
+    if (pendingRecord != kNoRecord && !index.isEmpty())
+        __builtin_prefetch(index.constData() + (pendingHash & (index.size() - 1)));
 }
 
 void ADictionary::takeEntry(const QString& word, const QString& definition) {
@@ -290,9 +363,27 @@ void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
             ++from;
         while (to > from && isAsciiSpace(w[to - 1]))
             --to;
-        storeRecord(QByteArrayView(w + from, to - from), true, definition);
+        takeLoadedRecord(QByteArrayView(w + from, to - from), true, definition);
     } else {
-        storeRecord(word.toString().trimmed().toUpper().toUtf8(), false, definition);
+        // Decoded into strings kept from row to row: a row allocates nothing of its own.
+        scratchWord.resize(n);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QChar* end = decoder.appendToBuffer(scratchWord.data(), QByteArrayView(w, n));
+        scratchWord.truncate(end - scratchWord.constData());
+        qsizetype from = 0;
+        qsizetype to = scratchWord.size();
+        while (from < to && scratchWord.at(from).isSpace())
+            ++from;
+        while (to > from && scratchWord.at(to - 1).isSpace())
+            --to;
+        scratchWord.truncate(to);
+        scratchWord.remove(0, from);
+        scratchWord = std::move(scratchWord).toUpper();
+        scratchBytes.resize(3 * scratchWord.size());
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const char* last = encoder.appendToBuffer(scratchBytes.data(), scratchWord);
+        scratchBytes.truncate(last - scratchBytes.constData());
+        takeLoadedRecord(scratchBytes, false, definition);
     }
 }
 

@@ -31,8 +31,11 @@ public:
     // `expectedTextBytes` sizes the store's text ahead (a little more than the rows' text).
     static std::shared_ptr<ADictionary> forLoading(qsizetype expectedTextBytes = 0);
     // Takes one database row as the loading constructor takes the line "word : meaning",
-    // without building the line: the first entry of a word wins.
+    // without building the line: the first entry of a word wins. The last row taken is in
+    // the store once finishLoading has run.
     void takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning);
+    // Sizes the index of an empty store for about `rows` words, sparing its growth steps.
+    void expectRows(qsizetype rows);
 
     // Adds a word that holds at least one letter and is not yet stored.
     bool AddToDictionary(const QString& word, const QString& definition);
@@ -89,7 +92,15 @@ private:
     static constexpr qsizetype kMaxLengthBytes = 5;
 
     QByteArray text;
-    qsizetype live = 0;  // words stored
+    // Reused by the rows whose word needs decoding to be trimmed and upper-cased.
+    QString scratchWord;
+    QByteArray scratchBytes;
+    qsizetype used = 0;      // the bytes of `text` that hold records; the rest is room
+    qsizetype prepared = 0;  // the bytes of `text` whose pages were asked for ahead
+    qsizetype live = 0;      // words stored
+    // The last row of a load, appended but not yet checked against the index.
+    std::uint32_t pendingRecord = 0xFFFFFFFFu;
+    std::uint32_t pendingHash = 0;
     // Store order as records, once a word was added, removed or edited one by one; until
     // then the order is that of the records in `text`, and a load keeps no list of its own.
     QList<std::uint32_t> order;
@@ -112,8 +123,15 @@ private:
     // Appends and indexes a record unless its word is empty or stored already (kNoRecord).
     // `upperAscii`: the word is ASCII and still to be upper-cased.
     std::uint32_t storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning);
+    // Appends a record without indexing it, giving its word's hash (kNoRecord: nothing appended).
+    std::uint32_t appendRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning, std::uint32_t& hash);
+    // Indexes the last record appended, or drops it when its word is stored already.
+    bool keepLastRecord(std::uint32_t record, std::uint32_t hash);
+    // A load's row: appended now, indexed when the next row comes.
+    void takeLoadedRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning);
+    void takePendingRow();
     void indexRecord(std::uint32_t record, std::uint32_t hash);
-    void growIndex();
+    void growIndex(qsizetype words);
     void unindex(std::uint32_t record);
     // Switches from the order of the records to an order list of its own, ahead of an edit.
     void takeOwnOrder();

@@ -217,6 +217,7 @@ TEST_F(DictionaryStore, RowsTakeTheEntriesOfTheirLines) {
         {"Cat", "a later cat"},
         {"bad", "byte \xFF kept as a replacement"},
         {"only", ""},
+        {" ONLY", "the last row, a word met before"},
     };
     QStringList lines;
     const auto store = ADictionary::forLoading(4);

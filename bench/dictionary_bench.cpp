@@ -226,8 +226,10 @@ void BM_RandomPick199English(benchmark::State& s) {
         return;
     }
     SystemRandom source(7);
+    // The search hands the pick the list it found; the store builds its word list on request.
+    const QStringList every = d->words();
     for (auto _ : s) {
-        QStringList picked = pickAtRandom(d->words(), kMaxFoundWords, false, source);
+        QStringList picked = pickAtRandom(every, kMaxFoundWords, false, source);
         sortFoundWords(picked);
         benchmark::DoNotOptimize(picked.size());
     }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace qv;
 
@@ -47,6 +48,48 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// A line "Field:   1234 kB" of /proc/self/status, in bytes (0 where there is none).
+std::size_t statusBytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return static_cast<std::size_t>(line.mid(name.size()).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    return 0;
+}
+
+// The peak of the memory a piece of work adds, transient buffers included: the resident size
+// is brought down to what is in use (free heap pages handed back), its high-water mark is
+// reset, and the work's peak is read against it afterwards.
+class PeakWatch {
+public:
+    PeakWatch() {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        start = statusBytes("VmRSS");
+    }
+    std::size_t added() const {
+        const std::size_t peak = statusBytes("VmHWM");
+        return peak > start ? peak - start : 0;
+    }
+
+private:
+    std::size_t start = 0;
+};
+
+// With QV_BENCH_COLD_MEMORY set, every timed pass starts as a run's first load does, on memory
+// fresh from the system (on some machines the first touch of each page costs more than the
+// work done in it). Otherwise only the first pass does, and gives the peak; later passes
+// reuse the heap the pass before freed.
+bool watchEveryPass() {
+    static const bool cold = qEnvironmentVariableIsSet("QV_BENCH_COLD_MEMORY");
+    return cold;
+}
+
 // The floor a load is measured against: the same rows read through the SQLCipher C API with
 // the same key, touching each text of the two columns and keeping nothing.
 void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
@@ -54,7 +97,15 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
     const QByteArray key = dictionaryKeyText().toUtf8();
     std::int64_t rows = 0;
     std::int64_t bytes = 0;
+    std::size_t peak = 0;
+    bool first = true;
     for (auto _ : s) {
+        s.PauseTiming();
+        std::optional<PeakWatch> watch;
+        if (first || watchEveryPass())
+            watch.emplace();
+        first = false;
+        s.ResumeTiming();
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(db);
@@ -82,23 +133,36 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
             ++rows;
         }
         benchmark::DoNotOptimize(sum);
+        s.PauseTiming();
+        if (watch)
+            peak = watch->added();
+        s.ResumeTiming();
         sqlite3_finalize(q);
         sqlite3_close_v2(db);
     }
     s.counters["rows"] = static_cast<double>(rows);
     s.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+    s.counters["peak_per_text"] = bytes > 0 ? static_cast<double>(peak) / static_cast<double>(bytes) : 0;
 }
 BENCHMARK_CAPTURE(BM_ReadRowsCApi, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRowsCApi, German, "German")->Unit(benchmark::kMillisecond);
 
 // A language load as the window runs it off the interface thread: the rows straight into a
-// store. Counter held_per_text: the heap the store holds afterwards against the raw (UTF-8)
-// text of the rows.
+// store. Counters against the raw (UTF-8) text of the rows: held_per_text, the heap the store
+// holds afterwards; peak_per_text, the most memory the load added at any moment, the
+// reader's buffers included; wordlist_per_text, the heap of the store's words as a string list.
 void BM_LoadDictionary(benchmark::State& s, const char* language) {
     double heldRatio = 0;
+    double peakRatio = 0;
+    double listRatio = 0;
     double textBytes = 0;
+    bool first = true;
     for (auto _ : s) {
         s.PauseTiming();
+        std::optional<PeakWatch> watch;
+        if (first || watchEveryPass())
+            watch.emplace();
+        first = false;
         const std::size_t before = heapInUse();
         s.ResumeTiming();
         DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());
@@ -108,16 +172,26 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
             s.SkipWithError("database not readable");
             return;
         }
+        if (watch)
+            peakRatio = static_cast<double>(watch->added()) / static_cast<double>(read.textBytes);
         read.connection.reset();
         const std::size_t held = heapInUse() - before;
         textBytes = static_cast<double>(read.textBytes);
         heldRatio = static_cast<double>(held) / textBytes;
+        {
+            // The word list the program copies into the shared state once the load is in.
+            const std::size_t beforeList = heapInUse();
+            const QStringList list = read.store->words();
+            listRatio = static_cast<double>(heapInUse() - beforeList) / textBytes;
+        }
         benchmark::DoNotOptimize(read.store->count());
         read.store.reset();
         s.ResumeTiming();
     }
     s.counters["text_MB"] = textBytes / 1e6;
     s.counters["held_per_text"] = heldRatio;
+    s.counters["peak_per_text"] = peakRatio;
+    s.counters["wordlist_per_text"] = listRatio;
 }
 BENCHMARK_CAPTURE(BM_LoadDictionary, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadDictionary, German, "German")->Unit(benchmark::kMillisecond);
@@ -152,8 +226,10 @@ void BM_RandomPick199English(benchmark::State& s) {
         return;
     }
     SystemRandom source(7);
+    // The search hands the pick the list it found; the store builds its word list on request.
+    const QStringList every = d->words();
     for (auto _ : s) {
-        QStringList picked = pickAtRandom(d->words(), kMaxFoundWords, false, source);
+        QStringList picked = pickAtRandom(every, kMaxFoundWords, false, source);
         sortFoundWords(picked);
         benchmark::DoNotOptimize(picked.size());
     }

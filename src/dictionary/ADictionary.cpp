@@ -7,8 +7,16 @@
 #include "platform/SaveFile.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
@@ -37,6 +45,52 @@ void refuseCharacters(const QString& pattern, const QString& forbidden) {
         throw RegexPatternError("pattern holds a character outside the search alphabet");
 }
 
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::uint32_t hashOf(QByteArrayView bytes) {
+    return static_cast<std::uint32_t>(qHashBits(bytes.data(), static_cast<size_t>(bytes.size()), 0));
+}
+
+// A definition loses the white space it starts with, as its line's text after the colon
+// does. Most start with an ASCII letter and are kept as they are; one that starts with
+// another white space character is decoded into `kept`.
+QByteArrayView withoutLeadingSpace(QByteArrayView meaning, QByteArray& kept) {
+    qsizetype i = 0;
+    while (i < meaning.size() && isAsciiSpace(meaning[i]))
+        ++i;
+    if (i == meaning.size() || static_cast<unsigned char>(meaning[i]) < 0x80)
+        return meaning.sliced(i);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar first[4];
+    const QChar* end = decoder.appendToBuffer(first, meaning.sliced(i, std::min<qsizetype>(4, meaning.size() - i)));
+    if (end == first || !first[0].isSpace())
+        return meaning.sliced(i);
+    const QString decoded = QString::fromUtf8(meaning);
+    qsizetype from = 0;
+    while (from < decoded.size() && decoded.at(from).isSpace())
+        ++from;
+    kept = QStringView(decoded).sliced(from).toUtf8();
+    return kept;
+}
+
+// A load writes its blocks front to back, a page at a time, and on some machines each first
+// touch of a page costs more than the row written into it. Pages are asked for ahead in
+// runs, one call each, from `from` up to `to` (rounded out to whole pages).
+void prepareWrite(char* from, char* to) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(from) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(to) + kPage - 1) & ~(kPage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)from;
+    (void)to;
+#endif
+}
+
+constexpr qsizetype kPreparedRun = qsizetype(256) << 10;
+
 } // namespace
 
 void showEmptyDictionaryError() {
@@ -57,35 +111,219 @@ ADictionary::ADictionary(const QString& file) {
     NeedsSorted = false;
     g.dictwordlist.clear();
     g.dictclues.clear();
-    ourDict.reserve(g.tempwc.size());
-    wordList.reserve(g.tempwc.size());
     for (const QString& line : std::as_const(g.tempwc))
         takeLine(line);
-    g.dictwordlist = wordList;
+    finishLoading();
+    g.dictwordlist = words();
 }
 
 ADictionary::ADictionary() = default;
 
-std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedRows) {
+std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedTextBytes) {
     auto store = std::make_shared<ADictionary>();
     store->NeedsSorted = false;
-    if (expectedRows > 0) {
-        store->ourDict.reserve(expectedRows);
-        store->wordList.reserve(expectedRows);
-    }
+    // Reserved whole, the block never moves while it fills: its copy would double the
+    // memory a load needs at its peak. What is not used is given back at the end.
+    if (expectedTextBytes > 0)
+        store->text.reserve(std::min<qsizetype>(expectedTextBytes, kLastOffset));
     return store;
 }
 
-void ADictionary::takeEntry(QString word, QString definition) {
-    if (word.isEmpty())
+void ADictionary::finishLoading() {
+    takePendingRow();
+    text.resize(used);
+    text.squeeze();
+}
+
+char* ADictionary::appendSpace(qsizetype bytes) {
+    const qsizetype at = used;
+    // The block's size runs ahead of the records in large steps, not row by row.
+    if (at + bytes > text.size()) {
+        if (at + bytes > text.capacity()) {
+            text.reserve(std::max(2 * text.capacity(), at + bytes));
+            prepared = std::min(prepared, at);
+        }
+        text.resize(text.capacity());
+    }
+    if (at + bytes > prepared && text.size() >= 2 * kPreparedRun) {
+        const qsizetype upTo = std::min(text.size(), at + bytes + kPreparedRun);
+        prepareWrite(text.data() + prepared, text.data() + upTo);
+        prepared = upTo;
+    }
+    used = at + bytes;
+    return text.data() + at;
+}
+
+ADictionary::Record ADictionary::recordAt(std::uint32_t record) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData()) + record;
+    const auto readLength = [&p] {
+        std::uint32_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            const unsigned char c = *p++;
+            n |= std::uint32_t(c & 0x7F) << shift;
+            if (c < 0x80)
+                return n;
+        }
+    };
+    const std::uint32_t wordBytes = readLength();
+    const std::uint32_t meaningBytes = readLength();
+    const char* word = reinterpret_cast<const char*>(p);
+    return Record{QByteArrayView(word, wordBytes), QByteArrayView(word + wordBytes, meaningBytes),
+                  static_cast<std::uint32_t>(word + wordBytes + meaningBytes - text.constData())};
+}
+
+QString ADictionary::wordOf(std::uint32_t record) const { return QString::fromUtf8(recordAt(record).word); }
+
+QString ADictionary::meaningOf(std::uint32_t record) const { return QString::fromUtf8(recordAt(record).meaning); }
+
+template <class Take>
+void ADictionary::forEachRecord(Take&& take) const {
+    if (ownOrder) {
+        for (const std::uint32_t record : order)
+            take(record);
         return;
-    // One look-up: a new key grows the store, a known one keeps its first definition.
-    const qsizetype before = ourDict.size();
-    QString& slot = ourDict[word];
-    if (ourDict.size() == before)
+    }
+    for (std::uint32_t record = 0; record < std::uint32_t(used); record = recordAt(record).end)
+        take(record);
+}
+
+std::uint32_t ADictionary::findRecord(const QString& key) const {
+    const QByteArray bytes = key.toUtf8();
+    return findRecord(bytes, hashOf(bytes));
+}
+
+std::uint32_t ADictionary::findRecord(QByteArrayView key, std::uint32_t hash) const {
+    if (index.isEmpty())
+        return kNoRecord;
+    const qsizetype mask = index.size() - 1;
+    const Slot* places = index.constData();
+    for (qsizetype at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = places[at];
+        if (slot.record == 0)
+            return kNoRecord;
+        if (slot.record != kRemovedSlot && slot.hash == hash && recordAt(slot.record - 1).word == key)
+            return slot.record - 1;
+    }
+}
+
+void ADictionary::expectRows(qsizetype rows) {
+    if (live == 0 && rows > 0)
+        growIndex(rows);
+}
+
+void ADictionary::growIndex(qsizetype words) {
+    // Three quarters full at most once `words` are in.
+    qsizetype capacity = 16;
+    while (capacity * 3 < words * 4)
+        capacity *= 2;
+    QList<Slot> grown;
+    grown.reserve(capacity);
+    if (capacity * qsizetype(sizeof(Slot)) >= 2 * kPreparedRun)
+        prepareWrite(reinterpret_cast<char*>(grown.data()), reinterpret_cast<char*>(grown.data() + capacity));
+    grown.resize(capacity, Slot{0, 0});
+    const qsizetype mask = capacity - 1;
+    for (const Slot& slot : std::as_const(index)) {
+        if (slot.record == 0 || slot.record == kRemovedSlot)
+            continue;
+        qsizetype at = slot.hash & mask;
+        while (grown.at(at).record != 0)
+            at = (at + 1) & mask;
+        grown[at] = slot;
+    }
+    index = std::move(grown);
+    indexUsed = live;
+}
+
+void ADictionary::indexRecord(std::uint32_t record, std::uint32_t hash) {
+    // Three quarters full at most, removals counted: a probe always meets an unused place.
+    if ((indexUsed + 1) * 4 > index.size() * 3)
+        growIndex(3 * (live + 1) / 2 + 1);
+    const qsizetype mask = index.size() - 1;
+    Slot* places = index.data();
+    qsizetype at = hash & mask;
+    while (places[at].record != 0 && places[at].record != kRemovedSlot)
+        at = (at + 1) & mask;
+    if (places[at].record == 0)
+        ++indexUsed;
+    places[at] = Slot{hash, record + 1};
+    ++live;
+}
+
+void ADictionary::unindex(std::uint32_t record) {
+    const std::uint32_t hash = hashOf(recordAt(record).word);
+    const qsizetype mask = index.size() - 1;
+    for (qsizetype at = hash & mask; index.at(at).record != 0; at = (at + 1) & mask) {
+        if (index.at(at).record == record + 1) {
+            index[at].record = kRemovedSlot;
+            --live;
+            return;
+        }
+    }
+}
+
+std::uint32_t ADictionary::appendRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning,
+                                        std::uint32_t& hash) {
+    // Offsets are 32 bits wide; no dictionary comes near that, but a store never wraps.
+    const qsizetype bytes = word.size() + meaning.size() + 2 * kMaxLengthBytes;
+    if (word.isEmpty() || used + bytes >= kLastOffset)
+        return kNoRecord;
+    const qsizetype start = used;
+    auto* p = reinterpret_cast<unsigned char*>(appendSpace(bytes));
+    for (qsizetype n : {word.size(), meaning.size()}) {
+        while (n >= 0x80) {
+            *p++ = static_cast<unsigned char>(n | 0x80);
+            n >>= 7;
+        }
+        *p++ = static_cast<unsigned char>(n);
+    }
+    char* w = reinterpret_cast<char*>(p);
+    std::memcpy(w, word.data(), static_cast<size_t>(word.size()));
+    if (upperAscii)
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (w[i] >= 'a' && w[i] <= 'z')
+                w[i] = static_cast<char>(w[i] - 'a' + 'A');
+    if (!meaning.isEmpty())
+        std::memcpy(w + word.size(), meaning.data(), static_cast<size_t>(meaning.size()));
+    used = w + word.size() + meaning.size() - text.constData();
+    hash = hashOf(QByteArrayView(w, word.size()));
+    return static_cast<std::uint32_t>(start);
+}
+
+bool ADictionary::keepLastRecord(std::uint32_t record, std::uint32_t hash) {
+    if (findRecord(recordAt(record).word, hash) != kNoRecord) {
+        used = record;
+        return false;
+    }
+    indexRecord(record, hash);
+    return true;
+}
+
+std::uint32_t ADictionary::storeRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
+    takePendingRow();
+    std::uint32_t hash = 0;
+    const std::uint32_t record = appendRecord(word, upperAscii, meaning, hash);
+    return record != kNoRecord && keepLastRecord(record, hash) ? record : kNoRecord;
+}
+
+void ADictionary::takePendingRow() {
+    if (pendingRecord == kNoRecord)
         return;
-    slot = std::move(definition);
-    wordList << std::move(word);
+    keepLastRecord(pendingRecord, pendingHash);
+    pendingRecord = kNoRecord;
+}
+
+void ADictionary::takeLoadedRecord(QByteArrayView word, bool upperAscii, QByteArrayView meaning) {
+    // The row before is checked against the index now: its place there was fetched into the
+    // cache while the database read this row, so the check does not wait for memory.
+    takePendingRow();
+    pendingRecord = appendRecord(word, upperAscii, meaning, pendingHash);
+    if (pendingRecord != kNoRecord && !index.isEmpty())
+        __builtin_prefetch(index.constData() + (pendingHash & (index.size() - 1)));
+}
+
+void ADictionary::takeEntry(const QString& word, const QString& definition) {
+    if (!word.isEmpty())
+        storeRecord(word.toUtf8(), false, definition.toUtf8());
 }
 
 void ADictionary::takeLine(QStringView line) {
@@ -100,19 +338,84 @@ void ADictionary::takeLine(QStringView line) {
 }
 
 void ADictionary::takeLoadedRow(QUtf8StringView word, QUtf8StringView meaning) {
-    QString w = word.toString();
-    if (w.contains(u':')) {
+    const char* w = word.data();
+    const qsizetype n = word.size();
+    bool ascii = true;
+    bool colon = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(w[i]);
+        ascii = ascii && c < 0x80;
+        colon = colon || c == ':';
+    }
+    if (colon) {
         // A word holding a colon is cut there, as its line would be.
-        takeLine(QString(w + QStringLiteral(" : ") + meaning.toString()));
+        takeLine(QString(word.toString() + QStringLiteral(" : ") + meaning.toString()));
         return;
     }
-    QString definition = meaning.toString();
-    qsizetype i = 0;
-    while (i < definition.size() && definition.at(i).isSpace())
-        ++i;
-    if (i > 0)
-        definition.remove(0, i);
-    takeEntry(std::move(w).trimmed().toUpper(), std::move(definition));
+    QByteArray definitionText;
+    const QByteArrayView definition =
+        withoutLeadingSpace(QByteArrayView(meaning.data(), meaning.size()), definitionText);
+    if (ascii) {
+        // Most rows: trimming and upper-casing ASCII needs no decoding.
+        qsizetype from = 0;
+        qsizetype to = n;
+        while (from < to && isAsciiSpace(w[from]))
+            ++from;
+        while (to > from && isAsciiSpace(w[to - 1]))
+            --to;
+        takeLoadedRecord(QByteArrayView(w + from, to - from), true, definition);
+    } else {
+        // Decoded into strings kept from row to row: a row allocates nothing of its own.
+        scratchWord.resize(n);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QChar* end = decoder.appendToBuffer(scratchWord.data(), QByteArrayView(w, n));
+        scratchWord.truncate(end - scratchWord.constData());
+        qsizetype from = 0;
+        qsizetype to = scratchWord.size();
+        while (from < to && scratchWord.at(from).isSpace())
+            ++from;
+        while (to > from && scratchWord.at(to - 1).isSpace())
+            --to;
+        scratchWord.truncate(to);
+        scratchWord.remove(0, from);
+        scratchWord = std::move(scratchWord).toUpper();
+        scratchBytes.resize(3 * scratchWord.size());
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const char* last = encoder.appendToBuffer(scratchBytes.data(), scratchWord);
+        scratchBytes.truncate(last - scratchBytes.constData());
+        takeLoadedRecord(scratchBytes, false, definition);
+    }
+}
+
+QStringList ADictionary::words() const {
+    QStringList list;
+    list.reserve(live);
+    forEachRecord([&](std::uint32_t record) { list << wordOf(record); });
+    return list;
+}
+
+void ADictionary::takeOwnOrder() {
+    if (ownOrder)
+        return;
+    order.reserve(live);
+    forEachRecord([this](std::uint32_t record) { order << record; });
+    ownOrder = true;
+}
+
+template <class Matches>
+void ADictionary::listMatching(Matches&& matches, QStringList& found) const {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> buffer;
+    forEachRecord([&](std::uint32_t record) {
+        const QByteArrayView bytes = recordAt(record).word;
+        // UTF-8 never takes fewer bytes than UTF-16 takes code units.
+        if (buffer.size() < bytes.size())
+            buffer.resize(bytes.size());
+        const QChar* end = decoder.appendToBuffer(buffer.data(), bytes);
+        const QStringView word(buffer.data(), end - buffer.data());
+        if (matches(word))
+            found << word.toString();
+    });
 }
 
 int ADictionary::letterNumber(const QString& word) {
@@ -127,21 +430,25 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
     if (!letter.match(word).hasMatch())
         return false;
     const QString key = word.toUpper();
-    if (ourDict.contains(key))
+    takeOwnOrder();
+    const std::uint32_t record = storeRecord(key.toUtf8(), false, definition.toUtf8());
+    if (record == kNoRecord)
         return false;
-    ourDict.insert(key, definition);
     const int k = letterNumber(key);
     if (NeedsSorted) {
-        wordList << key;
-        std::sort(wordList.begin(), wordList.end());
+        // A store built word by word is always in text order: the new word goes after every
+        // word that does not sort after it.
+        const auto at = std::upper_bound(order.cbegin(), order.cend(), key,
+                                         [this](const QString& w, std::uint32_t r) { return w < wordOf(r); });
+        order.insert(at - order.cbegin(), record);
     } else {
         qsizetype from = k > 0 ? wordIndex[k - 1] : 0;
-        if (from < 0 || from >= wordList.size())
+        if (from < 0 || from >= order.size())
             from = 0;
         qsizetype at = from;
-        while (at < wordList.size() && !(key < wordList.at(at)))
+        while (at < order.size() && !(key < wordOf(order.at(at))))
             ++at;
-        wordList.insert(at, key);
+        order.insert(at, record);
     }
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -152,16 +459,13 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
 
 bool ADictionary::RemoveFromDictionary(const QString& word) {
     const QString key = word.toUpper();
-    if (!ourDict.contains(key))
+    const std::uint32_t record = findRecord(key);
+    if (record == kNoRecord)
         return false;
-    ourDict.remove(key);
+    takeOwnOrder();
+    unindex(record);
+    order.removeOne(record);
     DictionaryChanged = true;
-    for (qsizetype i = 0; i < wordList.size(); ++i) {
-        if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
-            wordList.removeAt(i);
-            break;
-        }
-    }
     const int k = letterNumber(key);
     if (k > 0)
         for (int i = k; i <= 26; ++i)
@@ -169,19 +473,29 @@ bool ADictionary::RemoveFromDictionary(const QString& word) {
     return true;
 }
 
-bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, bool isWord) {
+bool ADictionary::EditDictionaryEntry(const QString& word, const QString& newText, bool isWord) {
     const QString key = word.toUpper();
-    const auto it = ourDict.find(key);
-    if (it == ourDict.end())
+    const std::uint32_t record = findRecord(key);
+    if (record == kNoRecord)
         return false;
     if (!isWord) {
-        it.value() = text;
+        // The entry is written anew at the end of the block, in the old one's place in the
+        // order; the old one stays behind unused, as edits are few.
+        takeOwnOrder();
+        const QByteArray stored = recordAt(record).word.toByteArray();
+        unindex(record);
+        const std::uint32_t edited = storeRecord(stored, false, newText.toUtf8());
+        if (edited == kNoRecord) {
+            indexRecord(record, hashOf(stored));
+            return false;
+        }
+        order.replace(order.indexOf(record), edited);
         DictionaryChanged = true;
         return true;
     }
-    const QString definition = it.value();
+    const QString definition = meaningOf(record);
     RemoveFromDictionary(key);
-    if (AddToDictionary(text, definition)) {
+    if (AddToDictionary(newText, definition)) {
         DictionaryChanged = true;
         return true;
     }
@@ -191,19 +505,20 @@ bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, 
 }
 
 QString ADictionary::GetDefinition(const QString& word) const {
-    const auto it = ourDict.constFind(word.toUpper());
-    if (it != ourDict.constEnd())
-        return it.value();
+    const std::uint32_t record = findRecord(word.toUpper());
+    if (record != kNoRecord)
+        return meaningOf(record);
     return word + QStringLiteral(" is not in this Dictionary");
 }
 
 void ADictionary::SaveCustomDictionary(const QString& file) {
     if (!DictionaryChanged || file.isEmpty())
         return;
-    QByteArray text;
-    for (const QString& w : std::as_const(wordList))
-        text += (w + QStringLiteral(" : ") + ourDict.value(w)).toUtf8() + '\r';
-    if (!writeFileWhole(file, text))
+    QByteArray out;
+    forEachRecord([&](std::uint32_t record) {
+        out += (wordOf(record) + QStringLiteral(" : ") + meaningOf(record)).toUtf8() + '\r';
+    });
+    if (!writeFileWhole(file, out))
         throw std::runtime_error("the dictionary file cannot be written");
     DictionaryChanged = false;
 }
@@ -231,9 +546,7 @@ bool ADictionary::FindInDictionary(const QString& typed, QStringList& found) con
         expression = patternExpression(pattern);
     }
     const QRegularExpression re = compiled(expression);
-    for (const QString& w : wordList)
-        if (re.match(w).hasMatch())
-            found << w;
+    listMatching([&re](QStringView w) { return re.match(w).hasMatch(); }, found);
     return !found.isEmpty();
 }
 
@@ -245,9 +558,7 @@ bool ADictionary::FindInDictionary3(const QString& pattern, QStringList& found) 
     const QRegularExpression re = compiled(u'^' + pattern + QStringLiteral("\\b"));
     // The first-letter index only counts words added one by one, so the whole list is
     // scanned: a loaded list is in load order, not alphabetical.
-    for (const QString& w : wordList)
-        if (re.match(w).hasMatch())
-            found << w;
+    listMatching([&re](QStringView w) { return re.match(w).hasMatch(); }, found);
     return !found.isEmpty();
 }
 

@@ -62,10 +62,12 @@ DictionaryProblem stepProblem(int step) {
 }
 
 // Reads the word and meaning of every row of MyDict and hands each row's two UTF-8 texts to
-// `takeRow`, within the limits. The connection is handed back only after a complete read.
-template <class TakeRow>
+// `takeRow`, within the limits, after telling `expectRows` how many rows the table's last row
+// number promises (a table only; a view promises none). The connection is handed back only
+// after a complete read.
+template <class ExpectRows, class TakeRow>
 DictionaryProblem readRows(const QString& path, const QString& key, const DictionaryReadLimits& limits,
-                           DictionaryRead& out, TakeRow&& takeRow) {
+                           DictionaryRead& out, ExpectRows&& expectRows, TakeRow&& takeRow) {
     if (!QFileInfo(path).isFile())
         return DictionaryProblem::CannotOpen;
     sqlite::DbHandle opened;
@@ -91,6 +93,10 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     }
     if (wordColumn < 0)
         return DictionaryProblem::Damaged;
+    if (sqlite::StmtHandle last = sqlite::prepare(db.get(), "SELECT max(rowid) FROM MyDict");
+        last && sqlite3_step(last.get()) == SQLITE_ROW && sqlite3_column_type(last.get(), 0) == SQLITE_INTEGER)
+        expectRows(std::clamp<std::int64_t>(sqlite3_column_int64(last.get(), 0), 0, limits.maxRows));
+    watch.intervalsSinceRow = 0;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
         watch.intervalsSinceRow = 0;
@@ -130,16 +136,20 @@ QString dictionaryKeyText() {
 
 DictionaryRead readDictionaryStore(const QString& path, const QString& key, const DictionaryReadLimits& limits) {
     DictionaryRead out;
-    // The shipped databases hold one row per 50 to 80 bytes of file; sizing the store for the
-    // denser end spares its growth steps, and a store sized too large costs little.
-    constexpr qint64 kFileBytesPerRow = 50;
-    const qint64 expected = std::min<qint64>(QFileInfo(path).size() / kFileBytesPerRow, limits.maxRows);
+    // A database file holds its rows' text and more (each row's header and number, the page
+    // structure), so its size bounds the text a store takes from it.
+    const qint64 expected = std::min<qint64>(QFileInfo(path).size(), limits.maxTextBytes + 10 * limits.maxRows);
     auto store = ADictionary::forLoading(static_cast<qsizetype>(std::max<qint64>(expected, 0)));
-    out.problem = readRows(path, key, limits, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
-        store->takeLoadedRow(word, meaning);
-    });
-    if (out.problem == DictionaryProblem::None)
+    // A row takes more than 8 bytes of the file: a damaged table's row number asks for no more.
+    const qint64 fileRows = QFileInfo(path).size() / 8;
+    out.problem = readRows(
+        path, key, limits, out,
+        [&](std::int64_t rows) { store->expectRows(static_cast<qsizetype>(std::min<std::int64_t>(rows, fileRows))); },
+        [&](QUtf8StringView word, QUtf8StringView meaning) { store->takeLoadedRow(word, meaning); });
+    if (out.problem == DictionaryProblem::None) {
+        store->finishLoading();
         out.store = std::move(store);
+    }
     return out;
 }
 
@@ -148,9 +158,9 @@ DictionaryReadResult readDictionaryDatabase(const QString& path, const QString& 
     DictionaryRead out;
     QStringList read;
     const QString separator = QStringLiteral(" : ");
-    const DictionaryProblem found = readRows(path, key, {}, out, [&](QUtf8StringView word, QUtf8StringView meaning) {
-        read << word.toString() + separator + meaning.toString();
-    });
+    const DictionaryProblem found = readRows(
+        path, key, {}, out, [](std::int64_t) {},
+        [&](QUtf8StringView word, QUtf8StringView meaning) { read << word.toString() + separator + meaning.toString(); });
     if (problem)
         *problem = found;
     if (found != DictionaryProblem::None)

@@ -133,7 +133,11 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
 }
 
 DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load) {
-    return readDictionaryStore(load.path, load.key);
+    DictionaryRead read = readDictionaryStore(load.path, load.key);
+    // The shared word list is a string per word: built here, off the interface thread.
+    if (read.store)
+        read.words = read.store->words();
+    return read;
 }
 
 bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read) {
@@ -147,7 +151,9 @@ bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, Dictionary
         showEmptyDictionaryError();
     g.mDBSQLite = std::move(read.connection);
     g.myDictionary = read.store;
-    g.dictwordlist = read.store->words();
+    if (read.words.size() != read.store->count())
+        read.words = read.store->words();
+    g.dictwordlist = std::move(read.words);
     g.dictclues.clear();
     runState().unavailable.clear();
     runState().loaded.insert(load.storeKey, std::move(read.store));

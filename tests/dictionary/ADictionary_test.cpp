@@ -4,6 +4,7 @@
 #include "support/PuzzleFixture.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace qv {
@@ -192,6 +193,159 @@ TEST_F(DictionaryStore, SaveWritesOnlyAChangedStore) {
         },
         std::runtime_error);
     EXPECT_TRUE(d.DictionaryChanged);
+}
+
+// A row taken straight from the database gives the entry its "word : meaning" line gives.
+TEST_F(DictionaryStore, RowsTakeTheEntriesOfTheirLines) {
+    struct RowCase {
+        const char* word;
+        const char* meaning;
+    };
+    const RowCase rows[] = {
+        {"cat", "feline"},
+        {"  Dog\t", " \t barks "},
+        {"\xC3\xA9t\xC3\xA9", "summer"},                   // lower-case letters beyond ASCII
+        {"stra\xC3\x9F" "e", "street"},                    // upper-cases to STRASSE
+        {"STRASSE", "a second street"},                    // the same word: the first wins
+        {"nbsp", "\xC2\xA0\xC2\xA0" "starts with no-break spaces"},
+        {"ideo", "\xE3\x80\x80" "starts with an ideographic space"},
+        {"umlaut", "\xC3\x9C" "ber starts with a letter"},
+        {"\xC2\xA0wide\xE2\x80\x83", "trimmed of spaces beyond ASCII"},
+        {"a:b", "cut at the colon"},
+        {" \t ", "no word"},
+        {"", "no word either"},
+        {"Cat", "a later cat"},
+        {"bad", "byte \xFF kept as a replacement"},
+        {"only", ""},
+        {" ONLY", "the last row, a word met before"},
+    };
+    QStringList lines;
+    const auto store = ADictionary::forLoading(4);
+    for (const RowCase& r : rows) {
+        lines << QString::fromUtf8(r.word) + QStringLiteral(" : ") + QString::fromUtf8(r.meaning);
+        store->takeLoadedRow(QUtf8StringView(r.word), QUtf8StringView(r.meaning));
+    }
+    store->finishLoading();
+    const ADictionary fromLines = load(lines);
+    EXPECT_EQ(store->words(), fromLines.words());
+    EXPECT_EQ(store->count(), fromLines.count());
+    for (const QString& w : fromLines.words())
+        EXPECT_EQ(store->GetDefinition(w), fromLines.GetDefinition(w)) << qPrintable(w);
+    const struct {
+        const char* asked;
+        const char* definition;
+    } lookups[] = {
+        {"stra\xC3\x9F" "e", "street"},
+        {"Dog", "barks "},
+        {"\xC3\x89T\xC3\x89", "summer"},
+        {"nbsp", "starts with no-break spaces"},
+        {"ideo", "starts with an ideographic space"},
+        {"umlaut", "\xC3\x9C" "ber starts with a letter"},
+        {"wide", "trimmed of spaces beyond ASCII"},
+        {"A", "b : cut at the colon"},
+        {"bad", "byte \xEF\xBF\xBD kept as a replacement"},
+        {"only", ""},
+        {"cat", "feline"},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.asked);
+        EXPECT_TRUE(store->contains(QString::fromUtf8(l.asked)));
+        EXPECT_EQ(store->GetDefinition(QString::fromUtf8(l.asked)), QString::fromUtf8(l.definition));
+    }
+    EXPECT_EQ(store->words(), (QStringList{QStringLiteral("CAT"), QStringLiteral("DOG"), QString::fromUtf8("ÉTÉ"),
+                                           QStringLiteral("STRASSE"), QStringLiteral("NBSP"), QStringLiteral("IDEO"),
+                                           QStringLiteral("UMLAUT"), QStringLiteral("WIDE"), QStringLiteral("A"),
+                                           QStringLiteral("BAD"), QStringLiteral("ONLY")}));
+}
+
+// Thousands of words with removals, additions and renames mixed in: every word stays found
+// or not found as a plain list of the same edits says, in the same order.
+TEST_F(DictionaryStore, ManyEditsKeepEveryWordFindable) {
+    const auto store = ADictionary::forLoading();
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray word = "W" + QByteArray::number(i * 7919 % 3001);
+        store->takeLoadedRow(QUtf8StringView(word), QUtf8StringView("m" + QByteArray::number(i)));
+        expected << QString::fromLatin1(word);
+    }
+    store->finishLoading();
+    ASSERT_EQ(store->words(), expected);
+    // Every third word goes; the probes for the words after them must pass the gaps.
+    for (int i = 0; i < expected.size(); i += 3)
+        EXPECT_TRUE(store->RemoveFromDictionary(expected.at(i).toLower()));
+    QStringList left;
+    for (int i = 0; i < expected.size(); ++i)
+        if (i % 3 != 0)
+            left << expected.at(i);
+    EXPECT_EQ(store->words(), left);
+    EXPECT_EQ(store->count(), left.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(store->contains(expected.at(i)), i % 3 != 0) << qPrintable(expected.at(i));
+        if (i % 3 != 0) {
+            EXPECT_EQ(store->GetDefinition(expected.at(i)), QStringLiteral("m%1").arg(i));
+        }
+    }
+    // Removed words come back with their new definitions; renames move a definition along.
+    for (int i = 0; i < 300; i += 3)
+        ASSERT_TRUE(store->AddToDictionary(expected.at(i), QStringLiteral("again %1").arg(i)));
+    ASSERT_TRUE(store->EditDictionaryEntry(expected.at(1), QStringLiteral("renamed"), true));
+    ASSERT_TRUE(store->EditDictionaryEntry(expected.at(2), QStringLiteral("new meaning"), false));
+    for (int i = 0; i < 300; i += 3)
+        EXPECT_EQ(store->GetDefinition(expected.at(i)), QStringLiteral("again %1").arg(i));
+    EXPECT_FALSE(store->contains(expected.at(1)));
+    EXPECT_EQ(store->GetDefinition(QStringLiteral("RENAMED")), QStringLiteral("m1"));
+    EXPECT_EQ(store->GetDefinition(expected.at(2)), QStringLiteral("new meaning"));
+    EXPECT_EQ(store->count(), left.size() + 100);
+    const QStringList words = store->words();
+    EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), words.size());
+}
+
+TEST_F(DictionaryStore, DefinitionsOfAnyLengthKeepTheEntriesAfterThem) {
+    const struct {
+        const char* word;
+        int length;
+    } rows[] = {{"short", 0}, {"a", 127}, {"b", 128}, {"c", 16383}, {"d", 16384}, {"e", 300000}, {"last", 1}};
+    const auto store = ADictionary::forLoading(64);
+    QStringList expected;
+    for (const auto& r : rows) {
+        const QByteArray meaning(r.length, r.word[0]);
+        store->takeLoadedRow(QUtf8StringView(r.word), QUtf8StringView(meaning));
+        expected << QString::fromLatin1(r.word).toUpper();
+    }
+    store->finishLoading();
+    EXPECT_EQ(store->words(), expected);
+    for (const auto& r : rows)
+        EXPECT_EQ(store->GetDefinition(QString::fromLatin1(r.word)), QString(r.length, QLatin1Char(r.word[0])))
+            << r.word;
+    QStringList found;
+    EXPECT_TRUE(store->FindInDictionary3(QStringLiteral("."), found));
+    EXPECT_EQ(found, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("D"), QStringLiteral("E")}));
+    ASSERT_TRUE(store->EditDictionaryEntry(QStringLiteral("c"), QString(200, u'z'), false));
+    EXPECT_EQ(store->GetDefinition(QStringLiteral("C")), QString(200, u'z'));
+    EXPECT_EQ(store->words(), expected);
+}
+
+TEST_F(DictionaryStore, RemovingAWordWhoseCaseFoldsOtherwiseRemovesItFromTheList) {
+    ADictionary d = load({QString::fromUtf8("straße : street"), QStringLiteral("ANT : insect")});
+    ASSERT_EQ(d.words(), (QStringList{QStringLiteral("STRASSE"), QStringLiteral("ANT")}));
+    EXPECT_TRUE(d.RemoveFromDictionary(QString::fromUtf8("straße")));
+    EXPECT_EQ(d.words(), QStringList{QStringLiteral("ANT")});
+    EXPECT_EQ(d.count(), 1);
+    EXPECT_FALSE(d.contains(QStringLiteral("STRASSE")));
+}
+
+TEST_F(DictionaryStore, SaveWritesEditedDefinitionsInStoreOrder) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("custom.txt"));
+    ADictionary d = load({QStringLiteral("ZEBRA : striped"), QString::fromUtf8("ÉCOLE : school"),
+                          QStringLiteral("BEE : insect")});
+    ASSERT_TRUE(d.EditDictionaryEntry(QStringLiteral("zebra"), QString::fromUtf8("a horse in stripes – striped"), false));
+    ASSERT_TRUE(d.EditDictionaryEntry(QStringLiteral("zebra"), QStringLiteral("striped horse"), false));
+    d.SaveCustomDictionary(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QString::fromUtf8("ZEBRA : striped horse\rÉCOLE : school\rBEE : insect\r").toUtf8());
 }
 
 } // namespace

@@ -150,11 +150,10 @@ BENCHMARK_CAPTURE(BM_ReadRowsCApi, German, "German")->Unit(benchmark::kMilliseco
 // A language load as the window runs it off the interface thread: the rows straight into a
 // store. Counters against the raw (UTF-8) text of the rows: held_per_text, the heap the store
 // holds afterwards; peak_per_text, the most memory the load added at any moment, the
-// reader's buffers included; wordlist_per_text, the heap of the store's words as a string list.
+// reader's buffers included.
 void BM_LoadDictionary(benchmark::State& s, const char* language) {
     double heldRatio = 0;
     double peakRatio = 0;
-    double listRatio = 0;
     double textBytes = 0;
     bool first = true;
     for (auto _ : s) {
@@ -178,12 +177,6 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
         const std::size_t held = heapInUse() - before;
         textBytes = static_cast<double>(read.textBytes);
         heldRatio = static_cast<double>(held) / textBytes;
-        {
-            // The word list the program copies into the shared state once the load is in.
-            const std::size_t beforeList = heapInUse();
-            const QStringList list = read.store->words();
-            listRatio = static_cast<double>(heapInUse() - beforeList) / textBytes;
-        }
         benchmark::DoNotOptimize(read.store->count());
         read.store.reset();
         s.ResumeTiming();
@@ -191,7 +184,6 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
     s.counters["text_MB"] = textBytes / 1e6;
     s.counters["held_per_text"] = heldRatio;
     s.counters["peak_per_text"] = peakRatio;
-    s.counters["wordlist_per_text"] = listRatio;
 }
 BENCHMARK_CAPTURE(BM_LoadDictionary, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadDictionary, German, "German")->Unit(benchmark::kMillisecond);

@@ -62,7 +62,6 @@ struct DictionaryRead {
     std::shared_ptr<sqlite3> connection;   // the open connection, set when problem is None
     std::int64_t rows = 0;                 // rows read
     std::int64_t textBytes = 0;            // bytes of word and meaning text read
-    QStringList words;                     // the store's words, when the reader lists them
 };
 
 // Opens an existing database with `key` (never creating one) and reads the two columns of

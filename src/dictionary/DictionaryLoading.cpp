@@ -122,7 +122,7 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
     const auto& loaded = runState().loaded;
     if (const auto it = loaded.constFind(load.storeKey); it != loaded.constEnd()) {
         g.myDictionary = it.value();
-        g.dictwordlist = g.myDictionary->words();
+        g.dictwordlist.clear();
         g.dictclues.clear();
         runState().unavailable.clear();
         load.loaded = true;
@@ -133,11 +133,7 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
 }
 
 DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load) {
-    DictionaryRead read = readDictionaryStore(load.path, load.key);
-    // The shared word list is a string per word: built here, off the interface thread.
-    if (read.store)
-        read.words = read.store->words();
-    return read;
+    return readDictionaryStore(load.path, load.key);
 }
 
 bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read) {
@@ -151,9 +147,10 @@ bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, Dictionary
         showEmptyDictionaryError();
     g.mDBSQLite = std::move(read.connection);
     g.myDictionary = read.store;
-    if (read.words.size() != read.store->count())
-        read.words = read.store->words();
-    g.dictwordlist = std::move(read.words);
+    // The words are served by the store itself. A string per word would hold more than twice
+    // the dictionary's text again, and only a dictionary file opened from the import preview
+    // reads the shared list (it fills it first), so a language load leaves it empty.
+    g.dictwordlist.clear();
     g.dictclues.clear();
     runState().unavailable.clear();
     runState().loaded.insert(load.storeKey, std::move(read.store));

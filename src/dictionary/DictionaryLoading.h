@@ -29,7 +29,7 @@ struct DictionaryLanguageLoad {
 // A file missing from the folder shows "Dictionary Error" (for Chinese, that it is not
 // available) and leaves the language without a dictionary.
 DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName);
-// The read itself, with the list of the words read: touches no shared state.
+// The read itself: touches no shared state.
 DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load);
 // The last step, on the interface thread: a complete read becomes the dictionary in use (and
 // the connection mDBSQLite); a failed one shows "Error connecting to the database" with the

@@ -198,7 +198,7 @@ TEST_F(DictionaryDatabases, AChangedFileIsReadAgain) {
     ASSERT_TRUE(loadDictionaryLanguage(QStringLiteral("Dictionary_English_Crypto.sqlite")));
     EXPECT_NE(g.myDictionary, first);
     EXPECT_EQ(g.myDictionary->words(), (QStringList{QStringLiteral("OWL"), QStringLiteral("EMU")}));
-    EXPECT_EQ(g.dictwordlist, g.myDictionary->words());
+    EXPECT_TRUE(g.dictwordlist.isEmpty()); // no stale copy of the first file's words
 }
 
 TEST_F(DictionaryDatabases, TheReadStopsAtItsLimits) {

@@ -16,26 +16,38 @@
 
 namespace qv {
 
-void Globals::Searchwords() {
+void Globals::Searchwords() { placeByCrossing(false); }
+
+// Searchwords shows what it does in the lists as it goes; the rebuild's Searchwords2 tests
+// the start cell against the shape and leaves the lists to the end of the rebuild.
+void Globals::placeByCrossing(bool rebuild) {
     SearchScope scope(*this);
     try {
         check = 1;
         Crossing crossing;
-        if (crossCurrword(CrossingRecord::NextOccurrence, false, 0, crossing)) {
+        if (crossCurrword(CrossingRecord::NextOccurrence, rebuild, 0, crossing)) {
             writeCurrword(crossing.x, crossing.y);
             appendPlacedEntry(crossing.x, crossing.y);
-            observer().appendPlacedRow(list(totalwords));
-            if (ucnt > 0)
-                tryunusedwords();
-            setPlacedCaption();
+            if (!rebuild)
+                observer().appendPlacedRow(list(totalwords));
+            tryunusedwords();
+            if (!rebuild)
+                setPlacedCaption();
         } else {
             search = 0;
             check = 0;
-            setAsideShown();
+            if (rebuild)
+                setAside();
+            else
+                setAsideShown();
         }
         return;
     } catch (const std::out_of_range&) {
     } catch (const NilObjectError&) {
+    }
+    if (rebuild) {
+        MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(4)"), QString());
+        return;
     }
     observer().makeCursorVisible();
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(QV Code 3)"), QString());
@@ -270,31 +282,31 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
                 static_cast<std::int16_t>(k), static_cast<std::int16_t>(i), static_cast<std::int16_t>(r),
                 static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(dir)};
         };
-        for (std::uint32_t t = since + 1; t <= c.clock && !overflow; ++t) {
-            const int qx = c.gained[t].x, qy = c.gained[t].y;
-            // Across runs along row qy, crossing a Down word there.
-            // (The run from x = pw.x - i holds qx when pw.x - qx <= i <= pw.x - qx + n - 1.)
-            forEachWord(c.downOnRow[static_cast<std::size_t>(qy)], searched, [&](int k) {
+        // The runs through cell (qx, qy) that cross a word of `crossed` there: Across runs
+        // along row qy crossing a Down word, or Down runs along column qx crossing an Across
+        // word. (An Across run from x = pw.x - i holds qx when pw.x - qx <= i <= pw.x - qx +
+        // n - 1; a Down run the same way along y.)
+        auto runsThrough = [&](const SearchCache::WordSet& crossed, int qx, int qy, bool across) {
+            forEachWord(crossed, searched, [&](int k) {
                 const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
-                const int r = qy - pw.y + 1;
+                const int r = across ? qy - pw.y + 1 : qx - pw.x + 1;
+                const int first = across ? pw.x - qx : pw.y - qy;
                 const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
-                for (std::uint32_t m = lettersEqual(u, pw.x - qx, pw.x - qx + n - 1); m != 0; m &= m - 1) {
+                for (std::uint32_t m = lettersEqual(u, first, first + n - 1); m != 0; m &= m - 1) {
                     const int i = std::countr_zero(m);
-                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u)
+                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) != u)
+                        continue;
+                    if (across)
                         add(k, i, r, pw.x - i, qy, 2);
-                }
-            });
-            // Down runs along column qx, crossing an Across word there.
-            forEachWord(c.acrossOnColumn[static_cast<std::size_t>(qx)], searched, [&](int k) {
-                const SearchCache::PlacedWord& pw = c.words[static_cast<std::size_t>(k)];
-                const int r = qx - pw.x + 1;
-                const char16_t u = pw.units[static_cast<std::size_t>(r - 1)];
-                for (std::uint32_t m = lettersEqual(u, pw.y - qy, pw.y - qy + n - 1); m != 0; m &= m - 1) {
-                    const int i = std::countr_zero(m);
-                    if ((codes[static_cast<std::size_t>(i)] & 0xFFFFu) == u)
+                    else
                         add(k, i, r, qx, pw.y - i, 1);
                 }
             });
+        };
+        for (std::uint32_t t = since + 1; t <= c.clock && !overflow; ++t) {
+            const int qx = c.gained[t].x, qy = c.gained[t].y;
+            runsThrough(c.downOnRow[static_cast<std::size_t>(qy)], qx, qy, true);
+            runsThrough(c.acrossOnColumn[static_cast<std::size_t>(qx)], qx, qy, false);
         }
         if (overflow)
             return CrossingSearch::Unavailable;

@@ -465,6 +465,9 @@ private:
     QString cased(const QString& word) const;
     void writeCurrword(int x, int y);
     void appendPlacedEntry(int x, int y);
+    // Searchwords (`rebuild` false) and Searchwords2 (true): `currword` crossed and placed,
+    // then the unused words retried, or set aside.
+    void placeByCrossing(bool rebuild);
     // Searchwords' way of setting a word aside: the table, the caption and a list row.
     void setAsideShown();
     void setAside();

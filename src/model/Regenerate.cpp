@@ -48,26 +48,7 @@ void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
     setAside();
 }
 
-void Globals::Searchwords2() {
-    SearchScope scope(*this);
-    try {
-        check = 1;
-        Crossing crossing;
-        if (crossCurrword(CrossingRecord::NextOccurrence, true, 0, crossing)) {
-            writeCurrword(crossing.x, crossing.y);
-            appendPlacedEntry(crossing.x, crossing.y);
-            tryunusedwords();
-        } else {
-            check = 0;
-            search = 0;
-            setAside();
-        }
-        return;
-    } catch (const std::out_of_range&) {
-    } catch (const NilObjectError&) {
-    }
-    MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(4)"), QString());
-}
+void Globals::Searchwords2() { placeByCrossing(true); }
 
 void Globals::rebuildFinish(bool second) {
     PuzzleObserver& o = observer();

@@ -74,49 +74,27 @@ void Globals::searchfwords() {
         search = 0;
         return;
     }
-    for (int d = ftotalwords; d >= 1; --d) {
-        const int xd = flistx(d);
-        const int yd = flisty(d);
-        const QString& placed = flist(d);
-        for (int e = 1; e <= n; ++e) {
-            const QChar letter = currword.at(e - 1);
-            // Every occurrence of the letter in the placed word, from the left.
-            for (qsizetype at = placed.indexOf(letter, 0, Qt::CaseInsensitive); at >= 0;
-                 at = placed.indexOf(letter, at + 1, Qt::CaseInsensitive)) {
-                const int p = static_cast<int>(at) + 1;
-                int x = 0;
-                int y = 0;
-                if (flistd(d) == 1) {
-                    pdir = 2;
-                    x = xd - (e - 1);
-                    y = yd + p - 1;
-                } else {
-                    pdir = 1;
-                    x = xd + p - 1;
-                    y = yd - (e - 1);
-                }
-                if (x < 1 || x > xzone || y < 1 || y > yzone)
-                    continue;
-                checkFfit(x, y);
-                if (check != 1)
-                    continue;
-                relnum = d;
-                reolet = p;
-                renlet = e + 1;
-                const int dx = pdir == 2 ? 1 : 0;
-                const int dy = pdir == 1 ? 1 : 0;
-                for (int i = 0; i < n; ++i)
-                    fletter(x + i * dx, y + i * dy) = currword.mid(i, 1);
-                ++ftotalwords;
-                flistd(ftotalwords) = pdir;
-                flistx(ftotalwords) = x;
-                flisty(ftotalwords) = y;
-                flist(ftotalwords) = lettercase == 1 ? currword.toUpper() : currword.toLower();
-                return;
-            }
-        }
+    Crossing crossing;
+    const bool found = walkCrossings({flist, flistx, flisty, flistd, ftotalwords},
+                                     [this](int x, int y) {
+                                         checkFfit(x, y);
+                                         return check == 1;
+                                     },
+                                     crossing);
+    if (!found) {
+        search = 0;
+        return;
     }
-    search = 0;
+    recordCrossing(crossing, CrossingRecord::NextLetter);
+    const int dx = pdir == 2 ? 1 : 0;
+    const int dy = pdir == 1 ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+        fletter(crossing.x + i * dx, crossing.y + i * dy) = currword.mid(i, 1);
+    ++ftotalwords;
+    flistd(ftotalwords) = pdir;
+    flistx(ftotalwords) = crossing.x;
+    flisty(ftotalwords) = crossing.y;
+    flist(ftotalwords) = lettercase == 1 ? currword.toUpper() : currword.toLower();
 }
 
 void Globals::checkFfit(int x, int y) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,9 +76,9 @@ public:
     void Setwords();
     // Places `currword` from (x, y) in direction `pdir`, after the zone, shape and fit tests.
     void Tryword(int x, int y);
-    // Crosses `currword` with the placed words, newest first; the word goes to the unused
-    // list when no crossing fits. `index` is the word's place in the list (unused here).
-    void Searchwords(int index);
+    // Crosses `currword` (clue `currentclue`) with the placed words, newest first; the word
+    // goes to the unused list when no crossing fits.
+    void Searchwords();
     // The crossing search of the rebuild: as Searchwords, with the shape test on the start
     // cell and without touching the lists.
     void Searchwords2();
@@ -464,6 +465,9 @@ private:
     QString cased(const QString& word) const;
     void writeCurrword(int x, int y);
     void appendPlacedEntry(int x, int y);
+    // Searchwords (`rebuild` false) and Searchwords2 (true): `currword` crossed and placed,
+    // then the unused words retried, or set aside.
+    void placeByCrossing(bool rebuild);
     // Searchwords' way of setting a word aside: the table, the caption and a list row.
     void setAsideShown();
     void setAside();
@@ -512,17 +516,38 @@ private:
     // Whether the derived cache still describes the tables, letters only added since: then
     // it takes the new letters and words in and keeps its epoch; else it is derived anew.
     bool cacheStillHolds(SearchCache& c);
-    // The crossing search shared by Searchwords, Searchwords2 and the retry of unused words:
-    // the first candidate that fits, newest placed word first, the word's letters in order,
-    // each letter's occurrences from left to right. `shapeStart` adds Searchwords2's test
-    // of the start cell; `retrySlot` (the unused word's slot, 0 for none) lets a retry pass
-    // over what cannot have changed since the word's last search. Leaves `pdir`, `check`
-    // and `section` as visiting every candidate with checkfit would. Unavailable when the
-    // cache does not cover the state or the word (empty or longer than any grid): the
-    // caller then searches the tables itself.
+    // A crossing: the placed word crossed, the letter of `currword` that crosses it and the
+    // occurrence of that letter in the placed word (both counted from 1), the start cell.
     struct Crossing {
         int word = 0, letter = 0, position = 0, x = 0, y = 0;
     };
+    // How a crossing search records the crossing it places in `relnum`, `renlet`, `reolet`.
+    // Searchwords and Searchwords2 leave where the relocate search goes on: the letter used
+    // and the position just after its occurrence. The retry of unused words and the
+    // clue-less layout leave the letter after the one used and the occurrence itself.
+    enum class CrossingRecord { NextOccurrence, NextLetter };
+    // The crossing search of Searchwords, Searchwords2 and the retry of unused words: the
+    // first candidate that fits, newest placed word first, the word's letters in order, each
+    // letter's occurrences from left to right; a crossing found is recorded as `record`
+    // says. `shapeStart` adds Searchwords2's test that the start cell is a shape cell;
+    // `retrySlot` is the unused word's slot in a retry (0 for none). Leaves `pdir` and
+    // `section` as visiting every candidate with checkfit would; `check` is the caller's.
+    bool crossCurrword(CrossingRecord record, bool shapeStart, int retrySlot, Crossing& found);
+    void recordCrossing(const Crossing& crossing, CrossingRecord record);
+    // The placed-word tables a walk crosses: the crossword's, or the second data set's.
+    struct PlacedTables {
+        const WordTable<QString>& words;
+        const WordTable<int>& xs;
+        const WordTable<int>& ys;
+        const WordTable<int>& dirs;
+        int count;
+    };
+    // The candidates over the tables themselves, in the search order above; each start cell
+    // inside the zone goes to `fits`, and the first it accepts is the crossing.
+    bool walkCrossings(const PlacedTables& placed, const std::function<bool(int x, int y)>& fits, Crossing& found);
+    // The same search over the derived cache: `retrySlot` lets a retry pass over what cannot
+    // have changed since the word's last search. Unavailable when the cache does not cover
+    // the state or the word (empty or longer than any grid): the tables are walked instead.
     enum class CrossingSearch { Unavailable, NoneFits, Found };
     CrossingSearch findCrossing(bool shapeStart, Crossing& found, int retrySlot = 0);
 

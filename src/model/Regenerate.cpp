@@ -5,8 +5,6 @@
 #include "text/Errors.h"
 #include "text/Messages.h"
 
-#include <QStringView>
-
 namespace qv {
 
 // The first word of a rebuild gets one placement. With a shape applied its start is drawn
@@ -50,80 +48,7 @@ void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
     setAside();
 }
 
-void Globals::Searchwords2() {
-    SearchScope scope(*this);
-    try {
-        const QStringView word(currword);
-        const int L = static_cast<int>(word.size());
-        check = 1;
-        int x = 0, y = 0;
-        bool found = false;
-        Crossing crossing;
-        const CrossingSearch quick = findCrossing(true, crossing);
-        if (quick == CrossingSearch::Found) {
-            x = crossing.x;
-            y = crossing.y;
-            reolet = crossing.position + 1;
-            renlet = crossing.letter;
-            relnum = crossing.word;
-            found = true;
-        }
-        for (int n = quick == CrossingSearch::Unavailable ? totalwords : 0; n >= 1 && !found; --n) {
-            const QString& placed = list(n);
-            const int placedLen = static_cast<int>(placed.size());
-            int k = 1;
-            int p = 1;
-            while (k <= L) {
-                const int at = static_cast<int>(placed.indexOf(word.mid(k - 1, 1), p - 1, Qt::CaseInsensitive)) + 1;
-                if (at == 0) {
-                    check = 0;
-                    ++k;
-                    p = 1;
-                    continue;
-                }
-                p = at;
-                if (listd(n) == 1) {
-                    pdir = 2;
-                    x = listx(n) - (k - 1);
-                    y = listy(n) + (p - 1);
-                } else {
-                    pdir = 1;
-                    x = listx(n) + (p - 1);
-                    y = listy(n) - (k - 1);
-                }
-                if (x >= 1 && x <= xzone && y >= 1 && y <= yzone && (applyshape != 1 || grid(x, y) == 2)) {
-                    check = 0;
-                    checkfit(x, y);
-                    if (check == 1) {
-                        reolet = p + 1;
-                        renlet = k;
-                        relnum = n;
-                        found = true;
-                        break;
-                    }
-                }
-                ++p;
-                if (p > placedLen) {
-                    p = 1;
-                    ++k;
-                }
-            }
-        }
-        if (found) {
-            writeCurrword(x, y);
-            appendPlacedEntry(x, y);
-            tryunusedwords();
-        } else {
-            check = 0;
-            search = 0;
-            setAside();
-        }
-        return;
-    } catch (const std::out_of_range&) {
-    } catch (const NilObjectError&) {
-    }
-    MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(4)"), QString());
-}
+void Globals::Searchwords2() { placeByCrossing(true); }
 
 void Globals::rebuildFinish(bool second) {
     PuzzleObserver& o = observer();
@@ -179,7 +104,7 @@ void Globals::rebuildPass(bool second) {
             } else if (second) {
                 Searchwords2();
             } else {
-                Searchwords(i);
+                Searchwords();
             }
         }
         rebuildFinish(second);

@@ -136,7 +136,7 @@ TEST_F(AddingWords, NewestPlacedWordIsCrossedFirst) {
     addWords({QStringLiteral("CAT"), QStringLiteral("TOP"), QStringLiteral("TAN")});
     g.currword = QStringLiteral("TAN");
     g.currentclue.clear();
-    g.Searchwords(3);
+    g.Searchwords();
     ASSERT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.relnum, 2); // TOP, though CAT would take it too
     EXPECT_EQ(g.listx(3), 10);
@@ -150,7 +150,7 @@ TEST_F(AddingWords, CandidateStartingOutsideTheZoneIsSkipped) {
     put(QStringLiteral("TEN"), 5, 1, 2);
     addWords({QStringLiteral("TEN"), QStringLiteral("PIT")});
     g.currword = QStringLiteral("PIT");
-    g.Searchwords(2);
+    g.Searchwords();
     EXPECT_EQ(g.totalwords, 1);
     EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("PIT")});
 }

@@ -1,6 +1,7 @@
 #include "app/ui/About.h"
 
 #include "app/Pictures.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,8 +19,6 @@
 namespace qv {
 
 namespace {
-
-QPointer<About> single;
 
 // Draws a named picture stretched over the whole canvas, whatever its proportions.
 class PictureCanvas : public QWidget {
@@ -59,14 +57,14 @@ QUrl About::problemReportLink(const QString& version) {
 }
 
 About* About::instance(const QWidget* over) {
-    if (!single) {
-        single = new About();
-        single->Event_Open(over);
-    }
-    return single;
+    return SingleWindow<About>::obtain([over] {
+        auto* w = new About();
+        w->Event_Open(over);
+        return w;
+    });
 }
 
-bool About::isOpen() { return !single.isNull(); }
+bool About::isOpen() { return SingleWindow<About>::exists(); }
 
 About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,18 +1,17 @@
 #include "app/ui/SaveprogressWnd.h"
 
 #include "app/Pictures.h"
+#include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace qv {
 
 namespace {
-QPointer<SaveprogressWnd> single;
 }
 
 SaveprogressWnd::SaveprogressWnd()
@@ -45,14 +44,14 @@ SaveprogressWnd::SaveprogressWnd()
 }
 
 SaveprogressWnd* SaveprogressWnd::instance() {
-    if (!single) {
-        single = new SaveprogressWnd();
-        single->show();
-    }
-    return single;
+    return SingleWindow<SaveprogressWnd>::obtain([] {
+        auto* w = new SaveprogressWnd();
+        w->show();
+        return w;
+    });
 }
 
-bool SaveprogressWnd::isOpen() { return !single.isNull(); }
+bool SaveprogressWnd::isOpen() { return SingleWindow<SaveprogressWnd>::exists(); }
 
 void SaveprogressWnd::showNotice(QWidget* owner) {
     SaveprogressWnd* w = instance();

@@ -1,6 +1,7 @@
 #include "dialogs/ui/DeleteWnd.h"
 
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 
@@ -12,10 +13,7 @@
 namespace qv {
 
 DeleteWnd* DeleteWnd::instance() {
-    static DeleteWnd* w = nullptr;
-    if (!w)
-        w = new DeleteWnd();
-    return w;
+    return SingleWindow<DeleteWnd>::obtain([] { return new DeleteWnd(); });
 }
 
 DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {

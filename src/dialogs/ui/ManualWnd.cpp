@@ -6,6 +6,7 @@
 #include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 
@@ -14,14 +15,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace qv {
 
 namespace {
-QPointer<ManualWnd> single;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r, bool bold) {
     auto* l = new QLabel(text, parent);
@@ -41,12 +40,10 @@ ManualWnd::ManualWnd(QWidget* parent) : QDialog(parent) {
 }
 
 ManualWnd* ManualWnd::instance(QWidget* parent) {
-    if (!single)
-        single = new ManualWnd(parent);
-    return single;
+    return SingleWindow<ManualWnd>::obtain([parent] { return new ManualWnd(parent); });
 }
 
-bool ManualWnd::exists() { return !single.isNull(); }
+bool ManualWnd::exists() { return SingleWindow<ManualWnd>::exists(); }
 
 void ManualWnd::showSheet(QWidget* parent) {
     ManualWnd* w = instance(parent);

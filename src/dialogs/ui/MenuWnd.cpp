@@ -1,5 +1,6 @@
 #include "dialogs/ui/MenuWnd.h"
 
+#include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 #include "app/Pictures.h"
 #include "controls/SemanticColors.h"
@@ -15,14 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace qv {
 
 namespace {
-QPointer<MenuWnd> single;
 
 const QColor kLightFill(255, 255, 255);
 const QColor kDarkFill(255, 252, 232);
@@ -88,12 +87,10 @@ MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
 }
 
 MenuWnd* MenuWnd::instance(QWidget* parent) {
-    if (!single)
-        single = new MenuWnd(parent);
-    return single;
+    return SingleWindow<MenuWnd>::obtain([parent] { return new MenuWnd(parent); });
 }
 
-bool MenuWnd::exists() { return !single.isNull(); }
+bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
 void MenuWnd::showChooser(QWidget* parent) {
     MenuWnd* w = instance(parent);
@@ -276,8 +273,7 @@ void MenuWnd::closeEvent(QCloseEvent* e) {
     // run reject(), which here is the Cancel button.
     Event_Close();
     // Gone for the next request even before the deferred delete has run.
-    if (single == this)
-        single = nullptr;
+    SingleWindow<MenuWnd>::forget(this);
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 
@@ -12,10 +13,6 @@
 #include <QPushButton>
 
 namespace qv {
-
-namespace {
-QPointer<SaveChanges> single;
-} // namespace
 
 SaveChanges::SaveChanges() {
     setWindowTitle(App::kFileSave1());
@@ -60,18 +57,22 @@ SaveChanges::SaveChanges() {
 }
 
 SaveChanges* SaveChanges::instance() {
-    if (!single)
-        single = new SaveChanges();
-    return single;
+    return SingleWindow<SaveChanges>::obtain([] { return new SaveChanges(); });
 }
 
-bool SaveChanges::exists() { return !single.isNull(); }
+bool SaveChanges::exists() { return SingleWindow<SaveChanges>::exists(); }
 
 SaveAnswer SaveChanges::ask(QWidget* parent) {
-    SaveChanges* w = instance();
-    if (w->parentWidget() != parent) {
-        w->setParent(parent, w->windowFlags());
-    }
+    // A prompt stands on the window it asks for, even one moved there from another window.
+    SaveChanges* w = SingleWindow<SaveChanges>::obtainOn(
+        parent,
+        [](QWidget* on) {
+            auto* prompt = new SaveChanges();
+            if (on)
+                prompt->setParent(on, prompt->windowFlags());
+            return prompt;
+        },
+        true);
     w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     w->answered_ = false;
     w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
@@ -83,8 +84,8 @@ SaveAnswer SaveChanges::ask(QWidget* parent) {
 }
 
 void SaveChanges::closePrompt() {
-    if (single)
-        single->dispose();
+    if (SaveChanges* w = SingleWindow<SaveChanges>::existing())
+        w->dispose();
 }
 
 void SaveChanges::dispose() {
@@ -93,7 +94,7 @@ void SaveChanges::dispose() {
     // Not deleted on close: a modal exec() would delete a closing dialog itself, and the
     // hidden prompt after "Don't Save" must outlive its modal loop.
     deleteLater();
-    single = nullptr;
+    SingleWindow<SaveChanges>::forget(this);
 }
 
 void SaveChanges::answer(SaveAnswer given, bool hideOnly) {

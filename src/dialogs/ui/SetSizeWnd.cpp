@@ -6,6 +6,7 @@
 #include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -14,16 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
 namespace qv {
-
-namespace {
-QPointer<SetSizeWnd> single;
-} // namespace
 
 SetSizeWnd::SetSizeWnd(QWidget* parent) : QDialog(parent) {
     makeModalSheet(*this, App::kSizeTitle(), QSize(412, 160));
@@ -33,12 +29,10 @@ SetSizeWnd::SetSizeWnd(QWidget* parent) : QDialog(parent) {
 }
 
 SetSizeWnd* SetSizeWnd::instance(QWidget* parent) {
-    if (!single)
-        single = new SetSizeWnd(parent);
-    return single;
+    return SingleWindow<SetSizeWnd>::obtain([parent] { return new SetSizeWnd(parent); });
 }
 
-bool SetSizeWnd::exists() { return !single.isNull(); }
+bool SetSizeWnd::exists() { return SingleWindow<SetSizeWnd>::exists(); }
 
 void SetSizeWnd::showSheet(QWidget* parent) {
     SetSizeWnd* w = instance(parent);

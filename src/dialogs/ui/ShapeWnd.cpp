@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -33,7 +33,6 @@ namespace qv {
 
 namespace {
 
-QPointer<ShapeWnd> single;
 
 // The white, framed rectangle around the grid.
 class FramedRectangle : public QWidget {
@@ -89,12 +88,10 @@ ShapeWnd::ShapeWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 ShapeWnd* ShapeWnd::instance(QWidget* parent) {
-    if (!single)
-        single = new ShapeWnd(parent);
-    return single;
+    return SingleWindow<ShapeWnd>::obtain([parent] { return new ShapeWnd(parent); });
 }
 
-bool ShapeWnd::exists() { return !single.isNull(); }
+bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
 void ShapeWnd::showEditor(QWidget* parent) {
     ShapeWnd* w = instance(parent);

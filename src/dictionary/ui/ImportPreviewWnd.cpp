@@ -11,6 +11,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/SingleWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,8 +33,6 @@ constexpr int kWidth = 766;
 constexpr int kHeight = 406;
 
 enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-
-ImportPreviewWnd* instance = nullptr;
 
 using dictui::designFont;
 using dictui::label;
@@ -66,7 +65,6 @@ const QString kCannotCreate = QStringLiteral("Error found while creating the fil
 
 ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
     : QDialog(mainWindow), host_(std::move(host)) {
-    instance = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -142,20 +140,19 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
     connect(SaveDictBtn1, &QPushButton::clicked, this, [this] { SaveDict(); });
 }
 
-ImportPreviewWnd::~ImportPreviewWnd() {
-    if (instance == this)
-        instance = nullptr;
-}
+// Forgotten before its controls go, not only once the object itself is gone.
+ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(this); }
 
-ImportPreviewWnd* ImportPreviewWnd::existing() { return instance; }
+ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
 void ImportPreviewWnd::showPreview(QWidget* mainWindow, ImportPreviewHost host) {
-    if (instance) {
-        instance->raise();
-        instance->activateWindow();
+    if (ImportPreviewWnd* open = existing()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
-    auto* w = new ImportPreviewWnd(mainWindow, std::move(host));
+    ImportPreviewWnd* w =
+        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, std::move(host)); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());

@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/ColourChooser.h"
+#include "platform/ui/SingleWindow.h"
 #include "preferences/PreferenceChoices.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
@@ -34,7 +35,6 @@ namespace qv {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-QPointer<PreferenceWnd> openWindow;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -67,16 +67,15 @@ void onChosen(QComboBox* popup, PreferenceWnd* w, Handler h) {
 // ---------------------------------------------------------------------------------------
 // Opening and closing
 
-PreferenceWnd* PreferenceWnd::current() { return openWindow; }
+PreferenceWnd* PreferenceWnd::current() { return SingleWindow<PreferenceWnd>::existing(); }
 
 PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, const PreferencesHost& host) {
-    if (openWindow) {
-        openWindow->raise();
-        openWindow->activateWindow();
-        return openWindow;
+    if (PreferenceWnd* open = current()) {
+        open->raise();
+        open->activateWindow();
+        return open;
     }
-    auto* w = new PreferenceWnd(mainWindow, host);
-    openWindow = w;
+    PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, host); });
     // The controls' own opening steps, then the window's.
     w->PopupMenu4->Event_Open();
     w->PopupMenu5->Event_Open();
@@ -88,7 +87,7 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, const PreferencesHost&
 }
 
 void PreferenceWnd::showModal(QWidget* mainWindow, const PreferencesHost& host) {
-    const bool wasOpen = openWindow;
+    const bool wasOpen = SingleWindow<PreferenceWnd>::exists();
     QPointer<PreferenceWnd> w = openOn(mainWindow, host);
     if (wasOpen)
         return;
@@ -109,8 +108,7 @@ PreferenceWnd::PreferenceWnd(QWidget* mainWindow, const PreferencesHost& host)
 
 void PreferenceWnd::dispose() {
     closing_ = true;
-    if (openWindow == this)
-        openWindow = nullptr;
+    SingleWindow<PreferenceWnd>::forget(this);
     hide();
     deleteLater();
 }

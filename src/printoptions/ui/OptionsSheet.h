@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ui/SingleWindow.h"
+
 #include <QDialog>
-#include <QPointer>
 
 class QPushButton;
 
@@ -71,19 +72,12 @@ class SingleOptionsSheet : public Base {
 public:
     // The single instance, built with its controls (on no parent) when none exists.
     static Wnd* instance() {
-        if (!single())
-            single() = new Wnd(nullptr);
-        return single();
+        return SingleWindow<Wnd>::obtain([] { return new Wnd(nullptr); });
     }
-    static bool exists() { return !single().isNull(); }
+    static bool exists() { return SingleWindow<Wnd>::exists(); }
     // The instance for a window to be shown on `parent`.
     static Wnd* instanceOn(QWidget* parent) {
-        QPointer<Wnd>& w = single();
-        if (!w)
-            w = new Wnd(parent);
-        else if (w->parentWidget() != parent && !w->isVisible())
-            w->setParent(parent, w->windowFlags());
-        return w;
+        return SingleWindow<Wnd>::obtainOn(parent, [](QWidget* on) { return new Wnd(on); });
     }
     // Shown as a sheet on `parent` until OK or Cancel closes it.
     static void showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
@@ -92,15 +86,8 @@ protected:
     using Base::Base;
 
     void dispose() override {
-        if (single() == this)
-            single() = nullptr;
+        SingleWindow<Wnd>::forget(static_cast<const Wnd*>(this));
         Base::dispose();
-    }
-
-private:
-    static QPointer<Wnd>& single() {
-        static QPointer<Wnd> w;
-        return w;
     }
 };
 

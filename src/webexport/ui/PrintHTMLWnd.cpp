@@ -1,5 +1,6 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
+#include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 #include "app/Pictures.h"
 #include "controls/ui/SelectAllField.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,7 +22,6 @@ namespace qv {
 
 namespace {
 
-QPointer<PrintHTMLWnd> single;
 // Whether the last opening ended with OK; the window itself is gone by the time the export
 // starts.
 bool confirmedLast = false;
@@ -189,19 +188,15 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
 }
 
 PrintHTMLWnd* PrintHTMLWnd::instanceOn(QWidget* parent) {
-    if (!single)
-        single = new PrintHTMLWnd(parent);
-    else if (single->parentWidget() != parent && !single->isVisible())
-        single->setParent(parent, single->windowFlags());
-    return single;
+    return SingleWindow<PrintHTMLWnd>::obtainOn(parent, [](QWidget* on) { return new PrintHTMLWnd(on); });
 }
 
-bool PrintHTMLWnd::exists() { return !single.isNull(); }
+bool PrintHTMLWnd::exists() { return SingleWindow<PrintHTMLWnd>::exists(); }
 
 void PrintHTMLWnd::showModal(QWidget* parent) {
-    if (single && single->isVisible()) {
-        single->raise();
-        single->activateWindow();
+    if (PrintHTMLWnd* open = SingleWindow<PrintHTMLWnd>::existing(); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
     confirmedLast = false;
@@ -321,8 +316,7 @@ void PrintHTMLWnd::dispose() {
     // Leaving the window without OK gives the puzzle its own instructions back.
     if (!confirmed_ && !closing())
         globals().instructions = openingInstructions_;
-    if (single == this)
-        single = nullptr;
+    SingleWindow<PrintHTMLWnd>::forget(this);
     OptionsSheet::dispose();
 }
 

@@ -4,7 +4,7 @@
 #include "platform/Alerts.h"
 #include "text/App.h"
 #include "text/Messages.h"
-#include "wordlists/ListText.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <optional>

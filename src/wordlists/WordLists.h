@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/ListFile.h"
 #include "mainwindow/Window.h"
 
 #include <QString>
@@ -42,9 +43,6 @@ void PrintClipboardClues();
 // Its lines (without line ends): the file's headings in `language`, or the clipboard's.
 QStringList formattedClueLines(bool forClipboard, const QString& language);
 
-// Writes the lines, each followed by `lineEnd`, atomically; on failure shows
-// "File Saving Error" and leaves any earlier file as it was. True when written.
-bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd = QStringLiteral("\n"));
 // The alert of a list file that could not be read.
 void showListReadError();
 // The alert of a list file that is not text (a NUL byte, or mostly control bytes).

@@ -325,7 +325,7 @@ void CreateWnd::SaveBtn_Action() {
     if (file.isEmpty())
         return;
     // Written whole or not at all; a failed write says so and leaves an older file as it was.
-    wordlists::writeListFile(file, editor_.rows());
+    writeListFile(file, editor_.rows());
 }
 
 void CreateWnd::ApplyBtn_Action() {

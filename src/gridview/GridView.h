@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gridview/GridGeometry.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "wordlists/WordLists.h"
 
 #include "dictionary/ImportPreview.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"

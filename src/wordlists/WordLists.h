@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/ListFile.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 
 #include <QString>
 #include <QStringList>

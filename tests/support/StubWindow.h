@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
 
 #include <QGuiApplication>
 #include <QPalette>

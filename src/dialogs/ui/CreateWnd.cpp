@@ -1,8 +1,8 @@
 #include "dialogs/ui/CreateWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"

@@ -1,8 +1,8 @@
 #include "dialogs/ui/ManualWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 #include "dialogs/ui/ModalSheet.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"

@@ -1,7 +1,7 @@
 #include "dialogs/ui/MenuWnd.h"
 
 #include "text/App.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/SemanticColors.h"
 #include "controls/ui/bevelButtonReplacement.h"
 #include "dialogs/KindChooser.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ui/SetSizeWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/GridSize.h"
 #include "dialogs/ui/ModalSheet.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gridview/GridView.h"
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 

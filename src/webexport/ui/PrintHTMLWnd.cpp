@@ -1,7 +1,7 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
 #include "text/App.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/ColourChooser.h"

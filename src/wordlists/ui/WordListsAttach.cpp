@@ -2,7 +2,7 @@
 
 #include "mainwindow/ui/MainWindow1.h"
 #include "gridview/ui/GridCanvas.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "wordlists/WordLists.h"
 #include "wordlists/ui/ClueEntryWnd.h"

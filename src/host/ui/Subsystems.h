@@ -17,7 +17,7 @@ class Window;
 // called from installSubsystems() (InstallSubsystems.cpp) once its code exists, fills its
 // group of entry points (what the window and the commands call of it) and adds the
 // function that puts its commands into the window's command table; that function receives
-// the window interface (mainwindow/Window.h), through which the part works on the window.
+// the window interface (host/Window.h), through which the part works on the window.
 // A command whose entry point is still empty stays disabled in the menus and on the
 // toolbar, so nothing offers work that cannot be done yet.
 struct Subsystems {

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace qv {
 
-class MainWindow1;
 class Window;
+struct WindowControls;
 
 // How the parts of the program attach to the main window. Each part's install function,
 // called from installSubsystems() (InstallSubsystems.cpp) once its code exists, fills its
@@ -31,7 +31,7 @@ struct Subsystems {
         // Creates the word entry field in place of a plain line edit (named "EFHelp").
         std::function<QLineEdit*(QWidget* parent)> createWordEntryField;
         // Attaches the list, entry-field and clue behaviours once every control exists.
-        std::function<void(MainWindow1&)> attach;
+        std::function<void(const WindowControls&)> attach;
         std::function<void()> ClipboardImport;
         std::function<void()> LoadWordClue;        // reads a word/clue list for the import preview
         std::function<void()> ExportWordClueList;  // separator from Globals::sseparator

@@ -14,6 +14,7 @@
 #include "host/SaveStep.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "host/ui/Menu.h"
+#include "host/ui/WindowControls.h"
 #include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
@@ -121,7 +122,7 @@ MainWindow1::MainWindow1() {
 
     // The parts of the program that attach behaviour to the controls do so now.
     if (subsystems().wordLists.attach)
-        subsystems().wordLists.attach(*this);
+        subsystems().wordLists.attach({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
 
     globals().setObserver(this);
     TabPanel1_Open();
@@ -292,7 +293,7 @@ void MainWindow1::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(this); }
+void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -543,6 +544,8 @@ QString MainWindow1::PictureToString(const QImage& pic) const { return qv::Pictu
 
 void MainWindow1::setTitle(const QString& title) { setWindowTitle(title); }
 
+QString MainWindow1::sizeField() const { return sizeEF_->text(); }
+
 void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
 QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
@@ -589,6 +592,13 @@ QStringList MainWindow1::placedRows() const {
 void MainWindow1::showPlacedList() { tabPanel_->setCurrentIndex(0); }
 
 void MainWindow1::repaintWindow() { repaint(); }
+
+void MainWindow1::clearPlacedSelection() {
+    listBox1_->setCurrentRow(-1);
+    listBox1_->clearSelection();
+}
+
+void MainWindow1::repaintTabsLater() { tabPanel_->update(); }
 
 void MainWindow1::bringToFront() {
     show();

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder wordlists/: The word and clue lists: their readers and writers, the clipboard, word
+// and clue entry, and (ui/) the lists' behaviours in the main window. Folders are layered; it
+// may use platform, text, model, report, controls, host, gridview, render, documents,
+// dictionary (tests/Layering_test.cpp keeps the order).
+
 #include "documents/ListFile.h"
 #include "host/Window.h"
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder mainwindow/: The main window: its controls, menus and toolbar, implementing the
+// window interface and the puzzle observer. Folders are layered; it may use platform, text,
+// model, report, controls, host, gridview, render, documents, dictionary, wordlists,
+// printoptions, preferences, dialogs, webexport (tests/Layering_test.cpp keeps the order).
+
 #include "gridview/GridView.h"
 #include "host/CommandTable.h"
 #include "host/Window.h"

@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "ForkedRun.h"
 
-#include "app/ui/Application.h"
+#include "shell/ui/Application.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"

@@ -14,7 +14,7 @@
 
 #include "ForkedRun.h"
 
-#include "app/ui/Application.h"
+#include "shell/ui/Application.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "preferences/PrefsFile.h"

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "documents/PuzzleFile.h"
 
 using namespace qv;

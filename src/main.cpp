@@ -1,4 +1,4 @@
-#include "app/ui/Application.h"
+#include "shell/ui/Application.h"
 #include "render/InstallRenderers.h"
 #include "report/Renderers.h"
 

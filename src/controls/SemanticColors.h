@@ -1,5 +1,9 @@
 #pragma once
 
+// Folder controls/: Small controls and colours shared by the windows of several folders.
+// Folders are layered; it may use platform, text, model, report (tests/Layering_test.cpp keeps
+// the order).
+
 #include <QColor>
 #include <QString>
 

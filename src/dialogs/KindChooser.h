@@ -1,5 +1,11 @@
 #pragma once
 
+// Folder dialogs/: The puzzle-making dialogs: the kind chooser, the word source, the word-list
+// editor, grid size and shapes, manual placement, and (ui/) their windows. Folders are
+// layered; it may use platform, text, model, report, controls, host, gridview, render,
+// documents, dictionary, wordlists, printoptions, preferences (tests/Layering_test.cpp keeps
+// the order).
+
 #include <QString>
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "dialogs/WordListEditor.h"
 
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
 #include "wordlists/ListText.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder dictionary/: The dictionaries: the encrypted word databases, searching them, the
+// import preview of word/clue lists, and (ui/) the dictionary search and extra-words windows.
+// Folders are layered; it may use platform, text, model, report, controls, host, gridview,
+// render, documents (tests/Layering_test.cpp keeps the order).
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>

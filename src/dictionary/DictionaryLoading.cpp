@@ -8,7 +8,8 @@
 #include "model/Globals.h"
 #include "model/ResetHooks.h"
 #include "platform/Alerts.h"
-#include "wordlists/ListText.h"
+#include "documents/PuzzleFile.h"
+#include "platform/TextLines.h"
 
 #include <QDateTime>
 #include <QFile>

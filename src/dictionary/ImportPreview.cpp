@@ -2,7 +2,7 @@
 
 #include "dictionary/SqliteSupport.h"
 #include "platform/SaveFile.h"
-#include "wordlists/ListText.h"
+#include "platform/TextLines.h"
 
 #include <QFile>
 

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "mainwindow/Window.h"
+// Folder documents/: Puzzle documents and files: reading and writing puzzle, player and list
+// files, the file types, and (ui/) the File menu's document commands. Folders are layered; it
+// may use platform, text, model, report, controls, host, gridview, render
+// (tests/Layering_test.cpp keeps the order).
+
+#include "host/Window.h"
 #include "documents/PuzzleFile.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "documents/PuzzleFile.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "documents/LineReader.h"
 #include "documents/MacRoman.h"
 

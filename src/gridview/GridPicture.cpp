@@ -1,6 +1,6 @@
 #include "gridview/GridPicture.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 

@@ -1,7 +1,7 @@
 #include "gridview/GridView.h"
 
-#include "app/OpenDocument.h"
-#include "dialogs/ManualPlacement.h"
+#include "host/OpenDocument.h"
+#include "model/ManualPlacement.h"
 #include "gridview/GridGeometry.h"
 #include "gridview/GridPicture.h"
 #include "model/ErrorReport.h"

@@ -1,7 +1,11 @@
 #pragma once
 
+// Folder gridview/: The grid view: laying the grid out, drawing its picture, clicks, drops and
+// the background graphic. Folders are layered; it may use platform, text, model, report,
+// controls, host (tests/Layering_test.cpp keeps the order).
+
 #include "gridview/GridGeometry.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 
 #include <QImage>
 #include <QString>

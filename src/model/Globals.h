@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder model/: The puzzle itself: the shared state, the layout engine, the kinds, clue
+// numbering, word orders, manual placement and the observer through which the state tells the
+// window what changed. Folders are layered; it may use platform, text (tests/Layering_test.cpp
+// keeps the order).
+
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder platform/: The seams to the system: alerts, file dialogs, the clipboard, colour
+// choosing, progress, drawing surfaces, random numbers, saving files and reading outside text,
+// each replaceable by tests. Folders are layered; it uses no other folder
+// (tests/Layering_test.cpp keeps the order).
+
 #include <QString>
 
 namespace qv {

@@ -87,4 +87,21 @@ private:
     TextByteCounts counts_;
 };
 
+// ---- Rules for one text -----------------------------------------------------------------
+// What the list readers, the word entry field and the settings file ask of a single text.
+
+// Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
+// not start another (empty) line, as a reader going line by line sees it.
+QStringList splitLines(const QString& text);
+// True when the text holds a blank of any kind or a control character.
+bool hasBlankOrControl(const QString& text);
+// True when the text holds a control character (a TAB included).
+bool hasControl(const QString& text);
+
+// The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
+QString wordClueLine(const QString& raw);
+
+// Ascending text order without regard to letter case; equal texts keep their order.
+void sortAscending(QStringList& words);
+
 } // namespace qv

@@ -3,7 +3,7 @@
 #include "documents/PuzzleFile.h"
 #include "report/Instruct.h"
 #include "platform/SaveFile.h"
-#include "wordlists/ListText.h"
+#include "platform/TextLines.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder preferences/: The preferences: the settings file, the window position file and (ui/)
+// the preferences window. Folders are layered; it may use platform, text, model, report,
+// controls, host, gridview, render, documents, dictionary, wordlists, printoptions
+// (tests/Layering_test.cpp keeps the order).
+
 #include "model/Globals.h"
 
 #include <QByteArray>

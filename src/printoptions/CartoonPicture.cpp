@@ -1,6 +1,6 @@
 #include "printoptions/CartoonPicture.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 
 namespace qv {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder printoptions/: The print options of every kind and their windows, and the print and
+// copy commands. Folders are layered; it may use platform, text, model, report, controls,
+// host, gridview, render, documents, dictionary, wordlists (tests/Layering_test.cpp keeps the
+// order).
+
 #include <QImage>
 #include <QSize>
 #include <QString>

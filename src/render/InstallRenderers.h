@@ -1,5 +1,9 @@
 #pragma once
 
+// Folder render/: The sheet and answer renderers of every puzzle kind, installed into the
+// report folder's slots. Folders are layered; it may use platform, text, model, report,
+// controls, host, gridview (tests/Layering_test.cpp keeps the order).
+
 namespace qv {
 
 struct Renderers;

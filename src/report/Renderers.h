@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder report/: Printed sheets: pages, the print surface, the printer and PDF output, the
+// crossword report, the per-kind sheet layouts and the renderer slots the render folder fills.
+// Folders are layered; it may use platform, text, model (tests/Layering_test.cpp keeps the
+// order).
+
 #include <functional>
 
 namespace qv {

@@ -1,5 +1,9 @@
 #pragma once
 
+// Folder text/: The program's own texts: the catalogue of captions, messages and alerts in
+// every interface language. Folders are layered; it may use platform (tests/Layering_test.cpp
+// keeps the order).
+
 #include <QString>
 
 namespace qv {

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder webexport/: The web page exports: static and playable pages, their scripts and texts,
+// and (ui/) the export window and commands. Folders are layered; it may use platform, text,
+// model, report, controls, host, gridview, render, documents, dictionary, wordlists,
+// printoptions, preferences, dialogs (tests/Layering_test.cpp keeps the order).
+
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "webexport/PageWriter.h"

@@ -24,40 +24,6 @@ QString withoutMarks(QString s) {
 
 } // namespace
 
-QStringList splitLines(const QString& text) {
-    QStringList out;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        out << text.mid(start, end - start);
-        start = end;
-        if (start < n) {
-            if (text[start] == u'\r' && start + 1 < n && text[start + 1] == u'\n')
-                ++start;
-            ++start;
-        }
-    }
-    return out;
-}
-
-bool hasControl(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
-bool hasBlankOrControl(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.isSpace() || c.category() == QChar::Other_Control || isLineEnd(c);
-    });
-}
-
-void sortAscending(QStringList& words) {
-    std::stable_sort(words.begin(), words.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
 bool checkforduplicates(const QStringList& list, const QString& word) {
     return std::any_of(list.begin(), list.end(),
                        [&](const QString& e) { return e.compare(word, Qt::CaseInsensitive) == 0; });
@@ -204,11 +170,6 @@ QStringList clipboardWords(const QString& text) {
             accepted << c;
     }
     return accepted;
-}
-
-QString wordClueLine(const QString& raw) {
-    const QString line = raw.trimmed();
-    return line.contains(u'\t') || line.contains(u':') ? line : QString();
 }
 
 WordClueLines collectWordClueLines(const QStringList& lines) {

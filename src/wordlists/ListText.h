@@ -12,17 +12,6 @@ namespace qv {
 
 // The text rules every word list reader shares, as pure functions over lines and texts.
 
-// Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
-// not start another (empty) line, as a reader going line by line sees it.
-QStringList splitLines(const QString& text);
-// True when the text holds a blank of any kind or a control character.
-bool hasBlankOrControl(const QString& text);
-// True when the text holds a control character (a TAB included).
-bool hasControl(const QString& text);
-
-// Ascending text order without regard to letter case; equal texts keep their order.
-void sortAscending(QStringList& words);
-
 // True when some entry of `list` equals `word` without regard to letter case.
 bool checkforduplicates(const QStringList& list, const QString& word);
 // True when the text holds nothing but the ASCII letters (the empty text included).
@@ -78,7 +67,4 @@ struct WordClueLines {
     int separator = -1;
 };
 WordClueLines collectWordClueLines(const QStringList& lines);
-// The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
-QString wordClueLine(const QString& raw);
-
 } // namespace qv

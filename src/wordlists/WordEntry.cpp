@@ -1,6 +1,6 @@
 #include "wordlists/WordEntry.h"
 
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/WaitCursor.h"

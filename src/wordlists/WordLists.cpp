@@ -1,7 +1,7 @@
 #include "wordlists/WordLists.h"
 
 #include "dictionary/ImportPreview.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
@@ -126,21 +126,6 @@ QString clueLine(int number, int placed) {
 } // namespace
 
 QString titleFor(const QString& currentfile) { return QStringLiteral("Quorvane V6 - ") + currentfile; }
-
-bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd) {
-    QByteArray data;
-    const QByteArray end = lineEnd.toUtf8();
-    for (const QString& l : lines) {
-        data += l.toUtf8();
-        data += end;
-    }
-    const bool ok = writeFileWhole(path, data);
-    if (!ok) {
-        MessageOk(QStringLiteral("File Saving Error"),
-                  QStringLiteral("Problem saving the list. The folder may be read-only or the disk full."));
-    }
-    return ok;
-}
 
 void showListReadError() {
     MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the list. The file could not be read."));

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "mainwindow/Window.h"
+// Folder wordlists/: The word and clue lists: their readers and writers, the clipboard, word
+// and clue entry, and (ui/) the lists' behaviours in the main window. Folders are layered; it
+// may use platform, text, model, report, controls, host, gridview, render, documents,
+// dictionary (tests/Layering_test.cpp keeps the order).
+
+#include "documents/ListFile.h"
+#include "host/Window.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,9 +48,6 @@ void PrintClipboardClues();
 // Its lines (without line ends): the file's headings in `language`, or the clipboard's.
 QStringList formattedClueLines(bool forClipboard, const QString& language);
 
-// Writes the lines, each followed by `lineEnd`, atomically; on failure shows
-// "File Saving Error" and leaves any earlier file as it was. True when written.
-bool writeListFile(const QString& path, const QStringList& lines, const QString& lineEnd = QStringLiteral("\n"));
 // The alert of a list file that could not be read.
 void showListReadError();
 // The alert of a list file that is not text (a NUL byte, or mostly control bytes).

@@ -1,5 +1,5 @@
 #include "gridview/GridPicture.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "gridview/GridTestSupport.h"
 
 #include <QBuffer>

@@ -126,7 +126,7 @@ const Writer kWriters[] = {
      false},
     {"WordList", [](const QString& f) { return f + QStringLiteral("/words.txt"); },
      [](Scene&, const QString& f) {
-         return wordlists::writeListFile(f + QStringLiteral("/words.txt"),
+         return writeListFile(f + QStringLiteral("/words.txt"),
                                          {QStringLiteral("APPLE"), QStringLiteral("BANANA"), QStringLiteral("CHERRY")});
      },
      true},

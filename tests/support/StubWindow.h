@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -16,6 +16,7 @@ public:
     CommandTable& commands() override { return table; }
     QString title() const override { return QString(); }
     void setTitle(const QString&) override {}
+    QString sizeField() const override { return QString(); }
     void setSizeField(const QString&) override {}
     bool nographicselected() const override { return false; }
     void setNographicselected(bool) override {}
@@ -23,7 +24,17 @@ public:
     void setNohtmlselected(bool) override {}
     bool noexportselected() const override { return false; }
     void setNoexportselected(bool) override {}
+    int oldwcnt() const override { return 0; }
     void setoldwcnt(int) override {}
+    void scheduleMenuRefresh() override {}
+    void resetgrid() override {}
+    void clearPlacedSelection() override {}
+    void selectLastPlacedRow() override {}
+    void focusPlacedList() override {}
+    void repaintTabsLater() override {}
+    void highlightword() override {}
+    void focusWordEntry() override {}
+    void activate() override {}
     QSize canvasSize() const override { return QSize(508, 464); }
     int windowWidth() const override { return 800; }
     void repaintCanvasLater() override {}

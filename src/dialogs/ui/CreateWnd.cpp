@@ -1,8 +1,8 @@
 #include "dialogs/ui/CreateWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
@@ -325,7 +325,7 @@ void CreateWnd::SaveBtn_Action() {
     if (file.isEmpty())
         return;
     // Written whole or not at all; a failed write says so and leaves an older file as it was.
-    wordlists::writeListFile(file, editor_.rows());
+    writeListFile(file, editor_.rows());
 }
 
 void CreateWnd::ApplyBtn_Action() {

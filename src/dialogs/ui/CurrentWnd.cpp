@@ -2,10 +2,10 @@
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "dialogs/WordSource.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"

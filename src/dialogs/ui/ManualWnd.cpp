@@ -1,10 +1,10 @@
 #include "dialogs/ui/ManualWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 #include "dialogs/ui/ModalSheet.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
@@ -136,18 +136,16 @@ void ManualWnd::PushButton1_Action() {
         return;
     }
     const QString text = manualEF_->text();
-    MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget());
+    Window* w = dynamic_cast<Window*>(parentWidget());
     // No placed word stays selected while the word waits for its cell.
-    if (w) {
-        w->ListBox1()->setCurrentRow(-1);
-        w->ListBox1()->clearSelection();
-    }
+    if (w)
+        w->clearPlacedSelection();
     accept();
     armManualPlacement(g, text);
     if (w) {
-        w->ListBox1()->update();
-        w->ListBox2()->update();
-        w->EFHelp()->setFocus();
+        w->repaintListLater(0);
+        w->repaintListLater(1);
+        w->focusWordEntry();
         w->scheduleMenuRefresh();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/SemanticColors.h"
 #include "controls/ui/bevelButtonReplacement.h"
 #include "dialogs/KindChooser.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ui/SaveChanges.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 
 #include <QDialog>
 

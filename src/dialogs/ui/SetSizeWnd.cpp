@@ -1,10 +1,10 @@
 #include "dialogs/ui/SetSizeWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/GridSize.h"
 #include "dialogs/ui/ModalSheet.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
@@ -108,9 +108,9 @@ void SetSizeWnd::PushButton2_Action() {
         MessageOkCancel(App::kShapeErrorMsg(), App::kShapeErrorMsg1(), QString());
     accept();
 
-    MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget());
+    Window* w = dynamic_cast<Window*>(parentWidget());
     if (w) {
-        w->SizeEF()->setText(gridSizeText(g));
+        w->setSizeField(gridSizeText(g));
         w->resetgrid();
         if (g.newbmp == 1) {
             w->setNographicselected(true);
@@ -131,12 +131,11 @@ void SetSizeWnd::PushButton2_Action() {
     if (!w)
         return;
     w->highlightword();
-    if (w->ListBox1()->count() > 0)
-        w->ListBox1()->setCurrentRow(w->ListBox1()->count() - 1);
-    w->ListBox2()->update();
-    w->ListBox1()->update();
-    w->TabPanel1()->update();
-    w->ListBox1()->setFocus();
+    w->selectLastPlacedRow();
+    w->repaintListLater(1);
+    w->repaintListLater(0);
+    w->repaintTabsLater();
+    w->focusPlacedList();
 }
 
 } // namespace qv

@@ -4,7 +4,7 @@
 #include "dialogs/ShapeFile.h"
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
@@ -283,7 +283,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // Other names, ".qvs" files included, are not taken by a drop.
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
         return;
-    if (MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget()))
+    if (Window* w = dynamic_cast<Window*>(parentWidget()))
         w->newfw();
     LaunchShape(file);
 }
@@ -304,7 +304,7 @@ void ShapeWnd::CancelBtn_Action() { close(); }
 
 void ShapeWnd::ApplyButton_Action() {
     Globals& g = globals();
-    MainWindow1* w = qobject_cast<MainWindow1*>(parentWidget());
+    Window* w = dynamic_cast<Window*>(parentWidget());
     const int cells = shapeCellCount(g);
     if (cells > 0 && cells < kShapeCellsNeeded) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
@@ -314,7 +314,7 @@ void ShapeWnd::ApplyButton_Action() {
         applyShapeMask(g);
         if (w) {
             w->setNographicselected(false);
-            w->SizeEF()->setText(gridSizeText(g));
+            w->setSizeField(gridSizeText(g));
         }
         close();
         if (w)
@@ -328,14 +328,14 @@ void ShapeWnd::ApplyButton_Action() {
     applyShapeMask(g);
     if (w) {
         w->setNographicselected(false);
-        w->SizeEF()->setText(gridSizeText(g));
+        w->setSizeField(gridSizeText(g));
     }
     close();
     if (w) {
         w->repaintCanvasNow();
-        w->ListBox2()->update();
-        w->ListBox1()->update();
-        w->TabPanel1()->update();
+        w->repaintListLater(1);
+        w->repaintListLater(0);
+        w->repaintTabsLater();
     }
     if (g.totalwords > 0)
         g.resetwords2();

@@ -1,6 +1,6 @@
 #include "dictionary/ui/DictionaryControls.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 
 #include <QApplication>
 #include <QLabel>

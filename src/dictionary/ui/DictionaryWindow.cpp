@@ -8,7 +8,7 @@
 #include "dictionary/DictionarySearch.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
-#include "wordlists/WordLists.h"
+#include "documents/ListFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,7 +200,7 @@ void DictionaryWindow::SaveDictList() {
         return;
     waitForDictionary();
     g.currentdir = path;
-    wordlists::writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
+    writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
 }
 
 void DictionaryWindow::openModally() {

@@ -2,13 +2,12 @@
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/ui/SaveprogressWnd.h"
-#include "dialogs/ManualPlacement.h"
+#include "host/ui/SaveprogressWnd.h"
+#include "model/ManualPlacement.h"
 #include "documents/FileTypes.h"
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/SaveStep.h"
-#include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/CommandTable.h"
+#include "host/SaveStep.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
@@ -137,7 +136,8 @@ void addDocumentCommands(Window& window) {
 }
 } // namespace
 
-DocumentCommands::DocumentCommands(MainWindow1* window) : QObject(window), window_(window), documents_(*window) {
+DocumentCommands::DocumentCommands(Window& window, QObject* owner)
+    : QObject(owner), window_(window), documents_(window) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;
@@ -151,17 +151,17 @@ DocumentCommands::~DocumentCommands() {
 bool DocumentCommands::SaveFW() {
     const SaveResult result = documents_.SaveFW();
     if (result == SaveResult::Cancelled)
-        window_->setSavecancel(true);
+        window_.setSavecancel(true);
     return result == SaveResult::Saved;
 }
 
 void DocumentCommands::showsaved() {
     if (SaveprogressWnd::isOpen())
         SaveprogressWnd::instance()->close();
-    window_->activateWindow();
+    window_.activate();
 }
 
-QString DocumentCommands::sizeText() const { return window_->SizeEF()->text(); }
+QString DocumentCommands::sizeText() const { return window_.sizeField(); }
 
 void newUntitledDocument(Window& window) {
     Globals& g = globals();

@@ -6,7 +6,6 @@
 
 namespace qv {
 
-class MainWindow1;
 class Window;
 struct Subsystems;
 
@@ -15,7 +14,8 @@ struct Subsystems;
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentCommands(MainWindow1* window);
+    // Lives as long as `owner`, normally the window itself.
+    DocumentCommands(Window& window, QObject* owner);
     ~DocumentCommands() override;
 
     Documents& documents() { return documents_; }
@@ -29,7 +29,7 @@ public:
     QString sizeText() const;
 
 private:
-    MainWindow1* window_;
+    Window& window_;
     Documents documents_;
 };
 

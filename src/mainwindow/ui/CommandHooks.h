@@ -3,7 +3,7 @@
 // What the main window's commands need of the parts of the program that are not built
 // into the window: each rule says whether that part's entry point is there, so a command
 // whose part has not landed stays disabled in the menus and on the toolbar.
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 
 #include <QString>
 

@@ -1,20 +1,21 @@
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 #include "text/App.h"
 #include "text/Messages.h"
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 #include "model/ErrorReport.h"
-#include "app/ui/SaveprogressWnd.h"
+#include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "mainwindow/ui/MainWindowControls.h"
-#include "mainwindow/ui/Menu.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Menu.h"
+#include "host/ui/WindowControls.h"
+#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
@@ -121,7 +122,7 @@ MainWindow1::MainWindow1() {
 
     // The parts of the program that attach behaviour to the controls do so now.
     if (subsystems().wordLists.attach)
-        subsystems().wordLists.attach(*this);
+        subsystems().wordLists.attach({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
 
     globals().setObserver(this);
     TabPanel1_Open();
@@ -292,7 +293,7 @@ void MainWindow1::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(this); }
+void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -547,6 +548,8 @@ QString MainWindow1::PictureToString(const QImage& pic) const { return qv::Pictu
 
 void MainWindow1::setTitle(const QString& title) { setWindowTitle(title); }
 
+QString MainWindow1::sizeField() const { return sizeEF_->text(); }
+
 void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
 QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
@@ -593,6 +596,13 @@ QStringList MainWindow1::placedRows() const {
 void MainWindow1::showPlacedList() { tabPanel_->setCurrentIndex(0); }
 
 void MainWindow1::repaintWindow() { repaint(); }
+
+void MainWindow1::clearPlacedSelection() {
+    listBox1_->setCurrentRow(-1);
+    listBox1_->clearSelection();
+}
+
+void MainWindow1::repaintTabsLater() { tabPanel_->update(); }
 
 void MainWindow1::bringToFront() {
     show();

@@ -1,8 +1,13 @@
 #pragma once
 
+// Folder mainwindow/: The main window: its controls, menus and toolbar, implementing the
+// window interface and the puzzle observer. Folders are layered; it may use platform, text,
+// model, report, controls, host, gridview, render, documents, dictionary, wordlists,
+// printoptions, preferences, dialogs, webexport (tests/Layering_test.cpp keeps the order).
+
 #include "gridview/GridView.h"
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -62,7 +67,7 @@ public:
     // before a shortcut is handled, and soon after every change of state.
     void Event_EnableMenuItems();
     // Asks for Event_EnableMenuItems once control returns to the event loop.
-    void scheduleMenuRefresh();
+    void scheduleMenuRefresh() override;
 
     // The start defaults, and the preferences step that follows them.
     void Init();
@@ -173,9 +178,9 @@ public:
     GridView& gridView() { return gridView_; }
     void drawgrid4() { gridView_.drawgrid4(); }
     void drawgrid1() { gridView_.drawgrid1(); }
-    void highlightword() { gridView_.highlightword(); }
+    void highlightword() override { gridView_.highlightword(); }
     void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
-    void resetgrid() { gridView_.resetgrid(); }
+    void resetgrid() override { gridView_.resetgrid(); }
     void Loadgraphic() { gridView_.Loadgraphic(); }
     void removegraphic() { gridView_.removegraphic(); }
     void ExportAsPicture() { gridView_.ExportAsPicture(); }
@@ -190,6 +195,7 @@ public:
     CommandTable& commands() override { return commandTable_; }
     QString title() const override { return windowTitle(); }
     void setTitle(const QString& title) override;
+    QString sizeField() const override;
     void setSizeField(const QString& text) override;
     void setNographicselected(bool on) override;
     void setNohtmlselected(bool on) override;
@@ -209,8 +215,11 @@ public:
     void repaintListLater(int tab) override;
     QStringList placedRows() const override;
     void showPlacedList() override;
+    void clearPlacedSelection() override;
+    void repaintTabsLater() override;
     void repaintWindow() override;
     void bringToFront() override;
+    void activate() override { activateWindow(); }
     void showSaveNotice() override;
     QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
     bool exportPicture(const QImage& picture) override;
@@ -234,7 +243,7 @@ public:
     bool nographicselected() const override { return nographicselected_; }
     bool nohtmlselected() const override { return nohtmlselected_; }
     bool noexportselected() const override { return noexportselected_; }
-    int oldwcnt() const { return oldwcnt_; }
+    int oldwcnt() const override { return oldwcnt_; }
 
     // The print preview hook does nothing.
     void PrintPreviewPuzzle() {}

@@ -5,8 +5,8 @@
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "mainwindow/ui/CommandHooks.h"
-#include "mainwindow/ui/Menu.h"
-#include "mainwindow/ui/MenuCommandTarget.h"
+#include "host/ui/Menu.h"
+#include "host/ui/MenuCommandTarget.h"
 
 #include <QAction>
 #include <QApplication>

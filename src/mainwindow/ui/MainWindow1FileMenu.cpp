@@ -9,7 +9,7 @@
 #include "text/Catalogue.h"
 #include "text/Messages.h"
 #include "documents/ui/DocumentCommands.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"

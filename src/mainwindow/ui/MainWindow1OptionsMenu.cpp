@@ -5,7 +5,7 @@
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"

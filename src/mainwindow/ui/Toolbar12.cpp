@@ -1,7 +1,7 @@
 #include "mainwindow/ui/Toolbar12.h"
 
 #include "text/App.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 
 #include <QIcon>
 #include <QLayout>

@@ -2,9 +2,9 @@
 
 #include "text/App.h"
 #include "text/Messages.h"
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/ColourChooser.h"

@@ -1,8 +1,8 @@
 #include "webexport/ui/WebExportInstall.h"
 
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/Window.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/CommandTable.h"
+#include "host/Window.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "text/App.h"
 #include "text/Messages.h"

@@ -1,6 +1,6 @@
 #include "wordlists/ui/EditFieldCentred.h"
 
-#include "mainwindow/ui/Menu.h"
+#include "host/ui/Menu.h"
 #include "wordlists/WordEntry.h"
 
 #include <QAction>

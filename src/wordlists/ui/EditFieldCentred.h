@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ui/MenuCommandTarget.h"
+#include "host/ui/MenuCommandTarget.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "wordlists/ui/WordListViews.h"
 
-#include "dialogs/ManualPlacement.h"
-#include "dialogs/ui/DeleteWnd.h"
+#include "model/ManualPlacement.h"
+#include "wordlists/ui/DeleteWnd.h"
 #include "model/Globals.h"
 #include "text/App.h"
 

@@ -1,8 +1,7 @@
 #include "wordlists/ui/WordListsAttach.h"
 
-#include "mainwindow/ui/MainWindow1.h"
 #include "gridview/ui/GridCanvas.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "wordlists/WordLists.h"
 #include "wordlists/ui/ClueEntryWnd.h"
@@ -19,33 +18,33 @@ namespace qv {
 namespace {
 std::unique_ptr<MainWindowWordLists> attached;
 
-void attach(MainWindow1& window) {
-    attached = std::make_unique<MainWindowWordLists>(window);
+void attach(const WindowControls& controls) {
+    attached = std::make_unique<MainWindowWordLists>(controls);
 }
 
 // Runs a list routine on the attached window.
 template <typename F>
 void withHost(F&& f) {
     if (attached)
-        f(static_cast<Window&>(attached->window()));
+        f(attached->window());
 }
 } // namespace
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
 
-MainWindowWordLists::MainWindowWordLists(MainWindow1& window) : window_(window) {
-    if (auto* field = qobject_cast<EditFieldCentred*>(window.EFHelp()))
-        field->setHost(&window);
-    placed_ = new PlacedListController(window.ListBox1(), window.TabPanel1(), window.ListBox1());
+MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : controls_(controls) {
+    if (auto* field = qobject_cast<EditFieldCentred*>(controls.entry))
+        field->setHost(&controls.window);
+    placed_ = new PlacedListController(controls.placed, controls.tabs, controls.placed);
     if (subsystems().creation.showCreateWnd)
-        placed_->openEditor = [&window] { subsystems().creation.showCreateWnd(&window); };
-    unused_ = new UnusedListController(window.ListBox2(), window.TabPanel1(), window.ListBox2());
+        placed_->openEditor = [widget = controls.widget] { subsystems().creation.showCreateWnd(widget); };
+    unused_ = new UnusedListController(controls.unused, controls.tabs, controls.unused);
 }
 
 void installWordLists(Subsystems& s) {
     auto& w = s.wordLists;
     w.createWordEntryField = [](QWidget* parent) -> QLineEdit* { return new EditFieldCentred(parent); };
-    w.attach = [](MainWindow1& window) { attach(window); };
+    w.attach = [](const WindowControls& controls) { attach(controls); };
     w.ClipboardImport = [] { withHost([](Window& h) { wordlists::ClipboardImport(h); }); };
     w.LoadWordClue = [] { withHost([](Window& h) { wordlists::LoadWordClue(h); }); };
     w.ExportWordClueList = [] { withHost([](Window& h) { wordlists::ExportWordClueList(h); }); };
@@ -54,7 +53,7 @@ void installWordLists(Subsystems& s) {
     w.PrintClipboardClues = [] { wordlists::PrintClipboardClues(); };
     w.showClueEntry = [] {
         if (attached)
-            ClueEntryWnd::open(&attached->window(), attached->window());
+            ClueEntryWnd::open(attached->widget(), attached->window());
     };
     w.Launchlist = [](const QString& file) { withHost([&](Window& h) { wordlists::Launchlist(h, file); }); };
     s.addCommands.push_back(addWordListCommands);

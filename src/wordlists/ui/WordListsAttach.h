@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/ui/WindowControls.h"
+
 namespace qv {
 
-class MainWindow1;
 class Window;
 class PlacedListController;
 class UnusedListController;
@@ -12,15 +13,16 @@ struct Subsystems;
 // field and word lists.
 class MainWindowWordLists {
 public:
-    explicit MainWindowWordLists(MainWindow1& window);
+    explicit MainWindowWordLists(const WindowControls& controls);
 
     PlacedListController* placed() const { return placed_; }
     UnusedListController* unused() const { return unused_; }
 
-    MainWindow1& window() const { return window_; }
+    Window& window() const { return controls_.window; }
+    QWidget* widget() const { return controls_.widget; }
 
 private:
-    MainWindow1& window_;
+    WindowControls controls_;
     PlacedListController* placed_ = nullptr;
     UnusedListController* unused_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"

@@ -2,8 +2,8 @@
 // ends the wait with the word back where it came from, so the word list is always the placed
 // words plus the unused words (plus, while it waits, the one waiting word).
 
-#include "app/OpenDocument.h"
-#include "dialogs/ManualPlacement.h"
+#include "host/OpenDocument.h"
+#include "model/ManualPlacement.h"
 #include "dialogs/ui/GridEditingFixture.h"
 #include "support/ScriptedFileDialogs.h"
 

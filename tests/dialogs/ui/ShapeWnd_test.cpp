@@ -1,6 +1,6 @@
 #include "dialogs/ui/GridEditingFixture.h"
 
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 #include "dialogs/ShapeFile.h"
 #include "support/ScriptedFileDialogs.h"
 

@@ -1,5 +1,5 @@
-#include "app/OpenDocument.h"
-#include "app/ui/SaveprogressWnd.h"
+#include "host/OpenDocument.h"
+#include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/PuzzleFile.h"
 #include "documents/ui/DocumentCommands.h"

@@ -1,4 +1,4 @@
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 #include "support/StubWindow.h"
 #include "gridview/GridView.h"
 #include "gridview/ui/GridCanvas.h"

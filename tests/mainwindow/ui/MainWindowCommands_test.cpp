@@ -1,6 +1,6 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
-#include "app/ui/SaveprogressWnd.h"
+#include "host/ui/SaveprogressWnd.h"
 
 #include <QMenu>
 

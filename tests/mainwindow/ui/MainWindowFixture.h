@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ui/SaveprogressWnd.h"
+#include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Menu.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Menu.h"
+#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"

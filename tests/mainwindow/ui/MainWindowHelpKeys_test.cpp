@@ -1,6 +1,6 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
-#include "app/ui/About.h"
+#include "mainwindow/ui/About.h"
 #include "support/UrlRecorder.h"
 
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // program installed as the program installs it.
 
 #include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"

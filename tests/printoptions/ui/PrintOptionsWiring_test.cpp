@@ -3,7 +3,7 @@
 
 #include "controls/ui/SelectAllField.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"

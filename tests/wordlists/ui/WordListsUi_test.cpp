@@ -1,4 +1,4 @@
-#include "dialogs/ui/DeleteWnd.h"
+#include "wordlists/ui/DeleteWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"

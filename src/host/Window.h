@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder host/: What the parts of the program meet through: the window interface, the command
+// table, the save-changes step, the shared picture and open-document helpers, and (ui/) the
+// menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
+// may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
+
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -30,6 +35,7 @@ public:
     virtual QString title() const = 0;
     virtual void setTitle(const QString& title) = 0;
     // The grid size field ("25 x 20").
+    virtual QString sizeField() const = 0;
     virtual void setSizeField(const QString& text) = 0;
 
     // ---- Menu-enabling flags (setting one refreshes the menus) --------------------------
@@ -44,7 +50,11 @@ public:
     virtual void setNoexportselected(bool on) = 0;
     // The word count kept when a word/clue import starts; the import preview's Cancel puts
     // it back.
+    virtual int oldwcnt() const = 0;
     virtual void setoldwcnt(int count) = 0;
+    // Enables every menu item and tool from the document's state once control returns to
+    // the event loop.
+    virtual void scheduleMenuRefresh() = 0;
 
     // ---- The grid view ------------------------------------------------------------------
     // Width and height of the grid canvas in whole pixels.
@@ -58,6 +68,10 @@ public:
     virtual void clearCanvasTip() = 0;
     // Rebuilds the grid view's picture from the shared state and repaints it.
     virtual void redrawGrid() = 0;
+    // Marks the current word in the grid view.
+    virtual void highlightword() = 0;
+    // Lays the grid view out afresh after the grid's size or shape changed.
+    virtual void resetgrid() = 0;
     // Lays the grid cells out and reserves the picture's block of cells.
     virtual void SetGraphicLocation() = 0;
     // Appearance: dark when the palette's window colour is dark; the system colour of
@@ -75,12 +89,24 @@ public:
     virtual QStringList placedRows() const = 0;
     // Makes the placed-word list visible.
     virtual void showPlacedList() = 0;
+    // Leaves no row of the placed-word list selected; selects its last row, when it has one.
+    // (The main window answers these and focusWordEntry as it answers the puzzle observer.)
+    virtual void clearPlacedSelection() = 0;
+    virtual void selectLastPlacedRow() = 0;
+    // Puts the keyboard focus in the placed-word list.
+    virtual void focusPlacedList() = 0;
+    // A deferred repaint of the list tabs themselves.
+    virtual void repaintTabsLater() = 0;
+    // Puts the keyboard focus in the word entry field.
+    virtual void focusWordEntry() = 0;
 
     // ---- The window itself --------------------------------------------------------------
     // Repaints the whole window at once.
     virtual void repaintWindow() = 0;
     // Brings the window to the front.
     virtual void bringToFront() = 0;
+    // Makes the window the active one, as it stands.
+    virtual void activate() = 0;
     // Shows the notice that confirms a save.
     virtual void showSaveNotice() = 0;
 

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "documents/PuzzleFile.h"
 #include "gridview/GridPicture.h"
 #include "printoptions/CartoonPicture.h"

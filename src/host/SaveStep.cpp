@@ -1,7 +1,7 @@
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 
-#include "dialogs/ManualPlacement.h"
-#include "mainwindow/Window.h"
+#include "model/ManualPlacement.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
-#include "app/ui/SaveprogressWnd.h"
+#include "host/ui/SaveprogressWnd.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 

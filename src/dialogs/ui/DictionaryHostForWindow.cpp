@@ -1,9 +1,9 @@
-#include "dictionary/ui/DictionaryHostForWindow.h"
+#include "dialogs/ui/DictionaryHostForWindow.h"
 
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "dictionary/ui/DictExtraWordsWnd.h"
 #include "dictionary/ui/DictWnd.h"
-#include "mainwindow/Window.h"
+#include "host/Window.h"
 #include "report/Instruct.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 
 #include "text/Catalogue.h"
 

@@ -1,5 +1,5 @@
 #include "support/StubWindow.h"
-#include "mainwindow/SaveStep.h"
+#include "host/SaveStep.h"
 #include "model/Globals.h"
 
 #include <gtest/gtest.h>

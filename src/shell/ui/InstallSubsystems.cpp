@@ -1,4 +1,4 @@
-#include "mainwindow/ui/Subsystems.h"
+#include "host/ui/Subsystems.h"
 
 #include "dialogs/ui/AutoWnd.h"
 #include "dialogs/ui/CreateWnd.h"
@@ -7,7 +7,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
-#include "dictionary/ui/DictionaryHostForWindow.h"
+#include "dialogs/ui/DictionaryHostForWindow.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "model/FindAWordLayout.h"

@@ -1,4 +1,4 @@
-#include "app/ui/About.h"
+#include "mainwindow/ui/About.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "support/TextFits.h"
 

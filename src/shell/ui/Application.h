@@ -1,5 +1,11 @@
 #pragma once
 
+// Folder shell/: The program's start: the application object, the main window's construction
+// (the only place outside mainwindow/ that builds it) and the installation of every part.
+// Folders are layered; it may use platform, text, model, report, controls, host, gridview,
+// render, documents, dictionary, wordlists, printoptions, preferences, dialogs, webexport,
+// mainwindow (tests/Layering_test.cpp keeps the order).
+
 #include <QApplication>
 #include <QStringList>
 

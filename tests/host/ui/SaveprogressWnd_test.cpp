@@ -1,4 +1,4 @@
-#include "app/ui/SaveprogressWnd.h"
+#include "host/ui/SaveprogressWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 
-#include "mainwindow/SaveStep.h"
-#include "mainwindow/Window.h"
+#include "host/SaveStep.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"

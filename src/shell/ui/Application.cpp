@@ -1,6 +1,6 @@
-#include "app/ui/Application.h"
+#include "shell/ui/Application.h"
 
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/MessageBoxPresenter.h"

@@ -10,14 +10,14 @@ class QWidget;
 
 namespace qv {
 
-class MainWindow1;
 class Window;
+struct WindowControls;
 
 // How the parts of the program attach to the main window. Each part's install function,
 // called from installSubsystems() (InstallSubsystems.cpp) once its code exists, fills its
 // group of entry points (what the window and the commands call of it) and adds the
 // function that puts its commands into the window's command table; that function receives
-// the window interface (mainwindow/Window.h), through which the part works on the window.
+// the window interface (host/Window.h), through which the part works on the window.
 // A command whose entry point is still empty stays disabled in the menus and on the
 // toolbar, so nothing offers work that cannot be done yet.
 struct Subsystems {
@@ -31,7 +31,7 @@ struct Subsystems {
         // Creates the word entry field in place of a plain line edit (named "EFHelp").
         std::function<QLineEdit*(QWidget* parent)> createWordEntryField;
         // Attaches the list, entry-field and clue behaviours once every control exists.
-        std::function<void(MainWindow1&)> attach;
+        std::function<void(const WindowControls&)> attach;
         std::function<void()> ClipboardImport;
         std::function<void()> LoadWordClue;        // reads a word/clue list for the import preview
         std::function<void()> ExportWordClueList;  // separator from Globals::sseparator

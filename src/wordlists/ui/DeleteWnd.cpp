@@ -1,4 +1,4 @@
-#include "dialogs/ui/DeleteWnd.h"
+#include "wordlists/ui/DeleteWnd.h"
 
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"

@@ -1,6 +1,6 @@
-#include "app/ui/About.h"
+#include "mainwindow/ui/About.h"
 
-#include "app/Pictures.h"
+#include "host/Pictures.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"

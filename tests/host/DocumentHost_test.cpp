@@ -1,4 +1,4 @@
-#include "app/OpenDocument.h"
+#include "host/OpenDocument.h"
 #include "model/Globals.h"
 #include "support/StubWindow.h"
 #include "support/ScriptedAlerts.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/Menu.h"
+#include "host/ui/Menu.h"
 
 #include "text/App.h"
 #include "text/Errors.h"

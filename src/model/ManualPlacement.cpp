@@ -1,10 +1,10 @@
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
 #include "text/Messages.h"
-#include "wordlists/ListText.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "dialogs/ManualPlacement.h"
+#include "model/ManualPlacement.h"
 
 #include "model/Globals.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -235,8 +236,8 @@ public:
     CellArray<QString> lettertemp;
 
     // Puzzle kind and document flags
-    int worksheet = 0;                 // puzzle kind code
-    int Pworksheet = 2;                // kind picked in the chooser, until confirmed
+    PuzzleKind worksheet = PuzzleKind::None;                       // the current puzzle kind
+    PuzzleKind Pworksheet = PuzzleKind::CommunicativeCrossword;    // kind picked in the chooser, until confirmed
     bool gsavecrossword = false;       // unsaved changes
     bool srego = false;                // enables File > Save
     bool sarego = false;               // enables Save As and Save As Player File
@@ -287,7 +288,7 @@ public:
     QString instructions;
     // The puzzle kind `instructions` were last given for (0 before any), so that a kind
     // never starts with another kind's instructions.
-    int instructionsKind = 0;
+    PuzzleKind instructionsKind = PuzzleKind::None;
     QString savepuzzletitle;
     QString saveinstructions;
     QString acrosstitle;

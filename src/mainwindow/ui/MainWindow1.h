@@ -3,6 +3,7 @@
 #include "gridview/GridView.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/Window.h"
+#include "model/PuzzleKind.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -112,7 +113,7 @@ public:
     bool OptionsAddShape();
     bool OptionsRemoveShape();
     // Puzzles
-    bool PuzzleKind(int code);
+    bool PuzzleKind(qv::PuzzleKind kind);
     bool PuzzlesStandardCrossword();
     bool Puzzleswordscramble();
     // Help

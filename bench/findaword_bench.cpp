@@ -42,7 +42,7 @@ void BM_LayOutSixtyWordsEightDirections(benchmark::State& state) {
     wordList(60);
     setRandomSource(std::make_unique<SystemRandom>(2024));
     Globals& g = globals();
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     g.fxzone = 20;
     g.fyzone = 20;
     g.direction = 2;
@@ -66,7 +66,7 @@ void BM_PrintFindAWordKindToPdf(benchmark::State& state) {
     wordList(kind == 7 ? 20 : 40);
     setRandomSource(std::make_unique<SystemRandom>(77));
     Globals& g = globals();
-    g.worksheet = kind;
+    g.worksheet = kindFromCode(kind);
     g.wordlisttype = kind == 6 ? 4 : 1;
     g.fxzone = kind == 7 ? 20 : kind == 6 ? 18 : 20;
     g.fyzone = kind == 7 ? 8 : kind == 6 ? 18 : 20;

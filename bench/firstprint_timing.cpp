@@ -68,7 +68,7 @@ void crossword() {
     g.applyStartValues();
     qv::setRandomSource(std::make_unique<qv::SystemRandom>(97531));
     qv::bench::placeListWords(30);
-    g.worksheet = 1;
+    g.worksheet = qv::PuzzleKind::StandardCrossword;
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
     g.printclues = true;

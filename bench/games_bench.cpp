@@ -45,7 +45,7 @@ void sixtyWordGame(int kind) {
             g.fclues(k) = QStringLiteral("A landform: ") + QString::fromLatin1(w).toLower();
         }
     g.ftotalwords = k;
-    g.worksheet = kind;
+    g.worksheet = kindFromCode(kind);
     g.Puzzletitle = QStringLiteral("Word Game");
     g.instructions = QStringLiteral("Instructions: Solve each word.");
     g.titlefont = QStringLiteral("Arial");

@@ -25,7 +25,7 @@ void crosswordSettings() {
     g.yzone = 15;
     g.scalecrossy = 1.0;
     bench::placeListWords(20);
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.titlefont = QStringLiteral("Arial");
     g.titlesize = 24;

@@ -23,7 +23,7 @@ void fortyWordCrossword(int columns, int style) {
     g.applyStartValues();
     setRandomSource(std::make_unique<SystemRandom>(12345));
     bench::placeListWords(40);
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
     g.titlefont = QStringLiteral("Arial");

@@ -90,13 +90,13 @@ void setUp(Sheet sheet) {
     switch (sheet) {
     case Communicative:
         bench::placeListWords(25); // as typed
-        g.worksheet = 2;
+        g.worksheet = PuzzleKind::CommunicativeCrossword;
         Instruct();
         g.Communicative = 3;
         break;
     case CodeCrackerCurrent:
         bench::placeListWords(25); // as typed
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
         g.currentclueless = 1;
         g.ftotalwords = g.totalwords;
         g.fxzone = g.xzone;
@@ -109,7 +109,7 @@ void setUp(Sheet sheet) {
         g.oldyzone = g.yzone;
         g.xzone = g.yzone = g.fxzone = g.fyzone = 15;
         g.SetCWords();
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
         g.currentclueless = 0;
         g.Wordlistlines = true;
         Instruct();
@@ -126,7 +126,7 @@ void BM_PrintVariantWithAnswersToPdf(benchmark::State& state) {
         return;
     for (auto _ : state)
         benchmark::DoNotOptimize(printPuzzleToPdf(file));
-    state.counters["words"] = globals().worksheet == 2 ? globals().totalwords : globals().ftotalwords;
+    state.counters["words"] = globals().worksheet == PuzzleKind::CommunicativeCrossword ? globals().totalwords : globals().ftotalwords;
     setRandomSource(nullptr);
 }
 BENCHMARK(BM_PrintVariantWithAnswersToPdf)

@@ -42,7 +42,7 @@ void fullGrid() {
     resetGlobals();
     Globals& g = globals();
     g.applyStartValues();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 25;
     g.yzone = 20;
     g.Puzzletitle = QStringLiteral("Full Crossword");

@@ -91,7 +91,7 @@ void BM_ReadHugeWordList(benchmark::State& state) {
     qv::test::StubWindow window;
     for (auto _ : state) {
         qv::resetGlobals();
-        qv::globals().worksheet = 11; // LoadFlist: no layout after the read
+        qv::globals().worksheet = qv::PuzzleKind::WordMatch; // LoadFlist: no layout after the read
         switch (state.range(0)) {
         case 0:
             dialogs.choose(path);

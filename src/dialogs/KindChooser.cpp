@@ -2,22 +2,18 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "report/PuzzleKinds.h"
 
 #include <algorithm>
 
 namespace qv {
 
-std::optional<ChooserKind> chooserKind(int kind) {
-    if (kind < kFirstChooserKind || kind > kLastChooserKind)
+std::optional<ChooserKind> chooserKind(PuzzleKind kind) {
+    const PuzzleKindDescriptor* d = findPuzzleKind(kind);
+    if (!d || !d->chooserPicture || !d->chooserTitle || !d->chooserDescription)
         return std::nullopt;
-    // Titles and descriptions alternate in the catalogue: kind k has entry 2(k-2) as its
-    // title and the next as its description, the first title carrying no number.
-    const int titleNumber = 2 * (kind - kFirstChooserKind);
-    auto numbered = [](int n) {
-        return QStringLiteral("kWorksheetMsgPT") + (n == 0 ? QString() : QString::number(n));
-    };
-    const QString picture = QStringLiteral("QVY") + QString::number(kind - 1);
-    return ChooserKind{App::entry(numbered(titleNumber)), App::entry(numbered(titleNumber + 1)), picture,
+    const QString picture = QString::fromLatin1(d->chooserPicture);
+    return ChooserKind{d->chooserTitle(QString()), d->chooserDescription(QString()), picture,
                        picture + QStringLiteral("D")};
 }
 
@@ -35,7 +31,7 @@ void cancelKindChoice() {
         g.fclues(i).clear();
         g.fwords(i).clear();
     }
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
 }
 
 } // namespace qv

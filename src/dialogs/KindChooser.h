@@ -6,6 +6,8 @@
 // documents, dictionary, wordlists, printoptions, preferences (tests/Layering_test.cpp keeps
 // the order).
 
+#include "model/PuzzleKind.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,13 +24,9 @@ struct ChooserKind {
     QString darkPicture;
 };
 
-// The first and last kind the chooser has a button for.
-constexpr int kFirstChooserKind = 2;
-constexpr int kLastChooserKind = 13;
-
 // The chooser's texts and pictures for `kind`, in the interface language; nothing for a
-// kind without a button (1, 15 and anything else).
-std::optional<ChooserKind> chooserKind(int kind);
+// kind without a button (the standard crossword, the clue word scramble).
+std::optional<ChooserKind> chooserKind(PuzzleKind kind);
 
 // Continue: the picked kind becomes the current one, and no grid shape applies to the next
 // find-a-word grid.

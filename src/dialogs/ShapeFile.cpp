@@ -117,7 +117,7 @@ ShapeApply applyShapeMask(Globals& g) {
     }
     g.applyshape = apply ? 1 : 0;
     g.Puzzleshape = apply ? 1 : 0;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = kShapeColumns;
     g.yzone = kShapeRows;
     g.Clipart = QImage();

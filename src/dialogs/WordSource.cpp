@@ -2,36 +2,25 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "report/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 
 #include <algorithm>
 
 namespace qv {
 
-QString wordSourcePrompt(int worksheet) {
-    switch (worksheet) {
-    case 1: return App::kWorksheetMsg12();
-    case 2: return App::kWorksheetMsg();
-    case 3: return App::kWorksheetMsg1();
-    case 4: return App::kWorksheetMsg2();
-    case 5: return App::kWorksheetMsg3();
-    case 6: return App::kWorksheetMsg4();
-    case 7: return App::kWorksheetMsg5();
-    case 8: return App::kWorksheetMsg6();
-    case 9: return App::kWorksheetMsg7();
-    case 10: return App::kWorksheetMsg8();
-    case 11: return App::kWorksheetMsg9();
-    case 12: return App::kWorksheetMsg10();
-    case 13: return App::kWorksheetMsg11();
-    case 15:
-        return QStringLiteral("Create Word Scramble Puzzle - Use the Current wordlist, Open a New wordlist or create "
-                              "a Dictionary wordlist for this Word Scramble Puzzle.");
-    default: return QString();
-    }
+QString wordSourcePrompt(PuzzleKind worksheet) {
+    const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
+    if (!kind)
+        return QString();
+    if (kind->untranslatedSourcePrompt)
+        return QString::fromLatin1(kind->untranslatedSourcePrompt);
+    return kind->sourcePrompt ? kind->sourcePrompt(QString()) : QString();
 }
 
-bool wordListFileAllowed(int pickedKind) {
-    return pickedKind != 4 && pickedKind != 9 && pickedKind != 11 && pickedKind != 12;
+bool wordListFileAllowed(PuzzleKind pickedKind) {
+    const PuzzleKindDescriptor* kind = findPuzzleKind(pickedKind);
+    return !kind || kind->wordListFile;
 }
 
 namespace {
@@ -70,16 +59,16 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.worksheet = g.Pworksheet;
-    switch (g.Pworksheet) {
-    case 1:
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.Pworksheet);
+    switch (kind ? kind->useCurrent : UseCurrentStep::None) {
+    case UseCurrentStep::NewCrossword:
         g.regen = 1;
         g.resetwords2();
         g.relnum = g.totalwords;
         g.pick = g.totalwords;
         call(instruct);
         return UseCurrentOutcome::OpenOptions;
-    case 2:
-    case 4:
+    case UseCurrentStep::PlacedWords:
         if (g.totalwords <= 0)
             return UseCurrentOutcome::NoCurrentPuzzle;
         g.ftotalwords = g.totalwords;
@@ -87,34 +76,29 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
         copyPlacedWords();
         call(instruct);
         return UseCurrentOutcome::OpenOptions;
-    case 3:
+    case UseCurrentStep::CluelessFromCrossword:
         g.currentclueless = 1;
         call(instruct);
         g.fwcnt = g.wcnt;
         g.ftotalwords = g.totalwords;
         copyWordList(false);
         return UseCurrentOutcome::OpenOptions;
-    case 5:
-    case 7:
+    case UseCurrentStep::WordList:
         g.fwcnt = g.wcnt;
         copyWordList(false);
         return UseCurrentOutcome::OpenOptions;
-    case 6:
+    case UseCurrentStep::WordListWithClues:
         g.fwcnt = g.wcnt;
         g.ftotalwords = g.totalwords;
         copyWordList(true);
         return UseCurrentOutcome::OpenOptions;
-    case 8:
-    case 9:
-    case 10:
-    case 12:
+    case UseCurrentStep::PlacedWordsAfterTexts:
         call(instruct);
         g.ftotalwords = g.totalwords;
         g.fwcnt = g.totalwords;
         copyPlacedWords();
         return UseCurrentOutcome::OpenOptions;
-    case 11:
-    case 13:
+    case UseCurrentStep::FreshPlacedWords:
         call(instruct);
         g.ftotalwords = g.totalwords;
         // Nothing of an earlier, longer list may stay behind the new one.
@@ -123,14 +107,15 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
         g.fclues.setAll(QString());
         copyPlacedWords();
         return UseCurrentOutcome::OpenOptions;
-    default:
-        return UseCurrentOutcome::Nothing;
+    case UseCurrentStep::None:
+        break;
     }
+    return UseCurrentOutcome::Nothing;
 }
 
 OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instruct) {
     Globals& g = globals();
-    const int kind = g.worksheet;
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     // A dialog the user cancels (or a file refused) leaves everything as it was.
     const int loadpuzzle = g.loadpuzzle;
     const int currentclueless = g.currentclueless;
@@ -141,37 +126,25 @@ OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instr
     };
     g.loadpuzzle = 0;
     OpenListOutcome out;
-    switch (kind) {
-    case 1:
+    const OpenListStep step = kind ? kind->openList : OpenListStep::None;
+    if (step == OpenListStep::None)
+        return nothingLoaded();
+    if (step == OpenListStep::NewCrossword) {
         // The reminder about the clues only follows a list that became the new crossword.
         if (!wordlists::Loadlist(host))
             return nothingLoaded();
-        out.notice = App::kErrorAlert19();
+        out.notice = kind->openListNotice ? kind->openListNotice(QString()) : QString();
         return out;
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-    case 13:
-    case 15:
-        break;
-    default:
-        return nothingLoaded();
     }
-    if (kind == 3)
+    // A clue-less crossword drawn from the current crossword no longer is.
+    if (kind->useCurrent == UseCurrentStep::CluelessFromCrossword)
         g.currentclueless = 0;
     if (wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll).isEmpty())
         return nothingLoaded();
-    // The find-a-word kinds 5 and 6 keep the title and instructions the user has.
-    if (kind != 5 && kind != 6)
+    if (!kind->openListKeepsTexts)
         call(instruct);
-    if (kind == 13)
-        out.notice = App::kErrorAlert20();
-    else if (kind == 15)
-        out.notice = App::kErrorAlert21();
+    if (kind->openListNotice)
+        out.notice = kind->openListNotice(QString());
     out.openOptions = true;
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,10 +16,10 @@ class Window;
 // outcome asks for: an alert, a notice, the kind's print options window.
 
 // The window's prompt for the kind in `worksheet`; empty for a kind without one.
-QString wordSourcePrompt(int worksheet);
+QString wordSourcePrompt(PuzzleKind worksheet);
 // Whether a word-list file can be opened for the picked kind (not for kinds that need the
 // clues or the answers of a finished crossword).
-bool wordListFileAllowed(int pickedKind);
+bool wordListFileAllowed(PuzzleKind pickedKind);
 
 enum class UseCurrentOutcome {
     OpenOptions,      // the kind's print options window comes next

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
+
 namespace qv {
 
 // What the dictionary windows ask of the main window when they hand found words over: the
@@ -21,7 +23,7 @@ public:
     // Shows the print options window of puzzle kind `worksheet` without waiting for it
     // (2 communicative, 3 clue-less, 4 no-peeky, 5 find-a-word, 6 clue find-a-word, 7 circle
     // find-a-word, 8, 9 and 12 the jumble window, 10 cartoon jumble, 11 and 13 word match).
-    virtual void showPrintOptions(int worksheet) = 0;
+    virtual void showPrintOptions(PuzzleKind worksheet) = 0;
 };
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
+#include "report/PuzzleKinds.h"
 
 #include <algorithm>
 #include <numeric>
@@ -106,24 +107,6 @@ void relayCrossword(DictionaryHost& host) {
     showChangedPuzzle(host);
 }
 
-enum class ClueRule { Chosen, Always, Empty, Untouched };
-
-ClueRule secondSetRule(int kind) {
-    switch (kind) {
-    case 3:
-        return ClueRule::Empty;
-    case 5:
-    case 7:
-        return ClueRule::Untouched;
-    case 6:
-    case 11:
-    case 13:
-        return ClueRule::Always;
-    default:
-        return ClueRule::Chosen;
-    }
-}
-
 void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
                        const std::function<void()>& closeWindow) {
     Globals& g = globals();
@@ -152,7 +135,7 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryH
     relayCrossword(host);
 }
 
-void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
                               const std::function<void()>& closeWindow) {
     Globals& g = globals();
     WaitCursor pointer;
@@ -177,34 +160,33 @@ void takeIntoPrintedCrossword(int kind, const QStringList& taken, bool wordsAndC
     host.showPrintOptions(kind);
 }
 
-void takeIntoSecondSet(int kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
-                       const std::function<void()>& closeWindow) {
+void takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
+                       DictionaryHost& host, const std::function<void()>& closeWindow) {
     Globals& g = globals();
-    if (kind == 11 || kind == 13)
+    if (kind.textsBeforeFoundWords)
         host.Instruct();
     WaitCursor pointer;
     g.gposition = 0;
     g.lettercase = 1;
-    if (kind == 13)
+    if (kind.showsPictureWithFoundWords)
         host.setNographicselected(false);
-    const bool wordGame = kind >= 8;  // the games read flist and ftotalwords
-    const ClueRule rule = secondSetRule(kind);
+    const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {
         const QString& w = taken.at(r);
         g.fwords(r + 1) = w;
         if (wordGame)
             g.flist(r + 1) = w;
-        switch (rule) {
-        case ClueRule::Empty:
+        switch (kind.secondSetClues) {
+        case SecondSetClues::Empty:
             g.fclues(r + 1).clear();
             break;
-        case ClueRule::Untouched:
+        case SecondSetClues::Untouched:
             break;
-        case ClueRule::Always:
+        case SecondSetClues::Always:
             g.fclues(r + 1) = g.myDictionary->GetDefinition(w);
             break;
-        case ClueRule::Chosen:
+        case SecondSetClues::Chosen:
             g.fclues(r + 1) = wordsAndClues ? g.myDictionary->GetDefinition(w) : QString();
             break;
         }
@@ -213,33 +195,23 @@ void takeIntoSecondSet(int kind, const QStringList& taken, bool wordsAndClues, D
     if (wordGame)
         g.ftotalwords = n;
     closeWindow();
-    switch (kind) {
-    case 8:
-    case 9:
-    case 12:
+    if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
         host.Instruct();
-        host.showPrintOptions(kind);
+        host.showPrintOptions(kind.kind);
         pointer.restore();
-        break;
-    case 10:
-        pointer.restore();
-        host.Instruct();
-        host.showPrintOptions(kind);
-        break;
-    default:
-        pointer.restore();
-        host.showPrintOptions(kind);
-        break;
+        return;
     }
+    pointer.restore();
+    if (kind.textsAfterFoundWords)
+        host.Instruct();
+    host.showPrintOptions(kind.kind);
 }
 
-bool needsMeanings(int kind, bool wordsAndClues) {
-    if (kind == 1 || kind == 2 || kind == 4)
-        return wordsAndClues;
-    switch (secondSetRule(kind)) {
-    case ClueRule::Always:
+bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
+    switch (kind.secondSetClues) {
+    case SecondSetClues::Always:
         return true;
-    case ClueRule::Chosen:
+    case SecondSetClues::Chosen:
         return wordsAndClues;
     default:
         return false;
@@ -257,8 +229,8 @@ bool isUsableFoundWord(const QString& word) {
 bool UseFoundWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
                    const std::function<void()>& closeWindow) {
     Globals& g = globals();
-    const int kind = g.worksheet;
-    if (kind < 1 || kind > 13)
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
+    if (!kind || kind->foundWords == FoundWordsStep::None)
         return false;
     // Only rows a search listed count, and of those only single words of two or more
     // characters can stand in a puzzle.
@@ -271,23 +243,25 @@ bool UseFoundWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& 
         MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1());
         return false;
     }
-    if (needsMeanings(kind, wordsAndClues) && !g.myDictionary) {
+    if (needsMeanings(*kind, wordsAndClues) && !g.myDictionary) {
         problemUsingDictionary();
         return false;
     }
-    if (kind == 1)
+    if (kind->foundWords == FoundWordsStep::NewCrossword)
         takeIntoCrossword(taken, wordsAndClues, host, closeWindow);
-    else if (kind == 2 || kind == 4)
-        takeIntoPrintedCrossword(kind, taken, wordsAndClues, host, closeWindow);
+    else if (kind->foundWords == FoundWordsStep::PrintedCrossword)
+        takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, host, closeWindow);
     else
-        takeIntoSecondSet(kind, taken, wordsAndClues, host, closeWindow);
+        takeIntoSecondSet(*kind, taken, wordsAndClues, host, closeWindow);
     return true;
 }
 
 void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
                    const std::function<void()>& closeWindow) {
     Globals& g = globals();
-    if (g.worksheet != 1) {
+    // Extra words only ever join the crossword's own word list.
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
+    if (!kind || kind->foundWords != FoundWordsStep::NewCrossword) {
         closeWindow();
         return;
     }

@@ -257,7 +257,7 @@ void Documents::newfw() {
     g.yzone = 20;
     g.direction = 0;
     g.lettercase = 1;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.Puzzleshape = 0;
     g.showgrid = true;
     if (g.newbmp == 1 && g.regen == 0) {
@@ -276,7 +276,7 @@ void Documents::newfw() {
     g.Puzzletitle = QStringLiteral("Crossword Puzzle");
     g.savepuzzletitle = g.Puzzletitle;
     g.instructions = App::kInstruct();
-    g.instructionsKind = 1;
+    g.instructionsKind = PuzzleKind::StandardCrossword;
     g.saveinstructions = g.instructions;
     // A new document's player password is the preference again.
     g.docPlayerpassword.reset();
@@ -453,7 +453,7 @@ bool Documents::OpenFW(const QString& file) {
     showPicture(g, view_);
     fillLists(g, true);
     view_.setNoexportselected(true);
-    if (g.worksheet == 1)
+    if (g.worksheet == PuzzleKind::StandardCrossword)
         view_.setNohtmlselected(true);
     refreshCaptions();
     view_.showPlacedList();

@@ -3,6 +3,7 @@
 #include "host/Pictures.h"
 #include "documents/LineReader.h"
 #include "documents/MacRoman.h"
+#include "report/PuzzleKinds.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,7 +26,6 @@ struct Refusal {
 
 [[noreturn]] void refuse(const QString& why) { throw Refusal{ReadStatus::Damaged, why}; }
 
-bool isKindCode(int kind) { return (kind >= 1 && kind <= 13) || kind == 15; }
 
 // The one picture the writer may reuse: the JPEG bytes a picture was last read from or
 // encoded to, keyed by the picture's cache key (which changes whenever it is modified).
@@ -153,25 +153,32 @@ void readPicture(Lines& in, PuzzleFileContent& c, bool numericCode) {
 // Header values after the width, shared by every layout with the puzzle-file header.
 void readHeight(Lines& in, PuzzleFileContent& c) { c.yzone = in.number("grid height", 1, 20); }
 
-// The kind check of the older layouts: above 11 the file holds a kind this program no
+// The kind check of the older layouts: a kind they could not hold is one this program no
 // longer reads as a crossword.
-void checkOldKind(int kind) {
-    if (kind > 11)
-        throw Refusal{ReadStatus::KindRefused, QStringLiteral("puzzle kind %1").arg(kind)};
-    if (kind < 1)
-        refuse(QStringLiteral("puzzle kind %1").arg(kind));
+PuzzleKind checkOldKind(int code) {
+    if (code < 1)
+        refuse(QStringLiteral("puzzle kind %1").arg(code));
+    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(code);
+    if (!kind || !kind->inOldFiles)
+        throw Refusal{ReadStatus::KindRefused, QStringLiteral("puzzle kind %1").arg(code)};
+    return kind->kind;
+}
+
+// The kind of the newer layouts: any kind this program knows.
+PuzzleKind checkKind(int code) {
+    const std::optional<PuzzleKind> kind = puzzleKindOf(code);
+    if (!kind)
+        refuse(QStringLiteral("puzzle kind %1").arg(code));
+    return *kind;
 }
 
 void readBody(Lines& in, PuzzleFileContent& c, bool playerSlots) {
     const PuzzleLayout layout = c.layout;
     const bool older = layout != PuzzleLayout::Version6;
     readHeight(in, c);
-    c.worksheet = in.number("puzzle kind");
+    const int kind = in.number("puzzle kind");
     c.direction = in.number("direction setting");
-    if (older)
-        checkOldKind(c.worksheet);
-    else if (!isKindCode(c.worksheet))
-        refuse(QStringLiteral("puzzle kind %1").arg(c.worksheet));
+    c.worksheet = older ? checkOldKind(kind) : checkKind(kind);
     if (c.direction < 0 || c.direction > 2)
         refuse(QStringLiteral("direction setting %1").arg(c.direction));
     c.totalwords = in.number("placed-word count", 0, 200);
@@ -346,9 +353,7 @@ PuzzleReadResult readOldPuzzleFile(QByteArrayView data) {
         if (c.xzone < 1 || c.xzone > 25)
             refuse(QStringLiteral("grid width %1 outside 1..25").arg(c.xzone));
         readHeight(in, c);
-        c.worksheet = in.number("puzzle kind");
-        if (!isKindCode(c.worksheet))
-            refuse(QStringLiteral("puzzle kind %1").arg(c.worksheet));
+        c.worksheet = checkKind(in.number("puzzle kind"));
         c.direction = in.number("direction setting", 0, 2);
         c.totalwords = in.number("placed-word count", 0, 200);
         c.wcnt = c.totalwords;
@@ -404,7 +409,7 @@ QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {
     number(6);
     number(g.xzone);
     number(g.yzone);
-    number(1); // always a standard crossword
+    number(kindCode(PuzzleKind::StandardCrossword)); // always a standard crossword
     number(g.direction);
     number(g.totalwords);
     line(g.author);

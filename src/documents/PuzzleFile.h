@@ -29,7 +29,7 @@ struct PuzzleFileContent {
     PuzzleLayout layout = PuzzleLayout::Version6;
     int xzone = 0;
     int yzone = 0;
-    int worksheet = 0;
+    PuzzleKind worksheet = PuzzleKind::None;
     int direction = 0;
     int totalwords = 0;
     QString author;

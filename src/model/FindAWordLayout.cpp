@@ -66,7 +66,7 @@ void Globals::SetFwords() {
 
     for (int k = 1; k <= count; ++k) {
         // Once the clue find-a-word holds its 30 words no further word is tried.
-        if (worksheet == 6 && ftotalwords >= kClueFindAWordCap)
+        if (worksheet == PuzzleKind::ClueFindAWord && ftotalwords >= kClueFindAWordCap)
             break;
         currword = fwords(k);
         currentclue = fclues(k);

@@ -55,8 +55,8 @@ Globals::~Globals() = default;
 void Globals::applyStartValues() {
     xzone = 25;
     yzone = 20;
-    worksheet = 1;
-    Pworksheet = 2;
+    worksheet = PuzzleKind::StandardCrossword;
+    Pworksheet = PuzzleKind::CommunicativeCrossword;
     lettercase = 1;
     wordplacement = 0;
     totalwords = 0;
@@ -113,7 +113,7 @@ void Globals::ClearWords() {
     for (int row = 0; row <= 20; ++row) {
         for (int column = 0; column <= 25; ++column) {
             letter(column, row).clear();
-            if (worksheet != 1)
+            if (worksheet != PuzzleKind::StandardCrossword)
                 grid(column, row) = 0;
         }
     }

@@ -5,6 +5,7 @@
 // window what changed. Folders are layered; it may use platform, text (tests/Layering_test.cpp
 // keeps the order).
 
+#include "model/PuzzleKind.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -241,8 +242,8 @@ public:
     CellArray<QString> lettertemp;
 
     // Puzzle kind and document flags
-    int worksheet = 0;                 // puzzle kind code
-    int Pworksheet = 2;                // kind picked in the chooser, until confirmed
+    PuzzleKind worksheet = PuzzleKind::None;                       // the current puzzle kind
+    PuzzleKind Pworksheet = PuzzleKind::CommunicativeCrossword;    // kind picked in the chooser, until confirmed
     bool gsavecrossword = false;       // unsaved changes
     bool srego = false;                // enables File > Save
     bool sarego = false;               // enables Save As and Save As Player File
@@ -293,7 +294,7 @@ public:
     QString instructions;
     // The puzzle kind `instructions` were last given for (0 before any), so that a kind
     // never starts with another kind's instructions.
-    int instructionsKind = 0;
+    PuzzleKind instructionsKind = PuzzleKind::None;
     QString savepuzzletitle;
     QString saveinstructions;
     QString acrosstitle;

@@ -5,9 +5,11 @@
 
 namespace qv {
 
-// The puzzle kinds by name. The shared state (`worksheet`, `Pworksheet`), the puzzle files
-// and the kind chooser keep the numbers, so each name stands for its code; 14 names no kind.
+// The puzzle kinds by name. The puzzle files keep the numbers, so each name stands for its
+// code; `None` (0) is the state before any kind is current, and 14 names no kind. Only the
+// kinds' records (report/PuzzleKinds.cpp) say what a kind does; other code asks them.
 enum class PuzzleKind : int {
+    None = 0,
     StandardCrossword = 1,
     CommunicativeCrossword = 2,
     CluelessCrossword = 3,
@@ -35,7 +37,12 @@ inline constexpr std::array<PuzzleKind, 14> kAllPuzzleKinds = {
 
 constexpr int kindCode(PuzzleKind kind) { return static_cast<int>(kind); }
 
-constexpr bool isPuzzleKindCode(int code) { return (code >= 1 && code <= 13) || code == 15; }
+constexpr bool isPuzzleKindCode(int code) {
+    for (const PuzzleKind kind : kAllPuzzleKinds)
+        if (kindCode(kind) == code)
+            return true;
+    return false;
+}
 
 // The kind a code stands for; none for 0, 14 and every code outside the table.
 constexpr std::optional<PuzzleKind> puzzleKindOf(int code) {
@@ -43,5 +50,8 @@ constexpr std::optional<PuzzleKind> puzzleKindOf(int code) {
         return std::nullopt;
     return static_cast<PuzzleKind>(code);
 }
+
+// The kind a code read from a file or a table stands for; `None` for a code that names no kind.
+constexpr PuzzleKind kindFromCode(int code) { return puzzleKindOf(code).value_or(PuzzleKind::None); }
 
 } // namespace qv

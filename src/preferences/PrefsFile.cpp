@@ -160,7 +160,7 @@ static void applyFileDefaults(Globals& g) {
 void applyPreferenceDefaults(Globals& g) {
     applyFileDefaults(g);
     g.wordlisttype = 1;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     Instruct();
     g.srego = false;
     g.sarego = false;

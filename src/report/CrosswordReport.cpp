@@ -139,7 +139,7 @@ void CrosswordReport::DefineColumns() {
 void CrosswordReport::DrawBord() {
     Page& page = *myPage;
     const Globals& gl = globals();
-    if (gl.worksheet <= 0 || !page.hasSurface())
+    if (gl.worksheet == PuzzleKind::None || !page.hasSurface())
         return;
     PrintSurface& g = page.g();
     const int line = page.CurrentLine;
@@ -201,7 +201,7 @@ void CrosswordReport::DrawBody() {
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
     drawpgrid(page, x, table_);
 
-    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(gl.worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
         page.CurrentLine =

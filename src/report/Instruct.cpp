@@ -7,7 +7,7 @@ namespace qv {
 
 void Instruct() {
     Globals& g = globals();
-    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(g.worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind)
         return; // no defaults for other codes
     g.Puzzletitle = QString::fromLatin1(kind->defaultTitle);

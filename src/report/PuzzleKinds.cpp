@@ -79,6 +79,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->optionsWindow = W::PrintWnd;
     d->gridSizeChangeable = true;
     d->webExport = true;
+    d->useCurrent = UseCurrentStep::NewCrossword;
+    d->openList = OpenListStep::NewCrossword;
+    d->openListNotice = &App::kErrorAlert19;
+    d->sortsReadList = true;
+    d->foundWords = FoundWordsStep::NewCrossword;
+    d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
     d->chooserTitle = &App::kWorksheetMsgPT;
@@ -89,6 +95,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawCommunicativeSheets;
     d->answer = &drawCrosswordAnswer;
     d->optionsWindow = W::PrintCommWnd;
+    d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
+    d->chooserPicture = "QVY1";
+    d->useCurrent = UseCurrentStep::PlacedWords;
+    d->openList = OpenListStep::SecondSet;
+    d->foundWords = FoundWordsStep::PrintedCrossword;
+    d->inOldFiles = true;
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
     d->chooserTitle = &App::kWorksheetMsgPT2;
@@ -100,6 +112,14 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->answer = &drawCluelessAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->optionsWindow = W::PrintCluelessWnd;
+    d->menuItem = "PuzzlesClueless";
+    d->chooserPicture = "QVY2";
+    d->useCurrent = UseCurrentStep::CluelessFromCrossword;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CluelessWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Empty;
+    d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
     d->chooserTitle = &App::kWorksheetMsgPT4;
@@ -113,6 +133,13 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
     d->optionsWindow = W::PrintNoPeekyWnd;
+    d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
+    d->chooserPicture = "QVY3";
+    d->useCurrent = UseCurrentStep::PlacedWords;
+    d->wordListFile = false;
+    d->sortsReadList = true;
+    d->foundWords = FoundWordsStep::PrintedCrossword;
+    d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
     d->chooserTitle = &App::kWorksheetMsgPT6;
@@ -125,6 +152,15 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::FindAWordList;
     d->optionsWindow = W::PrintFWnd;
+    d->menuItem = "PuzzlesStandard";
+    d->chooserPicture = "QVY4";
+    d->useCurrent = UseCurrentStep::WordList;
+    d->openList = OpenListStep::SecondSet;
+    d->openListKeepsTexts = true;
+    d->secondSetLayout = SecondSetLayout::FindAWordWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Untouched;
+    d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
     d->chooserTitle = &App::kWorksheetMsgPT8;
@@ -137,6 +173,15 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::ClueFindAWordList;
     d->optionsWindow = W::PrintCFWnd;
+    d->menuItem = "PuzzlesClue";
+    d->chooserPicture = "QVY5";
+    d->useCurrent = UseCurrentStep::WordListWithClues;
+    d->openList = OpenListStep::SecondSet;
+    d->openListKeepsTexts = true;
+    d->secondSetLayout = SecondSetLayout::ClueFindAWordWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
     d->chooserTitle = &App::kWorksheetMsgPT10;
@@ -147,6 +192,13 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawCircleSheet;
     d->answer = &drawCircleAnswer;
     d->optionsWindow = W::PrintCircleWnd;
+    d->menuItem = "PuzzlesCircle";
+    d->chooserPicture = "QVY6";
+    d->useCurrent = UseCurrentStep::WordList;
+    d->openList = OpenListStep::SecondSet;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Untouched;
+    d->inOldFiles = true;
 
     d = &row(K::WordJumble, "word jumble");
     d->chooserTitle = &App::kWorksheetMsgPT12;
@@ -157,6 +209,16 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawJumbleWord>;
     d->answer = &drawWith<&Renderers::DrawJumbleWordSol>;
     d->optionsWindow = W::PrintJumbleWnd;
+    d->menuItem = "PuzzlesJumblewords";
+    d->chooserPicture = "QVY7";
+    d->optionsTitle = &App::kPrintJumbleTitle1;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
 
     d = &row(K::ClueJumble, "clue jumble");
     d->chooserTitle = &App::kWorksheetMsgPT14;
@@ -167,6 +229,16 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawJumbleClue>;
     d->answer = &drawWith<&Renderers::DrawJumbleClueSol>;
     d->optionsWindow = W::PrintJumbleWnd;
+    d->menuItem = "PuzzlesJumbleClues";
+    d->chooserPicture = "QVY8";
+    d->optionsTitle = &App::kPrintJumbleTitle2;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->wordListFile = false;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
 
     d = &row(K::CartoonJumble, "cartoon jumble");
     d->chooserTitle = &App::kWorksheetMsgPT16;
@@ -177,6 +249,16 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawJumbleCartoon>;
     d->answer = &drawWith<&Renderers::DrawJumbleCartoonSol>;
     d->optionsWindow = W::CartoonJumbleWnd;
+    d->menuItem = "PuzzlesCartoonJumble";
+    d->chooserPicture = "QVY9";
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->pointerBeforeTexts = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
 
     d = &row(K::WordMatch, "word match");
     d->chooserTitle = &App::kWorksheetMsgPT18;
@@ -187,6 +269,15 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawWordmatch>;
     d->answer = &drawWith<&Renderers::DrawWordmatchSol>;
     d->optionsWindow = W::PrintScramWnd;
+    d->menuItem = "PuzzlesWordmatch";
+    d->chooserPicture = "QVY10";
+    d->useCurrent = UseCurrentStep::FreshPlacedWords;
+    d->wordListFile = false;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->textsBeforeFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
 
     d = &row(K::CodeWords, "code words");
     d->chooserTitle = &App::kWorksheetMsgPT20;
@@ -197,6 +288,14 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawCodeWords>;
     d->answer = &drawWith<&Renderers::DrawCodeWordsSol>;
     d->optionsWindow = W::PrintJumbleWnd;
+    d->menuItem = "PuzzlesCodeWords";
+    d->chooserPicture = "QVY11";
+    d->optionsTitle = &App::kPrintJumbleTitle;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->wordListFile = false;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
 
     d = &row(K::WordDefinitions, "word definitions");
     d->chooserTitle = &App::kWorksheetMsgPT22;
@@ -207,6 +306,17 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sheet = &drawWith<&Renderers::DrawDefinitions>;
     d->answer = &drawWith<&Renderers::DrawDefinitionsSol>;
     d->optionsWindow = W::PrintScramWnd;
+    d->menuItem = "PuzzlesWordDefinitions";
+    d->chooserPicture = "QVY12";
+    d->useCurrent = UseCurrentStep::FreshPlacedWords;
+    d->openList = OpenListStep::SecondSet;
+    d->openListNotice = &App::kErrorAlert20;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->textsBeforeFoundWords = true;
+    d->showsPictureWithFoundWords = true;
+    d->wordGame = true;
 
     // Edited in the word match's window; the print dispatch draws no body for it.
     d = &row(K::ClueWordScramble, "clue word scramble");
@@ -215,6 +325,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->defaultTitle = "Clue Word Scramble";
     d->instructions = untranslated("Instructions: Unscramble each word in the puzzle using the clues to help.");
     d->optionsWindow = W::PrintScramWnd;
+    d->openList = OpenListStep::SecondSet;
+    d->openListNotice = &App::kErrorAlert21;
+    d->wordGame = true;
 
     return t;
 }
@@ -236,5 +349,7 @@ const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
 }
 
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzzleKindDescriptor(kindCode(kind)); }
+
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind) { return puzzleKindDescriptor(kindCode(kind)); }
 
 } // namespace qv

@@ -63,6 +63,50 @@ enum class SheetLists {
     ClueFindAWordList, // the clue find-a-word's words or clues, by word-list style
 };
 
+// What Use Current does for a kind picked in the chooser.
+enum class UseCurrentStep {
+    None,
+    NewCrossword,           // lays the crossword out again from its word list
+    PlacedWords,            // the crossword's placed words and clues (there must be some)
+    CluelessFromCrossword,  // draws from the current crossword, with the word list kept
+    WordList,               // the word list, without its clues
+    WordListWithClues,      // the word list and its clues
+    PlacedWordsAfterTexts,  // the placed words, once the kind's texts are set
+    FreshPlacedWords,       // the placed words into emptied lists, once the texts are set
+};
+
+// What Open... in the word source window does for a kind.
+enum class OpenListStep {
+    None,         // the kind takes no word list file
+    NewCrossword, // the list becomes the new crossword
+    SecondSet,    // the list becomes the kind's own word set
+};
+
+// How a word list read for a kind's own set is laid out once it is read.
+enum class SecondSetLayout {
+    None,
+    CluelessWords,      // the clue-less crossword's grid, on a 20 by 20 zone
+    ClueFindAWordWords, // the clue find-a-word's grid, on a 20 by 20 zone
+    FindAWordWords,     // the find-a-word's grid
+    CopyToList,         // the words become the word game's list as they stand
+};
+
+// Where the dictionary's found words go for a kind.
+enum class FoundWordsStep {
+    None,             // the kind takes no dictionary words
+    NewCrossword,     // they become the standard crossword's word list
+    PrintedCrossword, // they replace the crossword the kind prints from
+    SecondSet,        // they become the kind's own word set
+};
+
+// The second-set rule: which clues the kind's own set takes with dictionary words.
+enum class SecondSetClues {
+    Chosen,    // the meanings when the user asked for words and clues
+    Always,    // always the meanings
+    Empty,     // no clues
+    Untouched, // the clues stay as they were
+};
+
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
 // instead of testing the kind's number; a kind that lands fills in its renderer slots
 // (installRenderers) and its window, and the descriptor already names them.
@@ -98,6 +142,39 @@ struct PuzzleKindDescriptor {
     bool gridSizeChangeable = false;
     // The web page exports write a page for this kind.
     bool webExport = false;
+
+    // The Puzzles menu item that picks the kind for the chooser, and the chooser's preview
+    // picture (its dark form adds "D"); none for a kind the chooser does not offer.
+    const char* menuItem = nullptr;
+    const char* chooserPicture = nullptr;
+    // The options window's caption for a kind that shares its window with other kinds.
+    CatalogueText optionsTitle = nullptr;
+
+    // The word source window: Use Current, Open... (and whether a word list file may be
+    // opened at all), and the notice that follows a list opened for the kind.
+    UseCurrentStep useCurrent = UseCurrentStep::None;
+    OpenListStep openList = OpenListStep::None;
+    bool wordListFile = true;
+    // Open... keeps the title and instructions the user has instead of the kind's own.
+    bool openListKeepsTexts = false;
+    CatalogueText openListNotice = nullptr;
+    SecondSetLayout secondSetLayout = SecondSetLayout::None;
+    // A word list read for the kind is sorted alphabetically before it goes longest first.
+    bool sortsReadList = false;
+
+    // The dictionary's found words: where they go, which clues they take, and the kind's
+    // texts before or after them (after them once the wait pointer is back when
+    // `pointerBeforeTexts`). A word game also fills the list it prints from.
+    FoundWordsStep foundWords = FoundWordsStep::None;
+    SecondSetClues secondSetClues = SecondSetClues::Chosen;
+    bool textsBeforeFoundWords = false;
+    bool textsAfterFoundWords = false;
+    bool pointerBeforeTexts = false;
+    bool showsPictureWithFoundWords = false;
+    bool wordGame = false;
+
+    // Old puzzle files (before the word games) may hold the kind.
+    bool inOldFiles = false;
 };
 
 // Every kind's descriptor, in code order.
@@ -105,5 +182,7 @@ std::span<const PuzzleKindDescriptor> puzzleKindDescriptors();
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind);
 // The descriptor of a kind code; none for codes that name no kind (0, 14, ...).
 const PuzzleKindDescriptor* puzzleKindDescriptor(int code);
+// The descriptor of a kind; none for `PuzzleKind::None`.
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind);
 
 } // namespace qv

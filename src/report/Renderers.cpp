@@ -16,7 +16,7 @@ void drawpgrid(Page& page, int x, const Renderers& table) {
     if (!page.hasSurface())
         return;
     Globals& gl = globals();
-    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(gl.worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
     if (!kind)
         return; // 0, 14 and every other code have no body
     const SheetDrawer draw = gl.solution == 0 ? kind->sheet : kind->answer;

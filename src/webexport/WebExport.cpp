@@ -45,8 +45,8 @@ WebExportRefusal webExportRefusal(const Globals& g) {
     return WebExportRefusal::None;
 }
 
-bool writesWebPages(int worksheet) {
-    const PuzzleKindDescriptor* kind = puzzleKindDescriptor(worksheet);
+bool writesWebPages(PuzzleKind worksheet) {
+    const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
     return kind && kind->webExport;
 }
 

@@ -55,7 +55,7 @@ enum class WebExportRefusal { None, NotStandardCrossword, NoWordPlaced };
 WebExportRefusal webExportRefusal(const Globals& g);
 // Whether the puzzle kind `worksheet` has web pages (its descriptor says so: the standard
 // crossword only).
-bool writesWebPages(int worksheet);
+bool writesWebPages(PuzzleKind worksheet);
 // Shows the alert of a refusal: "Error Alert" for another puzzle kind, "Quorvane Error"
 // when no word is placed. Nothing for None.
 void showWebExportRefusal(WebExportRefusal refusal);

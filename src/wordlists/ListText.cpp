@@ -1,5 +1,7 @@
 #include "wordlists/ListText.h"
 
+#include "report/PuzzleKinds.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(LineSource& lines, int worksheet) {
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet) {
     QStringList kept;
     QString line;
     while (kept.size() < kLoadlistMost && lines.next(line)) {
@@ -43,14 +45,15 @@ QStringList loadlistWords(LineSource& lines, int worksheet) {
             continue;
         kept << w;
     }
-    if ((worksheet == 1 || worksheet == 4) && kept.size() > 1)
+    const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
+    if (kind && kind->sortsReadList && kept.size() > 1)
         sortAscending(kept);
     // Longest first; words of one length keep the order they have.
     std::stable_sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return kept;
 }
 
-QStringList loadlistWords(const QStringList& lines, int worksheet) {
+QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet) {
     StringLines source(lines);
     return loadlistWords(source, worksheet);
 }

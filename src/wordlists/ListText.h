@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PuzzleFile.h" // oneLine: a word or clue is one line
+#include "model/PuzzleKind.h"
 #include "platform/TextLines.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ bool AlphaNumeric(const QString& text);
 // order, reads to the end but holds no more than twice its limit at any time).
 // Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
 // sorted when the kind is 1 or 4, then longest first.
-QStringList loadlistWords(LineSource& lines, int worksheet);
-QStringList loadlistWords(const QStringList& lines, int worksheet);
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet);
+QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
 // are taken from the next such line on; at most 200, sorted.

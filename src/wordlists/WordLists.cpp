@@ -9,6 +9,7 @@
 #include "platform/RtfText.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
+#include "report/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "wordlists/ListCipher.h"
@@ -179,7 +180,7 @@ bool Loadlist(Window& host) {
         return false;
     }
     newCrossword(host, words);
-    host.setNohtmlselected(g.worksheet == 1);
+    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
     return true;
@@ -209,7 +210,7 @@ void Launchlist(Window& host, const QString& file) {
     if (words.isEmpty())
         return;
     newCrossword(host, words);
-    host.setNohtmlselected(g.worksheet == 1);
+    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
 }
@@ -251,31 +252,29 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
         return {};
     }
 
-    switch (g.worksheet) {
-    case 3:
-    case 6:
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
+    switch (kind ? kind->secondSetLayout : SecondSetLayout::None) {
+    case SecondSetLayout::CluelessWords:
+    case SecondSetLayout::ClueFindAWordWords:
         g.oldxzone = g.xzone;
         g.oldyzone = g.yzone;
         g.xzone = g.yzone = g.fxzone = g.fyzone = 20;
-        if (g.worksheet == 3)
+        if (kind->secondSetLayout == SecondSetLayout::CluelessWords)
             host.SetCWords();
         else
             host.SetFwords();
         g.xzone = g.oldxzone;
         g.yzone = g.oldyzone;
         break;
-    case 5:
+    case SecondSetLayout::FindAWordWords:
         host.SetFwords();
         break;
-    case 8:
-    case 9:
-    case 10:
-    case 13:
+    case SecondSetLayout::CopyToList:
         g.ftotalwords = g.fwcnt;
         for (int k = 1; k <= g.fwcnt; ++k)
             g.flist(k) = g.fwords(k);
         break;
-    default:
+    case SecondSetLayout::None:
         break;
     }
     return file;

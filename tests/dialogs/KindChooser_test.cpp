@@ -19,7 +19,7 @@ TEST(KindChooser, EachKindShowsItsCatalogueTextsAndPictures) {
         {13, "Word Definitions", "Nothing fancy about this worksheet", "QVY12"},
     };
     for (const auto& r : rows) {
-        const auto k = chooserKind(r.kind);
+        const auto k = chooserKind(kindFromCode(r.kind));
         ASSERT_TRUE(k) << r.kind;
         EXPECT_EQ(k->title, r.title) << r.kind;
         EXPECT_TRUE(k->description.startsWith(r.descriptionStart)) << r.kind;
@@ -28,26 +28,26 @@ TEST(KindChooser, EachKindShowsItsCatalogueTextsAndPictures) {
     }
     // Every kind with a button has a title and a description of its own.
     QStringList titles;
-    for (int kind = kFirstChooserKind; kind <= kLastChooserKind; ++kind) {
-        const auto k = chooserKind(kind);
+    for (int kind = 2; kind <= 13; ++kind) {
+        const auto k = chooserKind(kindFromCode(kind));
         ASSERT_TRUE(k) << kind;
         EXPECT_FALSE(k->description.isEmpty()) << kind;
         EXPECT_FALSE(titles.contains(k->title)) << kind;
         titles << k->title;
     }
     for (int kind : {0, 1, 14, 15})
-        EXPECT_FALSE(chooserKind(kind)) << kind;
+        EXPECT_FALSE(chooserKind(kindFromCode(kind))) << kind;
 }
 
 class KindChoice : public test::PuzzleFixture {};
 
 TEST_F(KindChoice, ContinueMakesThePickedKindCurrentWithoutAShape) {
     for (int picked : {4, 15}) {
-        g.Pworksheet = picked;
-        g.worksheet = 1;
+        g.Pworksheet = kindFromCode(picked);
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.Puzzleshape = 1;
         confirmPickedKind();
-        EXPECT_EQ(g.worksheet, picked);
+        EXPECT_EQ(kindCode(g.worksheet), picked);
         EXPECT_EQ(g.Puzzleshape, 0);
     }
 }
@@ -62,8 +62,8 @@ TEST_F(KindChoice, CancelEmptiesTheListsUpToThePlacedCount) {
         g.totalwords = placed;
         g.fwcnt = 17;
         g.ftotalwords = 18;
-        g.worksheet = 4;
-        g.Pworksheet = 4;
+        g.worksheet = PuzzleKind::NoPeekyCrossword;
+        g.Pworksheet = PuzzleKind::NoPeekyCrossword;
         cancelKindChoice();
         for (int i = 0; i <= 20; ++i) {
             const bool emptied = i <= placed;
@@ -71,8 +71,8 @@ TEST_F(KindChoice, CancelEmptiesTheListsUpToThePlacedCount) {
             EXPECT_EQ(g.fclues(i).isEmpty(), emptied) << placed << " " << i;
             EXPECT_EQ(g.fwords(i).isEmpty(), emptied) << placed << " " << i;
         }
-        EXPECT_EQ(g.worksheet, 1);
-        EXPECT_EQ(g.Pworksheet, 4);
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
+        EXPECT_EQ(g.Pworksheet, PuzzleKind::NoPeekyCrossword);
         EXPECT_EQ(g.fwcnt, 17);
         EXPECT_EQ(g.ftotalwords, 18);
     }

@@ -37,7 +37,7 @@ protected:
             t->setAll(QString());
         g.ClearWords();
         g.wcnt = g.totalwords = g.fwcnt = g.ftotalwords = 0;
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.loadpuzzle = 0;
         g.currentclueless = 0;
     }
@@ -65,14 +65,14 @@ protected:
 };
 
 TEST_F(WordSourceTest, PromptsAndTheFileButtonFollowTheKind) {
-    EXPECT_EQ(wordSourcePrompt(1), App::kWorksheetMsg12());
-    EXPECT_EQ(wordSourcePrompt(4), App::kWorksheetMsg2());
-    EXPECT_EQ(wordSourcePrompt(13), App::kWorksheetMsg11());
-    EXPECT_TRUE(wordSourcePrompt(15).startsWith("Create Word Scramble Puzzle"));
-    EXPECT_TRUE(wordSourcePrompt(14).isEmpty());
-    EXPECT_TRUE(wordSourcePrompt(0).isEmpty());
+    EXPECT_EQ(wordSourcePrompt(kindFromCode(1)), App::kWorksheetMsg12());
+    EXPECT_EQ(wordSourcePrompt(kindFromCode(4)), App::kWorksheetMsg2());
+    EXPECT_EQ(wordSourcePrompt(kindFromCode(13)), App::kWorksheetMsg11());
+    EXPECT_TRUE(wordSourcePrompt(kindFromCode(15)).startsWith("Create Word Scramble Puzzle"));
+    EXPECT_TRUE(wordSourcePrompt(kindFromCode(14)).isEmpty());
+    EXPECT_TRUE(wordSourcePrompt(kindFromCode(0)).isEmpty());
     for (int kind = 1; kind <= 15; ++kind)
-        EXPECT_EQ(wordListFileAllowed(kind), kind != 4 && kind != 9 && kind != 11 && kind != 12) << kind;
+        EXPECT_EQ(wordListFileAllowed(kindFromCode(kind)), kind != 4 && kind != 9 && kind != 11 && kind != 12) << kind;
 }
 
 TEST_F(WordSourceTest, UseCurrentCopiesWhatEachKindWorksOn) {
@@ -108,10 +108,10 @@ TEST_F(WordSourceTest, UseCurrentCopiesWhatEachKindWorksOn) {
     for (const Row& r : rows) {
         currentPuzzle();
         instructCalls = 0;
-        g.Pworksheet = r.kind;
-        g.worksheet = 1;
+        g.Pworksheet = kindFromCode(r.kind);
+        g.worksheet = PuzzleKind::StandardCrossword;
         EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::OpenOptions) << r.kind;
-        EXPECT_EQ(g.worksheet, r.kind);
+        EXPECT_EQ(kindCode(g.worksheet), r.kind);
         EXPECT_EQ(g.loadpuzzle, 0) << r.kind;
         EXPECT_EQ(instructWhen(), r.instruct) << r.kind;
         EXPECT_LE(instructCalls, 1) << r.kind;
@@ -134,13 +134,13 @@ TEST_F(WordSourceTest, UseCurrentForTheStandardCrosswordLaysItOutAnew) {
     g.Setwords();
     g.pick = 1;
     g.relnum = 1;
-    g.Pworksheet = 1;
+    g.Pworksheet = PuzzleKind::StandardCrossword;
     g.loadpuzzle = 1;
     EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::OpenOptions);
     EXPECT_GE(g.totalwords, 2);
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_EQ(g.relnum, g.totalwords);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.loadpuzzle, 0);
     EXPECT_EQ(instructCalls, 1);
 }
@@ -151,18 +151,18 @@ TEST_F(WordSourceTest, CrosswordKindsWithoutAPlacedWordCopyNothing) {
         addWords({"PLANET", "ORBIT"});
         g.fwords(1) = "OLD";
         g.fwcnt = 5;
-        g.Pworksheet = kind;
+        g.Pworksheet = kindFromCode(kind);
         instructCalls = 0;
         EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::NoCurrentPuzzle) << kind;
-        EXPECT_EQ(g.worksheet, kind);
+        EXPECT_EQ(kindCode(g.worksheet), kind);
         EXPECT_EQ(g.fwords(1), "OLD");
         EXPECT_EQ(g.fwcnt, 5);
         EXPECT_EQ(instructCalls, 0);
     }
     // A kind without a way of its own only changes the current kind.
-    g.Pworksheet = 15;
+    g.Pworksheet = PuzzleKind::ClueWordScramble;
     EXPECT_EQ(useCurrentWords(instruct()), UseCurrentOutcome::Nothing);
-    EXPECT_EQ(g.worksheet, 15);
+    EXPECT_EQ(g.worksheet, PuzzleKind::ClueWordScramble);
     EXPECT_EQ(instructCalls, 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(OpenListTest, StandardCrosswordRemindsOfTheCluesOnlyAfterALoadedList) {
     for (const auto& r : rows) {
         clearPuzzle();
         type("KEEP");
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.loadpuzzle = 1;
         alerts.shown.clear();
         instructCalls = 0;
@@ -209,7 +209,7 @@ TEST_F(OpenListTest, StandardCrosswordRemindsOfTheCluesOnlyAfterALoadedList) {
 
 TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
     const QString list = write("fw.txt", "banana\nApple\ncherry\n");
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     g.loadpuzzle = 1;
     g.Puzzletitle = "Mine";
     dialogs.choose(list);
@@ -226,7 +226,7 @@ TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
 TEST_F(OpenListTest, ACancelledDialogChangesNothing) {
     for (int kind : {3, 5, 6, 8, 13}) {
         currentPuzzle();
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.fxzone = 11;
         host.log.clear();
         instructCalls = 0;
@@ -241,7 +241,7 @@ TEST_F(OpenListTest, ACancelledDialogChangesNothing) {
         EXPECT_EQ(g.fxzone, 11) << kind;
         EXPECT_EQ(g.loadpuzzle, 1) << kind;
         EXPECT_EQ(g.currentclueless, 7) << kind;
-        EXPECT_EQ(g.worksheet, kind);
+        EXPECT_EQ(kindCode(g.worksheet), kind);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(OpenListTest, DefinitionsAndScrambleWarnOfWhatTheListLacks) {
         QString notice;
     } rows[] = {{13, App::kErrorAlert20()}, {15, App::kErrorAlert21()}, {8, QString()}, {3, QString()}};
     for (const auto& r : rows) {
-        g.worksheet = r.kind;
+        g.worksheet = kindFromCode(r.kind);
         g.currentclueless = 1;
         instructCalls = 0;
         dialogs.choose(list);

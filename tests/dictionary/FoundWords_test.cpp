@@ -17,7 +17,7 @@ protected:
                     QStringLiteral("ELEPHANT : big animal"), QStringLiteral("MOTH : insect"),
                     QStringLiteral("OX : bovine")};
         g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.PrintLanguage = QStringLiteral("Default");
     }
     bool use(const QStringList& rows, bool wordsAndClues = true) {
@@ -112,7 +112,7 @@ TEST_F(TakingFoundWords, SecondDataSetKindsOpenTheirPrintOptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         host.log.clear();
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.ftotalwords = 77;
         g.fclues(1) = QStringLiteral("old");
         ASSERT_TRUE(use(rows, c.wordsAndClues));
@@ -130,10 +130,10 @@ TEST_F(TakingFoundWords, SecondDataSetKindsOpenTheirPrintOptions) {
 }
 
 TEST_F(TakingFoundWords, PrintedCrosswordsAreRebuiltAndOpenTheirOptions) {
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     g.wordplacement = 2;
     ASSERT_TRUE(use(rows));
-    EXPECT_EQ(g.worksheet, 4);
+    EXPECT_EQ(g.worksheet, PuzzleKind::NoPeekyCrossword);
     EXPECT_EQ(wordList().first(), QStringLiteral("ELEPHANT"));
     EXPECT_EQ(g.clist(1), QStringLiteral("big animal"));
     EXPECT_EQ(host.log.last(), QStringLiteral("print4"));
@@ -141,10 +141,13 @@ TEST_F(TakingFoundWords, PrintedCrosswordsAreRebuiltAndOpenTheirOptions) {
 }
 
 TEST_F(TakingFoundWords, OtherKindsDoNothing) {
-    g.worksheet = 14;
-    EXPECT_FALSE(use(rows));
-    EXPECT_TRUE(host.log.isEmpty());
-    EXPECT_TRUE(alerts.shown.empty());
+    // No kind at all, and the one kind that takes no dictionary words.
+    for (const PuzzleKind kind : {PuzzleKind::None, PuzzleKind::ClueWordScramble}) {
+        g.worksheet = kind;
+        EXPECT_FALSE(use(rows)) << kindCode(kind);
+        EXPECT_TRUE(host.log.isEmpty()) << kindCode(kind);
+        EXPECT_TRUE(alerts.shown.empty()) << kindCode(kind);
+    }
 }
 
 class AddingExtraWords : public TakingFoundWords {
@@ -197,7 +200,7 @@ TEST_F(AddingExtraWords, CluesCarryTheLanguageMark) {
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ZEBU"), QStringLiteral("DOG"), QStringLiteral("CAT")}));
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("ZEBU is not in this Dictionary (TR)"), QStringLiteral("kept"),
                                        QStringLiteral("feline (TR)")}));
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     host.log.clear();
     add({QStringLiteral("MOTH")});
     EXPECT_EQ(host.log, QStringList{QStringLiteral("close")});

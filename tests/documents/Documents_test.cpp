@@ -78,7 +78,7 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     g.GridSelected(3, 4) = true;
     g.clisttemp(200) = "t";
     g.words(0) = "zero";
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     g.direction = 2;
     g.lettercase = 0;
     g.Puzzleshape = 1;
@@ -93,7 +93,7 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     g.fwcnt = 1;
     g.stretch = true;
     g.wordlisttype = 3;
-    g.Pworksheet = 7;
+    g.Pworksheet = PuzzleKind::CircleFindAWord;
     g.pletter(1, 1) = "p";
 
     docs.newfw();
@@ -118,7 +118,7 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     EXPECT_EQ(g.yzone, 20);
     EXPECT_EQ(g.direction, 0);
     EXPECT_EQ(g.lettercase, 1);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.Puzzleshape, 0);
     EXPECT_EQ(g.Puzzletitle, "Crossword Puzzle");
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
@@ -136,7 +136,7 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     EXPECT_EQ(g.fwcnt, 1);
     EXPECT_TRUE(g.stretch);
     EXPECT_EQ(g.wordlisttype, 3);
-    EXPECT_EQ(g.Pworksheet, 7);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::CircleFindAWord);
     EXPECT_EQ(g.pletter(1, 1), "p");
     // The window.
     EXPECT_TRUE(observer.placed.isEmpty());
@@ -553,7 +553,7 @@ TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {
     view.html = false;
     const QString kind5 = write("kind5.qv5", QByteArray(fileBytes(documentsData("small.qv5"))).replace(0, 9, "5\n15\n10\n5"));
     ASSERT_TRUE(docs.OpenFW(kind5));
-    EXPECT_EQ(g.worksheet, 5);
+    EXPECT_EQ(g.worksheet, PuzzleKind::FindAWord);
     EXPECT_FALSE(view.html);
     EXPECT_TRUE(view.exports);
 

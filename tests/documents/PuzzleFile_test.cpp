@@ -132,7 +132,7 @@ TEST_F(PuzzleFileTest, PlayerFileAddsOneEmptySlotPerWord) {
 
 TEST_F(PuzzleFileTest, KindTitlePairAndLineBreaks) {
     makeSmallPuzzle(g);
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     g.savepuzzletitle.clear();
     g.Puzzletitle = QStringLiteral("Printed\ntitle");
     g.instructions = QStringLiteral("Line one\r\nline two");

@@ -77,7 +77,7 @@ TEST_F(FindAWordLayoutTest, SeededLayoutsKeepEveryPlacedWordIntact) {
             g.fxzone = 6 + static_cast<int>(seed % 20);
             g.fyzone = 6 + static_cast<int>(seed % 15);
             g.direction = direction;
-            g.worksheet = 5;
+            g.worksheet = PuzzleKind::FindAWord;
             g.SetFwords();
             int from = 1;
             for (int k = 1; k <= g.ftotalwords; ++k) {
@@ -112,14 +112,14 @@ TEST_F(FindAWordLayoutTest, TheClueFindAWordStopsAtThirtyPlacedWords) {
         g.fxzone = 18;
         g.fyzone = 18;
         g.direction = 2;
-        g.worksheet = 6;
+        g.worksheet = PuzzleKind::ClueFindAWord;
         g.SetFwords();
         ASSERT_EQ(g.ftotalwords, 30) << "seed " << seed;
         // Four-letter words always find room in 18 by 18: exactly the first thirty.
         for (int k = 1; k <= 30; ++k)
             EXPECT_EQ(g.flist(k), many[k - 1]);
         // Every other kind takes every word.
-        g.worksheet = 5;
+        g.worksheet = PuzzleKind::FindAWord;
         g.SetFwords();
         EXPECT_EQ(g.ftotalwords, 40);
     }

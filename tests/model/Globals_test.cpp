@@ -12,7 +12,7 @@ TEST(Globals, FreshStateHoldsTheInitialValues) {
     resetGlobals();
     Globals& g = globals();
     EXPECT_EQ(g.xzone, 0);
-    EXPECT_EQ(g.Pworksheet, 2);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::CommunicativeCrossword);
     EXPECT_TRUE(g.printhtmlsol);
     EXPECT_EQ(g.ColourPit(10), QColor(Qt::black));
     EXPECT_EQ(g.HeaderColour, QColor(Qt::black));
@@ -34,7 +34,7 @@ TEST(Globals, StartValuesAndDefaultColours) {
     g.applyStartValues();
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.lettercase, 1);
     EXPECT_EQ(g.wordir(2), 8);
     EXPECT_EQ(g.pad, QStringLiteral("     "));
@@ -60,7 +60,7 @@ TEST_P(ClearWordsTest, EmptiesCellsAndTablesUpToThePlacedCount) {
     test::RecordingObserver obs;
     Globals& g = globals();
     g.applyStartValues();
-    g.worksheet = GetParam().worksheet;
+    g.worksheet = kindFromCode(GetParam().worksheet);
     g.applyshape = 1;
     obs.unused << QStringLiteral("ZEBRA");
     g.letter(0, 0) = QStringLiteral("Q");

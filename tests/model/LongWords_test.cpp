@@ -156,13 +156,13 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         {"dictionary Add, the long word listed",
          [&host](Globals& x) {
              x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
-             x.worksheet = 1;
+             x.worksheet = PuzzleKind::StandardCrossword;
              AddExtraWords({}, false, host, [] {});
          }},
         {"dictionary Add of the long word",
          [&host](Globals& x) {
              x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
-             x.worksheet = 1;
+             x.worksheet = PuzzleKind::StandardCrossword;
              AddExtraWords({kTwentyFive, kTwentyNine}, false, host, [] {});
          },
          true},

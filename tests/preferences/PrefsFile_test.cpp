@@ -109,7 +109,7 @@ TEST_F(PrefsFileTest, NoFileGivesTheFirstStartSettings) {
     EXPECT_TRUE(g().PrintLanguage.isEmpty());
     EXPECT_EQ(g().searchtime, 2);
     EXPECT_EQ(g().wordlisttype, 1);
-    EXPECT_EQ(g().worksheet, 1);
+    EXPECT_EQ(g().worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g().Puzzletitle, "Crossword Puzzle");
     EXPECT_FALSE(g().instructions.isEmpty());
     EXPECT_FALSE(g().srego);

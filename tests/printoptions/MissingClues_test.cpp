@@ -42,7 +42,7 @@ TEST_F(MissingCluesTest, TheWordsTheLayoutLeftOutInListOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.join(u' ').toStdString());
         setFindAWordList(c.words);
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.fxzone = c.columns;
         g.fyzone = c.rows;
         g.direction = 2;

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(CrosswordReportTest, MarginsFooterAndHeaderOfThePuzzleSheet) {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.printfooter = true;
     g.footer = QStringLiteral("Class 3B");
     ReportHarness<> h(Renderers{});
@@ -173,7 +173,7 @@ TEST_F(CrosswordReportTest, TitleBlockWithoutInstructionsAndOnAnAnswerSheet) {
 
 TEST_F(CrosswordReportTest, FrameNameLineAndFooterBox) {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.printborder = true;
     g.PrintDate = true;
     g.printfooter = true;
@@ -237,7 +237,7 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
     for (const Case& c : cases) {
         resetGlobals();
         Globals& g = globals();
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.printborder = c.border;
         g.PrintDate = c.date;
         g.printfooter = c.footer;
@@ -304,7 +304,7 @@ struct StubCrossword {
 
 void standardCrossword() {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 10;
     g.yzone = 15;
     g.xblankcntop = 1;
@@ -421,7 +421,7 @@ TEST_F(CrosswordReportTest, ListsByKindAndColumnCount) {
     for (const Case& c : cases) {
         resetGlobals();
         Globals& g = globals();
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.cluecolumns = c.columns;
         g.wordlisttype = c.style;
         g.printclues = c.clues;
@@ -447,7 +447,7 @@ TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
         resetGlobals();
         standardCrossword(); // 15 rows, 3 of them cropped, at scale 1
         Globals& g = globals();
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.fyzone = fyzone;
         g.printclues = true;
         g.printsolution = false;

@@ -70,7 +70,7 @@ TEST_F(DispatchTest, EachKindReachesItsRenderers) {
     for (const Case& c : cases) {
         resetGlobals();
         Globals& g = globals();
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.solution = c.solution;
         g.solutiontype = c.style;
         g.Communicative = c.communicative;
@@ -86,7 +86,7 @@ TEST_F(DispatchTest, EachKindReachesItsRenderers) {
 }
 
 TEST_F(DispatchTest, RenderersGetThePageItsSurfaceAndTheBand) {
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
     RecordingJob j;
     Renderers r;
     int seenX = 0;
@@ -102,7 +102,7 @@ TEST_F(DispatchTest, RenderersGetThePageItsSurfaceAndTheBand) {
 }
 
 TEST_F(DispatchTest, NoRendererIsReachedOnceTheSurfaceIsReleased) {
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
     QStringList calls;
     const Renderers table = recordingRenderers(calls);
     RecordingJob j(1, 1);
@@ -116,7 +116,7 @@ TEST_F(DispatchTest, NoRendererIsReachedOnceTheSurfaceIsReleased) {
 
 TEST_F(DispatchTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     Globals& g = globals();
-    g.worksheet = 2;
+    g.worksheet = PuzzleKind::CommunicativeCrossword;
     g.Communicative = 1;
     g.yzone = 10;
     g.xblankcntop = 1;
@@ -142,7 +142,7 @@ TEST_F(DispatchTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     // A grid that ends within 40 of the print area's foot gets no line; a fraction is cut.
     resetGlobals();
     Globals& h = globals();
-    h.worksheet = 2;
+    h.worksheet = PuzzleKind::CommunicativeCrossword;
     h.Communicative = 2;
     h.yzone = 10;
     h.xblankcntop = 1;
@@ -161,7 +161,7 @@ TEST_F(DispatchTest, CommunicativeGridsAdvanceAndGetWritingLines) {
 
 TEST_F(DispatchTest, TheSecondCommunicativeSheetHasItsOwnTitleAndKeepsTheNumber) {
     Globals& g = globals();
-    g.worksheet = 2;
+    g.worksheet = PuzzleKind::CommunicativeCrossword;
     g.Communicative = 3;
     g.yzone = 5;
     g.scalecrossy = 1;
@@ -198,7 +198,7 @@ TEST_F(DispatchTest, TheSecondCommunicativeSheetHasItsOwnTitleAndKeepsTheNumber)
 
 TEST_F(DispatchTest, TheCircleWordListIsDrawnAsUnderATwentyRowGrid) {
     Globals& g = globals();
-    g.worksheet = 7;
+    g.worksheet = PuzzleKind::CircleFindAWord;
     g.printclues = true;
     g.fxzone = 3;
     g.fyzone = 3;
@@ -220,7 +220,7 @@ TEST_F(DispatchTest, TheCircleWordListIsDrawnAsUnderATwentyRowGrid) {
 
 TEST_F(DispatchTest, TheCircleGridComesBackWhenAWordListFails) {
     Globals& g = globals();
-    g.worksheet = 7;
+    g.worksheet = PuzzleKind::CircleFindAWord;
     g.printclues = true;
     g.fxzone = 20;
     g.fyzone = 8;

@@ -61,10 +61,10 @@ TEST_F(InstructTest, TitleAndInstructionsByKindStyleAndLanguage) {
             resetGlobals();
             Globals& g = globals();
             g.PrintLanguage = lang;
-            g.worksheet = c.kind;
+            g.worksheet = kindFromCode(c.kind);
             g.wordlisttype = c.style;
             g.instructions = QStringLiteral("before");
-            g.instructionsKind = c.kind;
+            g.instructionsKind = kindFromCode(c.kind);
             Instruct();
             SCOPED_TRACE(QStringLiteral("kind %1 style %2 language '%3'").arg(c.kind).arg(c.style).arg(lang).toStdString());
             EXPECT_EQ(g.Puzzletitle, QString::fromLatin1(c.title)); // titles stay English
@@ -77,12 +77,12 @@ TEST_F(InstructTest, TitleAndInstructionsByKindStyleAndLanguage) {
 
 TEST_F(InstructTest, EnglishTextsAsTheSheetsPrintThem) {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.wordlisttype = 2;
     Instruct();
     // The anagram instructions end in a line feed and have no full stop.
     EXPECT_EQ(g.instructions, "Instructions: Unscramble each anagram clue to find the answers\n");
-    g.worksheet = 15;
+    g.worksheet = PuzzleKind::ClueWordScramble;
     g.PrintLanguage = QStringLiteral("de");
     Instruct();
     EXPECT_EQ(g.Puzzletitle, "Clue Word Scramble");
@@ -91,7 +91,7 @@ TEST_F(InstructTest, EnglishTextsAsTheSheetsPrintThem) {
 
 TEST_F(InstructTest, TheClueLessCrosswordFollowsTheMessageSwitchAtTheCall) {
     Globals& g = globals();
-    g.worksheet = 3;
+    g.worksheet = PuzzleKind::CluelessCrossword;
     g.message = true;
     Instruct();
     EXPECT_EQ(g.Puzzletitle, "Clueless Crossword");
@@ -104,15 +104,15 @@ TEST_F(InstructTest, TheClueLessCrosswordFollowsTheMessageSwitchAtTheCall) {
 
 TEST_F(InstructTest, OnlyTheStandardCrosswordKeepsItsOwnCopies) {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.wordlisttype = 4;
     g.instructions = QStringLiteral("from before");
-    g.instructionsKind = 1;
+    g.instructionsKind = PuzzleKind::StandardCrossword;
     Instruct();
     EXPECT_EQ(g.saveinstructions, "from before");
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
 
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     g.wordlisttype = 1;
     Instruct();
     EXPECT_EQ(g.savepuzzletitle, "Crossword Puzzle");
@@ -143,21 +143,21 @@ TEST_F(InstructTest, AKindNeverStartsWithTheInstructionsOfTheKindBefore) {
     for (const Case& c : cases) {
         resetGlobals();
         Globals& g = globals();
-        g.instructionsKind = c.before;
+        g.instructionsKind = kindFromCode(c.before);
         g.instructions = QStringLiteral("Typed for kind %1").arg(c.before);
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.wordlisttype = c.style;
         Instruct();
         SCOPED_TRACE(QStringLiteral("kind %1 after %2, style %3").arg(c.kind).arg(c.before).arg(c.style).toStdString());
         EXPECT_EQ(g.instructions, c.entry ? c.entry(QString()) : QStringLiteral("Typed for kind %1").arg(c.before));
-        EXPECT_EQ(g.instructionsKind, c.kind);
+        EXPECT_EQ(kindCode(g.instructionsKind), c.kind);
     }
 }
 
 TEST_F(InstructTest, KindsWithoutDefaultsChangeNothing) {
     for (int kind : {0, 14, 16, -1}) {
         Globals& g = globals();
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.Puzzletitle = QStringLiteral("T");
         g.instructions = QStringLiteral("I");
         Instruct();

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         resetGlobals();
         Globals& g = globals();
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.xzone = 8;
         g.yzone = 6;
         g.Puzzletitle = QStringLiteral("Crossword Puzzle");

@@ -95,13 +95,13 @@ TEST_F(PuzzleKindsTest, TitlesAndInstructionsAreWhatInstructGives) {
 
                     resetGlobals();
                     Globals& g = globals();
-                    g.worksheet = c.code;
+                    g.worksheet = kindFromCode(c.code);
                     g.wordlisttype = style;
                     g.message = message;
                     g.PrintLanguage = lang;
                     g.instructions = QStringLiteral("before");
                     // The kind's own instructions stay for a style it has no text for.
-                    g.instructionsKind = c.code;
+                    g.instructionsKind = kindFromCode(c.code);
                     g.savepuzzletitle = QStringLiteral("saved title");
                     g.saveinstructions = QStringLiteral("saved instructions");
                     Instruct();

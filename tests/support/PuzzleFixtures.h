@@ -72,7 +72,7 @@ inline void wordListFromPlaced(Globals& g, const QStringList& extra = {}) {
 inline void startPuzzle(Globals& g, int width, int height) {
     g.xzone = width;
     g.yzone = height;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.direction = 0;
     g.newbmp = 2;
     g.gposition = 0;

@@ -20,7 +20,7 @@ public:
         }
         g.wcnt = 0;
         g.totalwords = 0;
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.Clipart = QImage();
         g.newbmp = 2;
         log << QStringLiteral("newfw");
@@ -30,7 +30,7 @@ public:
     void setNoexportselected(bool on) override { log << QStringLiteral("noexport=%1").arg(on); }
     void setNographicselected(bool on) override { log << QStringLiteral("nographic=%1").arg(on); }
     void redrawMainWindow() override { log << QStringLiteral("redraw"); }
-    void showPrintOptions(int worksheet) override { log << QStringLiteral("print%1").arg(worksheet); }
+    void showPrintOptions(PuzzleKind worksheet) override { log << QStringLiteral("print%1").arg(kindCode(worksheet)); }
 
     QStringList log;
 };

@@ -27,7 +27,7 @@ public:
         g.ucnt = 0;
         g.xzone = 25;
         g.yzone = 20;
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.currentfile.clear();
         g.savevolfile.clear();
         g.gsavecrossword = false;

@@ -155,7 +155,7 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
             g.clues(g.wcnt) = c;
             g.Setwords();
         }
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         if (kind == 2) {
             g.Communicative = 3;
         } else if (kind == 3) {
@@ -179,7 +179,7 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
         g.xzone = g.fxzone = 15;
         g.yzone = g.fyzone = 15;
         g.SetCWords();
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
         g.currentclueless = 0;
         g.Wordlistlines = true;
     } else if (kind >= 5 && kind <= 7) {
@@ -188,7 +188,7 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
             g.fwords(g.fwcnt) = w;
             g.fclues(g.fwcnt) = c;
         }
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.wordlisttype = kind == 6 ? 4 : 1;
         // The grid sizes the options windows give: the largest find-a-word, the clue
         // find-a-word's fixed 18 by 18 and a circle band.
@@ -205,7 +205,7 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
             g.fclues(k) = c;
         }
         g.ftotalwords = k;
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.printjumblesolclue = true;
         g.JumbleClue = QStringLiteral("Where the land meets the sea.");
         g.Caption = QStringLiteral("Who ate all the bananas?");

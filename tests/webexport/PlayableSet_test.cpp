@@ -132,7 +132,7 @@ TEST_F(PlayableSetTest, CancelledDialogs) {
 
 TEST_F(PlayableSetTest, OtherPuzzleKindsAreRefusedWithoutADialog) {
     makePlainWebPuzzle(g);
-    g.worksheet = 6;
+    g.worksheet = PuzzleKind::ClueFindAWord;
     exportTo(path(QStringLiteral("P.htm")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Error Alert"));

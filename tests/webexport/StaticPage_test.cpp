@@ -111,7 +111,7 @@ TEST_F(StaticPageTest, SolutionSwitchOffWritesThePageOnly) {
 
 TEST_F(StaticPageTest, OtherPuzzleKindsAreRefusedWithoutADialog) {
     makePlainWebPuzzle(g);
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     exportTo(path(QStringLiteral("p.html")));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Error Alert"));
@@ -185,7 +185,7 @@ TEST_F(StaticPageTest, AnExistingPageIsReplacedWhole) {
 TEST_F(StaticPageTest, FullGridHasFiveHundredCellsInTwentyRows) {
     g.xzone = 25;
     g.yzone = 20;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     for (int y = 1; y <= 20; ++y)
         place(g, y, QString(25, QChar(u'A' + y - 1)), 2, 1, y, QStringLiteral("Row"));
     g.totalwords = 20;

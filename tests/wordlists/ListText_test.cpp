@@ -52,14 +52,14 @@ TEST(ListText, LoadlistTable) {
         {L({"caf\xc3\xa9"}), 1, L({"CAF\xc3\x89"})},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(loadlistWords(c.lines, c.worksheet), c.words) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(loadlistWords(c.lines, kindFromCode(c.worksheet)), c.words) << c.lines.join(u'|').toStdString();
 }
 
 TEST(ListText, LoadlistKeepsTheFirst200Lines) {
     QStringList lines;
     for (int i = 0; i < 250; ++i)
         lines << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
-    const QStringList words = loadlistWords(lines, 1);
+    const QStringList words = loadlistWords(lines, PuzzleKind::StandardCrossword);
     ASSERT_EQ(words.size(), 200);
     EXPECT_EQ(words.first(), QStringLiteral("W000"));
     EXPECT_EQ(words.last(), QStringLiteral("W199"));
@@ -196,7 +196,7 @@ TEST(ListText, ReadersStopOnceTheyHaveTheirWords) {
     for (int i = 0; i < 5000; ++i)
         lines << (i % 2 ? QStringLiteral("word%1").arg(i) : QString());
     CountedLines forLoadlist(lines);
-    EXPECT_EQ(loadlistWords(forLoadlist, 1).size(), kLoadlistMost);
+    EXPECT_EQ(loadlistWords(forLoadlist, PuzzleKind::StandardCrossword).size(), kLoadlistMost);
     EXPECT_EQ(forLoadlist.asked(), 2 * kLoadlistMost);
     CountedLines forLaunchlist(lines);
     EXPECT_EQ(launchlistWords(forLaunchlist, nullptr).size(), kLoadlistMost);

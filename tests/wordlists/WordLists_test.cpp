@@ -275,7 +275,7 @@ TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
         QString step;
     } cases[] = {{5, QStringLiteral("SetFwords")}, {3, QStringLiteral("SetCWords 20x20")}, {8, QString()}, {11, QString()}};
     for (const Case& c : cases) {
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.xzone = 25;
         g.yzone = 15;
         g.fclues(1) = QStringLiteral("old clue");
@@ -294,7 +294,7 @@ TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
     // Word jumble: the list is copied for printing.
     EXPECT_EQ(g.ftotalwords, 3);
     // Cancel keeps the list and still rebuilds a find-a-word layout.
-    g.worksheet = 6;
+    g.worksheet = PuzzleKind::ClueFindAWord;
     host.log.clear();
     EXPECT_TRUE(wordlists::LoadFlist(host).isEmpty());
     EXPECT_EQ(g.fwcnt, 3);

@@ -133,7 +133,7 @@ int layOut(const Sample& s, unsigned long long seed) {
     g.applyStartValues();
     g.applyDefaultColours();
     setRandomSource(std::make_unique<SystemRandom>(seed));
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = s.columns;
     g.yzone = s.rows;
     g.startpos = 0;
@@ -163,7 +163,7 @@ int buildSample(const Sample& s) {
     const int unused = layOut(s, best);
     Globals& g = globals();
     printDefaults(g);
-    g.worksheet = s.kind;
+    g.worksheet = kindFromCode(s.kind);
     g.blackouts = s.blackouts;
     g.hints = s.hints;
     g.cluecolumns = s.cluecolumns;

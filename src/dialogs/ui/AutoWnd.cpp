@@ -101,7 +101,7 @@ void AutoWnd::CreateControls() {
 void AutoWnd::WordlistBtn_Action() {
     Window& host = host_;
     close();
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
     wordlists::Loadlist(host);
 }
 
@@ -109,7 +109,7 @@ void AutoWnd::WordlistClueBtn_Action() {
     Window& host = host_;
     close();
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
     const SaveStep step = runSaveStep(host, SaveGuard::ChangesOnly);

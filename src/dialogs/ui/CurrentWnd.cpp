@@ -132,7 +132,7 @@ void CurrentWnd::OpenButton_Action() {
     if (!host)
         return;
     // The kind the file is opened for: loading a crossword list starts a new standard one.
-    const int kind = globals().worksheet;
+    const PuzzleKind kind = globals().worksheet;
     const OpenListOutcome out = openWordListFor(*host, defaultTexts);
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
@@ -151,7 +151,7 @@ void CurrentWnd::DictionaryButton_Action() {
 
 void CurrentWnd::CancelButton_Action() {
     close();
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
 }
 
 void CurrentWnd::reject() {

@@ -27,7 +27,7 @@ void WindowDictionaryHost::redrawMainWindow() {
     window_.repaintWindow();
 }
 
-void WindowDictionaryHost::showPrintOptions(int worksheet) {
+void WindowDictionaryHost::showPrintOptions(PuzzleKind worksheet) {
     openKindOptions(worksheet, dynamic_cast<QWidget*>(&window_));
 }
 

@@ -20,7 +20,7 @@ public:
     void setNoexportselected(bool on) override;
     void setNographicselected(bool on) override;
     void redrawMainWindow() override;
-    void showPrintOptions(int worksheet) override;
+    void showPrintOptions(PuzzleKind worksheet) override;
 
 private:
     Window& window_;

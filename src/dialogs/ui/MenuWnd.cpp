@@ -149,9 +149,10 @@ void MenuWnd::CreateControls() {
     };
     const QImage icon = namedPicture(QStringLiteral("new40"));
     // Places are given in the window; the buttons sit in their group.
-    auto kindButton = [&](QGroupBox* box, int kind, const char* caption, const char* tip, int left, int top) {
+    using K = PuzzleKind;
+    auto kindButton = [&](QGroupBox* box, PuzzleKind kind, const char* caption, const char* tip, int left, int top) {
         auto* b = new bevelButtonReplacement(box);
-        b->setObjectName(QStringLiteral("BevelButton%1").arg(kind));
+        b->setObjectName(QStringLiteral("BevelButton%1").arg(kindCode(kind)));
         b->setGeometry(left - box->x(), top - box->y(), 54, 63);
         b->setButtonType(0);
         b->setHasMenu(0);
@@ -172,24 +173,24 @@ void MenuWnd::CreateControls() {
             b->setGraphicsEffect(faded);
         }
         connect(b, &bevelButtonReplacement::Action, this, [this, kind] { KindButton_Action(kind); });
-        kindButtons_[static_cast<std::size_t>(kind)] = b;
+        kindButtons_[static_cast<std::size_t>(kindCode(kind))] = b;
     };
     GroupBox1 = group(App::kCrosswords(), "GroupBox1", 57);
-    kindButton(GroupBox1, 2, "Comm", "Communicative Crossword", 33, 80);
-    kindButton(GroupBox1, 3, "Clueless", "Clueless Crossword", 99, 81);
-    kindButton(GroupBox1, 4, "No Peeky", "No Peeky Crossword", 165, 81);
+    kindButton(GroupBox1, K::CommunicativeCrossword, "Comm", "Communicative Crossword", 33, 80);
+    kindButton(GroupBox1, K::CluelessCrossword, "Clueless", "Clueless Crossword", 99, 81);
+    kindButton(GroupBox1, K::NoPeekyCrossword, "No Peeky", "No Peeky Crossword", 165, 81);
     GroupBox2 = group(App::kExtraFindaword1(), "GroupBox2", 159);
-    kindButton(GroupBox2, 5, "Standard", "Standard Find-A-Word", 33, 183);
-    kindButton(GroupBox2, 6, "Clue", "Clue Find-A-Word", 99, 183);
-    kindButton(GroupBox2, 7, "Circle", "Circle Find-A-Word", 165, 183);
+    kindButton(GroupBox2, K::FindAWord, "Standard", "Standard Find-A-Word", 33, 183);
+    kindButton(GroupBox2, K::ClueFindAWord, "Clue", "Clue Find-A-Word", 99, 183);
+    kindButton(GroupBox2, K::CircleFindAWord, "Circle", "Circle Find-A-Word", 165, 183);
     GroupBox4 = group(QStringLiteral("Jumble"), "GroupBox4", 260);
-    kindButton(GroupBox4, 8, "Word", "Word Jumble", 33, 283);
-    kindButton(GroupBox4, 9, "Clue", "Clue Jumble", 99, 283);
-    kindButton(GroupBox4, 10, "Cartoon", "Cartoon Jumble", 165, 283);
+    kindButton(GroupBox4, K::WordJumble, "Word", "Word Jumble", 33, 283);
+    kindButton(GroupBox4, K::ClueJumble, "Clue", "Clue Jumble", 99, 283);
+    kindButton(GroupBox4, K::CartoonJumble, "Cartoon", "Cartoon Jumble", 165, 283);
     GroupBox3 = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
-    kindButton(GroupBox3, 13, "Defn", "Word Definitions", 165, 385);
-    kindButton(GroupBox3, 12, "Code", "Code Word", 99, 385);
-    kindButton(GroupBox3, 11, "Match", "Word Match", 33, 385);
+    kindButton(GroupBox3, K::WordDefinitions, "Defn", "Word Definitions", 165, 385);
+    kindButton(GroupBox3, K::CodeWords, "Code", "Code Word", 99, 385);
+    kindButton(GroupBox3, K::WordMatch, "Match", "Word Match", 33, 385);
 
     StaticText1 = new QLabel(App::kPuzzlesTitle1(), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -206,13 +207,12 @@ void MenuWnd::CreateControls() {
     TitleEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-bevelButtonReplacement* MenuWnd::kindButton(int kind) const {
-    if (kind < kFirstChooserKind || kind > kLastChooserKind)
-        return nullptr;
-    return kindButtons_[static_cast<std::size_t>(kind)];
+bevelButtonReplacement* MenuWnd::kindButton(PuzzleKind kind) const {
+    const auto at = static_cast<std::size_t>(kindCode(kind));
+    return at < kindButtons_.size() ? kindButtons_[at] : nullptr;
 }
 
-void MenuWnd::showKind(int kind) {
+void MenuWnd::showKind(PuzzleKind kind) {
     const auto k = chooserKind(kind);
     if (!k)
         return;
@@ -232,8 +232,9 @@ void MenuWnd::Event_Open() {
 }
 
 void MenuWnd::resetbuttons() {
-    for (int kind : {13, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        kindButton(kind)->setValue(false);
+    for (bevelButtonReplacement* b : kindButtons_)
+        if (b)
+            b->setValue(false);
     if (bevelButtonReplacement* b = kindButton(globals().Pworksheet))
         b->setValue(true);
 }
@@ -249,7 +250,7 @@ void MenuWnd::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
 }
 
-void MenuWnd::KindButton_Action(int kind) {
+void MenuWnd::KindButton_Action(PuzzleKind kind) {
     globals().Pworksheet = kind;
     showKind(kind);
     resetbuttons();
@@ -266,7 +267,7 @@ void MenuWnd::CancelBtn_Action() {
     close();
 }
 
-void MenuWnd::Event_Close() { globals().worksheet = 1; }
+void MenuWnd::Event_Close() { globals().worksheet = PuzzleKind::StandardCrossword; }
 
 void MenuWnd::closeEvent(QCloseEvent* e) {
     // Every way of closing returns to the standard crossword. QDialog's own close step would

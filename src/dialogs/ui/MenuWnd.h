@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QImage>
@@ -64,8 +66,8 @@ public:
     void resetbuttons();
     void Redraw();
 
-    // The kind button of `kind` (2..13).
-    bevelButtonReplacement* kindButton(int kind) const;
+    // The kind button of `kind`; none for a kind the chooser does not offer.
+    bevelButtonReplacement* kindButton(PuzzleKind kind) const;
 
     ChooserFrame* RoundRectangle1 = nullptr;
     ChooserPreview* PreviewCanvas = nullptr;
@@ -91,11 +93,11 @@ private:
     void CreateControls();
     void Event_Open();
     void Event_Close();
-    void KindButton_Action(int kind);
+    void KindButton_Action(PuzzleKind kind);
     void CreateBtn_Action();
     void CancelBtn_Action();
     // The picked kind's title, description and preview.
-    void showKind(int kind);
+    void showKind(PuzzleKind kind);
     // Continue only for a kind that can be made.
     void enableContinue();
 

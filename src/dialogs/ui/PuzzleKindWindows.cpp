@@ -36,9 +36,9 @@ const std::map<OptionsWindow, KindOptionsOpener>& optionsWindows() {
 }
 } // namespace
 
-KindOptionsOpener kindOptionsWindow(int kind) {
+KindOptionsOpener kindOptionsWindow(PuzzleKind kind) {
     // A kind whose sheet nothing draws (the clue word scramble) is not offered either.
-    const PuzzleKindDescriptor* d = puzzleKindDescriptor(kind);
+    const PuzzleKindDescriptor* d = findPuzzleKind(kind);
     if (!d || !d->sheet)
         return {};
     const auto& table = optionsWindows();
@@ -46,9 +46,9 @@ KindOptionsOpener kindOptionsWindow(int kind) {
     return it == table.end() ? KindOptionsOpener() : it->second;
 }
 
-bool kindAvailable(int kind) { return bool(kindOptionsWindow(kind)); }
+bool kindAvailable(PuzzleKind kind) { return bool(kindOptionsWindow(kind)); }
 
-void openKindOptions(int kind, QWidget* mainWindow) {
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow) {
     if (const KindOptionsOpener open = kindOptionsWindow(kind))
         open(mainWindow);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
+
 #include <functional>
 
 class QWidget;
@@ -12,11 +14,11 @@ namespace qv {
 using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
 
 // The opener of `kind`'s print options window; empty when the kind has none yet.
-KindOptionsOpener kindOptionsWindow(int kind);
+KindOptionsOpener kindOptionsWindow(PuzzleKind kind);
 // Whether `kind` has its print options window.
-bool kindAvailable(int kind);
+bool kindAvailable(PuzzleKind kind);
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
-void openKindOptions(int kind, QWidget* mainWindow);
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow);
 
 // The dictionary search window, shown modally on the main window by the word source window's
 // Dictionary button.

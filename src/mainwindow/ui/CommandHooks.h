@@ -4,6 +4,7 @@
 // into the window: each rule says whether that part's entry point is there, so a command
 // whose part has not landed stays disabled in the menus and on the toolbar.
 #include "host/ui/Subsystems.h"
+#include "model/PuzzleKind.h"
 
 #include <QString>
 
@@ -27,8 +28,8 @@ inline bool canPreferences() { return bool(hooks().preferences.showPreferenceWnd
 inline bool canAuto() { return bool(hooks().creation.showAutoWnd); }
 inline bool canEditList() { return bool(hooks().creation.showCreateWnd); }
 inline bool canChoosePuzzle() { return bool(hooks().creation.showMenuWnd); }
-inline bool canChooseKind(int kind) {
-    return canChoosePuzzle() && (!hooks().creation.kindReady || hooks().creation.kindReady(kind));
+inline bool canChooseKind(PuzzleKind kind) {
+    return canChoosePuzzle() && (!hooks().creation.kindReady || hooks().creation.kindReady(kindCode(kind)));
 }
 inline bool canAddWords() { return bool(hooks().listImport.showDictExtraWordsWnd); }
 

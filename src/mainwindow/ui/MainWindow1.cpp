@@ -349,7 +349,7 @@ void MainWindow1::initwindow() {
 void MainWindow1::Init() {
     Globals& g = globals();
     g.applyStartValues();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.yzone = 20;
     g.xzone = 25;
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
@@ -363,7 +363,7 @@ void MainWindow1::Init() {
     g.wordplacement = 0;
     g.lettercase = 1;
     g.totalwords = 0;
-    g.Pworksheet = 2;
+    g.Pworksheet = PuzzleKind::CommunicativeCrossword;
     g.wordlisttype = 1;
     if (subsystems().report.Instruct)
         subsystems().report.Instruct();

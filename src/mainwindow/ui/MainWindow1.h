@@ -8,6 +8,7 @@
 #include "gridview/GridView.h"
 #include "host/CommandTable.h"
 #include "host/Window.h"
+#include "model/PuzzleKind.h"
 #include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
@@ -117,7 +118,7 @@ public:
     bool OptionsAddShape();
     bool OptionsRemoveShape();
     // Puzzles
-    bool PuzzleKind(int code);
+    bool PuzzleKind(qv::PuzzleKind kind);
     bool PuzzlesStandardCrossword();
     bool Puzzleswordscramble();
     // Help

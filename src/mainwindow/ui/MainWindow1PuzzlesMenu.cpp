@@ -8,6 +8,7 @@
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "report/PuzzleKinds.h"
 
 namespace qv {
 
@@ -16,27 +17,20 @@ using namespace commandhooks;
 void MainWindow1::addPuzzlesCommands() {
     CommandTable& t = commandTable_;
     // Each item picks its kind for the chooser.
-    static const struct {
-        const char* item;
-        int code;
-    } kinds[] = {
-        {"AppkExtraPuzzlesCommunicativeCrossword", 2}, {"PuzzlesClueless", 3}, {"ExtraPuzzlesNoPeekyCrossword", 4},
-        {"PuzzlesStandard", 5}, {"PuzzlesClue", 6}, {"PuzzlesCircle", 7}, {"PuzzlesJumblewords", 8},
-        {"PuzzlesJumbleClues", 9}, {"PuzzlesCartoonJumble", 10}, {"PuzzlesWordmatch", 11}, {"PuzzlesCodeWords", 12},
-        {"PuzzlesWordDefinitions", 13},
-    };
-    for (const auto& k : kinds) {
-        const int code = k.code;
-        t.addDefault({QLatin1String(k.item), {}, [this, code] { return PuzzleKind(code); }, always(),
-                      [code] { return canChooseKind(code); }});
+    for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
+        if (!d.menuItem)
+            continue;
+        const qv::PuzzleKind kind = d.kind;
+        t.addDefault({QLatin1String(d.menuItem), {}, [this, kind] { return PuzzleKind(kind); }, always(),
+                      [kind] { return canChooseKind(kind); }});
     }
     t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), canChoosePuzzle});
     t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), canChoosePuzzle});
 }
 
-bool MainWindow1::PuzzleKind(int code) {
+bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = globals();
-    g.Pworksheet = code;
+    g.Pworksheet = kind;
     g.Puzzleshape = 0;
     call(hooks().creation.showMenuWnd, this);
     return true;
@@ -44,7 +38,7 @@ bool MainWindow1::PuzzleKind(int code) {
 
 bool MainWindow1::PuzzlesStandardCrossword() {
     Globals& g = globals();
-    g.Pworksheet = 1;
+    g.Pworksheet = qv::PuzzleKind::StandardCrossword;
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
@@ -52,6 +46,6 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     return true;
 }
 
-bool MainWindow1::Puzzleswordscramble() { return PuzzleKind(15); }
+bool MainWindow1::Puzzleswordscramble() { return PuzzleKind(qv::PuzzleKind::ClueWordScramble); }
 
 } // namespace qv

@@ -54,10 +54,8 @@ void MainWindow1::addToolbarCommands() {
     t.addDefault(toolCommand(
         "sizetool",
         [this] {
-            // Code 14 names no kind, yet the tool has always let it change the grid.
-            const Globals& g = globals();
-            const PuzzleKindDescriptor* kind = puzzleKindDescriptor(g.worksheet);
-            if ((kind && kind->gridSizeChangeable) || g.worksheet == 14)
+            const PuzzleKindDescriptor* kind = findPuzzleKind(globals().worksheet);
+            if (kind && kind->gridSizeChangeable)
                 hooks().gridEditing.showSetSizeWnd(this);
             else
                 MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());

@@ -136,7 +136,7 @@ void CrosswordOptionsWnd::Event_Open() {
     ColourBtn->setChecked(g.printpuzzcolour);
     CheckBox6->setChecked(g.printfooter);
     // A no-peeky sheet does not tell how long its answers are.
-    if (kind_ == Kind::NoPeeky || g.worksheet == 4) {
+    if (kind_ == Kind::NoPeeky || g.worksheet == PuzzleKind::NoPeekyCrossword) {
         AnswerLenBox->setChecked(false);
         AnswerLenBox->setEnabled(false);
     } else {
@@ -194,7 +194,7 @@ void CrosswordOptionsWnd::OKBtn_Action() {
         g.wordlisttype = 3;
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
-    if (kind_ == Kind::Standard && g.worksheet == 1) {
+    if (kind_ == Kind::Standard && g.worksheet == PuzzleKind::StandardCrossword) {
         g.savepuzzletitle = g.Puzzletitle;
         g.saveinstructions = g.instructions;
     }

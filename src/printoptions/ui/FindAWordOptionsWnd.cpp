@@ -55,7 +55,7 @@ void layOutAndPrintFindAWord(QWidget* window) {
     if (!leftOut.isEmpty()) {
         // The circle's grid is fixed; the other kinds' grids can be made larger.
         MessageOk(QStringLiteral("Words Left Out"),
-                  leftOutExplanation(leftOut, listed, globals().worksheet == 7));
+                  leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
     }
     globals().preview = 0;
     // A failure of the print job is reported here: nothing may leave a handler for the

@@ -61,7 +61,7 @@ bool JumbleOptionsWnd::reportUncodable() {
     return true;
 }
 
-bool JumbleOptionsWnd::forCodeWords() const { return (openedKind() > 0 ? openedKind() : globals().worksheet) == 12; }
+bool JumbleOptionsWnd::forCodeWords() const { return editedKind() == PuzzleKind::CodeWords; }
 
 void JumbleOptionsWnd::JumblePopupMenu_Change() {
     const int r = JumblePopupMenu->currentIndex();
@@ -79,7 +79,7 @@ void JumbleOptionsWnd::testWord() {
 }
 
 void JumbleOptionsWnd::jumbleCancel() {
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
     dispose();
 }
 

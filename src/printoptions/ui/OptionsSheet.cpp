@@ -29,7 +29,7 @@ void OptionsSheet::cancelAndClose() {
     g.printborder = oldy;
     g.printclues = oldz;
     g.printsolution = olds;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     dispose();
 }
 
@@ -47,9 +47,13 @@ void OptionsSheet::solutionSwitched(bool on) {
 QWidget* OptionsSheet::closeForPrinting() {
     QWidget* window = parentWidget();
     dispose();
-    if (openedKind() > 0)
+    if (openedKind() != PuzzleKind::None)
         globals().worksheet = openedKind();
     return window;
+}
+
+PuzzleKind OptionsSheet::editedKind() const {
+    return openedKind() != PuzzleKind::None ? openedKind() : globals().worksheet;
 }
 
 void OptionsSheet::closeAndPrint() {

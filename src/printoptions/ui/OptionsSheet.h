@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
 #include "platform/ui/SingleWindow.h"
 
 #include <QDialog>
@@ -27,7 +28,9 @@ public:
     // The puzzle kind the window was opened for: its OK prints that kind, even when the
     // current kind was changed behind it (the puzzle kind chooser returns to the standard
     // crossword when it closes).
-    int openedKind() const { return openedKind_; }
+    PuzzleKind openedKind() const { return openedKind_; }
+    // The kind the window edits: the one it was opened for, else the current one.
+    PuzzleKind editedKind() const;
 
 protected:
     explicit OptionsSheet(QWidget* parent);
@@ -60,7 +63,7 @@ protected:
 
 private:
     bool closing_ = false;
-    int openedKind_ = 0;
+    PuzzleKind openedKind_ = PuzzleKind::None;
 };
 
 // The one window of an options kind `Wnd` (which derives from this with its own base

@@ -28,16 +28,16 @@ void printCrossword(Window& window) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     if (g.loadpuzzle == 0) {
         if (subsystems().report.Instruct)
             subsystems().report.Instruct();
-    } else if (g.instructionsKind != 1) {
+    } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
         // A puzzle read from a file prints its own title and instructions, not those another
         // kind printed from it since.
         g.Puzzletitle = g.savepuzzletitle;
         g.instructions = g.saveinstructions;
-        g.instructionsKind = 1;
+        g.instructionsKind = PuzzleKind::StandardCrossword;
     }
     subsystems().printOptions.showPrintWnd(sheetParent(window));
 }

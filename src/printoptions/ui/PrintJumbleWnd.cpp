@@ -6,6 +6,7 @@
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
+#include "report/PuzzleKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,19 +81,8 @@ void PrintJumbleWnd::Event_Open() {
     Globals& g = globals();
     PopupMenu11_Open();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
-    switch (g.worksheet) {
-    case 12:
-        setWindowTitle(App::kPrintJumbleTitle());
-        break;
-    case 8:
-        setWindowTitle(App::kPrintJumbleTitle1());
-        break;
-    case 9:
-        setWindowTitle(App::kPrintJumbleTitle2());
-        break;
-    default:
-        break;
-    }
+    if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet); kind && kind->optionsTitle)
+        setWindowTitle(kind->optionsTitle(QString()));
     loadSwitches();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
@@ -106,11 +96,11 @@ void PrintJumbleWnd::PushButton1_Action() {
     g.instructions = instructionsFromArea(EditField2->toPlainText());
     g.JumbleClue = CaptionEF->toPlainText();
     g.flettercase = PopupMenu1->currentIndex();
-    const int kind = openedKind() > 0 ? openedKind() : g.worksheet;
-    if (!acceptWordChoice(kind == 12))
+    const PuzzleKind kind = editedKind();
+    if (!acceptWordChoice(kind == PuzzleKind::CodeWords))
         return;
     // The clue jumble prints the clue of each word it picked; going back leaves the window open.
-    if (kind == 9 && !printDespiteMissingClues(jumbleWordsWithoutClue()))
+    if (kind == PuzzleKind::ClueJumble && !printDespiteMissingClues(jumbleWordsWithoutClue()))
         return;
     g.solution = 0;
     g.printpuzzle = true;

@@ -69,7 +69,7 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
 }
 
 namespace {
-bool matchOrDefinitions(int kind) { return kind == 11 || kind == 13; }
+bool matchOrDefinitions(PuzzleKind kind) { return kind == PuzzleKind::WordMatch || kind == PuzzleKind::WordDefinitions; }
 } // namespace
 
 void PrintScramWnd::Event_Open() {
@@ -81,7 +81,7 @@ void PrintScramWnd::Event_Open() {
     if (matchOrDefinitions(g.worksheet)) {
         CheckBox6->hide();
         HintsGroupBox->hide();
-        if (g.worksheet == 13) {
+        if (g.worksheet == PuzzleKind::WordDefinitions) {
             LinesPopupMenu->show();
             LinesST->show();
             g.Lines = 2;

@@ -46,7 +46,7 @@ void installSubsystems(Subsystems& s) {
     s.findAWord.fillletters = [] { fillletters(); };
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [](QWidget* window) { MenuWnd::showChooser(window); };
-    s.creation.kindReady = [](int kind) { return kindAvailable(kind); };
+    s.creation.kindReady = [](int kind) { return kindAvailable(kindFromCode(kind)); };
     // The word-list editor and the auto-create window hang on the main window.
     s.creation.showCreateWnd = [](QWidget* window) { CreateWnd::open(window); };
     s.creation.showAutoWnd = [](QWidget* window) { AutoWnd::showSheet(window); };

@@ -102,7 +102,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
             place({"CAT", "TEA", "ACE"});
         Globals& g = globals();
         g.gsavecrossword = c.unsaved;
-        g.worksheet = 5;
+        g.worksheet = PuzzleKind::FindAWord;
         g.currentfile = "Old.qvxtext";
         w->setTitle("Quorvane V6 - Old.qvxtext");
         fakes.saveWrites = c.saveWrites;
@@ -120,7 +120,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         EXPECT_EQ(AutoWnd::existing(), nullptr);
         EXPECT_EQ(promptShown, *c.answer != 0);
         EXPECT_EQ(fakes.calls, c.calls);
-        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         const bool imported = c.calls.contains("showImportPreview");
         EXPECT_EQ(dialogs.opened.size(), imported ? 1u : 0u);
         if (imported) {
@@ -138,7 +138,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
 TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
     unsavedPuzzle();
     Globals& g = globals();
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     dialogs.choose(write("words.txt", "HOUSE\nMOUSE\nHORSE\nSHOE\nROSE\n"));
     AutoWnd* a = openFromMenu();
     ASSERT_NE(a, nullptr);
@@ -146,7 +146,7 @@ TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
     settle();
     EXPECT_EQ(AutoWnd::existing(), nullptr);
     EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.wcnt, 5);
     EXPECT_GT(g.totalwords, 1);
     EXPECT_TRUE(placedWords().contains("HOUSE") || placedWords().contains("house"));
@@ -164,7 +164,7 @@ TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
 
 TEST_F(AutoWndTest, DictionaryOpensTheSearchWindowOverTheMainWindowAndKeepsTheKind) {
     unsavedPuzzle();
-    globals().worksheet = 5;
+    globals().worksheet = PuzzleKind::FindAWord;
     AutoWnd* a = openFromMenu();
     ASSERT_NE(a, nullptr);
     bool shown = false;
@@ -181,7 +181,7 @@ TEST_F(AutoWndTest, DictionaryOpensTheSearchWindowOverTheMainWindowAndKeepsTheKi
     settle();
     EXPECT_TRUE(shown);
     EXPECT_EQ(DictWnd::existing(), nullptr);
-    EXPECT_EQ(globals().worksheet, 5);
+    EXPECT_EQ(globals().worksheet, PuzzleKind::FindAWord);
     EXPECT_EQ(globals().totalwords, 3);
     EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
 }

@@ -33,7 +33,7 @@ protected:
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(2468));
         installSubsystems(subsystems());
-        setPrintStarter([this](QWidget*) { printedKinds.push_back(globals().worksheet); });
+        setPrintStarter([this](QWidget*) { printedKinds.push_back(kindCode(globals().worksheet)); });
         w = MainWindow1::instance();
         w->show();
         appearance(false);

@@ -29,8 +29,8 @@ protected:
     // The word source window for `kind`, as the chooser's Continue opens it.
     CurrentWnd* openFor(int kind) {
         Globals& g = globals();
-        g.Pworksheet = kind;
-        g.worksheet = kind;
+        g.Pworksheet = kindFromCode(kind);
+        g.worksheet = kindFromCode(kind);
         CurrentWnd::showFor(w);
         return CurrentWnd::existing();
     }
@@ -64,7 +64,7 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         EXPECT_EQ(c->OpenButton->isEnabled(), r.open) << r.kind;
         EXPECT_TRUE(c->DictionaryButton->isEnabled());
         EXPECT_TRUE(c->CancelButton->isEnabled());
-        EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(r.kind)) << r.kind;
+        EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(kindFromCode(r.kind))) << r.kind;
         const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
         if (!keep.isEmpty())
             c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
@@ -103,11 +103,11 @@ TEST_F(CurrentWndTest, CancelReturnsToTheStandardCrosswordTheCloseBoxDoesNot) {
     CurrentWnd* c = openFor(4);
     ASSERT_TRUE(c);
     c->close();
-    EXPECT_EQ(g.worksheet, 4);
+    EXPECT_EQ(g.worksheet, PuzzleKind::NoPeekyCrossword);
     EXPECT_FALSE(CurrentWnd::existing());
     c = openFor(4);
     QTest::keyClick(c, Qt::Key_Escape);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_FALSE(CurrentWnd::existing());
 }
 
@@ -223,7 +223,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     bool printed = false;
     int printedKind = 0;
     setPrintStarter([&](QWidget*) {
-        printedKind = g.worksheet;
+        printedKind = kindCode(g.worksheet);
         printed = printPuzzleToPdf(file);
     });
 
@@ -240,7 +240,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
                    EXPECT_EQ(p->EditField1->text(), "No Peeky Crossword Puzzle");
                    // The user closes the chooser behind it: back to the standard crossword.
                    MenuWnd::instance()->close();
-                   EXPECT_EQ(g.worksheet, 1);
+                   EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
                    p->OKBtn->click();
                });
     ASSERT_TRUE(printed);

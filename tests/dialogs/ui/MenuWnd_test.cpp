@@ -24,12 +24,12 @@ protected:
     static std::vector<int> pressed(const MenuWnd* m) {
         std::vector<int> out;
         for (int kind = 2; kind <= 13; ++kind)
-            if (m->kindButton(kind)->Value())
+            if (m->kindButton(kindFromCode(kind))->Value())
                 out.push_back(kind);
         return out;
     }
     static void clickKind(MenuWnd* m, int kind) {
-        bevelButtonReplacement* b = m->kindButton(kind);
+        bevelButtonReplacement* b = m->kindButton(kindFromCode(kind));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
     }
 };
@@ -56,7 +56,7 @@ TEST_F(MenuWndTest, OnlyKindsWithAnOptionsWindowCanBeChosen) {
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
     for (int kind = 2; kind <= 13; ++kind)
-        EXPECT_EQ(m->kindButton(kind)->isEnabled(), available(kind)) << kind;
+        EXPECT_EQ(m->kindButton(kindFromCode(kind))->isEnabled(), available(kind)) << kind;
 }
 
 // How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the
@@ -85,7 +85,7 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     choose("ExtraPuzzlesNoPeekyCrossword");
     m = chooser();
     ASSERT_TRUE(m);
-    EXPECT_EQ(g.Pworksheet, 4);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::NoPeekyCrossword);
     EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
     EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY3");
     EXPECT_EQ(pressed(m), std::vector<int>{4});
@@ -131,7 +131,7 @@ TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
         ASSERT_EQ(g.totalwords, r.placed) << r.label;
         for (int i = 0; i <= 20; ++i)
             g.flist(i) = g.fclues(i) = g.fwords(i) = QStringLiteral("F%1").arg(i);
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.Puzzleshape = 1;
         choose("ExtraPuzzlesNoPeekyCrossword");
         MenuWnd* m = chooser();
@@ -143,8 +143,8 @@ TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
         case End::CloseBox: m->close(); break;
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(g.worksheet, r.worksheet) << r.label;
-        EXPECT_EQ(g.Pworksheet, 4) << r.label;
+        EXPECT_EQ(kindCode(g.worksheet), r.worksheet) << r.label;
+        EXPECT_EQ(g.Pworksheet, PuzzleKind::NoPeekyCrossword) << r.label;
         EXPECT_EQ(g.Puzzleshape, 0) << r.label;
         for (int i = 0; i <= 20; ++i) {
             const bool empty = r.listsEmptied && i <= g.totalwords;
@@ -159,7 +159,7 @@ TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
             // crossword all the same.
             CurrentWnd::existing()->close();
             MenuWnd::instance()->close();
-            EXPECT_EQ(g.worksheet, 1) << r.label;
+            EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << r.label;
         }
     }
 }
@@ -167,13 +167,13 @@ TEST_F(MenuWndTest, ContinueCancelAndTheCloseBox) {
 // A kind button picks its kind and shows it at once; the current kind stays.
 TEST_F(MenuWndTest, AKindButtonPicksItsKind) {
     Globals& g = globals();
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
     clickKind(m, 4);
-    EXPECT_EQ(g.Pworksheet, 4);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::NoPeekyCrossword);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
     EXPECT_TRUE(m->DescriptionEF->toPlainText().startsWith("This puzzle was added late"));
     EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY3");

@@ -170,19 +170,19 @@ TEST_F(GridSizeWindow, CancelEscapeAndTheCloseBoxChangeNothing) {
 }
 
 TEST_F(GridSizeWindow, TheToolOpensItForTheStandardCrosswordOnly) {
-    globals().worksheet = 3;
+    globals().worksheet = PuzzleKind::CluelessCrossword;
     w->Toolbar12_Action("sizetool");
     EXPECT_EQ(alertTexts(), QStringList{"Error Alert / Relocation Error"});
     EXPECT_EQ(sizeWnd(), nullptr);
     alerts.shown.clear();
-    globals().worksheet = 1;
+    globals().worksheet = PuzzleKind::StandardCrossword;
     w->Toolbar12_Action("sizetool");
     EXPECT_TRUE(alerts.shown.empty());
     ASSERT_NE(sizeWnd(), nullptr);
     sizeWnd()->close();
     settle();
     // The menu item opens it for any kind.
-    globals().worksheet = 3;
+    globals().worksheet = PuzzleKind::CluelessCrossword;
     w->Event_EnableMenuItems();
     EXPECT_TRUE(item("EditSize")->isEnabled());
     choose("EditSize");

@@ -159,7 +159,7 @@ TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     Globals& g = globals();
     g.xzone = 15;
     g.yzone = 10;
-    g.worksheet = 5;
+    g.worksheet = PuzzleKind::FindAWord;
     type("HORSE");
     type("HOUSE");
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -174,7 +174,7 @@ TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     settle();
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_TRUE(g.Clipart.isNull());
     EXPECT_EQ(g.newbmp, 0);
     EXPECT_TRUE(g.showgrid);

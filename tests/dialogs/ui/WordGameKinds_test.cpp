@@ -51,7 +51,7 @@ TEST_F(WordGameKindsTest, EveryWordGamePrintsFromThePuzzlesMenuWithTheCurrentWor
         bool printed = false;
         int printedKind = 0;
         setPrintStarter([&](QWidget*) {
-            printedKind = g.worksheet;
+            printedKind = kindCode(g.worksheet);
             printed = printPuzzleToPdf(file);
         });
         choose(k.item);

@@ -45,7 +45,7 @@ protected:
               {QStringLiteral("MOTH"), QStringLiteral("insect")}});
         make(QStringLiteral("Dictionary_French_Crypto.sqlite"),
              {{QStringLiteral("CHAT"), QStringLiteral("cat")}, {QStringLiteral("CHIEN"), QStringLiteral("dog")}});
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
     }
     ~DictionaryWindows() override {
         qunsetenv("QUORVANE_RESOURCES");

@@ -88,23 +88,23 @@ TEST_F(Commands, PuzzleItemsPickTheirKindForTheChooser) {
     Globals& g = globals();
     for (const auto& r : rows) {
         g.Puzzleshape = 1;
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.gsavecrossword = false;
         fakes.calls.clear();
         choose(r.item);
-        EXPECT_EQ(g.Pworksheet, r.code) << r.item;
+        EXPECT_EQ(kindCode(g.Pworksheet), r.code) << r.item;
         EXPECT_EQ(g.Puzzleshape, 0) << r.item;
-        EXPECT_EQ(g.worksheet, 1) << r.item; // the chooser's Create makes it current
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << r.item; // the chooser's Create makes it current
         EXPECT_FALSE(g.gsavecrossword) << r.item;
         EXPECT_EQ(fakes.calls, QStringList{"showMenuWnd"}) << r.item;
     }
     // The two handlers that no item carries.
     g.wordlisttype = 3;
     EXPECT_TRUE(w->runMenuCommand("PuzzlesStandardCrossword"));
-    EXPECT_EQ(g.Pworksheet, 1);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.wordlisttype, 1);
     EXPECT_TRUE(w->runMenuCommand("Puzzleswordscramble"));
-    EXPECT_EQ(g.Pworksheet, 15);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::ClueWordScramble);
 }
 
 // Each toolbar item reaches its work; names match whatever their letter case.
@@ -203,7 +203,7 @@ TEST_F(Commands, GuardsAndTheirAlerts) {
         {[&] { choose("ExportAsHTMLStaticWebPage"); }, "Quorvane Error",
          "There is no crossword puzzle to export."},
         {[&] {
-             globals().worksheet = 3;
+             globals().worksheet = PuzzleKind::CluelessCrossword;
              w->Toolbar12_Action("sizetool");
          },
          "Error Alert", "Relocation Error"},
@@ -224,8 +224,8 @@ TEST_F(Commands, GuardsAndTheirAlerts) {
     choose("FileSave");
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_TRUE(fakes.calls.isEmpty());
-    // Kind 14 gets the size window like kind 1.
-    globals().worksheet = 14;
+    // A kind whose grid size may change gets the size window.
+    globals().worksheet = PuzzleKind::StandardCrossword;
     w->Toolbar12_Action("sizetool");
     EXPECT_EQ(fakes.calls, QStringList{"showSetSizeWnd"});
 }
@@ -283,10 +283,10 @@ TEST_F(Commands, GraphicCommands) {
 TEST_F(Commands, PrintSetsTheStandardKindAndKeepsAFilesTexts) {
     puzzleWithWords();
     Globals& g = globals();
-    g.worksheet = 11;
+    g.worksheet = PuzzleKind::WordMatch;
     g.loadpuzzle = 1;
     choose("FilePrint");
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(fakes.calls, QStringList{"showPrintWnd"});
 }
 

@@ -28,14 +28,14 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
     EXPECT_EQ(w->EFHelp()->text(), "Enter Words Here");
     EXPECT_EQ(w->EFHelp()->selectedText(), "Enter Words Here");
 
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
     EXPECT_EQ(g.wordplacement, 0);
     EXPECT_EQ(g.lettercase, 1);
     EXPECT_EQ(g.totalwords, 0);
     EXPECT_EQ(g.wcnt, 0);
-    EXPECT_EQ(g.Pworksheet, 2);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::CommunicativeCrossword);
     EXPECT_EQ(g.wordlisttype, 1);
     EXPECT_EQ(g.loadpuzzle, 0);
     EXPECT_EQ(g.Lines, 2);

@@ -23,7 +23,7 @@ namespace {
 class ClueFindAWordOptionsTest : public PrintOptionsFixture {
 protected:
     ClueFindAWordOptionsTest() {
-        g.worksheet = 6;
+        g.worksheet = PuzzleKind::ClueFindAWord;
         g.direction = 0;
         g.wordlisttype = 1;
         list(8, true);
@@ -195,7 +195,7 @@ TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     EXPECT_EQ(g.fyzone, 18);
     EXPECT_EQ(g.ftotalwords, 30);
     EXPECT_EQ(g.misscnt, 0);
-    EXPECT_EQ(g.worksheet, 6);
+    EXPECT_EQ(g.worksheet, PuzzleKind::ClueFindAWord);
     EXPECT_EQ(printedFor.size(), 1u);
     // The ten words past the thirtieth are named before the print starts.
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -221,11 +221,11 @@ TEST_F(ClueFindAWordOptionsTest, OkPrintsTheKindTheWindowWasOpenedFor) {
     list(40, true);
     whileShown(
         [this] {
-            g.worksheet = 1;
+            g.worksheet = PuzzleKind::StandardCrossword;
             PrintCFWnd::instance()->PushButton1->click();
         },
         [this] { PrintCFWnd::showModal(mainWindow.get()); });
-    EXPECT_EQ(g.worksheet, 6);
+    EXPECT_EQ(g.worksheet, PuzzleKind::ClueFindAWord);
     EXPECT_EQ(g.ftotalwords, 30);
     EXPECT_EQ(printedFor.size(), 1u);
 }
@@ -256,7 +256,7 @@ TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {
     EXPECT_EQ(g.solution, 0);
     EXPECT_TRUE(g.printpuzzcolour);
     EXPECT_EQ(g.ButtonPressed, "Cancel");
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_TRUE(printedFor.empty());
 }
 

@@ -26,7 +26,7 @@ namespace {
 class CluelessOptionsTest : public PrintOptionsFixture {
 protected:
     CluelessOptionsTest() {
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
         g.xzone = 25;
         g.yzone = 20;
     }
@@ -91,7 +91,7 @@ TEST_F(CluelessOptionsTest, LevelNoteTexts) {
         EXPECT_EQ(g.instructions, c.message ? App::kInstruct4() : App::kInstruct5());
         w->CancelBtn->click();
         flushDeletes();
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
     }
     g.PrintLanguage = QStringLiteral("fr");
     g.message = false;
@@ -131,7 +131,7 @@ TEST_F(CluelessOptionsTest, NothingToPrintIsSaid) {
         wordList(c.words);
         g.currentclueless = c.currentclueless;
         g.ftotalwords = 0;
-        g.worksheet = 3;
+        g.worksheet = PuzzleKind::CluelessCrossword;
         PrintCluelessWnd* w = open();
         w->OKBtn->click();
         flushDeletes();
@@ -191,7 +191,7 @@ TEST_F(CluelessOptionsTest, OptionsWriteAtOnceAndCancelRestoresOnlyTheSwitches) 
     EXPECT_EQ(g.blackouts, 2);
     EXPECT_EQ(g.level, 3);
     EXPECT_FALSE(g.printclues);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.ButtonPressed, "Cancel");
     EXPECT_TRUE(g.PrintDate);
 }
@@ -209,7 +209,7 @@ TEST_F(CluelessOptionsTest, NameLineFollowsTheBoxAtOk) {
 // From the kind table, as a window-modal sheet; Return in the title field neither types
 // nor presses OK, Escape cancels.
 TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
-    ASSERT_TRUE(kindAvailable(3));
+    ASSERT_TRUE(kindAvailable(PuzzleKind::CluelessCrossword));
     wordList({"CAT", "TOE"});
     g.printborder = true;
     bool ran = false;
@@ -231,12 +231,12 @@ TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
             QTest::keyClick(w->EditField1, Qt::Key_Escape);
             ran = true;
         },
-        [&] { openKindOptions(3, mainWindow.get()); });
+        [&] { openKindOptions(PuzzleKind::CluelessCrossword, mainWindow.get()); });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintCluelessWnd::exists());
     EXPECT_TRUE(printedFor.empty());
     EXPECT_TRUE(g.printborder);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace {
 class CommunicativeOptionsTest : public PrintOptionsFixture {
 protected:
     CommunicativeOptionsTest() {
-        g.worksheet = 2;
+        g.worksheet = PuzzleKind::CommunicativeCrossword;
         threeWords();
     }
     ~CommunicativeOptionsTest() override {
@@ -112,8 +112,8 @@ TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     w->CancelBtn->click();
     flushDeletes();
     EXPECT_EQ(g.blackouts, 3);
-    EXPECT_EQ(g.worksheet, 1);
-    g.worksheet = 2;
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
+    g.worksheet = PuzzleKind::CommunicativeCrossword;
     w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
     w->PopupMenu1->setCurrentIndex(0);
@@ -123,7 +123,7 @@ TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     // A style this window has no row for prints as the drop shadow the window shows; Cancel
     // gives it back.
     g.blackouts = 1;
-    g.worksheet = 2;
+    g.worksheet = PuzzleKind::CommunicativeCrossword;
     w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
     EXPECT_EQ(g.blackouts, 0);
@@ -178,12 +178,12 @@ TEST_F(CommunicativeOptionsTest, TitleLimitAndCancelRestoresTheSwitches) {
     EXPECT_FALSE(g.printsolution);
     EXPECT_FALSE(g.printpuzzle);
     EXPECT_TRUE(g.printpuzzcolour); // kept
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
 }
 
 // The chooser and the Puzzles menu reach the window through the kind table; Return prints.
 TEST_F(CommunicativeOptionsTest, OpenedFromTheKindTable) {
-    ASSERT_TRUE(kindAvailable(2));
+    ASSERT_TRUE(kindAvailable(PuzzleKind::CommunicativeCrossword));
     bool ran = false;
     whileShown(
         [&] {
@@ -197,12 +197,12 @@ TEST_F(CommunicativeOptionsTest, OpenedFromTheKindTable) {
             QTest::keyClick(w->EditField1, Qt::Key_Return);
             ran = true;
         },
-        [&] { openKindOptions(2, mainWindow.get()); });
+        [&] { openKindOptions(PuzzleKind::CommunicativeCrossword, mainWindow.get()); });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(PrintCommWnd::exists());
     EXPECT_EQ(printedFor.size(), 1u);
     EXPECT_EQ(g.Communicative, 3);
-    EXPECT_EQ(g.worksheet, 2);
+    EXPECT_EQ(g.worksheet, PuzzleKind::CommunicativeCrossword);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
         g.printpuzzle = false;
         g.solution = 1;
         g.printwordlist = true;
-        g.worksheet = noPeeky ? 4 : 1;
+        g.worksheet = noPeeky ? PuzzleKind::NoPeekyCrossword : PuzzleKind::StandardCrossword;
         CrosswordOptionsWnd* w = open(noPeeky);
         // The clue style always opens at "Plain", without fetching default texts.
         EXPECT_EQ(g.wordlisttype, 1);
@@ -157,7 +157,7 @@ TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
         EXPECT_TRUE(g.printsolution);
         EXPECT_TRUE(g.printborder);
         EXPECT_TRUE(g.printclues);
-        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         EXPECT_EQ(g.solution, 0);
         EXPECT_EQ(g.answerlength, !noPeeky);
         EXPECT_TRUE(g.PrintDate);
@@ -199,7 +199,7 @@ TEST_F(CrosswordOptionsTest, OpeningEdgesOfTheStoredSettings) {
         flushDeletes();
     }
     // The standard window opened for a no-peeky crossword takes no answer lengths either.
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     g.answerlength = true;
     PrintWnd* w = openPrintWnd();
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
@@ -235,7 +235,7 @@ TEST_F(CrosswordOptionsTest, TitleLimitsOfEveryTitleSize) {
         for (const Case& c : cases) {
             const QString label = QStringLiteral("%1 at %2").arg(noPeeky ? "no-peeky" : "standard").arg(c.size);
             g.titlesize = c.size;
-            g.worksheet = noPeeky ? 4 : 1;
+            g.worksheet = noPeeky ? PuzzleKind::NoPeekyCrossword : PuzzleKind::StandardCrossword;
             g.Puzzletitle.clear();
             CrosswordOptionsWnd* w = open(noPeeky);
             EXPECT_EQ(w->EditField1->maxLength(), c.field) << label.toStdString();
@@ -279,7 +279,7 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         bool savesCopies;
     } cases[] = {{false, 1, true}, {false, 2, false}, {false, 4, false}, {true, 4, false}};
     for (const Case& c : cases) {
-        g.worksheet = c.worksheet;
+        g.worksheet = kindFromCode(c.worksheet);
         g.Puzzletitle = "Old title";
         g.instructions = "Old instructions.";
         g.savepuzzletitle = "Saved title";
@@ -315,7 +315,7 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         EXPECT_FALSE(g.PrintDate);
         EXPECT_EQ(g.savepuzzletitle, c.savesCopies ? "  Animals  " : "Saved title") << c.worksheet;
         EXPECT_EQ(g.saveinstructions, c.savesCopies ? g.instructions : QString("Saved instructions."));
-        EXPECT_EQ(g.worksheet, c.worksheet);
+        EXPECT_EQ(kindCode(g.worksheet), c.worksheet);
 
         // Ticking the name line prints it.
         w = open(c.noPeeky);
@@ -334,7 +334,7 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
 }
 
 TEST_F(CrosswordOptionsTest, OptionControlsWriteAtOnceAndCancelKeepsThem) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.Puzzletitle = "Old title";
     g.printclues = false;
     g.printborder = false;
@@ -409,7 +409,7 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
         bool ok; // Return in the title field, else Escape
     } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     for (const Case& c : cases) {
-        g.worksheet = c.noPeeky ? 4 : 1;
+        g.worksheet = c.noPeeky ? PuzzleKind::NoPeekyCrossword : PuzzleKind::StandardCrossword;
         g.printborder = true;
         bool checked = false;
         whileShown(
@@ -509,7 +509,7 @@ TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
     bool printed = false;
     setPrintStarter([&](QWidget*) { printed = printPuzzleToPdf(file); });
     // The print command's way: the standard crossword with its default texts.
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.loadpuzzle = 0;
     Instruct();
     whileShown(

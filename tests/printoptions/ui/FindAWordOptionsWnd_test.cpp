@@ -43,7 +43,7 @@ protected:
         flushDeletes();
     }
     FindAWordOptionsWnd* open(bool circle) {
-        g.worksheet = circle ? 7 : 5;
+        g.worksheet = circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord;
         FindAWordOptionsWnd* w = circle ? static_cast<FindAWordOptionsWnd*>(PrintCircleWnd::instanceOn(mainWindow.get()))
                                         : PrintFWnd::instanceOn(mainWindow.get());
         w->Event_Open();
@@ -242,7 +242,7 @@ TEST_F(FindAWordOptionsTest, OkLaysTheWordsOutAndPrints) {
         EXPECT_EQ(g.instructions, App::kInstruct11() + hint("8"));
         EXPECT_EQ(g.wordlisttype, 3);
         EXPECT_GT(g.ftotalwords, 0);
-        EXPECT_EQ(g.worksheet, c.circle ? 7 : 5);
+        EXPECT_EQ(g.worksheet, c.circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
         ASSERT_EQ(printedFor.size(), 1u);
         EXPECT_EQ(printedFor[0], mainWindow.get());
     }
@@ -268,7 +268,7 @@ TEST_F(FindAWordOptionsTest, OkWithNothingPlacedSaysSoAndPrintsNothing) {
         EXPECT_EQ(alerts.shown[0].message, "Printing Error");
         EXPECT_EQ(alerts.shown[0].explanation, "There is no puzzle to print yet.");
         EXPECT_FALSE(alerts.shown[0].cancelVisible);
-        EXPECT_EQ(g.worksheet, circle ? 7 : 5);
+        EXPECT_EQ(g.worksheet, circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
     }
 }
 
@@ -295,14 +295,14 @@ TEST_F(FindAWordOptionsTest, CancelPutsBackTheFourSwitchesOnly) {
         EXPECT_TRUE(g.printpuzzcolour);
         EXPECT_EQ(g.direction, 1);
         EXPECT_EQ(g.ButtonPressed, "Cancel");
-        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         EXPECT_TRUE(printedFor.empty());
     }
 }
 
 TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
     for (bool circle : {false, true}) {
-        g.worksheet = circle ? 7 : 5;
+        g.worksheet = circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord;
         whileShown(
             [circle] {
                 QWidget* w = circle ? static_cast<QWidget*>(PrintCircleWnd::instance()) : PrintFWnd::instance();
@@ -318,7 +318,7 @@ TEST_F(FindAWordOptionsTest, ShownModallyEscapeCancels) {
                     PrintFWnd::showModal(mainWindow.get());
             });
         EXPECT_FALSE(exists(circle));
-        EXPECT_EQ(g.worksheet, 1);
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         EXPECT_EQ(g.ButtonPressed, "Cancel");
     }
 }

@@ -77,7 +77,7 @@ protected:
     void afterPrinting(int kind) {
         static const std::map<int, int> styleLeft = {{1, 3}, {2, 1}, {3, 1}, {4, 2},  {5, 2},  {6, 4},  {7, 3},
                                                      {8, 5}, {9, 5}, {10, 5}, {11, 1}, {12, 5}, {13, 1}};
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.wordlisttype = styleLeft.at(kind);
         Instruct();
         g.instructions = typed(kind);
@@ -86,7 +86,7 @@ protected:
 
     // The kind's window, opened as the word source opens it: the kind's defaults first.
     QWidget* openFor(int kind) {
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         Instruct();
         switch (kind) {
         case 5: {
@@ -201,7 +201,7 @@ TEST_F(KindChangeStateTest, CommunicativeGridStyleShownIsTheStylePrinted) {
         SCOPED_TRACE(c.before);
         for (bool ok : {false, true}) {
             g.blackouts = c.before;
-            g.worksheet = 2;
+            g.worksheet = PuzzleKind::CommunicativeCrossword;
             Instruct();
             PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get());
             w->Event_Open();

@@ -129,13 +129,13 @@ TEST_F(PrintClipTest, CopyPutsAPictureOfTheRightSizeOnTheClipboard) {
     EXPECT_FALSE(w->ColourBtn->isEnabled());
     w->SizeBtn2->click();
     EXPECT_EQ(copy(w), QSize(1065, 855));
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_TRUE(printedFor.empty());
 }
 
 TEST_F(PrintClipTest, OptionsWriteAtOnceAndCancelCopiesNothing) {
     threeWords();
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     g.hints = 2;
     g.blackouts = 1;
     g.printpuzzcolour = true;
@@ -162,7 +162,7 @@ TEST_F(PrintClipTest, OptionsWriteAtOnceAndCancelCopiesNothing) {
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_FALSE(g.printsolution);
     EXPECT_TRUE(g.printborder);
-    EXPECT_EQ(g.worksheet, 1);
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     EXPECT_EQ(g.hints, 3);
     EXPECT_EQ(g.blackouts, 3);
 

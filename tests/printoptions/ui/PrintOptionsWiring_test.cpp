@@ -100,7 +100,7 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
         {"print tool", [&] { w->Toolbar12_Action("printtool"); }, false},
     };
     for (const Case& c : cases) {
-        g.worksheet = 7;
+        g.worksheet = PuzzleKind::CircleFindAWord;
         g.loadpuzzle = 0;
         g.Puzzletitle = "Left over";
         bool shown = false;
@@ -111,7 +111,7 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
             EXPECT_EQ(p->parentWidget(), w);
             EXPECT_EQ(p->windowModality(), Qt::WindowModal);
             // The standard crossword with its default texts.
-            EXPECT_EQ(g.worksheet, 1);
+            EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
             EXPECT_EQ(p->EditField1->text(), "Crossword Puzzle");
             (c.ok ? p->OKBtn : p->CancelBtn)->click();
         });
@@ -150,7 +150,7 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
         g.savepuzzletitle = QStringLiteral("Read title");
         g.saveinstructions = QStringLiteral("Read instructions");
         // A word jumble printed since, with instructions typed for it.
-        g.worksheet = 8;
+        g.worksheet = PuzzleKind::WordJumble;
         g.wordlisttype = 5;
         subsystems().report.Instruct();
         g.instructions = QStringLiteral("Typed for the jumble");

@@ -111,7 +111,7 @@ TEST_F(WordGameOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
     };
     for (Wnd which : {Wnd::Jumble, Wnd::Cartoon, Wnd::Scram}) {
         for (const auto& c : cases) {
-            g.worksheet = kindOf(which);
+            g.worksheet = kindFromCode(kindOf(which));
             g.printborder = c.border;
             g.printsolution = c.solution;
             g.printpuzzcolour = c.colour;
@@ -148,7 +148,7 @@ TEST_F(WordGameOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
 TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
     // Jumble windows keep every change; the word match window puts the four page switches back.
     for (Wnd which : {Wnd::Jumble, Wnd::Cartoon, Wnd::Scram}) {
-        g.worksheet = kindOf(which);
+        g.worksheet = kindFromCode(kindOf(which));
         g.printborder = true;
         g.printsolution = false;
         g.printpuzzle = false;
@@ -165,7 +165,7 @@ TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
         const bool restores = which == Wnd::Scram;
         const std::string at = std::to_string(static_cast<int>(which));
         EXPECT_FALSE(exists(which)) << at;
-        EXPECT_EQ(g.worksheet, 1) << at;
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << at;
         EXPECT_EQ(g.printborder, restores) << at;
         EXPECT_EQ(g.printsolution, !restores) << at;
         EXPECT_EQ(g.printpuzzle, !restores) << at;
@@ -179,7 +179,7 @@ TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
 
 TEST_F(WordGameOptionsTest, JumbleWordChoiceTestAndOk) {
     for (Wnd which : {Wnd::Jumble, Wnd::Cartoon}) {
-        g.worksheet = kindOf(which);
+        g.worksheet = kindFromCode(kindOf(which));
         auto* w = static_cast<JumbleOptionsWnd*>(open(which));
         ASSERT_EQ(w->JumblePopupMenu->count(), 6);
         EXPECT_EQ(w->JumblePopupMenu->itemText(0), "CAT");
@@ -244,7 +244,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     } titles[] = {{8, "Code Word Printing Options"}, {9, "Code Word Printing Options"},
                   {12, "Code Word Printing Options"}};
     for (const auto& t : titles) {
-        g.worksheet = t.kind;
+        g.worksheet = kindFromCode(t.kind);
         WordGameOptionsWnd* w = open(Wnd::Jumble);
         EXPECT_EQ(w->windowTitle(), t.title);
         EXPECT_EQ(g.tempsearchtime, "English");
@@ -254,7 +254,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     // Code words: a picked word with a character that is not a letter cannot be numbered;
     // Test Word and OK name the word and the character, and nothing prints.
     setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
-    g.worksheet = 12;
+    g.worksheet = PuzzleKind::CodeWords;
     auto* w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     for (QPushButton* b : {w->PushButton4, w->PushButton1}) {
         alerts.shown.clear();
@@ -283,7 +283,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
     w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     // The same list prints as a word jumble.
-    g.worksheet = 8;
+    g.worksheet = PuzzleKind::WordJumble;
     w->PushButton1->click();
     flushDeletes();
     EXPECT_EQ(printedFor.size(), 1u);
@@ -292,7 +292,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
 TEST_F(WordGameOptionsTest, AnEmptyListOpensAndPrintsNothing) {
     setList({});
     for (Wnd which : {Wnd::Jumble, Wnd::Cartoon, Wnd::Scram}) {
-        g.worksheet = kindOf(which);
+        g.worksheet = kindFromCode(kindOf(which));
         g.totalwords = 3; // crossword words do not make a word game
         WordGameOptionsWnd* w = open(which);
         okOf(w)->click();
@@ -320,7 +320,7 @@ TEST_F(WordGameOptionsTest, CartoonPictureWellLoadsRefusesAndClears) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a picture at all");
     }
-    g.worksheet = 10;
+    g.worksheet = PuzzleKind::CartoonJumble;
     auto* w = static_cast<CartoonJumbleWnd*>(open(Wnd::Cartoon));
     EXPECT_FALSE(w->PhotosBtn->isHidden());
 
@@ -401,7 +401,7 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
         {15, "Word Scramble Printing Options", "Clue Word Scramble", true, false},
     };
     for (const auto& c : cases) {
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         g.Lines = 4;
         g.hints = 3;
         auto* w = static_cast<PrintScramWnd*>(open(Wnd::Scram));
@@ -439,7 +439,7 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
 
 TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
     for (Wnd which : {Wnd::Jumble, Wnd::Cartoon, Wnd::Scram}) {
-        g.worksheet = kindOf(which);
+        g.worksheet = kindFromCode(kindOf(which));
         bool ran = false;
         whileShown(
             [&] {
@@ -469,7 +469,7 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
             });
         EXPECT_TRUE(ran);
         EXPECT_FALSE(exists(which));
-        EXPECT_EQ(g.worksheet, kindOf(which));
+        EXPECT_EQ(kindCode(g.worksheet), kindOf(which));
     }
     EXPECT_EQ(printedFor.size(), 3u);
 }
@@ -482,7 +482,7 @@ TEST_F(WordGameOptionsTest, WindowsLookWholeAsPictures) {
         const char* name;
     } cases[] = {{Wnd::Jumble, 12, "jumble"}, {Wnd::Cartoon, 10, "cartoon"}, {Wnd::Scram, 13, "wordmatch"}};
     for (const auto& c : cases) {
-        g.worksheet = c.kind;
+        g.worksheet = kindFromCode(c.kind);
         WordGameOptionsWnd* w = open(c.which);
         if (auto* j = qobject_cast<JumbleOptionsWnd*>(w))
             j->FeedbackST->setText(j->checkjumble());

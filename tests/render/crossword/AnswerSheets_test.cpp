@@ -160,7 +160,7 @@ TEST_F(AnswerSheetsTest, LongAnswerListsWrapInsideTheirBoxes) {
 
 // The answer sheet of a printed crossword in each of its styles, through the whole report.
 TEST_F(AnswerSheetsTest, ThePrintedAnswerSheetFollowsTheAnswerStyle) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 10;
     g.yzone = 10;
     g.printsolution = true;

@@ -106,7 +106,7 @@ TEST_F(ClueListsTest, LinesFollowTheNumberingMadeRightBeforeThem) {
 }
 
 TEST_F(ClueListsTest, AHeadingWhoseFirstEntryWouldNotFitGoesToTheNextSheetWithIt) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 25;
     g.printclues = true;
     g.acrosstitle = QStringLiteral("Across Clues");
@@ -153,7 +153,7 @@ TEST_F(ClueListsTest, AHeadingWhoseFirstEntryWouldNotFitGoesToTheNextSheetWithIt
 }
 
 TEST_F(ClueListsTest, OneColumnPutsTheDownHeadingTwoLinesBelowTheAcrossClues) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 25;
     g.yzone = 20;
     g.printclues = true;
@@ -194,7 +194,7 @@ TEST_F(ClueListsTest, OneColumnPutsTheDownHeadingTwoLinesBelowTheAcrossClues) {
 }
 
 TEST_F(ClueListsTest, TwoColumnsTurnTheSheetWhenTheAcrossColumnIsFullAndTheDownListIsDone) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.xzone = 25;
     g.yzone = 20;
     g.printclues = true;

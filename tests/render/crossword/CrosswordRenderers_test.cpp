@@ -40,7 +40,7 @@ TEST_F(CrosswordRenderersTest, TheProgramTableHoldsTheCrosswordSheets) {
 
 TEST_F(CrosswordRenderersTest, NoPeekySheetPrintsItsOpenGridCluesAndWordList) {
     smallCrossword();
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     g.printclues = true;
     g.cluecolumns = 2;
     g.printwordlist = true;
@@ -76,7 +76,7 @@ TEST_F(CrosswordRenderersTest, AClueTallerThanAPageIsClippedOnAFreshSheetAndTheL
         resetGrid();
         smallCrossword();
         g.clist(2) = words.join(u' '); // TOAST: 1 down
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.printclues = true;
         g.cluecolumns = columns;
         ReportHarness<> h(table);

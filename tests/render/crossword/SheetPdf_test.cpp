@@ -43,7 +43,7 @@ protected:
 TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
     g.startpos = 1;
     typeCrossword(40);
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.cluefont = QStringLiteral("Arial");
     g.cluesize = 12;
     g.titlefont = QStringLiteral("Arial");

@@ -200,7 +200,7 @@ TEST_F(WordListBlockTest, WithNoPlacedWordsOnlyTheHeading) {
 // With clues off, the report calls the block right after the grid, while the clue cursors
 // still stand where the column set-up left them at the top of the sheet.
 TEST_F(WordListBlockTest, WithCluesOffTheBlockStartsBelowTheGrid) {
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.printclues = false;
     g.printwordlist = true;
     g.cluecolumns = 2;

@@ -43,7 +43,7 @@ protected:
     }
 
     void layOut(int kind, int columns, int rows) {
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.fxzone = columns;
         g.fyzone = rows;
         g.SetFwords();

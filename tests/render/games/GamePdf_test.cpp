@@ -56,7 +56,7 @@ protected:
 
     // Prints the kind into a PDF and gives its bytes; a copy goes to QV_KEEP_GAME_PDF_DIR when set.
     QByteArray printKind(int kind, const Renderers& r, const QString& label = QString()) {
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.Puzzletitle = QStringLiteral("Kind %1").arg(kind);
         const QString name = label.isEmpty() ? QStringLiteral("kind%1.pdf").arg(kind) : label;
         const QString file = dir.filePath(name);

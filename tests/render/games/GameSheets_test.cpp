@@ -25,7 +25,7 @@ protected:
 
     // Prints the current kind with its answer sheet through the report.
     ReportHarness<>& print(int kind) {
-        g.worksheet = kind;
+        g.worksheet = kindFromCode(kind);
         g.printpuzzle = true;
         g.printsolution = true;
         harness = std::make_unique<ReportHarness<>>(table);

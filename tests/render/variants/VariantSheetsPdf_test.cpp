@@ -68,7 +68,7 @@ protected:
 TEST_F(VariantSheetsPdfTest, CommunicativePairAndAnswers) {
     g.startpos = 1;
     typeCrossword(14);
-    g.worksheet = 2;
+    g.worksheet = PuzzleKind::CommunicativeCrossword;
     Instruct();
     g.Communicative = 3;
     g.blackouts = 0;
@@ -81,7 +81,7 @@ TEST_F(VariantSheetsPdfTest, CommunicativePairAndAnswers) {
 TEST_F(VariantSheetsPdfTest, CodeCrackerFromTheCurrentCrossword) {
     g.startpos = 1;
     typeCrossword(14);
-    g.worksheet = 3;
+    g.worksheet = PuzzleKind::CluelessCrossword;
     g.currentclueless = 1;
     g.ftotalwords = g.totalwords;
     g.fxzone = g.xzone;
@@ -107,7 +107,7 @@ TEST_F(VariantSheetsPdfTest, CluelessFromAWordList) {
     g.xzone = g.yzone = g.fxzone = g.fyzone = 15;
     g.SetCWords();
     ASSERT_GT(g.ftotalwords, 5);
-    g.worksheet = 3;
+    g.worksheet = PuzzleKind::CluelessCrossword;
     g.currentclueless = 0;
     g.message = true;
     Instruct();

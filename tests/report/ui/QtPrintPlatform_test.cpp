@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         resetGlobals();
         Globals& g = globals();
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.xzone = 12;
         g.yzone = 9;
         g.Puzzletitle = QStringLiteral("Crossword Puzzle");

@@ -90,10 +90,10 @@ TEST_F(InteractivePageTest, HostileTextsLandAsTextAndStrings) {
 TEST_F(InteractivePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::NotWritten);
     EXPECT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].start, QStringLiteral("/before"));

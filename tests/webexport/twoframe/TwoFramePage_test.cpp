@@ -100,11 +100,11 @@ TEST_F(TwoFramePageTest, HostileTextsAreEscapedForWhereTheyLand) {
 TEST_F(TwoFramePageTest, OtherKindsAndCancelWriteNothing) {
     makePlainWebPuzzle(g);
     g.currentdir = QStringLiteral("/before");
-    g.worksheet = 4;
+    g.worksheet = PuzzleKind::NoPeekyCrossword;
     EXPECT_EQ(ExportHTMLP2(), WebPageOutcome::NotWritten);
     EXPECT_EQ(ExportHTMLP5(), WebPageOutcome::NotWritten);
     EXPECT_TRUE(dialogs.saved.empty());
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     EXPECT_EQ(ExportHTMLP2(), WebPageOutcome::NotWritten);
     EXPECT_EQ(g.currentdir, QStringLiteral("/before"));
     dialogs.choose(path(QStringLiteral("missing/p.html")));

@@ -248,7 +248,7 @@ TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
         g.printborder = false;
         g.printclues = true;
         g.printsolution = false;
-        g.worksheet = 1;
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.ButtonPressed.clear();
         whileShown(kStaticWebPage, [&](PrintHTMLWnd* w) {
             g.printpuzzle = false;
@@ -286,7 +286,7 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
     for (void (*command)(QWidget*) : {&exportStaticWebPage, &exportPlayableWebPageSet}) {
         for (const Case& c : cases) {
             alerts.shown.clear();
-            g.worksheet = c.worksheet;
+            g.worksheet = kindFromCode(c.worksheet);
             g.totalwords = c.totalwords;
             g.htmltype = 7;
             command(mainWindow.get());
@@ -297,7 +297,7 @@ TEST_F(PrintHTMLWndTest, MenuItemsRefuseOrOpenTheWindow) {
             EXPECT_EQ(g.htmltype, 7) << c.what;
         }
     }
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::StandardCrossword;
     g.totalwords = 2;
     alerts.shown.clear();
     bool opened = false;

@@ -91,6 +91,22 @@ void prepareWrite(char* from, char* to) {
 
 constexpr qsizetype kPreparedRun = qsizetype(256) << 10;
 
+// A large block is asked to be backed by large pages where the system offers them on
+// request: a language's store is filled once, front to back, and page by page the first
+// touches cost more than the rows read (twice the load's time on some virtual machines).
+void adviseLargePages(char* from, qsizetype bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(from) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(from) + std::uintptr_t(bytes)) & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)from;
+    (void)bytes;
+#endif
+}
+
 } // namespace
 
 void showEmptyDictionaryError() {
@@ -124,8 +140,10 @@ std::shared_ptr<ADictionary> ADictionary::forLoading(qsizetype expectedTextBytes
     store->NeedsSorted = false;
     // Reserved whole, the block never moves while it fills: its copy would double the
     // memory a load needs at its peak. What is not used is given back at the end.
-    if (expectedTextBytes > 0)
+    if (expectedTextBytes > 0) {
         store->text.reserve(std::min<qsizetype>(expectedTextBytes, kLastOffset));
+        adviseLargePages(store->text.data(), store->text.capacity());
+    }
     return store;
 }
 
@@ -141,6 +159,7 @@ char* ADictionary::appendSpace(qsizetype bytes) {
     if (at + bytes > text.size()) {
         if (at + bytes > text.capacity()) {
             text.reserve(std::max(2 * text.capacity(), at + bytes));
+            adviseLargePages(text.data(), text.capacity());
             prepared = std::min(prepared, at);
         }
         text.resize(text.capacity());
@@ -218,6 +237,7 @@ void ADictionary::growIndex(qsizetype words) {
         capacity *= 2;
     QList<Slot> grown;
     grown.reserve(capacity);
+    adviseLargePages(reinterpret_cast<char*>(grown.data()), capacity * qsizetype(sizeof(Slot)));
     if (capacity * qsizetype(sizeof(Slot)) >= 2 * kPreparedRun)
         prepareWrite(reinterpret_cast<char*>(grown.data()), reinterpret_cast<char*>(grown.data() + capacity));
     grown.resize(capacity, Slot{0, 0});

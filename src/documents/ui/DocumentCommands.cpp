@@ -27,10 +27,6 @@ QString titleFor(const QString& file) { return QStringLiteral("Quorvane V6 - ") 
 // The commands run the documents' entry points, so whatever fills them is what they reach.
 Subsystems::Documents& entry() { return subsystems().documents; }
 
-bool canCreateDocument() { return entry().newfw && entry().SaveFW; }
-bool canOpenDocument() { return entry().LoadFW && entry().SaveFW; }
-bool canSave() { return bool(entry().SaveFW); }
-
 // Save, then the notice; a cancelled save dialog shows no notice (the flag lives until
 // this step reads it).
 void saveWithNotice(Window& window) {
@@ -124,15 +120,13 @@ bool fileSaveAsPlayerFile(Window& window) {
 void addDocumentCommands(Window& window) {
     CommandTable& t = window.commands();
     Window* w = &window;
-    t.add({"FileNew", "Newtool", [w] { return fileNew(*w); }, {}, canCreateDocument});
-    t.add({"FileOpen", "opentool", [w] { return fileOpen(*w); }, {}, canOpenDocument});
-    t.add({"AppkFileOpenV4Crosswords", {}, [w] { return fileOpenOld(*w); }, {},
-           [] { return bool(entry().LoadQVOld); }});
-    t.add({"FileSave", {}, [w] { return fileSave(*w); }, [] { return globals().srego; }, canSave});
-    t.add(toolCommand("savetool", [w] { return saveTool(*w); }, canSave));
-    t.add({"FileSaveAs", {}, fileSaveAs, [] { return globals().sarego; }, [] { return bool(entry().SaveFWAs); }});
-    t.add({"FileSaveAsPlayerFile", {}, [w] { return fileSaveAsPlayerFile(*w); }, [] { return globals().sarego; },
-           [] { return bool(entry().SavePQV2); }});
+    t.add({"FileNew", "Newtool", [w] { return fileNew(*w); }, {}, {}});
+    t.add({"FileOpen", "opentool", [w] { return fileOpen(*w); }, {}, {}});
+    t.add({"AppkFileOpenV4Crosswords", {}, [w] { return fileOpenOld(*w); }, {}, {}});
+    t.add({"FileSave", {}, [w] { return fileSave(*w); }, [] { return globals().srego; }, {}});
+    t.add(toolCommand("savetool", [w] { return saveTool(*w); }));
+    t.add({"FileSaveAs", {}, fileSaveAs, [] { return globals().sarego; }, {}});
+    t.add({"FileSaveAsPlayerFile", {}, [w] { return fileSaveAsPlayerFile(*w); }, [] { return globals().sarego; }, {}});
 }
 } // namespace
 

@@ -14,12 +14,10 @@ class Window;
 struct WindowControls;
 
 // How the parts of the program attach to the main window. Each part's install function,
-// called from installSubsystems() (InstallSubsystems.cpp) once its code exists, fills its
-// group of entry points (what the window and the commands call of it) and adds the
-// function that puts its commands into the window's command table; that function receives
-// the window interface (host/Window.h), through which the part works on the window.
-// A command whose entry point is still empty stays disabled in the menus and on the
-// toolbar, so nothing offers work that cannot be done yet.
+// called from installSubsystems() (InstallSubsystems.cpp), fills its group of entry points
+// (what the window and the commands call of it) and adds the function that puts its
+// commands into the window's command table; that function receives the window interface
+// (host/Window.h), through which the part works on the window.
 struct Subsystems {
     // The commands each part brings: every part that has menu items or tools of its own adds
     // one function here from its install function, and the window runs each once, when it
@@ -77,9 +75,6 @@ struct Subsystems {
         std::function<void(QWidget* window)> showAutoWnd;
         std::function<void(QWidget* window)> showCreateWnd;  // the word-list editor, listed
         std::function<void(QWidget* window)> showMenuWnd;  // the puzzle kind chooser, beside the window
-        // Whether a puzzle kind can be made yet (its Puzzles item is enabled); when empty,
-        // every kind follows showMenuWnd.
-        std::function<bool(int kind)> kindReady;
     } creation;
 
     // Grid editing dialogs.
@@ -101,7 +96,6 @@ struct Subsystems {
 
     // Preferences.
     struct Preferences {
-        std::function<void()> LoadPrefs;
         std::function<void(QWidget* window)> showPreferenceWnd;
     } preferences;
 
@@ -114,7 +108,7 @@ struct Subsystems {
 // The one set of entry points for the run, filled by installSubsystems() on first use.
 Subsystems& subsystems();
 
-// Fills the entry points of every part that has landed.
+// Fills the entry points of every part of the program.
 void installSubsystems(Subsystems& s);
 
 } // namespace qv

@@ -382,10 +382,7 @@ void MainWindow1::Init() {
 }
 
 void MainWindow1::LoadPrefs() {
-    if (subsystems().preferences.LoadPrefs)
-        subsystems().preferences.LoadPrefs();
-    else
-        readPreferences(globals());
+    readPreferences(globals());
 }
 
 void MainWindow1::setTabCaptions() {

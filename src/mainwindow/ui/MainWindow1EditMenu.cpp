@@ -28,7 +28,7 @@ void MainWindow1::addEditCommands() {
     t.addDefault({"EditPaste", {}, {}, never(), {}});
     t.addDefault({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
     t.addDefault({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
-    t.addDefault({"EditSize", {}, [this] { return EditSize(); }, always(), canSize});
+    t.addDefault({"EditSize", {}, [this] { return EditSize(); }, always(), {}});
     t.addDefault({"EditRegenerate", {}, {}, always(), {}});
     t.addDefault({"RegeneratePuzzleRandomOrder", {}, [this] { return RegeneratePuzzleRandomOrder(); }, always(), {}});
     t.addDefault({"RegeneratePuzzleAlphabeticalOrder", {}, [this] { return RegeneratePuzzleAlphabeticalOrder(); }, always(),
@@ -40,8 +40,8 @@ void MainWindow1::addEditCommands() {
     t.addDefault({"WordLengthOrderSB", {}, [this] { return WordLengthOrderSB(); }, always(), {}});
     t.addDefault({"EditRemoveWord", "removewtool", [this] { return EditRemoveWord(); }, always(), {}});
     t.addDefault({"EditRelocateWord", {}, [this] { return EditRelocateWord(); }, always(), {}});
-    t.addDefault({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), canManual});
-    t.addDefault({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), canPreferences});
+    t.addDefault({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), {}});
+    t.addDefault({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), {}});
 }
 
 bool MainWindow1::EditSelectAll() { return true; }

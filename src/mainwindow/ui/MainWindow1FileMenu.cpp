@@ -20,13 +20,10 @@ using namespace commandhooks;
 
 void MainWindow1::addFileCommands() {
     CommandTable& t = commandTable_;
-    t.addDefault({"FileImportWordClue", {}, [this] { return FileImportWordClue(); }, always(), canImportWordClue});
-    t.addDefault({"ImportWordClueListTabSeparated", {}, [this] { return ImportWordClueListTabSeparated(); }, always(),
-           canImportWordClue});
-    t.addDefault({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(),
-           canImportWordClue});
-    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, [this] { return nohtmlselected_; },
-                  canExportWeb});
+    t.addDefault({"FileImportWordClue", {}, [this] { return FileImportWordClue(); }, always(), {}});
+    t.addDefault({"ImportWordClueListTabSeparated", {}, [this] { return ImportWordClueListTabSeparated(); }, always(), {}});
+    t.addDefault({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(), {}});
+    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, [this] { return nohtmlselected_; }, {}});
     t.addDefault({"FileExport", {}, {}, always(), {}});
     t.addDefault({"FileExport2", {}, {}, always(), {}});
     t.addDefault({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});

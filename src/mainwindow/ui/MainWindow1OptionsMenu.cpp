@@ -20,14 +20,14 @@ using namespace commandhooks;
 
 void MainWindow1::addOptionsCommands() {
     CommandTable& t = commandTable_;
-    t.addDefault({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), canAuto});
-    t.addDefault({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), canEditList});
-    t.addDefault({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), canEditList});
+    t.addDefault({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), {}});
+    t.addDefault({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), {}});
+    t.addDefault({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), {}});
     t.addDefault({"OptionsClearUnusedlist", {}, [this] { return OptionsClearUnusedlist(); }, always(), {}});
     t.addDefault({"OptionsAddGraphics", "graphictool", [this] { return OptionsAddGraphics(); }, always(), {}});
     t.addDefault({"OptionsRemoveGraphic", {}, [this] { return OptionsRemoveGraphic(); }, [this] { return nographicselected_; },
            {}});
-    t.addDefault({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), canShape});
+    t.addDefault({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), {}});
     t.addDefault({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
 }
 

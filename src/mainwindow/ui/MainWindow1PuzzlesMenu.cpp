@@ -4,6 +4,7 @@
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "host/SaveStep.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
@@ -22,10 +23,10 @@ void MainWindow1::addPuzzlesCommands() {
             continue;
         const qv::PuzzleKind kind = d.kind;
         t.addDefault({QLatin1String(d.menuItem), {}, [this, kind] { return PuzzleKind(kind); }, always(),
-                      [kind] { return canChooseKind(kind); }});
+                      [kind] { return kindAvailable(kind); }});
     }
-    t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), canChoosePuzzle});
-    t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), canChoosePuzzle});
+    t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), {}});
+    t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), {}});
 }
 
 bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {

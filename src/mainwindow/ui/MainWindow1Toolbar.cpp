@@ -33,24 +33,21 @@ void MainWindow1::addToolbarCommands() {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
                 call(hooks().creation.showAutoWnd, this);
             return true;
-        },
-        canAuto));
+        }));
     t.addDefault(toolCommand(
         "createtool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
                 call(hooks().creation.showCreateWnd, this);
             return true;
-        },
-        canEditList));
+        }));
     t.addDefault(toolCommand(
         "edittool",
         [this] {
             globals().editlistbox = true;
             call(hooks().creation.showCreateWnd, this);
             return true;
-        },
-        canEditList));
+        }));
     t.addDefault(toolCommand(
         "sizetool",
         [this] {
@@ -60,8 +57,7 @@ void MainWindow1::addToolbarCommands() {
             else
                 MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
             return true;
-        },
-        canSize));
+        }));
     t.addDefault(toolCommand("regeneratetool", [this] {
         Globals& g = globals();
         const int a = rng().upTo(2);
@@ -113,8 +109,7 @@ void MainWindow1::addToolbarCommands() {
             if (answer == 1)
                 hooks().listImport.showDictExtraWordsWnd(this);
             return true;
-        },
-        canAddWords));
+        }));
     t.addDefault(toolCommand(
         "shapetool",
         [this] {
@@ -122,15 +117,13 @@ void MainWindow1::addToolbarCommands() {
                 MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
             hooks().gridEditing.showShapeWnd(this);
             return true;
-        },
-        canShape));
+        }));
     t.addDefault(toolCommand(
         "ExtraPuzzlesTool",
         [this] {
             call(hooks().creation.showMenuWnd, this);
             return true;
-        },
-        canChoosePuzzle));
+        }));
     t.addDefault(toolCommand("helptool", [this] {
         openHelpFile(helpFilePath(manualForLanguageCode(FindLocale().toUpper())), App::kHelpMsg(), App::kHelpMsg1());
         return true;

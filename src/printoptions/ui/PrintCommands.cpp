@@ -19,8 +19,6 @@ namespace {
 QWidget* sheetParent(Window& window) { return dynamic_cast<QWidget*>(&window); }
 
 // The commands run the entry points, so whatever fills them is what they open.
-bool canPrint() { return bool(subsystems().printOptions.showPrintWnd); }
-bool canCopyPicture() { return bool(subsystems().printOptions.showPrintClipWnd); }
 
 void printCrossword(Window& window) {
     Globals& g = globals();
@@ -64,19 +62,19 @@ void addPrintCommands(Window& window) {
                printCrossword(window);
                return true;
            },
-           [] { return globals().prego; }, canPrint});
+           [] { return globals().prego; }, {}});
     t.add({"EditCopyCrossword", {},
            [&window] {
                copyPicture(window, 0);
                return true;
            },
-           {}, canCopyPicture});
+           {}, {}});
     t.add({"EditCopySolution", {},
            [&window] {
                copyPicture(window, 1);
                return true;
            },
-           {}, canCopyPicture});
+           {}, {}});
 }
 
 } // namespace

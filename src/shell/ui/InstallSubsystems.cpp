@@ -4,7 +4,6 @@
 #include "dialogs/ui/CreateWnd.h"
 #include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
 #include "dialogs/ui/DictionaryHostForWindow.h"
@@ -24,7 +23,7 @@
 namespace qv {
 
 Subsystems& subsystems() {
-    // Filled once, on first use, with the entry points of every part that has landed.
+    // Filled once, on first use, with the entry points of every part of the program.
     static Subsystems s = [] {
         Subsystems filled;
         installSubsystems(filled);
@@ -46,7 +45,6 @@ void installSubsystems(Subsystems& s) {
     s.findAWord.fillletters = [] { fillletters(); };
     // The puzzle kind chooser stands beside the main window without blocking it.
     s.creation.showMenuWnd = [](QWidget* window) { MenuWnd::showChooser(window); };
-    s.creation.kindReady = [](int kind) { return kindAvailable(kindFromCode(kind)); };
     // The word-list editor and the auto-create window hang on the main window.
     s.creation.showCreateWnd = [](QWidget* window) { CreateWnd::open(window); };
     s.creation.showAutoWnd = [](QWidget* window) { AutoWnd::showSheet(window); };

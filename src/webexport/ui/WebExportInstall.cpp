@@ -39,8 +39,6 @@ void startWebExport(int htmltype, QWidget* parent) {
     subsystems().webExport.showPrintHTMLWnd(parent);
 }
 
-bool canExportWeb(int htmltype) { return subsystems().webExport.showPrintHTMLWnd && webPageKindAvailable(htmltype); }
-
 void addWebExportCommands(Window& window) {
     CommandTable& t = window.commands();
     for (const WebPageItem& item : kWebPageItems) {
@@ -50,7 +48,7 @@ void addWebExportCommands(Window& window) {
                    startWebExport(htmltype, dynamic_cast<QWidget*>(&window));
                    return true;
                },
-               [&window] { return window.nohtmlselected(); }, [htmltype] { return canExportWeb(htmltype); }});
+               [&window] { return window.nohtmlselected(); }, [htmltype] { return webPageKindAvailable(htmltype); }});
     }
 }
 

@@ -43,24 +43,19 @@ bool enterClues() {
 void addWordListCommands(Window& window) {
     CommandTable& t = window.commands();
     auto words = [&window] { return window.noexportselected(); };
-    t.add({"FileImportWordListFromClipboard", {}, [] { return run(entry().ClipboardImport); }, {},
-           [] { return bool(entry().ClipboardImport); }});
-    t.add({"ExportWordClueListTabSeparated", {}, [] { return exportWordClue(0); }, words,
-           [] { return bool(entry().ExportWordClueList); }});
-    t.add({"ExportWordClueListColonSeparated", {}, [] { return exportWordClue(1); }, words,
-           [] { return bool(entry().ExportWordClueList); }});
-    t.add({"ExportWordListOnly", {}, [] { return run(entry().ExportList); }, words,
-           [] { return bool(entry().ExportList); }});
+    t.add({"FileImportWordListFromClipboard", {}, [] { return run(entry().ClipboardImport); }, {}, {}});
+    t.add({"ExportWordClueListTabSeparated", {}, [] { return exportWordClue(0); }, words, {}});
+    t.add({"ExportWordClueListColonSeparated", {}, [] { return exportWordClue(1); }, words, {}});
+    t.add({"ExportWordListOnly", {}, [] { return run(entry().ExportList); }, words, {}});
     t.add({"ExportFormattedClues", {},
            [] {
                if (globals().totalwords > 0)
                    run(entry().ExportFormattedClues);
                return true;
            },
-           words, [] { return bool(entry().ExportFormattedClues); }});
-    t.add({"EditCopyClues", {}, [] { return run(entry().PrintClipboardClues); }, {},
-           [] { return bool(entry().PrintClipboardClues); }});
-    t.add({"OptionsEnterClues", "cluetool", enterClues, {}, [] { return bool(entry().showClueEntry); }});
+           words, {}});
+    t.add({"EditCopyClues", {}, [] { return run(entry().PrintClipboardClues); }, {}, {}});
+    t.add({"OptionsEnterClues", "cluetool", enterClues, {}, {}});
 }
 
 } // namespace qv

@@ -306,18 +306,13 @@ TEST_F(ShapeEditor, LooksRight) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
 }
 
-// The three commands and their tools are enabled once the windows are there, and greyed
-// out while they are not.
+// The three commands and their tools are enabled with the window.
 TEST_F(GridEditingTest, TheCommandsAndTheirToolsAreEnabled) {
-    const Subsystems::GridEditing wired = subsystems().gridEditing;
-    for (const bool present : {true, false}) {
-        subsystems().gridEditing = present ? wired : Subsystems::GridEditing{};
-        w->Event_EnableMenuItems();
-        for (const char* name : {"EditSize", "EditManualMode", "OptionsAddShape"})
-            EXPECT_EQ(item(name)->isEnabled(), present) << name;
-        for (const char* tool : {"sizetool", "manualtool", "shapetool"})
-            EXPECT_EQ(w->toolbar()->item(QLatin1String(tool))->isEnabled(), present) << tool;
-    }
+    w->Event_EnableMenuItems();
+    for (const char* name : {"EditSize", "EditManualMode", "OptionsAddShape"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    for (const char* tool : {"sizetool", "manualtool", "shapetool"})
+        EXPECT_TRUE(w->toolbar()->item(QLatin1String(tool))->isEnabled()) << tool;
 }
 
 } // namespace

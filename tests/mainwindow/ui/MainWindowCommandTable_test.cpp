@@ -51,22 +51,6 @@ TEST_F(CommandTableOfTheWindow, AToolSharingACommandFollowsItsItem) {
     }
 }
 
-// A command whose part of the program is missing stays disabled on the menu and the toolbar.
-class CommandTableWithoutParts : public MainWindowTest {
-protected:
-    CommandTableWithoutParts() : MainWindowTest(false) {}
-};
-
-TEST_F(CommandTableWithoutParts, CommandsOfMissingPartsStayDisabled) {
-    w->Event_EnableMenuItems();
-    for (const char* name : {"FileNew", "FileOpen", "FilePrint", "EditManualMode", "Preferences"})
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* tool : {"Newtool", "opentool", "printtool", "manualtool", "PrefsTool", "autotool"})
-        EXPECT_FALSE(w->toolbar()->item(tool)->isEnabled()) << tool;
-    for (const char* name : {"EditRemoveWord", "OptionsAddGraphics", "AppleAbout"})
-        EXPECT_TRUE(item(name)->isEnabled()) << name;
-}
-
 // Setting a menu flag refreshes the menus once control returns to the event loop.
 TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
     type("HOUSE");

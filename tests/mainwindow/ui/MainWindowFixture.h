@@ -82,13 +82,11 @@ struct FakeSubsystems {
         s.creation.showAutoWnd = [this](QWidget*) { record("showAutoWnd"); };
         s.creation.showCreateWnd = [this](QWidget*) { record("showCreateWnd"); };
         s.creation.showMenuWnd = [this](QWidget*) { record("showMenuWnd"); };
-        s.creation.kindReady = [](int) { return true; }; // every kind can be made
         s.gridEditing.showSetSizeWnd = [this](QWidget*) { record("showSetSizeWnd"); };
         s.gridEditing.showManualWnd = [this](QWidget*) { record("showManualWnd"); };
         s.gridEditing.showShapeWnd = [this](QWidget*) { record("showShapeWnd"); };
         s.listImport.showDictExtraWordsWnd = [this](QWidget*) { record("showDictExtraWordsWnd"); };
         s.listImport.showImportPreview = [this](QWidget*) { record("showImportPreview"); };
-        s.preferences.LoadPrefs = rec("LoadPrefs");
         s.preferences.showPreferenceWnd = [this](QWidget*) { record("showPreferenceWnd"); };
         s.webExport.showPrintHTMLWnd = [this](QWidget*) { record("showPrintHTMLWnd"); };
     }

@@ -9,10 +9,6 @@ using namespace qv::test;
 
 namespace {
 class MenuBar : public MainWindowTest {};
-class MenuBarWithoutParts : public MainWindowTest {
-protected:
-    MenuBarWithoutParts() : MainWindowTest(false) {}
-};
 
 QStringList captions(const QMenu* m) {
     QStringList out;
@@ -180,17 +176,14 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
     }
 }
 
-// The old-layout import is built hidden and stays hidden, reader or not; its command still
-// reaches the reader while the reader exists.
+// The old-layout import is built hidden and stays hidden; its command still reaches the reader.
 TEST_F(MenuBar, OldLayoutItemStaysHidden) {
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
     EXPECT_TRUE(w->runMenuCommand("AppkFileOpenV4Crosswords"));
     EXPECT_EQ(fakes.calls.last(), "LoadQVOld");
-    subsystems().documents.LoadQVOld = nullptr;
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("AppkFileOpenV4Crosswords")->isVisible());
-    EXPECT_FALSE(w->runMenuCommand("AppkFileOpenV4Crosswords"));
 }
 
 // A separator is a plain line: it carries no text the menu could show.
@@ -203,40 +196,6 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
     EXPECT_EQ(separators, 19);
-}
-
-// A command whose part of the program has not landed stays disabled, in the menu and on
-// the toolbar; the window's own commands work all the same.
-TEST_F(MenuBarWithoutParts, CommandsOfMissingPartsStayDisabled) {
-    Globals& g = globals();
-    g.srego = g.sarego = true;
-    w->setNohtmlselected(true);
-    w->setNoexportselected(true);
-    w->setNographicselected(true);
-    w->Event_EnableMenuItems();
-    for (const char* name :
-         {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileSaveAsPlayerFile", "FileImportWordClue",
-          "FileImportWordListFromClipboard", "FileExportHTML", "ExportAsHTMLStaticWebPage",
-          "ExportWordClueListTabSeparated", "ExportWordListOnly", "ExportFormattedClues", "FilePrint",
-          "EditCopyCrossword", "EditCopySolution", "EditCopyClues", "EditSize", "EditManualMode", "Preferences",
-          "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist", "OptionsAddShape", "OptionsEnterClues", "PuzzlesClueless", "PuzzlesCircle",
-          "AppkFileOpenV4Crosswords"})
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* name : {"RegeneratePuzzleRandomOrder", "AlphabeticalOrderAZ", "WordLengthOrderSB",
-                             "EditRemoveWord", "EditRelocateWord", "OptionsClearUnusedlist", "OptionsRemoveShape",
-                             "QuorvaneHelpEnglish", "HelpSamples", "HelpWebSupport", "AppleAbout", "FileQuit",
-                             "OptionsAddGraphics", "OptionsRemoveGraphic"})
-        EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char* tool : {"Newtool", "opentool", "savetool", "printtool", "autotool", "edittool", "sizetool",
-                             "cluetool", "shapetool", "manualtool", "extrawords",
-                             "ExtraPuzzlesTool", "PrefsTool"})
-        EXPECT_FALSE(w->toolbar()->item(tool)->isEnabled()) << tool;
-    for (const char* tool : {"regeneratetool", "iPhoto", "relocatetool", "removewtool", "graphictool", "nographictool"})
-        EXPECT_TRUE(w->toolbar()->item(tool)->isEnabled()) << tool;
-
-    // A disabled command does nothing even when asked by name.
-    EXPECT_FALSE(w->runMenuCommand("FilePrint"));
-    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

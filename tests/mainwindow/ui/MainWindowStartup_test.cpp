@@ -76,7 +76,7 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
 TEST_F(StartUp, StepsRunInTheirOrder) {
     // The default title comes from Init before the preferences are read; then the empty
     // grid is drawn at the canvas size.
-    const QStringList expected{"Instruct", "fillletters", "LoadPrefs"};
+    const QStringList expected{"Instruct", "fillletters"};
     EXPECT_EQ(startupCalls, expected);
     EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
 }

@@ -27,6 +27,20 @@ PuzzleObserver& silentObserver() {
 
 Globals& globals() { return *instance(); }
 
+void removeTableEntry(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at) {
+    if (at < 1 || at > count)
+        return;
+    for (int k = at; k < count; ++k) {
+        table(k) = table(k + 1);
+        if (partner)
+            (*partner)(k) = (*partner)(k + 1);
+    }
+    table(count).clear();
+    if (partner)
+        (*partner)(count).clear();
+    --count;
+}
+
 void resetGlobals() {
     instance() = std::make_unique<Globals>();
     for (void (*hook)() : resetHooks())

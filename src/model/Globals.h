@@ -38,6 +38,11 @@ using ShapeArray = Array2<T, 20, 25>;
 template <typename T>
 using WordTable = Array1<T, 200>;
 
+// Takes entry `at` (1..count) out of a table of `count` entries, and the same entry of its
+// partner table if there is one: the entries after it move down and the freed last entry is
+// emptied. An entry outside the table changes nothing.
+void removeTableEntry(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at);
+
 // The whole shared puzzle state and its module routines. One instance lives for the run;
 // reach it through globals(); resetGlobals() starts again from a fresh one.
 //

@@ -26,20 +26,6 @@ int firstIndex(const WordTable<QString>& table, int count, const QString& word) 
     return 0;
 }
 
-// Takes entry `at` out of a table of `count` entries (and its partner's entry): the
-// entries after it move down and the freed last entry is emptied.
-void removeAt(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at) {
-    for (int k = at; k < count; ++k) {
-        table(k) = table(k + 1);
-        if (partner)
-            (*partner)(k) = (*partner)(k + 1);
-    }
-    table(count).clear();
-    if (partner)
-        (*partner)(count).clear();
-    --count;
-}
-
 // Puts an entry back at `at` (1..count + 1), the entries from there on moving up.
 void insertAt(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at, const QString& value,
               const QString& partnerValue) {
@@ -122,8 +108,8 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
                 undo.clue = g.clues(at);
                 undo.unusedWord = g.ulist(unusedAt);
                 undo.unusedIndex = unusedAt;
-                removeAt(g.words, &g.clues, g.wcnt, at);
-                removeAt(g.ulist, nullptr, g.ucnt, unusedAt);
+                removeTableEntry(g.words, &g.clues, g.wcnt, at);
+                removeTableEntry(g.ulist, nullptr, g.ucnt, unusedAt);
                 showUnusedRows(g);
                 g.upick -= 1;
                 o.redrawTabs();
@@ -172,7 +158,7 @@ std::optional<Globals::ManualUndo> takeBackAppendedWord(Globals& g) {
         return std::nullopt;
     if (undo.appendedAt < 1 || undo.appendedAt > g.wcnt || g.words(undo.appendedAt) != undo.word)
         return std::nullopt;
-    removeAt(g.words, &g.clues, g.wcnt, undo.appendedAt);
+    removeTableEntry(g.words, &g.clues, g.wcnt, undo.appendedAt);
     return undo;
 }
 } // namespace

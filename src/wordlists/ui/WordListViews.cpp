@@ -40,20 +40,6 @@ int nthEqual(const WordTable<QString>& table, int count, const QString& word, in
     return last;
 }
 
-// Takes entry i out of a table of `count` entries (and its partner table, if any).
-void takeOut(WordTable<QString>& table, WordTable<QString>* partner, int& count, int i) {
-    if (i < 1 || i > count)
-        return;
-    for (int k = i; k < count; ++k) {
-        table(k) = table(k + 1);
-        if (partner)
-            (*partner)(k) = (*partner)(k + 1);
-    }
-    table(count).clear();
-    if (partner)
-        (*partner)(count).clear();
-    --count;
-}
 
 // The word-list entry that placed word `pick` stands for. The placed words claim entries in
 // placement order, first an equal word with the same clue, then any equal word still free, so
@@ -140,7 +126,7 @@ void PlacedListController::ListBox1_KeyDown_Backspace() {
     if (answer != QLatin1String("Continue"))
         return;
     if (g.pick >= 1 && g.pick <= g.totalwords)
-        takeOut(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
+        removeTableEntry(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
     g.resetwords2();
     g.pick = g.totalwords;
     g.observer().clearWordEntry();
@@ -200,8 +186,8 @@ void UnusedListController::removeSelected() {
     int placed = 0;
     for (int k = 1; k <= g.totalwords; ++k)
         placed += same(g.list(k), word) ? 1 : 0;
-    takeOut(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, placed + nth));
-    takeOut(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
+    removeTableEntry(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, placed + nth));
+    removeTableEntry(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
     delete list_->takeItem(g.upick);
     g.upick -= 1;
     if (tabs_) {

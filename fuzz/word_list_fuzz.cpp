@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const QString text = RtfText::looksLikeRtf(data) ? RtfText::toPlainText(data) : QString::fromUtf8(data);
     const QStringList lines = splitLines(text);
 
-    for (int worksheet : {0, 1, 4})
+    for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword})
         checkWords(loadlistWords(lines, worksheet), 200, 2, 24, false, "crossword list");
     bool wrongFormat = false;
     checkWords(launchlistWords(lines, &wrongFormat), 200, 2, 25, false, "launch list");

@@ -124,7 +124,7 @@ void MainWindow1::addToolbarCommands() {
             call(hooks().creation.showMenuWnd, this);
             return true;
         }));
-    t.addDefault(toolCommand("helptool", [this] {
+    t.addDefault(toolCommand("helptool", [] {
         openHelpFile(helpFilePath(manualForLanguageCode(FindLocale().toUpper())), App::kHelpMsg(), App::kHelpMsg1());
         return true;
     }));

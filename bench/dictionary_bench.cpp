@@ -90,6 +90,15 @@ bool watchEveryPass() {
     return cold;
 }
 
+// A watch for this pass when it is the first or every pass is watched; clears `first`.
+std::optional<PeakWatch> watchThisPass(bool& first) {
+    std::optional<PeakWatch> watch;
+    if (first || watchEveryPass())
+        watch.emplace();
+    first = false;
+    return watch;
+}
+
 // The floor a load is measured against: the same rows read through the SQLCipher C API with
 // the same key, touching each text of the two columns and keeping nothing.
 void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
@@ -101,10 +110,7 @@ void BM_ReadRowsCApi(benchmark::State& s, const char* language) {
     bool first = true;
     for (auto _ : s) {
         s.PauseTiming();
-        std::optional<PeakWatch> watch;
-        if (first || watchEveryPass())
-            watch.emplace();
-        first = false;
+        std::optional<PeakWatch> watch = watchThisPass(first);
         s.ResumeTiming();
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -158,10 +164,7 @@ void BM_LoadDictionary(benchmark::State& s, const char* language) {
     bool first = true;
     for (auto _ : s) {
         s.PauseTiming();
-        std::optional<PeakWatch> watch;
-        if (first || watchEveryPass())
-            watch.emplace();
-        first = false;
+        std::optional<PeakWatch> watch = watchThisPass(first);
         const std::size_t before = heapInUse();
         s.ResumeTiming();
         DictionaryRead read = readDictionaryStore(databasePath(language), dictionaryKeyText());

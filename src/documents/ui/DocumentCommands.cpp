@@ -7,7 +7,7 @@
 #include "documents/FileTypes.h"
 #include "host/CommandTable.h"
 #include "host/SaveStep.h"
-#include "host/ui/Subsystems.h"
+#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
@@ -23,9 +23,6 @@ DocumentCommands* open = nullptr;
 Documents* openDocuments() { return open ? &open->documents() : nullptr; }
 
 QString titleFor(const QString& file) { return QStringLiteral("Quorvane V6 - ") + file; }
-
-// The commands run the documents' entry points, so whatever fills them is what they reach.
-Subsystems::Documents& entry() { return subsystems().documents; }
 
 // Save, then the notice; a cancelled save dialog shows no notice (the flag lives until
 // this step reads it).
@@ -44,15 +41,15 @@ bool fileNew(Window& window) {
 }
 
 bool fileOpen(Window& window) {
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)) && entry().LoadFW)
-        entry().LoadFW();
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+        documentEntry::LoadFW();
     return true;
 }
 
 bool fileOpenOld(Window& window) {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)) && entry().LoadQVOld)
-        entry().LoadQVOld();
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+        documentEntry::LoadQVOld();
     return true;
 }
 
@@ -78,8 +75,7 @@ bool fileSaveAs() {
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;
-    if (entry().SaveFWAs)
-        entry().SaveFWAs();
+    documentEntry::SaveFWAs();
     return true;
 }
 
@@ -94,7 +90,7 @@ bool fileSaveAsPlayerFile(Window& window) {
         if (answer != 1)
             return true;
     }
-    if (g.totalwords < 1 || !entry().SavePQV2)
+    if (g.totalwords < 1)
         return true;
     // A player file is an export: the puzzle keeps its own file, name, title and unsaved
     // changes whatever the player file writer leaves behind.
@@ -106,7 +102,7 @@ bool fileSaveAsPlayerFile(Window& window) {
     const bool sarego = g.sarego;
     const QString title = window.title();
     g.savevolfile.clear(); // so that the writer always asks where the player file goes
-    entry().SavePQV2();
+    documentEntry::SavePQV2();
     g.savevolfile = savevolfile;
     g.savevolfileold = savevolfileold;
     g.currentfile = currentfile;
@@ -164,34 +160,56 @@ void newUntitledDocument(Window& window) {
     window.setTitle(titleFor(g.currentfile));
 }
 
-void installDocuments(Subsystems& s) {
-    auto& d = s.documents;
-    d.newfw = [] {
+void installDocuments(PartCommands& commands) { commands.push_back(addDocumentCommands); }
+
+namespace documentEntry {
+
+void newfw() {
+    callPart("newfw", [] {
         if (Documents* docs = openDocuments())
             docs->newfw();
-    };
-    d.LoadFW = [] {
+    });
+}
+
+void LoadFW() {
+    callPart("LoadFW", [] {
         if (Documents* docs = openDocuments())
             docs->LoadFW();
-    };
-    d.OpenFW = [](const QString& file) {
+    });
+}
+
+void OpenFW(const QString& file) {
+    callPart("OpenFW", [&file] {
         if (Documents* docs = openDocuments())
             docs->OpenFW(file);
-    };
-    d.SaveFW = [] { return open && open->SaveFW(); };
-    d.SaveFWAs = [] {
+    });
+}
+
+bool SaveFW() {
+    return callPart("SaveFW", [] { return open && open->SaveFW(); });
+}
+
+bool SaveFWAs() {
+    return callPart("SaveFWAs", [] {
         Documents* docs = openDocuments();
         return docs && docs->SaveFWAs() == SaveResult::Saved;
-    };
-    d.SavePQV2 = [] {
+    });
+}
+
+bool SavePQV2() {
+    return callPart("SavePQV2", [] {
         Documents* docs = openDocuments();
         return docs && docs->SavePQV2() == SaveResult::Saved;
-    };
-    d.LoadQVOld = [] {
+    });
+}
+
+void LoadQVOld() {
+    callPart("LoadQVOld", [] {
         if (Documents* docs = openDocuments())
             docs->LoadQVOld();
-    };
-    s.addCommands.push_back(addDocumentCommands);
+    });
 }
+
+} // namespace documentEntry
 
 } // namespace qv

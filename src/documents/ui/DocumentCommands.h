@@ -1,13 +1,13 @@
 #pragma once
 
 #include "documents/Documents.h"
+#include "host/ui/PartCommands.h"
 
 #include <QObject>
 
 namespace qv {
 
 class Window;
-struct Subsystems;
 
 // The main window's document side: the document routines working on the window through
 // its window interface, the save the save-changes step runs, and the save notice.
@@ -33,11 +33,23 @@ private:
     Documents documents_;
 };
 
-// The documents' part of the program: the document routines of the window as entry points,
-// and the File menu's document commands (New, Open..., Open V3-V4 Crosswords, Save, Save
-// As..., Save As Player File... and the New, Open and Save tools), added to the window's
-// command table.
-void installDocuments(Subsystems& s);
+// The documents' part of the program: the File menu's document commands (New, Open...,
+// Open V3-V4 Crosswords, Save, Save As..., Save As Player File... and the New, Open and Save
+// tools), added to the window's command table.
+void installDocuments(PartCommands& commands);
+
+// The document routines of the open window, as the window and its commands call them; with
+// no window open they do nothing (the savers answer false).
+namespace documentEntry {
+void newfw();
+void LoadFW();
+void OpenFW(const QString& file);
+// The savers answer whether a file was written.
+bool SaveFW();
+bool SaveFWAs();
+bool SavePQV2();
+void LoadQVOld();
+} // namespace documentEntry
 
 // Makes the document a new, empty, untitled puzzle: the window's new document, the
 // untitled name and the title.

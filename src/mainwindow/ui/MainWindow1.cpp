@@ -12,15 +12,21 @@
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
 #include "host/SaveStep.h"
+#include "mainwindow/ui/CommandHooks.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "host/ui/Menu.h"
 #include "host/ui/WindowControls.h"
-#include "host/ui/Subsystems.h"
+#include "host/PartCalls.h"
+#include "host/ui/PartCommands.h"
 #include "mainwindow/ui/Toolbar12.h"
+#include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
+#include "report/Instruct.h"
+#include "wordlists/ui/WordListViews.h"
+#include "wordlists/ui/WordListsAttach.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,10 +56,6 @@ void place(QWidget* w, int left, int top, int width, int height, const QPoint& p
     w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
 }
 
-void notAvailable() {
-    MessageOk(QStringLiteral("Not Available"), QStringLiteral("This version of Quorvane cannot do that yet."),
-              QString());
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(parent);
@@ -114,15 +116,16 @@ MainWindow1::MainWindow1() {
     attachDocuments();
     // The parts of the program add the commands they bring; the window's own rows follow,
     // each giving way to a part's row for the same command.
-    for (const auto& addCommands : subsystems().addCommands)
+    for (const auto& addCommands : partCommands())
         addCommands(*this);
     registerCommands();
     connectMenus();
     qApp->installEventFilter(this);
 
-    // The parts of the program that attach behaviour to the controls do so now.
-    if (subsystems().wordLists.attach)
-        subsystems().wordLists.attach({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
+    // The word lists attach their behaviour to the controls now; a double click on the
+    // placed list opens the word-list editor.
+    attachWordLists({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
+    mainWindowWordLists()->placed()->openEditor = [this] { commandhooks::showCreateWnd(this); };
 
     globals().setObserver(this);
     TabPanel1_Open();
@@ -216,8 +219,7 @@ void MainWindow1::_CreateControls0() {
     staticText2_ = makeLabel(content_, "StaticText2", App::kWordEntry());
     place(staticText2_, 584, 9, 156, 18);
 
-    if (subsystems().wordLists.createWordEntryField)
-        efHelp_ = subsystems().wordLists.createWordEntryField(content_);
+    efHelp_ = createWordEntryField(content_);
     if (!efHelp_)
         efHelp_ = new QLineEdit(content_);
     efHelp_->setObjectName(QStringLiteral("EFHelp"));
@@ -365,14 +367,13 @@ void MainWindow1::Init() {
     g.totalwords = 0;
     g.Pworksheet = PuzzleKind::CommunicativeCrossword;
     g.wordlisttype = 1;
-    if (subsystems().report.Instruct)
-        subsystems().report.Instruct();
+    callPart("Instruct", [] { Instruct(); });
     g.loadpuzzle = 0;
     g.Lines = 2;
     g.level = 1;
     g.wcnt = 0;
-    if (subsystems().findAWord.fillletters)
-        subsystems().findAWord.fillletters();
+    // The filler letters of the find-a-word sheets are drawn when the window starts up.
+    callPart("fillletters", [] { fillletters(); });
     g.answerlength = true;
     g.newbmp = 2;
     g.puzzlefont = QStringLiteral("Arial");
@@ -495,8 +496,7 @@ void MainWindow1::Timer2_Action() {
 }
 
 void MainWindow1::ExtraWordsBtn_Action() {
-    if (subsystems().listImport.showDictExtraWordsWnd)
-        subsystems().listImport.showDictExtraWordsWnd(this);
+    commandhooks::showDictExtraWordsWnd(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -610,13 +610,11 @@ void MainWindow1::bringToFront() {
 void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
-    if (subsystems().gridEditing.showManualWnd)
-        subsystems().gridEditing.showManualWnd(this);
+    commandhooks::showManualWnd(this);
 }
 
 void MainWindow1::showImportPreview() {
-    if (subsystems().listImport.showImportPreview)
-        subsystems().listImport.showImportPreview(this);
+    commandhooks::showImportPreview(this);
 }
 
 void MainWindow1::setNographicselected(bool on) {
@@ -653,16 +651,11 @@ void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 bool MainWindow1::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all.
     cancelManualPlacement(globals());
-    if (!subsystems().documents.SaveFW) {
-        notAvailable();
-        return false;
-    }
-    return subsystems().documents.SaveFW();
+    return documentEntry::SaveFW();
 }
 
 void MainWindow1::newfw() {
-    if (subsystems().documents.newfw)
-        subsystems().documents.newfw();
+    documentEntry::newfw();
     // A new document has no picture, no web page and no words to export.
     nohtmlselected_ = false;
     noexportselected_ = false;
@@ -670,38 +663,24 @@ void MainWindow1::newfw() {
     scheduleMenuRefresh();
 }
 void MainWindow1::OpenFW(const QString& file) {
-    if (!subsystems().documents.OpenFW) {
-        notAvailable();
-        return;
-    }
-    subsystems().documents.OpenFW(file);
+    documentEntry::OpenFW(file);
     scheduleMenuRefresh();
 }
 
 void MainWindow1::showShapeEditor() {
-    if (subsystems().gridEditing.showShapeWnd)
-        subsystems().gridEditing.showShapeWnd(this);
+    commandhooks::showShapeWnd(this);
 }
 
 void MainWindow1::Clearshape() {
-    if (subsystems().gridEditing.Clearshape)
-        subsystems().gridEditing.Clearshape(this);
+    commandhooks::Clearshape(this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
-    if (!subsystems().gridEditing.LaunchShape) {
-        notAvailable();
-        return;
-    }
-    subsystems().gridEditing.LaunchShape(this, file);
+    commandhooks::LaunchShape(this, file);
 }
 
 void MainWindow1::Launchlist(const QString& file) {
-    if (!subsystems().wordLists.Launchlist) {
-        notAvailable();
-        return;
-    }
-    subsystems().wordLists.Launchlist(file);
+    wordListEntry::Launchlist(file);
     scheduleMenuRefresh();
 }
 

@@ -57,7 +57,7 @@ bool MainWindow1::EditCopytoClipboard() {
 }
 
 bool MainWindow1::EditSize() {
-    hooks().gridEditing.showSetSizeWnd(this);
+    commandhooks::showSetSizeWnd(this);
     return true;
 }
 
@@ -104,7 +104,7 @@ bool MainWindow1::EditManualMode() {
 }
 
 bool MainWindow1::Preferences() {
-    hooks().preferences.showPreferenceWnd(this);
+    commandhooks::showPreferenceWnd(this);
     return true;
 }
 
@@ -158,7 +158,7 @@ bool MainWindow1::relocateLastWord() {
 void MainWindow1::manualMode() {
     if (globals().totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
-    hooks().gridEditing.showManualWnd(this);
+    commandhooks::showManualWnd(this);
 }
 
 } // namespace qv

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
 
@@ -61,7 +62,7 @@ void MainWindow1::importWordClue(int separator) {
         newUntitledDocument(*this);
     if (separator >= 0)
         g.sseparator = separator;
-    call(hooks().wordLists.LoadWordClue);
+    wordListEntry::LoadWordClue();
 }
 
 } // namespace qv

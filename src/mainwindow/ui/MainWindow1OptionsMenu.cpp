@@ -32,18 +32,18 @@ void MainWindow1::addOptionsCommands() {
 }
 
 bool MainWindow1::OptionsAutoCreate() {
-    call(hooks().creation.showAutoWnd, this);
+    commandhooks::showAutoWnd(this);
     return false;
 }
 
 bool MainWindow1::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
-        call(hooks().creation.showCreateWnd, this);
+        commandhooks::showCreateWnd(this);
     return false;
 }
 
 bool MainWindow1::OptionsEditWordlist() {
-    call(hooks().creation.showCreateWnd, this);
+    commandhooks::showCreateWnd(this);
     return false;
 }
 
@@ -65,7 +65,7 @@ bool MainWindow1::OptionsRemoveGraphic() {
 
 bool MainWindow1::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    hooks().gridEditing.showShapeWnd(this);
+    commandhooks::showShapeWnd(this);
     return false;
 }
 

@@ -33,7 +33,7 @@ bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = globals();
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
-    call(hooks().creation.showMenuWnd, this);
+    commandhooks::showMenuWnd(this);
     return true;
 }
 
@@ -43,7 +43,7 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
-    call(hooks().creation.showMenuWnd, this);
+    commandhooks::showMenuWnd(this);
     return true;
 }
 

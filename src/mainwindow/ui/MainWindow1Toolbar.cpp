@@ -31,21 +31,21 @@ void MainWindow1::addToolbarCommands() {
         "autotool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-                call(hooks().creation.showAutoWnd, this);
+                commandhooks::showAutoWnd(this);
             return true;
         }));
     t.addDefault(toolCommand(
         "createtool",
         [this] {
             if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-                call(hooks().creation.showCreateWnd, this);
+                commandhooks::showCreateWnd(this);
             return true;
         }));
     t.addDefault(toolCommand(
         "edittool",
         [this] {
             globals().editlistbox = true;
-            call(hooks().creation.showCreateWnd, this);
+            commandhooks::showCreateWnd(this);
             return true;
         }));
     t.addDefault(toolCommand(
@@ -53,7 +53,7 @@ void MainWindow1::addToolbarCommands() {
         [this] {
             const PuzzleKindDescriptor* kind = findPuzzleKind(globals().worksheet);
             if (kind && kind->gridSizeChangeable)
-                hooks().gridEditing.showSetSizeWnd(this);
+                commandhooks::showSetSizeWnd(this);
             else
                 MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
             return true;
@@ -107,7 +107,7 @@ void MainWindow1::addToolbarCommands() {
             const int answer = MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(),
                                              QString(), App::kCancel());
             if (answer == 1)
-                hooks().listImport.showDictExtraWordsWnd(this);
+                commandhooks::showDictExtraWordsWnd(this);
             return true;
         }));
     t.addDefault(toolCommand(
@@ -115,13 +115,13 @@ void MainWindow1::addToolbarCommands() {
         [this] {
             if (globals().applyshape == 0)
                 MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-            hooks().gridEditing.showShapeWnd(this);
+            commandhooks::showShapeWnd(this);
             return true;
         }));
     t.addDefault(toolCommand(
         "ExtraPuzzlesTool",
         [this] {
-            call(hooks().creation.showMenuWnd, this);
+            commandhooks::showMenuWnd(this);
             return true;
         }));
     t.addDefault(toolCommand("helptool", [] {

@@ -4,10 +4,11 @@
 #include "text/Messages.h"
 #include "host/CommandTable.h"
 #include "host/Window.h"
-#include "host/ui/Subsystems.h"
+#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
+#include "report/Instruct.h"
 
 #include <QWidget>
 
@@ -18,8 +19,6 @@ namespace {
 // The window the sheets hang on: the window interface's own widget.
 QWidget* sheetParent(Window& window) { return dynamic_cast<QWidget*>(&window); }
 
-// The commands run the entry points, so whatever fills them is what they open.
-
 void printCrossword(Window& window) {
     Globals& g = globals();
     if (g.totalwords <= 0) {
@@ -28,8 +27,7 @@ void printCrossword(Window& window) {
     }
     g.worksheet = PuzzleKind::StandardCrossword;
     if (g.loadpuzzle == 0) {
-        if (subsystems().report.Instruct)
-            subsystems().report.Instruct();
+        callPart("Instruct", [] { Instruct(); });
     } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
         // A puzzle read from a file prints its own title and instructions, not those another
         // kind printed from it since.
@@ -37,7 +35,8 @@ void printCrossword(Window& window) {
         g.instructions = g.saveinstructions;
         g.instructionsKind = PuzzleKind::StandardCrossword;
     }
-    subsystems().printOptions.showPrintWnd(sheetParent(window));
+    // The options sheet hangs on the window and returns once it has closed.
+    callPart("showPrintWnd", [&window] { PrintWnd::showModal(sheetParent(window)); });
 }
 
 void copyPicture(Window& window, int solution) {
@@ -52,7 +51,7 @@ void copyPicture(Window& window, int solution) {
     g.solution = solution;
     if (solution == 1)
         g.exporttype = 1;
-    subsystems().printOptions.showPrintClipWnd(sheetParent(window));
+    callPart("showPrintClipWnd", [&window] { PrintClipWnd::showModal(sheetParent(window)); });
 }
 
 void addPrintCommands(Window& window) {
@@ -79,11 +78,6 @@ void addPrintCommands(Window& window) {
 
 } // namespace
 
-void installPrintOptions(Subsystems& s) {
-    // The option sheets hang on the window and return once they have closed.
-    s.printOptions.showPrintWnd = [](QWidget* window) { PrintWnd::showModal(window); };
-    s.printOptions.showPrintClipWnd = [](QWidget* window) { PrintClipWnd::showModal(window); };
-    s.addCommands.push_back(addPrintCommands);
-}
+void installPrintOptions(PartCommands& commands) { commands.push_back(addPrintCommands); }
 
 } // namespace qv

@@ -2,7 +2,7 @@
 
 #include "host/CommandTable.h"
 #include "host/Window.h"
-#include "host/ui/Subsystems.h"
+#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -36,7 +36,7 @@ void startWebExport(int htmltype, QWidget* parent) {
         return;
     }
     g.htmltype = htmltype;
-    subsystems().webExport.showPrintHTMLWnd(parent);
+    callPart("showPrintHTMLWnd", [parent] { exportWebPage(globals().htmltype, parent); });
 }
 
 void addWebExportCommands(Window& window) {
@@ -54,9 +54,6 @@ void addWebExportCommands(Window& window) {
 
 } // namespace
 
-void installWebExport(Subsystems& s) {
-    s.webExport.showPrintHTMLWnd = [](QWidget* window) { exportWebPage(globals().htmltype, window); };
-    s.addCommands.push_back(addWebExportCommands);
-}
+void installWebExport(PartCommands& commands) { commands.push_back(addWebExportCommands); }
 
 } // namespace qv

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/ui/PartCommands.h"
+
 namespace qv {
 
-struct Subsystems;
-
 // Puts the web page exports into the program: the File > Export As HTML items, one per
-// page kind, and the entry point the window's own export commands call.
-void installWebExport(Subsystems& s);
+// page kind.
+void installWebExport(PartCommands& commands);
 
 } // namespace qv

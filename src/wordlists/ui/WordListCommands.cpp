@@ -4,19 +4,15 @@
 #include "text/Messages.h"
 #include "host/CommandTable.h"
 #include "host/Window.h"
-#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 
 namespace qv {
 
 namespace {
 
-// The commands run the word lists' entry points, so whatever fills them is what they reach.
-Subsystems::WordLists& entry() { return subsystems().wordLists; }
-
-bool run(const std::function<void()>& f) {
-    if (f)
-        f();
+// Runs a list routine as a command that was handled.
+bool run(void (*routine)()) {
+    routine();
     return true;
 }
 
@@ -25,14 +21,14 @@ bool exportWordClue(int separator) {
     Globals& g = globals();
     if (g.totalwords > 0) {
         g.sseparator = separator;
-        run(entry().ExportWordClueList);
+        wordListEntry::ExportWordClueList();
     }
     return true;
 }
 
 bool enterClues() {
     if (globals().totalwords > 0)
-        run(entry().showClueEntry);
+        wordListEntry::showClueEntry();
     else
         MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
     return false;
@@ -43,18 +39,18 @@ bool enterClues() {
 void addWordListCommands(Window& window) {
     CommandTable& t = window.commands();
     auto words = [&window] { return window.noexportselected(); };
-    t.add({"FileImportWordListFromClipboard", {}, [] { return run(entry().ClipboardImport); }, {}, {}});
+    t.add({"FileImportWordListFromClipboard", {}, [] { return run(wordListEntry::ClipboardImport); }, {}, {}});
     t.add({"ExportWordClueListTabSeparated", {}, [] { return exportWordClue(0); }, words, {}});
     t.add({"ExportWordClueListColonSeparated", {}, [] { return exportWordClue(1); }, words, {}});
-    t.add({"ExportWordListOnly", {}, [] { return run(entry().ExportList); }, words, {}});
+    t.add({"ExportWordListOnly", {}, [] { return run(wordListEntry::ExportList); }, words, {}});
     t.add({"ExportFormattedClues", {},
            [] {
                if (globals().totalwords > 0)
-                   run(entry().ExportFormattedClues);
+                   wordListEntry::ExportFormattedClues();
                return true;
            },
            words, {}});
-    t.add({"EditCopyClues", {}, [] { return run(entry().PrintClipboardClues); }, {}, {}});
+    t.add({"EditCopyClues", {}, [] { return run(wordListEntry::PrintClipboardClues); }, {}, {}});
     t.add({"OptionsEnterClues", "cluetool", enterClues, {}, {}});
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "host/ui/PartCommands.h"
 #include "host/ui/WindowControls.h"
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
 
 namespace qv {
 
 class Window;
 class PlacedListController;
 class UnusedListController;
-struct Subsystems;
 
 // The word and clue lists' side of the main window: the behaviours attached to its entry
 // field and word lists.
@@ -30,8 +35,26 @@ private:
 // The lists' part of the main window for the run; null before the window attached it.
 MainWindowWordLists* mainWindowWordLists();
 
-// Fills the word lists' entry points of the main window and adds their commands.
-void installWordLists(Subsystems& s);
+// The word entry field, built in place of a plain line edit (named "EFHelp").
+QLineEdit* createWordEntryField(QWidget* parent);
+// Attaches the list, entry-field and clue behaviours once every control of the window exists.
+void attachWordLists(const WindowControls& controls);
+
+// Adds the word lists' commands.
+void installWordLists(PartCommands& commands);
+
+// The list routines on the attached window, as the window and its commands call them; with
+// no window attached they do nothing.
+namespace wordListEntry {
+void ClipboardImport();
+void LoadWordClue();        // reads a word/clue list for the import preview
+void ExportWordClueList();  // separator from Globals::sseparator
+void ExportList();
+void ExportFormattedClues();
+void PrintClipboardClues();
+void showClueEntry();       // the clue entry window
+void Launchlist(const QString& file);
+} // namespace wordListEntry
 
 // The word lists' commands: the clipboard import, the word/clue exports, Copy Clues and the
 // clue entry (menu item and tool), added to the window's command table.

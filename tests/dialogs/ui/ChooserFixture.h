@@ -3,7 +3,6 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/ui/Subsystems.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
@@ -27,12 +26,11 @@ namespace qv::test {
 // it, scripted alerts and file dialogs, and a print starter that records the kind printed.
 class ChooserTest : public ::testing::Test {
 protected:
-    ChooserTest() : saved_(subsystems()), palette_(QApplication::palette()) {
+    ChooserTest() : palette_(QApplication::palette()) {
         QFile::remove(windowPositionPath());
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(2468));
-        installSubsystems(subsystems());
         setPrintStarter([this](QWidget*) { printedKinds.push_back(kindCode(globals().worksheet)); });
         w = MainWindow1::instance();
         w->show();
@@ -47,7 +45,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::setPalette(palette_);
         delete MainWindow1::existingInstance();
-        subsystems() = saved_;
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());
@@ -110,7 +107,6 @@ protected:
     MainWindow1* w = nullptr;
 
 private:
-    Subsystems saved_;
     QPalette palette_;
 };
 

@@ -91,11 +91,7 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
     }
 }
 
-TEST_F(CreateWndTest, ThePartsOwnWiringEnablesEveryWayIn) {
-    Subsystems real;
-    installSubsystems(real);
-    EXPECT_TRUE(real.creation.showCreateWnd);
-    EXPECT_TRUE(real.creation.showAutoWnd);
+TEST_F(CreateWndTest, EveryWayInIsEnabledAndOpensItsWindow) {
     place({"CAT", "TEA"});
     w->Event_EnableMenuItems();
     for (const char* name : {"OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist"})
@@ -104,6 +100,25 @@ TEST_F(CreateWndTest, ThePartsOwnWiringEnablesEveryWayIn) {
         QAction* tool = w->toolbar()->item(QLatin1String(name));
         ASSERT_NE(tool, nullptr) << name;
         EXPECT_TRUE(tool->isEnabled()) << name;
+    }
+    // Each item opens the real window it names.
+    const struct {
+        const char* item;
+        std::function<bool()> open;
+    } ways[] = {
+        {"OptionsCreateWordlist", [] { return CreateWnd::existing() != nullptr; }},
+        {"OptionsEditWordlist", [] { return CreateWnd::existing() != nullptr; }},
+        {"OptionsAutoCreate", [] { return AutoWnd::existing() != nullptr; }},
+    };
+    for (const auto& way : ways) {
+        ASSERT_FALSE(way.open()) << way.item;
+        choose(way.item);
+        EXPECT_TRUE(way.open()) << way.item;
+        if (CreateWnd* e = CreateWnd::existing())
+            e->close();
+        if (AutoWnd* a = AutoWnd::existing())
+            a->close();
+        settle();
     }
 }
 

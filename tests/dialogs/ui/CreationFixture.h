@@ -15,10 +15,8 @@ namespace qv::test {
 class CreationTest : public MainWindowTest {
 protected:
     CreationTest() {
-        Subsystems real;
-        installSubsystems(real);
-        subsystems().creation.showCreateWnd = real.creation.showCreateWnd;
-        subsystems().creation.showAutoWnd = real.creation.showAutoWnd;
+        fakes.standsFor.remove("showCreateWnd");
+        fakes.standsFor.remove("showAutoWnd");
         showActive();
     }
     ~CreationTest() override {

@@ -25,9 +25,8 @@ namespace qv::test {
 class GridEditingTest : public MainWindowTest {
 protected:
     GridEditingTest() {
-        Subsystems real;
-        installSubsystems(real);
-        subsystems().gridEditing = real.gridEditing;
+        for (const char* entry : {"showSetSizeWnd", "showManualWnd", "showShapeWnd", "Clearshape", "LaunchShape"})
+            fakes.standsFor.remove(entry);
         showActive();
     }
 

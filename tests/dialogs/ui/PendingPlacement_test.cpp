@@ -19,9 +19,8 @@ namespace {
 class PendingPlacement : public GridEditingTest {
 protected:
     PendingPlacement() {
-        Subsystems real;
-        installSubsystems(real);
-        subsystems().documents = real.documents;
+        for (const char* entry : {"newfw", "LoadFW", "OpenFW", "SaveFW", "SaveFWAs", "SavePQV2", "LoadQVOld"})
+            fakes.standsFor.remove(entry);
     }
 
     // HORSE placed; JAZZ, LYNX and QUIZ (sharing no letter with it) unused, each with a clue.

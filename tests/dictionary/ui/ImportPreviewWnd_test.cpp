@@ -24,10 +24,8 @@ namespace {
 class ImportPreviewTest : public test::MainWindowTest {
 protected:
     ImportPreviewTest() {
-        Subsystems real;
-        installSubsystems(real);
-        subsystems().wordLists.LoadWordClue = real.wordLists.LoadWordClue;
-        subsystems().listImport.showImportPreview = real.listImport.showImportPreview;
+        fakes.standsFor.remove("LoadWordClue");
+        fakes.standsFor.remove("showImportPreview");
         QDir(tmp.path()).mkpath(QStringLiteral("dictionaries"));
         QDir(tmp.path()).mkpath(QStringLiteral("pictures"));
         QFile::copy(QStringLiteral(QV_RESOURCE_BUILD_DIR "/pictures/auto60.png"),

@@ -1,4 +1,5 @@
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "host/ui/PartCommands.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -77,7 +78,12 @@ TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
 TEST_F(CommandTableOfTheWindow, APartsRowTakesOverItsMenuItemAndTool) {
     delete w;
     int opened = 0;
-    subsystems().addCommands.push_back([&opened](Window& window) {
+    // The part's commands last for this test only.
+    struct KeepPartCommands {
+        PartCommands kept = partCommands();
+        ~KeepPartCommands() { partCommands() = kept; }
+    } keep;
+    partCommands().push_back([&opened](Window& window) {
         window.commands().add({"Preferences", "PrefsTool", [&opened] { return ++opened > 0; }, {}, {}});
     });
     w = MainWindow1::instance();

@@ -436,7 +436,9 @@ TEST_F(Commands, PlayerFileLeavesThePuzzlesOwnFileAlone) {
     g.srego = true;
     w->setWindowTitle("Quorvane V6 - puzzle.qvxtext");
     QString fileDuringWrite = "unset";
-    subsystems().documents.SavePQV2 = [&] {
+    fakes.during = [&](const QString& name) {
+        if (name != "SavePQV2")
+            return;
         // What a player-file writer leaves behind: its own file as the document's.
         fileDuringWrite = globals().savevolfile;
         globals().savevolfile = "/docs/puzzle.qvytext";
@@ -444,7 +446,6 @@ TEST_F(Commands, PlayerFileLeavesThePuzzlesOwnFileAlone) {
         globals().gsavecrossword = false;
         globals().srego = false;
         w->setWindowTitle("Quorvane V6 - puzzle.qvytext");
-        return true;
     };
     choose("FileSaveAsPlayerFile");
     EXPECT_EQ(fileDuringWrite, ""); // the writer asks where the player file goes

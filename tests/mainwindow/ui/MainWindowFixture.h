@@ -4,7 +4,7 @@
 #include "dialogs/ui/SaveChanges.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "host/ui/Menu.h"
-#include "host/ui/Subsystems.h"
+#include "host/PartCalls.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -19,23 +19,34 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace qv::test {
 
 // Stands in for the parts of the program that are not built into the main window: every
-// entry point records its name when called. SaveFW writes (clearing the unsaved-changes
-// flag) unless `saveWrites` is false, in which case it behaves as a cancelled save dialog.
-struct FakeSubsystems {
+// entry point it stands for records its name when called instead of opening a window or a
+// file dialog. SaveFW writes (clearing the unsaved-changes flag) unless `saveWrites` is
+// false, in which case it behaves as a cancelled save dialog. A test lets a part's real
+// entry point run by taking its name out of `standsFor`.
+struct FakeParts : PartStandIn {
     QStringList calls;
     bool saveWrites = true;
     // Runs inside an entry point, for checks of the state it is called in.
     std::function<void(const QString&)> during;
+    QSet<QString> standsFor = {
+        "ClipboardImport", "LoadWordClue", "ExportWordClueList", "ExportList", "ExportFormattedClues",
+        "PrintClipboardClues", "showClueEntry", "newfw", "LoadFW", "OpenFW", "SaveFW", "SaveFWAs", "SavePQV2",
+        "LoadQVOld", "Instruct", "showPrintWnd", "showPrintClipWnd", "fillletters", "showAutoWnd",
+        "showCreateWnd", "showMenuWnd", "showSetSizeWnd", "showManualWnd", "showShapeWnd",
+        "showDictExtraWordsWnd", "showImportPreview", "showPreferenceWnd", "showPrintHTMLWnd",
+    };
 
     void record(const QString& name) {
         calls << name;
@@ -43,69 +54,37 @@ struct FakeSubsystems {
             during(name);
     }
 
-    void install(Subsystems& s) {
-        auto rec = [this](const char* name) { return [this, name] { record(QLatin1String(name)); }; };
-        s.wordLists.ClipboardImport = rec("ClipboardImport");
-        s.wordLists.LoadWordClue = rec("LoadWordClue");
-        s.wordLists.ExportWordClueList = rec("ExportWordClueList");
-        s.wordLists.ExportList = rec("ExportList");
-        s.wordLists.ExportFormattedClues = rec("ExportFormattedClues");
-        s.wordLists.PrintClipboardClues = rec("PrintClipboardClues");
-        s.wordLists.showClueEntry = rec("showClueEntry");
-        s.documents.newfw = rec("newfw");
-        s.documents.LoadFW = rec("LoadFW");
-        s.documents.OpenFW = [this](const QString&) { record("OpenFW"); };
-        s.documents.SaveFW = [this] {
-            record("SaveFW");
-            if (!saveWrites) {
-                if (MainWindow1* w = MainWindow1::existingInstance())
-                    w->setSavecancel(true);
-                return false;
-            }
-            globals().gsavecrossword = false;
-            globals().srego = false;
+    std::optional<bool> take(const char* entry) override {
+        const QString name = QLatin1String(entry);
+        if (!standsFor.contains(name))
+            return std::nullopt;
+        record(name);
+        if (name != QLatin1String("SaveFW"))
             return true;
-        };
-        s.documents.SaveFWAs = [this] {
-            record("SaveFWAs");
-            return true;
-        };
-        s.documents.SavePQV2 = [this] {
-            record("SavePQV2");
-            return true;
-        };
-        s.documents.LoadQVOld = rec("LoadQVOld");
-        s.report.Instruct = rec("Instruct");
-        s.printOptions.showPrintWnd = [this](QWidget*) { record("showPrintWnd"); };
-        s.printOptions.showPrintClipWnd = [this](QWidget*) { record("showPrintClipWnd"); };
-        s.findAWord.fillletters = rec("fillletters");
-        s.creation.showAutoWnd = [this](QWidget*) { record("showAutoWnd"); };
-        s.creation.showCreateWnd = [this](QWidget*) { record("showCreateWnd"); };
-        s.creation.showMenuWnd = [this](QWidget*) { record("showMenuWnd"); };
-        s.gridEditing.showSetSizeWnd = [this](QWidget*) { record("showSetSizeWnd"); };
-        s.gridEditing.showManualWnd = [this](QWidget*) { record("showManualWnd"); };
-        s.gridEditing.showShapeWnd = [this](QWidget*) { record("showShapeWnd"); };
-        s.listImport.showDictExtraWordsWnd = [this](QWidget*) { record("showDictExtraWordsWnd"); };
-        s.listImport.showImportPreview = [this](QWidget*) { record("showImportPreview"); };
-        s.preferences.showPreferenceWnd = [this](QWidget*) { record("showPreferenceWnd"); };
-        s.webExport.showPrintHTMLWnd = [this](QWidget*) { record("showPrintHTMLWnd"); };
+        if (!saveWrites) {
+            if (MainWindow1* w = MainWindow1::existingInstance())
+                w->setSavecancel(true);
+            return false;
+        }
+        globals().gsavecrossword = false;
+        globals().srego = false;
+        return true;
     }
 };
 
 // A fresh main window on fresh shared state, with scripted alerts and a fixed random
-// source. The entry points of the other parts are put back as they were afterwards.
+// source. With `withFakes` the fakes stand in for the other parts until the test ends; without,
+// the window opens with every part of the program, as the program opens it.
 class MainWindowTest : public ::testing::Test {
 protected:
-    explicit MainWindowTest(bool withFakes = true) : saved_(subsystems()) {
+    explicit MainWindowTest(bool withFakes = true) {
         closeSaveNotice();
         QFile::remove(windowPositionPath());
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(12345));
         if (withFakes)
-            fakes.install(subsystems());
-        else
-            subsystems() = Subsystems{}; // as if no other part had landed
+            setPartStandIn(&fakes);
         w = MainWindow1::instance();
         startupCalls = fakes.calls;
         fakes.calls.clear();
@@ -114,7 +93,7 @@ protected:
         SaveChanges::closePrompt();
         closeSaveNotice();
         delete MainWindow1::existingInstance();
-        subsystems() = saved_;
+        setPartStandIn(nullptr);
         overrideMainScreenWidth(0);
         setRandomSource(nullptr);
         resetGlobals();
@@ -194,12 +173,9 @@ protected:
     }
 
     ScriptedAlerts alerts;
-    FakeSubsystems fakes;
+    FakeParts fakes;
     QStringList startupCalls; // what the window called while it opened
     MainWindow1* w = nullptr;
-
-private:
-    Subsystems saved_;
 };
 
 } // namespace qv::test

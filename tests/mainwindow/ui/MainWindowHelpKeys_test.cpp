@@ -167,7 +167,7 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
     }
     ASSERT_GE(names.size(), 35);
     // Quitting and the windows that open modally are kept out of the way.
-    subsystems().documents.SaveFW = [] { return false; };
+    fakes.saveWrites = false;
     UrlRecorder urls;
     // The grid view's own file dialog (Ctrl+G) is closed as soon as it shows.
     QTimer closer;

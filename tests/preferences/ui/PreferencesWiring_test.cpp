@@ -2,7 +2,6 @@
 // program installed as the program installs it.
 
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -29,18 +28,16 @@ namespace {
 
 class PreferencesWiring : public ::testing::Test {
 protected:
-    PreferencesWiring() : saved_(subsystems()) {
+    PreferencesWiring() {
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(4321));
-        installSubsystems(subsystems());
         w = MainWindow1::instance();
         w->show();
     }
     ~PreferencesWiring() override {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MainWindow1::existingInstance();
-        subsystems() = saved_;
         setRandomSource(nullptr);
         resetGlobals();
     }
@@ -56,9 +53,6 @@ protected:
     TempConfigFolder config;
     ScriptedAlerts alerts;
     MainWindow1* w = nullptr;
-
-private:
-    Subsystems saved_;
 };
 
 } // namespace

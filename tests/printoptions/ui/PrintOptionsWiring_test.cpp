@@ -3,7 +3,6 @@
 
 #include "controls/ui/SelectAllField.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/ui/Subsystems.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -12,6 +11,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
+#include "report/Instruct.h"
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
 
@@ -36,12 +36,11 @@ namespace {
 
 class PrintOptionsWiring : public ::testing::Test {
 protected:
-    PrintOptionsWiring() : saved_(subsystems()) {
+    PrintOptionsWiring() {
         QFile::remove(windowPositionPath());
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(4321));
-        installSubsystems(subsystems());
         setPrintStarter([this](QWidget* window) { printedFor.push_back(window); });
         w = MainWindow1::instance();
         w->show();
@@ -51,7 +50,6 @@ protected:
         setPrintStarter({});
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete MainWindow1::existingInstance();
-        subsystems() = saved_;
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());
@@ -79,9 +77,6 @@ protected:
     ScriptedAlerts alerts;
     std::vector<QWidget*> printedFor;
     MainWindow1* w = nullptr;
-
-private:
-    Subsystems saved_;
 };
 
 TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) {
@@ -152,7 +147,7 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
         // A word jumble printed since, with instructions typed for it.
         g.worksheet = PuzzleKind::WordJumble;
         g.wordlisttype = 5;
-        subsystems().report.Instruct();
+        Instruct();
         g.instructions = QStringLiteral("Typed for the jumble");
         chooseWhileShown([&] { item("FilePrint")->trigger(); },
                          [&] {

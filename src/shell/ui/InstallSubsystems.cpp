@@ -6,19 +6,16 @@
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
-#include "dialogs/ui/DictionaryHostForWindow.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "documents/ui/DocumentCommands.h"
+#include "host/Window.h"
 #include "model/FindAWordLayout.h"
 #include "printoptions/ui/PrintCommands.h"
-#include "mainwindow/ui/MainWindow1.h"
 #include "preferences/ui/PreferenceWnd.h"
 #include "report/Instruct.h"
 #include "webexport/ui/WebExportInstall.h"
 #include "wordlists/ui/WordListsAttach.h"
-
-#include <QApplication>
-#include <QPointer>
 
 namespace qv {
 
@@ -49,40 +46,15 @@ void installSubsystems(Subsystems& s) {
     s.creation.showCreateWnd = [](QWidget* window) { CreateWnd::open(window); };
     s.creation.showAutoWnd = [](QWidget* window) { AutoWnd::showSheet(window); };
     s.preferences.showPreferenceWnd = [](QWidget* window) {
-        auto* main = qobject_cast<MainWindow1*>(window);
-        PreferencesHost host;
-        host.placeMainWindow = [main] {
-            if (main)
-                main->initwindow();
-        };
-        host.redrawMainWindow = [main] {
-            if (main) {
-                main->update();
-                main->repaintCanvasNow();
-            }
-        };
-        // The ordinary quit: the main window's close handling asks about unsaved work first.
-        host.quit = [] { QApplication::closeAllWindows(); };
-        PreferenceWnd::showModal(window, host);
+        if (auto* main = dynamic_cast<Window*>(window))
+            PreferenceWnd::showModal(window, *main);
     };
     // The dictionary windows open modally on the main window.
     s.listImport.showDictExtraWordsWnd = [](QWidget* window) { showExtraWords(window); };
     // The word/clue list import preview hangs on the main window and returns at once.
     s.listImport.showImportPreview = [](QWidget* window) {
-        QPointer<MainWindow1> main = qobject_cast<MainWindow1*>(window);
-        ImportPreviewHost host;
-        host.oldwcnt = [main] { return main ? main->oldwcnt() : 0; };
-        host.enableExports = [main] {
-            if (main) {
-                main->setNohtmlselected(true);
-                main->setNoexportselected(true);
-            }
-        };
-        host.redraw = [main] {
-            if (main)
-                main->repaintCanvasNow();
-        };
-        ImportPreviewWnd::showPreview(window, std::move(host));
+        if (auto* main = dynamic_cast<Window*>(window))
+            ImportPreviewWnd::showPreview(window, *main);
     };
     // Grid editing: the shape editor stands beside the main window; the size and manual
     // placement sheets hang on it and return at once.

@@ -154,7 +154,8 @@ public:
     virtual void LaunchShape(const QString& file) = 0;
     // The import preview, which takes the lines a word/clue reader left.
     virtual void showImportPreview() = 0;
-    // The print options window of puzzle kind `worksheet`, without waiting for it.
+    // The print options window of puzzle kind `worksheet`, as a sheet on this window; none
+    // for a kind that has no such window.
     virtual void showPrintOptions(PuzzleKind worksheet) = 0;
     // The layouts of the second data set (find-a-word and clue-less crossword).
     virtual void SetFwords() = 0;

@@ -12,7 +12,7 @@ namespace {
 
 // The main window of the dictionary windows, which also notes "Instruct" where the kind's
 // default texts (its sheet title) first show in the shared state: before the first call that
-// sees them.
+// sees them. (The recording window's newfw leaves the title alone, so only Instruct sets it.)
 class TextsWatchingWindow : public test::RecordingWindow {
 public:
     static inline const QString kNoTitle = QStringLiteral("(no title yet)");

@@ -3,12 +3,13 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "dictionary/ADictionary.h"
-#include "dictionary/DictionaryHost.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionarySearch.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
+#include "report/Instruct.h"
 #include "report/PuzzleKinds.h"
 
 #include <algorithm>
@@ -88,32 +89,36 @@ void relistWords() {
 
 // Redraws the main window with the new word list and marks the puzzle as unsaved work that
 // the old exports no longer match.
-void showChangedPuzzle(DictionaryHost& host) {
+void showChangedPuzzle(Window& window) {
     Globals& g = globals();
-    host.redrawMainWindow();
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
+    // The grid view, both word lists and the rest of the window show the new list.
+    window.redrawGrid();
+    window.repaintListLater(0);
+    window.repaintListLater(1);
+    window.repaintWindow();
+    window.setNohtmlselected(true);
+    window.setNoexportselected(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
 }
 
 // Lays the standard crossword out again after its word list changed.
-void relayCrossword(DictionaryHost& host) {
+void relayCrossword(Window& window) {
     Globals& g = globals();
     relistWords();
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.observer().showStandardCursor();
-    showChangedPuzzle(host);
+    showChangedPuzzle(window);
 }
 
-void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& window,
                        const std::function<void()>& closeWindow) {
     Globals& g = globals();
     g.observer().showStandardCursor();
     g.regen = 1;
     const QImage picture = g.Clipart;
-    host.newfw();
+    window.newfw();
     g.Clipart = picture;
     if (!picture.isNull())
         g.newbmp = 1;
@@ -132,15 +137,15 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, DictionaryH
         sortLongestFirst(g.wcnt, {&g.clues});
     else if (g.wordplacement == 2)
         shuffleWordList();
-    relayCrossword(host);
+    relayCrossword(window);
 }
 
-void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, DictionaryHost& host,
+void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, Window& window,
                               const std::function<void()>& closeWindow) {
     Globals& g = globals();
     WaitCursor pointer;
     g.regen = 1;
-    host.newfw();
+    window.newfw();
     g.worksheet = kind;
     g.lettercase = 1;
     g.gposition = 0;
@@ -155,21 +160,21 @@ void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wo
     sortLongestFirst(g.wcnt, {&g.clues, &g.clist});
     relistWords();
     pointer.restore();
-    showChangedPuzzle(host);
-    host.Instruct();
-    host.showPrintOptions(kind);
+    showChangedPuzzle(window);
+    Instruct();
+    window.showPrintOptions(kind);
 }
 
 void takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
-                       DictionaryHost& host, const std::function<void()>& closeWindow) {
+                       Window& window, const std::function<void()>& closeWindow) {
     Globals& g = globals();
     if (kind.textsBeforeFoundWords)
-        host.Instruct();
+        Instruct();
     WaitCursor pointer;
     g.gposition = 0;
     g.lettercase = 1;
     if (kind.showsPictureWithFoundWords)
-        host.setNographicselected(false);
+        window.setNographicselected(false);
     const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {
@@ -196,15 +201,15 @@ void takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& take
         g.ftotalwords = n;
     closeWindow();
     if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
-        host.Instruct();
-        host.showPrintOptions(kind.kind);
+        Instruct();
+        window.showPrintOptions(kind.kind);
         pointer.restore();
         return;
     }
     pointer.restore();
     if (kind.textsAfterFoundWords)
-        host.Instruct();
-    host.showPrintOptions(kind.kind);
+        Instruct();
+    window.showPrintOptions(kind.kind);
 }
 
 bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
@@ -226,7 +231,7 @@ bool isUsableFoundWord(const QString& word) {
     return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }
 
-bool UseFoundWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
+bool UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
                    const std::function<void()>& closeWindow) {
     Globals& g = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
@@ -248,15 +253,15 @@ bool UseFoundWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& 
         return false;
     }
     if (kind->foundWords == FoundWordsStep::NewCrossword)
-        takeIntoCrossword(taken, wordsAndClues, host, closeWindow);
+        takeIntoCrossword(taken, wordsAndClues, window, closeWindow);
     else if (kind->foundWords == FoundWordsStep::PrintedCrossword)
-        takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, host, closeWindow);
+        takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, closeWindow);
     else
-        takeIntoSecondSet(*kind, taken, wordsAndClues, host, closeWindow);
+        takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
     return true;
 }
 
-void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& host,
+void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
                    const std::function<void()>& closeWindow) {
     Globals& g = globals();
     // Extra words only ever join the crossword's own word list.
@@ -287,7 +292,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, DictionaryHost& 
     g.wordplacement = 0;
     g.startpos = 1;
     sortLongestFirst(g.wcnt, {&g.clues});
-    relayCrossword(host);
+    relayCrossword(window);
     closeWindow();
 }
 

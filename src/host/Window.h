@@ -5,6 +5,8 @@
 // menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 
+#include "model/PuzzleKind.h"
+
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -107,6 +109,12 @@ public:
     virtual void bringToFront() = 0;
     // Makes the window the active one, as it stands.
     virtual void activate() = 0;
+    // Places the window afresh: as the window position file says, or at its default place
+    // and size when there is no such file or the saved place does not fit the screen.
+    virtual void initwindow() = 0;
+    // Quits the program the ordinary way: the window closes as it does for any quit, and
+    // asks about unsaved work first.
+    virtual void quitProgram() = 0;
     // Shows the notice that confirms a save.
     virtual void showSaveNotice() = 0;
 
@@ -146,6 +154,9 @@ public:
     virtual void LaunchShape(const QString& file) = 0;
     // The import preview, which takes the lines a word/clue reader left.
     virtual void showImportPreview() = 0;
+    // The print options window of puzzle kind `worksheet`, as a sheet on this window; none
+    // for a kind that has no such window.
+    virtual void showPrintOptions(PuzzleKind worksheet) = 0;
     // The layouts of the second data set (find-a-word and clue-less crossword).
     virtual void SetFwords() = 0;
     virtual void SetCWords() = 0;

@@ -3,12 +3,36 @@
 #include "text/App.h"
 #include "dictionary/ADictionary.h"
 #include "support/PuzzleFixture.h"
-#include "support/RecordingDictionaryHost.h"
+#include "support/RecordingWindow.h"
 
 #include <algorithm>
 
 namespace qv {
 namespace {
+
+// The main window of the dictionary windows, which also notes "Instruct" where the kind's
+// default texts (its sheet title) first show in the shared state: before the first call that
+// sees them. (The recording window's newfw leaves the title alone, so only Instruct sets it.)
+class TextsWatchingWindow : public test::RecordingWindow {
+public:
+    static inline const QString kNoTitle = QStringLiteral("(no title yet)");
+
+    void record(const QString& call) override {
+        if (!textsSeen && globals().Puzzletitle != kNoTitle) {
+            log << QStringLiteral("Instruct");
+            textsSeen = true;
+        }
+        log << call;
+    }
+    // An empty log, and no texts in the shared state yet.
+    void restart() {
+        log.clear();
+        globals().Puzzletitle = kNoTitle;
+        textsSeen = false;
+    }
+
+    bool textsSeen = false;
+};
 
 class TakingFoundWords : public test::PuzzleFixture {
 protected:
@@ -19,10 +43,11 @@ protected:
         g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
         g.worksheet = PuzzleKind::StandardCrossword;
         g.PrintLanguage = QStringLiteral("Default");
+        window.restart();
     }
     bool use(const QStringList& rows, bool wordsAndClues = true) {
         g.MaxWords = static_cast<int>(rows.size());
-        return UseFoundWords(rows, wordsAndClues, host, [this] { host.log << QStringLiteral("close"); });
+        return UseFoundWords(rows, wordsAndClues, window, [this] { window.record(QStringLiteral("close")); });
     }
     QStringList secondSet(const WordTable<QString>& t, int n) const {
         QStringList out;
@@ -32,7 +57,7 @@ protected:
     }
     const QStringList rows{QStringLiteral("ABLE"), QStringLiteral("CAT"), QStringLiteral("ELEPHANT"),
                            QStringLiteral("MOTH"), QStringLiteral("OX")};
-    test::RecordingDictionaryHost host;
+    TextsWatchingWindow window;
 };
 
 TEST_F(TakingFoundWords, AStandardCrosswordIsLaidOutFromTheFoundWords) {
@@ -47,8 +72,8 @@ TEST_F(TakingFoundWords, AStandardCrosswordIsLaidOutFromTheFoundWords) {
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_TRUE(g.gsavecrossword && g.srego);
     EXPECT_EQ(g.saveaction, 2);
-    EXPECT_EQ(host.log, (QStringList{QStringLiteral("newfw"), QStringLiteral("close"), QStringLiteral("redraw"),
-                                     QStringLiteral("nohtml=1"), QStringLiteral("noexport=1")}));
+    EXPECT_EQ(window.log,
+              (QStringList{"newfw", "close", "redraw", "list0", "list1", "repaint", "nohtml=1", "noexport=1"}));
 }
 
 TEST_F(TakingFoundWords, WordOrderFollowsTheSetting) {
@@ -79,16 +104,16 @@ TEST_F(TakingFoundWords, OnlySingleWordsOfTwoOrMoreLettersAreTaken) {
     ASSERT_TRUE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM"), QStringLiteral("CAT")}));
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("CAT")});
     // Nothing usable, nothing listed, or a count the list does not hold: the window stays.
-    host.log.clear();
+    window.restart();
     EXPECT_FALSE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM")}));
     g.MaxWords = 0;
-    EXPECT_FALSE(UseFoundWords(rows, true, host, [this] { host.log << QStringLiteral("close"); }));
-    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_FALSE(UseFoundWords(rows, true, window, [this] { window.record(QStringLiteral("close")); }));
+    EXPECT_TRUE(window.log.isEmpty());
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("CAT")});
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError1());
     g.MaxWords = 30;
-    EXPECT_TRUE(UseFoundWords({QStringLiteral("MOTH")}, true, host, [] {}));
+    EXPECT_TRUE(UseFoundWords({QStringLiteral("MOTH")}, true, window, [] {}));
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("MOTH")});
 }
 
@@ -111,7 +136,7 @@ TEST_F(TakingFoundWords, SecondDataSetKindsOpenTheirPrintOptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        host.log.clear();
+        window.restart();
         g.worksheet = kindFromCode(c.kind);
         g.ftotalwords = 77;
         g.fclues(1) = QStringLiteral("old");
@@ -124,7 +149,7 @@ TEST_F(TakingFoundWords, SecondDataSetKindsOpenTheirPrintOptions) {
         }
         EXPECT_EQ(g.fclues(1), QString::fromUtf8(c.firstClue) == QStringLiteral("*") ? QStringLiteral("old")
                                                                                       : QString::fromUtf8(c.firstClue));
-        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(window.log, c.log);
         EXPECT_EQ(g.wcnt, 0);  // the main crossword is left alone
     }
 }
@@ -136,8 +161,8 @@ TEST_F(TakingFoundWords, PrintedCrosswordsAreRebuiltAndOpenTheirOptions) {
     EXPECT_EQ(g.worksheet, PuzzleKind::NoPeekyCrossword);
     EXPECT_EQ(wordList().first(), QStringLiteral("ELEPHANT"));
     EXPECT_EQ(g.clist(1), QStringLiteral("big animal"));
-    EXPECT_EQ(host.log.last(), QStringLiteral("print4"));
-    EXPECT_EQ(host.log[host.log.size() - 2], QStringLiteral("Instruct"));
+    EXPECT_EQ(window.log.last(), QStringLiteral("print4"));
+    EXPECT_EQ(window.log[window.log.size() - 2], QStringLiteral("Instruct"));
 }
 
 TEST_F(TakingFoundWords, OtherKindsDoNothing) {
@@ -145,7 +170,7 @@ TEST_F(TakingFoundWords, OtherKindsDoNothing) {
     for (const PuzzleKind kind : {PuzzleKind::None, PuzzleKind::ClueWordScramble}) {
         g.worksheet = kind;
         EXPECT_FALSE(use(rows)) << kindCode(kind);
-        EXPECT_TRUE(host.log.isEmpty()) << kindCode(kind);
+        EXPECT_TRUE(window.log.isEmpty()) << kindCode(kind);
         EXPECT_TRUE(alerts.shown.empty()) << kindCode(kind);
     }
 }
@@ -153,7 +178,7 @@ TEST_F(TakingFoundWords, OtherKindsDoNothing) {
 class AddingExtraWords : public TakingFoundWords {
 protected:
     void add(const QStringList& found, bool wordsAndClues = true) {
-        AddExtraWords(found, wordsAndClues, host, [this] { host.log << QStringLiteral("close"); });
+        AddExtraWords(found, wordsAndClues, window, [this] { window.record(QStringLiteral("close")); });
     }
 };
 
@@ -176,7 +201,7 @@ TEST_F(AddingExtraWords, FoundWordsAreAppendedUpTo199) {
     EXPECT_EQ(g.startpos, 1);
     EXPECT_EQ(g.wordplacement, 0);
     EXPECT_EQ(g.MaxWords, 0);
-    EXPECT_EQ(host.log.last(), QStringLiteral("close"));
+    EXPECT_EQ(window.log.last(), QStringLiteral("close"));
 }
 
 TEST_F(AddingExtraWords, AFullListIsStillSortedAndRebuilt) {
@@ -190,7 +215,7 @@ TEST_F(AddingExtraWords, AFullListIsStillSortedAndRebuilt) {
     EXPECT_EQ(wordList().first(), QStringLiteral("ABCDE"));
     EXPECT_EQ(wordList().last(), QStringLiteral("AB"));
     EXPECT_GT(g.totalwords, 0);
-    EXPECT_TRUE(host.log.contains(QStringLiteral("redraw")));
+    EXPECT_TRUE(window.log.contains(QStringLiteral("redraw")));
 }
 
 TEST_F(AddingExtraWords, CluesCarryTheLanguageMark) {
@@ -201,9 +226,9 @@ TEST_F(AddingExtraWords, CluesCarryTheLanguageMark) {
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("ZEBU is not in this Dictionary (TR)"), QStringLiteral("kept"),
                                        QStringLiteral("feline (TR)")}));
     g.worksheet = PuzzleKind::FindAWord;
-    host.log.clear();
+    window.restart();
     add({QStringLiteral("MOTH")});
-    EXPECT_EQ(host.log, QStringList{QStringLiteral("close")});
+    EXPECT_EQ(window.log, QStringList{QStringLiteral("close")});
     EXPECT_EQ(g.wcnt, 3);
 }
 

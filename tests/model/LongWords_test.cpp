@@ -8,10 +8,9 @@
 #include "dictionary/FoundWords.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "support/RecordingDictionaryHost.h"
 #include "support/RecordingObserver.h"
 #include "support/ScriptedAlerts.h"
-#include "support/StubWindow.h"
+#include "support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +136,7 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         std::function<void(Globals&)> run;
         bool longWordFound = false; // the long word comes from the dictionary window, with no clue
     };
-    test::StubWindow window;
-    test::RecordingDictionaryHost host;
+    test::RecordingWindow window;
     const std::vector<Path> paths{
         {"Regenerate", [](Globals& x) { x.resetwords2(); }},
         {"import OK", [](Globals& x) { x.resetwords(); }},
@@ -154,16 +152,16 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
              editor.apply(window);
          }},
         {"dictionary Add, the long word listed",
-         [&host](Globals& x) {
+         [&window](Globals& x) {
              x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
              x.worksheet = PuzzleKind::StandardCrossword;
-             AddExtraWords({}, false, host, [] {});
+             AddExtraWords({}, false, window, [] {});
          }},
         {"dictionary Add of the long word",
-         [&host](Globals& x) {
+         [&window](Globals& x) {
              x.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
              x.worksheet = PuzzleKind::StandardCrossword;
-             AddExtraWords({kTwentyFive, kTwentyNine}, false, host, [] {});
+             AddExtraWords({kTwentyFive, kTwentyNine}, false, window, [] {});
          },
          true},
         {"grid size",

@@ -35,6 +35,8 @@ public:
     void highlightword() override {}
     void focusWordEntry() override {}
     void activate() override {}
+    void initwindow() override {}
+    void quitProgram() override {}
     QSize canvasSize() const override { return QSize(508, 464); }
     int windowWidth() const override { return 800; }
     void repaintCanvasLater() override {}
@@ -67,6 +69,7 @@ public:
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}
     void showImportPreview() override {}
+    void showPrintOptions(PuzzleKind) override {}
     void SetFwords() override {}
     void SetCWords() override {}
 

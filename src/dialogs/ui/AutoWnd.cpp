@@ -2,7 +2,7 @@
 
 #include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
-#include "dialogs/ui/DictionaryHostForWindow.h"
+#include "dictionary/ui/DictWnd.h"
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"

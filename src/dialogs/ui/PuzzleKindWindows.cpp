@@ -1,6 +1,6 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
-#include "dialogs/ui/DictionaryHostForWindow.h"
+#include "dictionary/ui/DictWnd.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"

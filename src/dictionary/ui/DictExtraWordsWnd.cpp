@@ -1,12 +1,13 @@
 #include "dictionary/ui/DictExtraWordsWnd.h"
 
 #include "dictionary/FoundWords.h"
+#include "host/Window.h"
 
 #include <QRadioButton>
 
 namespace qv {
 
-DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, DictionaryHost& host)
+DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Window& host)
     : DictionaryWindow(Flavour::ExtraWords, mainWindow, host) {}
 
 DictExtraWordsWnd::~DictExtraWordsWnd() = default;
@@ -15,10 +16,15 @@ DictExtraWordsWnd* DictExtraWordsWnd::existing() {
     return static_cast<DictExtraWordsWnd*>(openWindow(Flavour::ExtraWords));
 }
 
-void DictExtraWordsWnd::showModal(QWidget* mainWindow, DictionaryHost& host) {
+void DictExtraWordsWnd::showModal(QWidget* mainWindow, Window& host) {
     DictExtraWordsWnd* w = new DictExtraWordsWnd(mainWindow, host);
     w->openModally();
     delete w;
+}
+
+void showExtraWords(QWidget* mainWindow) {
+    if (auto* window = dynamic_cast<Window*>(mainWindow))
+        DictExtraWordsWnd::showModal(mainWindow, *window);
 }
 
 void DictExtraWordsWnd::UseButton_Action() {

@@ -10,14 +10,17 @@ class DictExtraWordsWnd : public DictionaryWindow {
     Q_OBJECT
 public:
     // Opens the window modally over the main window; returns once it has closed.
-    static void showModal(QWidget* mainWindow, DictionaryHost& host);
+    static void showModal(QWidget* mainWindow, Window& host);
     static DictExtraWordsWnd* existing();
 
     void UseButton_Action() override;
 
 private:
-    DictExtraWordsWnd(QWidget* mainWindow, DictionaryHost& host);
+    DictExtraWordsWnd(QWidget* mainWindow, Window& host);
     ~DictExtraWordsWnd() override;
 };
+
+// Opens the extra-words window modally on `mainWindow`, the program's main window.
+void showExtraWords(QWidget* mainWindow);
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "text/Messages.h"
 #include "dictionary/DictionaryLoading.h"
 #include "dictionary/FoundWords.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 
@@ -15,7 +16,7 @@
 
 namespace qv {
 
-DictWnd::DictWnd(QWidget* mainWindow, DictionaryHost& host) : DictionaryWindow(Flavour::Search, mainWindow, host) {
+DictWnd::DictWnd(QWidget* mainWindow, Window& host) : DictionaryWindow(Flavour::Search, mainWindow, host) {
     connect(OpenButton, &QPushButton::clicked, this, &DictWnd::OpenButton_Action);
     connect(SaveList, &QPushButton::clicked, this, &DictWnd::SaveList_Action);
 }
@@ -24,10 +25,15 @@ DictWnd::~DictWnd() = default;
 
 DictWnd* DictWnd::existing() { return static_cast<DictWnd*>(openWindow(Flavour::Search)); }
 
-void DictWnd::showModal(QWidget* mainWindow, DictionaryHost& host) {
+void DictWnd::showModal(QWidget* mainWindow, Window& host) {
     DictWnd* w = new DictWnd(mainWindow, host);
     w->openModally();
     delete w;
+}
+
+void showDictionarySearch(QWidget* mainWindow) {
+    if (auto* window = dynamic_cast<Window*>(mainWindow))
+        DictWnd::showModal(mainWindow, *window);
 }
 
 void DictWnd::UseButton_Action() {

@@ -10,7 +10,7 @@ class DictWnd : public DictionaryWindow {
     Q_OBJECT
 public:
     // Opens the window modally over the main window; returns once it has closed.
-    static void showModal(QWidget* mainWindow, DictionaryHost& host);
+    static void showModal(QWidget* mainWindow, Window& host);
     // The open instance, or none.
     static DictWnd* existing();
 
@@ -19,8 +19,11 @@ public:
     void SaveList_Action();
 
 private:
-    DictWnd(QWidget* mainWindow, DictionaryHost& host);
+    DictWnd(QWidget* mainWindow, Window& host);
     ~DictWnd() override;
 };
+
+// Opens the search window modally on `mainWindow`, the program's main window.
+void showDictionarySearch(QWidget* mainWindow);
 
 } // namespace qv

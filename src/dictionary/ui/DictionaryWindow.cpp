@@ -69,7 +69,7 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 } // namespace
 
-DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host)
+DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window& host)
     : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
     openWindows[static_cast<int>(flavour)] = this;
     const bool search = flavour == Flavour::Search;

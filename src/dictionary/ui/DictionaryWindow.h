@@ -20,7 +20,7 @@ class QTreeWidget;
 
 namespace qv {
 
-class DictionaryHost;
+class Window;
 
 // What the dictionary search window and the extra-words window share: the same controls at
 // the same places, the language pop-up that loads each language's database, the opening
@@ -81,7 +81,7 @@ public:
 
 protected:
     enum class Flavour { Search, ExtraWords };
-    DictionaryWindow(Flavour flavour, QWidget* mainWindow, DictionaryHost& host);
+    DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window& host);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
@@ -89,7 +89,7 @@ protected:
     // The open window of a flavour, or none; each flavour opens one at a time.
     static DictionaryWindow* openWindow(Flavour flavour);
 
-    DictionaryHost& host_;
+    Window& host_;
     QWidget* mainWindow_;
     Flavour flavour_;
 

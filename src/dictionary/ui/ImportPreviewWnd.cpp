@@ -6,6 +6,7 @@
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/DictionaryLoading.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
@@ -63,8 +64,7 @@ const QString kCannotCreate = QStringLiteral("Error found while creating the fil
 
 } // namespace
 
-ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host)
-    : QDialog(mainWindow), host_(std::move(host)) {
+ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialog(mainWindow), window_(window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -145,14 +145,14 @@ ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(t
 
 ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
-void ImportPreviewWnd::showPreview(QWidget* mainWindow, ImportPreviewHost host) {
+void ImportPreviewWnd::showPreview(QWidget* mainWindow, Window& window) {
     if (ImportPreviewWnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
     ImportPreviewWnd* w =
-        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, std::move(host)); });
+        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, window); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());
@@ -258,8 +258,7 @@ void ImportPreviewWnd::giveCountBack() {
     if (!ended_) {
         Globals& g = globals();
         g.importfile = 0;
-        if (host_.oldwcnt)
-            g.wcnt = host_.oldwcnt();
+        g.wcnt = window_.oldwcnt();
         ended_ = true;
     }
 }
@@ -289,8 +288,8 @@ void ImportPreviewWnd::OKBtn_Action() {
         g.words(i) = taken[static_cast<size_t>(i - 1)].word;
         g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
     }
-    if (host_.enableExports)
-        host_.enableExports();
+    window_.setNohtmlselected(true);
+    window_.setNoexportselected(true);
     g.regen = 1;
     g.resetwords();
     g.relnum = g.pick = g.oldpick = g.totalwords;
@@ -299,8 +298,7 @@ void ImportPreviewWnd::OKBtn_Action() {
     g.srego = true;
     g.saveaction = 2;
     g.sarego = true;
-    if (host_.redraw)
-        host_.redraw();
+    window_.repaintCanvasNow();
     ended_ = true;
     close();
 }

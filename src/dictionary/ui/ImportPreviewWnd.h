@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QRect>
 
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -15,15 +14,7 @@ class QTreeWidget;
 
 namespace qv {
 
-// What the import preview needs of the main window it belongs to.
-struct ImportPreviewHost {
-    // The word count kept when the import started; ending without an import gives it back.
-    std::function<int()> oldwcnt;
-    // Enables the web page and word/clue list export items.
-    std::function<void()> enableExports;
-    // Redraws the grid view.
-    std::function<void()> redraw;
-};
+class Window;
 
 // Shows the rows of an imported word/clue list before they become the word list. It is
 // window-modal on the main window: the list it imports replaces the word list, so nothing
@@ -32,8 +23,10 @@ class ImportPreviewWnd : public QDialog {
     Q_OBJECT
 public:
     // Shows the preview over `mainWindow` and returns at once; when one is open already it
-    // only comes to the front with its rows.
-    static void showPreview(QWidget* mainWindow, ImportPreviewHost host);
+    // only comes to the front with its rows. `window` is the main window as the rest of the
+    // program sees it: the word count kept when the import started comes back from it, and an
+    // import enables its exports and repaints its grid.
+    static void showPreview(QWidget* mainWindow, Window& window);
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
@@ -77,7 +70,7 @@ protected:
     void reject() override;
 
 private:
-    ImportPreviewWnd(QWidget* mainWindow, ImportPreviewHost host);
+    ImportPreviewWnd(QWidget* mainWindow, Window& window);
     ~ImportPreviewWnd() override;
 
     // Adds a reading's rows, updates the labels, warns once and sorts the list.
@@ -95,7 +88,7 @@ private:
     };
     void anchor(QWidget* w, int edges);
 
-    ImportPreviewHost host_;
+    Window& window_;
     std::vector<PreviewRow> rows_;
     std::vector<Anchored> anchored_;
     bool ended_ = false;

@@ -2,18 +2,16 @@
 
 #include "dialogs/ui/AutoWnd.h"
 #include "dialogs/ui/CreateWnd.h"
-#include "dialogs/ui/DictionaryHostForWindow.h"
 #include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "host/PartCalls.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "host/Window.h"
 #include "preferences/ui/PreferenceWnd.h"
 
-#include <QApplication>
-#include <QPointer>
 
 namespace qv::commandhooks {
 
@@ -55,40 +53,15 @@ void showDictExtraWordsWnd(QWidget* window) {
 
 void showImportPreview(QWidget* window) {
     callPart("showImportPreview", [window] {
-        QPointer<MainWindow1> main = qobject_cast<MainWindow1*>(window);
-        ImportPreviewHost host;
-        host.oldwcnt = [main] { return main ? main->oldwcnt() : 0; };
-        host.enableExports = [main] {
-            if (main) {
-                main->setNohtmlselected(true);
-                main->setNoexportselected(true);
-            }
-        };
-        host.redraw = [main] {
-            if (main)
-                main->repaintCanvasNow();
-        };
-        ImportPreviewWnd::showPreview(window, std::move(host));
+        if (auto* main = dynamic_cast<Window*>(window))
+            ImportPreviewWnd::showPreview(window, *main);
     });
 }
 
 void showPreferenceWnd(QWidget* window) {
     callPart("showPreferenceWnd", [window] {
-        auto* main = qobject_cast<MainWindow1*>(window);
-        PreferencesHost host;
-        host.placeMainWindow = [main] {
-            if (main)
-                main->initwindow();
-        };
-        host.redrawMainWindow = [main] {
-            if (main) {
-                main->update();
-                main->repaintCanvasNow();
-            }
-        };
-        // The ordinary quit: the main window's close handling asks about unsaved work first.
-        host.quit = [] { QApplication::closeAllWindows(); };
-        PreferenceWnd::showModal(window, host);
+        if (auto* main = dynamic_cast<Window*>(window))
+            PreferenceWnd::showModal(window, *main);
     });
 }
 

@@ -594,6 +594,10 @@ void MainWindow1::showPlacedList() { tabPanel_->setCurrentIndex(0); }
 
 void MainWindow1::repaintWindow() { repaint(); }
 
+// Closing every window is the ordinary quit: this window's close handling asks about unsaved
+// work before the program ends.
+void MainWindow1::quitProgram() { QApplication::closeAllWindows(); }
+
 void MainWindow1::clearPlacedSelection() {
     listBox1_->setCurrentRow(-1);
     listBox1_->clearSelection();

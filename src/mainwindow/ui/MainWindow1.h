@@ -58,7 +58,7 @@ public:
     // Turns the freshly built window into a working one (runs once, from the constructor).
     void Event_Open();
     // Places the window from the position file, or by default on the main screen.
-    void initwindow();
+    void initwindow() override;
     // Size-change handling; Qt reports only the finished size, which goes to Event_Resized.
     void Event_Resizing();
     void Event_Resized();
@@ -221,6 +221,7 @@ public:
     void repaintWindow() override;
     void bringToFront() override;
     void activate() override { activateWindow(); }
+    void quitProgram() override;
     void showSaveNotice() override;
     QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
     bool exportPicture(const QImage& picture) override;
@@ -237,6 +238,7 @@ public:
     void Clearshape() override;
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
+    void showPrintOptions(qv::PuzzleKind worksheet) override;
     void SetFwords() override;
     void SetCWords() override;
 

@@ -49,4 +49,6 @@ bool MainWindow1::PuzzlesStandardCrossword() {
 
 bool MainWindow1::Puzzleswordscramble() { return PuzzleKind(qv::PuzzleKind::ClueWordScramble); }
 
+void MainWindow1::showPrintOptions(qv::PuzzleKind worksheet) { openKindOptions(worksheet, this); }
+
 } // namespace qv

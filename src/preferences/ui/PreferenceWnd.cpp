@@ -6,6 +6,7 @@
 #include "controls/SemanticColors.h"
 #include "controls/ui/SelectAllField.h"
 #include "documents/PuzzleFile.h"
+#include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/ColourChooser.h"
@@ -69,13 +70,13 @@ void onChosen(QComboBox* popup, PreferenceWnd* w, Handler h) {
 
 PreferenceWnd* PreferenceWnd::current() { return SingleWindow<PreferenceWnd>::existing(); }
 
-PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, const PreferencesHost& host) {
+PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
     if (PreferenceWnd* open = current()) {
         open->raise();
         open->activateWindow();
         return open;
     }
-    PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, host); });
+    PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, window); });
     // The controls' own opening steps, then the window's.
     w->PopupMenu4->Event_Open();
     w->PopupMenu5->Event_Open();
@@ -86,9 +87,9 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, const PreferencesHost&
     return w;
 }
 
-void PreferenceWnd::showModal(QWidget* mainWindow, const PreferencesHost& host) {
+void PreferenceWnd::showModal(QWidget* mainWindow, Window& window) {
     const bool wasOpen = SingleWindow<PreferenceWnd>::exists();
-    QPointer<PreferenceWnd> w = openOn(mainWindow, host);
+    QPointer<PreferenceWnd> w = openOn(mainWindow, window);
     if (wasOpen)
         return;
     w->exec();
@@ -96,8 +97,8 @@ void PreferenceWnd::showModal(QWidget* mainWindow, const PreferencesHost& host) 
         w->dispose();
 }
 
-PreferenceWnd::PreferenceWnd(QWidget* mainWindow, const PreferencesHost& host)
-    : QDialog(mainWindow), host_(host), mainWindow_(mainWindow) {
+PreferenceWnd::PreferenceWnd(QWidget* mainWindow, Window& window)
+    : QDialog(mainWindow), window_(window), mainWindow_(mainWindow) {
     setWindowTitle(App::kPreferencesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -536,8 +537,9 @@ void PreferenceWnd::CancelBtn_Action() {
     g.printsolution = olds;
     g.solution = olds ? 1 : 0;
     dispose();
-    if (host_.redrawMainWindow)
-        host_.redrawMainWindow();
+    // The switches put back show in the main window and its grid at once.
+    window_.repaintWindow();
+    window_.repaintCanvasNow();
 }
 
 void PreferenceWnd::takeShownRows() {
@@ -764,8 +766,7 @@ void PreferenceWnd::PushButton1_Action() {
         break;
     }
     globals().CustomWin = false;
-    if (host_.placeMainWindow)
-        host_.placeMainWindow();
+    window_.initwindow();
     MessageOk(QStringLiteral("Reset OK"), QString());
 }
 
@@ -773,8 +774,7 @@ void PreferenceWnd::ChangeLanguageTo(const QString& code) {
     if (!storeInterfaceLanguage(code))
         return;
     alerts().showPlainMessage(QStringLiteral("The app needs to shut down to make this change"));
-    if (host_.quit)
-        host_.quit();
+    window_.quitProgram();
 }
 
 } // namespace qv

@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -17,17 +15,11 @@ class QTabBar;
 namespace qv {
 
 class ColourSwatch;
+class Window;
 class SampleStrip;
 class SamplePage;
 class SelectAllField;
 class cFontPopup;
-
-// What the preferences window asks of the main window it stands over.
-struct PreferencesHost {
-    std::function<void()> placeMainWindow;  // places it afresh from the position file or by default
-    std::function<void()> redrawMainWindow;
-    std::function<void()> quit;             // the program's ordinary quit
-};
 
 // The preferences window: four pages (the print colours with a miniature sheet, the print
 // switches, headings and footer, the layout numbers and fonts, and the player password, the
@@ -41,9 +33,11 @@ class PreferenceWnd : public QDialog {
 public:
     // Edit > Preferences and the Prefs tool: opens the window application-modally over
     // `mainWindow` and returns once it has closed. Asked again while open, it comes forward.
-    static void showModal(QWidget* mainWindow, const PreferencesHost& host);
+    // `window` is the main window as the rest of the program sees it: the window is placed
+    // afresh, repainted or quit through it.
+    static void showModal(QWidget* mainWindow, Window& window);
     // Opens the window without waiting for it to close; the open one when there is one.
-    static PreferenceWnd* openOn(QWidget* mainWindow, const PreferencesHost& host);
+    static PreferenceWnd* openOn(QWidget* mainWindow, Window& window);
     // The open window, or nullptr.
     static PreferenceWnd* current();
 
@@ -139,7 +133,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    PreferenceWnd(QWidget* mainWindow, const PreferencesHost& host);
+    PreferenceWnd(QWidget* mainWindow, Window& window);
 
     void CreateControls();
     void createColourPage(QWidget* panel);
@@ -196,7 +190,7 @@ private:
     // setting that no row offered opened on its default row, and applying takes that row.
     void takeShownRows();
 
-    PreferencesHost host_;
+    Window& window_;
     QWidget* mainWindow_ = nullptr;
     QWidget* pages_[4] = {};
     bool closing_ = false;

@@ -6,7 +6,7 @@
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "support/PuzzleFixture.h"
-#include "support/RecordingDictionaryHost.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ protected:
             if (DictWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictWnd::showModal(nullptr, host);
+        DictWnd::showModal(nullptr, window);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(DictWnd::existing());
     }
@@ -77,7 +77,7 @@ protected:
             if (DictExtraWordsWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictExtraWordsWnd::showModal(nullptr, host);
+        DictExtraWordsWnd::showModal(nullptr, window);
     }
     static void search(DictionaryWindow& w, const QString& pattern, const QString& max = QStringLiteral("30")) {
         w.inData->setText(pattern);
@@ -92,7 +92,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    test::RecordingDictionaryHost host;
+    test::RecordingWindow window;
 };
 
 TEST_F(DictionaryWindows, TheSearchWindowOpensAtItsDefaults) {
@@ -292,7 +292,7 @@ TEST_F(DictionaryWindows, AFailedLanguageListsAndMarksNothing) {
         w.UseButton->click();  // disabled: nothing is taken
     });
     EXPECT_EQ(g.wcnt, 0);
-    EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
+    EXPECT_FALSE(window.log.contains(QStringLiteral("newfw")));
     EXPECT_FALSE(g.myDictionary);
 }
 
@@ -386,7 +386,7 @@ TEST_F(DictionaryWindows, OkTakesTheWordsAndCloses) {
     });
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU")}));
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("capable"), QStringLiteral("insect"), QStringLiteral("ox")}));
-    EXPECT_TRUE(host.log.contains(QStringLiteral("newfw")));
+    EXPECT_TRUE(window.log.contains(QStringLiteral("newfw")));
 }
 
 // The Add Words tool's question is the main window's (its command tests cover it); the
@@ -409,7 +409,7 @@ TEST_F(DictionaryWindows, TheExtraWordsWindowAddsFoundWords) {
         w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd-found.png"));
         w->UseButton->click();
     });
-    DictExtraWordsWnd::showModal(nullptr, host);
+    DictExtraWordsWnd::showModal(nullptr, window);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(DictExtraWordsWnd::existing());
     EXPECT_EQ(wordList(), (QStringList{QStringLiteral("ABLE"), QStringLiteral("MOTH"), QStringLiteral("ZEBU"),

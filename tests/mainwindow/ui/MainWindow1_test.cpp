@@ -23,6 +23,43 @@ TEST(MainWindowShell, TitleSizeAndMenus) {
     EXPECT_EQ(titles, QStringList({"File", "Edit", "Options", "Extra Puzzles", "Help"}));
 }
 
+// The quit other windows ask for (the preferences window's language change) goes the way of
+// any quit: unsaved work is asked about first, and Cancel keeps the program running.
+TEST(MainWindowShell, TheQuitOtherWindowsAskForAsksAboutUnsavedWork) {
+    const struct {
+        const char* answer;
+        bool unsaved;
+        bool prompted;
+        bool running;
+    } cases[] = {{"Cancel", true, true, true}, {"DontSave", true, true, false}, {"", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        resetGlobals();
+        QFile::remove(windowPositionPath());
+        MainWindow1* w = MainWindow1::instance();
+        w->show();
+        globals().gsavecrossword = c.unsaved;
+        globals().totalwords = c.unsaved ? 2 : 0;
+        bool prompted = false;
+        QTimer::singleShot(0, [&] {
+            SaveChanges* prompt = SaveChanges::instance();
+            prompted = prompt->isVisible();
+            if (!prompted)
+                return;
+            (QLatin1String(c.answer) == QLatin1String("Cancel") ? prompt->cancelButton() : prompt->dontSaveButton())
+                ->click();
+        });
+        static_cast<Window&>(*w).quitProgram();
+        QApplication::processEvents();
+        EXPECT_EQ(prompted, c.prompted);
+        EXPECT_EQ(w->isVisible(), c.running);
+        SaveChanges::closePrompt();
+        delete MainWindow1::existingInstance();
+    }
+    QFile::remove(windowPositionPath());
+    resetGlobals();
+}
+
 TEST(MainWindowShell, CancelAtQuitKeepsRunningAndWritesNothing) {
     resetGlobals();
     QFile::remove(windowPositionPath());

@@ -319,7 +319,7 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
             g.PrintLanguage.clear();
             g.printcolour = false;
             PreferenceWnd* w = reopen();
-            redrawn = 0;
+            window.log.clear();
             c.change(w);
             switch (way) {
             case Ok:
@@ -340,7 +340,7 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
             // Make Default leaves the window open; the other three close it.
             EXPECT_EQ(PreferenceWnd::current() != nullptr, way == MakeDefault) << c.label << " / " << wayNames[way];
             // Only Cancel redraws the main window.
-            EXPECT_EQ(redrawn, way == Cancel ? 1 : 0) << c.label << " / " << wayNames[way];
+            EXPECT_EQ(window.log, way == Cancel ? repainted : QStringList()) << c.label << " / " << wayNames[way];
         }
     }
 }
@@ -353,7 +353,7 @@ TEST_F(PreferenceWndButtons, EscapePressesCancel) {
     flushDeletes();
     EXPECT_TRUE(g.printborder);
     EXPECT_EQ(PreferenceWnd::current(), nullptr);
-    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(window.log, repainted);
 }
 
 TEST_F(PreferenceWndButtons, CancelSetsTheSolutionPageFromTheSwitchAtOpening) {
@@ -600,7 +600,7 @@ TEST_F(PreferenceWndMisc, ResetWithAPositionFileRemovesItAndPlacesTheMainWindowA
     w->PushButton1->click();
     EXPECT_FALSE(QFile::exists(windowPositionPath()));
     EXPECT_FALSE(g.CustomWin);
-    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(window.log, QStringList{QStringLiteral("place")});
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "Reset OK");
     EXPECT_EQ(PreferenceWnd::current(), w);
@@ -609,7 +609,7 @@ TEST_F(PreferenceWndMisc, ResetWithAPositionFileRemovesItAndPlacesTheMainWindowA
 TEST_F(PreferenceWndMisc, ResetWithoutAPositionFileDoesNothing) {
     PreferenceWnd* w = open();
     w->PushButton1->click();
-    EXPECT_EQ(placed, 0);
+    EXPECT_TRUE(window.log.isEmpty());
     EXPECT_TRUE(alerts.shown.empty());
 }
 
@@ -620,7 +620,7 @@ TEST_F(PreferenceWndMisc, AResetWhoseDeletionFailsSaysSoAndLeavesTheWindowWhereI
     PreferenceWnd* w = open();
     w->PushButton1->click();
     EXPECT_TRUE(QFileInfo::exists(windowPositionPath()));
-    EXPECT_EQ(placed, 0);
+    EXPECT_TRUE(window.log.isEmpty());
     EXPECT_TRUE(g.CustomWin);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_NE(alerts.shown[0].message, "Reset OK");
@@ -636,11 +636,11 @@ TEST_F(PreferenceWndMisc, ChangeLanguageToKeepsAShippedLanguageForTheNextStartAn
     for (const Case& c : cases) {
         QFile::remove(QFileInfo(preferencesPath()).absolutePath() + "/QVX6Settings.ini");
         alerts.plain.clear();
-        quits = 0;
+        window.log.clear();
         w->ChangeLanguageTo(QString::fromUtf8(c.code));
         EXPECT_EQ(storedInterfaceLanguage(), c.kept) << c.code;
         const bool kept = !c.kept.isEmpty();
-        EXPECT_EQ(quits, kept ? 1 : 0) << c.code;
+        EXPECT_EQ(window.log, kept ? QStringList{QStringLiteral("quit")} : QStringList()) << c.code;
         EXPECT_EQ(alerts.plain, kept ? std::vector<QString>{"The app needs to shut down to make this change"}
                                      : std::vector<QString>{})
             << c.code;

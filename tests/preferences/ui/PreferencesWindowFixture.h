@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/ui/PreferenceWnd.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedColourChooser.h"
 #include "support/TempConfigFolder.h"
@@ -20,7 +21,7 @@ namespace qv::test {
 
 // A first start in English (no preferences file, in a configuration folder of its own), a
 // main-window stand-in whose content is at 100, 80 and 813 wide, scripted alerts and colour
-// picks, and a host that counts what the window asked of the main window.
+// picks, and a recording window that logs what the preferences window asked of the main window.
 class PreferencesWindowTest : public ::testing::Test {
 protected:
     PreferencesWindowTest() {
@@ -29,9 +30,6 @@ protected:
         mainWindow = std::make_unique<QWidget>();
         mainWindow->setGeometry(100, 80, 813, 611);
         mainWindow->show();
-        host.placeMainWindow = [this] { ++placed; };
-        host.redrawMainWindow = [this] { ++redrawn; };
-        host.quit = [this] { ++quits; };
     }
     ~PreferencesWindowTest() override {
         if (PreferenceWnd* w = PreferenceWnd::current())
@@ -43,7 +41,7 @@ protected:
 
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    PreferenceWnd* open() { return PreferenceWnd::openOn(mainWindow.get(), host); }
+    PreferenceWnd* open() { return PreferenceWnd::openOn(mainWindow.get(), window); }
     // Opens the window afresh: any open one is closed by its close box first.
     PreferenceWnd* reopen() {
         if (PreferenceWnd* w = PreferenceWnd::current())
@@ -63,10 +61,9 @@ protected:
     ScriptedAlerts alerts;
     ScriptedColourChooser colours;
     std::unique_ptr<QWidget> mainWindow;
-    PreferencesHost host;
-    int placed = 0;
-    int redrawn = 0;
-    int quits = 0;
+    RecordingWindow window;
+    // What Cancel asks of the main window: to show the switches it put back.
+    const QStringList repainted{QStringLiteral("repaint"), QStringLiteral("canvas")};
 };
 
 } // namespace qv::test

@@ -2,12 +2,16 @@
 // the program installed as the program installs it.
 
 #include "controls/ui/SelectAllField.h"
+#include "dictionary/ADictionary.h"
+#include "dictionary/FoundWords.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -160,6 +164,52 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
         EXPECT_EQ(printedFor.size(), 1u);
         printedFor.clear();
     }
+}
+
+// Words the dictionary search hands over open the print options of the current kind on the
+// main window, which the dictionary windows know only as the program's Window.
+TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
+    Globals& g = globals();
+    g.tempwc = {QStringLiteral("COMET : icy body"), QStringLiteral("MOON : satellite"),
+                QStringLiteral("ORBIT : path"), QStringLiteral("PLANET : wanderer")};
+    g.myDictionary = std::make_shared<ADictionary>(QStringLiteral("test"));
+    const QStringList found{QStringLiteral("COMET"), QStringLiteral("MOON"), QStringLiteral("ORBIT"),
+                            QStringLiteral("PLANET")};
+    struct Case {
+        PuzzleKind kind;
+        std::function<QDialog*()> shown; // the kind's options window when it is open
+    } cases[] = {
+        {PuzzleKind::FindAWord, [] { return PrintFWnd::exists() ? PrintFWnd::instance() : nullptr; }},
+        {PuzzleKind::WordJumble, [] { return PrintJumbleWnd::exists() ? PrintJumbleWnd::instance() : nullptr; }},
+        {PuzzleKind::NoPeekyCrossword,
+         [] { return PrintNoPeekyWnd::exists() ? PrintNoPeekyWnd::instance() : nullptr; }},
+    };
+    Window& window = *w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindCode(c.kind));
+        g.worksheet = c.kind;
+        g.MaxWords = static_cast<int>(found.size());
+        g.Puzzletitle.clear();
+        bool closedFirst = false;
+        QDialog* shown = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = c.shown();
+            if (!shown)
+                return;
+            EXPECT_EQ(shown->parentWidget(), w);
+            EXPECT_TRUE(shown->isVisible());
+            // The kind's own texts are in place before its window opens.
+            EXPECT_FALSE(g.Puzzletitle.isEmpty());
+            shown->reject();
+        });
+        EXPECT_TRUE(UseFoundWords(found, true, window, [&] { closedFirst = !shown; }));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closedFirst);
+        EXPECT_NE(shown, nullptr);
+        EXPECT_EQ(g.worksheet, c.kind);
+        EXPECT_EQ(c.shown(), nullptr);
+    }
+    g.myDictionary.reset();
 }
 
 TEST_F(PrintOptionsWiring, CopyCommandsPutThePictureOnTheClipboardAndKeepTheNumberSize) {

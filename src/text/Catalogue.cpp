@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -119,12 +121,15 @@ bool Catalogue::coversInterface(const QString& language) {
 }
 
 QString Catalogue::chooseInterfaceLanguage(const QStringList& preferred) {
-    const QStringList shipped = shippedLanguages();
+    // The translations folder is listed only when a language other than English comes first.
+    std::optional<QStringList> shipped;
     for (const QString& ui : preferred) {
         const QString lang = ui.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (lang == QLatin1String("en") || lang == QLatin1String("c"))
             return QString(); // English is the catalogue's own language
-        if (shipped.contains(lang) && coversInterface(lang))
+        if (!shipped)
+            shipped = shippedLanguages();
+        if (shipped->contains(lang) && coversInterface(lang))
             return lang;
     }
     return QString();

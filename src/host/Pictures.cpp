@@ -5,22 +5,109 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace qv {
 
-QImage readNamedPicture(const QString& name) {
-    QImage img;
+namespace {
+
+// The file of a named picture in `folder` (under the pictures folder, or the pictures folder
+// itself when empty); empty for a name that is not one of ours.
+QString namedPictureFile(const QString& name, QStringView folder) {
     // Names are our own fixed identifiers; refuse anything that could step out of the folder.
-    if (!name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.'))
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
+        return QString();
+    QString path = resourceDir() + QStringLiteral("/pictures/");
+    if (!folder.isEmpty()) {
+        path += folder;
+        path += u'/';
+    }
+    return path + name + QStringLiteral(".png");
+}
+
+QImage readPictureFile(const QString& file) {
+    QImage img;
+    if (!file.isEmpty())
         // The format is named: left to guess, the reader would first load every image plug-in
         // to ask it about the file, which costs the start-up more than decoding the pictures.
-        img.load(resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"), "PNG");
+        img.load(file, "PNG");
     return img;
 }
+
+const QString kSmallFolder = QStringLiteral("small");
+
+// Draws a named picture from its small form at the small size and from the picture itself at
+// any other, each read on first use. The forms are drawn through icons of their own, so
+// the disabled look and the scaling are exactly those of an icon made from the picture.
+class NamedIconEngine final : public QIconEngine {
+public:
+    explicit NamedIconEngine(QString name) : name_(std::move(name)) {}
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        form(rect.size() * scale).paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return form(size).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // `size` is in device pixels already: the form draws it at a ratio of one.
+        return form(size).pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const QString& file : {namedPictureFile(name_, kSmallFolder), namedPictureFile(name_, {})}) {
+            QImageReader reader(file, "PNG");
+            if (const QSize s = reader.size(); s.isValid() && !sizes.contains(s))
+                sizes << s;
+        }
+        return sizes;
+    }
+    bool isNull() override {
+        if (!exists_)
+            exists_ = QFile::exists(namedPictureFile(name_, {}));
+        return !*exists_;
+    }
+    QString key() const override { return QStringLiteral("NamedPicture"); }
+    QIconEngine* clone() const override { return new NamedIconEngine(name_); }
+
+private:
+    QIcon& form(const QSize& size) {
+        // The small form is the full picture drawn at its size: drawn at another, it would be
+        // scaled twice and lose detail.
+        const bool small = size == QSize(kSmallIconSide, kSmallIconSide);
+        std::optional<QIcon>& icon = small ? small_ : full_;
+        if (!icon) {
+            QImage picture = small ? readSmallNamedPicture(name_) : QImage();
+            if (picture.isNull())
+                picture = readNamedPicture(name_);
+            icon = QIcon(QPixmap::fromImage(std::move(picture)));
+        }
+        return *icon;
+    }
+
+    QString name_;
+    std::optional<QIcon> small_, full_;
+    std::optional<bool> exists_;
+};
+
+} // namespace
+
+QImage readNamedPicture(const QString& name) { return readPictureFile(namedPictureFile(name, {})); }
+
+QImage readSmallNamedPicture(const QString& name) { return readPictureFile(namedPictureFile(name, kSmallFolder)); }
+
+QIcon namedIcon(const QString& name) { return QIcon(new NamedIconEngine(name)); }
 
 QImage namedPicture(const QString& name) {
     static QHash<QString, QImage> cache;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -14,6 +15,17 @@ namespace qv {
 QImage namedPicture(const QString& name);
 // The same picture read afresh and not kept, for a caller that keeps its own form of it.
 QImage readNamedPicture(const QString& name);
+
+// A named picture as an icon. Drawn at kSmallIconSide pixels square (device pixels), the size
+// of the toolbar's icons without captions, it comes from the picture's small form in the
+// pictures' "small" folder when it has one: that form is the picture already drawn at that
+// size. At any other size, or without a small form, it comes from the picture itself.
+// Nothing is read when the icon is made: each form is read the first time it is drawn, so
+// the bar costs the start-up only the small forms it shows.
+QIcon namedIcon(const QString& name);
+constexpr int kSmallIconSide = 28;
+// The small form of a named picture, read afresh; null when it has none.
+QImage readSmallNamedPicture(const QString& name);
 
 // ---- Pictures from outside -------------------------------------------------------------
 // Every picture the program did not make itself (a background graphic, a dropped or chosen

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -71,14 +73,23 @@ QString resourceDir() {
     const QString env = qEnvironmentVariable("QUORVANE_RESOURCES");
     if (!env.isEmpty())
         return env;
+    // Where the program runs from does not change while it runs: once the application exists,
+    // the folder is looked for once (every picture and table read asks for it).
+    static QString found;
+    if (!found.isEmpty())
+        return found;
+    QString dir;
     if (QCoreApplication::instance()) {
         const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvane");
         if (QDir(installed).exists())
-            return QDir(installed).canonicalPath();
+            dir = QDir(installed).canonicalPath();
     }
-    if (QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists())
-        return QStringLiteral(QV_RESOURCE_BUILD_DIR);
-    return QStringLiteral(QV_SOURCE_DIR "/resources");
+    if (dir.isEmpty())
+        dir = QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists() ? QStringLiteral(QV_RESOURCE_BUILD_DIR)
+                                                                     : QStringLiteral(QV_SOURCE_DIR "/resources");
+    if (QCoreApplication::instance())
+        found = dir;
+    return dir;
 }
 
 QHash<QString, QString> Catalogue::parseTable(const QByteArray& data) {
@@ -119,12 +130,15 @@ bool Catalogue::coversInterface(const QString& language) {
 }
 
 QString Catalogue::chooseInterfaceLanguage(const QStringList& preferred) {
-    const QStringList shipped = shippedLanguages();
+    // The translations folder is listed only when a language other than English comes first.
+    std::optional<QStringList> shipped;
     for (const QString& ui : preferred) {
         const QString lang = ui.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (lang == QLatin1String("en") || lang == QLatin1String("c"))
             return QString(); // English is the catalogue's own language
-        if (shipped.contains(lang) && coversInterface(lang))
+        if (!shipped)
+            shipped = shippedLanguages();
+        if (shipped->contains(lang) && coversInterface(lang))
             return lang;
     }
     return QString();

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QResizeEvent>
-#include <QPixmap>
 #include <QWidgetAction>
 
 namespace qv {
@@ -102,8 +101,8 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
         a->setToolTip(tip);
         a->setStatusTip(tip);
         if (r.icon)
-            // The icon keeps the only copy of its picture.
-            a->setIcon(QIcon(QPixmap::fromImage(readNamedPicture(QLatin1String(r.icon)))));
+            // Read when first drawn, at the size the bar shows it.
+            a->setIcon(namedIcon(QLatin1String(r.icon)));
         addAction(a);
     }
 

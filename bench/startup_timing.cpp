@@ -4,11 +4,12 @@
 // exists, on a configuration folder of its own; the two are started in pairs, alternating
 // which goes first, so a busy machine weighs on both alike:
 //
-//   quorvane_startup [runs] [--with-prefs] [--program-only]
+//   quorvane_startup [runs] [--with-prefs] [--program-only] [--bare-size WxH]
 //
 // --with-prefs starts the program with a saved preferences file (and no window position file);
 // without it the run is a first start. --program-only leaves the bare window out, for a
-// profiler to see the program alone. Prints, for each, the process's CPU time and wall time
+// profiler to see the program alone. --bare-size opens the bare window at that size instead of
+// its own, to see how much of the difference is only the number of pixels drawn. Prints, for each, the process's CPU time and wall time
 // to the first frame and its resident memory once idle after it (median and best), the ratios
 // of the program to the bare window, and where the program's wall time goes, step by step.
 
@@ -173,6 +174,10 @@ void startProgram(int fd, bool withPrefs) {
     report(fd, values);
 }
 
+// The bare window's size when --bare-size sets one; otherwise it takes its own.
+int bareWidth = 0;
+int bareHeight = 0;
+
 // One start-up of the floor: a bare main window with a menu bar, a toolbar and a label.
 void startBareWindow(int fd) {
     QTemporaryDir config;
@@ -193,6 +198,8 @@ void startBareWindow(int fd) {
     tools->addAction(app.style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"));
     tools->addAction(app.style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Open"));
     window.setCentralWidget(new QLabel(QStringLiteral("A bare main window")));
+    if (bareWidth > 0 && bareHeight > 0)
+        window.resize(bareWidth, bareHeight);
     FirstPaint paint;
     window.installEventFilter(&paint);
     QTimer::singleShot(0, &app, [&] { window.show(); });
@@ -237,7 +244,12 @@ int main(int argc, char** argv) {
             withPrefs = true;
         else if (std::strcmp(argv[i], "--program-only") == 0)
             programOnly = true;
-        else
+        else if (std::strcmp(argv[i], "--bare-size") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &bareWidth, &bareHeight) != 2 || bareWidth <= 0 || bareHeight <= 0) {
+                std::fprintf(stderr, "--bare-size takes a size such as 800x695\n");
+                return 2;
+            }
+        } else
             runs = std::max(1, std::atoi(argv[i]));
     }
 
@@ -260,6 +272,8 @@ int main(int argc, char** argv) {
 
     std::printf("Start-up to the first painted frame, %s, %d paired runs\n",
                 withPrefs ? "with a preferences file" : "first start", runs);
+    if (bareWidth > 0)
+        std::printf("The bare window opens at %dx%d\n", bareWidth, bareHeight);
     std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "program", "best", "bare", "best", "ratio");
     const auto row = [&](const char* name, Column c) {
         const double pm = median(program[c]), bm = median(bare[c]);

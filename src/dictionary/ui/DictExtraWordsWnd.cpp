@@ -2,6 +2,7 @@
 
 #include "dictionary/FoundWords.h"
 #include "host/Window.h"
+#include "platform/ui/SingleWindow.h"
 
 #include <QRadioButton>
 
@@ -12,12 +13,11 @@ DictExtraWordsWnd::DictExtraWordsWnd(QWidget* mainWindow, Window& host)
 
 DictExtraWordsWnd::~DictExtraWordsWnd() = default;
 
-DictExtraWordsWnd* DictExtraWordsWnd::existing() {
-    return static_cast<DictExtraWordsWnd*>(openWindow(Flavour::ExtraWords));
-}
+DictExtraWordsWnd* DictExtraWordsWnd::existing() { return SingleWindow<DictExtraWordsWnd>::existing(); }
 
 void DictExtraWordsWnd::showModal(QWidget* mainWindow, Window& host) {
-    DictExtraWordsWnd* w = new DictExtraWordsWnd(mainWindow, host);
+    DictExtraWordsWnd* w =
+        SingleWindow<DictExtraWordsWnd>::obtain([&] { return new DictExtraWordsWnd(mainWindow, host); });
     w->openModally();
     delete w;
 }

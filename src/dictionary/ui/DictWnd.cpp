@@ -8,6 +8,7 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
+#include "platform/ui/SingleWindow.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -23,10 +24,10 @@ DictWnd::DictWnd(QWidget* mainWindow, Window& host) : DictionaryWindow(Flavour::
 
 DictWnd::~DictWnd() = default;
 
-DictWnd* DictWnd::existing() { return static_cast<DictWnd*>(openWindow(Flavour::Search)); }
+DictWnd* DictWnd::existing() { return SingleWindow<DictWnd>::existing(); }
 
 void DictWnd::showModal(QWidget* mainWindow, Window& host) {
-    DictWnd* w = new DictWnd(mainWindow, host);
+    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, host); });
     w->openModally();
     delete w;
 }

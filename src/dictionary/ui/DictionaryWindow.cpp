@@ -32,9 +32,6 @@ namespace qv {
 
 namespace {
 
-// The open window of each flavour.
-DictionaryWindow* openWindows[2] = {nullptr, nullptr};
-
 constexpr int kWidth = 601;
 constexpr int kHeight = 374;
 
@@ -71,7 +68,6 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, cons
 
 DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window& host)
     : QDialog(mainWindow), host_(host), mainWindow_(mainWindow), flavour_(flavour) {
-    openWindows[static_cast<int>(flavour)] = this;
     const bool search = flavour == Flavour::Search;
     setWindowTitle(App::kDictionarySearchTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -180,12 +176,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
 
 DictionaryWindow::~DictionaryWindow() {
     waitForDictionary();
-    DictionaryWindow*& open = openWindows[static_cast<int>(flavour_)];
-    if (open == this)
-        open = nullptr;
 }
-
-DictionaryWindow* DictionaryWindow::openWindow(Flavour flavour) { return openWindows[static_cast<int>(flavour)]; }
 
 void DictionaryWindow::SaveDictList() {
     Globals& g = globals();

@@ -86,8 +86,6 @@ protected:
 
     // Opens the window modally: the pop-up's open handler, then the window's, then the wait.
     void openModally();
-    // The open window of a flavour, or none; each flavour opens one at a time.
-    static DictionaryWindow* openWindow(Flavour flavour);
 
     Window& host_;
     QWidget* mainWindow_;

@@ -71,8 +71,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->defaultTitle = "Crossword Puzzle";
     d->instructions = byStyle(&App::kInstruct, &App::kInstruct1, &App::kInstruct2);
     d->savesTitleAndInstructions = true;
-    d->sheet = &drawWith<&Renderers::DrawCrossword>;
-    d->answer = &drawCrosswordAnswer;
     d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
@@ -92,8 +90,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg;
     d->defaultTitle = "Communicative Crossword Puzzle";
     d->instructions = always(&App::kInstruct3);
-    d->sheet = &drawCommunicativeSheets;
-    d->answer = &drawCrosswordAnswer;
     d->optionsWindow = W::PrintCommWnd;
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
@@ -108,8 +104,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg1;
     d->defaultTitle = "Clueless Crossword";
     d->instructions = always(&App::kInstruct5, &App::kInstruct4);
-    d->sheet = &drawCluelessSheet;
-    d->answer = &drawCluelessAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->optionsWindow = W::PrintCluelessWnd;
     d->menuItem = "PuzzlesClueless";
@@ -127,8 +121,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg2;
     d->defaultTitle = "No Peeky Crossword Puzzle";
     d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
-    d->sheet = &drawWith<&Renderers::DrawCrosswordNoPeeky>;
-    d->answer = &drawCrosswordAnswer;
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
@@ -147,8 +139,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg3;
     d->defaultTitle = "Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawWith<&Renderers::DrawStandard>;
-    d->answer = &drawFindAWordAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::FindAWordList;
     d->optionsWindow = W::PrintFWnd;
@@ -168,8 +158,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg4;
     d->defaultTitle = "Clue Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawWith<&Renderers::DrawClueFword>;
-    d->answer = &drawClueFindAWordAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::ClueFindAWordList;
     d->optionsWindow = W::PrintCFWnd;
@@ -189,8 +177,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg5;
     d->defaultTitle = "Circle Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawCircleSheet;
-    d->answer = &drawCircleAnswer;
     d->optionsWindow = W::PrintCircleWnd;
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
@@ -206,8 +192,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg6;
     d->defaultTitle = "Word Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleWord>;
-    d->answer = &drawWith<&Renderers::DrawJumbleWordSol>;
     d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
@@ -226,8 +210,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg7;
     d->defaultTitle = "Clue Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleClue>;
-    d->answer = &drawWith<&Renderers::DrawJumbleClueSol>;
     d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
@@ -246,8 +228,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg8;
     d->defaultTitle = "Cartoon Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleCartoon>;
-    d->answer = &drawWith<&Renderers::DrawJumbleCartoonSol>;
     d->optionsWindow = W::CartoonJumbleWnd;
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
@@ -266,8 +246,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg9;
     d->defaultTitle = "Word Match";
     d->instructions = always(&App::kInstruct14);
-    d->sheet = &drawWith<&Renderers::DrawWordmatch>;
-    d->answer = &drawWith<&Renderers::DrawWordmatchSol>;
     d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
@@ -285,8 +263,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg10;
     d->defaultTitle = "Code Words";
     d->instructions = always(&App::kInstruct15);
-    d->sheet = &drawWith<&Renderers::DrawCodeWords>;
-    d->answer = &drawWith<&Renderers::DrawCodeWordsSol>;
     d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
@@ -303,8 +279,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg11;
     d->defaultTitle = "Word Definitions";
     d->instructions = always(&App::kInstruct16);
-    d->sheet = &drawWith<&Renderers::DrawDefinitions>;
-    d->answer = &drawWith<&Renderers::DrawDefinitionsSol>;
     d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";

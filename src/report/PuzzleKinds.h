@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/PuzzleKind.h"
-#include "report/KindSheets.h"
 
 #include <QString>
 
@@ -108,8 +107,8 @@ enum class SecondSetClues {
 };
 
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
-// instead of testing the kind's number; a kind that lands fills in its renderer slots
-// (installRenderers) and its window, and the descriptor already names them.
+// instead of testing the kind's number. A kind's sheet and answer bodies are set by its render
+// install (Renderers::kinds).
 struct PuzzleKindDescriptor {
     PuzzleKind kind;
     const char* name; // plain English, for messages of our own
@@ -128,9 +127,6 @@ struct PuzzleKindDescriptor {
     // Instruct also keeps the title and instructions as the crossword's own saved copies.
     bool savesTitleAndInstructions = false;
 
-    // The bodies of the puzzle sheet and the answer sheet; empty draws no body.
-    SheetDrawer sheet = nullptr;
-    SheetDrawer answer = nullptr;
     // What the report body adds below the puzzle: the line advance, the lists when clues
     // are printed, and the crossword's word list block when the word list is printed.
     BodyAdvance bodyAdvance = BodyAdvance::None;

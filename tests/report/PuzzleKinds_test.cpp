@@ -153,36 +153,33 @@ TEST_F(PuzzleKindsTest, ChooserTextsAndSourcePromptsFollowTheCatalogueNumbering)
                  "wordlist for this Word Scramble Puzzle.");
 }
 
-TEST_F(PuzzleKindsTest, WindowsSheetsGridSizeAndWebExportByKind) {
+TEST_F(PuzzleKindsTest, WindowsGridSizeAndWebExportByKind) {
     using W = OptionsWindow;
     struct Case {
         PuzzleKind kind;
         W window;
-        bool sheets;
         bool gridSize;
         bool web;
     } cases[] = {
-        {PuzzleKind::StandardCrossword, W::PrintWnd, true, true, true},
-        {PuzzleKind::CommunicativeCrossword, W::PrintCommWnd, true, false, false},
-        {PuzzleKind::CluelessCrossword, W::PrintCluelessWnd, true, false, false},
-        {PuzzleKind::NoPeekyCrossword, W::PrintNoPeekyWnd, true, false, false},
-        {PuzzleKind::FindAWord, W::PrintFWnd, true, false, false},
-        {PuzzleKind::ClueFindAWord, W::PrintCFWnd, true, false, false},
-        {PuzzleKind::CircleFindAWord, W::PrintCircleWnd, true, false, false},
-        {PuzzleKind::WordJumble, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::ClueJumble, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::CartoonJumble, W::CartoonJumbleWnd, true, false, false},
-        {PuzzleKind::WordMatch, W::PrintScramWnd, true, false, false},
-        {PuzzleKind::CodeWords, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::WordDefinitions, W::PrintScramWnd, true, false, false},
-        {PuzzleKind::ClueWordScramble, W::PrintScramWnd, false, false, false},
+        {PuzzleKind::StandardCrossword, W::PrintWnd, true, true},
+        {PuzzleKind::CommunicativeCrossword, W::PrintCommWnd, false, false},
+        {PuzzleKind::CluelessCrossword, W::PrintCluelessWnd, false, false},
+        {PuzzleKind::NoPeekyCrossword, W::PrintNoPeekyWnd, false, false},
+        {PuzzleKind::FindAWord, W::PrintFWnd, false, false},
+        {PuzzleKind::ClueFindAWord, W::PrintCFWnd, false, false},
+        {PuzzleKind::CircleFindAWord, W::PrintCircleWnd, false, false},
+        {PuzzleKind::WordJumble, W::PrintJumbleWnd, false, false},
+        {PuzzleKind::ClueJumble, W::PrintJumbleWnd, false, false},
+        {PuzzleKind::CartoonJumble, W::CartoonJumbleWnd, false, false},
+        {PuzzleKind::WordMatch, W::PrintScramWnd, false, false},
+        {PuzzleKind::CodeWords, W::PrintJumbleWnd, false, false},
+        {PuzzleKind::WordDefinitions, W::PrintScramWnd, false, false},
+        {PuzzleKind::ClueWordScramble, W::PrintScramWnd, false, false},
     };
     for (const Case& c : cases) {
         const PuzzleKindDescriptor& d = puzzleKindDescriptor(c.kind);
         SCOPED_TRACE(d.name);
         EXPECT_EQ(d.optionsWindow, c.window);
-        EXPECT_EQ(d.sheet != nullptr, c.sheets);
-        EXPECT_EQ(d.answer != nullptr, c.sheets);
         EXPECT_EQ(d.gridSizeChangeable, c.gridSize);
         EXPECT_EQ(d.webExport, c.web);
     }

@@ -10,6 +10,7 @@
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
 #include "report/PuzzleKinds.h"
+#include "report/Renderers.h"
 
 #include <map>
 
@@ -39,7 +40,8 @@ const std::map<OptionsWindow, KindOptionsOpener>& optionsWindows() {
 KindOptionsOpener kindOptionsWindow(PuzzleKind kind) {
     // A kind whose sheet nothing draws (the clue word scramble) is not offered either.
     const PuzzleKindDescriptor* d = findPuzzleKind(kind);
-    if (!d || !d->sheet)
+    const KindRenderers* bodies = renderers().pair(kind);
+    if (!d || !bodies || !bodies->sheet)
         return {};
     const auto& table = optionsWindows();
     const auto it = table.find(d->optionsWindow);

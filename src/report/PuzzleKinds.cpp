@@ -3,6 +3,8 @@
 #include "text/App.h"
 
 #include <cstddef>
+#include <map>
+#include <utility>
 
 namespace qv {
 
@@ -56,7 +58,6 @@ DefaultInstructions findAWordInstructions() {
 
 std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     using K = PuzzleKind;
-    using W = OptionsWindow;
     std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> t{};
     std::size_t i = 0;
     auto row = [&](K kind, const char* name) -> PuzzleKindDescriptor& {
@@ -74,7 +75,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
-    d->optionsWindow = W::PrintWnd;
     d->gridSizeChangeable = true;
     d->webExport = true;
     d->useCurrent = UseCurrentStep::NewCrossword;
@@ -90,7 +90,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg;
     d->defaultTitle = "Communicative Crossword Puzzle";
     d->instructions = always(&App::kInstruct3);
-    d->optionsWindow = W::PrintCommWnd;
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -105,7 +104,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->defaultTitle = "Clueless Crossword";
     d->instructions = always(&App::kInstruct5, &App::kInstruct4);
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
-    d->optionsWindow = W::PrintCluelessWnd;
     d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
     d->useCurrent = UseCurrentStep::CluelessFromCrossword;
@@ -124,7 +122,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
-    d->optionsWindow = W::PrintNoPeekyWnd;
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -141,7 +138,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::FindAWordList;
-    d->optionsWindow = W::PrintFWnd;
     d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
     d->useCurrent = UseCurrentStep::WordList;
@@ -160,7 +156,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::ClueFindAWordList;
-    d->optionsWindow = W::PrintCFWnd;
     d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
     d->useCurrent = UseCurrentStep::WordListWithClues;
@@ -177,7 +172,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg5;
     d->defaultTitle = "Circle Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->optionsWindow = W::PrintCircleWnd;
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
     d->useCurrent = UseCurrentStep::WordList;
@@ -192,7 +186,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg6;
     d->defaultTitle = "Word Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
     d->optionsTitle = &App::kPrintJumbleTitle1;
@@ -210,7 +203,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg7;
     d->defaultTitle = "Clue Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
     d->optionsTitle = &App::kPrintJumbleTitle2;
@@ -228,7 +220,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg8;
     d->defaultTitle = "Cartoon Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->optionsWindow = W::CartoonJumbleWnd;
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
@@ -246,7 +237,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg9;
     d->defaultTitle = "Word Match";
     d->instructions = always(&App::kInstruct14);
-    d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
@@ -263,7 +253,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg10;
     d->defaultTitle = "Code Words";
     d->instructions = always(&App::kInstruct15);
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
     d->optionsTitle = &App::kPrintJumbleTitle;
@@ -279,7 +268,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg11;
     d->defaultTitle = "Word Definitions";
     d->instructions = always(&App::kInstruct16);
-    d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
@@ -298,7 +286,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
                                   "create a Dictionary wordlist for this Word Scramble Puzzle.";
     d->defaultTitle = "Clue Word Scramble";
     d->instructions = untranslated("Instructions: Unscramble each word in the puzzle using the clues to help.");
-    d->optionsWindow = W::PrintScramWnd;
     d->openList = OpenListStep::SecondSet;
     d->openListNotice = &App::kErrorAlert21;
     d->wordGame = true;
@@ -311,7 +298,25 @@ const std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()>& table() {
     return descriptors;
 }
 
+std::map<PuzzleKind, KindOptionsOpener>& optionsWindows() {
+    static std::map<PuzzleKind, KindOptionsOpener> openers;
+    return openers;
+}
+
 } // namespace
+
+void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open) {
+    if (open)
+        optionsWindows()[kind] = std::move(open);
+    else
+        optionsWindows().erase(kind);
+}
+
+KindOptionsOpener kindOptionsOpener(PuzzleKind kind) {
+    const auto& openers = optionsWindows();
+    const auto it = openers.find(kind);
+    return it == openers.end() ? KindOptionsOpener() : it->second;
+}
 
 std::span<const PuzzleKindDescriptor> puzzleKindDescriptors() { return table(); }
 

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
+
+class QWidget;
 
 namespace qv {
 
@@ -29,21 +32,6 @@ struct DefaultInstructions {
     // The text of the kind's first word-list style that has one, for a kind that becomes
     // current with a style it has no instructions for; none for kinds without styles.
     std::optional<QString> firstStyleText(const QString& language) const;
-};
-
-// The print options window that edits a kind before it prints.
-enum class OptionsWindow {
-    None,
-    PrintWnd,
-    PrintCommWnd,
-    PrintCluelessWnd,
-    PrintNoPeekyWnd,
-    PrintFWnd,
-    PrintCFWnd,
-    PrintCircleWnd,
-    PrintJumbleWnd,
-    CartoonJumbleWnd,
-    PrintScramWnd,
 };
 
 // Where the report body moves the line cursor after a puzzle sheet's body, before the lists.
@@ -108,7 +96,8 @@ enum class SecondSetClues {
 
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
 // instead of testing the kind's number. A kind's sheet and answer bodies are set by its render
-// install (Renderers::kinds).
+// install (Renderers::kinds), its print options window by the dialogs' install
+// (setKindOptionsWindow).
 struct PuzzleKindDescriptor {
     PuzzleKind kind;
     const char* name; // plain English, for messages of our own
@@ -133,7 +122,6 @@ struct PuzzleKindDescriptor {
     SheetLists lists = SheetLists::None;
     bool wordListBlock = false;
 
-    OptionsWindow optionsWindow = OptionsWindow::None;
     // The grid size tool may change the grid for this kind.
     bool gridSizeChangeable = false;
     // The web page exports write a page for this kind.
@@ -172,6 +160,14 @@ struct PuzzleKindDescriptor {
     // Old puzzle files (before the word games) may hold the kind.
     bool inOldFiles = false;
 };
+
+// Opens a kind's print options window on the main window.
+using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
+// Sets the print options window of `kind`; the dialogs set every kind's at start-up. An empty
+// opener takes the kind's window away.
+void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open);
+// The opener set for `kind`; empty while none is.
+KindOptionsOpener kindOptionsOpener(PuzzleKind kind);
 
 // Every kind's descriptor, in code order.
 std::span<const PuzzleKindDescriptor> puzzleKindDescriptors();

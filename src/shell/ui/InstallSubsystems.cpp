@@ -4,6 +4,7 @@
 #include "dialogs/ui/CreateWnd.h"
 #include "dialogs/ui/ManualWnd.h"
 #include "dialogs/ui/MenuWnd.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/ui/ShapeWnd.h"
 #include "dialogs/ui/DictionaryHostForWindow.h"
@@ -36,6 +37,7 @@ void installSubsystems(Subsystems& s) {
     // Every part of the program fills its entry points here; parts with commands of their own
     // also add their rows to the command table (s.addCommands).
     s.addCommands.clear();
+    installKindOptionsWindows();
     installWordLists(s);
     installDocuments(s);
     s.report.Instruct = [] { Instruct(); };

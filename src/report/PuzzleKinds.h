@@ -94,6 +94,15 @@ enum class SecondSetClues {
     Untouched, // the clues stay as they were
 };
 
+// The kind chooser's groups of kind buttons, top to bottom.
+enum class ChooserGroup {
+    None, // the kind has no button
+    Crosswords,
+    FindAWords,
+    Jumbles,
+    WordGames,
+};
+
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
 // instead of testing the kind's number. A kind's sheet and answer bodies are set by its render
 // install (Renderers::kinds), its print options window by the dialogs' install
@@ -131,6 +140,12 @@ struct PuzzleKindDescriptor {
     // picture (its dark form adds "D"); none for a kind the chooser does not offer.
     const char* menuItem = nullptr;
     const char* chooserPicture = nullptr;
+    // The chooser's button: the group it sits in, its column there (0 to 2, left to right),
+    // its caption and its tool tip (fixed English).
+    ChooserGroup chooserGroup = ChooserGroup::None;
+    int chooserColumn = 0;
+    const char* chooserCaption = nullptr;
+    const char* chooserTip = nullptr;
     // The options window's caption for a kind that shares its window with other kinds.
     CatalogueText optionsTitle = nullptr;
 

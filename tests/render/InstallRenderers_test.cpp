@@ -1,6 +1,5 @@
 #include "render/InstallRenderers.h"
 
-#include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "render/crossword/AnswerSheets.h"
@@ -13,6 +12,7 @@
 #include "render/games/WordMatch.h"
 #include "render/variants/CodeCracker.h"
 #include "report/Renderers.h"
+#include "render/findaword/FindAWordFixture.h"
 #include "support/RecordingPrint.h"
 #include "text/Catalogue.h"
 
@@ -30,54 +30,6 @@ using namespace qv::test;
 namespace {
 
 using Draw = std::function<void(Page&, PrintSurface&, int x)>;
-
-// The same puzzle before every drawing: a small crossword, a find-a-word grid of 20 by 8 with
-// three placed words, and a word game list, in English, black and white.
-void preparePuzzle() {
-    resetGlobals();
-    Globals& g = globals();
-    g.applyStartValues();
-    setRandomSource(std::make_unique<SystemRandom>(4242));
-    Catalogue::setInterfaceLanguage(QString());
-    g.PrintLanguage = QStringLiteral("Default");
-    g.Puzzletitle = QStringLiteral("Sheet");
-    g.xzone = 12;
-    g.yzone = 8;
-    auto put = [&g](const QString& word, int x, int y, int d, const QString& clue) {
-        for (int i = 0; i < word.size(); ++i)
-            g.letter(d == 1 ? x : x + i, d == 1 ? y + i : y) = word.mid(i, 1);
-        ++g.totalwords;
-        g.list(g.totalwords) = word;
-        g.listx(g.totalwords) = x;
-        g.listy(g.totalwords) = y;
-        g.listd(g.totalwords) = d;
-        g.clist(g.totalwords) = clue;
-    };
-    put(QStringLiteral("TIGER"), 2, 2, 2, QStringLiteral("Big striped cat"));
-    put(QStringLiteral("TOAST"), 2, 2, 1, QStringLiteral("Browned bread"));
-    put(QStringLiteral("OWL"), 2, 3, 2, QStringLiteral("Night bird"));
-
-    g.fxzone = 20;
-    g.fyzone = 8;
-    for (int y = 0; y <= 20; ++y)
-        for (int x = 0; x <= 25; ++x)
-            g.fill(x, y) = QStringLiteral("Q");
-    auto place = [&g](const QString& word, int x, int y, int d, const QString& clue) {
-        const WordStep s = findWordStep(d);
-        for (int i = 0; i < word.size(); ++i)
-            g.fletter(x + i * s.dx, y + i * s.dy) = word.mid(i, 1);
-        ++g.ftotalwords;
-        g.flist(g.ftotalwords) = word;
-        g.flistx(g.ftotalwords) = x;
-        g.flisty(g.ftotalwords) = y;
-        g.flistd(g.ftotalwords) = d;
-        g.currfclues(g.ftotalwords) = clue;
-        g.fclues(g.ftotalwords) = clue;
-    };
-    place(QStringLiteral("HORSE"), 1, 1, 1, QStringLiteral("It gallops"));
-    place(QStringLiteral("GOAT"), 3, 4, 1, QStringLiteral("It climbs"));
-    place(QStringLiteral("DUCK"), 10, 2, 2, QStringLiteral("It quacks"));
-}
 
 QString describe(const RecordingSurface::Op& op) {
     QStringList shape;
@@ -97,27 +49,47 @@ QString describe(const RecordingSurface::Op& op) {
         .arg(op.colour.name(), shape.join(u' '));
 }
 
-// Everything a drawing puts on the sheets of a fresh recording job, the line cursor at 120.
-QStringList record(const std::function<void()>& settings, const Draw& draw) {
-    preparePuzzle();
-    settings();
-    RecordingJob j;
-    j.page->CurrentLine = 120;
-    draw(*j.page, j.page->g(), 56);
-    QStringList out;
-    for (size_t s = 0; s < j.job().sheets.size(); ++s) {
-        out << QStringLiteral("sheet %1").arg(s);
-        for (const auto& op : j.job().sheets[s]->ops)
-            out << describe(op);
-    }
-    return out;
-}
-
-class InstallRenderersTest : public ::testing::Test {
+class InstallRenderersTest : public FindAWordFixture {
 protected:
-    void TearDown() override {
-        setRandomSource(nullptr);
-        resetGlobals();
+    // The same puzzle before every drawing: a small crossword, a find-a-word grid of 20 by 8
+    // with three placed words, in English, black and white, and the same random draws.
+    void preparePuzzle() {
+        resetGlobals(); // the fixture's `g` is gone from here on
+        Globals& gl = globals();
+        gl.applyStartValues();
+        setRandomSource(std::make_unique<SystemRandom>(4242));
+        Catalogue::setInterfaceLanguage(QString());
+        gl.PrintLanguage = QStringLiteral("Default");
+        gl.Puzzletitle = QStringLiteral("Sheet");
+        gl.xzone = 12;
+        gl.yzone = 8;
+        put(QStringLiteral("TIGER"), 2, 2, 2, QStringLiteral("Big striped cat"));
+        put(QStringLiteral("TOAST"), 2, 2, 1, QStringLiteral("Browned bread"));
+        put(QStringLiteral("OWL"), 2, 3, 2, QStringLiteral("Night bird"));
+        gl.fxzone = 20;
+        gl.fyzone = 8;
+        for (int y = 0; y <= 20; ++y)
+            for (int x = 0; x <= 25; ++x)
+                gl.fill(x, y) = QStringLiteral("Q");
+        place(QStringLiteral("HORSE"), 1, 1, 1, QStringLiteral("It gallops"));
+        place(QStringLiteral("GOAT"), 3, 4, 1, QStringLiteral("It climbs"));
+        place(QStringLiteral("DUCK"), 10, 2, 2, QStringLiteral("It quacks"));
+    }
+
+    // Everything a drawing puts on the sheets of a fresh recording job, the line cursor at 120.
+    QStringList record(const std::function<void()>& settings, const Draw& draw) {
+        preparePuzzle();
+        settings();
+        RecordingJob j;
+        j.page->CurrentLine = 120;
+        draw(*j.page, j.page->g(), 56);
+        QStringList out;
+        for (size_t s = 0; s < j.job().sheets.size(); ++s) {
+            out << QStringLiteral("sheet %1").arg(s);
+            for (const auto& op : j.job().sheets[s]->ops)
+                out << describe(op);
+        }
+        return out;
     }
 };
 
@@ -253,31 +225,31 @@ TEST_F(InstallRenderersTest, EachKindsSheetsDrawItsRoutinesInOrder) {
 
 TEST_F(InstallRenderersTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
     preparePuzzle();
-    Globals& g = globals();
-    g.worksheet = PuzzleKind::CircleFindAWord;
-    g.printclues = true;
+    Globals& gl = globals();
+    gl.worksheet = PuzzleKind::CircleFindAWord;
+    gl.printclues = true;
     for (const int solution : {0, 1}) {
-        g.solution = solution;
-        g.fxzone = 20;
-        g.fyzone = 8;
+        gl.solution = solution;
+        gl.fxzone = 20;
+        gl.fyzone = 8;
         RecordingJob j;
         drawpgrid(*j.page, 56);
-        EXPECT_EQ(g.fxzone, 20) << solution;
-        EXPECT_EQ(g.fyzone, 8) << solution;
+        EXPECT_EQ(gl.fxzone, 20) << solution;
+        EXPECT_EQ(gl.fyzone, 8) << solution;
     }
     // While a list is drawn the grid is the 25 by 20 one, and the circle's comes back however
     // the list ends, an error included.
-    g.fxzone = 3;
-    g.fyzone = 3;
+    gl.fxzone = 3;
+    gl.fyzone = 3;
     try {
-        const ListUnderCircle size(g);
-        EXPECT_EQ(g.fxzone, 25);
-        EXPECT_EQ(g.fyzone, 20);
+        const ListUnderCircle size(gl);
+        EXPECT_EQ(gl.fxzone, 25);
+        EXPECT_EQ(gl.fyzone, 20);
         throw std::runtime_error("no room");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(g.fxzone, 20);
-    EXPECT_EQ(g.fyzone, 8);
+    EXPECT_EQ(gl.fxzone, 20);
+    EXPECT_EQ(gl.fyzone, 8);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "render/InstallRenderers.h"
 #include "report/Renderers.h"
 #include "support/OwnHome.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qv::installRenderers(qv::renderers()); // as the program does at start-up
+    qv::installKindOptionsWindows();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "report/PuzzleKinds.h"
+#include "report/SheetTitle.h"
 #include "text/App.h"
 
 #include <cmath>

@@ -3,6 +3,8 @@
 #include "text/App.h"
 
 #include <cstddef>
+#include <map>
+#include <utility>
 
 namespace qv {
 
@@ -56,7 +58,6 @@ DefaultInstructions findAWordInstructions() {
 
 std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     using K = PuzzleKind;
-    using W = OptionsWindow;
     std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> t{};
     std::size_t i = 0;
     auto row = [&](K kind, const char* name) -> PuzzleKindDescriptor& {
@@ -71,12 +72,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->defaultTitle = "Crossword Puzzle";
     d->instructions = byStyle(&App::kInstruct, &App::kInstruct1, &App::kInstruct2);
     d->savesTitleAndInstructions = true;
-    d->sheet = &drawWith<&Renderers::DrawCrossword>;
-    d->answer = &drawCrosswordAnswer;
     d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
-    d->optionsWindow = W::PrintWnd;
     d->gridSizeChangeable = true;
     d->webExport = true;
     d->useCurrent = UseCurrentStep::NewCrossword;
@@ -92,11 +90,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg;
     d->defaultTitle = "Communicative Crossword Puzzle";
     d->instructions = always(&App::kInstruct3);
-    d->sheet = &drawCommunicativeSheets;
-    d->answer = &drawCrosswordAnswer;
-    d->optionsWindow = W::PrintCommWnd;
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserColumn = 0;
+    d->chooserCaption = "Comm";
+    d->chooserTip = "Communicative Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
     d->openList = OpenListStep::SecondSet;
     d->foundWords = FoundWordsStep::PrintedCrossword;
@@ -108,12 +107,13 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg1;
     d->defaultTitle = "Clueless Crossword";
     d->instructions = always(&App::kInstruct5, &App::kInstruct4);
-    d->sheet = &drawCluelessSheet;
-    d->answer = &drawCluelessAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
-    d->optionsWindow = W::PrintCluelessWnd;
     d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserColumn = 1;
+    d->chooserCaption = "Clueless";
+    d->chooserTip = "Clueless Crossword";
     d->useCurrent = UseCurrentStep::CluelessFromCrossword;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CluelessWords;
@@ -127,14 +127,15 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg2;
     d->defaultTitle = "No Peeky Crossword Puzzle";
     d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
-    d->sheet = &drawWith<&Renderers::DrawCrosswordNoPeeky>;
-    d->answer = &drawCrosswordAnswer;
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
-    d->optionsWindow = W::PrintNoPeekyWnd;
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserColumn = 2;
+    d->chooserCaption = "No Peeky";
+    d->chooserTip = "No Peeky Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
     d->wordListFile = false;
     d->sortsReadList = true;
@@ -147,13 +148,14 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg3;
     d->defaultTitle = "Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawWith<&Renderers::DrawStandard>;
-    d->answer = &drawFindAWordAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::FindAWordList;
-    d->optionsWindow = W::PrintFWnd;
     d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserColumn = 0;
+    d->chooserCaption = "Standard";
+    d->chooserTip = "Standard Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
     d->openList = OpenListStep::SecondSet;
     d->openListKeepsTexts = true;
@@ -168,13 +170,14 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg4;
     d->defaultTitle = "Clue Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawWith<&Renderers::DrawClueFword>;
-    d->answer = &drawClueFindAWordAnswer;
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::ClueFindAWordList;
-    d->optionsWindow = W::PrintCFWnd;
     d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserColumn = 1;
+    d->chooserCaption = "Clue";
+    d->chooserTip = "Clue Find-A-Word";
     d->useCurrent = UseCurrentStep::WordListWithClues;
     d->openList = OpenListStep::SecondSet;
     d->openListKeepsTexts = true;
@@ -189,11 +192,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg5;
     d->defaultTitle = "Circle Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->sheet = &drawCircleSheet;
-    d->answer = &drawCircleAnswer;
-    d->optionsWindow = W::PrintCircleWnd;
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserColumn = 2;
+    d->chooserCaption = "Circle";
+    d->chooserTip = "Circle Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
     d->openList = OpenListStep::SecondSet;
     d->foundWords = FoundWordsStep::SecondSet;
@@ -206,11 +210,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg6;
     d->defaultTitle = "Word Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleWord>;
-    d->answer = &drawWith<&Renderers::DrawJumbleWordSol>;
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserColumn = 0;
+    d->chooserCaption = "Word";
+    d->chooserTip = "Word Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle1;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->openList = OpenListStep::SecondSet;
@@ -226,11 +231,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg7;
     d->defaultTitle = "Clue Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleClue>;
-    d->answer = &drawWith<&Renderers::DrawJumbleClueSol>;
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserColumn = 1;
+    d->chooserCaption = "Clue";
+    d->chooserTip = "Clue Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle2;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
@@ -246,11 +252,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg8;
     d->defaultTitle = "Cartoon Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->sheet = &drawWith<&Renderers::DrawJumbleCartoon>;
-    d->answer = &drawWith<&Renderers::DrawJumbleCartoonSol>;
-    d->optionsWindow = W::CartoonJumbleWnd;
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserColumn = 2;
+    d->chooserCaption = "Cartoon";
+    d->chooserTip = "Cartoon Jumble";
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -266,11 +273,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg9;
     d->defaultTitle = "Word Match";
     d->instructions = always(&App::kInstruct14);
-    d->sheet = &drawWith<&Renderers::DrawWordmatch>;
-    d->answer = &drawWith<&Renderers::DrawWordmatchSol>;
-    d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserColumn = 0;
+    d->chooserCaption = "Match";
+    d->chooserTip = "Word Match";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
     d->wordListFile = false;
     d->foundWords = FoundWordsStep::SecondSet;
@@ -285,11 +293,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg10;
     d->defaultTitle = "Code Words";
     d->instructions = always(&App::kInstruct15);
-    d->sheet = &drawWith<&Renderers::DrawCodeWords>;
-    d->answer = &drawWith<&Renderers::DrawCodeWordsSol>;
-    d->optionsWindow = W::PrintJumbleWnd;
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserColumn = 1;
+    d->chooserCaption = "Code";
+    d->chooserTip = "Code Word";
     d->optionsTitle = &App::kPrintJumbleTitle;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
@@ -303,11 +312,12 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg11;
     d->defaultTitle = "Word Definitions";
     d->instructions = always(&App::kInstruct16);
-    d->sheet = &drawWith<&Renderers::DrawDefinitions>;
-    d->answer = &drawWith<&Renderers::DrawDefinitionsSol>;
-    d->optionsWindow = W::PrintScramWnd;
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserColumn = 2;
+    d->chooserCaption = "Defn";
+    d->chooserTip = "Word Definitions";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
     d->openList = OpenListStep::SecondSet;
     d->openListNotice = &App::kErrorAlert20;
@@ -324,7 +334,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
                                   "create a Dictionary wordlist for this Word Scramble Puzzle.";
     d->defaultTitle = "Clue Word Scramble";
     d->instructions = untranslated("Instructions: Unscramble each word in the puzzle using the clues to help.");
-    d->optionsWindow = W::PrintScramWnd;
     d->openList = OpenListStep::SecondSet;
     d->openListNotice = &App::kErrorAlert21;
     d->wordGame = true;
@@ -337,7 +346,25 @@ const std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()>& table() {
     return descriptors;
 }
 
+std::map<PuzzleKind, KindOptionsOpener>& optionsWindows() {
+    static std::map<PuzzleKind, KindOptionsOpener> openers;
+    return openers;
+}
+
 } // namespace
+
+void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open) {
+    if (open)
+        optionsWindows()[kind] = std::move(open);
+    else
+        optionsWindows().erase(kind);
+}
+
+KindOptionsOpener kindOptionsOpener(PuzzleKind kind) {
+    const auto& openers = optionsWindows();
+    const auto it = openers.find(kind);
+    return it == openers.end() ? KindOptionsOpener() : it->second;
+}
 
 std::span<const PuzzleKindDescriptor> puzzleKindDescriptors() { return table(); }
 

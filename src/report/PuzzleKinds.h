@@ -1,13 +1,15 @@
 #pragma once
 
 #include "model/PuzzleKind.h"
-#include "report/KindSheets.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
+
+class QWidget;
 
 namespace qv {
 
@@ -30,21 +32,6 @@ struct DefaultInstructions {
     // The text of the kind's first word-list style that has one, for a kind that becomes
     // current with a style it has no instructions for; none for kinds without styles.
     std::optional<QString> firstStyleText(const QString& language) const;
-};
-
-// The print options window that edits a kind before it prints.
-enum class OptionsWindow {
-    None,
-    PrintWnd,
-    PrintCommWnd,
-    PrintCluelessWnd,
-    PrintNoPeekyWnd,
-    PrintFWnd,
-    PrintCFWnd,
-    PrintCircleWnd,
-    PrintJumbleWnd,
-    CartoonJumbleWnd,
-    PrintScramWnd,
 };
 
 // Where the report body moves the line cursor after a puzzle sheet's body, before the lists.
@@ -107,9 +94,19 @@ enum class SecondSetClues {
     Untouched, // the clues stay as they were
 };
 
+// The kind chooser's groups of kind buttons, top to bottom.
+enum class ChooserGroup {
+    None, // the kind has no button
+    Crosswords,
+    FindAWords,
+    Jumbles,
+    WordGames,
+};
+
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
-// instead of testing the kind's number; a kind that lands fills in its renderer slots
-// (installRenderers) and its window, and the descriptor already names them.
+// instead of testing the kind's number. A kind's sheet and answer bodies are set by its render
+// install (Renderers::kinds), its print options window by the dialogs' install
+// (setKindOptionsWindow).
 struct PuzzleKindDescriptor {
     PuzzleKind kind;
     const char* name; // plain English, for messages of our own
@@ -128,16 +125,12 @@ struct PuzzleKindDescriptor {
     // Instruct also keeps the title and instructions as the crossword's own saved copies.
     bool savesTitleAndInstructions = false;
 
-    // The bodies of the puzzle sheet and the answer sheet; empty draws no body.
-    SheetDrawer sheet = nullptr;
-    SheetDrawer answer = nullptr;
     // What the report body adds below the puzzle: the line advance, the lists when clues
     // are printed, and the crossword's word list block when the word list is printed.
     BodyAdvance bodyAdvance = BodyAdvance::None;
     SheetLists lists = SheetLists::None;
     bool wordListBlock = false;
 
-    OptionsWindow optionsWindow = OptionsWindow::None;
     // The grid size tool may change the grid for this kind.
     bool gridSizeChangeable = false;
     // The web page exports write a page for this kind.
@@ -147,6 +140,12 @@ struct PuzzleKindDescriptor {
     // picture (its dark form adds "D"); none for a kind the chooser does not offer.
     const char* menuItem = nullptr;
     const char* chooserPicture = nullptr;
+    // The chooser's button: the group it sits in, its column there (0 to 2, left to right),
+    // its caption and its tool tip (fixed English).
+    ChooserGroup chooserGroup = ChooserGroup::None;
+    int chooserColumn = 0;
+    const char* chooserCaption = nullptr;
+    const char* chooserTip = nullptr;
     // The options window's caption for a kind that shares its window with other kinds.
     CatalogueText optionsTitle = nullptr;
 
@@ -176,6 +175,14 @@ struct PuzzleKindDescriptor {
     // Old puzzle files (before the word games) may hold the kind.
     bool inOldFiles = false;
 };
+
+// Opens a kind's print options window on the main window.
+using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
+// Sets the print options window of `kind`; the dialogs set every kind's at start-up. An empty
+// opener takes the kind's window away.
+void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open);
+// The opener set for `kind`; empty while none is.
+KindOptionsOpener kindOptionsOpener(PuzzleKind kind);
 
 // Every kind's descriptor, in code order.
 std::span<const PuzzleKindDescriptor> puzzleKindDescriptors();

@@ -1,11 +1,14 @@
 #include "report/Renderers.h"
 
 #include "model/Globals.h"
-#include "report/KindSheets.h"
 #include "report/Page.h"
-#include "report/PuzzleKinds.h"
 
 namespace qv {
+
+const KindRenderers* Renderers::pair(PuzzleKind kind) const {
+    const auto it = kinds.find(kind);
+    return it == kinds.end() ? nullptr : &it->second;
+}
 
 Renderers& renderers() {
     static Renderers table;
@@ -15,15 +18,13 @@ Renderers& renderers() {
 void drawpgrid(Page& page, int x, const Renderers& table) {
     if (!page.hasSurface())
         return;
-    Globals& gl = globals();
-    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
+    const Globals& gl = globals();
+    const KindRenderers* kind = table.pair(gl.worksheet);
     if (!kind)
-        return; // 0, 14 and every other code have no body
-    const SheetDrawer draw = gl.solution == 0 ? kind->sheet : kind->answer;
-    if (!draw)
-        return;
-    SheetContext context{page, page.g(), x, table, gl};
-    draw(context);
+        return; // 0, 14 and every kind nothing draws have no body
+    const KindRenderers::Body& draw = gl.solution == 0 ? kind->sheet : kind->answer;
+    if (draw)
+        draw(page, page.g(), x);
 }
 
 } // namespace qv

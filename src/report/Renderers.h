@@ -1,11 +1,14 @@
 #pragma once
 
 // Folder report/: Printed sheets: pages, the print surface, the printer and PDF output, the
-// crossword report, the per-kind sheet layouts and the renderer slots the render folder fills.
+// crossword report, the kinds' records and the renderer table the render folder fills.
 // Folders are layered; it may use platform, text, model (tests/Layering_test.cpp keeps the
 // order).
 
+#include "model/PuzzleKind.h"
+
 #include <functional>
+#include <map>
 
 namespace qv {
 
@@ -13,63 +16,39 @@ class Page;
 class Printer;
 class PrintSurface;
 
-// The renderers the print dispatch and the report body call, one slot per routine, with the
-// arguments each takes: the page, the page's drawing surface, the left edge `x` of the 500-unit
-// band the puzzle is centred in. An empty slot draws nothing.
-//
-// Each subsystem that draws a puzzle kind fills its own slots from one install function of
-// its own (installCrosswordRenderers(Renderers&) and so on); the program's start-up runs them
-// all on renderers(), the program's table. A report can be handed another table instead.
-struct Renderers {
-    using PageSurfaceX = std::function<void(Page&, PrintSurface&, int x)>;
-    using SurfaceX = std::function<void(PrintSurface&, int x)>;
-    using SurfaceOnly = std::function<void(PrintSurface&)>;
-    using PageSurface = std::function<void(Page&, PrintSurface&)>;
-    using PagePrinter = std::function<void(Page&, Printer&)>;
+// The bodies of one kind's puzzle sheet and answer sheet. Each takes the page, the page's
+// drawing surface and the left edge `x` of the 500-unit band the puzzle is centred in; an
+// empty one draws nothing.
+struct KindRenderers {
+    using Body = std::function<void(Page&, PrintSurface&, int x)>;
+    Body sheet;
+    Body answer;
+};
 
-    // Crossword sheets and their answer sheets
-    PageSurfaceX DrawCrossword;
-    PageSurfaceX DrawCrosswordNoPeeky;
-    SurfaceX DrawCrosswordSol;
-    SurfaceX DrawCrosswordSolSmall;
-    SurfaceOnly DrawCrosswordSolText;
+// What the print dispatch and the report body draw with: one pair per puzzle kind, and the
+// lists the report body itself draws below a puzzle sheet's body when clues or the word list
+// are printed. An empty entry draws nothing.
+//
+// Each subsystem that draws a puzzle kind sets its kinds' pairs (and the lists it owns) from
+// one install function of its own (installCrosswordRenderers(Renderers&) and so on); the
+// program's start-up runs them all on renderers(), the program's table. A report can be handed
+// another table instead.
+struct Renderers {
+    using PagePrinter = std::function<void(Page&, Printer&)>;
+    using PageSurface = std::function<void(Page&, PrintSurface&)>;
+
+    std::map<PuzzleKind, KindRenderers> kinds;
+    // The pair of a kind; none for a kind nothing draws.
+    const KindRenderers* pair(PuzzleKind kind) const;
+
+    // The crossword's clue columns (one column or two) and its word list block.
     PagePrinter printcrossclues1;
     PagePrinter printcrossclues21;
     PagePrinter WordlistPuzzle1;
-
-    // Crossword variants: part 1 to 4 of the communicative crossword
-    std::function<void(Page&, PrintSurface&, int x, int part)> DrawCrosswordCom;
-    SurfaceOnly DrawClueless;
-    SurfaceOnly DrawCluelessSol;
-    PageSurface DrawCurrentClueless;
-    PageSurface DrawCurrentCluelessSol;
-
-    // Find-a-word kinds
-    PageSurfaceX DrawStandard;
-    PageSurfaceX DrawStandardSol;
-    PageSurfaceX DrawClueFword;
-    SurfaceX DrawClueFwordSol;
-    std::function<void(Page&, int x)> WordlistFSol;
+    // The find-a-word's word list, and the clue find-a-word's words or clues.
     std::function<void(Page&)> WordlistF;
     PageSurface WordlistCF;
     PageSurface PrintFclueClues;
-    std::function<void()> Setcircle;
-    PageSurfaceX DrawPCircle;
-    PageSurfaceX DrawPCircleSol;
-
-    // Word games
-    PageSurface DrawJumbleWord;
-    PageSurface DrawJumbleWordSol;
-    PageSurface DrawJumbleClue;
-    PageSurface DrawJumbleClueSol;
-    PageSurface DrawJumbleCartoon;
-    PageSurface DrawJumbleCartoonSol;
-    PageSurface DrawWordmatch;
-    PageSurface DrawWordmatchSol;
-    PageSurface DrawCodeWords;
-    PageSurface DrawCodeWordsSol;
-    PageSurface DrawDefinitions;
-    PageSurface DrawDefinitionsSol;
 };
 
 // The program's table: empty until the program's start-up has installed the renderers.

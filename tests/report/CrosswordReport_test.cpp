@@ -267,8 +267,9 @@ struct StubCrossword {
     Renderers table;
 
     StubCrossword() {
-        table.DrawCrossword = [this](Page& page, PrintSurface& g, int x) {
-            calls << "DrawCrossword";
+        KindRenderers& crossword = table.kinds[PuzzleKind::StandardCrossword];
+        crossword.sheet = [this](Page& page, PrintSurface& g, int x) {
+            calls << "sheet";
             lineAtGrid = page.CurrentLine;
             gridX = x;
             const Globals& gl = globals();
@@ -290,8 +291,8 @@ struct StubCrossword {
             calls << "WordlistPuzzle1";
             lineAtWordList = page.CurrentLine;
         };
-        table.DrawCrosswordSolSmall = [this](PrintSurface& g, int x) {
-            calls << "DrawCrosswordSolSmall";
+        crossword.answer = [this](Page&, PrintSurface& g, int x) {
+            calls << "answer";
             answerX = x;
             EXPECT_EQ(globals().solution, 1);
             EXPECT_FALSE(globals().printfooter);
@@ -334,7 +335,7 @@ TEST_F(CrosswordReportTest, AStandardCrosswordSheetAndItsAnswerSheet) {
     ReportHarness<> h(stub.table);
     h.run();
     EXPECT_EQ(stub.calls,
-              QStringList({"DrawCrossword", "printcrossclues21", "WordlistPuzzle1", "DrawCrosswordSolSmall"}));
+              QStringList({"sheet", "printcrossclues21", "WordlistPuzzle1", "answer"}));
     ASSERT_EQ(h.job().sheets.size(), 2u);
     // The band of 500 on a 576-wide surface starts at 38, on both sheets.
     EXPECT_EQ(stub.gridX, 38);
@@ -384,7 +385,7 @@ TEST_F(CrosswordReportTest, TheCursorMovesBelowTheCroppedGrid) {
     h.run();
     // 20 × 15 + 15 − 20 × 3 = 255; with clues off the word list follows right there.
     EXPECT_EQ(stub.lineAtWordList - stub.lineAtGrid, 255);
-    EXPECT_EQ(stub.calls, QStringList({"DrawCrossword", "WordlistPuzzle1"}));
+    EXPECT_EQ(stub.calls, QStringList({"sheet", "WordlistPuzzle1"}));
 
     // A background picture moves the puzzle band 3 to the left.
     resetGlobals();
@@ -405,18 +406,18 @@ TEST_F(CrosswordReportTest, ListsByKindAndColumnCount) {
         QStringList calls;
     };
     const Case cases[] = {
-        {1, 1, 1, true, {"DrawCrossword", "printcrossclues1"}},
-        {1, 2, 1, true, {"DrawCrossword", "printcrossclues21"}},
-        {1, 3, 1, true, {"DrawCrossword"}},
-        {1, 2, 1, false, {"DrawCrossword"}},
-        {4, 2, 1, true, {"DrawCrosswordNoPeeky", "printcrossclues21"}},
-        {5, 2, 1, true, {"DrawStandard", "WordlistF"}},
-        {5, 2, 1, false, {"DrawStandard"}},
-        {6, 2, 1, true, {"DrawClueFword"}},
-        {6, 2, 2, true, {"DrawClueFword", "WordlistCF"}},
-        {6, 2, 3, true, {"DrawClueFword", "WordlistCF"}},
-        {6, 2, 4, true, {"DrawClueFword", "PrintFclueClues"}},
-        {8, 2, 1, true, {"DrawJumbleWord"}},
+        {1, 1, 1, true, {"sheet:1", "printcrossclues1"}},
+        {1, 2, 1, true, {"sheet:1", "printcrossclues21"}},
+        {1, 3, 1, true, {"sheet:1"}},
+        {1, 2, 1, false, {"sheet:1"}},
+        {4, 2, 1, true, {"sheet:4", "printcrossclues21"}},
+        {5, 2, 1, true, {"sheet:5", "WordlistF"}},
+        {5, 2, 1, false, {"sheet:5"}},
+        {6, 2, 1, true, {"sheet:6"}},
+        {6, 2, 2, true, {"sheet:6", "WordlistCF"}},
+        {6, 2, 3, true, {"sheet:6", "WordlistCF"}},
+        {6, 2, 4, true, {"sheet:6", "PrintFclueClues"}},
+        {8, 2, 1, true, {"sheet:8"}},
     };
     for (const Case& c : cases) {
         resetGlobals();
@@ -455,10 +456,9 @@ TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
         QStringList calls;
         Renderers r = recordingRenderers(calls);
         auto body = [&lines](Page& page, PrintSurface&, int) { lines.atBody = page.CurrentLine; };
-        r.DrawCrossword = body;
-        r.DrawCrosswordNoPeeky = body;
-        r.DrawStandard = body;
-        r.DrawClueFword = body;
+        for (const PuzzleKind k : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword,
+                                   PuzzleKind::FindAWord, PuzzleKind::ClueFindAWord})
+            r.kinds[k].sheet = body;
         r.WordlistPuzzle1 = [&lines](Page& page, Printer&) { lines.after = page.CurrentLine; };
         r.printcrossclues21 = [](Page&, Printer&) {};
         r.WordlistF = [&lines](Page& page) { lines.after = page.CurrentLine; };
@@ -513,7 +513,7 @@ TEST_F(CrosswordReportTest, NothingIsDrawnAfterThePageRangeEnds) {
     h.last = 1;
     h.run();
     // The word list and the answer sheet are not reached; the job has the first sheet only.
-    EXPECT_EQ(stub.calls, QStringList({"DrawCrossword", "printcrossclues1"}));
+    EXPECT_EQ(stub.calls, QStringList({"sheet", "printcrossclues1"}));
     EXPECT_EQ(h.job().sheets.size(), 1u);
     EXPECT_TRUE(h.job().finished);
     EXPECT_EQ(globals().solution, 0);

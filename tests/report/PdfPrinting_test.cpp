@@ -36,12 +36,13 @@ protected:
     // A simple grid in place of the crossword renderers.
     static Renderers stubGrid() {
         Renderers r;
-        r.DrawCrossword = [](Page& page, PrintSurface& g, int x) {
+        KindRenderers& crossword = r.kinds[PuzzleKind::StandardCrossword];
+        crossword.sheet = [](Page& page, PrintSurface& g, int x) {
             for (int row = 0; row < globals().yzone; ++row)
                 for (int col = 0; col < globals().xzone; ++col)
                     g.drawRect(x + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
         };
-        r.DrawCrosswordSolSmall = [](PrintSurface& g, int x) { g.drawString("ANSWERS", x, 200); };
+        crossword.answer = [](Page&, PrintSurface& g, int x) { g.drawString("ANSWERS", x, 200); };
         return r;
     }
 

@@ -153,36 +153,30 @@ TEST_F(PuzzleKindsTest, ChooserTextsAndSourcePromptsFollowTheCatalogueNumbering)
                  "wordlist for this Word Scramble Puzzle.");
 }
 
-TEST_F(PuzzleKindsTest, WindowsSheetsGridSizeAndWebExportByKind) {
-    using W = OptionsWindow;
+TEST_F(PuzzleKindsTest, GridSizeAndWebExportByKind) {
     struct Case {
         PuzzleKind kind;
-        W window;
-        bool sheets;
         bool gridSize;
         bool web;
     } cases[] = {
-        {PuzzleKind::StandardCrossword, W::PrintWnd, true, true, true},
-        {PuzzleKind::CommunicativeCrossword, W::PrintCommWnd, true, false, false},
-        {PuzzleKind::CluelessCrossword, W::PrintCluelessWnd, true, false, false},
-        {PuzzleKind::NoPeekyCrossword, W::PrintNoPeekyWnd, true, false, false},
-        {PuzzleKind::FindAWord, W::PrintFWnd, true, false, false},
-        {PuzzleKind::ClueFindAWord, W::PrintCFWnd, true, false, false},
-        {PuzzleKind::CircleFindAWord, W::PrintCircleWnd, true, false, false},
-        {PuzzleKind::WordJumble, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::ClueJumble, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::CartoonJumble, W::CartoonJumbleWnd, true, false, false},
-        {PuzzleKind::WordMatch, W::PrintScramWnd, true, false, false},
-        {PuzzleKind::CodeWords, W::PrintJumbleWnd, true, false, false},
-        {PuzzleKind::WordDefinitions, W::PrintScramWnd, true, false, false},
-        {PuzzleKind::ClueWordScramble, W::PrintScramWnd, false, false, false},
+        {PuzzleKind::StandardCrossword, true, true},
+        {PuzzleKind::CommunicativeCrossword, false, false},
+        {PuzzleKind::CluelessCrossword, false, false},
+        {PuzzleKind::NoPeekyCrossword, false, false},
+        {PuzzleKind::FindAWord, false, false},
+        {PuzzleKind::ClueFindAWord, false, false},
+        {PuzzleKind::CircleFindAWord, false, false},
+        {PuzzleKind::WordJumble, false, false},
+        {PuzzleKind::ClueJumble, false, false},
+        {PuzzleKind::CartoonJumble, false, false},
+        {PuzzleKind::WordMatch, false, false},
+        {PuzzleKind::CodeWords, false, false},
+        {PuzzleKind::WordDefinitions, false, false},
+        {PuzzleKind::ClueWordScramble, false, false},
     };
     for (const Case& c : cases) {
         const PuzzleKindDescriptor& d = puzzleKindDescriptor(c.kind);
         SCOPED_TRACE(d.name);
-        EXPECT_EQ(d.optionsWindow, c.window);
-        EXPECT_EQ(d.sheet != nullptr, c.sheets);
-        EXPECT_EQ(d.answer != nullptr, c.sheets);
         EXPECT_EQ(d.gridSizeChangeable, c.gridSize);
         EXPECT_EQ(d.webExport, c.web);
     }

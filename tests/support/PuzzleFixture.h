@@ -44,14 +44,15 @@ protected:
     // Writes a word's letters into the grid and appends it to the placed-word tables, as a
     // placement would, without any test.
     void put(const QString& word, int x, int y, int d, const QString& clue = QString()) {
+        Globals& gl = globals(); // the state in force, should a test have reset it
         for (int i = 0; i < word.size(); ++i)
-            g.letter(d == 1 ? x : x + i, d == 1 ? y + i : y) = word.mid(i, 1);
-        ++g.totalwords;
-        g.list(g.totalwords) = word;
-        g.listx(g.totalwords) = x;
-        g.listy(g.totalwords) = y;
-        g.listd(g.totalwords) = d;
-        g.clist(g.totalwords) = clue;
+            gl.letter(d == 1 ? x : x + i, d == 1 ? y + i : y) = word.mid(i, 1);
+        ++gl.totalwords;
+        gl.list(gl.totalwords) = word;
+        gl.listx(gl.totalwords) = x;
+        gl.listy(gl.totalwords) = y;
+        gl.listd(gl.totalwords) = d;
+        gl.clist(gl.totalwords) = clue;
     }
 
     // Appends words (and their clues) to the word list.

@@ -47,53 +47,23 @@ struct ReportHarness {
     }
 };
 
-// A renderer table whose every slot records its name (and the part of a communicative grid)
-// in `calls`, so tests see which renderers a sheet reaches and in what order.
+// A renderer table whose every kind's pair and every list records what was reached in `calls`
+// ("sheet:1", "answer:5", "WordlistF"), so tests see which renderers a sheet reaches and in
+// what order.
 inline Renderers recordingRenderers(QStringList& calls) {
     Renderers r;
-    auto pgx = [&calls](const char* name) {
-        return [&calls, name](Page&, PrintSurface&, int) { calls << QString::fromLatin1(name); };
-    };
-    auto gx = [&calls](const char* name) { return [&calls, name](PrintSurface&, int) { calls << QString::fromLatin1(name); }; };
-    auto g = [&calls](const char* name) { return [&calls, name](PrintSurface&) { calls << QString::fromLatin1(name); }; };
-    auto pg = [&calls](const char* name) { return [&calls, name](Page&, PrintSurface&) { calls << QString::fromLatin1(name); }; };
+    auto body = [&calls](const QString& name) { return [&calls, name](Page&, PrintSurface&, int) { calls << name; }; };
+    for (const PuzzleKind kind : kAllPuzzleKinds)
+        r.kinds[kind] = {body(QStringLiteral("sheet:%1").arg(kindCode(kind))),
+                         body(QStringLiteral("answer:%1").arg(kindCode(kind)))};
     auto pp = [&calls](const char* name) { return [&calls, name](Page&, Printer&) { calls << QString::fromLatin1(name); }; };
-    r.DrawCrossword = pgx("DrawCrossword");
-    r.DrawCrosswordNoPeeky = pgx("DrawCrosswordNoPeeky");
-    r.DrawCrosswordSol = gx("DrawCrosswordSol");
-    r.DrawCrosswordSolSmall = gx("DrawCrosswordSolSmall");
-    r.DrawCrosswordSolText = g("DrawCrosswordSolText");
+    auto pg = [&calls](const char* name) { return [&calls, name](Page&, PrintSurface&) { calls << QString::fromLatin1(name); }; };
     r.printcrossclues1 = pp("printcrossclues1");
     r.printcrossclues21 = pp("printcrossclues21");
     r.WordlistPuzzle1 = pp("WordlistPuzzle1");
-    r.DrawCrosswordCom = [&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("DrawCrosswordCom:%1").arg(part); };
-    r.DrawClueless = g("DrawClueless");
-    r.DrawCluelessSol = g("DrawCluelessSol");
-    r.DrawCurrentClueless = pg("DrawCurrentClueless");
-    r.DrawCurrentCluelessSol = pg("DrawCurrentCluelessSol");
-    r.DrawStandard = pgx("DrawStandard");
-    r.DrawStandardSol = pgx("DrawStandardSol");
-    r.DrawClueFword = pgx("DrawClueFword");
-    r.DrawClueFwordSol = gx("DrawClueFwordSol");
-    r.WordlistFSol = [&calls](Page&, int) { calls << QStringLiteral("WordlistFSol"); };
     r.WordlistF = [&calls](Page&) { calls << QStringLiteral("WordlistF"); };
     r.WordlistCF = pg("WordlistCF");
     r.PrintFclueClues = pg("PrintFclueClues");
-    r.Setcircle = [&calls] { calls << QStringLiteral("Setcircle"); };
-    r.DrawPCircle = pgx("DrawPCircle");
-    r.DrawPCircleSol = pgx("DrawPCircleSol");
-    r.DrawJumbleWord = pg("DrawJumbleWord");
-    r.DrawJumbleWordSol = pg("DrawJumbleWordSol");
-    r.DrawJumbleClue = pg("DrawJumbleClue");
-    r.DrawJumbleClueSol = pg("DrawJumbleClueSol");
-    r.DrawJumbleCartoon = pg("DrawJumbleCartoon");
-    r.DrawJumbleCartoonSol = pg("DrawJumbleCartoonSol");
-    r.DrawWordmatch = pg("DrawWordmatch");
-    r.DrawWordmatchSol = pg("DrawWordmatchSol");
-    r.DrawCodeWords = pg("DrawCodeWords");
-    r.DrawCodeWordsSol = pg("DrawCodeWordsSol");
-    r.DrawDefinitions = pg("DrawDefinitions");
-    r.DrawDefinitionsSol = pg("DrawDefinitionsSol");
     return r;
 }
 

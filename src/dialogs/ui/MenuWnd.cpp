@@ -9,6 +9,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "model/Globals.h"
+#include "report/PuzzleKinds.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
@@ -149,7 +150,6 @@ void MenuWnd::CreateControls() {
     };
     const QImage icon = namedPicture(QStringLiteral("new40"));
     // Places are given in the window; the buttons sit in their group.
-    using K = PuzzleKind;
     auto kindButton = [&](QGroupBox* box, PuzzleKind kind, const char* caption, const char* tip, int left, int top) {
         auto* b = new bevelButtonReplacement(box);
         b->setObjectName(QStringLiteral("BevelButton%1").arg(kindCode(kind)));
@@ -173,24 +173,37 @@ void MenuWnd::CreateControls() {
             b->setGraphicsEffect(faded);
         }
         connect(b, &bevelButtonReplacement::Action, this, [this, kind] { KindButton_Action(kind); });
-        kindButtons_[static_cast<std::size_t>(kindCode(kind))] = b;
+        kindButtons_[kind] = b;
     };
     GroupBox1 = group(App::kCrosswords(), "GroupBox1", 57);
-    kindButton(GroupBox1, K::CommunicativeCrossword, "Comm", "Communicative Crossword", 33, 80);
-    kindButton(GroupBox1, K::CluelessCrossword, "Clueless", "Clueless Crossword", 99, 81);
-    kindButton(GroupBox1, K::NoPeekyCrossword, "No Peeky", "No Peeky Crossword", 165, 81);
     GroupBox2 = group(App::kExtraFindaword1(), "GroupBox2", 159);
-    kindButton(GroupBox2, K::FindAWord, "Standard", "Standard Find-A-Word", 33, 183);
-    kindButton(GroupBox2, K::ClueFindAWord, "Clue", "Clue Find-A-Word", 99, 183);
-    kindButton(GroupBox2, K::CircleFindAWord, "Circle", "Circle Find-A-Word", 165, 183);
     GroupBox4 = group(QStringLiteral("Jumble"), "GroupBox4", 260);
-    kindButton(GroupBox4, K::WordJumble, "Word", "Word Jumble", 33, 283);
-    kindButton(GroupBox4, K::ClueJumble, "Clue", "Clue Jumble", 99, 283);
-    kindButton(GroupBox4, K::CartoonJumble, "Cartoon", "Cartoon Jumble", 165, 283);
     GroupBox3 = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
-    kindButton(GroupBox3, K::WordDefinitions, "Defn", "Word Definitions", 165, 385);
-    kindButton(GroupBox3, K::CodeWords, "Code", "Code Word", 99, 385);
-    kindButton(GroupBox3, K::WordMatch, "Match", "Word Match", 33, 385);
+    // Each kind's record says which group its button sits in and in which of the three columns.
+    struct Row {
+        QGroupBox* box = nullptr;
+        int top = 0;
+    };
+    auto rowOf = [this](ChooserGroup g) -> Row {
+        switch (g) {
+        case ChooserGroup::Crosswords:
+            return {GroupBox1, 81};
+        case ChooserGroup::FindAWords:
+            return {GroupBox2, 183};
+        case ChooserGroup::Jumbles:
+            return {GroupBox4, 283};
+        case ChooserGroup::WordGames:
+            return {GroupBox3, 385};
+        case ChooserGroup::None:
+            break;
+        }
+        return {};
+    };
+    for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
+        const Row row = rowOf(d.chooserGroup);
+        if (row.box)
+            kindButton(row.box, d.kind, d.chooserCaption, d.chooserTip, 33 + 66 * d.chooserColumn, row.top);
+    }
 
     StaticText1 = new QLabel(App::kPuzzlesTitle1(), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -208,8 +221,8 @@ void MenuWnd::CreateControls() {
 }
 
 bevelButtonReplacement* MenuWnd::kindButton(PuzzleKind kind) const {
-    const auto at = static_cast<std::size_t>(kindCode(kind));
-    return at < kindButtons_.size() ? kindButtons_[at] : nullptr;
+    const auto it = kindButtons_.find(kind);
+    return it == kindButtons_.end() ? nullptr : it->second;
 }
 
 void MenuWnd::showKind(PuzzleKind kind) {
@@ -232,9 +245,8 @@ void MenuWnd::Event_Open() {
 }
 
 void MenuWnd::resetbuttons() {
-    for (bevelButtonReplacement* b : kindButtons_)
-        if (b)
-            b->setValue(false);
+    for (const auto& [kind, b] : kindButtons_)
+        b->setValue(false);
     if (bevelButtonReplacement* b = kindButton(globals().Pworksheet))
         b->setValue(true);
 }

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include <array>
+#include <map>
 
 class QGroupBox;
 class QLabel;
@@ -49,8 +49,9 @@ private:
     QImage picture_;
 };
 
-// The puzzle kind chooser: twelve kind buttons in four groups and, for the picked kind
-// (Pworksheet), its title, description and preview, with the current document's name.
+// The puzzle kind chooser: a button for each kind whose record places one in one of four
+// groups and, for the picked kind (Pworksheet), its title, description and preview, with the
+// current document's name.
 // Continue makes the picked kind current and asks where its words come from; Cancel empties
 // the word-puzzle lists; closing the chooser in any way returns to the standard crossword.
 // A kind whose print options window does not exist yet cannot be picked.
@@ -101,7 +102,7 @@ private:
     // Continue only for a kind that can be made.
     void enableContinue();
 
-    std::array<bevelButtonReplacement*, 14> kindButtons_{};
+    std::map<PuzzleKind, bevelButtonReplacement*> kindButtons_;
 };
 
 } // namespace qv

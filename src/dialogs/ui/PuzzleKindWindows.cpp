@@ -10,40 +10,43 @@
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
 #include "report/PuzzleKinds.h"
-
-#include <map>
+#include "report/Renderers.h"
 
 namespace qv {
 
 namespace {
-// The options windows by the id a kind's descriptor names. A kind whose window is not here
-// cannot be chosen yet.
-const std::map<OptionsWindow, KindOptionsOpener>& optionsWindows() {
-    using W = OptionsWindow;
-    static const std::map<OptionsWindow, KindOptionsOpener> table = {
-        {W::PrintWnd, [](QWidget* w) { PrintWnd::showModal(w); }},
-        {W::PrintCommWnd, [](QWidget* w) { PrintCommWnd::showModal(w); }},
-        {W::PrintCluelessWnd, [](QWidget* w) { PrintCluelessWnd::showModal(w); }},
-        {W::PrintNoPeekyWnd, [](QWidget* w) { PrintNoPeekyWnd::showModal(w); }},
-        {W::PrintFWnd, [](QWidget* w) { PrintFWnd::showModal(w); }},
-        {W::PrintCFWnd, [](QWidget* w) { PrintCFWnd::showModal(w); }},
-        {W::PrintCircleWnd, [](QWidget* w) { PrintCircleWnd::showModal(w); }},
-        {W::PrintJumbleWnd, [](QWidget* w) { PrintJumbleWnd::showModal(w); }},
-        {W::CartoonJumbleWnd, [](QWidget* w) { CartoonJumbleWnd::showModal(w); }},
-        {W::PrintScramWnd, [](QWidget* w) { PrintScramWnd::showModal(w); }},
-    };
-    return table;
+// Every options window opens modally on the main window.
+template <typename Window>
+void showOn(QWidget* mainWindow) {
+    Window::showModal(mainWindow);
 }
 } // namespace
 
+void installKindOptionsWindows() {
+    using K = PuzzleKind;
+    setKindOptionsWindow(K::StandardCrossword, showOn<PrintWnd>);
+    setKindOptionsWindow(K::CommunicativeCrossword, showOn<PrintCommWnd>);
+    setKindOptionsWindow(K::CluelessCrossword, showOn<PrintCluelessWnd>);
+    setKindOptionsWindow(K::NoPeekyCrossword, showOn<PrintNoPeekyWnd>);
+    setKindOptionsWindow(K::FindAWord, showOn<PrintFWnd>);
+    setKindOptionsWindow(K::ClueFindAWord, showOn<PrintCFWnd>);
+    setKindOptionsWindow(K::CircleFindAWord, showOn<PrintCircleWnd>);
+    setKindOptionsWindow(K::WordJumble, showOn<PrintJumbleWnd>);
+    setKindOptionsWindow(K::ClueJumble, showOn<PrintJumbleWnd>);
+    setKindOptionsWindow(K::CartoonJumble, showOn<CartoonJumbleWnd>);
+    setKindOptionsWindow(K::WordMatch, showOn<PrintScramWnd>);
+    setKindOptionsWindow(K::CodeWords, showOn<PrintJumbleWnd>);
+    setKindOptionsWindow(K::WordDefinitions, showOn<PrintScramWnd>);
+    // Edited in the word match's window; as nothing prints it, it is never offered.
+    setKindOptionsWindow(K::ClueWordScramble, showOn<PrintScramWnd>);
+}
+
 KindOptionsOpener kindOptionsWindow(PuzzleKind kind) {
     // A kind whose sheet nothing draws (the clue word scramble) is not offered either.
-    const PuzzleKindDescriptor* d = findPuzzleKind(kind);
-    if (!d || !d->sheet)
+    const KindRenderers* bodies = renderers().pair(kind);
+    if (!findPuzzleKind(kind) || !bodies || !bodies->sheet)
         return {};
-    const auto& table = optionsWindows();
-    const auto it = table.find(d->optionsWindow);
-    return it == table.end() ? KindOptionsOpener() : it->second;
+    return kindOptionsOpener(kind);
 }
 
 bool kindAvailable(PuzzleKind kind) { return bool(kindOptionsWindow(kind)); }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "model/PuzzleKind.h"
-
-#include <functional>
+#include "report/PuzzleKinds.h"
 
 class QWidget;
 
 namespace qv {
 
-// Which puzzle kinds can be made today: each kind's print options window, opened on the main
-// window. A kind without one cannot be chosen yet: its chooser button and its Puzzles menu
-// item stay disabled. Each kind adds its row here once its options window exists.
-using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
+// Sets every kind's print options window (setKindOptionsWindow); the program's start-up runs
+// it once. A kind with its own window adds its line here.
+void installKindOptionsWindows();
 
-// The opener of `kind`'s print options window; empty when the kind has none yet.
+// Which puzzle kinds can be made: each kind's print options window, opened on the main
+// window. A kind without one, or one whose sheet nothing draws, cannot be chosen: its chooser
+// button and its Puzzles menu item stay disabled.
+
+// The opener of `kind`'s print options window; empty when the kind cannot be chosen.
 KindOptionsOpener kindOptionsWindow(PuzzleKind kind);
-// Whether `kind` has its print options window.
+// Whether `kind` can be chosen.
 bool kindAvailable(PuzzleKind kind);
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
 void openKindOptions(PuzzleKind kind, QWidget* mainWindow);

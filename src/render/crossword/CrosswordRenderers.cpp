@@ -1,5 +1,6 @@
 #include "render/crossword/CrosswordRenderers.h"
 
+#include "model/Globals.h"
 #include "render/crossword/AnswerSheets.h"
 #include "render/crossword/ClueLists.h"
 #include "render/crossword/CrosswordGrid.h"
@@ -9,12 +10,29 @@
 
 namespace qv {
 
+void drawCrosswordAnswer(Page& page, PrintSurface& g, int x) {
+    switch (globals().solutiontype) {
+    case 0:
+        DrawCrosswordSol(g, x);
+        if (page.hasSurface())
+            DrawCrosswordSolText(g);
+        break;
+    case 1:
+        DrawCrosswordSolSmall(g, x);
+        break;
+    case 2:
+        DrawCrosswordSolText(g);
+        break;
+    default:
+        break;
+    }
+}
+
 void installCrosswordRenderers(Renderers& t) {
-    t.DrawCrossword = [](Page& page, PrintSurface& g, int x) { DrawCrossword(page, g, x); };
-    t.DrawCrosswordNoPeeky = [](Page& page, PrintSurface& g, int x) { DrawCrosswordNoPeeky(page, g, x); };
-    t.DrawCrosswordSol = [](PrintSurface& g, int x) { DrawCrosswordSol(g, x); };
-    t.DrawCrosswordSolSmall = [](PrintSurface& g, int x) { DrawCrosswordSolSmall(g, x); };
-    t.DrawCrosswordSolText = [](PrintSurface& g) { DrawCrosswordSolText(g); };
+    t.kinds[PuzzleKind::StandardCrossword] = {[](Page& page, PrintSurface& g, int x) { DrawCrossword(page, g, x); },
+                                              drawCrosswordAnswer};
+    t.kinds[PuzzleKind::NoPeekyCrossword] = {
+        [](Page& page, PrintSurface& g, int x) { DrawCrosswordNoPeeky(page, g, x); }, drawCrosswordAnswer};
     t.printcrossclues1 = printcrossclues1;
     t.printcrossclues21 = printcrossclues21;
     t.WordlistPuzzle1 = WordlistPuzzle1;

@@ -6,6 +6,7 @@
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 class Page;
 class PrintSurface;
 
@@ -29,6 +30,19 @@ void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int sta
                            DrawingSurface& g, int ring);
 // Draws the twenty spokes from (cx, cy), each `radius` + 10 long.
 void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g);
+
+// The circle's word lists are placed as under a 25 by 20 grid while one lives; the circle's own
+// 20 by 8 grid comes back however the list ends.
+class ListUnderCircle {
+public:
+    explicit ListUnderCircle(Globals& g);
+    ~ListUnderCircle();
+    ListUnderCircle(const ListUnderCircle&) = delete;
+    ListUnderCircle& operator=(const ListUnderCircle&) = delete;
+
+private:
+    Globals& g_;
+};
 
 // A print colour lightened for a band: each channel times 1.6, at most 255.
 QColor lightenedBand(const QColor& c);

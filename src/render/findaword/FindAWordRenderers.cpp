@@ -1,5 +1,6 @@
 #include "render/findaword/FindAWordRenderers.h"
 
+#include "model/Globals.h"
 #include "render/findaword/CircleFindAWord.h"
 #include "render/findaword/ClueFindAWord.h"
 #include "render/findaword/FindAWordSheet.h"
@@ -8,18 +9,54 @@
 
 namespace qv {
 
+namespace {
+
+// The answer sheet's word list under an answer grid.
+void answerWordList(Page& page, int x) {
+    if (page.hasSurface())
+        WordlistFSol(page, x);
+}
+
+void drawFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+    DrawStandardSol(page, g, x);
+    answerWordList(page, x);
+}
+
+void drawClueFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+    DrawClueFwordSol(g, x);
+    answerWordList(page, x);
+}
+
+// The circle: rings built afresh, with new filler letters, for every sheet printed, and the
+// word list below them when clues are printed.
+void drawCircleSheet(Page& page, PrintSurface& g, int x) {
+    Setcircle();
+    if (page.hasSurface())
+        DrawPCircle(page, g, x);
+    if (globals().printclues) {
+        page.CurrentLine = 520;
+        const ListUnderCircle size(globals());
+        if (page.hasSurface())
+            WordlistF(page);
+    }
+}
+
+void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
+    DrawPCircleSol(page, g, x);
+    // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
+    const ListUnderCircle size(globals());
+    answerWordList(page, x);
+}
+
+} // namespace
+
 void installFindAWordRenderers(Renderers& t) {
-    t.DrawStandard = DrawStandard;
-    t.DrawStandardSol = DrawStandardSol;
-    t.DrawClueFword = DrawClueFword;
-    t.DrawClueFwordSol = DrawClueFwordSol;
-    t.WordlistFSol = WordlistFSol;
+    t.kinds[PuzzleKind::FindAWord] = {DrawStandard, drawFindAWordAnswer};
+    t.kinds[PuzzleKind::ClueFindAWord] = {DrawClueFword, drawClueFindAWordAnswer};
+    t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
     t.WordlistF = WordlistF;
     t.WordlistCF = WordlistCF;
     t.PrintFclueClues = PrintFclueClues;
-    t.Setcircle = Setcircle;
-    t.DrawPCircle = DrawPCircle;
-    t.DrawPCircleSol = DrawPCircleSol;
 }
 
 } // namespace qv

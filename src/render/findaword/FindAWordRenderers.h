@@ -4,8 +4,8 @@ namespace qv {
 
 struct Renderers;
 
-// Fills the slots of the find-a-word, clue find-a-word and circle find-a-word sheets: their
-// grids and answer grids, the rings of the circle, the word lists and the numbered clues.
+// Sets the sheet and answer pairs of the find-a-word, clue find-a-word and circle find-a-word,
+// and the lists the report body draws under the first two: the word list and the numbered clues.
 void installFindAWordRenderers(Renderers& t);
 
 } // namespace qv

@@ -7,19 +7,23 @@
 
 namespace qv {
 
+namespace {
+
+// A word game's sheets fill the page from its line; the band's edge is not theirs to use.
+KindRenderers pageBodies(void (*sheet)(Page&, PrintSurface&), void (*answer)(Page&, PrintSurface&)) {
+    return {[sheet](Page& page, PrintSurface& g, int) { sheet(page, g); },
+            [answer](Page& page, PrintSurface& g, int) { answer(page, g); }};
+}
+
+} // namespace
+
 void installGameRenderers(Renderers& t) {
-    t.DrawJumbleWord = DrawJumbleWord;
-    t.DrawJumbleWordSol = DrawJumbleWordSol;
-    t.DrawJumbleClue = DrawJumbleClue;
-    t.DrawJumbleClueSol = DrawJumbleClueSol;
-    t.DrawJumbleCartoon = DrawJumbleCartoon;
-    t.DrawJumbleCartoonSol = DrawJumbleCartoonSol;
-    t.DrawWordmatch = DrawWordmatch;
-    t.DrawWordmatchSol = DrawWordmatchSol;
-    t.DrawCodeWords = DrawCodeWords;
-    t.DrawCodeWordsSol = DrawCodeWordsSol;
-    t.DrawDefinitions = DrawDefinitions;
-    t.DrawDefinitionsSol = DrawDefinitionsSol;
+    t.kinds[PuzzleKind::WordJumble] = pageBodies(DrawJumbleWord, DrawJumbleWordSol);
+    t.kinds[PuzzleKind::ClueJumble] = pageBodies(DrawJumbleClue, DrawJumbleClueSol);
+    t.kinds[PuzzleKind::CartoonJumble] = pageBodies(DrawJumbleCartoon, DrawJumbleCartoonSol);
+    t.kinds[PuzzleKind::WordMatch] = pageBodies(DrawWordmatch, DrawWordmatchSol);
+    t.kinds[PuzzleKind::CodeWords] = pageBodies(DrawCodeWords, DrawCodeWordsSol);
+    t.kinds[PuzzleKind::WordDefinitions] = pageBodies(DrawDefinitions, DrawDefinitionsSol);
 }
 
 } // namespace qv

@@ -4,8 +4,8 @@ namespace qv {
 
 struct Renderers;
 
-// Fills the slots of the word games: word, clue and cartoon jumble, word match, code words and
-// word definitions, each puzzle sheet with its answer sheet.
+// Sets the sheet and answer pairs of the word games: word, clue and cartoon jumble, word match,
+// code words and word definitions.
 void installGameRenderers(Renderers& t);
 
 } // namespace qv

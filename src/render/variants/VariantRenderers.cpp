@@ -1,18 +1,89 @@
 #include "render/variants/VariantRenderers.h"
 
+#include "model/Globals.h"
+#include "render/crossword/CrosswordRenderers.h"
 #include "render/variants/CodeCracker.h"
 #include "render/variants/CommunicativeSheet.h"
 #include "report/Page.h"
 #include "report/Renderers.h"
+#include "report/SheetTitle.h"
+
+#include <cmath>
+#include <utility>
 
 namespace qv {
 
+namespace {
+
+// One communicative grid, the line cursor moved below it and the writing lines under it.
+void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& g, int x, int part) {
+    if (page.hasSurface())
+        grid(page, g, x, part);
+    const Globals& gl = globals();
+    // Every row counts 20 units unscaled; only the cropped empty rows go at the grid's scale.
+    page.CurrentLine = static_cast<int>(std::trunc((page.CurrentLine + 20.0 * gl.yzone + 20) -
+                                                   20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy));
+    page.NextLine(1);
+    for (int i = 0; i <= 20; ++i) {
+        const int y = page.CurrentLine + 20 * i;
+        if (y < page.PrintAreaBottom() - 40)
+            g.drawLine(40, y, page.PrintAreaRight() - 40, y);
+    }
+}
+
+// The down-answer sheet of a pair: a sheet of its own with the title and instructions.
+// The page's sheet number and clue cursors stay as they were.
+void secondCommunicativeSheet(Page& page, PrintSurface& g) {
+    const Globals& gl = globals();
+    g.nextSheet();
+    page.DrawHeaderAndFooter();
+    page.CurrentLine = page.BodyFirstLine() + 20;
+    drawPuzzleTitle(page, g, gl, gl.printpuzzcolour);
+    drawPuzzleInstructions(page, g, gl, gl.printpuzzcolour, 1.5);
+}
+
+// The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
+void drawCluelessSheet(Page& page, PrintSurface& g, int) {
+    if (globals().currentclueless != 0)
+        DrawCurrentClueless(page, g);
+    else
+        DrawClueless(g);
+}
+
+void drawCluelessAnswer(Page& page, PrintSurface& g, int) {
+    if (globals().currentclueless != 0)
+        DrawCurrentCluelessSol(page, g);
+    else
+        DrawCluelessSol(g);
+}
+
+} // namespace
+
+KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
+    return [grid = std::move(grid)](Page& page, PrintSurface& g, int x) {
+        switch (globals().Communicative) {
+        case 1:
+            communicativePart(grid, page, g, x, 1);
+            break;
+        case 2:
+            communicativePart(grid, page, g, x, 2);
+            break;
+        case 3:
+            communicativePart(grid, page, g, x, 3);
+            secondCommunicativeSheet(page, g);
+            communicativePart(grid, page, g, x, 4);
+            break;
+        default:
+            break;
+        }
+    };
+}
+
 void installVariantRenderers(Renderers& t) {
-    t.DrawCrosswordCom = [](Page& page, PrintSurface& g, int x, int part) { DrawCrosswordCom(page, g, x, part); };
-    t.DrawClueless = [](PrintSurface& g) { DrawClueless(g); };
-    t.DrawCluelessSol = [](PrintSurface& g) { DrawCluelessSol(g); };
-    t.DrawCurrentClueless = [](Page& page, PrintSurface& g) { DrawCurrentClueless(page, g); };
-    t.DrawCurrentCluelessSol = [](Page& page, PrintSurface& g) { DrawCurrentCluelessSol(page, g); };
+    t.kinds[PuzzleKind::CommunicativeCrossword] = {
+        communicativeSheets([](Page& page, PrintSurface& g, int x, int part) { DrawCrosswordCom(page, g, x, part); }),
+        drawCrosswordAnswer};
+    t.kinds[PuzzleKind::CluelessCrossword] = {drawCluelessSheet, drawCluelessAnswer};
 }
 
 } // namespace qv

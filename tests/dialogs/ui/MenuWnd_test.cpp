@@ -59,6 +59,48 @@ TEST_F(MenuWndTest, OnlyKindsWithAnOptionsWindowCanBeChosen) {
         EXPECT_EQ(m->kindButton(kindFromCode(kind))->isEnabled(), available(kind)) << kind;
 }
 
+// The buttons stand where each kind's record places them: its group, its column, its caption.
+TEST_F(MenuWndTest, EachOfferedKindHasItsButtonInItsGroup) {
+    choose("ExtraPuzzlesNoPeekyCrossword");
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");
+    if (!keep.isEmpty())
+        m->grab().save(keep + "/chooser.png");
+    const struct {
+        PuzzleKind kind;
+        QGroupBox* box;
+        QString caption;
+        QString tip;
+        QPoint at; // in the window
+    } rows[] = {
+        {PuzzleKind::CommunicativeCrossword, m->GroupBox1, "Comm", "Communicative Crossword", {33, 81}},
+        {PuzzleKind::CluelessCrossword, m->GroupBox1, "Clueless", "Clueless Crossword", {99, 81}},
+        {PuzzleKind::NoPeekyCrossword, m->GroupBox1, "No Peeky", "No Peeky Crossword", {165, 81}},
+        {PuzzleKind::FindAWord, m->GroupBox2, "Standard", "Standard Find-A-Word", {33, 183}},
+        {PuzzleKind::ClueFindAWord, m->GroupBox2, "Clue", "Clue Find-A-Word", {99, 183}},
+        {PuzzleKind::CircleFindAWord, m->GroupBox2, "Circle", "Circle Find-A-Word", {165, 183}},
+        {PuzzleKind::WordJumble, m->GroupBox4, "Word", "Word Jumble", {33, 283}},
+        {PuzzleKind::ClueJumble, m->GroupBox4, "Clue", "Clue Jumble", {99, 283}},
+        {PuzzleKind::CartoonJumble, m->GroupBox4, "Cartoon", "Cartoon Jumble", {165, 283}},
+        {PuzzleKind::WordMatch, m->GroupBox3, "Match", "Word Match", {33, 385}},
+        {PuzzleKind::CodeWords, m->GroupBox3, "Code", "Code Word", {99, 385}},
+        {PuzzleKind::WordDefinitions, m->GroupBox3, "Defn", "Word Definitions", {165, 385}},
+    };
+    for (const auto& r : rows) {
+        bevelButtonReplacement* b = m->kindButton(r.kind);
+        ASSERT_TRUE(b) << kindCode(r.kind);
+        EXPECT_EQ(b->parentWidget(), r.box) << kindCode(r.kind);
+        EXPECT_TRUE(b->Caption().startsWith(r.caption.left(3))) << kindCode(r.kind); // fitted when painted
+        EXPECT_EQ(b->toolTip(), r.tip) << kindCode(r.kind);
+        EXPECT_EQ(b->mapTo(m, QPoint(0, 0)), r.at) << kindCode(r.kind);
+        EXPECT_EQ(b->size(), QSize(54, 63)) << kindCode(r.kind);
+    }
+    // The standard crossword, the clue word scramble and codes that name no kind have none.
+    for (const PuzzleKind kind : {PuzzleKind::StandardCrossword, PuzzleKind::ClueWordScramble, PuzzleKind::None})
+        EXPECT_EQ(m->kindButton(kind), nullptr) << kindCode(kind);
+}
+
 // How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the
 // kind picked last (2 after start-up), and brought forward unchanged when already open.
 TEST_F(MenuWndTest, OpeningShowsThePickedKind) {

@@ -28,11 +28,12 @@ protected:
 
 TEST_F(CrosswordRenderersTest, TheProgramTableHoldsTheCrosswordSheets) {
     const Renderers& r = renderers();
-    EXPECT_TRUE(r.DrawCrossword);
-    EXPECT_TRUE(r.DrawCrosswordNoPeeky);
-    EXPECT_TRUE(r.DrawCrosswordSol);
-    EXPECT_TRUE(r.DrawCrosswordSolSmall);
-    EXPECT_TRUE(r.DrawCrosswordSolText);
+    for (const PuzzleKind kind : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
+        const KindRenderers* pair = r.pair(kind);
+        ASSERT_TRUE(pair) << kindCode(kind);
+        EXPECT_TRUE(pair->sheet) << kindCode(kind);
+        EXPECT_TRUE(pair->answer) << kindCode(kind);
+    }
     EXPECT_TRUE(r.printcrossclues1);
     EXPECT_TRUE(r.printcrossclues21);
     EXPECT_TRUE(r.WordlistPuzzle1);

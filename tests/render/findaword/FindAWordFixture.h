@@ -34,15 +34,16 @@ protected:
 
     // Puts a word into the grid and the placed-word table as the layout would.
     void place(const QString& word, int x, int y, int d, const QString& clue = QString()) {
+        Globals& gl = globals(); // the state in force, should a test have reset it
         const WordStep s = findWordStep(d);
         for (int i = 0; i < word.size(); ++i)
-            g.fletter(x + i * s.dx, y + i * s.dy) = word.mid(i, 1);
-        ++g.ftotalwords;
-        g.flist(g.ftotalwords) = word;
-        g.flistx(g.ftotalwords) = x;
-        g.flisty(g.ftotalwords) = y;
-        g.flistd(g.ftotalwords) = d;
-        g.currfclues(g.ftotalwords) = clue;
+            gl.fletter(x + i * s.dx, y + i * s.dy) = word.mid(i, 1);
+        ++gl.ftotalwords;
+        gl.flist(gl.ftotalwords) = word;
+        gl.flistx(gl.ftotalwords) = x;
+        gl.flisty(gl.ftotalwords) = y;
+        gl.flistd(gl.ftotalwords) = d;
+        gl.currfclues(gl.ftotalwords) = clue;
     }
 
     using Ops = std::vector<RecordingSurface::Op>;

@@ -64,11 +64,13 @@ QString sortedLetters(QString s) {
 
 TEST_F(GameSheetsTest, TheProgramTableHoldsEveryWordGameSheet) {
     const Renderers& r = renderers();
-    for (bool filled : {bool(r.DrawJumbleWord), bool(r.DrawJumbleWordSol), bool(r.DrawJumbleClue),
-                        bool(r.DrawJumbleClueSol), bool(r.DrawJumbleCartoon), bool(r.DrawJumbleCartoonSol),
-                        bool(r.DrawWordmatch), bool(r.DrawWordmatchSol), bool(r.DrawCodeWords),
-                        bool(r.DrawCodeWordsSol), bool(r.DrawDefinitions), bool(r.DrawDefinitionsSol)})
-        EXPECT_TRUE(filled);
+    for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble,
+                                  PuzzleKind::WordMatch, PuzzleKind::CodeWords, PuzzleKind::WordDefinitions}) {
+        const KindRenderers* pair = r.pair(kind);
+        ASSERT_TRUE(pair) << kindCode(kind);
+        EXPECT_TRUE(pair->sheet) << kindCode(kind);
+        EXPECT_TRUE(pair->answer) << kindCode(kind);
+    }
 }
 
 TEST_F(GameSheetsTest, WordJumbleMergesAWordThatCarriesTwoLettersAndItsAnswersMatch) {

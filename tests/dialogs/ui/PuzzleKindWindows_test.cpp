@@ -1,0 +1,111 @@
+// Each kind's print options window, as the dialogs set it at start-up.
+
+#include "dialogs/ui/PuzzleKindWindows.h"
+
+#include "printoptions/ui/CartoonJumbleWnd.h"
+#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
+#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/CommunicativeOptionsWnd.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintJumbleWnd.h"
+#include "printoptions/ui/PrintOptionsFixture.h"
+#include "printoptions/ui/PrintScramWnd.h"
+#include "report/Renderers.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class PuzzleKindWindowsTest : public PrintOptionsFixture {
+protected:
+    ~PuzzleKindWindowsTest() override { installKindOptionsWindows(); }
+
+    template <typename Window>
+    static bool isA(QWidget* w) {
+        return dynamic_cast<Window*>(w) != nullptr;
+    }
+};
+
+// Every kind that prints opens its own window on the main window; Escape cancels it.
+TEST_F(PuzzleKindWindowsTest, EachKindOpensItsOwnWindow) {
+    threeWords();
+    using K = PuzzleKind;
+    const struct {
+        K kind;
+        std::function<bool(QWidget*)> isItsWindow;
+    } rows[] = {
+        {K::StandardCrossword, isA<PrintWnd>},
+        {K::CommunicativeCrossword, isA<PrintCommWnd>},
+        {K::CluelessCrossword, isA<PrintCluelessWnd>},
+        {K::NoPeekyCrossword, isA<PrintNoPeekyWnd>},
+        {K::FindAWord, isA<PrintFWnd>},
+        {K::ClueFindAWord, isA<PrintCFWnd>},
+        {K::CircleFindAWord, isA<PrintCircleWnd>},
+        {K::WordJumble, isA<PrintJumbleWnd>},
+        {K::ClueJumble, isA<PrintJumbleWnd>},
+        {K::CartoonJumble, isA<CartoonJumbleWnd>},
+        {K::WordMatch, isA<PrintScramWnd>},
+        {K::CodeWords, isA<PrintJumbleWnd>},
+        {K::WordDefinitions, isA<PrintScramWnd>},
+    };
+    for (const auto& r : rows) {
+        g.worksheet = r.kind;
+        ASSERT_TRUE(kindAvailable(r.kind)) << kindCode(r.kind);
+        QWidget* shown = nullptr;
+        QWidget* parent = nullptr;
+        bool itsWindow = false;
+        whileShown(
+            [&] {
+                shown = QApplication::activeModalWidget();
+                if (!shown)
+                    return;
+                parent = shown->parentWidget();
+                itsWindow = r.isItsWindow(shown);
+                QTest::keyClick(shown, Qt::Key_Escape);
+            },
+            [&] { openKindOptions(r.kind, mainWindow.get()); });
+        ASSERT_TRUE(shown) << kindCode(r.kind);
+        EXPECT_TRUE(itsWindow) << kindCode(r.kind);
+        EXPECT_EQ(parent, mainWindow.get()) << kindCode(r.kind);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << kindCode(r.kind);
+    }
+}
+
+// A kind is offered only while it has a window and something draws its sheet; the clue word
+// scramble has a window (the word match's) but prints nothing.
+TEST_F(PuzzleKindWindowsTest, AKindIsOfferedOnlyWithAWindowAndASheet) {
+    EXPECT_TRUE(kindOptionsOpener(PuzzleKind::ClueWordScramble));
+    EXPECT_FALSE(kindAvailable(PuzzleKind::ClueWordScramble));
+    EXPECT_FALSE(kindAvailable(PuzzleKind::None));
+    openKindOptions(PuzzleKind::ClueWordScramble, mainWindow.get()); // opens nothing, returns at once
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A window set later is the one opened; taking it away makes the kind unavailable.
+    QWidget* openedOn = nullptr;
+    setKindOptionsWindow(PuzzleKind::WordMatch, [&openedOn](QWidget* w) { openedOn = w; });
+    ASSERT_TRUE(kindAvailable(PuzzleKind::WordMatch));
+    openKindOptions(PuzzleKind::WordMatch, mainWindow.get());
+    EXPECT_EQ(openedOn, mainWindow.get());
+    setKindOptionsWindow(PuzzleKind::WordMatch, {});
+    EXPECT_FALSE(kindAvailable(PuzzleKind::WordMatch));
+    openedOn = nullptr;
+    openKindOptions(PuzzleKind::WordMatch, mainWindow.get());
+    EXPECT_EQ(openedOn, nullptr);
+
+    // Without its sheet a kind with a window is not offered.
+    Renderers& table = renderers();
+    const KindRenderers kept = table.kinds.at(PuzzleKind::CodeWords);
+    table.kinds[PuzzleKind::CodeWords].sheet = nullptr;
+    EXPECT_FALSE(kindAvailable(PuzzleKind::CodeWords));
+    table.kinds[PuzzleKind::CodeWords] = kept;
+    EXPECT_TRUE(kindAvailable(PuzzleKind::CodeWords));
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "wordlists/WordLists.h"
@@ -13,38 +14,26 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qv {
-
-namespace {
-
-QPointer<AutoWnd> single;
-
-} // namespace
 
 AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
     makeModalSheet(*this, QStringLiteral("Auto-Create Crossword"), QSize(515, 281));
     CreateControls();
 }
 
-AutoWnd::~AutoWnd() {
-    if (single == this)
-        single = nullptr;
-}
+AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
 void AutoWnd::showSheet(QWidget* mainWindow) {
     auto* host = dynamic_cast<Window*>(mainWindow);
     if (!host)
         return;
-    AutoWnd* w = single;
-    if (!w)
-        single = w = new AutoWnd(mainWindow, *host);
+    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, *host); });
     bringForward(*w);
 }
 
-AutoWnd* AutoWnd::existing() { return single; }
+AutoWnd* AutoWnd::existing() { return SingleWindow<AutoWnd>::existing(); }
 
 void AutoWnd::CreateControls() {
     QFont arial(QStringLiteral("Arial"));
@@ -137,8 +126,7 @@ void AutoWnd::reject() {
 }
 
 void AutoWnd::closeEvent(QCloseEvent* e) {
-    if (single == this)
-        single = nullptr;
+    SingleWindow<AutoWnd>::forget(this);
     e->accept();
 }
 

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,8 +28,6 @@
 namespace qv {
 
 namespace {
-
-QPointer<CreateWnd> single;
 
 // The waste-bin icon beside the text field: a click empties the field.
 class ClearTextIcon : public QWidget {
@@ -74,23 +72,18 @@ CreateWnd::CreateWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), h
     Event_Open();
 }
 
-CreateWnd::~CreateWnd() {
-    if (single == this)
-        single = nullptr;
-}
+CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
 void CreateWnd::open(QWidget* mainWindow) {
     auto* host = dynamic_cast<Window*>(mainWindow);
     if (!host)
         return;
-    CreateWnd* w = single;
-    if (!w)
-        single = w = new CreateWnd(mainWindow, *host);
+    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, *host); });
     bringForward(*w);
     w->Display();
 }
 
-CreateWnd* CreateWnd::existing() { return single; }
+CreateWnd* CreateWnd::existing() { return SingleWindow<CreateWnd>::existing(); }
 
 void CreateWnd::CreateControls() {
     QFont twelve = font();
@@ -350,8 +343,7 @@ void CreateWnd::closeEvent(QCloseEvent* e) {
     if (!applied_)
         atOpening_.restore();
     globals().editlistbox = false;
-    if (single == this)
-        single = nullptr;
+    SingleWindow<CreateWnd>::forget(this);
     e->accept();
 }
 

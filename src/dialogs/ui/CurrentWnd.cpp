@@ -7,18 +7,17 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "platform/ui/SingleWindow.h"
 #include "report/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qv {
 
 namespace {
-QPointer<CurrentWnd> single;
 
 QFont arial(int pixels, bool bold = false) {
     QFont f(QStringLiteral("Arial"));
@@ -42,18 +41,18 @@ CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
 }
 
 void CurrentWnd::showFor(QWidget* parent) {
-    if (single) {
-        single->raise();
-        single->activateWindow();
+    if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
-    single = new CurrentWnd(parent);
-    single->show();
-    single->raise();
-    single->activateWindow();
+    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent] { return new CurrentWnd(parent); });
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
-CurrentWnd* CurrentWnd::existing() { return single; }
+CurrentWnd* CurrentWnd::existing() { return SingleWindow<CurrentWnd>::existing(); }
 
 void CurrentWnd::CreateControls() {
     StaticText1 = new QLabel(this);
@@ -162,8 +161,7 @@ void CurrentWnd::reject() {
 void CurrentWnd::closeEvent(QCloseEvent* e) {
     // The close box changes nothing; QDialog's own close step would run reject(), which here
     // is the Cancel button.
-    if (single == this)
-        single = nullptr;
+    SingleWindow<CurrentWnd>::forget(this);
     e->accept();
 }
 

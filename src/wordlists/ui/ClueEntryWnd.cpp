@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "wordlists/WordLists.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -25,7 +25,6 @@ namespace {
 constexpr int kWidth = 630;
 constexpr int kHeight = 376;
 constexpr int kClueLimit = 1000; // characters the user can type or paste into a clue
-QPointer<ClueEntryWnd> current;
 
 // The window's picture: a speech bubble with a question mark.
 QPixmap cluePicture() {
@@ -54,13 +53,16 @@ QFont arial12() {
 }
 } // namespace
 
-ClueEntryWnd* ClueEntryWnd::existing() { return current.data(); }
+ClueEntryWnd* ClueEntryWnd::existing() { return SingleWindow<ClueEntryWnd>::existing(); }
 
 ClueEntryWnd* ClueEntryWnd::open(QWidget* parent, Window& host) {
-    if (current)
-        current->close();
-    auto* w = new ClueEntryWnd(parent, host);
-    current = w;
+    // A new clue entry takes the place of the one open: that one closes (its deletion is
+    // deferred), and is forgotten at once so the new one is the window from now on.
+    if (ClueEntryWnd* open = SingleWindow<ClueEntryWnd>::existing()) {
+        open->close();
+        SingleWindow<ClueEntryWnd>::forget(open);
+    }
+    auto* w = SingleWindow<ClueEntryWnd>::obtain([&] { return new ClueEntryWnd(parent, host); });
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->Event_Open();
     w->show();

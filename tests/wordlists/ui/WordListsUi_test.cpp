@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -230,6 +231,21 @@ TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {
     EXPECT_EQ(globals().clues(2), QStringLiteral("Steed"));
     EXPECT_EQ(globals().clues(1), QStringLiteral("A home"));
     EXPECT_EQ(globals().saveaction, 2);
+}
+
+TEST_F(WordListsUi, OpeningClueEntryAgainReplacesTheOpenWindow) {
+    type(QStringLiteral("house"));
+    QPointer<ClueEntryWnd> first = ClueEntryWnd::open(w, *w);
+    EXPECT_EQ(ClueEntryWnd::existing(), first.data());
+    ClueEntryWnd* second = ClueEntryWnd::open(w, *w);
+    EXPECT_NE(second, first.data());
+    EXPECT_EQ(ClueEntryWnd::existing(), second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()); // the one it replaced is closed and gone
+    EXPECT_EQ(ClueEntryWnd::existing(), second);
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ClueEntryWnd::existing(), nullptr);
 }
 
 TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Folder host/: What the parts of the program meet through: the window interface, the command
-// table, the save-changes step, the shared picture and open-document helpers, and (ui/) the
+// table, the list of the parts' commands, the calls into other parts (and the stand-in tests put
+// there), the save-changes step, the shared picture and open-document helpers, and (ui/) the
 // menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 

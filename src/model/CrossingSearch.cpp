@@ -227,6 +227,15 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
         checkfit(x, y);
         return check == 1;
     };
+    // The cell where letter i of the word meets position r of a placed word; false when it
+    // lies outside the zone or, with a shape, outside the shape.
+    auto crossingCell = [&](const SearchCache::PlacedWord& pw, int i, int r, int& x, int& y) {
+        x = pw.down ? pw.x - i : pw.x + (r - 1);
+        y = pw.down ? pw.y + (r - 1) : pw.y - i;
+        if (x < 1 || x > xzone || y < 1 || y > yzone)
+            return false;
+        return !shape || (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) != 0;
+    };
     auto fitted = [&](int k, int i, int r, int x, int y) {
         found.word = k;
         found.letter = i + 1;
@@ -256,11 +265,8 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
                 const int r = std::countr_zero(at) + 1;
                 if (pw.units[static_cast<std::size_t>(r - 1)] != u)
                     continue;
-                const int x = pw.down ? pw.x - i : pw.x + (r - 1);
-                const int y = pw.down ? pw.y + (r - 1) : pw.y - i;
-                if (x < 1 || x > xzone || y < 1 || y > yzone)
-                    continue;
-                if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
+                int x = 0, y = 0;
+                if (!crossingCell(pw, i, r, x, y))
                     continue;
                 if (fits(x, y, dir))
                     return fitted(k, i, r, x, y);
@@ -358,11 +364,8 @@ Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, 
                         lastDir = dir;
                         haveDir = true;
                     }
-                    const int x = pw.down ? pw.x - i : pw.x + (r - 1);
-                    const int y = pw.down ? pw.y + (r - 1) : pw.y - i;
-                    if (x < 1 || x > xzone || y < 1 || y > yzone)
-                        continue;
-                    if (shape && (c.rowShape[static_cast<std::size_t>(y)] & (1u << x)) == 0)
+                    int x = 0, y = 0;
+                    if (!crossingCell(pw, i, r, x, y))
                         continue;
                     inZone = true;
                     zoneX = x;

@@ -69,27 +69,31 @@ const QHash<QString, QString>* table(const QString& language) {
 
 } // namespace
 
+namespace {
+// Where the resources lie: installed beside the program, else the build's or the sources' copy.
+QString lookForResourceDir() {
+    if (QCoreApplication::instance()) {
+        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvane");
+        if (QDir(installed).exists())
+            return QDir(installed).canonicalPath();
+    }
+    if (QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists())
+        return QStringLiteral(QV_RESOURCE_BUILD_DIR);
+    return QStringLiteral(QV_SOURCE_DIR "/resources");
+}
+} // namespace
+
 QString resourceDir() {
     const QString env = qEnvironmentVariable("QUORVANE_RESOURCES");
     if (!env.isEmpty())
         return env;
     // Where the program runs from does not change while it runs: once the application exists,
     // the folder is looked for once (every picture and table read asks for it).
-    static QString found;
-    if (!found.isEmpty())
-        return found;
-    QString dir;
     if (QCoreApplication::instance()) {
-        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvane");
-        if (QDir(installed).exists())
-            dir = QDir(installed).canonicalPath();
+        static const QString found = lookForResourceDir();
+        return found;
     }
-    if (dir.isEmpty())
-        dir = QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists() ? QStringLiteral(QV_RESOURCE_BUILD_DIR)
-                                                                     : QStringLiteral(QV_SOURCE_DIR "/resources");
-    if (QCoreApplication::instance())
-        found = dir;
-    return dir;
+    return lookForResourceDir();
 }
 
 QHash<QString, QString> Catalogue::parseTable(const QByteArray& data) {

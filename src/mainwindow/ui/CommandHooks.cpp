@@ -12,7 +12,6 @@
 #include "host/Window.h"
 #include "preferences/ui/PreferenceWnd.h"
 
-
 namespace qv::commandhooks {
 
 void showAutoWnd(QWidget* window) {

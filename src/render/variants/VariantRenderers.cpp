@@ -61,14 +61,12 @@ void drawCluelessAnswer(Page& page, PrintSurface& g, int) {
 
 KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
     return [grid = std::move(grid)](Page& page, PrintSurface& g, int x) {
-        switch (globals().Communicative) {
-        case 1:
-            communicativePart(grid, page, g, x, 1);
+        switch (const int parts = globals().Communicative) {
+        case 1: // the across answers
+        case 2: // the down answers
+            communicativePart(grid, page, g, x, parts);
             break;
-        case 2:
-            communicativePart(grid, page, g, x, 2);
-            break;
-        case 3:
+        case 3: // both, one sheet each
             communicativePart(grid, page, g, x, 3);
             secondCommunicativeSheet(page, g);
             communicativePart(grid, page, g, x, 4);

@@ -1,3 +1,4 @@
+#include "platform/PaintThreads.h"
 #include "render/InstallRenderers.h"
 #include "report/Renderers.h"
 
@@ -22,13 +23,14 @@ public:
 } // namespace
 
 // One application object for every bench of the binary, made before any of them runs, with the
-// renderers installed as the program's start-up installs them. A widget application, so that
-// benches of windows can run beside those that print or draw.
+// renderers installed and the painting threads limited as the program's start-up does. A widget
+// application, so that benches of windows can run beside those that print or draw.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    qv::limitPaintThreads();
     qv::installRenderers(qv::renderers());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,6 +3,7 @@
 #include "host/OpenDocument.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "platform/PaintThreads.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
@@ -48,6 +49,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quorvane"));
     setOrganizationDomain(QStringLiteral("quorvane.example.org"));
     setApplicationVersion(QStringLiteral("6.6.7"));
+    limitPaintThreads();
     // The puzzles name the classic faces; the free metric-compatible ones stand in for them.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));

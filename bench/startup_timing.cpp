@@ -9,9 +9,12 @@
 // --with-prefs starts the program with a saved preferences file (and no window position file);
 // without it the run is a first start. --program-only leaves the bare window out, for a
 // profiler to see the program alone. --bare-size opens the bare window at that size instead of
-// its own, to see how much of the difference is only the number of pixels drawn. Prints, for each, the process's CPU time and wall time
-// to the first frame and its resident memory once idle after it (median and best), the ratios
-// of the program to the bare window, and where the program's wall time goes, step by step.
+// its own, to see how much of the difference is only the number of pixels drawn. Prints, for
+// each, the process's CPU time, wall time and page faults to the first frame and its resident
+// memory once idle after it (median and best), the ratios of the program to the bare window,
+// and where the wall time of each goes, step by step. Page faults are shown because a fresh
+// page is dear on some virtual machines: there they, more than instructions, set the cost of
+// drawing a larger window.
 
 #include "ForkedRun.h"
 
@@ -41,6 +44,7 @@
 #include <optional>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -50,7 +54,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::array kSteps{
-    "file types",                   // FileTypes::_Initialize
+    "file types",                   // FileTypes::_Initialize (none for the bare window)
     "application object",           // QApplication: platform plug-in, fonts, substitutions
     "main window (incl. Event_Open)", // controls, menus, toolbar, start values, preferences, grid
     "show (Application.Event_Open)",  // show, raise, activate
@@ -59,9 +63,9 @@ constexpr std::array kSteps{
 };
 constexpr size_t kCount = kSteps.size();
 
-// What one start reports: the steps' wall times (the bare window has only the total), then the
-// total wall time, the CPU time to the first frame and the idle resident memory.
-enum Column : size_t { Wall = kCount, Cpu, Memory, ColumnCount };
+// What one start reports: the steps' wall times, then the total wall time, the CPU time and the
+// page faults to the first frame, and the idle resident memory.
+enum Column : size_t { Wall = kCount, Cpu, Faults, Memory, ColumnCount };
 
 // How long the window stays idle after its first frame before its memory is read: long
 // enough for anything the start-up leaves to the event loop (the print fonts' warm-up
@@ -77,6 +81,14 @@ double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The page faults of the process so far that needed no reading from disk: each is a page of
+// memory touched for the first time, or a page of a file already in memory mapped in.
+double minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
 }
 
 // The resident memory of the process in megabytes.
@@ -97,6 +109,7 @@ class FirstPaint : public QObject {
 public:
     Clock::time_point paintAt, frameAt;
     double cpuAtFrame = 0;
+    double faultsAtFrame = 0;
     double memory = 0;
     bool seen = false;
 
@@ -108,6 +121,7 @@ protected:
             QTimer::singleShot(0, o, [this] {
                 frameAt = Clock::now();
                 cpuAtFrame = cpuMs();
+                faultsAtFrame = minorFaults();
                 QTimer::singleShot(kIdleMs, qApp, [this] {
                     memory = residentMb();
                     qApp->quit();
@@ -143,6 +157,7 @@ void startProgram(int fd, bool withPrefs) {
         qv::resetGlobals();
     }
     const double cpuBefore = cpuMs(); // the set-up above is not the program's
+    const double faultsBefore = minorFaults();
 
     std::array<Clock::time_point, kCount + 1> t{};
     t[0] = Clock::now();
@@ -170,6 +185,7 @@ void startProgram(int fd, bool withPrefs) {
         values[i] = ms(t[i], t[i + 1]);
     values[Wall] = ms(t[0], t[kCount]);
     values[Cpu] = paint.cpuAtFrame - cpuBefore;
+    values[Faults] = paint.faultsAtFrame - faultsBefore;
     values[Memory] = paint.memory;
     report(fd, values);
 }
@@ -183,11 +199,14 @@ void startBareWindow(int fd) {
     QTemporaryDir config;
     useOwnConfiguration(config);
     const double cpuBefore = cpuMs();
-    const Clock::time_point t0 = Clock::now();
+    const double faultsBefore = minorFaults();
+    std::array<Clock::time_point, kCount + 1> t{};
+    t[0] = t[1] = Clock::now();
     int argc = 1;
     char name[] = "bare";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    t[2] = Clock::now();
     QMainWindow window;
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("New"));
@@ -200,14 +219,23 @@ void startBareWindow(int fd) {
     window.setCentralWidget(new QLabel(QStringLiteral("A bare main window")));
     if (bareWidth > 0 && bareHeight > 0)
         window.resize(bareWidth, bareHeight);
+    t[3] = Clock::now();
     FirstPaint paint;
     window.installEventFilter(&paint);
-    QTimer::singleShot(0, &app, [&] { window.show(); });
+    QTimer::singleShot(0, &app, [&] {
+        window.show();
+        t[4] = Clock::now();
+    });
     app.exec();
+    t[5] = paint.paintAt;
+    t[6] = paint.frameAt;
 
     std::array<double, ColumnCount> values{};
-    values[Wall] = ms(t0, paint.frameAt);
+    for (size_t i = 0; i < kCount; ++i)
+        values[i] = ms(t[i], t[i + 1]);
+    values[Wall] = ms(t[0], t[kCount]);
     values[Cpu] = paint.cpuAtFrame - cpuBefore;
+    values[Faults] = paint.faultsAtFrame - faultsBefore;
     values[Memory] = paint.memory;
     report(fd, values);
 }
@@ -282,11 +310,13 @@ int main(int argc, char** argv) {
     };
     row("CPU to first frame (ms)", Cpu);
     row("wall time to first frame (ms)", Wall);
+    row("page faults to first frame", Faults);
     row("resident memory once idle (MB)", Memory);
 
-    std::printf("\nThe program's wall time, step by step (ms)\n");
-    std::printf("%-34s %9s %9s\n", "step", "median", "best");
+    std::printf("\nWall time, step by step (ms)\n");
+    std::printf("%-34s %9s %9s %9s %9s\n", "step", "program", "best", "bare", "best");
     for (size_t i = 0; i < kCount; ++i)
-        std::printf("%-34s %9.2f %9.2f\n", kSteps[i], median(program[i]), best(program[i]));
+        std::printf("%-34s %9.2f %9.2f %9.2f %9.2f\n", kSteps[i], median(program[i]), best(program[i]),
+                    median(bare[i]), best(bare[i]));
     return 0;
 }

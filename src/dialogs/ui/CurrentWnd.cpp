@@ -5,6 +5,7 @@
 #include "host/Pictures.h"
 #include "dialogs/WordSource.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
+#include "dictionary/ui/DictWnd.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
@@ -145,7 +146,7 @@ void CurrentWnd::DictionaryButton_Action() {
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
-    openDictionarySearch(mainWindow);
+    showDictionarySearch(mainWindow);
 }
 
 void CurrentWnd::CancelButton_Action() {

@@ -1,6 +1,5 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
-#include "dictionary/ui/DictWnd.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/ClueFindAWordOptionsWnd.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
@@ -55,7 +54,5 @@ void openKindOptions(PuzzleKind kind, QWidget* mainWindow) {
     if (const KindOptionsOpener open = kindOptionsWindow(kind))
         open(mainWindow);
 }
-
-void openDictionarySearch(QWidget* mainWindow) { showDictionarySearch(mainWindow); }
 
 } // namespace qv

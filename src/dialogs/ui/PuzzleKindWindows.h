@@ -14,16 +14,12 @@ void installKindOptionsWindows();
 // Which puzzle kinds can be made: each kind's print options window, opened on the main
 // window. A kind without one, or one whose sheet nothing draws, cannot be chosen: its chooser
 // button and its Puzzles menu item stay disabled.
-
+//
 // The opener of `kind`'s print options window; empty when the kind cannot be chosen.
 KindOptionsOpener kindOptionsWindow(PuzzleKind kind);
 // Whether `kind` can be chosen.
 bool kindAvailable(PuzzleKind kind);
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
 void openKindOptions(PuzzleKind kind, QWidget* mainWindow);
-
-// The dictionary search window, shown modally on the main window by the word source window's
-// Dictionary button.
-void openDictionarySearch(QWidget* mainWindow);
 
 } // namespace qv

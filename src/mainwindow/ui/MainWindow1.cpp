@@ -56,7 +56,6 @@ void place(QWidget* w, int left, int top, int width, int height, const QPoint& p
     w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
 }
 
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -220,8 +219,6 @@ void MainWindow1::_CreateControls0() {
     place(staticText2_, 584, 9, 156, 18);
 
     efHelp_ = createWordEntryField(content_);
-    if (!efHelp_)
-        efHelp_ = new QLineEdit(content_);
     efHelp_->setObjectName(QStringLiteral("EFHelp"));
     efHelp_->setText(App::kEnterWordsHere());
     efHelp_->setMaxLength(25);

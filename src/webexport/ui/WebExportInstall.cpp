@@ -36,7 +36,7 @@ void startWebExport(int htmltype, QWidget* parent) {
         return;
     }
     g.htmltype = htmltype;
-    callPart("showPrintHTMLWnd", [parent] { exportWebPage(globals().htmltype, parent); });
+    callPart("showPrintHTMLWnd", [htmltype, parent] { exportWebPage(htmltype, parent); });
 }
 
 void addWebExportCommands(Window& window) {

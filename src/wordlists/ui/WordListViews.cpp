@@ -40,7 +40,6 @@ int nthEqual(const WordTable<QString>& table, int count, const QString& word, in
     return last;
 }
 
-
 // The word-list entry that placed word `pick` stands for. The placed words claim entries in
 // placement order, first an equal word with the same clue, then any equal word still free, so
 // twins with different clues each keep their own entry. With none left, the first equal word.

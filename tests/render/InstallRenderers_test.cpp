@@ -204,20 +204,13 @@ TEST_F(InstallRenderersTest, EachKindsSheetsDrawItsRoutinesInOrder) {
         {K::WordDefinitions, 1, none, page(DrawDefinitionsSol), "word definitions answer"},
     };
     for (const Case& c : cases) {
-        const QStringList drawn = record(
-            [&c] {
-                globals().worksheet = c.kind;
-                globals().solution = c.solution;
-                c.settings();
-            },
-            [](Page& p, PrintSurface&, int x) { drawpgrid(p, x); });
-        const QStringList expected = record(
-            [&c] {
-                globals().worksheet = c.kind;
-                globals().solution = c.solution;
-                c.settings();
-            },
-            c.expected);
+        const auto settings = [&c] {
+            globals().worksheet = c.kind;
+            globals().solution = c.solution;
+            c.settings();
+        };
+        const QStringList drawn = record(settings, [](Page& p, PrintSurface&, int x) { drawpgrid(p, x); });
+        const QStringList expected = record(settings, c.expected);
         EXPECT_EQ(drawn, expected) << c.label;
         EXPECT_EQ(drawn.size() > 1, !c.blank) << c.label;
     }

@@ -23,6 +23,11 @@ protected:
         r.kinds[PuzzleKind::CommunicativeCrossword].sheet = communicativeSheets(std::move(grid));
         return r;
     }
+    // A table whose grid parts note themselves in `calls` ("grid:3").
+    static Renderers recordingTable(QStringList& calls) {
+        return tableWith(
+            [&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
+    }
 };
 
 TEST_F(CommunicativeSheetsTest, EachSettingDrawsItsGridParts) {
@@ -44,7 +49,7 @@ TEST_F(CommunicativeSheetsTest, EachSettingDrawsItsGridParts) {
         globals().Communicative = c.communicative;
         globals().yzone = 10;
         QStringList calls;
-        const Renderers r = tableWith([&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
+        const Renderers r = recordingTable(calls);
         RecordingJob j;
         drawpgrid(*j.page, 56, r);
         EXPECT_EQ(calls, c.parts) << c.communicative;
@@ -110,7 +115,7 @@ TEST_F(CommunicativeSheetsTest, TheSecondCommunicativeSheetHasItsOwnTitleAndKeep
     g.HeaderColour = QColor(200, 0, 0);
     g.instructions = QString();
     QStringList calls;
-    const Renderers r = tableWith([&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
+    const Renderers r = recordingTable(calls);
     RecordingJob j;
     Page& p = *j.page;
     p.g().textStyle.bold = true;

@@ -81,12 +81,12 @@ std::unique_ptr<DrawingSurface> GridView::openSurface(QImage& picture) {
 }
 
 QImage GridView::newPicture() const {
-    // A canvas squeezed to nothing still gets a picture, so the view keeps painting.
+    // A canvas squeezed to nothing still gets a picture, so the view keeps painting. It is
+    // left unfilled: the rebuild covers every pixel with the background first.
     const QSize c = host_.canvasSize();
     QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
-    picture.fill(Qt::white);
     return picture;
 }
 

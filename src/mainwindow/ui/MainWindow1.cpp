@@ -604,6 +604,10 @@ void MainWindow1::repaintTabsLater() { tabPanel_->update(); }
 
 void MainWindow1::bringToFront() {
     show();
+    // Showing lets the tab panel and the toolbar settle their layouts through posted
+    // requests. Settling them now keeps the first frame from being drawn with the old
+    // geometry and then drawn again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     raise();
     activateWindow();
 }

@@ -77,9 +77,7 @@ void Application::Event_Open() {
         printWarmedUp_ = true;
         new PrintWarmUp(main);
     }
-    main->show();
-    main->raise();
-    main->activateWindow();
+    main->bringToFront();
     const QStringList files = std::exchange(pending_, {});
     for (const QString& f : files)
         Event_OpenDocument(f);

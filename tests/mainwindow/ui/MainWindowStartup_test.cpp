@@ -81,6 +81,27 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
     EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
 }
 
+// The window is drawn first as it stands once shown: nothing left pending moves or resizes a
+// control afterwards (the tab panel and the toolbar settle their layouts through requests
+// posted while showing, which would otherwise redraw the whole window with the toolbar changed).
+TEST_F(StartUp, ShownWindowHasItsFinalLayout) {
+    w->bringToFront();
+    const auto places = [this] {
+        QStringList list;
+        for (const QWidget* c : w->findChildren<QWidget*>()) {
+            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+            list << QStringLiteral("%1 %2: %3,%4 %5x%6%7")
+                        .arg(QLatin1String(c->metaObject()->className()), c->objectName())
+                        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .arg(c->isVisible() ? "" : " hidden");
+        }
+        return list;
+    };
+    const auto shown = places();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(places(), shown);
+}
+
 TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
     const struct {
         QWidget* control;

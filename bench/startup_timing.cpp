@@ -22,6 +22,8 @@
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "preferences/PrefsFile.h"
+#include "render/InstallRenderers.h"
+#include "report/Renderers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,10 +56,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::array kSteps{
-    "file types",                   // FileTypes::_Initialize (none for the bare window)
+    "renderers and file types",     // what main does first (none for the bare window)
     "application object",           // QApplication: platform plug-in, fonts, substitutions
     "main window (incl. Event_Open)", // controls, menus, toolbar, start values, preferences, grid
-    "show (Application.Event_Open)",  // show, raise, activate
+    "show (Application.Event_Open)",  // show, settle the layouts, raise, activate
     "until first paint",            // expose and layout until the window's first paint event
     "first frame painted",          // the paint pass that event starts
 };
@@ -113,6 +115,21 @@ public:
     double memory = 0;
     bool seen = false;
 
+    // The report of one start whose steps began at the times `t`.
+    std::array<double, ColumnCount> values(std::array<Clock::time_point, kCount + 1> t, double cpuBefore,
+                                           double faultsBefore) const {
+        t[kCount - 1] = paintAt;
+        t[kCount] = frameAt;
+        std::array<double, ColumnCount> v{};
+        for (size_t i = 0; i < kCount; ++i)
+            v[i] = ms(t[i], t[i + 1]);
+        v[Wall] = ms(t[0], t[kCount]);
+        v[Cpu] = cpuAtFrame - cpuBefore;
+        v[Faults] = faultsAtFrame - faultsBefore;
+        v[Memory] = memory;
+        return v;
+    }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!seen && e->type() == QEvent::Paint) {
@@ -147,7 +164,7 @@ void useOwnConfiguration(QTemporaryDir& config) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 }
 
-// One start-up of the program, as runApplication does it.
+// One start-up of the program, as main and runApplication do it.
 void startProgram(int fd, bool withPrefs) {
     QTemporaryDir config;
     useOwnConfiguration(config);
@@ -161,6 +178,7 @@ void startProgram(int fd, bool withPrefs) {
 
     std::array<Clock::time_point, kCount + 1> t{};
     t[0] = Clock::now();
+    qv::installRenderers(qv::renderers());
     qv::FileTypes::_Initialize();
     t[1] = Clock::now();
     int argc = 1;
@@ -177,17 +195,7 @@ void startProgram(int fd, bool withPrefs) {
         t[4] = Clock::now();
     });
     app.exec();
-    t[5] = paint.paintAt;
-    t[6] = paint.frameAt;
-
-    std::array<double, ColumnCount> values{};
-    for (size_t i = 0; i < kCount; ++i)
-        values[i] = ms(t[i], t[i + 1]);
-    values[Wall] = ms(t[0], t[kCount]);
-    values[Cpu] = paint.cpuAtFrame - cpuBefore;
-    values[Faults] = paint.faultsAtFrame - faultsBefore;
-    values[Memory] = paint.memory;
-    report(fd, values);
+    report(fd, paint.values(t, cpuBefore, faultsBefore));
 }
 
 // The bare window's size when --bare-size sets one; otherwise it takes its own.
@@ -227,17 +235,7 @@ void startBareWindow(int fd) {
         t[4] = Clock::now();
     });
     app.exec();
-    t[5] = paint.paintAt;
-    t[6] = paint.frameAt;
-
-    std::array<double, ColumnCount> values{};
-    for (size_t i = 0; i < kCount; ++i)
-        values[i] = ms(t[i], t[i + 1]);
-    values[Wall] = ms(t[0], t[kCount]);
-    values[Cpu] = paint.cpuAtFrame - cpuBefore;
-    values[Faults] = paint.faultsAtFrame - faultsBefore;
-    values[Memory] = paint.memory;
-    report(fd, values);
+    report(fd, paint.values(t, cpuBefore, faultsBefore));
 }
 
 // Runs `start` in a fresh process and reads what it reports; false when it failed.

@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -324,14 +325,14 @@ void MainWindow1::Event_Open() {
 }
 
 void MainWindow1::initwindow() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect avail = mainScreenArea();
     if (const auto stored = readWindowPosition()) {
         // Each value is applied as it is read; the window's own limits still hold.
         resize(stored->width, height());
         resize(width(), stored->height);
         move(x(), stored->top);
         move(stored->left, y());
+        handleSizeChange();
         if (windowPlacementFits(QRect(x(), y(), width(), height()), avail)) {
             Globals& g = globals();
             g.CustomWin = true;
@@ -343,6 +344,24 @@ void MainWindow1::initwindow() {
     resize(defaultWindowSize(avail));
     const QRectF r = defaultWindowRect(size(), avail);
     setGeometry(r.toRect());
+    handleSizeChange();
+}
+
+void MainWindow1::handleSizeChange() {
+    // A hidden window keeps a change of its size to itself until it is shown. The start-up
+    // changes it before the steps that read it (the fields' text sizes, the grid's picture),
+    // so the content area is laid out and its resize handling runs now: the grid is drawn
+    // once at the size the window opens at, not at the design size first and again on show.
+    if (isVisible())
+        return;
+    const QSize before = content_->size();
+    layout()->invalidate();
+    layout()->activate();
+    if (content_->size() == before || !content_->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    content_->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(content_->size(), before);
+    QCoreApplication::sendEvent(content_, &e);
 }
 
 void MainWindow1::Init() {

@@ -295,6 +295,7 @@ protected:
 private:
     MainWindow1();
     void Layout();
+    void handleSizeChange();
     void CreateControls();
     void _CreateControls0();
     void registerCommands();

@@ -31,6 +31,7 @@ QHash<int, Registration>& registrations() {
 }
 
 int screenWidthOverride = 0;
+QRect screenAreaOverride;
 
 bool isControl(const QWidget* w) {
     const QString name = w->objectName();
@@ -116,5 +117,14 @@ int mainScreenWidth() {
 }
 
 void overrideMainScreenWidth(int width) { screenWidthOverride = std::max(0, width); }
+
+QRect mainScreenArea() {
+    if (!screenAreaOverride.isEmpty())
+        return screenAreaOverride;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void overrideMainScreenArea(const QRect& area) { screenAreaOverride = area; }
 
 } // namespace qv

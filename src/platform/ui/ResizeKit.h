@@ -42,4 +42,9 @@ void setTextSize(QWidget* w, double pixels);
 int mainScreenWidth();
 void overrideMainScreenWidth(int width);
 
+// The main screen's area that windows may take (without panels and docks); a stand-in can
+// take its place in the same way. An empty rectangle removes the stand-in.
+QRect mainScreenArea();
+void overrideMainScreenArea(const QRect& area);
+
 } // namespace qv

@@ -95,6 +95,7 @@ protected:
         delete MainWindow1::existingInstance();
         setPartStandIn(nullptr);
         overrideMainScreenWidth(0);
+        overrideMainScreenArea(QRect());
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());

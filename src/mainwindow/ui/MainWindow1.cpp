@@ -467,7 +467,7 @@ void MainWindow1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         // The frame follows a change between light and dark when the window comes back.
-        canvas2_->update();
+        canvas2_->update(QRegion(canvas2_->rect()) - canvas1_->geometry().translated(-canvas2_->pos()));
         scheduleMenuRefresh();
     } else if (e->type() == QEvent::PaletteChange) {
         content_->update();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QTextEdit>
 
 #include "gridview/ui/GridCanvas.h"
@@ -313,6 +314,35 @@ TEST_F(StartUp, LightAndDarkPainting) {
     EXPECT_EQ(probe({29, 300}), QColor(29, 29, 29));
     EXPECT_EQ(probe({43, 300}), QColor(42, 75, 129));
     QApplication::setPalette(light);
+}
+
+// Coming back to the window repaints the frame round the grid, so it follows a change
+// between light and dark; the grid lies over the frame's middle and is not rebuilt for it.
+TEST_F(StartUp, ComingBackRepaintsTheFrameNotTheGrid) {
+    showActive();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+
+    struct Paints : QObject {
+        QHash<QObject*, QRegion> painted;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted[o] += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } paints;
+    w->Canvas1()->installEventFilter(&paints);
+    w->Canvas2()->installEventFilter(&paints);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+
+    const QRect frame = w->Canvas2()->rect();
+    const QRect grid = w->Canvas1()->geometry().translated(-w->Canvas2()->pos());
+    EXPECT_EQ(paints.painted.value(w->Canvas2()), QRegion(frame) - grid);
+    EXPECT_FALSE(paints.painted.contains(w->Canvas1()));
 }
 
 // The entry field as the user meets it: a click clears the prompt, Return places the word.

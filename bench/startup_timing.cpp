@@ -15,6 +15,15 @@
 // and where the wall time of each goes, step by step. Page faults are shown because a fresh
 // page is dear on some virtual machines: there they, more than instructions, set the cost of
 // drawing a larger window.
+//
+// The offscreen platform's screen is 800 x 600, so there the program's first start opens at
+// its smallest size. On a larger screen it opens at 90 % by 80 % of the screen's free area;
+// to measure that, give the platform a screen of that size:
+//
+//   QT_QPA_PLATFORM=offscreen:configfile=screen.json quorvane_startup
+//
+// with screen.json holding {"screens": [{"name": "Big", "x": 0, "y": 0, "width": 1920,
+// "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
 
 #include "ForkedRun.h"
 

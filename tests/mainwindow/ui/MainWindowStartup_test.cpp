@@ -252,35 +252,50 @@ TEST_F(StartUp, ResizingScalesTheControls) {
     EXPECT_EQ(inContent(w, w->ListBox1()), QRect(585, 118, 173, 436));
 }
 
-// A first start takes 90 % by 80 % of the screen's free area. The open handler deals with
-// that size before the window is shown: the controls are scaled, the fields' text sizes
-// follow the scaled entry field and the grid's picture is made at the canvas's final size,
-// so showing the window changes none of them.
-TEST_F(StartUp, FirstStartSizeIsHandledBeforeShowing) {
-    overrideMainScreenWidth(1600);
-    overrideMainScreenArea(QRect(0, 0, 1600, 1000));
-    delete MainWindow1::existingInstance();
-    resetGlobals();
-    w = MainWindow1::instance();
-    ASSERT_FALSE(w->isVisible());
-    EXPECT_EQ(w->size(), QSize(1440, 800));
-    const QSize content = w->contentArea()->size();
-    EXPECT_EQ(content, w->size() - (w->minimumSize() - QSize(800, 611)));
-    const QRect canvas = inContent(w, w->Canvas1());
-    EXPECT_GT(canvas.width(), 508 * 3 / 2);
-    const Globals& g = globals();
-    EXPECT_EQ(g.Buffpicture.size(), canvas.size());
-    const double h = w->EFHelp()->height();
-    EXPECT_GT(h, 24);
-    EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
-    EXPECT_NEAR(textSize(w->SizeEF()), h / 3 * 2, 1e-6);
+// A first start takes 90 % by 80 % of the screen's free area, a later one the saved bounds.
+// The open handler deals with that size before the window is shown: the controls are
+// scaled, the scale factors and the fields' text sizes follow the scaled window and the
+// grid's picture is made at the canvas's final size, so showing the window changes none
+// of them.
+TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
+    struct Case {
+        std::optional<QRect> saved;
+        QSize size;
+    };
+    const Case cases[] = {{std::nullopt, QSize(1440, 800)}, {QRect(100, 50, 1200, 900), QSize(1200, 900)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        overrideMainScreenWidth(1600);
+        overrideMainScreenArea(QRect(0, 0, 1600, 1000));
+        delete MainWindow1::existingInstance();
+        resetGlobals();
+        QFile::remove(windowPositionPath());
+        if (c.saved) {
+            ASSERT_TRUE(SaveWin(*c.saved));
+        }
+        w = MainWindow1::instance();
+        ASSERT_FALSE(w->isVisible());
+        EXPECT_EQ(w->size(), c.size);
+        const QSize content = w->contentArea()->size();
+        EXPECT_EQ(content, w->size() - (w->minimumSize() - QSize(800, 611)));
+        const QRect canvas = inContent(w, w->Canvas1());
+        EXPECT_GT(canvas.width(), 508 * 5 / 4);
+        const Globals& g = globals();
+        EXPECT_DOUBLE_EQ(g.scalex, content.width() / 800.0);
+        EXPECT_DOUBLE_EQ(g.scaley, content.height() / 540.0);
+        EXPECT_EQ(g.Buffpicture.size(), canvas.size());
+        const double h = w->EFHelp()->height();
+        EXPECT_GT(h, 24);
+        EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
+        EXPECT_NEAR(textSize(w->SizeEF()), h / 3 * 2, 1e-6);
 
-    showActive();
-    QApplication::processEvents();
-    EXPECT_EQ(w->contentArea()->size(), content);
-    EXPECT_EQ(inContent(w, w->Canvas1()), canvas);
-    EXPECT_EQ(g.Buffpicture.size(), canvas.size());
-    EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
+        showActive();
+        QApplication::processEvents();
+        EXPECT_EQ(w->contentArea()->size(), content);
+        EXPECT_EQ(inContent(w, w->Canvas1()), canvas);
+        EXPECT_EQ(g.Buffpicture.size(), canvas.size());
+        EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
+    }
 }
 
 // On a main screen 800 pixels wide the controls keep their design geometry; the grid is

@@ -8,6 +8,10 @@
 #include <QPdfWriter>
 #include <QStringList>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qv {
 
 namespace {
@@ -139,6 +143,11 @@ void warmUpPrinting() {
         }
     }
     job.release();
+#if defined(__GLIBC__)
+    // The practice page's buffers are freed by now; the heap gives their pages back, so the
+    // window idles at the memory it needs rather than at the practice page's peak.
+    malloc_trim(0);
+#endif
 }
 
 bool printPuzzleToPdf(const QString& file, const Renderers& table, const QPageLayout& layout) {

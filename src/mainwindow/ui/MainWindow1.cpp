@@ -332,8 +332,8 @@ void MainWindow1::initwindow() {
         resize(width(), stored->height);
         move(x(), stored->top);
         move(stored->left, y());
-        handleSizeChange();
         if (windowPlacementFits(QRect(x(), y(), width(), height()), avail)) {
+            handleSizeChange();
             Globals& g = globals();
             g.CustomWin = true;
             g.scalex = g.oldx < 1 ? 1.0 : static_cast<double>(content_->width()) / g.oldx;

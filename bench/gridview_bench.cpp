@@ -76,4 +76,22 @@ void BM_Drawgrid4WithPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_Drawgrid4WithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
 
+// The grid of a new puzzle, as every start shows it: every cell framed, nothing placed, under
+// the faint placeholder picture. Sizes: the smallest canvas and that of a first start on a
+// 1920 x 1080 screen.
+void BM_Drawgrid4NewPuzzle(benchmark::State& state) {
+    resetGlobals();
+    Globals& g = globals();
+    g.applyStartValues();
+    g.newbmp = 2;
+    BenchHost host;
+    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GridView view(host);
+    for (auto _ : state) {
+        view.drawgrid4();
+        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
+    }
+}
+BENCHMARK(BM_Drawgrid4NewPuzzle)->Args({508, 464})->Args({1097, 645})->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -151,7 +151,10 @@ void GridView::drawgrid4() {
         } else if (g.Clipart.isNull() && g.newbmp == 2) {
             // The empty grid of a new puzzle under a faint placeholder picture. The frames go
             // onto the background just drawn, as drawgrid1 would draw them on a picture of its own.
-            frameEveryCell(*s, geo);
+            // With nothing placed, the cell pass below frames every cell again over the picture,
+            // in the same colour on the same pixels, so these would never be seen.
+            if (g.totalwords >= 1)
+                frameEveryCell(*s, geo);
             const QImage hat = placeholderPicture(QSizeF(W / 3.0, H / 2.0).toSize());
             if (hat.isNull())
                 throw NilObjectError("The placeholder picture could not be loaded.");
@@ -184,10 +187,8 @@ void GridView::drawgrid4() {
                 const int x = geo.left + (c - 1) * xbox;
                 g.gridx(c, r) = x;
                 g.gridy(c, r) = y;
-                if (g.totalwords < 1) {
-                    frame(x, y);
-                    continue;
-                }
+                if (g.totalwords < 1)
+                    continue; // every cell is framed at once below
                 const QString& L = g.letter(c, r);
                 if (!L.isEmpty()) {
                     if (g.newbmp == 1) {
@@ -225,6 +226,8 @@ void GridView::drawgrid4() {
                 }
             }
         }
+        if (g.totalwords < 1)
+            frameEveryCell(*s, geo);
         s.reset();
         highlightword();
         lastFailure_.clear();
@@ -251,9 +254,17 @@ void GridView::frameEveryCell(DrawingSurface& s, const GridGeometry& geo) {
     s.colour = kFrame;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= columns; ++c)
-            s.drawRect(geo.left + (c - 1) * geo.xbox, geo.top + (r - 1) * geo.ybox, geo.xbox + 1, geo.ybox + 1);
+    if (rows < 1 || columns < 1)
+        return;
+    // Each cell's frame is a pixel wide and shares its edges with its neighbours', so together
+    // the frames are the grid's lines. Filled as strips they colour the same pixels at a tenth
+    // of the cost of a frame per cell, and every paint of a new puzzle's grid draws them.
+    const int width = columns * geo.xbox + 1;
+    const int height = rows * geo.ybox + 1;
+    for (int c = 0; c <= columns; ++c)
+        s.fillRect(geo.left + c * geo.xbox, geo.top, 1, height);
+    for (int r = 0; r <= rows; ++r)
+        s.fillRect(geo.left, geo.top + r * geo.ybox, width, 1);
 }
 
 void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters) {

@@ -1,6 +1,9 @@
 #include "gridview/GridGeometry.h"
 #include "gridview/GridTestSupport.h"
 
+#include "platform/DrawingSurface.h"
+
+#include <QPainter>
 #include <QRectF>
 
 using namespace qv;
@@ -30,6 +33,16 @@ protected:
     }
 };
 
+// The grid's lines an empty grid is framed with: the strips filled in the frame colour, in the
+// order drawn (the columns' lines from the left, then the rows' lines from the top).
+std::vector<QRectF> gridLines(const std::vector<RecordingSurface::Op>& ops) {
+    std::vector<QRectF> lines;
+    for (const auto& op : ops)
+        if (op.kind == "fillrect" && op.colour == kFrame)
+            lines.push_back(op.rect);
+    return lines;
+}
+
 struct GeometryCase {
     int columns, rows;
     int left, top;
@@ -51,10 +64,15 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
         view.drawgrid4();
         EXPECT_EQ(g.xbox, 19);
         EXPECT_EQ(g.ybox, 23);
-        const auto rects = surfaces.surfaces.back().of("rect");
-        ASSERT_EQ(rects.size(), size_t(k.columns * k.rows));
-        EXPECT_EQ(rects.front().rect, QRectF(k.left, k.top, 20, 24));
-        EXPECT_EQ(rects.back().rect, QRectF(k.left + (k.columns - 1) * 19, k.top + (k.rows - 1) * 23, 20, 24));
+        // Every cell framed 20 by 24, its edges shared with its neighbours: the grid's lines.
+        EXPECT_TRUE(surfaces.surfaces.back().of("rect").empty());
+        const auto lines = gridLines(surfaces.surfaces.back().ops);
+        ASSERT_EQ(lines.size(), size_t(k.columns + 1 + k.rows + 1));
+        const double width = k.columns * 19 + 1, height = k.rows * 23 + 1;
+        EXPECT_EQ(lines.front(), QRectF(k.left, k.top, 1, height));
+        EXPECT_EQ(lines[k.columns], QRectF(k.left + k.columns * 19, k.top, 1, height));
+        EXPECT_EQ(lines[k.columns + 1], QRectF(k.left, k.top, width, 1));
+        EXPECT_EQ(lines.back(), QRectF(k.left, k.top + k.rows * 23, width, 1));
         EXPECT_EQ(g.gridx(1, 1), k.left);
         EXPECT_EQ(g.gridy(1, 1), k.top);
         EXPECT_EQ(g.gridx(k.columns, k.rows), k.left + (k.columns - 1) * 19);
@@ -77,6 +95,20 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
         EXPECT_EQ(pixel(k.left - 1, k.top + 10), kBackground);
         EXPECT_EQ(pixel(right + 1, k.top + 10), kBackground);
         EXPECT_EQ(pixel(k.left + 10, bottom + 1), kBackground);
+
+        // The lines colour exactly the pixels a frame drawn round each cell would.
+        QImage cells(g.Buffpicture.size(), g.Buffpicture.format());
+        {
+            QPainter painter(&cells);
+            PainterSurface frames(painter, cells.width(), cells.height());
+            frames.colour = kBackground;
+            frames.fillRect(0, 0, cells.width(), cells.height());
+            frames.colour = kFrame;
+            for (int r = 0; r < k.rows; ++r)
+                for (int c = 0; c < k.columns; ++c)
+                    frames.drawRect(k.left + c * 19, k.top + r * 23, 20, 24);
+        }
+        EXPECT_TRUE(cells == g.Buffpicture);
     }
 }
 
@@ -106,29 +138,28 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     g.newbmp = 2;
     record();
     view.drawgrid4();
-    // One picture: the background, the empty grid's frames, the faint placeholder over them,
-    // and the cell pass, which frames every cell again since nothing is placed.
+    // One picture: the background, the faint placeholder, and over it the frames of every
+    // cell, since nothing is placed: the grid's 26 column lines and 21 row lines, opaque.
     ASSERT_EQ(surfaces.surfaces.size(), 1u);
     const auto& ops = surfaces.surfaces[0].ops;
-    ASSERT_EQ(ops.size(), 1u + 500u + 1u + 500u);
+    ASSERT_EQ(ops.size(), 1u + 1u + 26u + 21u);
     EXPECT_EQ(ops[0].kind, "fillrect");
     EXPECT_EQ(ops[0].rect, QRectF(0, 0, 508, 464));
     EXPECT_EQ(ops[0].colour, kBackground);
-    for (size_t i : {size_t(1), size_t(500), size_t(502), size_t(1001)}) {
-        EXPECT_EQ(ops[i].kind, "rect") << i;
-        EXPECT_EQ(ops[i].colour, kFrame) << i;
-    }
-    EXPECT_EQ(ops[1].rect, QRectF(16, 2, 20, 24));
-    EXPECT_EQ(ops[500].rect, QRectF(16 + 24 * 19, 2 + 19 * 23, 20, 24));
-    const auto& hat = ops[501];
+    const auto& hat = ops[1];
     EXPECT_EQ(hat.kind, "picture");
     EXPECT_DOUBLE_EQ(hat.transparency, 80);
     EXPECT_DOUBLE_EQ(hat.rect.x(), 508 / 3.0);
     EXPECT_DOUBLE_EQ(hat.rect.y(), 116);
     EXPECT_DOUBLE_EQ(hat.rect.width(), 508 / 3.0);
     EXPECT_DOUBLE_EQ(hat.rect.height(), 232);
-    EXPECT_DOUBLE_EQ(ops[502].transparency, 0);
-    EXPECT_EQ(surfaces.surfaces[0].of("rect").size(), 1000u);
+    for (size_t i = 2; i < ops.size(); ++i) {
+        EXPECT_EQ(ops[i].kind, "fillrect") << i;
+        EXPECT_EQ(ops[i].colour, kFrame) << i;
+        EXPECT_DOUBLE_EQ(ops[i].transparency, 0) << i;
+    }
+    EXPECT_EQ(ops[2].rect, QRectF(16, 2, 1, 20 * 23 + 1));
+    EXPECT_EQ(ops.back().rect, QRectF(16, 2 + 20 * 23, 25 * 19 + 1, 1));
 
     // Drawn for real: the frames lie over everything, the placeholder tints the cells inside
     // its rectangle and no cell outside it.
@@ -287,8 +318,10 @@ TEST_F(GridRendering, LowerCaseAndNothingPlaced) {
     surfaces.surfaces.clear();
     view.drawgrid4();
     EXPECT_TRUE(surfaces.surfaces.back().of("text").empty());
-    EXPECT_EQ(surfaces.surfaces.back().of("fillrect").size(), 1u); // the background only
-    EXPECT_EQ(surfaces.surfaces.back().of("rect").size(), 500u);
+    // The background, then every cell framed at once as the grid's 26 + 21 lines.
+    EXPECT_EQ(surfaces.surfaces.back().of("fillrect").size(), 1u + 47u);
+    EXPECT_EQ(gridLines(surfaces.surfaces.back().ops).size(), 47u);
+    EXPECT_TRUE(surfaces.surfaces.back().of("rect").empty());
 }
 
 TEST_F(GridRendering, ShapeCellsAreFilledAndFramed) {

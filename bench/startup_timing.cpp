@@ -11,10 +11,10 @@
 // profiler to see the program alone. --bare-size opens the bare window at that size instead of
 // its own, to see how much of the difference is only the number of pixels drawn. Prints, for
 // each, the process's CPU time, wall time and page faults to the first frame and its resident
-// memory once idle after it (median and best), the ratios of the program to the bare window,
-// and where the wall time of each goes, step by step. Page faults are shown because a fresh
-// page is dear on some virtual machines: there they, more than instructions, set the cost of
-// drawing a larger window.
+// memory once idle after it (median and best), the ratios of the program to the bare window
+// (of the medians, and the median of each pair's ratio), and where the wall time of each goes,
+// step by step. Page faults are shown because a fresh page is dear on some virtual machines:
+// there they, more than instructions, set the cost of drawing a larger window.
 //
 // The offscreen platform's screen is 800 x 600, so there the program's first start opens at
 // its smallest size. On a larger screen it opens at 90 % by 80 % of the screen's free area;
@@ -309,11 +309,18 @@ int main(int argc, char** argv) {
                 withPrefs ? "with a preferences file" : "first start", runs);
     if (bareWidth > 0)
         std::printf("The bare window opens at %dx%d\n", bareWidth, bareHeight);
-    std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "program", "best", "bare", "best", "ratio");
+    // "ratio" divides the medians; "paired" is the median of each pair's own ratio. The two of
+    // a pair ran back to back, so a machine that was busy for one was most likely busy for the
+    // other: on a noisy machine the paired figure moves far less from one bench run to the next.
+    std::printf("%-34s %9s %9s %9s %9s %7s %7s\n", "", "program", "best", "bare", "best", "ratio", "paired");
     const auto row = [&](const char* name, Column c) {
         const double pm = median(program[c]), bm = median(bare[c]);
-        std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %7.2f\n", name, pm, best(program[c]), bm, best(bare[c]),
-                    bm > 0 ? pm / bm : 0);
+        std::vector<double> pairs;
+        for (size_t r = 0; r < program[c].size(); ++r)
+            if (bare[c][r] > 0)
+                pairs.push_back(program[c][r] / bare[c][r]);
+        std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %7.2f %7.2f\n", name, pm, best(program[c]), bm, best(bare[c]),
+                    bm > 0 ? pm / bm : 0, median(pairs));
     };
     row("CPU to first frame (ms)", Cpu);
     row("wall time to first frame (ms)", Wall);

@@ -47,7 +47,7 @@ bool writeDictionaryDatabase(const QString& path, const QString& key, const std:
                 break;
             ok = sqlite::bindText(insert.get(), 1, oneLine(row.word.toUpper()).toUtf8()) &&
                  sqlite::bindText(insert.get(), 2, oneLine(row.meaning).toUtf8()) &&
-                 sqlite3_step(insert.get()) == SQLITE_DONE && sqlite3_reset(insert.get()) == SQLITE_OK;
+                 sqlite::api()->sqlite3_step(insert.get()) == SQLITE_DONE && sqlite::api()->sqlite3_reset(insert.get()) == SQLITE_OK;
         }
         insert.reset();
         ok = ok && sqlite::exec(db.get(), "COMMIT");

@@ -305,8 +305,10 @@ std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow
             *error = sqliteMessage(db);
         return std::shared_ptr<sqlite3>();
     };
+    if (!sqlite::api())
+        return fail(nullptr);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite::api()->sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::shared_ptr<sqlite3> db(raw, sqlite::CloseDb());
     if (rc != SQLITE_OK)
         return fail(raw);
@@ -317,7 +319,7 @@ std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow
         return fail(db.get());
     for (const DictionaryRow& row : rows) {
         if (!bindText(insert.get(), 1, row.word.toUtf8()) || !bindText(insert.get(), 2, row.meaning.toUtf8()) ||
-            sqlite3_step(insert.get()) != SQLITE_DONE || sqlite3_reset(insert.get()) != SQLITE_OK)
+            sqlite::api()->sqlite3_step(insert.get()) != SQLITE_DONE || sqlite::api()->sqlite3_reset(insert.get()) != SQLITE_OK)
             return fail(db.get());
     }
     insert.reset();
@@ -346,7 +348,7 @@ bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& k
     if (!attach)
         return fail(sqliteMessage(db));
     if (!bindText(attach.get(), 1, QFile::encodeName(partial)) || !bindText(attach.get(), 2, key.toUtf8()) ||
-        sqlite3_step(attach.get()) != SQLITE_DONE)
+        sqlite::api()->sqlite3_step(attach.get()) != SQLITE_DONE)
         return fail(sqliteMessage(db));
     attach.reset();
     const bool copied = exec(db, "SELECT sqlcipher_export('dest')");

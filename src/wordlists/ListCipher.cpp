@@ -1,7 +1,6 @@
 #include "wordlists/ListCipher.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "wordlists/CryptoApi.h"
 
 #include <array>
 #include <cstring>
@@ -17,51 +16,66 @@ constexpr char kSalt[] = "Quorvane enciphered lists";
 EVP_CIPHER_CTX* ctx(void* p) { return static_cast<EVP_CIPHER_CTX*>(p); }
 } // namespace
 
-ListCipher::ListCipher(const QString& keyText) : ctx_(EVP_CIPHER_CTX_new()), dctx_(EVP_CIPHER_CTX_new()) {
+ListCipher::ListCipher(const QString& keyText)
+    : lib_(crypto::api()), ctx_(lib_ ? lib_->EVP_CIPHER_CTX_new() : nullptr),
+      dctx_(lib_ ? lib_->EVP_CIPHER_CTX_new() : nullptr) {
+    std::memset(key_, 0, sizeof(key_));
+    // Without the crypto library nothing enciphers or deciphers: every line reads as one that
+    // does not decipher, and nothing is written enciphered.
+    if (!ready())
+        return;
     const QByteArray pass = keyText.toUtf8();
-    PKCS5_PBKDF2_HMAC(pass.constData(), static_cast<int>(pass.size()),
-                      reinterpret_cast<const unsigned char*>(kSalt), static_cast<int>(sizeof(kSalt) - 1), kIterations,
-                      EVP_sha256(), static_cast<int>(sizeof(key_)), key_);
+    lib_->PKCS5_PBKDF2_HMAC(pass.constData(), static_cast<int>(pass.size()),
+                            reinterpret_cast<const unsigned char*>(kSalt), static_cast<int>(sizeof(kSalt) - 1),
+                            kIterations, lib_->EVP_sha256(), static_cast<int>(sizeof(key_)), key_);
     EVP_CIPHER_CTX* d = ctx(dctx_);
-    EVP_DecryptInit_ex(d, EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
-    EVP_CIPHER_CTX_ctrl(d, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr);
-    EVP_DecryptInit_ex(d, nullptr, nullptr, key_, nullptr);
+    lib_->EVP_DecryptInit_ex(d, lib_->EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
+    lib_->EVP_CIPHER_CTX_ctrl(d, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr);
+    lib_->EVP_DecryptInit_ex(d, nullptr, nullptr, key_, nullptr);
 }
 
 ListCipher::~ListCipher() {
-    EVP_CIPHER_CTX_free(ctx(ctx_));
-    EVP_CIPHER_CTX_free(ctx(dctx_));
-    OPENSSL_cleanse(key_, sizeof(key_));
+    if (!lib_)
+        return;
+    lib_->EVP_CIPHER_CTX_free(ctx(ctx_));
+    lib_->EVP_CIPHER_CTX_free(ctx(dctx_));
+    lib_->OPENSSL_cleanse(key_, sizeof(key_));
 }
 
+bool ListCipher::ready() const { return lib_ && ctx_ && dctx_; }
+
 QByteArray ListCipher::encipherLine(QByteArrayView plain) const {
+    if (!ready())
+        return {};
     QByteArray raw(kIvBytes + plain.size() + kTagBytes, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(raw.data());
-    if (RAND_bytes(out, kIvBytes) != 1)
+    if (lib_->RAND_bytes(out, kIvBytes) != 1)
         return {};
     EVP_CIPHER_CTX* c = ctx(ctx_);
     int len = 0;
     int total = 0;
-    if (EVP_EncryptInit_ex(c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr) != 1 ||
-        EVP_EncryptInit_ex(c, nullptr, nullptr, key_, out) != 1)
+    if (lib_->EVP_EncryptInit_ex(c, lib_->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        lib_->EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_IVLEN, kIvBytes, nullptr) != 1 ||
+        lib_->EVP_EncryptInit_ex(c, nullptr, nullptr, key_, out) != 1)
         return {};
     if (!plain.isEmpty()) {
-        if (EVP_EncryptUpdate(c, out + kIvBytes, &len, reinterpret_cast<const unsigned char*>(plain.data()),
+        if (lib_->EVP_EncryptUpdate(c, out + kIvBytes, &len, reinterpret_cast<const unsigned char*>(plain.data()),
                               static_cast<int>(plain.size())) != 1)
             return {};
         total = len;
     }
-    if (EVP_EncryptFinal_ex(c, out + kIvBytes + total, &len) != 1)
+    if (lib_->EVP_EncryptFinal_ex(c, out + kIvBytes + total, &len) != 1)
         return {};
     total += len;
-    if (EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, kTagBytes, out + kIvBytes + total) != 1)
+    if (lib_->EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, kTagBytes, out + kIvBytes + total) != 1)
         return {};
     raw.resize(kIvBytes + total + kTagBytes);
     return raw.toBase64();
 }
 
 std::optional<QByteArray> ListCipher::decipherLine(QByteArrayView line) const {
+    if (!ready())
+        return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(line.trimmed().toByteArray(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kIvBytes + kTagBytes)
@@ -75,18 +89,18 @@ std::optional<QByteArray> ListCipher::decipherLine(QByteArrayView line) const {
     int len = 0;
     int total = 0;
     // The key schedule was set up once; each line brings only its IV.
-    if (EVP_DecryptInit_ex(c, nullptr, nullptr, nullptr, in) != 1)
+    if (lib_->EVP_DecryptInit_ex(c, nullptr, nullptr, nullptr, in) != 1)
         return std::nullopt;
     if (ctLen > 0) {
-        if (EVP_DecryptUpdate(c, out, &len, in + kIvBytes, ctLen) != 1)
+        if (lib_->EVP_DecryptUpdate(c, out, &len, in + kIvBytes, ctLen) != 1)
             return std::nullopt;
         total = len;
     }
     std::array<unsigned char, kTagBytes> tag;
     std::memcpy(tag.data(), in + kIvBytes + ctLen, kTagBytes);
-    if (EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1)
+    if (lib_->EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1)
         return std::nullopt;
-    if (EVP_DecryptFinal_ex(c, out + total, &len) != 1)
+    if (lib_->EVP_DecryptFinal_ex(c, out + total, &len) != 1)
         return std::nullopt;
     total += len;
     plain.resize(total);

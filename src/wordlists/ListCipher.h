@@ -9,12 +9,17 @@
 
 namespace qv {
 
+namespace crypto {
+struct Api;
+}
+
 // The cipher of the enciphered word/clue lists and clue dictionaries: every line is
 // enciphered on its own with AES-256-GCM under a key derived from the key text, with a fresh
 // random IV, and written as Base64 of IV, ciphertext and tag, so no enciphered line holds a
 // line end. A line that was altered, or enciphered under another key, does not decipher.
 //
-// This file depends on QtCore and libcrypto only: the dictionary build tool compiles it too.
+// This file depends on QtCore and libcrypto (loaded on first use, through wordlists/CryptoApi)
+// only: the dictionary build tool compiles it too.
 class ListCipher {
 public:
     explicit ListCipher(const QString& keyText);
@@ -34,6 +39,9 @@ public:
     QStringList decipherText(QByteArrayView data, int* failed = nullptr) const;
 
 private:
+    bool ready() const;
+
+    const crypto::Api* lib_; // null when the crypto library cannot be loaded
     unsigned char key_[32];
     void* ctx_;    // EVP_CIPHER_CTX for enciphering, reused for every line
     void* dctx_;   // for deciphering: keyed once, given each line's IV

@@ -6,6 +6,9 @@
 #include <QTextEdit>
 
 #include "gridview/ui/GridCanvas.h"
+#include "wordlists/ListCipher.h"
+
+#include <dlfcn.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -377,4 +380,25 @@ TEST_F(StartUp, TypingAWordInTheEntryField) {
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     QApplication::processEvents();
     EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
+}
+
+// SQLCipher and the crypto library serve only the dictionaries and the enciphered lists: a
+// start that uses neither never loads them, and the first enciphered list brings its library in.
+TEST_F(StartUp, LoadsNoCipherLibraryUntilOneIsNeeded) {
+    const auto loaded = [](const char* library) {
+        void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+    if (loaded(QV_CRYPTO_LIBRARY))
+        GTEST_SKIP() << "an earlier test in this process used the dictionaries or the enciphered lists";
+    showActive();
+    EXPECT_FALSE(loaded(QV_SQLCIPHER_LIBRARY));
+    EXPECT_FALSE(loaded(QV_CRYPTO_LIBRARY));
+
+    const ListCipher cipher(defaultListKeyText());
+    const QByteArray line = cipher.encipherLine("CAT : a small animal");
+    EXPECT_EQ(cipher.decipherLine(line), QByteArray("CAT : a small animal"));
+    EXPECT_TRUE(loaded(QV_CRYPTO_LIBRARY));
 }

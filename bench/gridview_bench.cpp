@@ -40,18 +40,24 @@ void fillGrid() {
     g.pick = 10;
 }
 
-// Canvas sizes: the design size, the canvas of a 1600 x 1200 window (the design canvas
-// scaled with the window), and a canvas of the whole 1600 x 1200.
-void BM_Drawgrid4(benchmark::State& state) {
-    fillGrid();
+// Rebuilds the grid picture over and over on a canvas of the size the bench's first two
+// arguments give, in a window as wide as `window`.
+void rebuildRepeatedly(benchmark::State& state, int window = 800) {
     BenchHost host;
     host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    host.window = static_cast<int>(state.range(2));
+    host.window = window;
     GridView view(host);
     for (auto _ : state) {
         view.drawgrid4();
         benchmark::DoNotOptimize(globals().Buffpicture.constBits());
     }
+}
+
+// Canvas sizes: the design size, the canvas of a 1600 x 1200 window (the design canvas
+// scaled with the window), and a canvas of the whole 1600 x 1200.
+void BM_Drawgrid4(benchmark::State& state) {
+    fillGrid();
+    rebuildRepeatedly(state, static_cast<int>(state.range(2)));
 }
 BENCHMARK(BM_Drawgrid4)
     ->Args({508, 464, 800})
@@ -66,13 +72,7 @@ void BM_Drawgrid4WithPicture(benchmark::State& state) {
     g.Clipart = QImage(1200, 900, QImage::Format_RGB32);
     g.Clipart.fill(QColor(120, 160, 90));
     g.newbmp = 1;
-    BenchHost host;
-    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    GridView view(host);
-    for (auto _ : state) {
-        view.drawgrid4();
-        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
-    }
+    rebuildRepeatedly(state);
 }
 BENCHMARK(BM_Drawgrid4WithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
 
@@ -84,13 +84,7 @@ void BM_Drawgrid4NewPuzzle(benchmark::State& state) {
     Globals& g = globals();
     g.applyStartValues();
     g.newbmp = 2;
-    BenchHost host;
-    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    GridView view(host);
-    for (auto _ : state) {
-        view.drawgrid4();
-        benchmark::DoNotOptimize(globals().Buffpicture.constBits());
-    }
+    rebuildRepeatedly(state);
 }
 BENCHMARK(BM_Drawgrid4NewPuzzle)->Args({508, 464})->Args({1097, 645})->Unit(benchmark::kMillisecond);
 

@@ -4,12 +4,16 @@
 // exists, on a configuration folder of its own; the two are started in pairs, alternating
 // which goes first, so a busy machine weighs on both alike:
 //
-//   quorvane_startup [runs] [--with-prefs] [--program-only] [--bare-size WxH]
+//   quorvane_startup [runs] [--with-prefs] [--program-only] [--bare-size WxH] [--exec]
 //
 // --with-prefs starts the program with a saved preferences file (and no window position file);
 // without it the run is a first start. --program-only leaves the bare window out, for a
 // profiler to see the program alone. --bare-size opens the bare window at that size instead of
-// its own, to see how much of the difference is only the number of pixels drawn. Prints, for
+// its own, to see how much of the difference is only the number of pixels drawn. --exec starts
+// the program itself (bin/quorvane) and the bare window's program (bin/quorvane_bare) from exec
+// instead, each whole, with a probe (bin/libqv_firstframe.so) loaded to note its first frame:
+// that adds what forking leaves out, loading and relocating the libraries, and shows the totals
+// only. Prints, for
 // each, the process's CPU time, wall time and page faults to the first frame and its resident
 // memory once idle after it (median and best), the ratios of the program to the bare window
 // (of the medians, and the median of each pair's ratio), and where the wall time of each goes,
@@ -25,7 +29,9 @@
 // with screen.json holding {"screens": [{"name": "Big", "x": 0, "y": 0, "width": 1920,
 // "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
 
+#include "BareWindow.h"
 #include "ForkedRun.h"
+#include "ProcessFigures.h"
 
 #include "shell/ui/Application.h"
 #include "documents/FileTypes.h"
@@ -36,13 +42,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 
 #include <algorithm>
 #include <array>
@@ -51,11 +52,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -85,33 +84,6 @@ constexpr int kIdleMs = 1000;
 
 double ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// The CPU time of the whole process (every thread) since it was forked, in milliseconds.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The page faults of the process so far that needed no reading from disk: each is a page of
-// memory touched for the first time, or a page of a file already in memory mapped in.
-double minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_minflt);
-}
-
-// The resident memory of the process in megabytes.
-double residentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    for (double kb = 0; status >> key;) {
-        if (key == "VmRSS:" && status >> kb)
-            return kb / 1024;
-        status.ignore(4096, '\n');
-    }
-    return 0;
 }
 
 // Watches a window for its first paint event; when the pass it starts has ended, notes the
@@ -146,10 +118,10 @@ protected:
             paintAt = Clock::now();
             QTimer::singleShot(0, o, [this] {
                 frameAt = Clock::now();
-                cpuAtFrame = cpuMs();
-                faultsAtFrame = minorFaults();
+                cpuAtFrame = qv::bench::cpuMs();
+                faultsAtFrame = qv::bench::minorFaults();
                 QTimer::singleShot(kIdleMs, qApp, [this] {
-                    memory = residentMb();
+                    memory = qv::bench::residentMb();
                     qApp->quit();
                 });
             });
@@ -182,8 +154,8 @@ void startProgram(int fd, bool withPrefs) {
         qv::Saveprefs(qv::globals());
         qv::resetGlobals();
     }
-    const double cpuBefore = cpuMs(); // the set-up above is not the program's
-    const double faultsBefore = minorFaults();
+    const double cpuBefore = qv::bench::cpuMs(); // the set-up above is not the program's
+    const double faultsBefore = qv::bench::minorFaults();
 
     std::array<Clock::time_point, kCount + 1> t{};
     t[0] = Clock::now();
@@ -215,8 +187,8 @@ int bareHeight = 0;
 void startBareWindow(int fd) {
     QTemporaryDir config;
     useOwnConfiguration(config);
-    const double cpuBefore = cpuMs();
-    const double faultsBefore = minorFaults();
+    const double cpuBefore = qv::bench::cpuMs();
+    const double faultsBefore = qv::bench::minorFaults();
     std::array<Clock::time_point, kCount + 1> t{};
     t[0] = t[1] = Clock::now();
     int argc = 1;
@@ -225,17 +197,7 @@ void startBareWindow(int fd) {
     QApplication app(argc, argv);
     t[2] = Clock::now();
     QMainWindow window;
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("New"));
-    file->addAction(QStringLiteral("Open..."));
-    file->addAction(QStringLiteral("Quit"));
-    window.menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Copy"));
-    QToolBar* tools = window.addToolBar(QStringLiteral("Tools"));
-    tools->addAction(app.style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"));
-    tools->addAction(app.style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Open"));
-    window.setCentralWidget(new QLabel(QStringLiteral("A bare main window")));
-    if (bareWidth > 0 && bareHeight > 0)
-        window.resize(bareWidth, bareHeight);
+    qv::bench::buildBareWindow(window, bareWidth, bareHeight);
     t[3] = Clock::now();
     FirstPaint paint;
     window.installEventFilter(&paint);
@@ -245,6 +207,51 @@ void startBareWindow(int fd) {
     });
     app.exec();
     report(fd, paint.values(t, cpuBefore, faultsBefore));
+}
+
+// The folder of this bench's own program, where the build puts the program, the bare window's
+// program and the probe too.
+std::string ownFolder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return ".";
+    std::string p(path, static_cast<size_t>(n));
+    return p.substr(0, p.rfind('/'));
+}
+
+// Starts `program` with `args` from exec, whole, on the configuration folder `config`, with the
+// probe loaded to report its first frame (--exec): the start then includes loading and
+// relocating every library, as when a user starts it.
+std::function<void(int)> execStart(std::string program, std::vector<std::string> args, std::string config) {
+    return [program = std::move(program), args = std::move(args), config = std::move(config)](int fd) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("LD_PRELOAD", (ownFolder() + "/libqv_firstframe.so").c_str(), 1);
+        setenv("QV_PROBE_FD", std::to_string(fd).c_str(), 1);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        setenv("QV_PROBE_START", std::to_string(now.tv_sec * 1000000000LL + now.tv_nsec).c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+    };
+}
+
+// Runs a program from exec through `execStart` and reads what the probe reports.
+bool measureExec(const std::string& program, const std::vector<std::string>& args,
+                 std::array<double, ColumnCount>& values) {
+    QTemporaryDir config;
+    const std::optional<std::string> text =
+        qv::bench::runForked(execStart(program, args, config.path().toStdString()));
+    if (!text)
+        return false;
+    values = {};
+    return std::sscanf(text->c_str(), "%lf %lf %lf %lf", &values[Cpu], &values[Wall], &values[Faults],
+                       &values[Memory]) == 4;
 }
 
 // Runs `start` in a fresh process and reads what it reports; false when it failed.
@@ -274,11 +281,14 @@ int main(int argc, char** argv) {
     int runs = 10;
     bool withPrefs = false;
     bool programOnly = false;
+    bool fromExec = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--with-prefs") == 0)
             withPrefs = true;
         else if (std::strcmp(argv[i], "--program-only") == 0)
             programOnly = true;
+        else if (std::strcmp(argv[i], "--exec") == 0)
+            fromExec = true;
         else if (std::strcmp(argv[i], "--bare-size") == 0 && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &bareWidth, &bareHeight) != 2 || bareWidth <= 0 || bareHeight <= 0) {
                 std::fprintf(stderr, "--bare-size takes a size such as 800x695\n");
@@ -288,13 +298,28 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[i]));
     }
 
+    if (fromExec && withPrefs) {
+        std::fprintf(stderr, "--exec starts the program for a first start only\n");
+        return 2;
+    }
+
     std::vector<std::vector<double>> program(ColumnCount), bare(ColumnCount);
     const auto startProgramHere = [withPrefs](int fd) { startProgram(fd, withPrefs); };
+    const std::string folder = ownFolder();
+    std::vector<std::string> bareArgs;
+    if (bareWidth > 0)
+        bareArgs.push_back(std::to_string(bareWidth) + "x" + std::to_string(bareHeight));
+    const auto measureProgram = [&](std::array<double, ColumnCount>& v) {
+        return fromExec ? measureExec(folder + "/quorvane", {}, v) : measure(startProgramHere, v);
+    };
+    const auto measureBare = [&](std::array<double, ColumnCount>& v) {
+        return fromExec ? measureExec(folder + "/quorvane_bare", bareArgs, v) : measure(startBareWindow, v);
+    };
     for (int r = 0; r < runs; ++r) {
         std::array<double, ColumnCount> p{}, b{};
-        const bool ok = programOnly ? measure(startProgramHere, p)
-                        : r % 2     ? measure(startBareWindow, b) && measure(startProgramHere, p)
-                                    : measure(startProgramHere, p) && measure(startBareWindow, b);
+        const bool ok = programOnly ? measureProgram(p)
+                        : r % 2     ? measureBare(b) && measureProgram(p)
+                                    : measureProgram(p) && measureBare(b);
         if (!ok) {
             std::fprintf(stderr, "run %d failed\n", r + 1);
             return 1;
@@ -305,8 +330,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("Start-up to the first painted frame, %s, %d paired runs\n",
-                withPrefs ? "with a preferences file" : "first start", runs);
+    std::printf("Start-up to the first painted frame, %s, %d paired runs%s\n",
+                withPrefs ? "with a preferences file" : "first start", runs,
+                fromExec ? ", each process whole from exec" : "");
     if (bareWidth > 0)
         std::printf("The bare window opens at %dx%d\n", bareWidth, bareHeight);
     // "ratio" divides the medians; "paired" is the median of each pair's own ratio. The two of
@@ -327,6 +353,8 @@ int main(int argc, char** argv) {
     row("page faults to first frame", Faults);
     row("resident memory once idle (MB)", Memory);
 
+    if (fromExec)
+        return 0; // the probe sees only the first frame, not the steps
     std::printf("\nWall time, step by step (ms)\n");
     std::printf("%-34s %9s %9s %9s %9s\n", "step", "program", "best", "bare", "best");
     for (size_t i = 0; i < kCount; ++i)

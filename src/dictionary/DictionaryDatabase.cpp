@@ -75,17 +75,18 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     std::shared_ptr<sqlite3> db(std::move(opened));
     if (!keyed)
         return DictionaryProblem::CannotOpen;
-    sqlite::api()->sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    const sqlite::Api& lib = *sqlite::api(); // loaded: the connection is open
+    lib.sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     RowWatch watch;
-    sqlite::api()->sqlite3_progress_handler(db.get(), kProgressInterval, watchProgress, &watch);
+    lib.sqlite3_progress_handler(db.get(), kProgressInterval, watchProgress, &watch);
     // A wrong key or a damaged file shows only when the first page is read.
     sqlite::StmtHandle query = sqlite::prepare(db.get(), "SELECT * FROM MyDict");
     if (!query)
         return prepareProblem(db.get(), path);
     int wordColumn = -1;
     int meaningColumn = -1;
-    for (int c = 0; c < sqlite::api()->sqlite3_column_count(query.get()); ++c) {
-        const char* name = sqlite::api()->sqlite3_column_name(query.get(), c);
+    for (int c = 0; c < lib.sqlite3_column_count(query.get()); ++c) {
+        const char* name = lib.sqlite3_column_name(query.get(), c);
         if (name && qstricmp(name, "word") == 0)
             wordColumn = c;
         else if (name && qstricmp(name, "meaning") == 0)
@@ -94,19 +95,19 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     if (wordColumn < 0)
         return DictionaryProblem::Damaged;
     if (sqlite::StmtHandle last = sqlite::prepare(db.get(), "SELECT max(rowid) FROM MyDict");
-        last && sqlite::api()->sqlite3_step(last.get()) == SQLITE_ROW && sqlite::api()->sqlite3_column_type(last.get(), 0) == SQLITE_INTEGER)
-        expectRows(std::clamp<std::int64_t>(sqlite::api()->sqlite3_column_int64(last.get(), 0), 0, limits.maxRows));
+        last && lib.sqlite3_step(last.get()) == SQLITE_ROW && lib.sqlite3_column_type(last.get(), 0) == SQLITE_INTEGER)
+        expectRows(std::clamp<std::int64_t>(lib.sqlite3_column_int64(last.get(), 0), 0, limits.maxRows));
     watch.intervalsSinceRow = 0;
     int step = SQLITE_ROW;
-    while ((step = sqlite::api()->sqlite3_step(query.get())) == SQLITE_ROW) {
+    while ((step = lib.sqlite3_step(query.get())) == SQLITE_ROW) {
         watch.intervalsSinceRow = 0;
-        const auto* word = reinterpret_cast<const char*>(sqlite::api()->sqlite3_column_text(query.get(), wordColumn));
-        const int wordBytes = sqlite::api()->sqlite3_column_bytes(query.get(), wordColumn);
+        const auto* word = reinterpret_cast<const char*>(lib.sqlite3_column_text(query.get(), wordColumn));
+        const int wordBytes = lib.sqlite3_column_bytes(query.get(), wordColumn);
         const char* meaning = nullptr;
         int meaningBytes = 0;
         if (meaningColumn >= 0) {
-            meaning = reinterpret_cast<const char*>(sqlite::api()->sqlite3_column_text(query.get(), meaningColumn));
-            meaningBytes = sqlite::api()->sqlite3_column_bytes(query.get(), meaningColumn);
+            meaning = reinterpret_cast<const char*>(lib.sqlite3_column_text(query.get(), meaningColumn));
+            meaningBytes = lib.sqlite3_column_bytes(query.get(), meaningColumn);
         }
         ++out.rows;
         out.textBytes += wordBytes + meaningBytes;
@@ -117,7 +118,7 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     if (step != SQLITE_DONE)
         return stepProblem(step);
     query.reset();
-    sqlite::api()->sqlite3_progress_handler(db.get(), 0, nullptr, nullptr);
+    lib.sqlite3_progress_handler(db.get(), 0, nullptr, nullptr);
     out.connection = std::move(db);
     return DictionaryProblem::None;
 }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QString>
 
-
 #include <memory>
 
 namespace qv::sqlite {

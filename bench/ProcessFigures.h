@@ -4,7 +4,6 @@
 // memory. Shared by the bench's own children and by the probe it loads into programs started
 // from exec.
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>

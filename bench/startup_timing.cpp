@@ -13,11 +13,10 @@
 // the program itself (bin/quorvane) and the bare window's program (bin/quorvane_bare) from exec
 // instead, each whole, with a probe (bin/libqv_firstframe.so) loaded to note its first frame:
 // that adds what forking leaves out, loading and relocating the libraries, and shows the totals
-// only. Prints, for
-// each, the process's CPU time, wall time and page faults to the first frame and its resident
-// memory once idle after it (median and best), the ratios of the program to the bare window
-// (of the medians, and the median of each pair's ratio), and where the wall time of each goes,
-// step by step. Page faults are shown because a fresh page is dear on some virtual machines:
+// only. Prints, for each, the process's CPU time, wall time and page faults to the first frame
+// and its resident memory once idle after it (median and best), the ratios of the program to
+// the bare window (of the medians, and the median of each pair's ratio), and where the wall time
+// of each goes, step by step. Page faults are shown because a fresh page is dear on some virtual machines:
 // there they, more than instructions, set the cost of drawing a larger window.
 //
 // The offscreen platform's screen is 800 x 600, so there the program's first start opens at
@@ -139,16 +138,16 @@ void report(int fd, const std::array<double, ColumnCount>& values) {
     std::_Exit(0); // the teardown is not part of the start-up
 }
 
-void useOwnConfiguration(QTemporaryDir& config) {
+void useOwnConfiguration(const QString& folder) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
 }
 
 // One start-up of the program, as main and runApplication do it.
 void startProgram(int fd, bool withPrefs) {
     QTemporaryDir config;
-    useOwnConfiguration(config);
+    useOwnConfiguration(config.path());
     if (withPrefs) {
         qv::applyPreferenceDefaults(qv::globals());
         qv::Saveprefs(qv::globals());
@@ -186,7 +185,7 @@ int bareHeight = 0;
 // One start-up of the floor: a bare main window with a menu bar, a toolbar and a label.
 void startBareWindow(int fd) {
     QTemporaryDir config;
-    useOwnConfiguration(config);
+    useOwnConfiguration(config.path());
     const double cpuBefore = qv::bench::cpuMs();
     const double faultsBefore = qv::bench::minorFaults();
     std::array<Clock::time_point, kCount + 1> t{};
@@ -223,11 +222,9 @@ std::string ownFolder() {
 // Starts `program` with `args` from exec, whole, on the configuration folder `config`, with the
 // probe loaded to report its first frame (--exec): the start then includes loading and
 // relocating every library, as when a user starts it.
-std::function<void(int)> execStart(std::string program, std::vector<std::string> args, std::string config) {
+std::function<void(int)> execStart(std::string program, std::vector<std::string> args, QString config) {
     return [program = std::move(program), args = std::move(args), config = std::move(config)](int fd) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        useOwnConfiguration(config);
         setenv("LD_PRELOAD", (ownFolder() + "/libqv_firstframe.so").c_str(), 1);
         setenv("QV_PROBE_FD", std::to_string(fd).c_str(), 1);
         timespec now{};
@@ -246,7 +243,7 @@ bool measureExec(const std::string& program, const std::vector<std::string>& arg
                  std::array<double, ColumnCount>& values) {
     QTemporaryDir config;
     const std::optional<std::string> text =
-        qv::bench::runForked(execStart(program, args, config.path().toStdString()));
+        qv::bench::runForked(execStart(program, args, config.path()));
     if (!text)
         return false;
     values = {};

@@ -41,7 +41,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>

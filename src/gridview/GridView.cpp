@@ -1,4 +1,5 @@
 #include "gridview/GridView.h"
+#include "platform/FreshPages.h"
 
 #include "host/OpenDocument.h"
 #include "model/ManualPlacement.h"
@@ -87,6 +88,7 @@ QImage GridView::newPicture() const {
     QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
+    takeFreshPages(picture); // the background fill writes every pixel straight away
     return picture;
 }
 

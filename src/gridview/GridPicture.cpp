@@ -2,6 +2,7 @@
 
 #include "host/Pictures.h"
 #include "model/Globals.h"
+#include "platform/FreshPages.h"
 #include "platform/Random.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace qv {
 
@@ -116,6 +118,40 @@ QString PictureToString(const QImage& pic) {
     return QString::fromLatin1(png.toBase64());
 }
 
+namespace {
+
+// `full` at `size`, each pixel the nearest of its own, in the form the painter blends without
+// converting. The placeholder's forms are stored as colour indices: those are looked up
+// straight into the result, with no scaled copy and no second pass to convert it.
+QImage scaledForBlending(const QImage& full, const QSize& size) {
+    if (full.format() != QImage::Format_Indexed8 || full.colorCount() == 0)
+        return full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QList<QRgb> colours = full.colorTable();
+    colours.resize(256, 0); // an index past the table reads as see-through
+    for (QRgb& c : colours)
+        c = qPremultiply(c);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return out;
+    takeFreshPages(out);
+    const qint64 sw = full.width(), sh = full.height();
+    const qint64 dw = size.width(), dh = size.height();
+    // Each pixel of the result takes the source pixel under its centre.
+    std::vector<int> column(static_cast<size_t>(dw));
+    for (qint64 x = 0; x < dw; ++x)
+        column[static_cast<size_t>(x)] = static_cast<int>(std::min(sw - 1, (2 * x + 1) * sw / (2 * dw)));
+    for (qint64 y = 0; y < dh; ++y) {
+        const uchar* from = full.constScanLine(static_cast<int>(std::min(sh - 1, (2 * y + 1) * sh / (2 * dh))));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(static_cast<int>(y)));
+        for (qint64 x = 0; x < dw; ++x)
+            to[x] = colours[from[column[static_cast<size_t>(x)]]];
+    }
+    return out;
+}
+
+} // namespace
+
 QImage placeholderPicture(const QSize& drawnSize) {
     // The picture is large and every paint of a new puzzle's grid draws it: it is scaled once
     // for the size it is drawn at, in the form the painter blends without converting, and
@@ -133,9 +169,7 @@ QImage placeholderPicture(const QSize& drawnSize) {
                                                      : QStringLiteral("Hat1024"));
         if (full.isNull())
             full = readNamedPicture(QStringLiteral("Hat1024"));
-        cached = full.isNull() ? QImage()
-                               : full.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cached = full.isNull() ? QImage() : scaledForBlending(full, size);
         cachedSize = size;
     }
     return cached;

@@ -1,5 +1,6 @@
 #include "host/Pictures.h"
 
+#include "platform/FreshPages.h"
 #include "text/Catalogue.h"
 
 #include <QBuffer>
@@ -34,10 +35,21 @@ QString namedPictureFile(const QString& name, QStringView folder) {
 
 QImage readPictureFile(const QString& file) {
     QImage img;
-    if (!file.isEmpty())
-        // The format is named: left to guess, the reader would first load every image plug-in
-        // to ask it about the file, which costs the start-up more than decoding the pictures.
-        img.load(file, "PNG");
+    if (file.isEmpty())
+        return img;
+    // The format is named: left to guess, the reader would first load every image plug-in
+    // to ask it about the file, which costs the start-up more than decoding the pictures.
+    QImageReader reader(file, "PNG");
+    // The decoder writes the whole picture at once, so its memory is taken in one step; it
+    // reads into a picture that already has the size and form of the file's.
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && format != QImage::Format_Invalid) {
+        img = QImage(size, format);
+        takeFreshPages(img);
+    }
+    if (!reader.read(&img))
+        return QImage();
     return img;
 }
 

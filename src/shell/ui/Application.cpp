@@ -1,4 +1,5 @@
 #include "shell/ui/Application.h"
+#include "platform/ui/BackingStorePages.h"
 
 #include "host/OpenDocument.h"
 #include "documents/FileTypes.h"
@@ -76,6 +77,7 @@ void Application::Event_Open() {
     if (!printWarmedUp_) {
         printWarmedUp_ = true;
         new PrintWarmUp(main);
+        takeBackingStorePagesAtFirstExpose(main);
     }
     main->bringToFront();
     const QStringList files = std::exchange(pending_, {});

@@ -1,5 +1,4 @@
 #include "gridview/GridView.h"
-#include "platform/FreshPages.h"
 
 #include "host/OpenDocument.h"
 #include "model/ManualPlacement.h"
@@ -8,6 +7,7 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
+#include "platform/FreshPages.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Errors.h"

@@ -24,9 +24,9 @@ void takeFreshPages(void* data, std::size_t bytes) {
     madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
-void takeFreshPages(QImage& picture) {
+void takeFreshPages(const QImage& picture) {
     if (!picture.isNull())
-        takeFreshPages(picture.bits(), static_cast<std::size_t>(picture.sizeInBytes()));
+        takeFreshPages(const_cast<uchar*>(picture.constBits()), static_cast<std::size_t>(picture.sizeInBytes()));
 }
 
 } // namespace qv

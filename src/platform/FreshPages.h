@@ -13,7 +13,8 @@ namespace qv {
 // happens and the pages come one at a time, as before.
 void takeFreshPages(void* data, std::size_t bytes);
 
-// The same for all the pixels of `picture`.
-void takeFreshPages(QImage& picture);
+// The same for all the pixels of `picture`. Nothing is written, so a picture that shares its
+// pixels with another stays shared.
+void takeFreshPages(const QImage& picture);
 
 } // namespace qv

@@ -78,6 +78,8 @@ TEST(FreshPages, LeavesWhatItCannotOrNeedNotTake) {
     takeFreshPages(none); // a null picture has no pixels to take
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(Qt::red);
+    const QImage sharing = picture;
     takeFreshPages(picture);
     EXPECT_EQ(picture.pixel(299, 199), QColor(Qt::red).rgb());
+    EXPECT_EQ(picture.constBits(), sharing.constBits()); // still one copy of the pixels
 }

@@ -41,16 +41,13 @@ private:
         // The repaint that follows this exposure would size the store itself; sized now, its
         // pages can be taken before anything is painted. The whole window is marked for that
         // repaint, as a store sized there would have it.
-        if (store->size() != window_->size())
+        if (store->size() != window_->size()) {
             store->resize(window_->size());
+            window_->update();
+        }
         QPaintDevice* device = store->paintDevice();
-        if (!device || device->devType() != QInternal::Image)
-            return;
-        const QImage* picture = static_cast<const QImage*>(device);
-        if (!picture->isNull())
-            // constBits: taking the pages writes nothing, so the picture is not detached.
-            takeFreshPages(const_cast<uchar*>(picture->constBits()), static_cast<std::size_t>(picture->sizeInBytes()));
-        window_->update();
+        if (device && device->devType() == QInternal::Image)
+            takeFreshPages(*static_cast<const QImage*>(device));
     }
 
     QWidget* window_;

@@ -16,8 +16,8 @@
 // only. Prints, for each, the process's CPU time, wall time and page faults to the first frame
 // and its resident memory once idle after it (median and best), the ratios of the program to
 // the bare window (of the medians, and the median of each pair's ratio), and where the wall time
-// of each goes, step by step. Page faults are shown because a fresh page is dear on some virtual machines:
-// there they, more than instructions, set the cost of drawing a larger window.
+// of each goes, step by step. Page faults are shown because a fresh page is dear on some
+// virtual machines: there they, more than instructions, set the cost of drawing a larger window.
 //
 // The offscreen platform's screen is 800 x 600, so there the program's first start opens at
 // its smallest size. On a larger screen it opens at 90 % by 80 % of the screen's free area;

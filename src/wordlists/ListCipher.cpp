@@ -60,7 +60,7 @@ QByteArray ListCipher::encipherLine(QByteArrayView plain) const {
         return {};
     if (!plain.isEmpty()) {
         if (lib_->EVP_EncryptUpdate(c, out + kIvBytes, &len, reinterpret_cast<const unsigned char*>(plain.data()),
-                              static_cast<int>(plain.size())) != 1)
+                                    static_cast<int>(plain.size())) != 1)
             return {};
         total = len;
     }

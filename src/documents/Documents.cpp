@@ -2,6 +2,7 @@
 
 #include "documents/FileTypes.h"
 #include "documents/PuzzleFile.h"
+#include "model/ManualPlacement.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/SaveFile.h"
@@ -228,6 +229,11 @@ void Documents::newfw() {
     PuzzleObserver& o = g.observer();
     o.clearPlacedRows();
     o.clearUnusedRows();
+    // A new document has no word waiting for its click and no dragged word of the old
+    // one (whatever ended the old document put a waiting word back first).
+    forgetManualPlacement(g);
+    g.manualmode = 0;
+    g.manualtext.clear();
     g.loadpuzzle = 0;
     g.totalwords = 0;
     g.applyshape = 0;

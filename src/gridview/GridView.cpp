@@ -540,7 +540,7 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
         return true;
     // A dragged word waits for a click only once the manual placement window's OK has
     // readied it: a drag let go elsewhere, or a window closed without OK, leaves nothing.
-    if (!g.manualundo.armed && !g.manualtext.isEmpty()) {
+    if (!g.waitingword.armed && !g.manualtext.isEmpty()) {
         g.manualmode = 0;
         return true;
     }
@@ -560,10 +560,10 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     }
     // What happened since OK (a word typed, another placed) may have changed the working
     // word: the click places the word that waits, as it was readied.
-    if (g.manualundo.armed) {
-        g.currword = g.manualundo.word;
-        g.currentclue = g.manualundo.wordClue;
-        g.pdir = g.manualundo.direction;
+    if (g.waitingword.armed) {
+        g.currword = g.waitingword.word;
+        g.currentclue = g.waitingword.wordClue;
+        g.pdir = g.waitingword.direction;
     }
     // The cell under the pointer, by the geometry the view was last drawn with.
     const CellIndex cell = cellAtPoint(x, y);

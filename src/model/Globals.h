@@ -224,23 +224,20 @@ public:
     int manualmode = 0;
     QString manualtext;
     int manualtries = 0;
-    // What the manual placement window's OK did to the lists, so that a placement given up
-    // at the fourth click can be taken back: the word it appended (at `appendedAt`), and
-    // for a dragged unused word where it stood in the word list and the unused list.
-    struct ManualUndo {
+    // The word the manual placement window's OK readied for its click. From OK until it is
+    // placed or ends it is an entry of the word list (`words`, `clues`) and of neither the
+    // placed nor the unused list: the word list holds it once more than those two lists
+    // hold it, and no index into the lists is kept, so that list changes while it waits
+    // cannot lose it or take another word for it.
+    struct WaitingWord {
         bool armed = false;
         QString word;
-        int direction = 0;         // the direction chosen for it
-        QString wordClue;          // its clue
-        int appendedAt = 0;
+        int direction = 0;  // the direction chosen for it
+        QString wordClue;   // its clue
         bool dragged = false;
-        QString draggedWord;
-        int wordIndex = 0;
-        QString clue;
-        QString unusedWord;
-        int unusedIndex = 0;
+        int unusedRow = 0;  // for a dragged word, the unused row (from 1) it came from
     };
-    ManualUndo manualundo;
+    WaitingWord waitingword;
 
     // Scratch copies of the placed-word tables and the letter grid
     WordTable<QString> listtemp;

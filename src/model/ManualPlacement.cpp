@@ -7,7 +7,6 @@
 #include "platform/TextLines.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qv {
 
@@ -26,18 +25,12 @@ int firstIndex(const WordTable<QString>& table, int count, const QString& word) 
     return 0;
 }
 
-// Puts an entry back at `at` (1..count + 1), the entries from there on moving up.
-void insertAt(WordTable<QString>& table, WordTable<QString>* partner, int& count, int at, const QString& value,
-              const QString& partnerValue) {
+// Puts an entry in at `at` (1..count + 1), the entries from there on moving up.
+void insertAt(WordTable<QString>& table, int& count, int at, const QString& value) {
     ++count;
-    for (int k = count; k > at; --k) {
+    for (int k = count; k > at; --k)
         table(k) = table(k - 1);
-        if (partner)
-            (*partner)(k) = (*partner)(k - 1);
-    }
     table(at) = value;
-    if (partner)
-        (*partner)(at) = partnerValue;
 }
 
 void showUnusedRows(Globals& g) {
@@ -89,7 +82,7 @@ void showManualWordRefusal(ManualWordCheck check) {
 
 void armManualPlacement(Globals& g, const QString& fieldText) {
     PuzzleObserver& o = g.observer();
-    Globals::ManualUndo undo;
+    Globals::WaitingWord waiting;
 
     if (g.manualtext.isEmpty()) {
         g.currentclue.clear();
@@ -102,12 +95,8 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
             const int at = firstIndex(g.words, g.wcnt, g.manualtext);
             const int unusedAt = firstIndex(g.ulist, g.ucnt, g.manualtext);
             if (at > 0 && unusedAt > 0) {
-                undo.dragged = true;
-                undo.draggedWord = g.words(at);
-                undo.wordIndex = at;
-                undo.clue = g.clues(at);
-                undo.unusedWord = g.ulist(unusedAt);
-                undo.unusedIndex = unusedAt;
+                waiting.dragged = true;
+                waiting.unusedRow = unusedAt;
                 removeTableEntry(g.words, &g.clues, g.wcnt, at);
                 removeTableEntry(g.ulist, nullptr, g.ucnt, unusedAt);
                 showUnusedRows(g);
@@ -128,12 +117,11 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
     // The word keeps its clue in the word list, for a later rebuild of the puzzle.
     g.clues(g.wcnt) = g.currentclue;
 
-    undo.armed = true;
-    undo.word = g.currword;
-    undo.direction = g.pdir;
-    undo.wordClue = g.currentclue;
-    undo.appendedAt = g.wcnt;
-    g.manualundo = undo;
+    waiting.armed = true;
+    waiting.word = g.currword;
+    waiting.direction = g.pdir;
+    waiting.wordClue = g.currentclue;
+    g.waitingword = waiting;
 
     g.gsavecrossword = true;
     g.srego = true;
@@ -149,56 +137,56 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
 }
 
 namespace {
-// Takes what OK remembered off the shared state and the word OK appended out of the word
-// list, if it is still there and still that word. Gives what OK remembered when it did.
-std::optional<Globals::ManualUndo> takeBackAppendedWord(Globals& g) {
-    Globals::ManualUndo undo = g.manualundo;
-    g.manualundo = Globals::ManualUndo();
-    if (!undo.armed)
-        return std::nullopt;
-    if (undo.appendedAt < 1 || undo.appendedAt > g.wcnt || g.words(undo.appendedAt) != undo.word)
-        return std::nullopt;
-    removeTableEntry(g.words, &g.clues, g.wcnt, undo.appendedAt);
-    return undo;
+// How many more times the word list holds `word` than the placed and unused lists together:
+// 1 while the word readied by OK waits, 0 once it is laid out, placed or set aside.
+int entriesBeyondLaidOut(const Globals& g, const QString& word) {
+    int listed = 0;
+    for (int k = 1; k <= g.wcnt; ++k)
+        listed += same(g.words(k), word) ? 1 : 0;
+    for (int k = 1; k <= g.totalwords; ++k)
+        listed -= same(g.list(k), word) ? 1 : 0;
+    for (int k = 1; k <= g.ucnt; ++k)
+        listed -= same(g.ulist(k), word) ? 1 : 0;
+    return listed;
 }
 } // namespace
 
 void giveUpManualPlacement(Globals& g) {
-    // The alert says the word has been deleted: a dragged word does not come back.
-    takeBackAppendedWord(g);
+    const Globals::WaitingWord waiting = g.waitingword;
+    forgetManualPlacement(g);
     g.manualmode = 0;
+    // The alert says the word has been deleted: its entry leaves the word list, and a
+    // dragged word does not come back. The entry that goes is the word's last, which is
+    // where OK appended it, so an earlier twin keeps its own clue.
+    if (!waiting.armed || entriesBeyondLaidOut(g, waiting.word) <= 0)
+        return;
+    for (int k = g.wcnt; k >= 1; --k)
+        if (same(g.words(k), waiting.word)) {
+            removeTableEntry(g.words, &g.clues, g.wcnt, k);
+            return;
+        }
 }
 
 void cancelManualPlacement(Globals& g) {
     g.manualmode = 0;
-    // Laid out again with the others since OK: it is where the layout put it.
-    if (waitingWordLaidOut(g)) {
-        forgetManualPlacement(g);
+    const Globals::WaitingWord waiting = g.waitingword;
+    forgetManualPlacement(g);
+    // Laid out again with the others since OK (or never readied): it is where the layout
+    // put it.
+    if (!waiting.armed || entriesBeyondLaidOut(g, waiting.word) <= 0)
         return;
-    }
-    const std::optional<Globals::ManualUndo> undo = takeBackAppendedWord(g);
-    if (!undo || !undo->dragged)
-        return;
-    insertAt(g.words, &g.clues, g.wcnt, std::min(undo->wordIndex, g.wcnt + 1), undo->draggedWord, undo->clue);
-    insertAt(g.ulist, nullptr, g.ucnt, std::min(undo->unusedIndex, g.ucnt + 1), undo->unusedWord, QString());
+    // Its entry, with its clue, has stayed in the word list all along; it becomes unused
+    // again, a dragged word in the row it came from.
+    const int row = waiting.dragged ? std::clamp(waiting.unusedRow, 1, g.ucnt + 1) : g.ucnt + 1;
+    insertAt(g.ulist, g.ucnt, row, waiting.word);
     showUnusedRows(g);
     g.observer().redrawTabs();
 }
 
 bool waitingWordLaidOut(const Globals& g) {
-    if (!g.manualundo.armed)
-        return false;
-    const QString& word = g.manualundo.word;
-    int listed = 0, laidOut = 0;
-    for (int k = 1; k <= g.wcnt; ++k)
-        listed += same(g.words(k), word) ? 1 : 0;
-    for (int k = 1; k <= g.totalwords; ++k)
-        laidOut += same(g.list(k), word) ? 1 : 0;
-    for (int k = 1; k <= g.ucnt; ++k)
-        laidOut += same(g.ulist(k), word) ? 1 : 0;
-    return laidOut >= listed;
+    return g.waitingword.armed && entriesBeyondLaidOut(g, g.waitingword.word) <= 0;
 }
 
-void forgetManualPlacement(Globals& g) { g.manualundo = Globals::ManualUndo(); }
+void forgetManualPlacement(Globals& g) { g.waitingword = Globals::WaitingWord(); }
 
 } // namespace qv

@@ -33,19 +33,19 @@ bool takesDraggedWord(const Globals& g);
 // word list (keeping its clue, which goes with it to the end of the list); the word is
 // appended to the word list, becomes `currword` with `currentclue`; the click count starts
 // at 0 and `manualmode` 1 waits for the click in the grid view. A background picture gives
-// way to the plain grid for that click. Remembers what it changed for
-// giveUpManualPlacement.
+// way to the plain grid for that click. The word is then the waiting word (`waitingword`).
 void armManualPlacement(Globals& g, const QString& fieldText);
 
 // The fourth click of a placement that does not succeed: the word is deleted, as the alert
-// says. The word OK appended leaves the word list again, and a dragged word does not go
-// back to the unused list. Ends the mode.
+// says. The waiting word's entry leaves the word list, and a dragged word does not go back
+// to the unused list. Ends the mode.
 void giveUpManualPlacement(Globals& g);
 
-// Ends a word waiting for its click without placing it: the word OK appended leaves the
-// word list again, and a dragged word goes back to where it stood in the word list (with its
-// clue) and the unused list, so that the word list stays the placed plus the unused words.
-// Ends the mode; without a waiting word it changes nothing else.
+// Ends a word waiting for its click without placing it, whatever ends it (Save, Open, New,
+// another drag, Cancel, Escape): the word keeps its entry and clue in the word list and
+// becomes unused again (a dragged word in the row it came from, a typed one last), so that
+// the word list stays the placed plus the unused words. Ends the mode; without a waiting
+// word it changes nothing else.
 void cancelManualPlacement(Globals& g);
 
 // Whether the word that waits has been laid out since OK: a rebuild of the whole list takes
@@ -53,7 +53,7 @@ void cancelManualPlacement(Globals& g);
 // unused lists together. A click then has no word left to place.
 bool waitingWordLaidOut(const Globals& g);
 
-// Forgets what OK changed, once the word is placed or the placement is cancelled.
+// Forgets the waiting word, once it is placed or the placement has ended.
 void forgetManualPlacement(Globals& g);
 
 } // namespace qv

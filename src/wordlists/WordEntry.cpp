@@ -26,7 +26,7 @@ void addWord(Window& host, const QString& word, bool full) {
         g.Setwords();
         // A first word placed by the start rules ends a word waiting for its click: that
         // word goes back where it came from.
-        if (g.manualundo.armed && g.manualmode != 1)
+        if (g.waitingword.armed && g.manualmode != 1)
             cancelManualPlacement(g);
         g.pick = g.totalwords;
         if (full) {

@@ -49,7 +49,9 @@ TEST(ManualPlacement, ADraggedWordNeverFillsTheList) {
     resetGlobals();
 }
 
-TEST(ManualPlacement, CancellingPutsTheListsBackAsTheyWere) {
+// Ending a wait without a placement keeps the word: its entry and clue stay in the word
+// list, and it becomes unused again (a dragged word in its old row, a typed one last).
+TEST(ManualPlacement, EndingAWaitKeepsTheWordUnused) {
     resetGlobals();
     Globals& g = globals();
     const QStringList words = {"HORSE", "JAZZ", "LYNX"};
@@ -62,43 +64,58 @@ TEST(ManualPlacement, CancellingPutsTheListsBackAsTheyWere) {
     g.ulist(1) = "JAZZ";
     g.ulist(2) = "LYNX";
     g.ucnt = 2;
+    auto table = [&g] {
+        QStringList out;
+        for (int k = 1; k <= g.wcnt; ++k)
+            out << g.words(k) + u'=' + g.clues(k);
+        return out;
+    };
+    auto unused = [&g] {
+        QStringList out;
+        for (int k = 1; k <= g.ucnt; ++k)
+            out << g.ulist(k);
+        return out;
+    };
 
-    // A dragged word: out of both lists, to the end of the word list with its clue.
+    // A dragged word: out of the unused list, to the end of the word list with its clue.
     g.manualtext = "JAZZ";
     g.upick = 0;
     g.manualmode = 1;
     armManualPlacement(g, "jazz");
     EXPECT_EQ(g.currword, "JAZZ");
     EXPECT_EQ(g.currentclue, "Music style");
-    EXPECT_EQ(g.wcnt, 3);
-    EXPECT_EQ(g.words(2), "LYNX");
-    EXPECT_EQ(g.words(3), "JAZZ");
-    EXPECT_EQ(g.clues(3), "Music style");
-    EXPECT_EQ(g.ucnt, 1);
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat", "JAZZ=Music style"}));
+    EXPECT_EQ(unused(), QStringList({"LYNX"}));
     EXPECT_EQ(g.upick, -1);
     EXPECT_TRUE(g.manualtext.isEmpty());
     EXPECT_EQ(g.manualmode, 1);
+    EXPECT_FALSE(waitingWordLaidOut(g));
 
     cancelManualPlacement(g);
     EXPECT_EQ(g.manualmode, 0);
-    EXPECT_EQ(g.wcnt, 3);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(g.words(k + 1), words[k]);
-        EXPECT_EQ(g.clues(k + 1), clues[k]);
-    }
-    EXPECT_EQ(g.ucnt, 2);
-    EXPECT_EQ(g.ulist(1), "JAZZ");
-    EXPECT_EQ(g.ulist(2), "LYNX");
+    EXPECT_FALSE(g.waitingword.armed);
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat", "JAZZ=Music style"}));
+    EXPECT_EQ(unused(), QStringList({"JAZZ", "LYNX"}));
 
-    // A typed word: appended, then gone again; a second cancel changes nothing.
+    // A typed word: appended, then unused; a second cancel changes nothing.
     armManualPlacement(g, "zebra");
     EXPECT_EQ(g.wcnt, 4);
     EXPECT_EQ(g.currentclue, "");
     cancelManualPlacement(g);
     cancelManualPlacement(g);
-    EXPECT_EQ(g.wcnt, 3);
-    EXPECT_EQ(g.words(4), "");
-    EXPECT_EQ(g.ucnt, 2);
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat", "JAZZ=Music style", "ZEBRA="}));
+    EXPECT_EQ(unused(), QStringList({"JAZZ", "LYNX", "ZEBRA"}));
+
+    // Dropping every unused word while a dragged word waits leaves that word in the word list,
+    // and the end of the wait makes it the one unused word.
+    g.manualtext = "LYNX";
+    g.upick = 1;
+    armManualPlacement(g, "LYNX");
+    g.deleteunused();
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat"}));
+    cancelManualPlacement(g);
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat"}));
+    EXPECT_EQ(unused(), QStringList({"LYNX"}));
     resetGlobals();
 }
 

@@ -104,7 +104,7 @@ void ManualWnd::CreateControls() {
 void ManualWnd::Event_Open() {
     Globals& g = globals();
     // A word readied before and still waiting goes back first: one word waits at a time.
-    if (g.manualundo.armed)
+    if (g.waitingword.armed)
         cancelManualPlacement(g);
     g.manualtries = 0;
     g.pdir = 1;

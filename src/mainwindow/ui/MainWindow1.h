@@ -294,6 +294,8 @@ protected:
 
 private:
     MainWindow1();
+    // Escape in the main window: a word waiting for its click goes back to the unused list.
+    void endWaitingPlacement();
     void Layout();
     void handleSizeChange();
     void CreateControls();

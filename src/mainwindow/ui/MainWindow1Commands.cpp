@@ -7,6 +7,8 @@
 #include "mainwindow/ui/CommandHooks.h"
 #include "host/ui/Menu.h"
 #include "host/ui/MenuCommandTarget.h"
+#include "model/Globals.h"
+#include "model/ManualPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,10 +166,28 @@ bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
     return false;
 }
 
+void MainWindow1::endWaitingPlacement() {
+    cancelManualPlacement(globals());
+    clearCanvasTip();
+    repaintListLater(1);
+    repaintTabsLater();
+    scheduleMenuRefresh();
+}
+
 bool MainWindow1::eventFilter(QObject* watched, QEvent* e) {
     if (watched == efHelp_ && e->type() == QEvent::MouseButtonPress) {
         EFHelp_MouseDown();
         return false;
+    }
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && globals().manualmode == 1) {
+        // Escape ends a word waiting for its click, as the manual placement window's Cancel
+        // does, wherever the main window's focus is.
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            endWaitingPlacement();
+            return true;
+        }
     }
     if (e->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget()) {
         auto* w = static_cast<QWidget*>(watched);

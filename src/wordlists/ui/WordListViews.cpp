@@ -200,7 +200,7 @@ void UnusedListController::ListBox2_DragRow(int row) {
     if (row < 0 || row >= list_->count())
         return;
     const QString word = list_->item(row)->text();
-    if (g.manualundo.armed) {
+    if (g.waitingword.armed) {
         // A word still waiting for its click goes back to the list first; the dragged row
         // is found again among the rows that gives.
         int nth = 0;

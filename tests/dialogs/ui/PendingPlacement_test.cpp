@@ -6,10 +6,13 @@
 #include "model/ManualPlacement.h"
 #include "dialogs/ui/GridEditingFixture.h"
 #include "support/ScriptedFileDialogs.h"
+#include "text/App.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
 #include <functional>
 #include <random>
 
@@ -42,7 +45,7 @@ protected:
         ASSERT_NE(manualWnd(), nullptr);
         manualWnd()->PushButton1()->click();
         settle();
-        ASSERT_TRUE(globals().manualundo.armed);
+        ASSERT_TRUE(globals().waitingword.armed);
     }
 
     static QStringList upper(QStringList l) {
@@ -93,8 +96,8 @@ protected:
         SCOPED_TRACE(where);
         const Globals& g = globals();
         QStringList both = placedWords() + unusedWords();
-        if (g.manualundo.armed && !waitingWordLaidOut(g))
-            both << g.manualundo.word;
+        if (g.waitingword.armed && !waitingWordLaidOut(g))
+            both << g.waitingword.word;
         EXPECT_EQ(upper(wordList()), upper(both));
         EXPECT_EQ(placedRows(), placedWords());
         EXPECT_EQ(upper(unusedRows()), upper(unusedWords()));
@@ -111,6 +114,8 @@ protected:
                     return;
                 }
     }
+
+    static Globals& g() { return globals(); }
 
     ScriptedFileDialogs dialogs;
     QTemporaryDir dir;
@@ -198,7 +203,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
         e.end();
         settle();
         EXPECT_EQ(globals().manualmode, 0);
-        EXPECT_FALSE(globals().manualundo.armed);
+        EXPECT_FALSE(globals().waitingword.armed);
         expectListsAgree("after the ending");
         const bool emptied = globals().wcnt == 0; // New leaves an empty document
         if (!emptied) {
@@ -232,6 +237,131 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
     }
 }
 
+// A dragged word waiting for its click outlives list changes: typed ESTIMATE, HOFFMANN and
+// CHICKEN, an unused one dragged onto the grid and readied, Clear Unused, VECTOR typed, Save
+// As and Open: the dragged word comes back unused with its clue, and no other word is lost.
+TEST_F(PendingPlacement, ADraggedWordOutlivesClearUnusedAndANewWord) {
+    const QString path = dir.filePath(QStringLiteral("seven.qvxtext"));
+    g().xzone = 9; // a small grid, so that not every word finds a crossing
+    g().yzone = 9;
+    for (const char* word : {"ESTIMATE", "HOFFMANN", "CHICKEN"}) {
+        QTest::keyClicks(w->EFHelp(), QString::fromLatin1(word));
+        QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    }
+    for (int k = 1; k <= g().wcnt; ++k)
+        g().clues(k) = QStringLiteral("Clue of ") + g().words(k);
+    ASSERT_FALSE(unusedRows().isEmpty());
+    const QString dragged = unusedRows().constFirst();
+    readyDragged(dragged);
+
+    QStringList kept = placedWords() << dragged << QStringLiteral("VECTOR");
+    choose("OptionsClearUnusedlist");
+    settle();
+    expectListsAgree("after Clear Unused");
+    QTest::keyClicks(w->EFHelp(), QStringLiteral("VECTOR"));
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    settle();
+    expectListsAgree("after VECTOR");
+    dialogs.choose(path);
+    choose("FileSaveAs");
+    settle();
+    EXPECT_TRUE(unusedWords().contains(dragged));
+    expectListsAgree("after Save As");
+
+    dialogs.choose(path);
+    choose("FileOpen");
+    settle();
+    expectListsAgree("opened again");
+    EXPECT_EQ(upper(wordList()), upper(kept));
+    EXPECT_TRUE(unusedRows().contains(dragged));
+    EXPECT_EQ(clueOf(dragged), "Clue of " + dragged);
+}
+
+// A word typed in the manual placement window and waiting for its click stays in the
+// puzzle when Save or Save As ends the wait: unused, and in the saved file.
+TEST_F(PendingPlacement, ATypedWordWaitingIsKeptBySaving) {
+    for (const char* save : {"FileSave", "FileSaveAs"}) {
+        SCOPED_TRACE(save);
+        const QString path = dir.filePath(QStringLiteral("typed-%1.qvxtext").arg(QLatin1String(save)));
+        globals().gsavecrossword = false;
+        choose("FileNew");
+        startPuzzle();
+        choose("EditManualMode");
+        ASSERT_NE(manualWnd(), nullptr);
+        manualWnd()->ManualEF()->setText(QStringLiteral("zebra"));
+        manualWnd()->PushButton1()->click();
+        settle();
+        ASSERT_TRUE(globals().waitingword.armed);
+        expectListsAgree("waiting");
+
+        dialogs.choose(path);
+        choose(save);
+        settle();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(globals().manualmode, 0);
+        EXPECT_TRUE(unusedRows().contains("ZEBRA"));
+        expectListsAgree("saved");
+
+        globals().gsavecrossword = false;
+        Event_OpenDocument(*w, path);
+        settle();
+        expectListsAgree("opened again");
+        EXPECT_EQ(upper(unusedWords()), QStringList({"JAZZ", "LYNX", "QUIZ", "ZEBRA"}));
+        EXPECT_EQ(upper(placedWords()), QStringList({"HORSE"}));
+    }
+}
+
+// Escape in the main window ends a waiting word as the manual placement window's Cancel
+// does, wherever the focus is: a dragged word goes back to its unused row with its clue, a
+// typed one to the end of the unused list, and a click places nothing afterwards.
+TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> focus;
+    } places[] = {
+        {"the word entry field", [this] { return static_cast<QWidget*>(w->EFHelp()); }},
+        {"the placed list", [this] { return static_cast<QWidget*>(w->ListBox1()); }},
+        {"the unused list", [this] { return static_cast<QWidget*>(w->ListBox2()); }},
+        {"the grid view", [this] { return static_cast<QWidget*>(w->Canvas1()); }},
+    };
+    for (const auto& place : places) {
+        for (bool dragged : {true, false}) {
+            SCOPED_TRACE(std::string(place.name) + (dragged ? ", dragged word" : ", typed word"));
+            globals().gsavecrossword = false;
+            choose("FileNew");
+            startPuzzle();
+            if (dragged) {
+                readyDragged("JAZZ");
+            } else {
+                choose("EditManualMode");
+                ASSERT_NE(manualWnd(), nullptr);
+                manualWnd()->ManualEF()->setText(QStringLiteral("ZEBRA"));
+                manualWnd()->PushButton1()->click();
+                settle();
+            }
+            ASSERT_EQ(globals().manualmode, 1);
+            QWidget* target = place.focus();
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            settle();
+            EXPECT_EQ(globals().manualmode, 0);
+            EXPECT_FALSE(globals().waitingword.armed);
+            expectListsAgree("after Escape");
+            if (dragged) {
+                EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
+                EXPECT_EQ(clueOf("JAZZ"), "Music style");
+            } else {
+                EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ", "ZEBRA"}));
+            }
+            EXPECT_EQ(w->ListBox2()->count(), globals().ucnt);
+            const int placed = globals().totalwords;
+            clickEmptyCell();
+            settle();
+            EXPECT_EQ(globals().totalwords, placed);
+        }
+    }
+}
+
 // Before OK nothing waits: a drag whose window is closed by its close box, or a drag let go
 // off the grid, leaves the lists as they were and a click places nothing.
 TEST_F(PendingPlacement, ADragThatNeverReachedOkLeavesNothingToPlace) {
@@ -260,35 +390,69 @@ TEST_F(PendingPlacement, ADragThatNeverReachedOkLeavesNothingToPlace) {
     }
 }
 
-// A bounded run of random use through the main window, drags included: after every step
-// the word list is the placed words plus the unused words (plus the one waiting word).
+// A seeded run of random use through the main window: typed words, drags readied or
+// cancelled, words typed in the manual placement window, clicks on the grid, Clear Unused,
+// Backspace on an unused row, Remove Last Word, Escape, regenerations, Save As and Open.
+// After every step the word list is the placed words plus the unused words (plus the one
+// waiting word), and it holds exactly the words the steps put in and took out: nothing is
+// lost, and the starting words keep their clues, through every save and reopening.
 TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
     std::mt19937 pick(20261213);
     auto chance = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     const QStringList vocabulary{"HORSE", "JAZZ", "LYNX", "QUIZ", "ORBIT", "TRAIN", "SNOW", "PLUM",
                                  "OCEAN", "MANGO", "ZEBRA", "KIWI", "VOLT", "BRICK", "NOTE", "ECHO"};
-    startPuzzle();
-    for (int step = 0; step < 300; ++step) {
+    // The starting words' clues, for as long as the word has not been taken out (a word
+    // typed again later starts without a clue).
+    QHash<QString, QString> startClues;
+    const QString file = dir.filePath(QStringLiteral("run.qvxtext"));
+    auto count = [](const QStringList& list, const QString& word) {
+        return static_cast<int>(std::count_if(list.begin(), list.end(), [&word](const QString& s) {
+            return s.compare(word, Qt::CaseInsensitive) == 0;
+        }));
+    };
+    // The words the steps have put into the puzzle and not taken out.
+    QStringList ledger;
+    auto takeOut = [&ledger, &startClues](const QString& word, const std::string& why) {
+        startClues.remove(word.toUpper());
+        for (qsizetype i = 0; i < ledger.size(); ++i)
+            if (ledger[i].compare(word, Qt::CaseInsensitive) == 0) {
+                ledger.removeAt(i);
+                return;
+            }
+        ADD_FAILURE() << why << ": " << word.toStdString() << " was never put in";
+    };
+    auto restart = [&] {
+        globals().gsavecrossword = false;
+        choose("FileNew");
+        startPuzzle();
+        ledger = QStringList({"HORSE", "JAZZ", "LYNX", "QUIZ"});
+        startClues = {{"HORSE", "Steed"}, {"JAZZ", "Music style"}, {"LYNX", "Wild cat"}, {"QUIZ", "Test"}};
+    };
+    restart();
+    constexpr int kSteps = 2000;
+    for (int step = 0; step < kSteps; ++step) {
         const Globals& g = globals();
-        const int op = chance(9);
+        const int op = chance(20);
         std::string what;
-        if (op == 0 && g.wcnt < 40) {
+        if (op <= 2 && g.wcnt < 40) {
             what = "type";
-            QTest::keyClicks(w->EFHelp(), vocabulary[chance(static_cast<int>(vocabulary.size()))] +
-                                              QString::number(chance(3)));
+            const QString word = vocabulary[chance(static_cast<int>(vocabulary.size()))] + QString::number(chance(3));
+            const int before = count(wordList(), word);
+            w->EFHelp()->setText(word);
             QTest::keyClick(w->EFHelp(), Qt::Key_Return);
-        } else if (op <= 2 && g.ucnt > 0) {
+            w->EFHelp()->clear(); // a refused word stays in the field
+            if (count(wordList(), word) > before)
+                ledger << word;
+        } else if (op <= 5 && g.ucnt > 0) {
             what = "drag";
             const QString word = unusedRows().value(chance(static_cast<int>(unusedRows().size())));
             dragToGrid(word);
             if (ManualWnd* m = manualWnd()) {
                 switch (chance(4)) {
                 case 0:
+                case 1:
                     m->PopupMenu1()->setCurrentIndex(chance(2));
                     m->PushButton1()->click();
-                    break;
-                case 1:
-                    m->PushButton2()->click();
                     break;
                 case 2:
                     QTest::keyClick(m, Qt::Key_Escape);
@@ -298,36 +462,92 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                     break;
                 }
             }
-        } else if (op == 3) {
+        } else if (op == 6 && g.wcnt < 40) {
             what = "manual window";
             choose("EditManualMode");
             if (ManualWnd* m = manualWnd()) {
-                m->ManualEF()->setText(vocabulary[chance(static_cast<int>(vocabulary.size()))]);
+                // A word dragged before and cancelled is still the window's word: OK takes
+                // it out of the lists and puts in the field's word instead.
+                const QString dragged = takesDraggedWord(g) ? g.manualtext : QString();
+                const int draggedBefore = count(wordList(), dragged);
+                const QString word = vocabulary[chance(static_cast<int>(vocabulary.size()))];
+                const int before = count(wordList(), word);
+                m->ManualEF()->setText(word);
                 if (chance(2) == 0)
                     m->PushButton1()->click();
                 else
                     m->close();
+                if (count(wordList(), word) > before)
+                    ledger << word;
+                if (!dragged.isEmpty() && dragged.compare(word, Qt::CaseInsensitive) != 0 &&
+                    count(wordList(), dragged) < draggedBefore)
+                    takeOut(dragged, "replaced by the field's word");
             }
-        } else if (op <= 5) {
+        } else if (op <= 9) {
             what = "click";
+            // The fourth try gives the waiting word up: the alert says it is deleted.
+            const QString waiting = g.waitingword.armed && !waitingWordLaidOut(g) ? g.waitingword.word : QString();
+            const size_t shown = alerts.shown.size();
             clickCell(1 + chance(g.xzone), 1 + chance(g.yzone));
-            // A refused click or a full try count answers with an alert; the run goes on.
-        } else if (op == 6) {
+            for (size_t a = shown; a < alerts.shown.size(); ++a)
+                if (alerts.shown[a].explanation.startsWith(App::kErrorAlert11().trimmed()) && !waiting.isEmpty())
+                    takeOut(waiting, "given up");
+        } else if (op == 10) {
+            what = "clear unused";
+            for (const QString& word : unusedWords())
+                takeOut(word, "cleared");
+            choose("OptionsClearUnusedlist");
+        } else if (op == 11 && g.ucnt > 0) {
+            what = "backspace on an unused row";
+            const int row = chance(static_cast<int>(unusedRows().size()));
+            const QString word = unusedRows().value(row);
+            w->ListBox2()->setCurrentRow(row);
+            QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+            takeOut(word, "backspace");
+        } else if (op == 12 && g.totalwords > 1) {
+            what = "remove last word";
+            const QString word = g.list(g.totalwords);
+            choose("EditRemoveWord");
+            takeOut(word, "removed");
+        } else if (op == 13) {
+            what = "escape";
+            QTest::keyClick(w->EFHelp(), Qt::Key_Escape);
+        } else if (op == 14 && chance(2) == 0) {
             what = "regenerate";
-            choose("WordLengthOrderBS");
-        } else if (op == 7) {
-            what = "regenerate A-Z";
-            choose("AlphabeticalOrderAZ");
-        } else {
+            choose(chance(2) == 0 ? "WordLengthOrderBS" : "AlphabeticalOrderAZ");
+        } else if (op == 15) {
             what = "save as";
-            dialogs.choose(dir.filePath(QStringLiteral("run.qvxtext")));
+            dialogs.choose(file);
             choose("FileSaveAs");
+        } else if (op == 16 && chance(2) == 0) {
+            what = "save as, then open";
+            dialogs.choose(file);
+            choose("FileSaveAs");
+            settle();
+            // Open asks about unsaved changes first; with nothing placed Save As wrote nothing.
+            if (!globals().gsavecrossword) {
+                dialogs.choose(file);
+                choose("FileOpen");
+            }
+        } else if (op == 17 && chance(20) == 0) {
+            what = "new";
+            restart();
+        } else {
+            what = "nothing";
         }
         settle();
         if (ManualWnd* m = manualWnd())
             m->close(); // a window left open by a refused OK
         settle();
-        expectListsAgree("step " + std::to_string(step) + ": " + what);
+        dialogs.script.clear(); // an answer a step did not ask for
+        const std::string where = "step " + std::to_string(step) + ": " + what;
+        expectListsAgree(where);
+        EXPECT_EQ(upper(wordList()), upper(ledger)) << where;
+        for (auto it = startClues.begin(); it != startClues.end(); ++it) {
+            if (count(wordList(), it.key()) == 1) {
+                EXPECT_EQ(clueOf(it.key()), it.value()) << where << " " << it.key().toStdString();
+            }
+        }
         if (HasFailure())
             return;
     }

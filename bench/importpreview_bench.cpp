@@ -97,7 +97,7 @@ void BM_ImportToPreview(benchmark::State& state) {
     auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
-        wordlists::LoadWordClue(window);
+        wordlists::LoadWordClue(window, Globals::ImportReplaces::PuzzleAsUntitled);
     };
     for (auto _ : state) {
         once();

@@ -434,6 +434,12 @@ public:
     // not take them.
     bool importWindows1252 = false;
     qsizetype importRowsLeftOut = 0;
+    // What the word/clue import does to the puzzle, handed to the import preview when it
+    // opens: the puzzle is replaced (untitled, or keeping its name when a "Save" answer had
+    // nothing to save) only by the preview's OK, so a cancelled file dialog, a refused
+    // file or a cancelled preview leaves it as it was.
+    enum class ImportReplaces { Nothing, Puzzle, PuzzleAsUntitled };
+    ImportReplaces importreplaces = ImportReplaces::Nothing;
 
     // Files and documents (files and folders are paths; empty = none)
     QString currentfile;

@@ -358,7 +358,7 @@ std::optional<WordClueSelection> selectFromFile(QFile& f) {
 }
 } // namespace
 
-void LoadWordClue(Window& host) {
+void LoadWordClue(Window& host, Globals::ImportReplaces replaces) {
     Globals& g = globals();
     g.textformat = 0;
     startWordClueImport();
@@ -368,15 +368,19 @@ void LoadWordClue(Window& host) {
     if (file.isEmpty())
         return;
     g.currentdir = file;
-    // The file is read before the new document replaces the puzzle, so a file that cannot
-    // be read, or is not text, leaves the puzzle as it was.
+    // The puzzle stays as it is while the file is read and previewed: the preview's OK
+    // replaces it, so a file that cannot be read, is not text or has no separator, and a
+    // cancelled preview, leave the puzzle as it was.
+    const auto toPreview = [&](auto&& preview) {
+        g.importreplaces = replaces;
+        preview();
+        g.importreplaces = Globals::ImportReplaces::Nothing;
+    };
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
         const auto data = readWhole(file);
         if (!data)
             return;
-        host.newfw();
-        g.wcnt = 0;
-        previewRtfWordClue(host, *data);
+        toPreview([&] { previewRtfWordClue(host, *data); });
         return;
     }
     QFile f(file);
@@ -385,9 +389,7 @@ void LoadWordClue(Window& host) {
     const auto found = selectFromFile(f);
     if (!found)
         return;
-    host.newfw();
-    g.wcnt = 0;
-    handOverWordClue(host, *found);
+    toPreview([&] { handOverWordClue(host, *found); });
 }
 
 void LoadWordClueEncrypted(Window& host) {

@@ -7,6 +7,7 @@
 
 #include "documents/ListFile.h"
 #include "host/Window.h"
+#include "model/Globals.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,9 @@ QString LoadFlist(Window& host, FlistCancel onCancel = FlistCancel::Rebuild);
 
 // Word/clue list files.
 void ExportWordClueList(Window& host);
-void LoadWordClue(Window& host);
+// Reads a word/clue list for the import preview, whose OK replaces the puzzle as `replaces`
+// says.
+void LoadWordClue(Window& host, Globals::ImportReplaces replaces);
 void LoadWordClueEncrypted(Window& host);
 void LoadWordClue1(Window& host);
 

@@ -111,7 +111,7 @@ TEST_F(WordListsTest, FilesThatAreNotTextAreRefusedAndChangeNothing) {
         {"UTF-16", QByteArray("c\0a\0t\0:\0p\0\n\0", 12)},
     };
     const std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> wordClue[] = {
-        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue(host); },
+        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled); },
         [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue1(host); },
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     progress.check(text.size());
 
     dialogs.choose(file);
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     setProgressPresenter(nullptr);
     progress.check(text.size());
     EXPECT_EQ(g.sseparator, 0);
@@ -347,18 +347,19 @@ TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
 TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "EMU:Big bird\nCAT:Feline\nDOG\tx\n\n"));
     g.wcnt = 0;
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG\tx", "EMU:Big bird"}));
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_EQ(host.oldwcnt, 0);
-    EXPECT_EQ(host.log, QStringList({"newfw", "preview"}));
+    // The puzzle is replaced by the preview's OK, not before.
+    EXPECT_EQ(host.log, QStringList({"preview"}));
     EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("wc.txt")));
 }
 
 TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "DOG\tA dog: loyal\nCAT:Feline\nEMU:Big bird\n"));
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
@@ -366,7 +367,7 @@ TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
 
 TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     EXPECT_EQ(g.sseparator, 1);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
@@ -374,19 +375,19 @@ TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
 
 TEST_F(WordListsTest, LoadWordClueWithoutSeparatorIsAFormatError) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "cat\ndog\n"));
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Format Error"));
     EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("No DELIMITER found in the file to separate the word and "
                                                           "clues. Try Wordlist option in AutoCreate."));
-    EXPECT_EQ(host.log, QStringList({"newfw"}));
+    EXPECT_TRUE(host.log.isEmpty()); // the refused file leaves the puzzle as it was
     EXPECT_EQ(g.sseparator, -1);
 }
 
 TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
     // The RTF markup holds a colon-free font table; the text lines use TABs.
     dialogs.choose(write(QStringLiteral("wc.rtf"), "{\\rtf1{\\fonttbl\\f0 Helvetica;}CAT\\tab Feline\\par}"));
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     EXPECT_EQ(g.textformat, 1);
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_TRUE(g.tempwc.isEmpty());
@@ -397,7 +398,7 @@ TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
 TEST_F(WordListsTest, CancelledImportChangesNothing) {
     type(QStringLiteral("KEEP"));
     g.currentdir = QStringLiteral("/somewhere");
-    wordlists::LoadWordClue(host);
+    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(g.currentdir, QStringLiteral("/somewhere"));
     EXPECT_EQ(host.oldwcnt, 1);

@@ -104,12 +104,9 @@ void AutoWnd::WordlistClueBtn_Action() {
     const SaveStep step = runSaveStep(host, SaveGuard::ChangesOnly);
     if (!goesOn(step))
         return;
-    if (step != SaveStep::NothingToSave) {
-        host.newfw();
-        g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
-        host.setTitle(wordlists::titleFor(g.currentfile));
-    }
-    wordlists::LoadWordClue(host);
+    // The puzzle is replaced once the file is read and its preview's OK pressed.
+    wordlists::LoadWordClue(host, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                  : Globals::ImportReplaces::PuzzleAsUntitled);
 }
 
 void AutoWnd::DictBtn_Action() {

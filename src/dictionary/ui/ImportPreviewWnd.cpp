@@ -6,6 +6,7 @@
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/DictionaryLoading.h"
+#include "documents/ui/DocumentCommands.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -25,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace qv {
 
@@ -187,6 +190,7 @@ void ImportPreviewWnd::resizeEvent(QResizeEvent* event) {
 // ---- Opening and reading ------------------------------------------------------------
 
 void ImportPreviewWnd::Event_Open() {
+    replaces_ = std::exchange(globals().importreplaces, Globals::ImportReplaces::Nothing);
     rows_.clear();
     showRows();
     ProcessTextfile();
@@ -282,6 +286,17 @@ void ImportPreviewWnd::OKBtn_Action() {
         return;
     }
     const std::vector<PreviewRow> taken = importedRows(rows_);
+    // Only now, with the file read and its rows taken, does the import replace the puzzle.
+    switch (std::exchange(replaces_, Globals::ImportReplaces::Nothing)) {
+    case Globals::ImportReplaces::Puzzle:
+        window_.newfw();
+        break;
+    case Globals::ImportReplaces::PuzzleAsUntitled:
+        newUntitledDocument(window_);
+        break;
+    case Globals::ImportReplaces::Nothing:
+        break;
+    }
     g.wcnt = static_cast<int>(taken.size());
     g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
     for (int i = 1; i <= g.wcnt; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/ImportPreview.h"
+#include "model/Globals.h"
 
 #include <QDialog>
 #include <QRect>
@@ -92,6 +93,9 @@ private:
     std::vector<PreviewRow> rows_;
     std::vector<Anchored> anchored_;
     bool ended_ = false;
+    // What OK does to the puzzle before it takes the rows, as the import that opened the
+    // preview asked.
+    Globals::ImportReplaces replaces_ = Globals::ImportReplaces::Nothing;
 };
 
 } // namespace qv

@@ -57,12 +57,12 @@ void MainWindow1::importWordClue(int separator) {
     const SaveStep step = runSaveStep(*this, SaveGuard::ChangesOnly);
     if (!goesOn(step))
         return;
-    // "Save" with no placed word saves nothing and keeps the current puzzle for the import.
-    if (step != SaveStep::NothingToSave)
-        newUntitledDocument(*this);
     if (separator >= 0)
         g.sseparator = separator;
-    wordListEntry::LoadWordClue();
+    // The puzzle is replaced once the file is read and its preview's OK pressed; "Save" with
+    // no placed word saved nothing, and the puzzle keeps its name then.
+    wordListEntry::LoadWordClue(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                : Globals::ImportReplaces::PuzzleAsUntitled);
 }
 
 } // namespace qv

@@ -49,8 +49,8 @@ void ClipboardImport() {
     callPart("ClipboardImport", [] { withHost([](Window& h) { wordlists::ClipboardImport(h); }); });
 }
 
-void LoadWordClue() {
-    callPart("LoadWordClue", [] { withHost([](Window& h) { wordlists::LoadWordClue(h); }); });
+void LoadWordClue(Globals::ImportReplaces replaces) {
+    callPart("LoadWordClue", [replaces] { withHost([replaces](Window& h) { wordlists::LoadWordClue(h, replaces); }); });
 }
 
 void ExportWordClueList() {

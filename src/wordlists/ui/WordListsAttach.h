@@ -2,6 +2,7 @@
 
 #include "host/ui/PartCommands.h"
 #include "host/ui/WindowControls.h"
+#include "model/Globals.h"
 
 #include <QString>
 
@@ -47,7 +48,9 @@ void installWordLists(PartCommands& commands);
 // no window attached they do nothing.
 namespace wordListEntry {
 void ClipboardImport();
-void LoadWordClue();        // reads a word/clue list for the import preview
+// Reads a word/clue list for the import preview, whose OK replaces the puzzle as `replaces`
+// says.
+void LoadWordClue(Globals::ImportReplaces replaces);
 void ExportWordClueList();  // separator from Globals::sseparator
 void ExportList();
 void ExportFormattedClues();

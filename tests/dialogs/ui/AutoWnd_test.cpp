@@ -86,14 +86,16 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         const char* answer; // "" when no prompt is due
         bool saveWrites;
         QStringList calls;
-        bool newPuzzle;
+        // What the preview's OK is to do to the puzzle: nothing is replaced before it.
+        Globals::ImportReplaces replaces;
     } cases[] = {
-        {"nothing unsaved", false, true, "", true, {"newfw", "newfw", "showImportPreview"}, true},
-        {"Don't Save", true, true, "DontSave", true, {"newfw", "newfw", "showImportPreview"}, true},
-        {"Save, saved", true, true, "Save", true, {"SaveFW", "newfw", "newfw", "showImportPreview"}, true},
-        {"Save, save cancelled", true, true, "Save", false, {"SaveFW"}, false},
-        {"Cancel", true, true, "Cancel", true, {}, false},
-        {"Save with no placed word", true, false, "Save", true, {"newfw", "showImportPreview"}, false},
+        {"nothing unsaved", false, true, "", true, {"showImportPreview"}, Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Don't Save", true, true, "DontSave", true, {"showImportPreview"}, Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Save, saved", true, true, "Save", true, {"SaveFW", "showImportPreview"},
+         Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Save, save cancelled", true, true, "Save", false, {"SaveFW"}, Globals::ImportReplaces::Nothing},
+        {"Cancel", true, true, "Cancel", true, {}, Globals::ImportReplaces::Nothing},
+        {"Save with no placed word", true, false, "Save", true, {"showImportPreview"}, Globals::ImportReplaces::Puzzle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +111,11 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         fakes.calls.clear();
         dialogs.opened.clear();
         promptShown = false;
+        Globals::ImportReplaces handed = Globals::ImportReplaces::Nothing;
+        fakes.during = [&handed](const QString& name) {
+            if (name == "showImportPreview")
+                handed = globals().importreplaces;
+        };
         dialogs.choose(write("clues.txt", "CAT : a pet\nTEA : a drink\n"));
         AutoWnd* a = openFromMenu();
         ASSERT_NE(a, nullptr);
@@ -126,11 +133,13 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         if (imported) {
             EXPECT_EQ(g.tempwc, QStringList({"CAT : a pet", "TEA : a drink"}));
         }
-        EXPECT_EQ(w->windowTitle(), c.newPuzzle ? "Quorvane V6 - Untitled.qvxtext" : "Quorvane V6 - Old.qvxtext");
-        EXPECT_EQ(g.currentfile, c.newPuzzle ? "Untitled.qvxtext" : "Old.qvxtext");
-        if (!imported) {
-            EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
-        }
+        fakes.during = nullptr;
+        EXPECT_EQ(handed, c.replaces);
+        EXPECT_EQ(globals().importreplaces, Globals::ImportReplaces::Nothing);
+        // Until the preview's OK the puzzle, its name and the title stay.
+        EXPECT_EQ(w->windowTitle(), "Quorvane V6 - Old.qvxtext");
+        EXPECT_EQ(g.currentfile, "Old.qvxtext");
+        EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
         SaveChanges::closePrompt();
     }
 }

@@ -148,6 +148,70 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
     }
 }
 
+// The import replaces the puzzle only when its file was read and the preview's OK pressed:
+// a cancelled file dialog, a file it refuses and a cancelled preview leave the puzzle, its
+// clues, its name and the window title as they were.
+TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
+    fakes.standsFor.remove("newfw"); // the real new document, which empties the puzzle
+    const struct {
+        const char* name;
+        QString path; // empty: the file dialog is cancelled
+        bool previewOpens;
+        bool refused; // an alert says why
+    } cases[] = {
+        {"file dialog cancelled", QString(), false, false},
+        {"no separator", file("plain.txt", "cat\ndog\n"), false, true},
+        {"not text", file("binary.txt", QByteArray("cat:pet\0dog:bark\n", 18)), false, true},
+        {"file gone", tmp.filePath("missing.txt"), false, true},
+        {"RTF with no separator", file("plain.rtf", "{\\rtf1\\ansi cat\\par dog\\par}"), false, true},
+        {"preview cancelled", file("wc.txt", "EMU\tBig bird\n"), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose("FileNew");
+        type("HORSE", "Steed");
+        type("JAZZ", "Music style");
+        g.currentfile = "mine.qvxtext";
+        w->setWindowTitle("Quorvane V6 - mine.qvxtext");
+        g.gsavecrossword = false; // no prompt: the import goes straight to its file dialog
+        const QStringList words = wordList();
+        const QStringList clues = [&] {
+            QStringList out;
+            for (int k = 1; k <= g.wcnt; ++k)
+                out << g.clues(k);
+            return out;
+        }();
+        const QStringList placed = placedWords();
+        alerts.shown.clear();
+        alerts.plain.clear();
+
+        ImportPreviewWnd* p = import(c.path);
+        EXPECT_EQ(p != nullptr, c.previewOpens);
+        if (p)
+            QTest::mouseClick(p->PushButton2, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(alerts.shown.size() + alerts.plain.size() > 0, c.refused);
+        EXPECT_EQ(wordList(), words);
+        for (int k = 1; k <= g.wcnt && k <= clues.size(); ++k)
+            EXPECT_EQ(g.clues(k), clues[k - 1]);
+        EXPECT_EQ(placedWords(), placed);
+        EXPECT_EQ(placedRows(), placed);
+        EXPECT_EQ(g.currentfile, "mine.qvxtext");
+        EXPECT_EQ(w->windowTitle(), "Quorvane V6 - mine.qvxtext");
+    }
+
+    // OK: the new untitled puzzle is made of the file's words alone.
+    ImportPreviewWnd* p = import(file("wc.txt", "EMU\tBig bird\nOWL\tWise one\n"));
+    ASSERT_TRUE(p);
+    QTest::mouseClick(p->OKBtn, Qt::LeftButton);
+    settle();
+    QStringList imported = wordList();
+    imported.sort();
+    EXPECT_EQ(imported, QStringList({"EMU", "OWL"}));
+    EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
+    EXPECT_EQ(w->windowTitle(), "Quorvane V6 - Untitled.qvxtext");
+}
+
 TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
     QByteArray many;
     for (int i = 0; i < 250; ++i)

@@ -33,7 +33,7 @@ TEST_F(Commands, MenuItemsReachTheirWork) {
         {"FileSave", true, {"SaveFW"}},
         {"FileSaveAs", true, {"SaveFWAs"}},
         {"FileSaveAsPlayerFile", true, {"SavePQV2"}},
-        {"FileImportWordClue", false, {"newfw", "LoadWordClue"}},
+        {"FileImportWordClue", false, {"LoadWordClue"}}, // the preview's OK replaces the puzzle
         {"FileImportWordListFromClipboard", false, {"ClipboardImport"}},
         {"ExportAsHTMLStaticWebPage", true, {"showPrintHTMLWnd"}},
         {"ExportWordClueListTabSeparated", true, {"ExportWordClueList"}},

@@ -2,6 +2,8 @@
 
 #include "report/Page.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -40,6 +42,39 @@ bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const Cl
     return false;
 }
 
+// The heading of a list that goes on from an earlier sheet, at its cursor on the fresh sheet:
+// two points larger than the clues, bold and underlined, in the clue numbers' colour. The
+// cursor then stands a line and a half lower (more for a heading that wraps), as under the
+// first headings.
+void drawContinuedHeading(Page& page, Side side, const QString& text, const ClueColours& colours) {
+    if (text.isEmpty() || !page.hasSurface())
+        return;
+    const int textColumn = side == Side::Across ? 2 : 4;
+    if (!page.ColumnExists(textColumn))
+        return;
+    const int size = page.FontSize();
+    const bool bold = page.FontBold();
+    const bool underline = page.FontUnderline();
+    const QColor colour = page.g().colour;
+    const qv::Column& c = page.Column[static_cast<size_t>(textColumn)];
+    const int width = c.Width - 2 * c.Pad;
+    page.setFontSize(size + 2);
+    page.setFontBold(true);
+    page.setFontUnderline(true);
+    page.g().colour = colours.number;
+    page.heading = true;
+    page.DrawColumn(textColumn, text);
+    page.heading = false;
+    const double wrapped = page.g().stringHeight(text, width) - page.g().stringHeight(QStringLiteral("Test"), width);
+    page.setFontSize(size);
+    page.setFontBold(bold);
+    page.setFontUnderline(underline);
+    page.g().colour = colour;
+    int& cursor = cursorOf(page, side);
+    cursor += static_cast<int>(page.LineHeight() * 1.5 + std::max(0.0, wrapped));
+    page.CurrentLine = std::max(page.CurrentLine, cursor);
+}
+
 // What moves a list forward: entries drawn, the line cursor, the sheet.
 struct Progress {
     int line;
@@ -50,7 +85,8 @@ struct Progress {
 
 } // namespace
 
-void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColours& colours) {
+void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColours& colours,
+                  const QString& continuedHeading) {
     for (const ClueLine& line : lines) {
         for (;;) {
             if (!page.isRunning())
@@ -61,15 +97,26 @@ void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColo
             page.NextLineAColumn(line.text);
             if (Progress{page.CurrentLine, page.Number(), 0} == before)
                 return; // the page cannot advance: the entry would wait for ever
+            if (page.Number() != before.sheet)
+                drawContinuedHeading(page, Side::Across, continuedHeading, colours);
         }
     }
 }
 
 void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::vector<ClueLine>& down,
-                   const ClueColours& colours) {
+                   const ClueColours& colours, const ContinuedHeadings& continued) {
     size_t i = 0;
     size_t j = 0;
     int idleRounds = 0;
+    // A step that turned the sheet heads each list that still has entries to come.
+    auto headNewSheet = [&](int sheetBefore) {
+        if (page.Number() == sheetBefore)
+            return;
+        if (i < across.size())
+            drawContinuedHeading(page, Side::Across, continued.across, colours);
+        if (j < down.size())
+            drawContinuedHeading(page, Side::Down, continued.down, colours);
+    };
     while (!(page.acrosscomplete && page.downcomplete)) {
         if (!page.isRunning())
             return;
@@ -78,10 +125,13 @@ void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::v
 
         if (i < across.size() && !page.acrosscomplete) {
             if (page.PrintAcross) {
-                if (placeEntry(page, Side::Across, across[i], 10, colours))
+                if (placeEntry(page, Side::Across, across[i], 10, colours)) {
                     ++i;
-                else
+                } else {
+                    const int sheet = page.Number();
                     page.NextLineAColumn(across[i].text);
+                    headNewSheet(sheet);
+                }
             }
         } else {
             page.acrosscomplete = true;
@@ -91,10 +141,13 @@ void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::v
 
         if (j < down.size() && !page.downcomplete) {
             if (page.PrintDown) {
-                if (placeEntry(page, Side::Down, down[j], 10, colours))
+                if (placeEntry(page, Side::Down, down[j], 10, colours)) {
                     ++j;
-                else
+                } else {
+                    const int sheet = page.Number();
                     page.NextLineDColumn(down[j].text);
+                    headNewSheet(sheet);
+                }
             }
         } else {
             page.downcomplete = true;

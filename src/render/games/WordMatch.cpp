@@ -5,6 +5,7 @@
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "text/PrintOrder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -36,8 +37,8 @@ void setSize(DrawingSurface& g, double size, bool underline = false) {
     g.textStyle.underline = underline;
 }
 
-// The list words in the letter case, collected with their clues and sorted ascending (letter
-// case aside, equal words in list order).
+// The list words in the letter case, collected with their clues and sorted ascending in the
+// print language's order (letter case aside, equal words in list order).
 void collectSortedList() {
     Globals& gl = globals();
     gl.TempFlist.clear();
@@ -48,8 +49,9 @@ void collectSortedList() {
     for (int j = 1; j <= listCount(); ++j)
         if (!gl.flist(j).isEmpty())
             kept.push_back(j);
+    const QCollator order = printCollator(gl.PrintLanguage);
     std::stable_sort(kept.begin(), kept.end(),
-                     [&gl](int a, int b) { return gl.flist(a).compare(gl.flist(b), Qt::CaseInsensitive) < 0; });
+                     [&gl, &order](int a, int b) { return order.compare(gl.flist(a), gl.flist(b)) < 0; });
     for (int j : kept) {
         gl.TempFlist << gl.flist(j);
         gl.TempFClues << gl.fclues(j);

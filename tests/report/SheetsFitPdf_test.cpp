@@ -69,6 +69,17 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetWithLongWordsLiesOnThePaper) {
             const QStringList off = wordsOutside(pages[p]);
             EXPECT_TRUE(off.isEmpty()) << name.toStdString() << ", sheet " << p + 1 << ": " << off.size()
                                        << " word(s) off the paper: " << off.join(QStringLiteral("; ")).toStdString();
+            // No sheet is left with nothing but column headings and its footer.
+            const bool content = std::any_of(pages[p].words.begin(), pages[p].words.end(), [](const PdfWord& w) {
+                static const QStringList frame{"Column", "A", "B", "Page"};
+                bool number = false;
+                w.text.toInt(&number);
+                return !number && !frame.contains(w.text);
+            });
+            EXPECT_TRUE(content) << name.toStdString() << ", sheet " << p + 1 << ": headings and footer only";
+            const QStringList over = overlappingWords(pages[p]);
+            EXPECT_TRUE(over.isEmpty()) << name.toStdString() << ", sheet " << p + 1 << ": " << over.size()
+                                        << " word(s) over others: " << over.join(QStringLiteral("; ")).toStdString();
         }
         EXPECT_GT(words, 0) << name.toStdString();
         setRandomSource(nullptr);

@@ -77,3 +77,31 @@ inline QStringList wordsOutside(const PdfPageWords& page, double slack = 0.5) {
 }
 
 } // namespace qv::test
+
+namespace qv::test {
+
+// Pairs of words of a page whose boxes overlap by more than `depth` points both across and
+// down: text drawn over other text. A grid cell's small number and its letter share the cell
+// by design and do not count.
+inline QStringList overlappingWords(const PdfPageWords& page, double depth = 1.5) {
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    auto cellPair = [](const PdfWord& a, const PdfWord& b) {
+        return number.match(a.text).hasMatch() && b.text.size() == 1 && b.text.at(0).isLetter();
+    };
+    QStringList out;
+    const auto& w = page.words;
+    for (size_t i = 0; i < w.size(); ++i)
+        for (size_t j = i + 1; j < w.size(); ++j) {
+            if (cellPair(w[i], w[j]) || cellPair(w[j], w[i]))
+                continue;
+            const QRectF both = w[i].box.intersected(w[j].box);
+            if (both.width() > depth && both.height() > depth)
+                out << QStringLiteral("\"%1\" and \"%2\" at %3,%4")
+                           .arg(w[i].text, w[j].text)
+                           .arg(both.left(), 0, 'f', 1)
+                           .arg(both.top(), 0, 'f', 1);
+        }
+    return out;
+}
+
+} // namespace qv::test

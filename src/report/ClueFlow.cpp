@@ -2,6 +2,8 @@
 
 #include "report/Page.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -20,7 +22,23 @@ void drawEntry(Page& page, Side side, const ClueLine& line, const ClueColours& c
 
 // Draws the entry when it fits above `limit` (or is too tall for any sheet and stands at the
 // top of one); moves the side's cursor below it. False when it has to wait.
-bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const ClueColours& colours) {
+// Where a side's entries begin on the current sheet: under its continued heading when one was
+// drawn there, else the sheet's first line.
+struct SheetTops {
+    int sheet[2] = {0, 0};
+    int line[2] = {0, 0};
+    int of(Page& page, Side side) const {
+        const int s = side == Side::Across ? 0 : 1;
+        return sheet[s] == page.Number() && sheet[s] != 0 ? line[s] : page.SheetFirstLine();
+    }
+    void set(Page& page, Side side) {
+        const int s = side == Side::Across ? 0 : 1;
+        sheet[s] = page.Number();
+        line[s] = cursorOf(page, side);
+    }
+};
+
+bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const ClueColours& colours, int top) {
     const int h = page.GetCluePosition(line.text);
     int& cursor = cursorOf(page, side);
     const int limit = page.BodyBottom() + slack;
@@ -29,8 +47,8 @@ bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const Cl
         cursor += h;
         return true;
     }
-    const bool tooTall = page.SheetFirstLine() + h >= limit;
-    if (tooTall && cursor <= page.SheetFirstLine()) {
+    const bool tooTall = top + h >= limit;
+    if (tooTall && cursor <= top) {
         page.clipToBody();
         drawEntry(page, side, line, colours);
         page.clearBodyClip();
@@ -38,6 +56,40 @@ bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const Cl
         return true;
     }
     return false;
+}
+
+// The heading of a list that goes on from an earlier sheet, at its cursor on the fresh sheet:
+// two points larger than the clues, bold and underlined, in the clue numbers' colour. The
+// cursor then stands a line and a half lower (more for a heading that wraps), as under the
+// first headings. False when nothing was drawn.
+bool drawContinuedHeading(Page& page, Side side, const QString& text, const ClueColours& colours) {
+    if (text.isEmpty() || !page.hasSurface())
+        return false;
+    const int textColumn = side == Side::Across ? 2 : 4;
+    if (!page.ColumnExists(textColumn))
+        return false;
+    const int size = page.FontSize();
+    const bool bold = page.FontBold();
+    const bool underline = page.FontUnderline();
+    const QColor colour = page.g().colour;
+    const qv::Column& c = page.Column[static_cast<size_t>(textColumn)];
+    const int width = c.Width - 2 * c.Pad;
+    page.setFontSize(size + 2);
+    page.setFontBold(true);
+    page.setFontUnderline(true);
+    page.g().colour = colours.number;
+    page.heading = true;
+    page.DrawColumn(textColumn, text);
+    page.heading = false;
+    const double wrapped = page.g().stringHeight(text, width) - page.g().stringHeight(QStringLiteral("Test"), width);
+    page.setFontSize(size);
+    page.setFontBold(bold);
+    page.setFontUnderline(underline);
+    page.g().colour = colour;
+    int& cursor = cursorOf(page, side);
+    cursor += static_cast<int>(page.LineHeight() * 1.5 + std::max(0.0, wrapped));
+    page.CurrentLine = std::max(page.CurrentLine, cursor);
+    return true;
 }
 
 // What moves a list forward: entries drawn, the line cursor, the sheet.
@@ -50,26 +102,40 @@ struct Progress {
 
 } // namespace
 
-void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColours& colours) {
+void flowClueList(Page& page, const std::vector<ClueLine>& lines, const ClueColours& colours,
+                  const QString& continuedHeading) {
+    SheetTops tops;
     for (const ClueLine& line : lines) {
         for (;;) {
             if (!page.isRunning())
                 return;
-            if (placeEntry(page, Side::Across, line, 0, colours))
+            if (placeEntry(page, Side::Across, line, 0, colours, tops.of(page, Side::Across)))
                 break;
             const Progress before{page.CurrentLine, page.Number(), 0};
             page.NextLineAColumn(line.text);
             if (Progress{page.CurrentLine, page.Number(), 0} == before)
                 return; // the page cannot advance: the entry would wait for ever
+            if (page.Number() != before.sheet && drawContinuedHeading(page, Side::Across, continuedHeading, colours))
+                tops.set(page, Side::Across);
         }
     }
 }
 
 void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::vector<ClueLine>& down,
-                   const ClueColours& colours) {
+                   const ClueColours& colours, const ContinuedHeadings& continued) {
     size_t i = 0;
     size_t j = 0;
     int idleRounds = 0;
+    SheetTops tops;
+    // A step that turned the sheet heads each list that still has entries to come.
+    auto headNewSheet = [&](int sheetBefore) {
+        if (page.Number() == sheetBefore)
+            return;
+        if (i < across.size() && drawContinuedHeading(page, Side::Across, continued.across, colours))
+            tops.set(page, Side::Across);
+        if (j < down.size() && drawContinuedHeading(page, Side::Down, continued.down, colours))
+            tops.set(page, Side::Down);
+    };
     while (!(page.acrosscomplete && page.downcomplete)) {
         if (!page.isRunning())
             return;
@@ -78,10 +144,13 @@ void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::v
 
         if (i < across.size() && !page.acrosscomplete) {
             if (page.PrintAcross) {
-                if (placeEntry(page, Side::Across, across[i], 10, colours))
+                if (placeEntry(page, Side::Across, across[i], 10, colours, tops.of(page, Side::Across))) {
                     ++i;
-                else
+                } else {
+                    const int sheet = page.Number();
                     page.NextLineAColumn(across[i].text);
+                    headNewSheet(sheet);
+                }
             }
         } else {
             page.acrosscomplete = true;
@@ -91,10 +160,13 @@ void flowClueLists(Page& page, const std::vector<ClueLine>& across, const std::v
 
         if (j < down.size() && !page.downcomplete) {
             if (page.PrintDown) {
-                if (placeEntry(page, Side::Down, down[j], 10, colours))
+                if (placeEntry(page, Side::Down, down[j], 10, colours, tops.of(page, Side::Down))) {
                     ++j;
-                else
+                } else {
+                    const int sheet = page.Number();
                     page.NextLineDColumn(down[j].text);
+                    headNewSheet(sheet);
+                }
             }
         } else {
             page.downcomplete = true;

@@ -5,6 +5,7 @@
 #include "render/games/ScrambleCross.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "text/App.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,13 +104,19 @@ ClueLineLists crosswordClueLines() {
 
 // --- The lists -------------------------------------------------------------------------------
 
+QString continuedHeading(const QString& heading) {
+    if (heading.trimmed().isEmpty())
+        return QString();
+    return heading + u' ' + App::kContinued(globals().PrintLanguage);
+}
+
 void printcrossclues1(Page& page, Printer&) {
     const Globals& gl = globals();
     const ClueLineLists lists = crosswordClueLines();
     const ClueColours colours = listColours();
     page.acrosscomplete = false;
 
-    flowClueList(page, lists.across, colours);
+    flowClueList(page, lists.across, colours, continuedHeading(gl.acrosstitle));
     if (!page.isRunning())
         return;
 
@@ -139,7 +146,7 @@ void printcrossclues1(Page& page, Printer&) {
     page.setFontBold(false);
     page.NextLineColumn(QStringLiteral("Across"), sample);
 
-    flowClueList(page, lists.down, colours);
+    flowClueList(page, lists.down, colours, continuedHeading(gl.downtitle));
 }
 
 void printcrossclues21(Page& page, Printer&) {
@@ -147,7 +154,8 @@ void printcrossclues21(Page& page, Printer&) {
     const ClueLineLists lists = crosswordClueLines();
     page.setFontName(gl.cluefont);
     page.setFontSize(gl.cluesize);
-    flowClueLists(page, lists.across, lists.down, listColours());
+    flowClueLists(page, lists.across, lists.down, listColours(),
+                  {continuedHeading(gl.acrosstitle), continuedHeading(gl.downtitle)});
 }
 
 namespace {

@@ -42,9 +42,14 @@ ClueLineLists crosswordClueLines();
 
 // --- The lists -------------------------------------------------------------------------------
 
+// A list heading as it stands over the rest of its list on a later sheet: the heading and
+// "(continued)" in the print language; empty for an empty heading.
+QString continuedHeading(const QString& heading);
+
 // The Across clues, then the Down heading and the Down clues, in one column of the page.
 void printcrossclues1(Page& page, Printer& printer);
 // The Across and Down clues side by side, each list flowing over the sheets on its own.
+// Both print lists head their part on each later sheet with their continued heading.
 void printcrossclues21(Page& page, Printer& printer);
 // The Across and Down clues in columns 140 units wide, drawn straight on a printer page
 // below the grid, starting further printer pages as the columns fill. Returns the baseline

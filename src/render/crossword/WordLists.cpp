@@ -7,6 +7,7 @@
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 #include "text/App.h"
+#include "text/PrintOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QColor kBlack(0, 0, 0);
 
-void sortAscending(QStringList& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
 int placedCount() { return std::clamp(globals().totalwords, 0, 200); }
 
 } // namespace
@@ -33,7 +29,7 @@ QStringList sortedPlacedWords() {
     QStringList out;
     for (int k = 1; k <= placedCount(); ++k)
         out << gl.list(k).toUpper();
-    sortAscending(out);
+    sortForPrint(out, gl.PrintLanguage);
     return out;
 }
 
@@ -144,7 +140,7 @@ void Wordlist(PrintSurface& g) {
     QStringList entries;
     for (int j = 1; j <= total; ++j)
         entries << (gl.wordlisttype == 1 ? gl.list(j) : gl.anagram(j)).toUpper();
-    sortAscending(entries);
+    sortForPrint(entries, gl.PrintLanguage);
 
     g.textStyle.size = gl.cluesize;
     int y = 150 + 20 * gl.yzone;

@@ -6,6 +6,7 @@
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "text/PrintOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,10 +84,7 @@ void drawHeading(PrintSurface& g, const QString& heading, int y) {
 
 } // namespace
 
-void sortEntries(QStringList& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
+void sortEntries(QStringList& entries) { sortForPrint(entries, globals().PrintLanguage); }
 
 void drawCellLetter(DrawingSurface& g, const QString& letter, int left, int top) {
     g.textStyle.font = globals().puzzlefont;

@@ -31,8 +31,8 @@ void WordlistF(Page& page);
 // rows. `x` is not used.
 void WordlistFSol(Page& page, int x);
 
-// Sorts entries into ascending text order, without regard to case; equal entries keep their
-// order.
+// Sorts entries ascending in the print language's order, without regard to case; equal
+// entries keep their order.
 void sortEntries(QStringList& entries);
 
 } // namespace qv

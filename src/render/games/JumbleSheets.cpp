@@ -312,16 +312,18 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     y = cut(y + g.stringHeight(cluesHeading, 200) + 5);
     for (int m = 1; m <= r; ++m) {
         const QString& clue = clueOfRow.at(static_cast<size_t>(m));
-        g.drawString(QStringLiteral("%1.").arg(m), 50, y);
-        g.drawString(clue, 75, y, 375);
-        y = cut(y + g.stringHeight(clue, 375) + 5);
-        if (y > page.FooterTop()) {
-            // The list goes on under its heading on the next sheet, from a fixed line.
+        const double height = g.stringHeight(clue, 375);
+        // A clue whose lines would reach the footer goes on under its heading on the next
+        // sheet, from a fixed line; one too tall even there is drawn all the same.
+        if (m > 1 && y + height - g.textAscent() > page.FooterTop() - 5 && y > 120) {
             nextPuzzleSheet(page, g);
             drawHeading(g, c.heading, cluesHeading, 98);
             y = 120;
             g.colour = c.list;
         }
+        g.drawString(QStringLiteral("%1.").arg(m), 50, y);
+        g.drawString(clue, 75, y, 375);
+        y = cut(y + height + 5);
     }
 
     {

@@ -5,6 +5,7 @@
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "text/PrintOrder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -36,8 +37,8 @@ void setSize(DrawingSurface& g, double size, bool underline = false) {
     g.textStyle.underline = underline;
 }
 
-// The list words in the letter case, collected with their clues and sorted ascending (letter
-// case aside, equal words in list order).
+// The list words in the letter case, collected with their clues and sorted ascending in the
+// print language's order (letter case aside, equal words in list order).
 void collectSortedList() {
     Globals& gl = globals();
     gl.TempFlist.clear();
@@ -48,30 +49,66 @@ void collectSortedList() {
     for (int j = 1; j <= listCount(); ++j)
         if (!gl.flist(j).isEmpty())
             kept.push_back(j);
+    const QCollator order = printCollator(gl.PrintLanguage);
     std::stable_sort(kept.begin(), kept.end(),
-                     [&gl](int a, int b) { return gl.flist(a).compare(gl.flist(b), Qt::CaseInsensitive) < 0; });
+                     [&gl, &order](int a, int b) { return order.compare(gl.flist(a), gl.flist(b)) < 0; });
     for (int j : kept) {
         gl.TempFlist << gl.flist(j);
         gl.TempFClues << gl.fclues(j);
     }
 }
 
-void drawHeadingRow(PrintSurface& g, int y) {
+// Column B of a sheet: where it starts and how far it was moved right to make room for a long
+// word in column A, with the text size column A's words are drawn at.
+struct ColumnB {
+    int shift = 0;
+    double aSize = 12;
+};
+
+// Makes room for column A's widest entry (`prefix` and a word, drawn from `aLeft` at the clue
+// size) before column B, which starts at `bLeft`: column B moves right as far as it must while it
+// keeps 160 units of its own, and an entry still too wide is drawn smaller. Ordinary words change
+// nothing; a 25-letter word no longer runs into column B.
+ColumnB makeRoomForColumnA(PrintSurface& g, const QStringList& words, const QString& prefix, double aLeft, double bLeft) {
+    const Globals& gl = globals();
+    setSize(g, gl.cluesize);
+    double widest = 0;
+    for (const QString& w : words)
+        widest = std::max(widest, g.stringWidth(prefix + w));
+    const double room = bLeft - 8 - aLeft;
+    const double most = std::max(0.0, g.width() - 25 - 160 - bLeft);
+    ColumnB b;
+    b.shift = cut(std::clamp(widest - room, 0.0, most));
+    b.aSize = gl.cluesize;
+    if (widest > room + b.shift)
+        b.aSize = std::max(1.0, gl.cluesize * (room + b.shift) / widest);
+    return b;
+}
+
+void drawHeadingRow(PrintSurface& g, int y, int shift = 0) {
     g.colour = headingColour();
     setSize(g, globals().cluesize + 2, true);
     g.drawString(kColumnA, 60, y);
-    g.drawString(kColumnB, 330, y);
+    g.drawString(kColumnB, 330 + shift, y);
     setSize(g, 12);
     g.colour = rowColour();
 }
 
 // The answer sheets' column headings in black, the rows' text then at the clue size.
-void drawAnswerHeadings(Page& page, PrintSurface& g) {
+void drawAnswerHeadings(Page& page, PrintSurface& g, int shift = 0) {
     g.colour = black();
     setSize(g, 14, true);
     g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
+    g.drawString(kColumnB, 330 + shift, page.BodyTop() + 70);
     setSize(g, globals().cluesize);
+}
+
+// Draws a column A entry at the size that lets it end before column B.
+void drawColumnA(PrintSurface& g, const QString& text, double x, double y, double width, const ColumnB& b) {
+    const double size = g.textStyle.size;
+    g.textStyle.size = b.aSize;
+    g.drawString(text, x, y, width);
+    g.textStyle.size = size;
 }
 
 // A row that does not fit above the footer goes to the next sheet; one that does not fit
@@ -119,14 +156,16 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
     if (n == 0)
         gl.t.clear();
 
-    drawHeadingRow(g, page.CurrentLine);
     const int W = cut(g.width());
+    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist, QStringLiteral("___ "), 75, W - 330);
+    const int shift = columnB.shift;
+    drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 0; k < n;) {
         const int pos = gl.t.at(static_cast<size_t>(k)) - 1;
         const QString& c = gl.TempFClues.at(pos);
-        if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
+        if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, rowColour());
             continue;
         }
@@ -134,12 +173,12 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
         const QString& word = gl.TempFlist.at(k);
         setSize(g, gl.cluesize);
         g.drawString(N, 50, y);
-        g.drawString(QStringLiteral("___ ") + word, 75, y, 275);
-        g.drawString(N, W - 330, y);
-        g.drawString(c, W - 300, y, 270);
+        drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
+        g.drawString(N, W - 330 + shift, y);
+        g.drawString(c, W - 300 + shift, y, 270 - shift);
         gl.ran.at(static_cast<size_t>(pos)) = k + 1;
         const int a = cut(1.5 * g.stringHeight(word, 300));
-        const int b = cut(1.5 * g.stringHeight(c, 270));
+        const int b = cut(1.5 * g.stringHeight(c, 270 - shift));
         y += a < b ? b : a;
         ++k;
     }
@@ -153,21 +192,23 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
                             listCount(), static_cast<int>(gl.ran.size())});
     for (int i = 0; i < n; ++i)
         gl.TempFlist[i] = inGameLetterCase(gl.TempFlist.at(i), gl.flettercase);
-    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
+    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
+    const int shift = columnB.shift;
+    drawAnswerHeadings(page, g, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {
         const QString& w = gl.TempFlist.at(i);
         const QString& c = gl.TempFClues.at(i);
-        if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
+        if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, black());
             continue;
         }
         g.drawString(QStringLiteral("(%1) ").arg(gl.ran.at(static_cast<size_t>(i))), 50, y);
-        g.drawString(QStringLiteral(" -  ") + w, 75, y, 275);
-        g.drawString(QStringLiteral("- ") + c, W - 300, y, 270);
-        y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270) + 2));
+        drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
+        g.drawString(QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift);
+        y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
         ++i;
     }
 }
@@ -184,25 +225,30 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
     // Without a word only the headings print.
     gl.ran.assign(static_cast<size_t>(n + 1), 0);
 
-    drawHeadingRow(g, page.CurrentLine);
     const int W = cut(g.width());
+    QStringList words;
+    for (int k = 1; k <= n; ++k)
+        words << gl.flist(k);
+    const ColumnB columnB = makeRoomForColumnA(g, words, QStringLiteral("___ "), 75, W - 330);
+    const int shift = columnB.shift;
+    drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 1; k <= n;) {
         const int clueOf = gl.t.at(static_cast<size_t>(k));
         const QString& c = gl.fclues(clueOf);
-        if (!flow.fits(y, g.stringHeight(c, 270) + 2, page.FooterTop())) {
+        if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         setSize(g, gl.cluesize);
         const QString label = QStringLiteral("%1. ").arg(k);
         g.drawString(label, 50, y);
-        g.drawString(QStringLiteral("___ ") + gl.flist(k), 75, y, 275);
+        drawColumnA(g, QStringLiteral("___ ") + gl.flist(k), 75, y, 275 + shift, columnB);
         const int ha = cut(1.5 * g.stringHeight(gl.flist(k), 300));
-        g.drawString(label, W - 330, y);
-        g.drawString(c, W - 300, y, 270);
-        const int hb = cut(1.5 * g.stringHeight(c, 270));
+        g.drawString(label, W - 330 + shift, y);
+        g.drawString(c, W - 300 + shift, y, 270 - shift);
+        const int hb = cut(1.5 * g.stringHeight(c, 270 - shift));
         gl.ran.at(static_cast<size_t>(k)) = clueOf;
         y += std::max(ha, hb);
         ++k;
@@ -218,8 +264,10 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
     collectSortedList();
     const int lines = std::clamp(gl.Lines, 1, 4);
 
-    drawHeadingRow(g, page.CurrentLine);
     const int W = cut(g.width());
+    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist, QString(), 55, W - 370);
+    const int shift = columnB.shift;
+    drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 22;
     auto breakPage = [&] {
         g.nextSheet();
@@ -227,7 +275,7 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
         setSize(g, 14, true);
         g.colour = headingColour();
         g.drawString(kColumnA, 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB, 330, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB, 330 + shift, page.PrintAreaTop() + 40);
         setSize(g, 12);
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour();
@@ -243,14 +291,16 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
             continue;
         }
         g.drawString(N, 30, y);
-        g.drawString(w, 55, y, 275);
+        drawColumnA(g, w, 55, y, 275 + shift, columnB);
         const int s = cut(g.stringHeight(w, 300) + 5);
         for (int j = 1; j <= lines; ++j) {
             if (j == 1)
-                g.drawString(N, W - 370, y);
-            g.drawLine(W - 350, y, W - 25, y);
+                g.drawString(N, W - 370 + shift, y);
+            g.drawLine(W - 350 + shift, y, W - 25, y);
             y += s;
-            if (page.FooterTop() < y)
+            // Past the foot the word's remaining lines go on the next sheet; after its last
+            // line the next word's own fit test decides, so no sheet is left with headings only.
+            if (page.FooterTop() < y && j < lines)
                 breakPage();
         }
         y += 5;
@@ -261,15 +311,17 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
 void DrawDefinitionsSol(Page& page, PrintSurface& g) {
     Globals& gl = globals();
     gl.wordlisttype = 1;
-    drawAnswerHeadings(page, g);
     const int W = cut(g.width());
     const int n = static_cast<int>(std::min(gl.TempFlist.size(), gl.TempFClues.size()));
+    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist.mid(0, n), QString(), 75, W - 350);
+    const int shift = columnB.shift;
+    drawAnswerHeadings(page, g, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {
         const QString& w = gl.TempFlist.at(i);
         const QString& d = gl.TempFClues.at(i);
-        if (!flow.fits(y, g.stringHeight(d, 270) + 2, page.FooterTop())) {
+        if (!flow.fits(y, g.stringHeight(d, 270 - shift) + 2, page.FooterTop())) {
             g.nextSheet();
             y = page.BodyTop() + 50;
             g.colour = black();
@@ -277,10 +329,10 @@ void DrawDefinitionsSol(Page& page, PrintSurface& g) {
             continue;
         }
         g.drawString(QStringLiteral("%1. ").arg(i + 1), 50, y);
-        g.drawString(w, 75, y, 275);
-        g.drawString(QStringLiteral("......"), W - 350, y);
-        g.drawString(d, W - 330, y, 300);
-        y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(d, 300) + 2));
+        drawColumnA(g, w, 75, y, 275 + shift, columnB);
+        g.drawString(QStringLiteral("......"), W - 350 + shift, y);
+        g.drawString(d, W - 330 + shift, y, 300 - shift);
+        y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(d, 300 - shift) + 2));
         ++i;
     }
 }

@@ -8,7 +8,11 @@
 #include "report/Page.h"
 #include "text/App.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -59,29 +63,60 @@ bool showsHint(int hints, int clueNumber, const QString& letter, bool firstLette
 QString shownLetter(const Globals& gl, const QString& letter) { return gl.lettercase == 1 ? letter : letter.toLower(); }
 
 // A lettered cell of the code grid: white inside its frame, with the letter's code number small
-// in its top-left corner.
-void drawCodeCell(DrawingSurface& g, const Globals& gl, const QString& letter, int x, int y, const QColor& frame) {
-    setFont(g, kArial, 6);
+// in its top-left corner; `s` shrinks the cell and its number alike.
+void drawCodeCell(DrawingSurface& g, const Globals& gl, const QString& letter, double x, double y, const QColor& frame,
+                  double s) {
+    setFont(g, kArial, 6 * s);
     g.colour = kWhite;
-    g.fillRect(x, y, 20, 22);
+    g.fillRect(x, y, 20 * s, 22 * s);
     g.colour = frame;
-    g.drawRect(x, y, 20, 22);
+    g.drawRect(x, y, 20 * s, 22 * s);
     if (const int n = codeNumberOfLetter(letter, gl.solet))
-        g.drawString(QString::number(n), x + 2, y + 7);
+        g.drawString(QString::number(n), x + 2 * s, y + 7 * s);
 }
 
 // A cell of the code grid with no letter, filled the way `blackouts` asks; left blank by the others.
-void drawBlockedCell(DrawingSurface& g, const Globals& gl, int x, int y, const QColor& frame) {
+void drawBlockedCell(DrawingSurface& g, const Globals& gl, double x, double y, const QColor& frame, double s) {
     if (gl.blackouts == 1) {
         g.colour = gl.printpuzzcolour ? gl.BoxfillColour : kBlockGrey;
-        g.fillRect(x, y, 20, 22);
+        g.fillRect(x, y, 20 * s, 22 * s);
         g.colour = frame;
-        g.drawRect(x, y, 20, 22);
+        g.drawRect(x, y, 20 * s, 22 * s);
     } else if (gl.blackouts == 2) {
         g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
-        g.fillRect(x, y, 20, 22);
-        g.drawRect(x, y, 20, 22);
+        g.fillRect(x, y, 20 * s, 22 * s);
+        g.drawRect(x, y, 20 * s, 22 * s);
     }
+}
+
+// Where a code grid stands and by how much it is shrunk.
+struct GridPlace {
+    double x = 0;
+    double y = 0;
+    double scale = 1.0;
+};
+
+// Places a grid whose drawing (cells, shadows and background block) covers `drawn`, a box given
+// relative to the grid's corner, within `space`. A grid that fits stays at its own corner
+// `natural`, or is moved just far enough to come inside; only a grid larger than the space is
+// shrunk, by the one factor that makes it fit, and centred there. So a 25-column grid keeps to
+// the page and a 20-row grid stays clear of the code table below it.
+GridPlace fitGrid(QPointF natural, const QRectF& drawn, const QRectF& space) {
+    const double s = std::max(0.1, std::min({1.0, space.width() / drawn.width(), space.height() / drawn.height()}));
+    if (s >= 1.0) {
+        const double x = std::clamp(natural.x(), space.left() - drawn.left(), space.right() - drawn.right());
+        const double y = std::clamp(natural.y(), space.top() - drawn.top(), space.bottom() - drawn.bottom());
+        return {std::floor(x), std::floor(y), 1.0};
+    }
+    return {space.left() + (space.width() - s * drawn.width()) / 2 - s * drawn.left(),
+            space.top() + (space.height() - s * drawn.height()) / 2 - s * drawn.top(), s};
+}
+
+// The top of the code table's heading, drawn in "Times" 14 at `baseline`, less a little air:
+// nothing of the grid may reach below it.
+double aboveCodeTable(DrawingSurface& g, double baseline) {
+    setFont(g, kTimes, 14);
+    return baseline - g.textAscent() - 4;
 }
 
 // The 78 message boxes, three rows of 26 from `left`, with the code number of each message
@@ -167,11 +202,20 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
-    const int GX = cut((W - (19.0 * xzone + 5)) / 2 + L);
-    const int GY = C - 20 + (440 - 22 * yzone) / 2;
+    // The grid is centred across the print area and in a band 440 units high from 20 units
+    // above the line cursor; it keeps on the paper (inside the border where the print area is
+    // the wider) and above the code table.
+    const QRectF drawn(-5, -5, 19.0 * xzone + 15, 21.0 * yzone + 10);
+    const QRectF space(QPointF(std::min(L + 5.0, 5.0), C - 25),
+                       QPointF(std::max(L + W - 5.0, g.width() - 5), aboveCodeTable(g, T + 550)));
+    const GridPlace place =
+        fitGrid(QPointF(cut((W - (19.0 * xzone + 5)) / 2 + L), C - 20 + (440 - 22 * yzone) / 2), drawn, space);
+    const double GX = place.x;
+    const double GY = place.y;
+    const double s = place.scale;
 
     if (gl.newbmp == 1 && gl.blackouts != 1) {
-        const QRectF block(GX - 5, GY - 5, 19 * xzone + 15, 21 * yzone + 10);
+        const QRectF block(GX - 5 * s, GY - 5 * s, (19 * xzone + 15) * s, (21 * yzone + 10) * s);
         if (gl.blackouts == 2) {
             g.colour = gl.printpuzzcolour ? gl.PuzzleColour : kBlockGrey;
             g.fillRect(block.x(), block.y(), block.width(), block.height());
@@ -192,21 +236,21 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
     const QColor frame = puzzleColour(gl);
     for (int j = 1; j <= yzone; ++j) {
         for (int i = 1; i <= xzone; ++i) {
-            const int x = GX + 19 * (i - 1);
-            const int y = GY + 21 * (j - 1);
+            const double x = GX + 19 * s * (i - 1);
+            const double y = GY + 21 * s * (j - 1);
             const QString& letter = gl.fletter(i, j);
             if (!letter.isEmpty()) {
                 if (gl.blackouts == 0) {
                     g.colour = kBlack;
-                    g.fillRect(x + 3, y + 3, 20, 22);
+                    g.fillRect(x + 3 * s, y + 3 * s, 20 * s, 22 * s);
                 }
-                drawCodeCell(g, gl, letter, x, y, frame);
+                drawCodeCell(g, gl, letter, x, y, frame, s);
                 if (showsHint(gl.hints, gl.clnum(i, j), letter, false)) {
-                    setFont(g, gl.puzzlefont, 12);
-                    g.drawString(shownLetter(gl, letter), x + cut((20 - g.stringWidth(letter)) / 2), y + 18);
+                    setFont(g, gl.puzzlefont, 12 * s);
+                    g.drawString(shownLetter(gl, letter), x + cut((20 * s - g.stringWidth(letter)) / 2), y + 18 * s);
                 }
             } else {
-                drawBlockedCell(g, gl, x, y, frame);
+                drawBlockedCell(g, gl, x, y, frame, s);
             }
         }
     }
@@ -246,27 +290,32 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
-    const int GX = cut(L + (A - (19.0 * xzone + 5)) / 2);
-    const int GY = 90 + cut((440 - 22.0 * yzone) / 2);
+    // Centred across the print area and in the band from 90 to 530; kept on the paper and above
+    // the code table.
+    const QRectF drawn(0, 0, 19.0 * xzone + 1, 20.0 * yzone + 1);
+    const QRectF space(QPointF(std::min(L + 5.0, 5.0), 85), QPointF(std::max(L + A - 5.0, S - 5), aboveCodeTable(g, 550)));
+    const GridPlace place =
+        fitGrid(QPointF(cut(L + (A - (19.0 * xzone + 5)) / 2), 90 + cut((440 - 22.0 * yzone) / 2)), drawn, space);
+    const double s = place.scale;
     g.textStyle.underline = false;
-    setFont(g, kArial, 6);
+    setFont(g, kArial, 6 * s);
     for (int j = 1; j <= yzone; ++j) {
         for (int i = 1; i <= xzone; ++i) {
             const QString& c = gl.fletter(i, j);
             if (c.isEmpty())
                 continue;
-            const int x = GX + 19 * (i - 1);
-            const int y = GY + 20 * (j - 1);
+            const double x = place.x + 19 * s * (i - 1);
+            const double y = place.y + 20 * s * (j - 1);
             g.colour = kBlack;
-            g.drawRect(x, y, 20, 21);
+            g.drawRect(x, y, 20 * s, 21 * s);
             if (const int n = codeNumberOfLetter(c, gl.solet)) {
-                g.textStyle.size = 6;
-                g.drawString(QString::number(n), x + 2, y + 7);
-                g.textStyle.size = 12;
-                g.drawString(shownLetter(gl, c), x + (19 - g.stringWidth(c)) / 2, y + 18);
+                g.textStyle.size = 6 * s;
+                g.drawString(QString::number(n), x + 2 * s, y + 7 * s);
+                g.textStyle.size = 12 * s;
+                g.drawString(shownLetter(gl, c), x + (19 * s - g.stringWidth(c)) / 2, y + 18 * s);
             } else if (c == kHyphen) {
-                g.textStyle.size = 12;
-                g.drawString(c, x + (19 - g.stringWidth(c)) / 2, y + 18);
+                g.textStyle.size = 12 * s;
+                g.drawString(c, x + (19 * s - g.stringWidth(c)) / 2, y + 18 * s);
             }
         }
     }
@@ -349,13 +398,13 @@ void DrawClueless(DrawingSurface& g) {
                     g.colour = kBlack;
                     g.fillRect(x + 4, y + 4, 20, 22);
                 }
-                drawCodeCell(g, gl, letter, x, y, frame);
+                drawCodeCell(g, gl, letter, x, y, frame, 1.0);
                 if (showsHint(gl.hints, gl.clnum(column, row), letter, true)) {
                     setFont(g, gl.puzzlefont, 12);
                     g.drawString(shownLetter(gl, letter), x + (19 - g.stringWidth(letter)) / 2, y + 18);
                 }
             } else {
-                drawBlockedCell(g, gl, x, y, frame);
+                drawBlockedCell(g, gl, x, y, frame, 1.0);
             }
         }
         g.colour = kBlack;

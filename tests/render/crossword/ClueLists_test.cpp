@@ -229,7 +229,17 @@ TEST_F(ClueListsTest, TwoColumnsTurnTheSheetWhenTheAcrossColumnIsFullAndTheDownL
         if (k > 0 && across[k].sheet != across[k - 1].sheet) {
             ++turned;
             EXPECT_EQ(across[k].sheet, across[k - 1].sheet + 1);
-            EXPECT_EQ(across[k].op.rect.y(), top) << k;
+            // The new sheet starts with the Across heading marked as continued, the clue under
+            // it; the finished Down list gets no heading there.
+            const Found heading = find(*h.job().sheets.at(static_cast<size_t>(across[k].sheet)),
+                                       g.acrosstitle + QStringLiteral(" (continued)"));
+            ASSERT_EQ(heading.count, 1) << k;
+            EXPECT_EQ(heading.op.rect.y(), top) << k;
+            EXPECT_TRUE(heading.op.style.underline);
+            EXPECT_GT(across[k].op.rect.y(), heading.op.rect.y() + heading.op.style.size) << k;
+            EXPECT_EQ(find(*h.job().sheets.at(static_cast<size_t>(across[k].sheet)), g.downtitle + QStringLiteral(" (continued)"))
+                          .count,
+                      0);
             EXPECT_GE(across[k - 1].op.rect.y() + 48, limit) << "the clue fitted on the earlier sheet";
         }
     }

@@ -1,8 +1,12 @@
 #include "render/crossword/SheetFixture.h"
 
 #include "report/PdfPrinting.h"
+#include "support/PdfWords.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -90,6 +94,83 @@ TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
     for (const auto& [number, count] : entries)
         EXPECT_EQ(find(h.job(), QStringLiteral("%1)").arg(number)).count, count) << number;
     EXPECT_GE(h.job().sheets.size(), 3u);
+}
+
+// Clue lists that run on to later sheets head each continued list there, in one column and in
+// two, on every paper; read back from the PDF as a person sees it.
+TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
+    g.startpos = 1;
+    typeCrossword(40);
+    g.worksheet = PuzzleKind::StandardCrossword;
+    g.cluefont = g.titlefont = g.puzzlefont = QStringLiteral("Arial");
+    g.cluesize = 12;
+    g.acrosstitle = QStringLiteral("Across");
+    g.downtitle = QStringLiteral("Down");
+    g.PrintLanguage = QStringLiteral("Default");
+    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    g.answerlength = true;
+    g.printclues = true;
+    g.printwordlist = false;
+    g.printsolution = false;
+    g.printborder = true;
+    g.printfooter = true;
+    g.footer = QStringLiteral("Page *PageNumber*");
+
+    const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
+        {"Letter", QPageSize::Letter}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}};
+    for (const int columns : {1, 2}) {
+        for (const auto& [paperName, paperId] : papers) {
+            g.cluecolumns = columns;
+            const std::string where = std::string(paperName) + ", " + std::to_string(columns) + " column(s)";
+            const QPageLayout layout(QPageSize(paperId), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                                     QPageLayout::Point);
+            QTemporaryDir dir;
+            const QString name = QStringLiteral("continued-%1-%2.pdf").arg(columns).arg(QString::fromLatin1(paperName));
+            const QString file = dir.filePath(name);
+            ASSERT_TRUE(printPuzzleToPdf(file, renderers(), layout)) << where;
+            const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
+            if (!keep.isEmpty() && QDir().mkpath(keep)) {
+                QFile::remove(keep + u'/' + name);
+                QFile::copy(file, keep + u'/' + name);
+            }
+            QString error;
+            const auto pages = readPdfWords(file, &error);
+            ASSERT_GE(pages.size(), 2u) << where << error.toStdString();
+            int continuedHeadings = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                const std::string at = where + ", sheet " + std::to_string(p + 1);
+                const auto& words = pages[p].words;
+                // Clue numbers ("12)") and list headings ("Across", "Down (continued)").
+                std::vector<PdfWord> numbers;
+                std::vector<PdfWord> headings;
+                for (size_t w = 0; w < words.size(); ++w) {
+                    static const QRegularExpression number(QStringLiteral("^\\d+\\)$"));
+                    if (number.match(words[w].text).hasMatch())
+                        numbers.push_back(words[w]);
+                    if (words[w].text == QLatin1String("Across") || words[w].text == QLatin1String("Down"))
+                        headings.push_back(words[w]);
+                    if (words[w].text == QLatin1String("(continued)")) {
+                        ++continuedHeadings;
+                        EXPECT_GT(p, 0u) << at << ": the first sheet continues nothing";
+                        ASSERT_GT(w, 0u) << at;
+                        EXPECT_TRUE(words[w - 1].text == QLatin1String("Across") || words[w - 1].text == QLatin1String("Down"))
+                            << at << ": " << words[w - 1].text.toStdString();
+                    }
+                }
+                // Every clue stands below the heading of its own column: the nearest heading
+                // that starts just right of its number.
+                for (const PdfWord& n : numbers) {
+                    const PdfWord* over = nullptr;
+                    for (const PdfWord& h : headings)
+                        if (h.box.left() <= n.box.right() + 20 && (!over || h.box.left() > over->box.left()))
+                            over = &h;
+                    ASSERT_NE(over, nullptr) << at << ": clue " << n.text.toStdString() << " has no heading";
+                    EXPECT_LT(over->box.bottom(), n.box.top()) << at << ": clue " << n.text.toStdString();
+                }
+            }
+            EXPECT_GT(continuedHeadings, 0) << where;
+        }
+    }
 }
 
 } // namespace

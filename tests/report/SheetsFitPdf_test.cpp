@@ -1,0 +1,143 @@
+// Every sheet of every kind, printed with four words of 21 to 25 letters through the whole
+// report into a real PDF file on Letter, A4 and A5, read back by poppler's pdftotext: every
+// word lies on the paper, and the code cracker's grid leaves its code table alone.
+// Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
+
+#include "report/PdfPrinting.h"
+#include "report/Renderers.h"
+
+#include "support/PdfWords.h"
+#include "support/PuzzleFixture.h"
+#include "support/SheetSetups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+struct PdfPaper {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+constexpr PdfPaper kPdfPapers[] = {{"Letter", QPageSize::Letter}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}};
+
+QPageLayout layoutOf(const PdfPaper& paper) {
+    return QPageLayout(QPageSize(paper.id), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
+    return "Kind" + std::to_string(kindCode(info.param.kind)) + (info.param.codeCracker ? "CodeCracker" : "");
+}
+
+// Prints the sheets set up in the shared state to a PDF on `paper` and reads its words back.
+std::vector<PdfPageWords> printAndRead(const QString& name, const PdfPaper& paper) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    EXPECT_TRUE(printPuzzleToPdf(file, renderers(), layoutOf(paper))) << name.toStdString();
+    const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + u'/' + name);
+        QFile::copy(file, keep + u'/' + name);
+    }
+    QString error;
+    auto pages = readPdfWords(file, &error);
+    EXPECT_FALSE(pages.empty()) << name.toStdString() << ": " << error.toStdString();
+    return pages;
+}
+
+class SheetsFitPdfTest : public PuzzleFixture, public ::testing::WithParamInterface<SheetKind> {};
+
+TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetWithLongWordsLiesOnThePaper) {
+    const SheetKind sheet = GetParam();
+    for (const PdfPaper& paper : kPdfPapers) {
+        setUpSheet(sheet, WordSet::Long);
+        const QString name = QStringLiteral("%1-long-%2.pdf")
+                                 .arg(QString::fromStdString(sheetName({sheet, 0})), QString::fromLatin1(paper.name));
+        const auto pages = printAndRead(name, paper);
+        int words = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            words += static_cast<int>(pages[p].words.size());
+            const QStringList off = wordsOutside(pages[p]);
+            EXPECT_TRUE(off.isEmpty()) << name.toStdString() << ", sheet " << p + 1 << ": " << off.size()
+                                       << " word(s) off the paper: " << off.join(QStringLiteral("; ")).toStdString();
+            // No sheet is left with nothing but column headings and its footer.
+            const bool content = std::any_of(pages[p].words.begin(), pages[p].words.end(), [](const PdfWord& w) {
+                static const QStringList frame{"Column", "A", "B", "Page"};
+                bool number = false;
+                w.text.toInt(&number);
+                return !number && !frame.contains(w.text);
+            });
+            EXPECT_TRUE(content) << name.toStdString() << ", sheet " << p + 1 << ": headings and footer only";
+            const QStringList over = overlappingWords(pages[p]);
+            EXPECT_TRUE(over.isEmpty()) << name.toStdString() << ", sheet " << p + 1 << ": " << over.size()
+                                        << " word(s) over others: " << over.join(QStringLiteral("; ")).toStdString();
+        }
+        EXPECT_GT(words, 0) << name.toStdString();
+        setRandomSource(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPdfTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+
+// The code cracker of a crossword that fills its 25 by 20 grid: four words of 21 to 25 letters
+// across its first and last rows and two between, joined by two words down the edges, under
+// long instructions (the message's, the level's note and a teacher's own lines). Its coded grid stands inside the
+// paper and wholly above the code table's heading, on the puzzle sheet and the answer sheet.
+TEST_F(PuzzleFixture, CodeCrackerOfAFullWideCrosswordKeepsItsGridOnThePaperAndClearOfTheCodeTable) {
+    for (const PdfPaper& paper : kPdfPapers) {
+        setUpSheet({PuzzleKind::CluelessCrossword, true}, WordSet::Ordinary);
+        Globals& gl = globals();
+        gl.letter.setAll(QString());
+        gl.totalwords = 0;
+        put(QStringLiteral("THYROPARATHYROIDECTOMIZED"), 1, 1, 2);
+        put(QStringLiteral("SPECTROPHOTOFLUOROMETRICS"), 1, 20, 2);
+        put(QStringLiteral("COUNTERREVOLUTIONARIES"), 2, 8, 2);
+        put(QStringLiteral("INCOMPREHENSIBILITIES"), 3, 14, 2);
+        put(QStringLiteral("TABCDEFGHIJKLMNOPQRS"), 1, 1, 1);
+        put(QStringLiteral("DABCDEFGHIJKLMNOPQRS"), 25, 1, 1);
+        gl.ftotalwords = gl.totalwords;
+        gl.message = true;
+        Instruct();
+        // A teacher's own lines after the level note make the heading block taller.
+        gl.instructions += QStringLiteral(" Level 2 ") + longClue(420);
+        const QString name = QStringLiteral("codecracker-full-%1.pdf").arg(QString::fromLatin1(paper.name));
+        const auto pages = printAndRead(name, paper);
+        ASSERT_EQ(pages.size(), 2u) << name.toStdString();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const std::string at = name.toStdString() + ", sheet " + std::to_string(p + 1);
+            const PdfPageWords& page = pages[p];
+            const auto heading = std::find_if(page.words.begin(), page.words.end(),
+                                              [](const PdfWord& w) { return w.text == QLatin1String("Cracker"); });
+            ASSERT_NE(heading, page.words.end()) << at;
+            const double tableTop = heading->box.top();
+            // The grid's code numbers: the small numbers down to the code table's rows (the
+            // table's own numbers are larger, the message's stand further down).
+            int gridNumbers = 0;
+            int overTable = 0;
+            for (const PdfWord& w : page.words) {
+                bool number = false;
+                w.text.toInt(&number);
+                if (!number || w.box.height() > 8 || w.box.top() > tableTop + 60)
+                    continue;
+                ++gridNumbers;
+                overTable += w.box.bottom() >= tableTop;
+            }
+            EXPECT_GT(gridNumbers, 100) << at;
+            EXPECT_EQ(overTable, 0) << at << ": grid numbers reach the code table at y " << tableTop;
+            const QStringList off = wordsOutside(page);
+            EXPECT_TRUE(off.isEmpty()) << at << ": " << off.size() << " off the paper: " << off.join("; ").toStdString();
+        }
+        setRandomSource(nullptr);
+    }
+}
+
+} // namespace

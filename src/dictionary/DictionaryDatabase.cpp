@@ -28,11 +28,14 @@ constexpr std::int64_t kMaxIntervalsBetweenRows = 10'000;
 
 struct RowWatch {
     std::int64_t intervalsSinceRow = 0;
+    const std::atomic<bool>* stop = nullptr;
 };
+
+bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 int watchProgress(void* data) {
     auto* watch = static_cast<RowWatch*>(data);
-    return ++watch->intervalsSinceRow > kMaxIntervalsBetweenRows ? 1 : 0;
+    return ++watch->intervalsSinceRow > kMaxIntervalsBetweenRows || stopAsked(watch->stop) ? 1 : 0;
 }
 
 bool isPlainSqliteFile(const QString& path) {
@@ -78,6 +81,7 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     const sqlite::Api& lib = *sqlite::api(); // loaded: the connection is open
     lib.sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     RowWatch watch;
+    watch.stop = limits.stop;
     lib.sqlite3_progress_handler(db.get(), kProgressInterval, watchProgress, &watch);
     // A wrong key or a damaged file shows only when the first page is read.
     sqlite::StmtHandle query = sqlite::prepare(db.get(), "SELECT * FROM MyDict");
@@ -101,6 +105,8 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
     int step = SQLITE_ROW;
     while ((step = lib.sqlite3_step(query.get())) == SQLITE_ROW) {
         watch.intervalsSinceRow = 0;
+        if (stopAsked(limits.stop))
+            return DictionaryProblem::Stopped;
         const auto* word = reinterpret_cast<const char*>(lib.sqlite3_column_text(query.get(), wordColumn));
         const int wordBytes = lib.sqlite3_column_bytes(query.get(), wordColumn);
         const char* meaning = nullptr;
@@ -116,7 +122,7 @@ DictionaryProblem readRows(const QString& path, const QString& key, const Dictio
         takeRow(QUtf8StringView(word, word ? wordBytes : 0), QUtf8StringView(meaning, meaning ? meaningBytes : 0));
     }
     if (step != SQLITE_DONE)
-        return stepProblem(step);
+        return stopAsked(limits.stop) ? DictionaryProblem::Stopped : stepProblem(step);
     query.reset();
     lib.sqlite3_progress_handler(db.get(), 0, nullptr, nullptr);
     out.connection = std::move(db);

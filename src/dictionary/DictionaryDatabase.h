@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ enum class DictionaryProblem {
     WrongKey,   // the key does not decipher the file
     Damaged,    // deciphered, but no readable table of words
     TooLarge,   // more rows or more text than any dictionary holds
+    Stopped,    // the reader was told to stop before the end
 };
 
 // The ceiling of one read: well above the largest shipped dictionary (German, about 270,000
@@ -53,6 +55,9 @@ enum class DictionaryProblem {
 struct DictionaryReadLimits {
     std::int64_t maxRows = 1'000'000;
     std::int64_t maxTextBytes = std::int64_t(64) << 20;
+    // Set from another thread when the words are no longer wanted: the read stops at its next
+    // row (or within a long step) and reports Stopped.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // What one read of a database gave. Touches no shared state, so it can run on any thread.

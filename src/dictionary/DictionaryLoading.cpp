@@ -49,6 +49,7 @@ QString problemReason(DictionaryProblem problem) {
     case DictionaryProblem::TooLarge:
         return QStringLiteral("is larger than any dictionary and was not read");
     case DictionaryProblem::None:
+    case DictionaryProblem::Stopped: // a stopped read is dropped unshown
         break;
     }
     return QString();
@@ -133,8 +134,10 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
     return load;
 }
 
-DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load) {
-    return readDictionaryStore(load.path, load.key);
+DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load, const std::atomic<bool>* stop) {
+    DictionaryReadLimits limits;
+    limits.stop = stop;
+    return readDictionaryStore(load.path, load.key, limits);
 }
 
 bool finishDictionaryLanguageLoad(const DictionaryLanguageLoad& load, DictionaryRead read) {

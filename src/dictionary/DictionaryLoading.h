@@ -29,8 +29,9 @@ struct DictionaryLanguageLoad {
 // A file missing from the folder shows "Dictionary Error" (for Chinese, that it is not
 // available) and leaves the language without a dictionary.
 DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName);
-// The read itself: touches no shared state.
-DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load);
+// The read itself: touches no shared state. Setting `stop` (from any thread) ends it early
+// with DictionaryProblem::Stopped.
+DictionaryRead readDictionaryLanguage(const DictionaryLanguageLoad& load, const std::atomic<bool>* stop = nullptr);
 // The last step, on the interface thread: a complete read becomes the dictionary in use (and
 // the connection mDBSQLite); a failed one shows "Error connecting to the database" with the
 // language and the reason, and leaves the language without a dictionary while tempwc,

@@ -89,7 +89,8 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
     try {
         if (!g.myDictionary->FindInDictionary(pattern, found)) {
             pointer.restore();
-            MessageOk(App::kDictionaryError(), App::kDictionaryError2());
+            // The dictionary is there; only the pattern found nothing in it.
+            MessageOk(App::kDictionaryError(), App::kDictionaryNoMatch().arg(pattern));
             out.result = SearchResult::NoMatch;
             return out;
         }

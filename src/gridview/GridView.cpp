@@ -575,6 +575,13 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert22(), QString());
         return false;
     }
+    // A click from which the word would leave the grid still counts as a try, so it says why;
+    // Tryword then refuses it.
+    if (const Globals::RunPlace where = g.runPlace(cell.column, cell.row); where != Globals::RunPlace::Inside) {
+        const QString text = where == Globals::RunPlace::OffGrid ? App::kManualOffGrid() : App::kManualOffShape();
+        const QString direction = g.pdir == 1 ? App::kVertical() : App::kHorizontal();
+        MessageOk(App::kWordEntryError(), text.arg(g.currword).arg(g.currword.size()).arg(direction), QString());
+    }
     g.Tryword(cell.column, cell.row);
     if (g.manualmode == 0)
         forgetManualPlacement(g);

@@ -174,27 +174,31 @@ void Globals::startCell(int n, int& x, int& y) {
 // ---------------------------------------------------------------------------------------
 // Tryword
 
+Globals::RunPlace Globals::runPlace(int x, int y) const {
+    const int n = static_cast<int>(currword.size());
+    // The whole run must lie in the zone. A start left of column 1 or above row 1 (a word
+    // longer than a grid made smaller) is refused like a far end beyond it.
+    const int endX = pdir == 1 ? x : x + n - 1;
+    const int endY = pdir == 1 ? y + n - 1 : y;
+    if (x < 1 || y < 1 || x > xzone || y > yzone || endX > xzone || endY > yzone)
+        return RunPlace::OffGrid;
+    if (applyshape != 0) {
+        for (int p = 1; p <= n; ++p) {
+            const int cx = pdir == 1 ? x : x + p - 1;
+            const int cy = pdir == 1 ? y + p - 1 : y;
+            if (grid(cx, cy) != 2)
+                return RunPlace::OffShape;
+        }
+    }
+    return RunPlace::Inside;
+}
+
 Globals::TryResult Globals::tryPlace(int x, int y, bool announce) {
     try {
         check = 1;
-        const int n = static_cast<int>(currword.size());
-        // The whole run must lie in the zone. A start left of column 1 or above row 1 (a
-        // word longer than a grid made smaller) is refused like a far end beyond it.
-        const int endX = pdir == 1 ? x : x + n - 1;
-        const int endY = pdir == 1 ? y + n - 1 : y;
-        if (x < 1 || y < 1 || x > xzone || y > yzone || endX > xzone || endY > yzone) {
+        if (runPlace(x, y) != RunPlace::Inside) {
             check = 0;
             return TryResult::OutsideZone;
-        }
-        if (applyshape != 0) {
-            for (int p = 1; p <= n; ++p) {
-                const int cx = pdir == 1 ? x : x + p - 1;
-                const int cy = pdir == 1 ? y + p - 1 : y;
-                if (grid(cx, cy) != 2) {
-                    check = 0;
-                    return TryResult::OutsideZone;
-                }
-            }
         }
         checkfit(x, y);
         if (check != 1) {

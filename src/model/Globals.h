@@ -92,6 +92,10 @@ public:
     void Setwords();
     // Places `currword` from (x, y) in direction `pdir`, after the zone, shape and fit tests.
     void Tryword(int x, int y);
+    // Where `currword` from (x, y) in direction `pdir` would lie: wholly inside the grid (and
+    // the applied shape), or running off the grid, or leaving the shape.
+    enum class RunPlace { Inside, OffGrid, OffShape };
+    RunPlace runPlace(int x, int y) const;
     // Crosses `currword` (clue `currentclue`) with the placed words, newest first; the word
     // goes to the unused list when no crossing fits.
     void Searchwords();

@@ -89,6 +89,12 @@ const QFont& PainterSurface::currentFont() const {
         size = QFont().pointSizeF() > 0 ? QFont().pointSizeF() : 12;
     const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 72;
     f.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : 72));
+    // Qt shares a loaded face between all fonts of the same pixel size, whatever resolution
+    // it was loaded for. A 12-unit font on a 1200 dpi page is 12 pixels there but 0.72
+    // points; handed to the windows, that face made the menu-style pop-up lists draw their
+    // rows a pixel high. The surface's fonts are asked for as outlines, which keeps their
+    // faces apart from the windows' own.
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::ForceOutline));
     f.setBold(textStyle.bold);
     f.setItalic(textStyle.italic);
     f.setUnderline(textStyle.underline);

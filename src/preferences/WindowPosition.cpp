@@ -67,7 +67,13 @@ std::optional<StoredWindowPosition> readWindowPosition() {
 }
 
 bool windowPlacementFits(const QRect& r, const QRect& avail) {
-    return !(avail.width() < r.left() + r.width() || avail.height() < r.top() + r.height() || r.left() < 0);
+    return !(avail.width() < r.left() + r.width() || avail.height() < r.top() + r.height() || r.left() < 0 ||
+             r.top() < avail.top());
+}
+
+bool titleBarReachable(const QRect& frame, const QRect& avail) {
+    return frame.top() >= avail.top() && frame.top() < avail.bottom() && frame.right() > avail.left() &&
+           frame.left() < avail.right();
 }
 
 QSize defaultWindowSize(const QRect& avail) {

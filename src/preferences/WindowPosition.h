@@ -27,13 +27,18 @@ struct StoredWindowPosition {
 // The first four lines of the file, each read as a whole number; nullopt when there is no file.
 std::optional<StoredWindowPosition> readWindowPosition();
 
-// Whether a window at `r` fits on the main screen's available area `avail`: only the right
-// and bottom edges and a negative left refuse it.
+// Whether a window at `r` (its frame's top-left corner and its size) fits on the main
+// screen's available area `avail`: past the right or bottom edge, a negative left, or a top
+// above the available area (the title bar out of reach) refuse it.
 bool windowPlacementFits(const QRect& r, const QRect& avail);
+// Whether a window frame at `frame` shows its title bar within `avail`, so that the window can
+// be grabbed and moved. A position that does not is never saved.
+bool titleBarReachable(const QRect& frame, const QRect& avail);
 
 // The default size for the main window on a screen with this available area (90 % by 80 %).
 QSize defaultWindowSize(const QRect& avail);
-// Where a window of `size` goes by default: centred across, and near the top.
+// Where a window of `size` goes by default: centred across, and near the top. The rectangle's
+// top-left corner is that of the window's frame, title bar included.
 QRectF defaultWindowRect(const QSize& size, const QRect& avail);
 
 } // namespace qv

@@ -8,6 +8,8 @@
 #include "text/Messages.h"
 #include "wordlists/ListText.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -99,7 +101,11 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert3());
         break;
     case 3:
-        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert2());
+        // The limit is the grid's shorter side: a word must fit both ways.
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert2Limit()
+                                                .arg(std::min(g.xzone, g.yzone))
+                                                .arg(g.xzone)
+                                                .arg(g.yzone));
         break;
     default:
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());

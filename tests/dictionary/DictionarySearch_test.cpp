@@ -128,7 +128,10 @@ TEST_F(DictionarySearching, FailuresAndMissesAreReported) {
     EXPECT_EQ(alerts.shown[0].explanation,
               QStringLiteral("No dictionary is loaded. Choose a language from the Dictionary pop-up."));
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError3());
-    EXPECT_EQ(alerts.shown[2].explanation, App::kDictionaryError2());
+    // A search that matches nothing says so; the dictionary file is not at fault.
+    EXPECT_EQ(alerts.shown[2].explanation,
+              "No word in the dictionary matches the pattern \"{9}\". Try a pattern with fewer letters or a "
+              "wider count.");
 }
 
 } // namespace

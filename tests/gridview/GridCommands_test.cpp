@@ -245,11 +245,15 @@ TEST_F(GridCommands, ThreeTriesThenTheWordIsGivenUp) {
         EXPECT_EQ(alerts.shown.back().explanation, "Click on an empty square!");
         EXPECT_EQ(g.manualmode, 1);
     }
-    // Try 3 reaches placement but the word does not fit there (no alert from the click).
+    // Try 3 reaches placement but the word would run off the grid there: the click says so.
     const size_t before = alerts.shown.size();
     view.Canvas1_MouseDown(centreOf(25, 20).x(), centreOf(25, 20).y());
     EXPECT_EQ(g.manualtries, 3);
-    EXPECT_EQ(alerts.shown.size(), before);
+    ASSERT_EQ(alerts.shown.size(), before + 1);
+    EXPECT_EQ(alerts.shown.back().message, "Word Entry Error");
+    EXPECT_EQ(alerts.shown.back().explanation, "DOG does not fit from this square: its 3 letters going Down would run "
+                                               "off the grid. Click a square with room for the whole word.");
+    EXPECT_EQ(g.manualmode, 1);
     EXPECT_EQ(g.totalwords, 1);
     // The fourth click gives up wherever it falls.
     EXPECT_FALSE(view.Canvas1_MouseDown(centreOf(10, 10).x(), centreOf(10, 10).y()));

@@ -44,10 +44,28 @@ TEST(WindowPlacement, ScreenCheck) {
         {QRect(100, 175, 1000, 700), true},  // bottom exactly on the edge
         {QRect(100, 176, 1000, 700), false}, // one past it
         {QRect(-1, 60, 1000, 700), false},   // left of the screen
-        {QRect(0, -40, 1000, 700), true},    // the top is not compared with zero
+        {QRect(0, -40, 1000, 700), false},   // the title bar above the screen's edge
+        {QRect(0, 24, 1000, 700), false},    // or above the available area, under a panel
+        {QRect(0, 25, 1000, 700), true},     // at its top: the title bar can be reached
     };
     for (const Case& c : cases)
         EXPECT_EQ(windowPlacementFits(c.r, kAvail), c.fits) << c.r.x() << "," << c.r.y();
+}
+
+TEST(WindowPlacement, OnlyAReachableTitleBarIsKept) {
+    struct Case {
+        QRect frame;
+        bool reachable;
+    } cases[] = {
+        {QRect(72, 50, 1296, 730), true},
+        {QRect(72, 25, 1296, 730), true},
+        {QRect(72, 2, 1296, 730), false},     // under the panel
+        {QRect(72, -28, 1296, 730), false},   // above the screen
+        {QRect(72, 900, 1296, 730), false},   // below it
+        {QRect(-1400, 50, 1296, 730), false}, // beside it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(titleBarReachable(c.frame, kAvail), c.reachable) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST_F(WindowPositionFile, WritesFourLinesAndReadsThemBack) {

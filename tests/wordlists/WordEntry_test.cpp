@@ -26,7 +26,7 @@ TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
         {QStringLiteral("c t"), App::kErrorAlert4()},
         // Spaces outrank a word that is also too long and already listed.
         {QStringLiteral("abcdefghij klmnopqrstuvwxyz"), App::kErrorAlert4()},
-        {QStringLiteral("abcdefghijklmnopqrstu"), App::kErrorAlert2()},
+        {QStringLiteral("abcdefghijklmnopqrstu"), App::kErrorAlert2Limit().arg(20).arg(25).arg(20)},
         {QStringLiteral("x"), App::kErrorAlert3()},
         // A control character or a TAB inside is refused like a blank.
         {QStringLiteral("ca\tt"), App::kErrorAlert4()},
@@ -55,7 +55,7 @@ TEST_F(WordEntryTest, AGridOfFiveRowsRefusesLongerWords) {
     g.yzone = 5;
     enter(QStringLiteral("abcdef"));
     ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2());
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2Limit().arg(5).arg(g.xzone).arg(5));
 }
 
 TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {

@@ -175,7 +175,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
 }
 
 DictionaryWindow::~DictionaryWindow() {
-    waitForDictionary();
+    stopLanguageLoad();
 }
 
 void DictionaryWindow::SaveDictList() {
@@ -197,6 +197,10 @@ void DictionaryWindow::SaveDictList() {
 void DictionaryWindow::openModally() {
     LanguagePopup_Open();
     Event_Open();
+    // Shown before its notice, so the notice stands over the window; while a language is
+    // read, the notice waits for the end of the reading.
+    show();
+    showOpeningNotice();
     exec();
 }
 
@@ -279,8 +283,10 @@ void DictionaryWindow::startLanguageLoad(const QString& fileName) {
         return;
     loadResult_ = std::make_shared<DictionaryRead>();
     loadDone_ = std::make_shared<std::atomic<bool>>(false);
-    loadThread_ = QThread::create([load = load_, result = loadResult_, doneFlag = loadDone_, window = this] {
-        *result = readDictionaryLanguage(load);
+    loadStop_ = std::make_shared<std::atomic<bool>>(false);
+    loadThread_ = QThread::create([load = load_, result = loadResult_, doneFlag = loadDone_, stop = loadStop_,
+                                   window = this] {
+        *result = readDictionaryLanguage(load, stop.get());
         doneFlag->store(true);
         // Wakes the interface thread, also when it waits in waitForDictionary.
         QMetaObject::invokeMethod(window, &DictionaryWindow::finishLanguageLoad, Qt::QueuedConnection);
@@ -301,6 +307,32 @@ void DictionaryWindow::finishLanguageLoad() {
     finishDictionaryLanguageLoad(load_, std::move(*loadResult_));
     loadResult_.reset();
     loadDone_.reset();
+    loadStop_.reset();
+    QMetaObject::invokeMethod(this, &DictionaryWindow::showOpeningNotice, Qt::QueuedConnection);
+}
+
+void DictionaryWindow::stopLanguageLoad() {
+    if (!loadThread_)
+        return;
+    loadStop_->store(true);
+    QThread* thread = std::exchange(loadThread_, nullptr);
+    // The reader looks at the flag at every row, so this is a short wait, not the whole read.
+    thread->wait();
+    delete thread;
+    loadResult_.reset();
+    loadDone_.reset();
+    loadStop_.reset();
+    showLoading(QString());
+    globals().dictbuild = false;
+}
+
+void DictionaryWindow::showOpeningNotice() {
+    Globals& g = globals();
+    if (g.initmsg != 0 || isLoading() || !isVisible())
+        return;
+    g.initmsg = 1;
+    const DictionaryNotice notice = openingNotice(g.PrintLanguage);
+    MessageOk(notice.message, notice.explanation);
 }
 
 void DictionaryWindow::waitForDictionary() {
@@ -310,7 +342,10 @@ void DictionaryWindow::waitForDictionary() {
 }
 
 void DictionaryWindow::done(int result) {
-    waitForDictionary();
+    if (result == QDialog::Accepted)
+        waitForDictionary();
+    else
+        stopLanguageLoad();
     QDialog::done(result);
 }
 
@@ -335,11 +370,6 @@ void DictionaryWindow::Event_Open() {
         }
         LanguagePopup->setCurrentIndex(row);
         startLanguageLoad(QLatin1String(dictionaryLanguage(row).databaseFile));
-    }
-    if (g.initmsg == 0) {
-        g.initmsg = 1;
-        const DictionaryNotice notice = openingNotice(g.PrintLanguage);
-        MessageOk(notice.message, notice.explanation);
     }
 }
 

@@ -73,6 +73,7 @@ public:
     bool isLoading() const { return loadThread_ != nullptr; }
     // Returns once the language being read is in use (or reported), keeping the window live.
     void waitForDictionary();
+    // OK waits for the words it takes; Cancel and the close box stop the read instead.
     void done(int result) override;
 
     // Builds the window's instance over `mainWindow` and runs its open handlers; the caller
@@ -97,12 +98,18 @@ private:
     // thread with the progress shown, the window staying live.
     void startLanguageLoad(const QString& fileName);
     void finishLanguageLoad();
+    // Ends the read under way without taking its words; the next opening reads again.
+    void stopLanguageLoad();
     void showLoading(const QString& language);
+    // The once-per-run notice naming the language, shown once the window is up and no
+    // read is under way, so it never hides the progress of one.
+    void showOpeningNotice();
 
     QThread* loadThread_ = nullptr;
     DictionaryLanguageLoad load_;
     std::shared_ptr<DictionaryRead> loadResult_;
     std::shared_ptr<std::atomic<bool>> loadDone_;
+    std::shared_ptr<std::atomic<bool>> loadStop_;
 };
 
 } // namespace qv

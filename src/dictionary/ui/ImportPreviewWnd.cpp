@@ -103,8 +103,10 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
     StaticText2 = label(this, QStringLiteral("StaticText2"), App::kImportTitle2(), {302, 76, 302, 38}, arial());
     StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     anchor(StaticText2, Left | Top);
-    WcountST = label(this, QStringLiteral("WcountST"), QString(), {302, 366, 254, 20}, arial());
+    // Two lines high: a count of more words than a puzzle takes says so in a longer sentence.
+    WcountST = label(this, QStringLiteral("WcountST"), QString(), {302, 357, 254, 36}, arial());
     WcountST->setAlignment(Qt::AlignCenter);
+    WcountST->setWordWrap(true);
     anchor(WcountST, Left | Right | Bottom);
 
     ImageWell1 = dictui::pictureWell(this, {20, 20, 75, 75});

@@ -342,7 +342,9 @@ void MainWindow1::initwindow() {
     }
     resize(defaultWindowSize(avail));
     const QRectF r = defaultWindowRect(size(), avail);
-    setGeometry(r.toRect());
+    // A window's position is that of its frame: placed by its inner area instead, a window at
+    // the top of the screen would have its title bar above the screen's edge.
+    move(r.toRect().topLeft());
     handleSizeChange();
 }
 
@@ -528,7 +530,9 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
         return;
     }
     g.AlreadyDoneSaveCheck = true;
-    SaveWin(QRect(x(), y(), width(), height()));
+    // A window whose title bar cannot be reached is not kept there for the next start.
+    if (titleBarReachable(frameGeometry(), mainScreenArea()))
+        SaveWin(QRect(x(), y(), width(), height()));
     e->accept();
     QApplication::quit();
 }

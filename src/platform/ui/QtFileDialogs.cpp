@@ -1,6 +1,7 @@
 #include "platform/ui/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -35,6 +36,11 @@ QFileDialog* QtFileDialogs::build(const FileDialogRequest& request, QFileDialog:
         // The list of types shows the type's name; its patterns only do the filtering.
         dialog->setOption(QFileDialog::HideNameFilterDetails, true);
         dialog->setNameFilter(nameFilter(request.filter));
+        // The box of types is as wide as its longest name, so no name is cut short.
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            types->setMinimumWidth(types->sizeHint().width());
+        }
         if (mode == QFileDialog::AcceptSave)
             dialog->setDefaultSuffix(request.filter.extensions.first().mid(1));
     }

@@ -1,6 +1,7 @@
 #include "preferences/ui/cFontPopup.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace qv {
 
@@ -22,8 +23,20 @@ void cFontPopup::Event_Open(const QStringList& families) {
 }
 
 void cFontPopup::setToFont(const QString& name) {
-    if (fontAvailable(name))
+    if (fontAvailable(name)) {
         setCurrentIndex(fontIndex(name));
+        return;
+    }
+    // A font that is not installed prints in the face the system puts in its place; the
+    // pop-up names that face rather than showing nothing.
+    if (const QString used = fontUsedFor(name); fontAvailable(used))
+        setCurrentIndex(fontIndex(used));
+}
+
+QString cFontPopup::fontUsedFor(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return QString();
+    return QFontInfo(QFont(name)).family();
 }
 
 bool cFontPopup::fontAvailable(const QString& name) const { return fontIndex(name) != -1; }

@@ -18,8 +18,11 @@ public:
     // Lists `families` as they come: no sorting, filtering or removal of duplicates.
     void Event_Open(const QStringList& families);
 
-    // Selects the row of `name` when it is listed; otherwise changes nothing.
+    // Selects the row of `name` when it is listed; otherwise the row of the face the system
+    // uses for that name, when that one is listed.
     void setToFont(const QString& name);
+    // The installed face that text asked for in `name` is drawn with (empty for no name).
+    static QString fontUsedFor(const QString& name);
     bool fontAvailable(const QString& name) const;
     // The row showing `name` (letter case aside), or -1.
     int fontIndex(const QString& name) const;

@@ -74,8 +74,9 @@ void JumbleOptionsWnd::JumblePopupMenu_Change() {
 
 void JumbleOptionsWnd::testWord() {
     FeedbackST->setText(checkjumble());
-    if (jok && forCodeWords())
-        reportUncodable();
+    // The feedback line must not call a word accepted that the alert just refused.
+    if (jok && forCodeWords() && reportUncodable())
+        FeedbackST->setText(App::kTestWordUncodable());
 }
 
 void JumbleOptionsWnd::jumbleCancel() {

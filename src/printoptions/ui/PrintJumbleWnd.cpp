@@ -64,6 +64,8 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     PopupMenu11->hide();
     Label02 = label("Label02", QStringLiteral("Language:"), 238, 347, 78, 20);
     Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its pop-up is hidden, so the label would name a control that is not there.
+    Label02->hide();
 
     clueField_ = CaptionEF;
     testButton_ = PushButton4;

@@ -115,6 +115,46 @@ TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     EXPECT_EQ(placedRows(), placedWords());
 }
 
+TEST_F(ManualPlacementWindow, AClickWhereTheWordRunsOffTheGridSaysWhy) {
+    Globals& g = globals();
+    type("HORSE");
+    const struct {
+        const char* word;
+        int direction; // pop-up row: 0 Down, 1 Across
+        QPoint offGrid;
+        QPoint free;
+        QString alert;
+    } cases[] = {
+        {"zebra", 0, {3, 18}, {3, 3},
+         "Word Entry Error / ZEBRA does not fit from this square: its 5 letters going Down would run off the grid. "
+         "Click a square with room for the whole word."},
+        {"quay", 1, {23, 3}, {5, 16},
+         "Word Entry Error / QUAY does not fit from this square: its 4 letters going Across would run off the "
+         "grid. Click a square with room for the whole word."},
+    };
+    QStringList placed{"HORSE"};
+    for (const auto& c : cases) {
+        choose("EditManualMode");
+        ManualWnd* m = manualWnd();
+        ASSERT_NE(m, nullptr);
+        m->ManualEF()->setText(c.word);
+        m->PopupMenu1()->setCurrentIndex(c.direction);
+        m->PushButton1()->click();
+        settle();
+        alerts.shown.clear();
+        clickCell(c.offGrid.x(), c.offGrid.y());
+        // The try is counted and the word still waits; the alert says why nothing was placed.
+        EXPECT_EQ(alertTexts(), QStringList{c.alert});
+        EXPECT_EQ(g.manualtries, 1);
+        EXPECT_EQ(g.manualmode, 1);
+        EXPECT_EQ(placedWords(), placed);
+        clickCell(c.free.x(), c.free.y());
+        EXPECT_EQ(g.manualmode, 0);
+        placed << QString::fromLatin1(c.word).toUpper();
+        EXPECT_EQ(placedWords(), placed);
+    }
+}
+
 TEST_F(ManualPlacementWindow, OkRefusesWhatTheWordEntryFieldRefuses) {
     Globals& g = globals();
     type("HORSE");

@@ -143,6 +143,9 @@ TEST_F(DictionaryWindows, OpeningChoosesTheLanguageLoadsAndNamesIt) {
         withDictWnd([&](DictWnd& w) {
             EXPECT_EQ(w.LanguagePopup->currentIndex(), c.row);
             EXPECT_FALSE(w.SearchPatternLabel->isHidden());
+            // The notice comes once the words are in.
+            w.waitForDictionary();
+            QApplication::processEvents();
         });
         EXPECT_EQ(g.PrintLanguage, QString::fromLatin1(c.languageAfter));
         EXPECT_EQ(messages(), c.alerts);
@@ -163,7 +166,11 @@ TEST_F(DictionaryWindows, AFrenchFirstOpeningReadsFrenchOnce) {
                                         QStringLiteral("another passphrase"),
                                         {{QStringLiteral("CHAT"), QStringLiteral("cat")}}));
     g.PrintLanguage = QStringLiteral("FR");
-    withDictWnd([](DictWnd& w) { EXPECT_EQ(w.LanguagePopup->currentIndex(), 1); });
+    withDictWnd([](DictWnd& w) {
+        EXPECT_EQ(w.LanguagePopup->currentIndex(), 1);
+        w.waitForDictionary();
+        QApplication::processEvents();
+    });
     EXPECT_EQ(alerts.plain, std::vector<QString>{QStringLiteral("Error connecting to the database\nThe French "
                                                                 "dictionary does not open with this program's key.")});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("The default dictionary is French")});
@@ -260,12 +267,89 @@ TEST_F(DictionaryWindows, ALanguageIsReadWhileTheWindowStaysLive) {
         w.LanguagePopup->setCurrentIndex(1);
         EXPECT_FALSE(w.isLoading());  // French too was read before
         EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CHIEN")));
-        // Closing while a language is read waits for it.
+        // Cancel while a language is read stops the read: the window closes without waiting
+        // for the words, and none of them is taken.
         w.LanguagePopup->setCurrentIndex(2);
         EXPECT_TRUE(w.isLoading());
-        w.reject();
+        w.CancelButton->click();
+        EXPECT_FALSE(w.isLoading());
+        EXPECT_FALSE(w.isVisible());
     });
+    EXPECT_FALSE(g.myDictionary);
+    // The next opening reads the language again.
+    withDictWnd([&](DictWnd& w) {
+        EXPECT_EQ(w.LanguagePopup->currentIndex(), 2);
+        w.waitForDictionary();
+    });
+    ASSERT_TRUE(g.myDictionary);
     EXPECT_TRUE(g.myDictionary->contains(QStringLiteral("CANE")));
+}
+
+// The notice naming the dictionary's language comes once the window shows and its words are
+// in, so it never stands over the progress of the reading.
+TEST_F(DictionaryWindows, TheFirstNoticeWaitsForTheWords) {
+    struct WatchingAlerts : test::ScriptedAlerts {
+        std::vector<bool> loadingWhenShown;
+        std::vector<bool> windowShown;
+        AlertButton showAlert(const AlertSpec& spec) override {
+            const DictWnd* w = DictWnd::existing();
+            loadingWhenShown.push_back(w && w->isLoading());
+            windowShown.push_back(w && w->isVisible());
+            return ScriptedAlerts::showAlert(spec);
+        }
+    } watching;
+    withDictWnd([&](DictWnd& w) {
+        EXPECT_TRUE(w.isLoading());
+        EXPECT_TRUE(watching.shown.empty());
+        w.waitForDictionary();
+        QApplication::processEvents();
+        ASSERT_EQ(watching.shown.size(), 1u);
+        EXPECT_EQ(watching.shown[0].message, QStringLiteral("The default dictionary is English"));
+    });
+    EXPECT_EQ(watching.loadingWhenShown, std::vector<bool>{false});
+    EXPECT_EQ(watching.windowShown, std::vector<bool>{true});
+    EXPECT_EQ(g.initmsg, 1);
+}
+
+// The pattern help says what the search finds.
+TEST_F(DictionaryWindows, ThePatternHelpSaysWhatTheSearchFinds) {
+    make(QStringLiteral("Dictionary_Dutch_Crypto.sqlite"),
+         {{QStringLiteral("AB"), QString()}, {QStringLiteral("ABLE"), QString()}, {QStringLiteral("ABBEY"), QString()},
+          {QStringLiteral("CAB"), QString()}, {QStringLiteral("P"), QString()}, {QStringLiteral("UP"), QString()},
+          {QStringLiteral("HELP"), QString()}, {QStringLiteral("STRAP"), QString()},
+          {QStringLiteral("SCALLOP"), QString()}});
+    g.initmsg = 1;
+    withDictWnd([&](DictWnd& w) {
+        const QStringList help = w.SearchPatternLabel->text().split(u'\n');
+        ASSERT_EQ(help.size(), 6);
+        EXPECT_EQ(help[4], QStringLiteral("AB{1,} = 'AB', then 1 or more letters"));
+        EXPECT_EQ(help[5], QStringLiteral("{1,4}P = 1 to 4 letters, then 'P'"));
+        // Every line fits the label.
+        for (const QString& line : help)
+            EXPECT_LE(w.SearchPatternLabel->fontMetrics().horizontalAdvance(line), w.SearchPatternLabel->width())
+                << line.toStdString();
+        w.LanguagePopup->setCurrentIndex(5);
+        const struct {
+            const char* pattern;
+            QStringList found;
+        } cases[] = {
+            {"AB{1,}", {"ABBEY", "ABLE"}},          // not AB itself, not CAB
+            {"{1,4}P", {"HELP", "STRAP", "UP"}},    // not P, not SCALLOP
+            {"{4}", {"ABLE", "HELP"}},
+            {"{2,}", {"AB", "ABBEY", "ABLE", "CAB", "HELP", "SCALLOP", "STRAP", "UP"}},
+        };
+        for (const auto& c : cases) {
+            search(w, QString::fromLatin1(c.pattern), QStringLiteral("199"));
+            EXPECT_EQ(w.foundRows(), c.found) << c.pattern;
+        }
+        // A pattern that matches nothing says so; the dictionary file is not at fault.
+        alerts.shown.clear();
+        search(w, QStringLiteral("{9}"));
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("No word in the dictionary matches the pattern "
+                                                              "\"{9}\". Try a pattern with fewer letters or a "
+                                                              "wider count."));
+    });
 }
 
 TEST_F(DictionaryWindows, AFailedLanguageListsAndMarksNothing) {

@@ -301,6 +301,47 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
     }
 }
 
+// The window is placed by its frame: on a screen with no panel the first start puts the
+// title bar at the top edge, not above it. A quit keeps only a place whose title bar can be
+// reached, and a saved place above the free area is not taken.
+TEST_F(StartUp, TheTitleBarStaysOnTheScreen) {
+    const QRect avail(0, 0, 1600, 1000);
+    overrideMainScreenWidth(1600);
+    overrideMainScreenArea(avail);
+    const auto reopen = [&] {
+        delete MainWindow1::existingInstance();
+        resetGlobals();
+        w = MainWindow1::instance();
+        showActive();
+        QApplication::processEvents();
+    };
+    QFile::remove(windowPositionPath());
+    reopen();
+    QRect frame = w->frameGeometry();
+    ASSERT_GT(w->geometry().top(), frame.top()) << "the platform draws no frame";
+    EXPECT_EQ(frame.top(), 0);
+    EXPECT_TRUE(avail.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                       << frame.height();
+    // Moved so that its title bar is above the screen, the place is not saved at quit.
+    w->move(100, -40);
+    QApplication::processEvents();
+    ASSERT_LT(w->frameGeometry().top(), 0);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(QFile::exists(windowPositionPath()));
+    // A file from an earlier version with such a place gives the default place instead.
+    ASSERT_TRUE(SaveWin(QRect(100, -40, 1200, 800)));
+    reopen();
+    EXPECT_EQ(w->frameGeometry().top(), 0);
+    // A reachable place is saved and taken again.
+    w->move(120, 60);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->close());
+    ASSERT_TRUE(readWindowPosition().has_value());
+    EXPECT_EQ(readWindowPosition()->top, 60);
+    reopen();
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(120, 60));
+}
+
 // On a main screen 800 pixels wide the controls keep their design geometry; the grid is
 // still redrawn.
 TEST_F(StartUp, NarrowScreenOnlyRedraws) {
@@ -380,6 +421,35 @@ TEST_F(StartUp, TypingAWordInTheEntryField) {
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     QApplication::processEvents();
     EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
+}
+
+// A word too long for the grid is refused with the limit it broke: the grid's shorter side.
+TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
+    showActive();
+    const struct {
+        int columns, rows;
+        const char* word;
+        const char* explanation;
+    } cases[] = {
+        {25, 20, "abcdefghijklmnopqrstu",
+         "The word you entered is too big for the current puzzle size: a word may have at most 20 letters, the "
+         "shorter side of the 25 x 20 grid."},
+        {6, 9, "abcdefg",
+         "The word you entered is too big for the current puzzle size: a word may have at most 6 letters, the "
+         "shorter side of the 6 x 9 grid."},
+    };
+    for (const auto& c : cases) {
+        globals().xzone = c.columns;
+        globals().yzone = c.rows;
+        alerts.shown.clear();
+        QTest::mouseClick(w->EFHelp(), Qt::LeftButton);
+        QTest::keyClicks(w->EFHelp(), c.word);
+        QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Error Alert");
+        EXPECT_EQ(alerts.shown[0].explanation, c.explanation);
+        EXPECT_TRUE(wordList().isEmpty());
+    }
 }
 
 // SQLCipher and the crypto library serve only the dictionaries and the enciphered lists: a

@@ -3,7 +3,10 @@
 #include "gridview/ui/GridDialogs.h"
 #include "webexport/WebExport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -113,4 +116,26 @@ TEST(QtFileDialogsTest, TextAndWebPageTypesHavePlainNames) {
     }
     EXPECT_EQ(textOrRtfFilesFilter().extensions, QStringList({".txt", ".text", ".rtf"}));
     EXPECT_TRUE(textFilesFilter().matches("List.TXT"));
+}
+
+// The box of types is wide enough for its longest name: "Text or rich text files" is not
+// cut short in the import's open dialog.
+TEST(QtFileDialogsTest, TheTypeBoxShowsItsNameWhole) {
+    for (const FileFilter& filter : {textOrRtfFilesFilter(), textFilesFilter()}) {
+        FileDialogRequest request;
+        request.title = "Import";
+        request.filter = filter;
+        std::unique_ptr<QFileDialog> dialog(QtFileDialogs::build(request, QFileDialog::AcceptOpen, nullptr));
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog->show();
+        QApplication::processEvents();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        const QRect text = types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
+        EXPECT_GE(text.width(), types->fontMetrics().horizontalAdvance(filter.name)) << filter.name.toStdString();
+        dialog->grab().save(QDir::temp().filePath("quorvane-filedialog-types.png"));
+        dialog->hide();
+    }
 }

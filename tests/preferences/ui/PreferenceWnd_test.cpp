@@ -149,11 +149,15 @@ TEST_F(PreferenceWndOpening, LayoutPageShowsTheFirstStartSettings) {
     EXPECT_EQ(w->PopupMenu8->currentText(), "2");
     EXPECT_FALSE(w->ScaleCheckBox->isVisibleTo(w->page(2)));
     EXPECT_FALSE(w->ScaleCheckBox->isChecked());
-    // Both font pop-ups list the installed families and show Arial when it is one of them.
+    // Both font pop-ups list the installed families and show Arial, or the face that prints
+    // in its place when Arial is not installed: never nothing.
     EXPECT_GT(w->PopupMenu4->count(), 0);
     EXPECT_EQ(w->PopupMenu4->count(), w->PopupMenu5->count());
-    EXPECT_EQ(w->PopupMenu4->currentIndex(), w->PopupMenu4->fontIndex("Arial"));
-    EXPECT_EQ(w->PopupMenu5->currentIndex(), w->PopupMenu5->fontIndex("Arial"));
+    const QString arial = w->PopupMenu4->fontAvailable("Arial") ? QString("Arial") : cFontPopup::fontUsedFor("Arial");
+    for (cFontPopup* popup : {w->PopupMenu4, w->PopupMenu5}) {
+        EXPECT_EQ(popup->currentIndex(), popup->fontIndex(arial));
+        EXPECT_FALSE(popup->currentText().isEmpty());
+    }
 }
 
 TEST_F(PreferenceWndOpening, MiscPageShowsTheFirstStartSettings) {

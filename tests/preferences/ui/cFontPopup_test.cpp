@@ -1,5 +1,6 @@
 #include "preferences/ui/cFontPopup.h"
 
+#include <QFontDatabase>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -38,11 +39,25 @@ TEST(cFontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
     for (const Case& c : cases) {
         OpenedPopup p;
         p.popup.setToFont(QString::fromUtf8(c.name));
-        EXPECT_EQ(p.popup.currentIndex(), c.row) << c.name;
+        // A name that is not listed shows the listed face the system draws it with, if any.
+        const int shown = c.row != -1 ? c.row : p.popup.fontIndex(cFontPopup::fontUsedFor(QString::fromUtf8(c.name)));
+        EXPECT_EQ(p.popup.currentIndex(), shown) << c.name;
         EXPECT_EQ(p.popup.fontAvailable(QString::fromUtf8(c.name)), c.row != -1) << c.name;
         EXPECT_EQ(p.popup.fontIndex(QString::fromUtf8(c.name)), c.row) << c.name;
         EXPECT_EQ(p.selected.count(), 0) << c.name;
     }
+}
+
+TEST(cFontPopup, AFontThatIsNotInstalledShowsTheFaceUsedInItsPlace) {
+    cFontPopup popup;
+    popup.Event_Open(QFontDatabase::families());
+    const QString used = cFontPopup::fontUsedFor("No Such Face Anywhere");
+    ASSERT_FALSE(used.isEmpty());
+    ASSERT_FALSE(popup.fontAvailable("No Such Face Anywhere"));
+    QSignalSpy selected(&popup, &cFontPopup::FontSelected);
+    popup.setToFont("No Such Face Anywhere");
+    EXPECT_EQ(popup.currentText(), used);
+    EXPECT_EQ(selected.count(), 0);
 }
 
 TEST(cFontPopup, AUserPickReportsTheNameTheRowShows) {

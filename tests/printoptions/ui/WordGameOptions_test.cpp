@@ -241,13 +241,16 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     const struct {
         int kind;
         const char* title;
-    } titles[] = {{8, "Code Word Printing Options"}, {9, "Code Word Printing Options"},
+    } titles[] = {{8, "Word Jumble Printing Options"}, {9, "Clue Jumble Printing Options"},
                   {12, "Code Word Printing Options"}};
     for (const auto& t : titles) {
         g.worksheet = kindFromCode(t.kind);
         WordGameOptionsWnd* w = open(Wnd::Jumble);
+        w->show();
         EXPECT_EQ(w->windowTitle(), t.title);
         EXPECT_EQ(g.tempsearchtime, "English");
+        // The language pop-up is hidden, and so is its label: no label names a missing control.
+        EXPECT_FALSE(w->findChild<QLabel*>("Label02")->isVisible());
         w->close();
         flushDeletes();
     }
@@ -264,6 +267,10 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
         EXPECT_TRUE(alerts.shown[0].explanation.startsWith(
             QStringLiteral("The word \u201CAC-E\u201D holds the character \u201C-\u201D")))
             << alerts.shown[0].explanation.toStdString();
+        // The feedback line agrees with the alert: the word is not accepted.
+        if (b == w->PushButton4) {
+            EXPECT_EQ(w->FeedbackST->text(), "Word refused: a character has no code");
+        }
     }
     EXPECT_TRUE(printedFor.empty());
     // Accented letters get codes of their own: the list prints as code words.

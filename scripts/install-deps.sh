@@ -20,8 +20,9 @@ packages=(
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
   fonts-liberation
 )
-# The sqlcipher tool reads the dictionaries by hand, to compare the program's load against.
-[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher)
+# The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
+# poppler's pdftotext reads printed sheets back as text.
+[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"

@@ -1,4 +1,5 @@
 #include "render/games/WordMatch.h"
+#include "text/App.h"
 
 #include "render/games/DrawnOrder.h"
 #include "render/games/GameSheet.h"
@@ -16,8 +17,8 @@ using namespace gamesheet;
 
 namespace {
 
-const QString kColumnA = QStringLiteral("Column A");
-const QString kColumnB = QStringLiteral("Column B");
+QString kColumnA() { return App::kColumnA(globals().PrintLanguage); }
+QString kColumnB() { return App::kColumnB(globals().PrintLanguage); }
 
 int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
 
@@ -59,8 +60,8 @@ void collectSortedList() {
 void drawHeadingRow(PrintSurface& g, int y) {
     g.colour = headingColour();
     setSize(g, globals().cluesize + 2, true);
-    g.drawString(kColumnA, 60, y);
-    g.drawString(kColumnB, 330, y);
+    g.drawString(kColumnA(), 60, y);
+    g.drawString(kColumnB(), 330, y);
     setSize(g, 12);
     g.colour = rowColour();
 }
@@ -69,8 +70,8 @@ void drawHeadingRow(PrintSurface& g, int y) {
 void drawAnswerHeadings(Page& page, PrintSurface& g) {
     g.colour = black();
     setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330, page.BodyTop() + 70);
+    g.drawString(kColumnA(), 60, page.BodyTop() + 70);
+    g.drawString(kColumnB(), 330, page.BodyTop() + 70);
     setSize(g, globals().cluesize);
 }
 
@@ -226,8 +227,8 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
         page.DrawHeaderAndFooter();
         setSize(g, 14, true);
         g.colour = headingColour();
-        g.drawString(kColumnA, 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB, 330, page.PrintAreaTop() + 40);
+        g.drawString(kColumnA(), 60, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB(), 330, page.PrintAreaTop() + 40);
         setSize(g, 12);
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour();

@@ -1,4 +1,5 @@
 #include "dialogs/ShapeFile.h"
+#include "text/App.h"
 
 #include "documents/LineReader.h"
 #include "documents/PuzzleFile.h"
@@ -60,12 +61,12 @@ bool writeShapeFile(const QString& path, const ShapeArray<int>& mask) {
 }
 
 void showShapeLoadingError() {
-    MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the shape. The file could not be read."));
+    MessageOk(App::kFileLoadingError(), App::kProblemLoadingTheShape());
 }
 
 void showShapeSavingError() {
-    MessageOk(QStringLiteral("File Saving Error"),
-              QStringLiteral("Problem saving the shape. The folder may be read-only or the disk full."));
+    MessageOk(App::kFileSavingError(),
+              App::kProblemSavingTheShape());
 }
 
 void emptyShapeMask(Globals& g) { g.clearShapeMask(); }

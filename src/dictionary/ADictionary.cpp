@@ -1,4 +1,5 @@
 #include "dictionary/ADictionary.h"
+#include "text/App.h"
 
 #include "text/Errors.h"
 #include "text/Messages.h"
@@ -111,9 +112,8 @@ void adviseLargePages(char* from, qsizetype bytes) {
 
 void showEmptyDictionaryError() {
     globals().observer().showStandardCursor();
-    MessageOkCancel(QStringLiteral("Dictionary Error"),
-                    QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
-                                   "format. Check the manual.(Nil)"));
+    MessageOkCancel(App::kDictionaryError(),
+                    App::kDictionaryWrongFormat());
 }
 
 ADictionary::ADictionary(const QString& file) {
@@ -528,7 +528,7 @@ QString ADictionary::GetDefinition(const QString& word) const {
     const std::uint32_t record = findRecord(word.toUpper());
     if (record != kNoRecord)
         return meaningOf(record);
-    return word + QStringLiteral(" is not in this Dictionary");
+    return word + App::kNotInDictionary();
 }
 
 void ADictionary::SaveCustomDictionary(const QString& file) {

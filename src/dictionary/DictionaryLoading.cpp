@@ -41,13 +41,13 @@ DictionaryRunState& runState() {
 QString problemReason(DictionaryProblem problem) {
     switch (problem) {
     case DictionaryProblem::CannotOpen:
-        return QStringLiteral("cannot be opened");
+        return App::kCannotBeOpened();
     case DictionaryProblem::WrongKey:
-        return QStringLiteral("does not open with this program's key");
+        return App::kDoesNotOpenWith();
     case DictionaryProblem::Damaged:
-        return QStringLiteral("is damaged");
+        return App::kIsDamaged();
     case DictionaryProblem::TooLarge:
-        return QStringLiteral("is larger than any dictionary and was not read");
+        return App::kIsLargerThanAny();
     case DictionaryProblem::None:
     case DictionaryProblem::Stopped: // a stopped read is dropped unshown
         break;
@@ -76,18 +76,18 @@ void leaveWithoutDictionary(const QString& reason) {
 } // namespace
 
 QString connectionErrorText(const QString& language, DictionaryProblem problem) {
-    return QStringLiteral("Error connecting to the database\nThe %1 dictionary %2.").arg(language, problemReason(problem));
+    return App::kDictionaryConnectionError().arg(language, problemReason(problem));
 }
 
 const QString& dictionaryUnavailable() { return runState().unavailable; }
 
 QString dictionaryUnavailableText(const QString& language, DictionaryProblem problem) {
-    return QStringLiteral("The %1 dictionary is not available: it %2.").arg(language, problemReason(problem));
+    return App::kDictionaryNotAvailableBecause().arg(language, problemReason(problem));
 }
 
 bool SQLRead(const QString& file) {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        alerts().showPlainMessage(QStringLiteral("Error found while creating the file"));
+        alerts().showPlainMessage(App::kErrorFoundWhileCreating());
         return false;
     }
     QStringList lines;
@@ -109,12 +109,12 @@ DictionaryLanguageLoad beginDictionaryLanguageLoad(const QString& fileName) {
     g.myDictionary.reset();
     if (!QFileInfo(load.path).isFile()) {
         if (fileName == QLatin1String(dictionaryLanguage(kChineseRow).databaseFile)) {
-            const QString text = QStringLiteral("The %1 dictionary is not available.").arg(load.language);
+            const QString text = App::kDictionaryNotAvailable().arg(load.language);
             leaveWithoutDictionary(text);
             MessageOk(App::kDictionaryError(), text);
         } else {
             leaveWithoutDictionary(
-                QStringLiteral("The %1 dictionary is not available: its file is missing.").arg(load.language));
+                App::kDictionaryFileMissing().arg(load.language));
             MessageOk(App::kDictionaryError(), App::kDictionaryError2());
         }
         return load;
@@ -181,9 +181,8 @@ bool openCustomDictionary(const QString& path) {
     }
     if (!ok) {
         globals().observer().showStandardCursor();
-        MessageOkCancel(QStringLiteral("Dictionary Error"),
-                        QStringLiteral("Problem loading dictionary. Please locate the file of the correct format. "
-                                       "See the manual for format."));
+        MessageOkCancel(App::kDictionaryError(),
+                        App::kDictionaryLoadError());
         return false;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -207,7 +206,7 @@ QStringList foundListLines(const QStringList& rows, bool wordsOnly) {
             lines << w;
         else
             lines << w + QStringLiteral(" : ") +
-                         (dict ? dict->GetDefinition(w) : w + QStringLiteral(" is not in this Dictionary"));
+                         (dict ? dict->GetDefinition(w) : w + App::kNotInDictionary());
     }
     return lines;
 }

@@ -81,7 +81,7 @@ DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QStrin
         pointer.restore();
         MessageOk(App::kDictionaryError(),
                   dictionaryUnavailable().isEmpty()
-                      ? QStringLiteral("No dictionary is loaded. Choose a language from the Dictionary pop-up.")
+                      ? App::kNoDictionaryIsLoaded()
                       : dictionaryUnavailable());
         return out;
     }

@@ -23,8 +23,8 @@ namespace {
 
 void problemUsingDictionary() {
     globals().observer().showStandardCursor();
-    MessageOkCancel(QStringLiteral("Dictionary Error"),
-                    QStringLiteral("Problem Using dictionary. Please contact Morvell Software."));
+    MessageOkCancel(App::kDictionaryError(),
+                    App::kDictionaryUseError());
 }
 
 // Orders word-list entries 1..count longest first; entries of equal length keep their order,

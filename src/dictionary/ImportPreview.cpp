@@ -1,4 +1,5 @@
 #include "dictionary/ImportPreview.h"
+#include "text/App.h"
 
 #include "dictionary/SqliteSupport.h"
 #include "platform/SaveFile.h"
@@ -89,15 +90,15 @@ QString previewFormatLabel(int textformat, int separator, bool windows1252) {
     if (windows1252)
         kind = textformat == 1 ? QStringLiteral("Windows-1252 RTF") : QStringLiteral("Windows-1252 Text");
     else
-        kind = textformat == 1 ? QStringLiteral("Rich Text") : QStringLiteral("Plain Text");
+        kind = textformat == 1 ? App::kRichText() : App::kPlainText();
     const QString delimiter = separator == kTabSeparator ? QStringLiteral("TAB") : QStringLiteral(":");
-    return kind + QStringLiteral(", ") + delimiter + QStringLiteral(" delimiter detected");
+    return kind + QStringLiteral(", ") + delimiter + App::kDelimiterDetected();
 }
 
 QString previewCountText(qsizetype rows) {
     if (rows > kMaxImportedRows)
-        return QStringLiteral("%1 words read, the first %2 will be imported").arg(rows).arg(kMaxImportedRows);
-    return QString::number(rows) + QStringLiteral(" words successfully imported");
+        return App::kWordsReadTheFirst().arg(rows).arg(kMaxImportedRows);
+    return QString::number(rows) + App::kWordsSuccessfullyImported();
 }
 
 QString previewRawText(const QStringList& lines) {

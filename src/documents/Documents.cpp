@@ -4,6 +4,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
+#include "report/Instruct.h"
 #include "platform/Alerts.h"
 #include "platform/SaveFile.h"
 #include "platform/FileDialogs.h"
@@ -18,11 +19,7 @@ namespace qv {
 
 namespace {
 
-const char* const kSavingError = "File Saving Error";
-const char* const kSavingErrorText =
-    "Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.";
-const char* const kLoadingError = "File Loading Error";
-const char* const kLoadingErrorText = "Problem loading crossword. The file may be corrupt or an old version.";
+
 
 // Which reader commits the file: each keeps or resets a few things its own way.
 enum class Road {
@@ -89,6 +86,8 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
     g.Puzzletitle = c.Puzzletitle;
     g.instructions = c.instructions;
     g.instructionsKind = g.worksheet;
+    // Texts typed for the puzzle before belong to it, not to the one read.
+    typedKindTexts().clear();
     // The crossword's own pair, so that a later save writes back what was read.
     g.savepuzzletitle = c.Puzzletitle;
     g.saveinstructions = c.instructions;
@@ -218,7 +217,7 @@ void Documents::reportReadFailure(const PuzzleReadResult& read, bool version5Has
 }
 
 void Documents::loadingError() {
-    MessageOkCancel(QLatin1String(kLoadingError), QLatin1String(kLoadingErrorText), QString());
+    MessageOkCancel(App::kFileLoadingError(), App::kCrosswordLoadingError(), QString());
 }
 
 // ------------------------------------------------------------------------------------
@@ -284,6 +283,7 @@ void Documents::newfw() {
     g.instructions = App::kInstruct();
     g.instructionsKind = PuzzleKind::StandardCrossword;
     g.saveinstructions = g.instructions;
+    typedKindTexts().clear();
     // A new document's player password is the preference again.
     g.docPlayerpassword.reset();
     g.srego = false;
@@ -329,7 +329,7 @@ SaveResult Documents::save(bool always) {
         written = false;
     }
     if (!written) {
-        MessageOkCancel(QLatin1String(kSavingError), QLatin1String(kSavingErrorText), QString());
+        MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return SaveResult::Failed;
     }
     g.savevolfile = target;
@@ -345,7 +345,7 @@ SaveResult Documents::SavePQV2() {
     Globals& g = globals();
     FileDialogRequest request;
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
-    request.prompt = QStringLiteral("Select a location to Save your Quorvane Player File.");
+    request.prompt = App::kDialogSave();
     request.suggestedName = suggestedName(g.currentfile, playerType().firstExtension());
     request.filter = playerType().filter();
     request.title = App::kFileSaveAsPlayer();
@@ -366,7 +366,7 @@ SaveResult Documents::SavePQV2() {
     }
     if (!written) {
         wait.restore();
-        MessageOkCancel(QLatin1String(kSavingError), QLatin1String(kSavingErrorText), QString());
+        MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return SaveResult::Failed;
     }
     view_.showSaveNotice();
@@ -505,7 +505,7 @@ bool Documents::LoadQVOld() {
     Globals& g = globals();
     FileDialogRequest request;
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
-    request.prompt = QStringLiteral("Open V3/4 Quorvane Puzzle");
+    request.prompt = App::kOpenV34Quorvane();
     request.title = App::kFileOpen();
     const QString file = fileDialogs().chooseOpenFile(request);
     if (file.isEmpty())
@@ -515,7 +515,7 @@ bool Documents::LoadQVOld() {
     QByteArray data;
     if (!readPuzzleBytes(file, data)) {
         wait.restore();
-        alerts().showPlainMessage(QStringLiteral("Invalid File. Contact Morvell Software with the details."));
+        alerts().showPlainMessage(App::kInvalidOldFile());
         return false;
     }
     const PuzzleReadResult read = readOldPuzzleFile(data);

@@ -1,5 +1,7 @@
 #include "documents/FileTypes.h"
 
+#include "text/App.h"
+
 #include <memory>
 
 namespace qv {
@@ -75,5 +77,11 @@ QString FileTypes::All() {
 }
 
 const std::vector<const FileType*>& FileTypes::all() { return store().pAllFileTypes; }
+
+FileFilter textFilesFilter() { return {App::kTextFiles(), {QStringLiteral(".txt"), QStringLiteral(".text")}}; }
+
+FileFilter textOrRtfFilesFilter() {
+    return {App::kTextOrRichText(), {QStringLiteral(".txt"), QStringLiteral(".text"), QStringLiteral(".rtf")}};
+}
 
 } // namespace qv

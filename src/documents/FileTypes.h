@@ -53,4 +53,9 @@ public:
     static const std::vector<const FileType*>& all();
 };
 
+// The plain-text and the plain-or-rich-text filters of the list and dictionary dialogs, named
+// in the interface language.
+FileFilter textFilesFilter();
+FileFilter textOrRtfFilesFilter();
+
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "documents/ListFile.h"
+#include "text/App.h"
 
 #include "text/Messages.h"
 #include "platform/SaveFile.h"
@@ -14,8 +15,8 @@ bool writeListFile(const QString& path, const QStringList& lines, const QString&
     }
     const bool ok = writeFileWhole(path, data);
     if (!ok) {
-        MessageOk(QStringLiteral("File Saving Error"),
-                  QStringLiteral("Problem saving the list. The folder may be read-only or the disk full."));
+        MessageOk(App::kFileSavingError(),
+                  App::kProblemSavingTheList());
     }
     return ok;
 }

@@ -106,7 +106,7 @@ bool acceptedDropFile(const QString& fileName) {
     return false;
 }
 
-QString GridView::manualPlacementTip() { return QStringLiteral("Click the grid to place the word"); }
+QString GridView::manualPlacementTip() { return App::kManualPlacementTip(); }
 
 // --- Rendering ---------------------------------------------------------------------------
 

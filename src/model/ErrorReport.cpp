@@ -1,4 +1,5 @@
 #include "model/ErrorReport.h"
+#include "text/App.h"
 
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -8,8 +9,8 @@ namespace qv {
 
 QString errorReportText(std::exception_ptr failure) {
     const QChar cr(13);
-    return QStringLiteral("An error occurred.") + cr + cr + QStringLiteral("Type: ") + errorTypeText(failure) + cr +
-           QStringLiteral("Module: ") + globals().rsMyModule + cr + QStringLiteral("Message: ") +
+    return App::kAnErrorOccurred() + cr + cr + App::kType() + errorTypeText(failure) + cr +
+           App::kModule() + globals().rsMyModule + cr + App::kMessage2() +
            errorMessage(failure) + cr;
 }
 

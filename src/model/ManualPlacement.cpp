@@ -66,7 +66,7 @@ ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
 void showManualWordRefusal(ManualWordCheck check) {
     switch (check) {
     case ManualWordCheck::ListFull:
-        alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+        alerts().showPlainMessage(App::kWordLimitReached());
         break;
     case ManualWordCheck::BlanksOrControl:
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());

@@ -12,15 +12,6 @@ bool FileFilter::matches(const QString& fileName) const {
     return false;
 }
 
-FileFilter textFilesFilter() {
-    return {QStringLiteral("Text files"), {QStringLiteral(".txt"), QStringLiteral(".text")}};
-}
-
-FileFilter textOrRtfFilesFilter() {
-    return {QStringLiteral("Text or rich text files"),
-            {QStringLiteral(".txt"), QStringLiteral(".text"), QStringLiteral(".rtf")}};
-}
-
 namespace {
 // Without a window system nobody can choose a file: every dialog counts as cancelled.
 class HeadlessDialogs : public FileDialogs {

@@ -16,9 +16,6 @@ struct FileFilter {
     bool matches(const QString& fileName) const;
 };
 
-// The plain-text and the plain-or-rich-text filters of the list and dictionary dialogs.
-FileFilter textFilesFilter();
-FileFilter textOrRtfFilesFilter();
 
 // What an open or save dialog shows. `start` is a folder or a file (the dialog opens in
 // the file's folder); an empty `start` means the user's Documents folder.

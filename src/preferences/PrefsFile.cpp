@@ -20,7 +20,10 @@ namespace qv {
 
 namespace {
 
-constexpr int kLines = 50;
+// The fifty lines every version reads, and one more that older versions never reach: the
+// footer text kept while the footer is off (line 47 is then empty, which older versions read
+// as "off").
+constexpr int kLines = 51;
 
 // The values each print control offers, and what stands in for any other: a size or column
 // count the sheets were never laid out for would print nothing, or print it unreadably.
@@ -205,15 +208,18 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
     readInto(g.headingtype, in.numberIn(0, 3));
     readInto(g.titlesize, in.numberOf(kTitleSizes));
 
-    // The footer line is empty when the footer is not printed; the text then stays the
-    // credit line the preferences window offers.
-    if (const std::optional<QString> footer = in.text(); footer && !footer->isEmpty()) {
+    // The footer line is empty when the footer is not printed; the text is then the one kept
+    // on the last line, or the credit line the preferences window offers.
+    const std::optional<QString> footer = in.text();
+    if (footer && !footer->isEmpty()) {
         g.footer = *footer;
         g.printfooter = true;
     }
     readInto(g.Playerpassword, in.text());
     readInto(g.tempsearchtime, in.text());
     readInto(g.PrintLanguage, in.text());
+    if (const std::optional<QString> kept = in.text(); kept && !kept->isEmpty() && !g.printfooter)
+        g.footer = *kept;
 
     const struct {
         const char* word;
@@ -249,10 +255,13 @@ QByteArray preferencesText(const Globals& g) {
     text(g.titlefont);
     for (int v : {g.scaletofit, g.borderthickness, g.headingtype, g.titlesize})
         number(v);
-    // An unticked footer is written as an empty line, so it stays unticked when read back.
+    // An unticked footer is written as an empty line, so it stays unticked when read back,
+    // by this version and the older ones; its text goes on the last line, after what older
+    // versions read.
     text(g.printfooter ? g.footer : QString());
     for (const QString* t : {&g.Playerpassword, &g.tempsearchtime, &g.PrintLanguage})
         text(*t);
+    text(g.footer);
     return out;
 }
 

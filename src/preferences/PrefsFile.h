@@ -15,8 +15,9 @@ namespace qv {
 
 // The preferences file "QVX6Prefs": the print colours and switches, the clue headings, the
 // layout numbers, fonts, title style and footer, the player password, the search-time word and
-// the print language, one value per line at fixed line numbers (50 lines, no keys). It is read
-// once at start-up and written whole when the user makes the current settings the defaults.
+// the print language, one value per line at fixed line numbers (50 lines, no keys), and a 51st
+// line with the footer text, which older versions do not read. It is read once at start-up and
+// written whole when the user makes the current settings the defaults.
 
 // Where the file lives: "QVX6Prefs" in the per-user configuration folder; empty when the
 // platform gives no such folder.
@@ -32,11 +33,12 @@ QString defaultCreditLine();
 void applyPreferenceDefaults(Globals& g);
 
 // Reads the file's lines into the shared state. Lines past the end read as empty (0, off, empty
-// text); lines after the fiftieth are ignored. A clue column count, clue size, clue number size
+// text); lines after the 51st are ignored. An empty footer line (47) means the footer is off;
+// its text then comes from line 51. A clue column count, clue size, clue number size
 // or title size that no print control offers takes its default, so every sheet can be drawn.
 void readPreferencesText(QByteArrayView text, Globals& g);
 
-// The 50 lines of the file for this state, each ended by LF. A text holding a line break is
+// The 51 lines of the file for this state, each ended by LF. A text holding a line break is
 // written with a blank in its place, so every later value stays on its own line.
 QByteArray preferencesText(const Globals& g);
 

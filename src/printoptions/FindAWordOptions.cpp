@@ -26,7 +26,7 @@ QString directionString(int direction) {
 }
 
 QString directionHint(int direction) {
-    return QStringLiteral("(Hint: ") + directionString(direction) + QStringLiteral(" directions)");
+    return App::kHint(globals().PrintLanguage) + directionString(direction) + App::kDirections(globals().PrintLanguage);
 }
 
 int countMissingClues() {

@@ -29,10 +29,9 @@ std::optional<UncodableCharacter> codeWordsUncodable() {
 }
 
 QString uncodableExplanation(const UncodableCharacter& u) {
-    const QString what = u.character.isSpace() ? QStringLiteral("a blank")
-                                               : QStringLiteral("the character \u201C%1\u201D").arg(u.character);
-    return QStringLiteral("The word \u201C%1\u201D holds %2, which cannot be given a code number. Choose another "
-                          "secret word, or take the character out of the word in the word list.")
+    const QString what = u.character.isSpace() ? App::kABlank()
+                                               : App::kQuotedCharacter().arg(u.character);
+    return App::kUncodableCharacter()
         .arg(u.word, what);
 }
 

@@ -72,18 +72,57 @@ QStringList findAWordLeftOut(int* listed) {
     return leftOut;
 }
 
-QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown) {
+namespace {
+
+// "n of the m words ...: A, B and k more" and the advice after it; the lead texts take the
+// count of the words listed (one word) or both counts and then the words.
+QString leftOutText(const QStringList& leftOut, int listed, const QString& oneLead, const QString& manyLead,
+                    const QString& advice, int shown) {
     const qsizetype n = leftOut.size();
-    QString text = n == 1 ? QStringLiteral("1 of the %1 words did not fit in the puzzle and will not be printed: ").arg(listed)
-                          : QStringLiteral("%1 of the %2 words did not fit in the puzzle and will not be printed: ")
-                                .arg(n)
-                                .arg(listed);
-    text += leftOut.mid(0, shown).join(QStringLiteral(", "));
+    QString words = leftOut.mid(0, shown).join(QStringLiteral(", "));
     if (n > shown)
-        text += QStringLiteral(" and %1 more").arg(n - shown);
-    text += gridFixed ? QStringLiteral(". Use fewer or shorter words to fit them all.")
-                      : QStringLiteral(". Use a larger grid, or fewer or shorter words, to fit them all.");
-    return text;
+        words += App::kLeftOutMore().arg(n - shown);
+    const QString lead = n == 1 ? oneLead.arg(listed).arg(words) : manyLead.arg(n).arg(listed).arg(words);
+    return lead + advice;
+}
+
+} // namespace
+
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown) {
+    return leftOutText(leftOut, listed, App::kLeftOutOne(), App::kLeftOutMany(),
+                       gridFixed ? App::kLeftOutFixedGrid() : App::kLeftOutLargerGrid(), shown);
+}
+
+QStringList gameWordsLeftOut(int* listed) {
+    const Globals& g = globals();
+    const int placed = std::clamp(g.totalwords, 0, g.list.upper());
+    const int inGame = std::clamp(g.ftotalwords, 0, g.flist.upper());
+    // Only a game drawn from the crossword's placed words leaves the unused ones out; a list
+    // of its own (a file, the dictionary) has nothing to do with them.
+    bool fromCrossword = placed > 0 && inGame == placed;
+    for (int k = 1; fromCrossword && k <= placed; ++k)
+        fromCrossword = g.flist(k).compare(g.list(k), Qt::CaseInsensitive) == 0;
+    QStringList leftOut;
+    if (fromCrossword) {
+        for (int k = 1; k <= std::clamp(g.ucnt, 0, g.ulist.upper()); ++k)
+            if (!g.ulist(k).isEmpty())
+                leftOut << g.ulist(k);
+    }
+    if (listed)
+        *listed = inGame + static_cast<int>(leftOut.size());
+    return leftOut;
+}
+
+QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown) {
+    return leftOutText(leftOut, listed, App::kGameLeftOutOne(), App::kGameLeftOutMany(), App::kGameLeftOutAdvice(),
+                       shown);
+}
+
+void noticeGameWordsLeftOut() {
+    int listed = 0;
+    const QStringList leftOut = gameWordsLeftOut(&listed);
+    if (!leftOut.isEmpty())
+        MessageOk(App::kWordsLeftOut(), gameLeftOutExplanation(leftOut, listed));
 }
 
 } // namespace qv

@@ -25,4 +25,15 @@ QStringList findAWordLeftOut(int* listed = nullptr);
 // `shown`, then how many more), and what would make room for them.
 QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20);
 
+// The words a word game drawn from the crossword leaves out: the crossword's unused words,
+// while the game's list flist(1..ftotalwords) is the crossword's placed words; none for a
+// game with a list of its own. `listed` gets how many words the game and they make.
+QStringList gameWordsLeftOut(int* listed = nullptr);
+// The notice for those words: how many of how many, the words (at most `shown`, then how
+// many more), and how to have them printed.
+QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown = 20);
+// Tells the user, with one OK button, which words the word game about to print leaves out;
+// says nothing when it leaves none out.
+void noticeGameWordsLeftOut();
+
 } // namespace qv

@@ -1,11 +1,19 @@
 #include "report/Instruct.h"
 
 #include "model/Globals.h"
+#include "model/ResetHooks.h"
 #include "report/PuzzleKinds.h"
 
 namespace qv {
 
-void Instruct() {
+std::map<PuzzleKind, KindTypedTexts>& typedKindTexts() {
+    static std::map<PuzzleKind, KindTypedTexts> texts;
+    static const bool hooked = (addGlobalsResetHook([] { typedKindTexts().clear(); }), true);
+    (void)hooked;
+    return texts;
+}
+
+void Instruct(TypedTexts typed) {
     Globals& g = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind)
@@ -18,6 +26,13 @@ void Instruct() {
         text = kind->instructions.firstStyleText(g.PrintLanguage);
     if (text)
         g.instructions = *text;
+    const auto& own = typedKindTexts();
+    if (const auto it = own.find(g.worksheet); typed == TypedTexts::Keep && it != own.end()) {
+        if (it->second.title)
+            g.Puzzletitle = *it->second.title;
+        if (it->second.instructions)
+            g.instructions = *it->second.instructions;
+    }
     g.instructionsKind = g.worksheet;
     if (kind->savesTitleAndInstructions) {
         g.saveinstructions = g.instructions;

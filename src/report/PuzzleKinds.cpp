@@ -130,6 +130,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
     d->wordListBlock = true;
+    d->answerLengths = false;
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->chooserGroup = ChooserGroup::Crosswords;

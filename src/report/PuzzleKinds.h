@@ -130,6 +130,9 @@ struct PuzzleKindDescriptor {
     BodyAdvance bodyAdvance = BodyAdvance::None;
     SheetLists lists = SheetLists::None;
     bool wordListBlock = false;
+    // The clue lists may append each answer's length ("Append Word Length"); a sheet that
+    // keeps the lengths secret never does, whatever the switch holds for the other kinds.
+    bool answerLengths = true;
 
     // The grid size tool may change the grid for this kind.
     bool gridSizeChangeable = false;

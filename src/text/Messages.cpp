@@ -111,18 +111,18 @@ QString FindLocale(const QString& localeIdentifier) {
         id = id.left(at);
     if (id.startsWith(QLatin1String("zh")) || id.startsWith(QLatin1String("pt_BR"))) {
         // zh_CN, zh-Hans, zh_TW, zh-Hant and any other Chinese, and Brazilian Portuguese
-        MessageOk(QStringLiteral("Current Languages and Dictionaries Avaliable are"),
-                  QStringLiteral("English, French, Italian, Spanish and German"), QString());
+        MessageOk(App::kLanguagesAvailable(),
+                  App::kLanguagesAvailableList(), QString());
         return id;
     }
     const qsizetype us = id.indexOf(u'_');
     if (us >= 0)
         return id.left(us);
     if (id.size() == 2) {
-        MessageOk(QStringLiteral("Unknown Language"), id, QString());
+        MessageOk(App::kUnknownLanguage(), id, QString());
         return id;
     }
-    MessageOk(QStringLiteral("I don't know what country you are in??"), QStringLiteral("Please select a different language."),
+    MessageOk(App::kUnknownCountry(), App::kPleaseSelectADifferent(),
               QString());
     return id;
 }

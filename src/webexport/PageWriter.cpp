@@ -1,4 +1,5 @@
 #include "webexport/PageWriter.h"
+#include "text/App.h"
 
 #include "platform/SaveFile.h"
 #include "text/Messages.h"
@@ -45,8 +46,8 @@ bool writePage(const QString& path, const WebPage& page) {
 }
 
 void showPageSavingError() {
-    MessageOk(QStringLiteral("File Saving Error"),
-              QStringLiteral("Problem saving the web page. The folder may be read-only or the disk full."));
+    MessageOk(App::kFileSavingError(),
+              App::kProblemSavingTheWeb());
 }
 
 bool savePageOrAlert(const QString& path, const WebPage& page) {

@@ -282,8 +282,8 @@ void ExportHTMLPlayable() {
         return;
     }
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Playable Web Page");
-    request.prompt = QStringLiteral("Choose a location to save your Playable Web Page");
+    request.title = App::kExportPlayableWebPage();
+    request.prompt = App::kPlayablePagePrompt();
     request.filter = webPageFilter();
     request.start = documentsFolder();
     const QString chosen = fileDialogs().chooseSaveFile(request);
@@ -312,7 +312,7 @@ void ExportHTMLPlayable() {
     FileDialogRequest second;
     second.start = chosen;
     second.filter = webPageFilter();
-    second.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
+    second.prompt = App::kWebSolutionPrompt();
     second.suggestedName = base + QStringLiteral("Sol.htm");
     second.title = App::kFileExporthtml();
     const QString solutionPath = fileDialogs().chooseSaveFile(second);

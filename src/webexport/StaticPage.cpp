@@ -182,7 +182,7 @@ void ExportHTML() {
     FileDialogRequest second;
     second.start = g.currentdir;
     second.filter = htmlFilter();
-    second.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
+    second.prompt = App::kWebSolutionPrompt();
     second.suggestedName = staticSolutionName(chosen.fileName());
     second.title = App::kWebMsg();
     const QString solutionPath = fileDialogs().chooseSaveFile(second);

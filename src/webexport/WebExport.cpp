@@ -20,10 +20,10 @@ const std::vector<WebPageKindRow>& webPageKinds() {
         set.solutionPage = false;
         return std::vector<WebPageKindRow>{
             {kStaticWebPage, App::kFileStaticWebPage(), true, everything},
-            {kPlayableWebPageSet, QStringLiteral("Playable Web Page Set..."), true, set},
-            {kInteractiveWebPage, QStringLiteral("Interactive Web Page..."), true, everything},
-            {kPlayableWebPage, QStringLiteral("Playable Web Page..."), true, everything},
-            {kPlayableWebPageTemplate, QStringLiteral("Playable Web Page Template..."), true, everything},
+            {kPlayableWebPageSet, App::kPlayableWebPageSet(), true, set},
+            {kInteractiveWebPage, App::kInteractiveWebPage(), true, everything},
+            {kPlayableWebPage, App::kPlayableWebPage(), true, everything},
+            {kPlayableWebPageTemplate, App::kPlayableWebPageTemplate(), true, everything},
         };
     }();
     return rows;
@@ -91,7 +91,7 @@ QString homePageAddress() { return QStringLiteral("https://quorvane.example.org/
 
 QString shownPuzzleTitle(const Globals& g) { return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle; }
 
-FileFilter webPageFilter() { return FileFilter{QStringLiteral("Web pages"), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
+FileFilter webPageFilter() { return FileFilter{App::kWebPages(), {QStringLiteral(".htm"), QStringLiteral(".html")}}; }
 
 WordTable<QString> webClueTexts(Globals& g) {
     WordTable<QString> texts;

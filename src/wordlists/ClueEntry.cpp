@@ -1,4 +1,5 @@
 #include "wordlists/ClueEntry.h"
+#include "text/App.h"
 
 #include "model/Globals.h"
 #include "wordlists/ClueDictionary.h"
@@ -108,8 +109,8 @@ void ClueEntry::searchAll() {
     }
     if (changed)
         markChanged();
-    result = misses > 0 ? QString::number(misses) + QStringLiteral(" clues not found!")
-                        : QStringLiteral("Definitions were found for all your words. Edit as needed.");
+    result = misses > 0 ? QString::number(misses) + App::kCluesNotFound()
+                        : App::kAllDefinitionsFound();
 }
 
 void ClueEntry::openDictionary(const QString& file) {

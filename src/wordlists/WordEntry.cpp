@@ -74,7 +74,7 @@ int WordEntry::outcome(QString& word) {
 bool WordEntry::enterWord(Window& host, QString& fieldText) {
     Globals& g = globals();
     if (g.wcnt >= 199) {
-        alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+        alerts().showPlainMessage(App::kWordLimitReached());
         return false;
     }
     QString word = fieldText.toUpper().trimmed();

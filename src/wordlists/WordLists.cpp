@@ -1,4 +1,5 @@
 #include "wordlists/WordLists.h"
+#include "documents/FileTypes.h"
 
 #include "dictionary/ImportPreview.h"
 #include "host/SaveStep.h"
@@ -91,9 +92,8 @@ void handOver(Window& host, QStringList lines, int separator) {
 }
 
 void formatError() {
-    MessageOk(QStringLiteral("File Format Error"),
-              QStringLiteral("No DELIMITER found in the file to separate the word and clues. Try Wordlist option in "
-                             "AutoCreate."));
+    MessageOk(App::kFileFormatError(),
+              App::kNoDelimiterFound());
 }
 
 // The list files' dialog filters: plain text ("txt;text"), and plain text or RTF.
@@ -129,12 +129,12 @@ QString clueLine(int number, int placed) {
 QString titleFor(const QString& currentfile) { return QStringLiteral("Quorvane V6 - ") + currentfile; }
 
 void showListReadError() {
-    MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("Problem loading the list. The file could not be read."));
+    MessageOk(App::kFileLoadingError(), App::kListNotRead());
 }
 
 void showNotTextError() {
-    MessageOk(QStringLiteral("File Format Error"),
-              QStringLiteral("Problem loading the list. The file is not a text file, so nothing was imported."));
+    MessageOk(App::kFileFormatError(),
+              App::kListNotText());
 }
 
 // ---- Crossword list readers -----------------------------------------------------------
@@ -217,8 +217,8 @@ void Launchlist(Window& host, const QString& file) {
 
 QString LoadFlist(Window& host, FlistCancel onCancel) {
     Globals& g = globals();
-    const QString file = fileDialogs().chooseOpenFile({QStringLiteral("Open Wordlist File"),
-                                                 QStringLiteral("Open a Wordlist Text File, one word per line."),
+    const QString file = fileDialogs().chooseOpenFile({App::kOpenWordlistFile(),
+                                                 App::kOpenWordlistPrompt(),
                                                  g.currentdir,
                                                  QString(),
                                                  textFilter()});
@@ -231,7 +231,7 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
         {
             // The first words in sorted order can be anywhere: the whole file is read.
             WaitCursor pointer;
-            Progress progress(QStringLiteral("Reading the list..."), f.size());
+            Progress progress(App::kReadingTheList(), f.size());
             words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); });
         }
         if (reader.notText()) {
@@ -346,7 +346,7 @@ std::optional<WordClueSelection> selectFromFile(QFile& f) {
         // The whole file is read (the preview orders every line), so a long one shows how
         // far it has come.
         WaitCursor pointer;
-        Progress progress(QStringLiteral("Reading the list..."), f.size());
+        Progress progress(App::kReadingTheList(), f.size());
         found = selectWordClueLines(reader, [&] { progress.advance(reader.bytesRead()); });
     }
     if (reader.notText()) {
@@ -506,11 +506,11 @@ void SaveDictList(Window& host) { Savelist(host); }
 QStringList formattedClueLines(bool forClipboard, const QString& language) {
     const Globals& g = globals();
     QStringList out;
-    out << (forClipboard ? QStringLiteral("ACROSS CLUES") : App::kAcrossAnswers(language)) << QString();
+    out << (forClipboard ? App::kAcrossClues() : App::kAcrossAnswers(language)) << QString();
     for (int k = 1; k <= g.ac; ++k)
         out << clueLine(g.aq(k), g.acl(k));
     out << QString() << QStringLiteral("========================") << QString();
-    out << (forClipboard ? QStringLiteral("DOWN CLUES") : App::kDownAnswers1(language)) << QString();
+    out << (forClipboard ? App::kDownClues() : App::kDownAnswers1(language)) << QString();
     for (int k = 1; k <= g.dc; ++k)
         out << clueLine(g.dq(k), g.dcl(k));
     return out;

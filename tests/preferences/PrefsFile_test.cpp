@@ -274,14 +274,28 @@ TEST_F(PrefsFileTest, DamagedFilesGiveTheFirstStartValueForWhatTheyLack) {
 }
 
 // An unticked footer stays unticked after the defaults are saved and read at the next start,
-// and a ticked one stays ticked with its text.
-TEST_F(PrefsFileTest, TheFooterSwitchComesBackAsSaved) {
+// and a ticked one stays ticked; either way the user's footer text comes back. The switch's
+// line stays empty while the footer is off, so older versions, which read no further than the
+// fiftieth line, read it as off too; their files (no 51st line) read as before.
+TEST_F(PrefsFileTest, TheFooterSwitchAndItsTextComeBackAsSaved) {
     for (bool on : {false, true}) {
         resetGlobals();
         applyPreferenceDefaults(g());
         g().footer = QStringLiteral("Class 5B");
         g().printfooter = on;
         ASSERT_TRUE(Saveprefs(g()));
+        const QList<QByteArray> lines = fileText().split('\n');
+        ASSERT_EQ(lines.size(), 52); // 51 lines, each ended
+        EXPECT_EQ(lines[46], on ? QByteArray("Class 5B") : QByteArray());
+        EXPECT_EQ(lines[50], "Class 5B");
+        resetGlobals();
+        readPreferences(g());
+        EXPECT_EQ(g().printfooter, on);
+        EXPECT_EQ(g().footer, QStringLiteral("Class 5B"));
+
+        // The first fifty lines alone, as an older version wrote them.
+        QList<QByteArray> older = lines.mid(0, 50);
+        writeFile(older.join('\n') + '\n');
         resetGlobals();
         readPreferences(g());
         EXPECT_EQ(g().printfooter, on);
@@ -365,7 +379,7 @@ TEST_F(PrefsFileTest, WritesFiftyOwnerOnlyLinesAndReadsEveryValueBack) {
 
     ASSERT_TRUE(Saveprefs(g()));
     const QByteArray text = fileText();
-    EXPECT_EQ(text.count('\n'), 50);
+    EXPECT_EQ(text.count('\n'), 51); // the fifty lines every version reads, and the footer text
     EXPECT_TRUE(text.endsWith('\n'));
     EXPECT_FALSE(text.contains('\r'));
     EXPECT_TRUE(text.startsWith("1\n2\n3\n4\n"));
@@ -428,7 +442,7 @@ TEST_F(PrefsFileTest, ALineBreakInsideATextNeverShiftsTheLinesAfterIt) {
     g().Playerpassword = QStringLiteral("pass\nword");
     g().PrintLanguage = QStringLiteral("fr");
     const QByteArray text = preferencesText(g());
-    EXPECT_EQ(text.count('\n'), 50);
+    EXPECT_EQ(text.count('\n'), 51);
 
     resetGlobals();
     readPreferencesText(text, globals());

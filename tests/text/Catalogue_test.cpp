@@ -139,7 +139,10 @@ TEST_F(CatalogueTest, EntryByNameMatchesTheEntryOperation) {
 TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
     int n = 0;
     const App::Entry* all = App::entries(&n);
-    ASSERT_EQ(n, 575);
+    // The tables' 569 entries come first; texts the program added later follow them.
+    constexpr int kTableEntries = 569;
+    ASSERT_GE(n, kTableEntries);
+    EXPECT_STREQ(all[kTableEntries - 1].name, "kWindowsUsers");
     const QRegularExpression nameForm(QStringLiteral("^k[A-Za-z0-9]+$"));
     QSet<QString> names;
     int withLineEnd = 0, endingWithLineEnd = 0, endingWithBlank = 0, beginningWithBlank = 0;
@@ -148,10 +151,16 @@ TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
         const QString name = QString::fromLatin1(all[i].name);
         const QByteArray raw(all[i].englishDefault);
         EXPECT_TRUE(nameForm.match(name).hasMatch()) << all[i].name;
+        EXPECT_FALSE(names.contains(name)) << all[i].name << " twice";
         names.insert(name);
         EXPECT_FALSE(raw.isEmpty()) << all[i].name;
+        EXPECT_FALSE(raw.contains('\r')) << all[i].name;
+        // Every entry answers by name with its own default.
+        EXPECT_EQ(App::entry(name, QStringLiteral("Default")), QString::fromUtf8(raw)) << all[i].name;
+        if (i >= kTableEntries)
+            continue;
         const bool plainAscii = std::all_of(raw.begin(), raw.end(), [](char c) {
-            return c != 0 && c != '\r' && static_cast<unsigned char>(c) < 128;
+            return c != 0 && static_cast<unsigned char>(c) < 128;
         });
         EXPECT_TRUE(plainAscii) << all[i].name;
         withLineEnd += raw.contains('\n');
@@ -160,10 +169,8 @@ TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
         beginningWithBlank += raw.startsWith(' ');
         if (raw.contains('\t'))
             withTab << name;
-        // Every entry answers by name with its own default.
-        EXPECT_EQ(App::entry(name, QStringLiteral("Default")), QString::fromLatin1(raw)) << all[i].name;
     }
-    EXPECT_EQ(names.size(), 575);
+    EXPECT_EQ(names.size(), n);
     EXPECT_EQ(withLineEnd, 47);
     EXPECT_EQ(endingWithLineEnd, 34);
     EXPECT_EQ(withTab, QStringList{"kImportTitle3"});

@@ -19,7 +19,7 @@
 namespace qv {
 
 AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
-    makeModalSheet(*this, QStringLiteral("Auto-Create Crossword"), QSize(515, 281));
+    makeModalSheet(*this, App::kAutoCreateCrossword(), QSize(515, 281));
     CreateControls();
 }
 

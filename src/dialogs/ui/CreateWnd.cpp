@@ -34,7 +34,7 @@ class ClearTextIcon : public QWidget {
 public:
     ClearTextIcon(QWidget* parent, std::function<void()> pressed) : QWidget(parent), pressed_(std::move(pressed)) {
         setFocusPolicy(Qt::NoFocus);
-        setToolTip(QStringLiteral("Clear Text"));
+        setToolTip(App::kClearText());
     }
 
 protected:
@@ -165,7 +165,7 @@ void CreateWnd::Event_Open() {
     clearBtn_->setEnabled(g.totalwords != 0);
     if (g.editlistbox) {
         editor_.cpick = g.wcnt;
-        appendBtn_->setText(QStringLiteral("Append"));
+        appendBtn_->setText(App::kAppend2());
     }
 }
 
@@ -240,7 +240,7 @@ void CreateWnd::addBtn_Action() {
         showRows(editor_.cpick - 1);
         break;
     case WordListEditor::AddResult::LimitReached:
-        alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+        alerts().showPlainMessage(App::kWordLimitReached());
         return;
     case WordListEditor::AddResult::Present:
     case WordListEditor::AddResult::Empty:
@@ -281,7 +281,7 @@ void CreateWnd::AppendBtn_Action() {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile(
         {App::kOpenBtn(), App::kAutoInstruct2(), g.currentdir, QString(),
-         FileFilter{QStringLiteral("Text files"), {QStringLiteral(".txt")}}});
+         FileFilter{App::kTextFiles(), {QStringLiteral(".txt")}}});
     if (!file.isEmpty()) {
         g.currentdir = file;
         if (QFileInfo(file).fileName().right(3).toUpper() == QStringLiteral("RTF")) {
@@ -302,10 +302,10 @@ void CreateWnd::AppendBtn_Action() {
                     myListbox_->setCurrentRow(selected);
             }
             if (r.limitReached)
-                alerts().showPlainMessage(QStringLiteral("Word Limit Reached"));
+                alerts().showPlainMessage(App::kWordLimitReached());
             MessageOk(App::kAlertInput(), QString::number(r.added) + u' ' + App::kAlertInput1(), QString());
         }
-        appendBtn_->setText(QStringLiteral("Append"));
+        appendBtn_->setText(App::kAppend2());
     }
     myEditField_->clear();
     myEditField_->setFocus();

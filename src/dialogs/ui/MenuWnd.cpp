@@ -122,11 +122,11 @@ void MenuWnd::CreateControls() {
     DescriptionEF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptionEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    StaticText2 = new QLabel(QStringLiteral("Current File:"), this);
+    StaticText2 = new QLabel(App::kCurrentFile(), this);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText2->setGeometry(26, 470, 83, 20);
 
-    StaticText3 = new QLabel(QStringLiteral("Nil"), this);
+    StaticText3 = new QLabel(App::kNil(), this);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     StaticText3->setGeometry(114, 470, 281, 20);
 
@@ -239,7 +239,7 @@ void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().P
 void MenuWnd::Event_Open() {
     const Globals& g = globals();
     showKind(g.Pworksheet);
-    StaticText3->setText(g.currentdir.isEmpty() ? QStringLiteral("Nil") : g.currentfile);
+    StaticText3->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
     resetbuttons();
     enableContinue();
 }

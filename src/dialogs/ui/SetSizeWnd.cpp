@@ -51,10 +51,10 @@ void SetSizeWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("size60"))));
 
-    staticText1_ = new QLabel(QStringLiteral("HORIZONTAL (Min/Max 5 - 25)"), this);
+    staticText1_ = new QLabel(App::kHorizontalMinMax5(), this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
     staticText1_->setGeometry(115, 30, 210, 22);
-    staticText2_ = new QLabel(QStringLiteral("VERTICAL       (Min/Max 5 - 20)"), this);
+    staticText2_ = new QLabel(App::kVerticalMinMax5(), this);
     staticText2_->setObjectName(QStringLiteral("StaticText2"));
     staticText2_->setGeometry(115, 66, 210, 22);
 

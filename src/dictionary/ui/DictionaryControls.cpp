@@ -1,4 +1,5 @@
 #include "dictionary/ui/DictionaryControls.h"
+#include "documents/FileTypes.h"
 
 #include "host/Pictures.h"
 

@@ -78,7 +78,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     inData = field(this, QStringLiteral("inData"), search ? QStringLiteral(".*") : QStringLiteral("{4}"),
                    {230, 56, 100, 22});
     inData->setMaxLength(12);
-    UseButton = button(this, QStringLiteral("UseButton"), search ? App::kApply() : QStringLiteral("Add"),
+    UseButton = button(this, QStringLiteral("UseButton"), search ? App::kApply() : App::kAddWord(),
                        {478, 332, 100, 22}, App::kApply1());
     UseButton->setEnabled(false);
     CancelButton = button(this, QStringLiteral("CancelButton"), App::kCancel(), {20, 332, 90, 22});
@@ -141,7 +141,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     LanguagePopup->setCurrentIndex(0);
     Label1 = label(this, QStringLiteral("Label1"), App::kDictionary(), {366, 303, 110, 20}, systemFont());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"),
+    Label2 = label(this, QStringLiteral("Label2"), App::kSearchPatternExamples(),
                    {27, 231, 320, 20}, systemFont());
     LoadLabel = label(this, QStringLiteral("LoadLabel"), QString(), {395, 120, 167, 36}, systemFont());
     LoadLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -265,7 +265,7 @@ void DictionaryWindow::LanguagePopup_Change() {
 void DictionaryWindow::showLoading(const QString& language) {
     const bool shown = !language.isEmpty();
     if (shown)
-        LoadLabel->setText(QStringLiteral("Loading the %1 dictionary\u2026").arg(language));
+        LoadLabel->setText(App::kLoadingDictionary().arg(language));
     LoadLabel->setVisible(shown);
     LoadProgress->setVisible(shown);
     // One dictionary is read at a time; the pop-up takes the next choice once it is in.
@@ -392,7 +392,7 @@ void DictionaryWindow::FindButton_Action() {
         FoundList->addTopLevelItem(item);
     }
     if (out.result == SearchResult::NoMatch)
-        FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("No Words")}));
+        FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{App::kNoWords()}));
     // Only a search that listed words leaves something to take or save.
     UseButton->setEnabled(found);
     if (SaveList)

@@ -63,7 +63,7 @@ QTextEdit* textArea(QWidget* parent, const QString& name, const QRect& r) {
     return t;
 }
 
-const QString kCannotCreate = QStringLiteral("Error found while creating the file");
+QString kCannotCreate() { return App::kErrorFoundWhileCreating(); }
 
 } // namespace
 
@@ -114,7 +114,7 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
 
     RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
     anchor(RawTA, Left | Top | Bottom);
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Import File"), {20, 104, 100, 20}, systemFont(true));
+    Label1 = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 100, 20}, systemFont(true));
     anchor(Label1, Left | Top);
     // Converts RTF lists to plain text; it lies beyond the right edge and is never seen.
     TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});
@@ -124,16 +124,16 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
     anchor(FiletypeLabel, Left | Bottom);
 
     // The dictionary makers' buttons: created, never shown.
-    ReadSQLBtn = button(this, QStringLiteral("ReadSQLBtn"), QStringLiteral("Read SQLite"), {654, 94, 92, 20},
+    ReadSQLBtn = button(this, QStringLiteral("ReadSQLBtn"), App::kReadSqlite(), {654, 94, 92, 20},
                         systemFont());
-    SaveSQLBtn = button(this, QStringLiteral("SaveSQLBtn"), QStringLiteral("Save SQLIte"), {654, 72, 92, 20},
+    SaveSQLBtn = button(this, QStringLiteral("SaveSQLBtn"), App::kSaveSqlite(), {654, 72, 92, 20},
                         systemFont());
-    OpenButton = button(this, QStringLiteral("OpenButton"), QStringLiteral("OpenDict"), {103, 92, 82, 22},
+    OpenButton = button(this, QStringLiteral("OpenButton"), App::kOpenDict(), {103, 92, 82, 22},
                         systemFont());
-    OpenButton->setToolTip(QStringLiteral("OpenDict"));
-    SaveDictBtn1 = button(this, QStringLiteral("SaveDictBtn1"), QStringLiteral("Save Text"), {188, 93, 80, 20},
+    OpenButton->setToolTip(App::kOpenDict());
+    SaveDictBtn1 = button(this, QStringLiteral("SaveDictBtn1"), App::kSaveText(), {188, 93, 80, 20},
                           systemFont());
-    SaveDictBtn1->setToolTip(QStringLiteral("Save the current import"));
+    SaveDictBtn1->setToolTip(App::kSaveTheCurrentImport());
     for (QPushButton* hidden : {ReadSQLBtn, SaveSQLBtn, OpenButton, SaveDictBtn1})
         hidden->hide();
 
@@ -238,8 +238,7 @@ void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString&
     // The reader hands over only the rows OK can take; the count is the whole file's.
     WcountST->setText(previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
     if (reading.warn)
-        alerts().showPlainMessage(QStringLiteral("Some words were too long, they need to be less than 20 characters "
-                                                 "or you reached the maximum import number of 200!"));
+        alerts().showPlainMessage(App::kImportWordsTooLong());
     sortPreviewRows(rows_);
     showRows();
 }
@@ -352,23 +351,22 @@ void ImportPreviewWnd::OpenButton_Action() {
 
 void ImportPreviewWnd::SaveDict() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save As Dictionary File");
-    request.prompt = QStringLiteral("Select a location to Save Dictionary.");
+    request.title = App::kSaveAsDictionaryFile();
+    request.prompt = App::kDictionarySavePrompt();
     request.start = documentsFolder();
     request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return;
     if (!writeDictionaryText(path, dictionaryTextLines(globals().tempwc)))
-        MessageOkCancel(QStringLiteral("File Saving Error"),
-                        QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions may be "
-                                       "incorrect."));
+        MessageOkCancel(App::kFileSavingError(),
+                        App::kCrosswordSavingError());
 }
 
 void ImportPreviewWnd::SaveSQLEncrypted() {
     Globals& g = globals();
     if (g.tempwc.isEmpty()) {
-        alerts().showPlainMessage(QStringLiteral("There are no lines to save as a dictionary."));
+        alerts().showPlainMessage(App::kThereAreNoLines());
         return;
     }
     QString error;
@@ -392,20 +390,20 @@ void ImportPreviewWnd::SaveSQLEncrypted() {
         WaitCursor pointer;
         written = exportDictionaryDatabase(built.get(), path, dictionaryKeyText(), &error);
     }
-    alerts().showPlainMessage(written ? QStringLiteral("Backup finished.") : QStringLiteral("Error: ") + error);
+    alerts().showPlainMessage(written ? App::kBackupFinished() : App::kError() + error);
 }
 
 void ImportPreviewWnd::ReadSQLEncrypted() {
     Globals& g = globals();
     const QString path = dictionaryDatabasePath(QStringLiteral("Dictionary_English_Crypto.sqlite"));
     if (!QFileInfo(path).isFile()) {
-        alerts().showPlainMessage(kCannotCreate);
+        alerts().showPlainMessage(kCannotCreate());
         return;
     }
     QStringList lines;
     DictionaryProblem problem = DictionaryProblem::None;
     if (readDictionaryDatabase(path, dictionaryKeyText(), lines, &problem) != DictionaryReadResult::Read) {
-        alerts().showPlainMessage(connectionErrorText(QStringLiteral("English"), problem));
+        alerts().showPlainMessage(connectionErrorText(App::kLanguageEnglish(), problem));
         return;
     }
     g.tempwc = lines;

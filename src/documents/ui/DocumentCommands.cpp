@@ -84,9 +84,9 @@ bool fileSaveAsPlayerFile(Window& window) {
     cancelManualPlacement(g);
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
-            MessageSelect(QStringLiteral("Player File Message"),
-                          QStringLiteral("If you are saving for a Mobile device dimensions of 18x18 or less view best."),
-                          QString(), QStringLiteral("OK"), QString(), QStringLiteral("Cancel"));
+            MessageSelect(App::kPlayerFileMessage(),
+                          App::kPlayerFileMobileHint(),
+                          QString(), App::kApply(), QString(), App::kCancel());
         if (answer != 1)
             return true;
     }

@@ -1,4 +1,5 @@
 #include "gridview/ui/GridDialogs.h"
+#include "text/App.h"
 
 #include "platform/SaveFile.h"
 
@@ -20,8 +21,8 @@ QFileDialog* buildPictureFileDialog(QWidget* parent, const QString& startIn, con
     dialog->setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
     // The list of types shows the types' names; the patterns only do the filtering.
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog->setNameFilters({QStringLiteral("JPEG or PNG picture (*.jpg *.jpeg *.png)"),
-                            QStringLiteral("JPEG picture (*.jpg *.jpeg)"), QStringLiteral("PNG picture (*.png)")});
+    dialog->setNameFilters({App::kPictureFilesFilter(),
+                            App::kJpegFilesFilter(), App::kPngFilesFilter()});
     dialog->setLabelText(QFileDialog::FileType, prompt);
     return dialog;
 }
@@ -37,7 +38,7 @@ bool exportPictureDialog(QWidget* parent, const QImage& picture) {
     QString filter;
     const QString file = QFileDialog::getSaveFileName(
         parent, QString(), QString(),
-        QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;BMP picture (*.bmp)"), &filter,
+        App::kPictureExportFilters(), &filter,
         QFileDialog::HideNameFilterDetails);
     if (file.isEmpty())
         return false;

@@ -69,7 +69,7 @@ bool About::isOpen() { return SingleWindow<About>::exists(); }
 About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Quorvane"));
+    setWindowTitle(App::kHelpAbout());
     setFixedSize(320, 405);
 
     auto* tabs = new QTabWidget(this);
@@ -84,9 +84,9 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
         tabs->addTab(w, caption);
         return w;
     };
-    QWidget* aboutPage = page(QStringLiteral("About"));
-    QWidget* creditsPage = page(QStringLiteral("Credits"));
-    QWidget* disclaimerPage = page(QStringLiteral("Disclaimer"));
+    QWidget* aboutPage = page(App::kAbout2());
+    QWidget* creditsPage = page(App::kCredits());
+    QWidget* disclaimerPage = page(App::kDisclaimer());
     const QPoint origin(12, 4 + tabs->tabBar()->sizeHint().height());
     auto place = [&](QWidget* w, int x, int y, int width, int height) {
         w->setGeometry(x - origin.x(), y - origin.y(), width, height);
@@ -96,7 +96,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     emblem->setObjectName(QStringLiteral("Canvas1"));
     place(emblem, 32, 42, 66, 63);
 
-    auto* name = new QLabel(QStringLiteral("Quorvane"), aboutPage);
+    auto* name = new QLabel(App::kHelpQuorvane(), aboutPage);
     name->setObjectName(QStringLiteral("StaticText1"));
     QFont nameFont(QStringLiteral("Arial"));
     setPixelSize(nameFont, 24);
@@ -115,7 +115,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
 
     QFont systemFont = font();
     setPixelSize(systemFont, 12);
-    auto* rights = new QLabel(QStringLiteral("Version 6.0\nCopyright \u00A9 the Quorvane developers.\nAll rights reserved."),
+    auto* rights = new QLabel(App::kAboutRights(),
                               aboutPage);
     rights->setObjectName(QStringLiteral("StaticText3"));
     rights->setFont(systemFont);
@@ -128,11 +128,11 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     badge->setObjectName(QStringLiteral("Canvas4"));
     place(badge, 71, 239, 180, 58);
 
-    auto* web = new QPushButton(QStringLiteral("Visit Web Site..."), aboutPage);
+    auto* web = new QPushButton(App::kVisitWebSite(), aboutPage);
     web->setObjectName(QStringLiteral("MorvellButton"));
     web->setFont(systemFont);
     place(web, 71, 309, 180, 24);
-    auto* mail = new QPushButton(QStringLiteral("Email Bug Report..."), aboutPage);
+    auto* mail = new QPushButton(App::kEmailBugReport(), aboutPage);
     mail->setObjectName(QStringLiteral("EmailButton"));
     mail->setFont(systemFont);
     place(mail, 71, 344, 180, 24);
@@ -143,8 +143,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     auto* logo = new PictureCanvas(QStringLiteral("zorvethlogo"), creditsPage);
     logo->setObjectName(QStringLiteral("Canvas3"));
     place(logo, 63, 42, 195, 216);
-    auto* credits = new QLabel(QStringLiteral("Programmed and designed by the Quorvane team,\nwith thanks to the teachers "
-                                              "who tried every puzzle."),
+    auto* credits = new QLabel(App::kAboutCredits(),
                                creditsPage);
     credits->setObjectName(QStringLiteral("StaticText10"));
     credits->setFont(systemFont);
@@ -159,10 +158,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     note->setAcceptRichText(true);
     note->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
     place(note, 32, 42, 257, 323);
-    note->setPlainText(QStringLiteral("Note: \rThe dictionary translations in various languages may not be grammatically "
-                                      "correct. Every effort has been made for them to be correct but in some instances "
-                                      "translations were made from internet sources without verification .\r\rIf you "
-                                      "would like something corrected please write to\r\r") +
+    note->setPlainText(App::kDisclaimerNote() +
                        reportMailAddress());
 
     tabs->setCurrentIndex(0);

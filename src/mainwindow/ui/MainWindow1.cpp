@@ -148,7 +148,7 @@ void MainWindow1::Layout() {
     setObjectName(QStringLiteral("MainWindow1"));
     menu_ = new Menu(this);
     setMenuBar(menu_);
-    setWindowTitle(QStringLiteral("Quorvane V6"));
+    setWindowTitle(App::kQuorvaneV6());
 
     toolbar_ = new Toolbar12(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -241,7 +241,7 @@ void MainWindow1::_CreateControls0() {
     currentClue_->setFocusPolicy(Qt::ClickFocus); // the Tab key passes over it
     place(currentClue_, 44, 27, 436, 24);
 
-    breakBtn_ = new QPushButton(QStringLiteral("Break"), content_);
+    breakBtn_ = new QPushButton(App::kBreak(), content_);
     breakBtn_->setObjectName(QStringLiteral("BreakBtn"));
     place(breakBtn_, 738, 0, 62, 20);
     breakBtn_->setEnabled(false);
@@ -251,7 +251,7 @@ void MainWindow1::_CreateControls0() {
     sizeEF_->setObjectName(QStringLiteral("SizeEF"));
     sizeEF_->setReadOnly(true);
     sizeEF_->setAlignment(Qt::AlignCenter);
-    sizeEF_->setToolTip(QStringLiteral("Current Puzzle Size"));
+    sizeEF_->setToolTip(App::kCurrentPuzzleSize());
     blackOnWhite(sizeEF_);
     sizeEF_->setFocusPolicy(Qt::ClickFocus);
     place(sizeEF_, 492, 27, 80, 24);
@@ -273,7 +273,7 @@ void MainWindow1::_CreateControls0() {
     timer2_->setInterval(2000);
     timer2_->setSingleShot(true);
 
-    extraWordsBtn_ = new QPushButton(QStringLiteral("Extra"), content_);
+    extraWordsBtn_ = new QPushButton(App::kExtra(), content_);
     extraWordsBtn_->setObjectName(QStringLiteral("ExtraWordsBtn"));
     place(extraWordsBtn_, 608, 588, 80, 20);
     extraWordsBtn_->setEnabled(false);

@@ -81,8 +81,8 @@ void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle,
     }
     // Without a program for the file the system opens nothing and says nothing itself.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        MessageOk(QStringLiteral("Quorvane Help could not be opened."),
-                  QStringLiteral("No program on this computer opened the file %1. Open it with a PDF viewer.")
+        MessageOk(App::kHelpNotOpened(),
+                  App::kHelpNotOpenedExplanation()
                       .arg(QDir::toNativeSeparators(path)),
                   QString());
 }

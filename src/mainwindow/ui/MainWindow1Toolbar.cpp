@@ -88,7 +88,7 @@ void MainWindow1::addToolbarCommands() {
         request.start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (request.start.isEmpty() || !QFileInfo(request.start).isDir())
             request.start = QDir::homePath();
-        request.filter = FileFilter{QStringLiteral("JPEG or PNG picture"),
+        request.filter = FileFilter{App::kPictureFilesName(),
                                     {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")}};
         const QString file = fileDialogs().chooseOpenFile(request);
         if (!file.isEmpty())

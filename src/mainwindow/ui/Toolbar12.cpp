@@ -82,7 +82,7 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
         {"ToolItem3", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
         {"ExtraPuzzlesTool", "kExtraPuzzles2", nullptr, "kExtraPuzzles", Kind::Button, true, "Puzzlesicon"},
         {"ToolItem2", nullptr, "Untitled", nullptr, Kind::FlexibleSpace, true, nullptr},
-        {"PrefsTool", nullptr, "Prefs", nullptr, Kind::Button, true, "settings32"},
+        {"PrefsTool", "kEditPreferencesTool", nullptr, nullptr, Kind::Button, true, "settings32"},
         // The help item is built as a disabled gap: the bar shows no Help button.
         {"helptool", "kHelp", nullptr, "kHelp", Kind::FixedSpace, false, "Zorvethicon"},
     };

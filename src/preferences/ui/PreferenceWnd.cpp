@@ -232,10 +232,9 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         setTextColour(s, Qt::black);
         return s;
     };
-    STheader = sample("STheader", QStringLiteral("Puzzle Title"), 12, true, true, Qt::AlignHCenter, 311, 107, 100, 20);
+    STheader = sample("STheader", App::kPuzzleTitle(), 12, true, true, Qt::AlignHCenter, 311, 107, 100, 20);
     STInstructions = sample("STInstructions",
-                            QStringLiteral("Instructions: These instructions can be customised for each puzzle in the "
-                                           "Header Menu Option."),
+                            App::kPrefsSampleInstructions(),
                             6, false, false, Qt::AlignLeft, 291, 125, 148, 15);
     QStringList letters;
     for (int i = 0; i < 6; ++i)
@@ -251,7 +250,7 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     STPuzzle->setWordWrap(false);
     FooterRect = named(new SampleStrip(panel), "FooterRect");
     placeInWindow(FooterRect, 301, 315, 120, 14);
-    STFooter = named(new QLabel(QStringLiteral("Footer: Author Details"), FooterRect), "STFooter");
+    STFooter = named(new QLabel(App::kPrefsInstructions4(), FooterRect), "STFooter");
     STFooter->setFont(optionFont(kArial, 6));
     STFooter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(STFooter, Qt::black);
@@ -312,7 +311,7 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     StaticText7->setFont(bold);
     StaticText7->setWordWrap(true);
     StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox5 = make.group("GroupBox5", QStringLiteral("Clue Columns"), {52, 95, 119, 100});
+    GroupBox5 = make.group("GroupBox5", App::kClueColumns(), {52, 95, 119, 100});
     RadioButton15 = make.radio(GroupBox5, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
     RadioButton20 = make.radio(GroupBox5, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
     PopupMenu2 = popup("PopupMenu2", clueSizeRows().rows, 2, {187, 276, 80, 20});
@@ -322,7 +321,7 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     GroupBox6 = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
     RadioButton17 = make.radio(GroupBox6, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
     RadioButton18 = make.radio(GroupBox6, "RadioButton18", App::kSmall(), {192, 143, 115, 20});
-    RadioButton19 = make.radio(GroupBox6, "RadioButton19", QStringLiteral("Text Only"), {192, 170, 115, 20});
+    RadioButton19 = make.radio(GroupBox6, "RadioButton19", App::kTextOnly(), {192, 170, 115, 20});
     StaticText13 = label("StaticText13", App::kPrefsTitleFont(), {327, 207, 134, 20});
     StaticText20 = label("StaticText20", App::kPrefsClueFont(), {327, 255, 137, 20});
     StaticText21 = label("StaticText21", App::kPrefsTitleStyle(), {327, 152, 134, 20});
@@ -384,8 +383,8 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     Label01 = label("Label01", App::kPrefsInstructions9(), Qt::AlignLeft, 40, 258, 208, 22);
     LanguagePopup = make.popup(panel, "LanguagePopup", printLanguageRows(), {258, 295, 103, 22});
     LanguagePopup->setCurrentIndex(0);
-    Label02 = label("Label02", QStringLiteral("Default Print Language"), Qt::AlignLeft, 40, 296, 208, 20);
-    Label03 = label("Label03", QStringLiteral("For titles and instructions"), Qt::AlignLeft, 41, 316, 207, 20);
+    Label02 = label("Label02", App::kDefaultPrintLanguage(), Qt::AlignLeft, 40, 296, 208, 20);
+    Label03 = label("Label03", App::kForTitlesAndInstructions(), Qt::AlignLeft, 41, 316, 207, 20);
 
     chainTabOrder({PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup});
 }
@@ -401,20 +400,20 @@ void PreferenceWnd::connectHandlers() {
     const struct {
         ColourSwatch* swatch;
         int n;
-        const char* prompt;
+        QString (*prompt)(const QString&);
     } swatches[] = {
-        {Rectangle9, 1, "Select a Color for your puzzle TITLE"},
-        {Rectangle10, 2, "Select a Color for your puzzle INSTRUCTIONS"},
-        {Rectangle11, 3, "Select a Color for your Box Outlines"},
-        {Rectangle1, 8, "Select a Color for your Box Fill"},
-        {Rectangle12, 4, "Select a Color for your puzzle WORDLIST HEADING"},
-        {Rectangle13, 5, "Select a Color for your puzzle WORDLIST"},
-        {Rectangle14, 6, "Select a Color for your puzzle BORDER"},
-        {Rectangle15, 7, "Select a Color for your puzzle FOOTER"},
+        {Rectangle9, 1, &App::kColourPromptTitle},
+        {Rectangle10, 2, &App::kColourPromptInstructions},
+        {Rectangle11, 3, &App::kColourPromptBoxOutlines},
+        {Rectangle1, 8, &App::kColourPromptBoxFill},
+        {Rectangle12, 4, &App::kColourPromptWordlistHeading},
+        {Rectangle13, 5, &App::kColourPromptWordlist},
+        {Rectangle14, 6, &App::kColourPromptBorder},
+        {Rectangle15, 7, &App::kColourPromptFooter},
     };
     for (const auto& s : swatches) {
         const int n = s.n;
-        const QString prompt = QLatin1String(s.prompt);
+        const QString prompt = s.prompt(QString());
         connect(s.swatch, &ColourSwatch::pressed, this, [this, n, prompt] { pickColour(n, prompt); });
     }
     onClicked(CheckBox6, this, &PreferenceWnd::CheckBox6_Action);
@@ -565,8 +564,8 @@ void PreferenceWnd::DefaultBtn_Action() {
     takeShownRows();
     if (!Saveprefs(g)) {
         // What was applied stays applied; only the file is as it was.
-        MessageOk(QStringLiteral("File Saving Error"),
-                  QStringLiteral("Problem saving the preferences. The folder may be read-only or the disk full."));
+        MessageOk(App::kFileSavingError(),
+                  App::kProblemSavingThePreferences());
     }
 }
 
@@ -749,7 +748,7 @@ void PreferenceWnd::LanguagePopup_Change() {
         return;
     }
     g.PrintLanguage = QStringLiteral("Default");
-    alerts().showPlainMessage(QStringLiteral("Not Available"));
+    alerts().showPlainMessage(App::kNotAvailable());
 }
 
 void PreferenceWnd::PushButton1_Action() {
@@ -758,22 +757,21 @@ void PreferenceWnd::PushButton1_Action() {
         return;
     case PositionFileRemoval::Failed:
         // The saved position still holds, so the main window stays where it is.
-        MessageOk(QStringLiteral("The window position could not be reset."),
-                  QStringLiteral("The saved position (the file QVX6Win in the settings folder) could not be removed. "
-                                 "Check that the folder can be written to."));
+        MessageOk(App::kWindowPositionNotReset(),
+                  App::kWindowPositionNotRemoved());
         return;
     case PositionFileRemoval::Removed:
         break;
     }
     globals().CustomWin = false;
     window_.initwindow();
-    MessageOk(QStringLiteral("Reset OK"), QString());
+    MessageOk(App::kResetOk(), QString());
 }
 
 void PreferenceWnd::ChangeLanguageTo(const QString& code) {
     if (!storeInterfaceLanguage(code))
         return;
-    alerts().showPlainMessage(QStringLiteral("The app needs to shut down to make this change"));
+    alerts().showPlainMessage(App::kShutDownNeeded());
     window_.quitProgram();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "printoptions/CartoonPicture.h"
 #include "printoptions/PrintOptions.h"
+#include "printoptions/MissingClues.h"
 #include "printoptions/ui/OptionControls.h"
 
 #include <QCheckBox>
@@ -86,7 +87,7 @@ bool CartoonCanvas::takeDrop(const QMimeData* data) {
 // --- The window -----------------------------------------------------------------------------
 
 CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
-    setWindowTitle(QStringLiteral("Cartoon Jumble Printing Options"));
+    setWindowTitle(App::kCartoonJumblePrintingOptions());
     setFixedSize(614, 469);
     const QFont plain = optionFont(kArial, 12);
     const ControlMaker make(this, plain, optionFont(kArial, 12, true));
@@ -175,10 +176,12 @@ void CartoonJumbleWnd::OKBtn_Action() {
     g.Caption = CaptionEF->toPlainText();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     g.JumbleClue = ClueEF->toPlainText();
     g.flettercase = PopupMenu1->currentIndex();
     if (!acceptWordChoice(false))
         return;
+    noticeGameWordsLeftOut();
     g.solution = 0;
     g.printpuzzle = true;
     closeAndPrint();
@@ -186,8 +189,8 @@ void CartoonJumbleWnd::OKBtn_Action() {
 
 void CartoonJumbleWnd::LoadBtn_Action() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open Graphic File");
-    request.prompt = QStringLiteral("Open a Graphic File, PICT, BMP, JPEG or GIF.");
+    request.title = App::kOpenGraphicFile();
+    request.prompt = App::kOpenGraphicPrompt();
     // The clip art beside the program, else the Documents folder.
     const QString clipArt = QCoreApplication::applicationDirPath() + QStringLiteral("/ClipArt");
     request.start = QDir(clipArt).exists() ? clipArt : QString();

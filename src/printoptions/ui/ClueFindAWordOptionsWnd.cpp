@@ -111,7 +111,7 @@ void PrintCFWnd::showInstructionsWithHint() {
 
 void PrintCFWnd::chooseClueKind(int kind) {
     globals().wordlisttype = kind;
-    Instruct();
+    Instruct(TypedTexts::Replace);
     showInstructionsWithHint();
 }
 
@@ -136,6 +136,7 @@ void PrintCFWnd::PushButton1_Action() {
     Globals& g = globals();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2, directionHint(g.direction));
     if (!printDespiteMissingClues(countMissingClues())) {
         dispose();
         return;

@@ -121,7 +121,8 @@ void PrintCluelessWnd::Event_Open() {
     selectRow(PopupMenu1, g.blackouts);
     checkButtonFor(g.level, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
     checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    CheckBox3->setChecked(g.printclues);
+    // The box is the secret message's own: the instructions above were chosen by it.
+    CheckBox3->setChecked(g.message);
     CheckBox1->setChecked(g.printborder);
     if (CheckBox1->isChecked())
         DateCB->setChecked(true);
@@ -142,11 +143,8 @@ void PrintCluelessWnd::PopupMenu1_Change() {
         globals().blackouts = PopupMenu1->currentIndex();
 }
 
-void PrintCluelessWnd::CheckBox3_Action() {
-    Globals& g = globals();
-    g.printclues = CheckBox3->isChecked();
-    g.message = CheckBox3->isChecked();
-}
+// The secret message only: the clue lists of the other kinds keep their own switch.
+void PrintCluelessWnd::CheckBox3_Action() { globals().message = CheckBox3->isChecked(); }
 
 void PrintCluelessWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
@@ -160,6 +158,7 @@ void PrintCluelessWnd::OKBtn_Action() {
     g.Puzzletitle = EditField1->text();
     g.Wordlistlines = false;
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     g.message = CheckBox3->isChecked();
     g.cmess = EditField3->toPlainText();
     if (g.level == 0)

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
+#include "report/Instruct.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -59,7 +60,7 @@ void PrintCommWnd::CreateControls() {
     EditField1 = make.field("EditField1", 32, {20, 78, 523, 22});
     EditField2 = make.textArea("EditField2", 180, {20, 125, 523, 44});
 
-    GroupBox3 = make.group("GroupBox3", QStringLiteral("Puzzle"), {20, 181, 519, 133});
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), {20, 181, 519, 133});
     PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow1().split(u'\n'), {31, 212, 127, 22});
     PopupMenu1->setCurrentIndex(0);
     CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {190, 212, 112, 20});
@@ -93,8 +94,9 @@ void PrintCommWnd::Event_Open() {
     Globals& g = globals();
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     g.wordlisttype = 1;
-    // The partner instructions are printed, so they come in the print language.
-    g.instructions = App::kInstruct3(g.PrintLanguage);
+    // The partner instructions are printed, so they come in the print language; what the
+    // user typed for this kind comes back instead.
+    Instruct();
     saveSwitches();
     // "Blackouts + Grid" and "Blackouts" (a no-peeky print leaves the first) have no row
     // here: the sheet prints the drop shadow the first row shows, and Cancel gives the other
@@ -131,12 +133,13 @@ void PrintCommWnd::OKBtn_Action() {
     g.ButtonPressed.clear();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     // The name line follows the box as the user sees it.
     g.PrintDate = DateCB->isChecked();
     // A sheet with neither answer set would have no grid at all.
     const int sets = answerSets(CheckBox8->isChecked(), CheckBox7->isChecked());
     if (sets == 0) {
-        MessageOkCancel(App::kPrintErrorMsg(), QStringLiteral("Tick Across Answers, Down Answers or both."), QString());
+        MessageOkCancel(App::kPrintErrorMsg(), App::kTickAcrossOrDown(), QString());
         return;
     }
     g.Communicative = sets;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace qv {
 
@@ -135,8 +136,10 @@ void CrosswordOptionsWnd::Event_Open() {
         ColumnsBtn2->setChecked(true);
     ColourBtn->setChecked(g.printpuzzcolour);
     CheckBox6->setChecked(g.printfooter);
-    // A no-peeky sheet does not tell how long its answers are.
+    // A no-peeky sheet does not tell how long its answers are. The box only shows that here:
+    // the switch is the other crossword kinds', and stays as the user left it for them.
     if (kind_ == Kind::NoPeeky || g.worksheet == PuzzleKind::NoPeekyCrossword) {
+        const QSignalBlocker keepSwitch(AnswerLenBox);
         AnswerLenBox->setChecked(false);
         AnswerLenBox->setEnabled(false);
     } else {
@@ -156,7 +159,7 @@ void CrosswordOptionsWnd::Event_Open() {
 void CrosswordOptionsWnd::chooseClueStyle(int style) {
     Globals& g = globals();
     g.wordlisttype = style;
-    Instruct();
+    Instruct(TypedTexts::Replace);
     // The title field keeps what it shows; OK takes the title from it.
     EditField2->setTextFromProgram(g.instructions);
 }
@@ -194,6 +197,7 @@ void CrosswordOptionsWnd::OKBtn_Action() {
         g.wordlisttype = 3;
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     if (kind_ == Kind::Standard && g.worksheet == PuzzleKind::StandardCrossword) {
         g.savepuzzletitle = g.Puzzletitle;
         g.saveinstructions = g.instructions;
@@ -216,7 +220,7 @@ PrintWnd::PrintWnd(QWidget* parent)
                          Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
     // The print language, shown but never changeable here: it is chosen with the preferences.
     const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
-    Label02 = make.label("Label02", QStringLiteral("Print Language:"), make.bold(), {27, 403, 116, 20});
+    Label02 = make.label("Label02", App::kPrintLanguage(), make.bold(), {27, 403, 116, 20});
     LanguagePopup = make.popup(this, "LanguagePopup", printLanguageRows(), {27, 426, 84, 22});
     LanguagePopup->setCurrentIndex(0);
     LanguagePopup->setEnabled(false);

@@ -54,10 +54,23 @@ void layOutAndPrintFindAWord(QWidget* window) {
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty()) {
         // The circle's grid is fixed; the other kinds' grids can be made larger.
-        MessageOk(QStringLiteral("Words Left Out"),
+        MessageOk(App::kWordsLeftOut(),
                   leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
     }
     globals().preview = 0;
+    // The circle's sheet carries its footer with its border (its Border box says so); the
+    // footer switch of the other kinds is lent for this print only and comes back after it.
+    struct CircleFooter {
+        Globals& g = globals();
+        bool kept = g.printfooter;
+        explicit CircleFooter(bool circle) {
+            if (circle)
+                g.printfooter = g.printborder;
+        }
+        ~CircleFooter() { g.printfooter = kept; }
+        CircleFooter(const CircleFooter&) = delete;
+        CircleFooter& operator=(const CircleFooter&) = delete;
+    } footer(globals().worksheet == PuzzleKind::CircleFindAWord);
     // A failure of the print job is reported here: nothing may leave a handler for the
     // event loop.
     try {
@@ -69,7 +82,7 @@ void layOutAndPrintFindAWord(QWidget* window) {
 
 FindAWordOptionsWnd::FindAWordOptionsWnd(Kind kind, QWidget* parent) : OptionsSheet(parent), kind_(kind) {
     const bool circle = kind == Kind::Circle;
-    setWindowTitle(circle ? App::kPrintTitle() : QStringLiteral("Find-A-Word Printing Options"));
+    setWindowTitle(circle ? App::kPrintTitle() : App::kFindAWordPrinting());
     setFixedSize(563, circle ? 410 : 389);
     CreateControls();
 }
@@ -89,6 +102,8 @@ void FindAWordOptionsWnd::CreateControls() {
     PopupMenu1->setCurrentIndex(0);
     CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
     CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
+    if (circle)
+        CheckBox1->setToolTip(App::kCircleBorderTip());
     CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
     ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
     DateCB = make.check(GroupBox3, "DateCB", App::kName(), G.name);
@@ -103,21 +118,20 @@ void FindAWordOptionsWnd::CreateControls() {
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    // The find-a-word window keeps its word-list and direction captions in English.
     GroupBox2 =
-        make.group("GroupBox2", circle ? App::kWordList() : QStringLiteral("Wordlist"), QRect(204, 175, 154, 121));
+        make.group("GroupBox2", App::kWordList(), QRect(204, 175, 154, 121));
     RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
     RadioButton4->setChecked(true);
     RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
     RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
-    GroupBox1 = make.group("GroupBox1", circle ? App::kWordDirection() : QStringLiteral("Word Direction"),
+    GroupBox1 = make.group("GroupBox1", App::kWordDirection(),
                            QRect(388, 176, 154, 121));
     RadioButton1 =
-        make.radio(GroupBox1, "RadioButton1", circle ? App::kWordDirection1() : QStringLiteral("2 Directions"), G.two);
+        make.radio(GroupBox1, "RadioButton1", App::kWordDirection1(), G.two);
     RadioButton2 =
-        make.radio(GroupBox1, "RadioButton2", circle ? App::kWordDirection2() : QStringLiteral("4 Directions"), G.four);
+        make.radio(GroupBox1, "RadioButton2", App::kWordDirection2(), G.four);
     RadioButton3 = make.radio(GroupBox1, "RadioButton3",
-                              circle ? App::kWordDirection3() : QStringLiteral("8 Directions"), G.eight);
+                              App::kWordDirection3(), G.eight);
 
     // A handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
@@ -160,8 +174,6 @@ void FindAWordOptionsWnd::Event_Open() {
     if (CheckBox1->isChecked()) {
         DateCB->setChecked(true);
         g.PrintDate = true;
-        if (circle)
-            g.printfooter = true;
     }
     CheckBox5->setChecked(g.printsolution);
     if (CheckBox5->isChecked()) {
@@ -185,7 +197,7 @@ void FindAWordOptionsWnd::showInstructionsWithHint() {
 void FindAWordOptionsWnd::chooseStyle(int style) {
     Globals& g = globals();
     g.wordlisttype = style;
-    Instruct();
+    Instruct(TypedTexts::Replace);
     // The title field keeps what it shows; OK takes the title from it. The circle's window
     // shows the new instructions without the hint until a direction is chosen.
     if (kind_ == Kind::Circle)
@@ -218,12 +230,7 @@ void FindAWordOptionsWnd::PopupMenu1_Change() {
 
 void FindAWordOptionsWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
 
-void FindAWordOptionsWnd::CheckBox1_Action() {
-    Globals& g = globals();
-    g.printborder = CheckBox1->isChecked();
-    if (kind_ == Kind::Circle)
-        g.printfooter = CheckBox1->isChecked();
-}
+void FindAWordOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
 
 void FindAWordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
 
@@ -241,6 +248,7 @@ void FindAWordOptionsWnd::PushButton1_Action() {
     setGridSize();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2, directionHint(g.direction));
     if (RadioButton4->isChecked())
         g.wordlisttype = 1;
     else if (RadioButton5->isChecked())

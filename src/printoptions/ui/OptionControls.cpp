@@ -139,7 +139,10 @@ void LimitedTextArea::setTextFromProgram(const QString& text) {
     setPlainText(text);
     programChange_ = false;
     lastLength_ = static_cast<int>(toPlainText().size());
+    programText_ = toPlainText();
 }
+
+bool LimitedTextArea::typedByUser() const { return toPlainText() != programText_; }
 
 void LimitedTextArea::enforceLimit() {
     const int length = static_cast<int>(toPlainText().size());

@@ -110,6 +110,8 @@ public:
     int limit() const { return limit_; }
     // Shows the text as given, without the user's limit.
     void setTextFromProgram(const QString& text);
+    // Whether the text is no longer what the program last put in: the user typed in it.
+    bool typedByUser() const;
 
 private:
     void enforceLimit();
@@ -117,6 +119,7 @@ private:
     int limit_;
     int lastLength_ = 0;
     bool programChange_ = false;
+    QString programText_;
 };
 
 } // namespace qv

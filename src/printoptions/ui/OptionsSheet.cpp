@@ -2,10 +2,14 @@
 
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
+#include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
+#include "report/Instruct.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -50,6 +54,24 @@ QWidget* OptionsSheet::closeForPrinting() {
     if (openedKind() != PuzzleKind::None)
         globals().worksheet = openedKind();
     return window;
+}
+
+void OptionsSheet::keepTypedTexts(const QLineEdit* title, const LimitedTextArea* instructions,
+                                  const QString& hint) const {
+    const PuzzleKind kind = editedKind();
+    auto& typed = typedKindTexts();
+    KindTypedTexts& own = typed[kind];
+    if (title->isModified())
+        own.title = title->text();
+    QString text = instructionsFromArea(instructions->toPlainText());
+    if (!hint.isEmpty() && text.endsWith(hint))
+        text.chop(hint.size());
+    if (instructions->typedByUser())
+        own.instructions = text;
+    else if (own.instructions && *own.instructions != text)
+        own.instructions.reset();
+    if (!own.title && !own.instructions)
+        typed.erase(kind);
 }
 
 PuzzleKind OptionsSheet::editedKind() const {

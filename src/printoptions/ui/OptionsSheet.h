@@ -5,9 +5,12 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 
 namespace qv {
+
+class LimitedTextArea;
 
 // What the print options sheets have in common: shown modally on the main window, they
 // remember the four page switches when they open, Cancel (or Escape) puts them back and
@@ -49,6 +52,13 @@ protected:
     // Closes as above and starts the print report. A failure of the print job is reported
     // here: nothing may leave a handler for the event loop.
     void closeAndPrint();
+    // OK's note of the title and instructions the user typed for the kind the window edits
+    // (typedKindTexts), so the kind gets them back instead of its defaults the next time
+    // it becomes current. Instructions the program put in (a word-list style's defaults)
+    // take the typed ones' place. `hint` is a tail the window adds to the instructions
+    // itself; it is not kept with them.
+    void keepTypedTexts(const QLineEdit* title, const LimitedTextArea* instructions,
+                        const QString& hint = QString()) const;
 
     // Shows the window modally within `parent` (window-modal; application-modal without one),
     // loads it and returns once it has closed. A second call while it shows brings it forward.

@@ -46,7 +46,7 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     PopupMenu1->setCurrentIndex(0);
     ColourBtn = make.check(PuzzleGBox, "ColourBtn", App::kColour(), {36, 130, 123, 20});
 
-    GroupBox2 = make.group("GroupBox2", QStringLiteral("Size"), {25, 172, 154, 56});
+    GroupBox2 = make.group("GroupBox2", App::kEditPuzzleSizeToolbar(), {25, 172, 154, 56});
     SizeBtn1 = make.radio(GroupBox2, "SizeBtn1", QStringLiteral("x1"), {36, 194, 43, 21});
     SizeBtn2 = make.radio(GroupBox2, "SizeBtn2", QStringLiteral("x2"), {81, 195, 43, 20});
     SizeBtn3 = make.radio(GroupBox2, "SizeBtn3", QStringLiteral("x3"), {128, 194, 43, 20});
@@ -59,7 +59,7 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     RadioButton14 = make.radio(AnswerGBox, "RadioButton14", App::kNoHint(), {230, 189, 128, 20});
 
     CancelBtn = button("CancelBtn", App::kCancel(), 190);
-    OKBtn = button("OKBtn", QStringLiteral("Copy"), 292);
+    OKBtn = button("OKBtn", App::kEditCopy(), 292);
     OKBtn->setDefault(true);
 
     // Handlers run when a control's value changes, whoever changed it.

@@ -53,16 +53,16 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     StaticText6 = label("StaticText6", App::kPrintJumble(), 20, 7, 535, 70, true, 14);
     StaticText6->setWordWrap(true);
     StaticText6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    PreviewBtn = button("PreviewBtn", QStringLiteral("Preview"), 228, 289, 80, 22);
+    PreviewBtn = button("PreviewBtn", App::kPreview(), 228, 289, 80, 22);
     PreviewBtn->setFont(optionFont(QString(), 12));
     PreviewBtn->setEnabled(false);
     PreviewBtn->hide();
     PopupMenu11 = make.popup(this, "PopupMenu11",
-                             {QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"),
-                              QStringLiteral("German"), QStringLiteral("Spanish")},
+                             {App::kLanguageEnglish(), App::kLanguageFrench(), App::kLanguageItalian(),
+                              App::kLanguageGerman(), App::kLanguageSpanish()},
                              {333, 347, 84, 22});
     PopupMenu11->hide();
-    Label02 = label("Label02", QStringLiteral("Language:"), 238, 347, 78, 20);
+    Label02 = label("Label02", App::kLanguage(), 238, 347, 78, 20);
     Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Its pop-up is hidden, so the label would name a control that is not there.
     Label02->hide();
@@ -96,6 +96,7 @@ void PrintJumbleWnd::PushButton1_Action() {
     Globals& g = globals();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     g.JumbleClue = CaptionEF->toPlainText();
     g.flettercase = PopupMenu1->currentIndex();
     const PuzzleKind kind = editedKind();
@@ -104,6 +105,7 @@ void PrintJumbleWnd::PushButton1_Action() {
     // The clue jumble prints the clue of each word it picked; going back leaves the window open.
     if (kind == PuzzleKind::ClueJumble && !printDespiteMissingClues(jumbleWordsWithoutClue()))
         return;
+    noticeGameWordsLeftOut();
     g.solution = 0;
     g.printpuzzle = true;
     closeAndPrint();

@@ -111,6 +111,7 @@ void PrintScramWnd::PushButton1_Action() {
     Globals& g = globals();
     g.Puzzletitle = EditField1->text();
     g.instructions = instructionsFromArea(EditField2->toPlainText());
+    keepTypedTexts(EditField1, EditField2);
     // The sheets print the game's own list: the crossword's words do not count here.
     if (!gameListHasWords()) {
         dispose();
@@ -121,6 +122,7 @@ void PrintScramWnd::PushButton1_Action() {
     // window open.
     if (matchOrDefinitions(g.worksheet) && !printDespiteMissingClues(gameWordsWithoutClue()))
         return;
+    noticeGameWordsLeftOut();
     g.preview = 0;
     closeAndPrint();
 }

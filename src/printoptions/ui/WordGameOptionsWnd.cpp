@@ -42,7 +42,7 @@ void WordGameOptionsWnd::createTitleFields(int titleTop, int instructionsTop, in
 
 void WordGameOptionsWnd::createPuzzleGroup(const PuzzleGroup& p) {
     const ControlMaker make = makerOn(this);
-    GroupBox3 = make.group("GroupBox3", QStringLiteral("Puzzle"), p.group);
+    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), p.group);
     CheckBox1 = make.check(GroupBox3, "CheckBox1", p.borderCaption, p.border);
     CheckBox5 = make.check(GroupBox3, "CheckBox5", p.solutionCaption, p.solution);
     PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", p.letterCaseRows, p.letterCase);

@@ -6,6 +6,7 @@
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 #include "text/App.h"
+#include "report/PuzzleKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,12 @@ int placedIndex(int w) { return (w >= 1 && w <= std::min(globals().totalwords, 2
 
 QString tableText(const std::vector<QString>& table, int w) {
     return (w >= 1 && w < static_cast<int>(table.size())) ? table[static_cast<size_t>(w)] : QString();
+}
+
+// The user's "Append Word Length" switch, for a kind whose sheet may tell the lengths.
+bool answerLengthsPrinted(const Globals& gl) {
+    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
+    return gl.answerlength && (!kind || kind->answerLengths);
 }
 
 } // namespace
@@ -92,7 +99,7 @@ ClueLineLists crosswordClueLines() {
         const int k = placedIndex(w);
         const QString answer = k > 0 ? gl.list(k) : QString();
         return ClueLine{QString::number(number) + u')',
-                        clueLineText(answer, tableText(table, k), gl.wordlisttype, gl.answerlength)};
+                        clueLineText(answer, tableText(table, k), gl.wordlisttype, answerLengthsPrinted(gl))};
     };
     ClueLineLists out;
     for (int k = 1; k <= std::min(gl.ac, 200); ++k)
@@ -218,7 +225,7 @@ private:
     QString entryText(const std::vector<QString>& table, int w) const {
         const int k = placedIndex(w);
         const QString answer = k > 0 ? gl_.list(k) : QString();
-        return clueEntryText31(answer, tableText(table, k), gl_.answerlength);
+        return clueEntryText31(answer, tableText(table, k), answerLengthsPrinted(gl_));
     }
 
     void columnBreak() {

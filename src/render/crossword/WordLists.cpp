@@ -86,6 +86,15 @@ void WordlistPuzzle1(Page& page, Printer&) {
     const int lowest = std::max({page.CurrentLine, page.CurrentLineAcross, page.CurrentLineDown});
     page.CurrentLine = lowest + 20;
     page.NextLine(1);
+    // The heading goes with its first row of words: where that row would not fit under it,
+    // both start the next sheet.
+    page.setFontSize(gl.cluesize);
+    if (page.CurrentLine > page.SheetFirstLine() && page.CurrentLine + 20 + page.LineHeight() > page.BodyLastLine()) {
+        page.Print();
+        page.NextPage();
+        if (!page.isRunning())
+            return;
+    }
 
     const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
     page.setFontSize(14);
@@ -169,7 +178,7 @@ void Wordlist(PrintSurface& g) {
                 g.colour = wordColour;
                 g.drawRoundRect(10, 10, g.width() - 20, g.height() - 20, 20, 20);
             }
-            drawHeading(heading + QStringLiteral(" Cont."), 70);
+            drawHeading(heading + App::kCont(globals().PrintLanguage), 70);
             g.colour = wordColour;
             g.textStyle.size = columns.textSize > 0 ? columns.textSize : 12;
             y = 100;

@@ -169,7 +169,7 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         g.textStyle.font = gl.cluefont;
         g.textStyle.size = gl.cluesize + 2;
         g.textStyle.underline = true;
-        const QString heading = QStringLiteral("Puzzle Clues");
+        const QString heading = App::kPuzzleClues(globals().PrintLanguage);
         g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
                      page.PrintAreaTop() + 480);
         g.textStyle.underline = false;
@@ -193,7 +193,7 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         g.textStyle.size = 14;
         g.colour = headingColour;
         g.textStyle.underline = true;
-        g.drawString(QStringLiteral("Puzzle Clues (Page %1)").arg(page.Number()), left, page.PrintAreaTop() + 40);
+        g.drawString(App::kPuzzleCluesPage(globals().PrintLanguage).arg(page.Number()), left, page.PrintAreaTop() + 40);
         g.textStyle.underline = false;
         bodySettings();
         y = firstOnContinuation;

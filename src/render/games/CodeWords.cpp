@@ -1,4 +1,5 @@
 #include "render/games/CodeWords.h"
+#include "text/App.h"
 
 #include "text/Messages.h"
 #include "render/games/DrawnOrder.h"
@@ -18,7 +19,7 @@ using namespace gamesheet;
 
 namespace {
 
-const QString kSecretCodeClue = QStringLiteral("Secret Code Clue");
+QString kSecretCodeClue() { return App::kSecretCodeClue(globals().PrintLanguage); }
 
 int entryCount() { return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters); }
 
@@ -125,11 +126,11 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     Globals& gl = globals();
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
-    const QString cluesHeading = QStringLiteral("Code Word Clues");
+    const QString cluesHeading = App::kCodeWordClues(globals().PrintLanguage);
 
     g.colour = c.heading;
     setText(g, 14, true, true);
-    g.drawString(QStringLiteral("Code Words"), 60, line);
+    g.drawString(App::kExtraCodeWords(globals().PrintLanguage), 60, line);
     setText(g, 12);
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
     int rows = 0;
@@ -190,7 +191,7 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     {
         // The heading, the clue and the solution row stay together.
         setText(g, 14, true, true);
-        double block = g.stringHeight(kSecretCodeClue, 200) + 5;
+        double block = g.stringHeight(kSecretCodeClue(), 200) + 5;
         setText(g, 12);
         block += g.stringHeight(gl.JumbleClue, 400) + 5 + 35;
         if (y + block > page.FooterTop()) {
@@ -200,11 +201,11 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     }
     g.colour = c.heading;
     setText(g, 14, true, true);
-    g.drawString(kSecretCodeClue, 60, y);
+    g.drawString(kSecretCodeClue(), 60, y);
     setText(g, 12);
     g.colour = c.list;
     if (gl.printjumblesolclue) {
-        y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
+        y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
         keepOnPage();
         g.colour = c.list;
         g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
@@ -213,7 +214,7 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     keepOnPage();
     setText(g, 12, true);
     g.colour = c.heading;
-    g.drawString(QStringLiteral("Solution:"), 60, y + 10);
+    g.drawString(App::kSolution2(globals().PrintLanguage), 60, y + 10);
     setText(g, 10);
     g.colour = c.box;
     drawSecretBoxes(g, y, false);
@@ -273,8 +274,8 @@ void DrawCodeWords(Page& page, PrintSurface& g) {
         drawPuzzleSheet(page, g);
     } catch (const NoCode&) {
         // What was drawn stays; the answer page still follows.
-        MessageOkCancel(QStringLiteral("Puzzle Error"),
-                        QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"),
+        MessageOkCancel(App::kCurrentEntryError(),
+                        App::kCodeWordsOutOfBounds(),
                         QString());
     }
 }
@@ -286,7 +287,7 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
     const Roles none{black(), black(), black()};
     g.colour = black();
     setText(g, 14, true, true);
-    g.drawString(QStringLiteral("Code Words"), 20, 98);
+    g.drawString(App::kExtraCodeWords(globals().PrintLanguage), 20, 98);
     setText(g, 12);
     // The answer sheet runs on the surface alone, 30 units above the foot of each sheet.
     const int foot = cut(g.height() - 30);
@@ -300,7 +301,7 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
     setText(g, 14, true, true);
     {
         // The clue, the solution row and the code table stay together.
-        const double heading = g.stringHeight(kSecretCodeClue, 200) + 5;
+        const double heading = g.stringHeight(kSecretCodeClue(), 200) + 5;
         setText(g, 12);
         const double block = 2 * heading + g.stringHeight(gl.JumbleClue, 400) + 5 + 60 + heading + 45;
         if (y + block > foot) {
@@ -309,19 +310,19 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
         }
         setText(g, 14, true, true);
     }
-    y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
-    g.drawString(kSecretCodeClue, 20, y);
+    y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
+    g.drawString(kSecretCodeClue(), 20, y);
     setText(g, 12);
-    y = cut(g.stringHeight(kSecretCodeClue, 200) + y + 5);
+    y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
     g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
     setText(g, 12, true);
     y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
-    g.drawString(QStringLiteral("Solution:"), 60, y + 10);
+    g.drawString(App::kSolution2(globals().PrintLanguage), 60, y + 10);
     setText(g, 10);
     drawSecretBoxes(g, y, true);
 
     y += 60;
-    const QString tableHeading = QStringLiteral("Code Table");
+    const QString tableHeading = App::kCodeTable(globals().PrintLanguage);
     setText(g, 14, true, true);
     g.drawString(tableHeading, 20, y);
     const int R = cut(g.stringHeight(tableHeading, 200) + y + 15);

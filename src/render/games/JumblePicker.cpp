@@ -1,4 +1,5 @@
 #include "render/games/JumblePicker.h"
+#include "text/App.h"
 
 #include "model/Globals.h"
 
@@ -34,7 +35,7 @@ int pickJumbleEntries(bool withClues) {
             g.Jword(k) = word;
             g.jpos(k) = p;
             if (withClues)
-                g.jclues(k) = g.fclues(l).isEmpty() ? QStringLiteral("No clue available") : g.fclues(l);
+                g.jclues(k) = g.fclues(l).isEmpty() ? App::kNoClueAvailable2(globals().PrintLanguage) : g.fclues(l);
             break;
         }
     }

@@ -18,8 +18,8 @@ using namespace gamesheet;
 
 namespace {
 
-const QString kJumbleWords = QStringLiteral("Jumble Words");
-const QString kSecretClue = QStringLiteral("Secret Jumble Clue");
+QString kJumbleWords() { return App::kJumbleWords(globals().PrintLanguage); }
+QString kSecretClue() { return App::kSecretJumbleClue(globals().PrintLanguage); }
 // Where the secret word's boxes start.
 constexpr int kSolutionLeft = 180;
 
@@ -101,7 +101,7 @@ int secretBlockHeight(DrawingSurface& g, int gap, bool withClue, double clueWidt
     double height = gap + g.stringHeight(globals().JumbleClue, clueWidth) + 5 + 25;
     if (withClue) {
         setText(g, 14, true, true);
-        height += g.stringHeight(kSecretClue, 200) + 5;
+        height += g.stringHeight(kSecretClue(), 200) + 5;
         setText(g, 12);
     }
     return cut(height);
@@ -125,7 +125,7 @@ struct AnswerSheet {
 void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     const Globals& gl = globals();
     const int n = entryCount();
-    drawHeading(g, black(), kJumbleWords, a.headingY);
+    drawHeading(g, black(), kJumbleWords(), a.headingY);
     int y = a.firstRowY;
     int r = 0;
     Marks marks;
@@ -160,7 +160,7 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
     setText(g, 14, true, true);
     int ys = 0;
     if (a.clueHeadingByHeight) {
-        ys = cut(y + g.stringHeight(kSecretClue, 200) + 5);
+        ys = cut(y + g.stringHeight(kSecretClue(), 200) + 5);
     } else {
         setText(g, 12);
         const double h1 = oneRowHeight(g);
@@ -173,9 +173,9 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
         ys = a.headingY;
     }
     setText(g, 14, true, true);
-    g.drawString(kSecretClue, 60, ys);
+    g.drawString(kSecretClue(), 60, ys);
     setText(g, 12);
-    const int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+    const int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
     g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
     setText(g, 12, true);
     const double h3 = g.stringHeight(gl.JumbleClue, a.sentenceNarrow ? g.width() - 180 : 200);
@@ -212,7 +212,7 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
 
-    drawHeading(g, c.heading, kJumbleWords, line + 10);
+    drawHeading(g, c.heading, kJumbleWords(), line + 10);
 
     int y = line + 32;
     int counter = 0;
@@ -244,10 +244,10 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     if (gl.printjumblesolclue) {
         const double h = oneRowHeight(g);
         y = cut((h + 5) * 2 + y);
-        drawHeading(g, c.heading, kSecretClue, y);
+        drawHeading(g, c.heading, kSecretClue(), y);
         g.colour = c.list;
-        y = cut(g.stringHeight(kSecretClue, 200) + y + 5);
-        g.drawString(gl.JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : gl.JumbleClue, 60, y,
+        y = cut(g.stringHeight(kSecretClue(), 200) + y + 5);
+        g.drawString(gl.JumbleClue.isEmpty() ? App::kNoClueAvailable(globals().PrintLanguage) : gl.JumbleClue, 60, y,
                      g.width() - 120);
     }
 
@@ -273,7 +273,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
 
-    drawHeading(g, c.heading, kJumbleWords, line + 20);
+    drawHeading(g, c.heading, kJumbleWords(), line + 20);
 
     int y = line + 42;
     int r = 0;
@@ -295,7 +295,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         y = cut(y + g.stringHeight(gl.anagram(i), 200) + 10);
     }
 
-    const QString cluesHeading = QStringLiteral("Jumble Clues");
+    const QString cluesHeading = App::kJumbleClues(globals().PrintLanguage);
     {
         // The heading stays with the first clue.
         setText(g, 14, true, true);
@@ -331,7 +331,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         int gap = 0;
         if (gl.printjumblesolclue) {
             setText(g, 14, true, true);
-            gap = cut(g.stringHeight(kSecretClue, 200) + 5);
+            gap = cut(g.stringHeight(kSecretClue(), 200) + 5);
             setText(g, 12);
         }
         if (y + secretBlockHeight(g, gap, gl.printjumblesolclue) > page.FooterTop()) {
@@ -343,11 +343,11 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     if (gl.printjumblesolclue) {
         g.colour = c.heading;
         setText(g, 14, true, true);
-        const int ys = cut(y + g.stringHeight(kSecretClue, 200) + 5);
-        g.drawString(kSecretClue, 60, ys);
+        const int ys = cut(y + g.stringHeight(kSecretClue(), 200) + 5);
+        g.drawString(kSecretClue(), 60, ys);
         setText(g, 12);
         g.colour = c.list;
-        const int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+        const int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
         g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
         y = yc;
     }
@@ -355,7 +355,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     setText(g, 12, true);
     const int yb = cut(y + g.stringHeight(gl.JumbleClue, 200) + 5);
     g.colour = c.heading;
-    g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
+    g.drawString(App::kSolution2(globals().PrintLanguage), 60, yb + 10);
     setText(g, 12);
     drawSolutionBoxes(g, c.box, n, yb);
 }
@@ -378,7 +378,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         setText(g, 12);
     };
 
-    drawHeading(g, c.heading, kJumbleWords, CL);
+    drawHeading(g, c.heading, kJumbleWords(), CL);
     g.colour = c.box;
     g.penWidth = 2;
     g.penHeight = 2;
@@ -440,8 +440,8 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
             breakPage();
             ys = page.BodyTop() + 50;
         }
-        drawHeading(g, c.heading, kSecretClue, ys);
-        int yc = cut(ys + g.stringHeight(kSecretClue, 200) + 5);
+        drawHeading(g, c.heading, kSecretClue(), ys);
+        int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
         if (yc > page.FooterTop()) {
             breakPage();
             yc = page.BodyTop() + 50;
@@ -459,13 +459,13 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         yb = 120;
     }
     g.colour = c.heading;
-    g.drawString(QStringLiteral("Solution:"), 60, yb + 10);
+    g.drawString(App::kSolution2(globals().PrintLanguage), 60, yb + 10);
     setText(g, 12);
     drawSolutionBoxes(g, c.box, n, yb);
 }
 
 void DrawJumbleCartoonSol(Page&, PrintSurface& g) {
-    drawAnswerSheet(g, {98, 120, false, false, true, false, QStringLiteral("Solution:")});
+    drawAnswerSheet(g, {98, 120, false, false, true, false, App::kSolution2(globals().PrintLanguage)});
 }
 
 } // namespace qv

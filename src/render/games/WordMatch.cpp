@@ -1,4 +1,5 @@
 #include "render/games/WordMatch.h"
+#include "text/App.h"
 
 #include "render/games/DrawnOrder.h"
 #include "render/games/GameSheet.h"
@@ -17,8 +18,8 @@ using namespace gamesheet;
 
 namespace {
 
-const QString kColumnA = QStringLiteral("Column A");
-const QString kColumnB = QStringLiteral("Column B");
+QString kColumnA() { return App::kColumnA(globals().PrintLanguage); }
+QString kColumnB() { return App::kColumnB(globals().PrintLanguage); }
 
 int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
 
@@ -88,8 +89,8 @@ ColumnB makeRoomForColumnA(PrintSurface& g, const QStringList& words, const QStr
 void drawHeadingRow(PrintSurface& g, int y, int shift = 0) {
     g.colour = headingColour();
     setSize(g, globals().cluesize + 2, true);
-    g.drawString(kColumnA, 60, y);
-    g.drawString(kColumnB, 330 + shift, y);
+    g.drawString(kColumnA(), 60, y);
+    g.drawString(kColumnB(), 330 + shift, y);
     setSize(g, 12);
     g.colour = rowColour();
 }
@@ -98,8 +99,8 @@ void drawHeadingRow(PrintSurface& g, int y, int shift = 0) {
 void drawAnswerHeadings(Page& page, PrintSurface& g, int shift = 0) {
     g.colour = black();
     setSize(g, 14, true);
-    g.drawString(kColumnA, 60, page.BodyTop() + 70);
-    g.drawString(kColumnB, 330 + shift, page.BodyTop() + 70);
+    g.drawString(kColumnA(), 60, page.BodyTop() + 70);
+    g.drawString(kColumnB(), 330 + shift, page.BodyTop() + 70);
     setSize(g, globals().cluesize);
 }
 
@@ -274,8 +275,8 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
         page.DrawHeaderAndFooter();
         setSize(g, 14, true);
         g.colour = headingColour();
-        g.drawString(kColumnA, 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB, 330 + shift, page.PrintAreaTop() + 40);
+        g.drawString(kColumnA(), 60, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB(), 330 + shift, page.PrintAreaTop() + 40);
         setSize(g, 12);
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour();

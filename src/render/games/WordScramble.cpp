@@ -1,4 +1,5 @@
 #include "render/games/WordScramble.h"
+#include "text/App.h"
 
 #include "render/games/GameSheet.h"
 #include "render/games/WordForms.h"
@@ -13,7 +14,7 @@ using namespace gamesheet;
 
 namespace {
 
-const QString kScrambledWords = QStringLiteral("Scrambled Words");
+QString kScrambledWords() { return App::kScrambledWords(globals().PrintLanguage); }
 
 int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
 
@@ -65,7 +66,7 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
 
     g.colour = headingColour;
     setText(g, 14, false, true);
-    g.drawString(kScrambledWords, 60, page.CurrentLine - 10);
+    g.drawString(kScrambledWords(), 60, page.CurrentLine - 10);
     setText(g, 12);
     int y = page.PrintAreaTop() + 120;
     for (int n = 1; n <= N; ++n) {
@@ -96,7 +97,7 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
     if (!anyClue)
         return;
 
-    const QString heading = QStringLiteral("Scramble Clues");
+    const QString heading = App::kScrambleClues(globals().PrintLanguage);
     auto headingText = [&] {
         g.textStyle.font = gl.cluefont;
         g.textStyle.size = gl.cluesize + 2;
@@ -134,7 +135,7 @@ void DrawWordScrambleSol(Page&, PrintSurface& g) {
     const int N = listCount();
     g.colour = black();
     setText(g, 14, false, true);
-    g.drawString(kScrambledWords, 60, 98);
+    g.drawString(kScrambledWords(), 60, 98);
     setText(g, 12);
     int y = 120;
     for (int n = 1; n <= N; ++n) {

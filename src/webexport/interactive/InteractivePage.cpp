@@ -1,4 +1,5 @@
 #include "webexport/interactive/InteractivePage.h"
+#include "text/App.h"
 
 #include "platform/FileDialogs.h"
 #include "text/Messages.h"
@@ -201,9 +202,9 @@ WebPageOutcome ExportHTMLP4() {
     FileDialogRequest request;
     request.start = g.currentdir;
     request.filter = webPageFilter();
-    request.prompt = QStringLiteral("Choose a location to save your Web Page");
+    request.prompt = App::kWebPagePrompt();
     request.suggestedName = QStringLiteral("WebPage.html");
-    request.title = QStringLiteral("Export As Web Page");
+    request.title = App::kExportAsWebPage();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return WebPageOutcome::NotWritten;
@@ -214,9 +215,9 @@ WebPageOutcome ExportHTMLP4() {
 
     QString pictureName;
     if (!g.Clipart.isNull() &&
-        MessageSelect(QStringLiteral("Web Page Save Request"),
-                      QStringLiteral("Do you wish to save the current Background image as the Web Page Background?"), QString(),
-                      QStringLiteral("OK"), QString(), QStringLiteral("Cancel")) == 1) {
+        MessageSelect(App::kWebPageSaveRequest(),
+                      App::kWebBackgroundQuestion(), QString(),
+                      App::kApply(), QString(), App::kCancel()) == 1) {
         // The page looks for the picture beside itself, so the dialog starts there.
         FileDialogRequest picture;
         picture.start = chosen.absolutePath();

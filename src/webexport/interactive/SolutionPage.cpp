@@ -1,4 +1,5 @@
 #include "webexport/interactive/SolutionPage.h"
+#include "text/App.h"
 
 #include "platform/FileDialogs.h"
 #include "webexport/WebExport.h"
@@ -39,9 +40,9 @@ WebPageOutcome ExportHTMLP2Solution() {
     FileDialogRequest request;
     request.start = g.currentdir;
     request.filter = webPageFilter();
-    request.prompt = QStringLiteral("Choose a location to save your Web Page SOLUTION.");
+    request.prompt = App::kWebSolutionPrompt();
     request.suggestedName = QStringLiteral("PlayableWebSol.html");
-    request.title = QStringLiteral("List Web Page");
+    request.title = App::kListWebPage();
     const QString path = fileDialogs().chooseSaveFile(request);
     if (path.isEmpty())
         return WebPageOutcome::NotWritten;

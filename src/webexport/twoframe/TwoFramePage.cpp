@@ -1,4 +1,5 @@
 #include "webexport/twoframe/TwoFramePage.h"
+#include "text/App.h"
 
 #include "platform/FileDialogs.h"
 #include "webexport/PlayableScript.h"
@@ -114,9 +115,9 @@ FileDialogRequest pageDialog(const Globals& g) {
     FileDialogRequest request;
     request.start = g.currentdir;
     request.filter = webPageFilter();
-    request.prompt = QStringLiteral("Choose a location to save your Web Page");
+    request.prompt = App::kWebPagePrompt();
     request.suggestedName = QStringLiteral("PlayableWebPage.html");
-    request.title = QStringLiteral("Export As Playable Web Page");
+    request.title = App::kExportAsPlayableWeb();
     return request;
 }
 

@@ -129,7 +129,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     placeInWindow(EditField2, 20, 145, 523, 44);
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Options"), this), "GroupBox2");
+    GroupBox2 = named(new QGroupBox(App::kOptions(), this), "GroupBox2");
     GroupBox2->setFont(bold);
     placeInWindow(GroupBox2, 20, 205, 191, 152);
     RadioButton4 = radio(GroupBox2, "RadioButton4", App::kOptionStandardClue(), 45, 227);
@@ -147,7 +147,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Rectangle4 = rect(this, "Rectangle4", 232, 312, 100, 18);
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Colours"), this), "GroupBox1");
+    GroupBox1 = named(new QGroupBox(App::kColours(), this), "GroupBox1");
     GroupBox1->setFont(bold);
     placeInWindow(GroupBox1, 362, 205, 180, 147);
     StaticText8 = label(GroupBox1, "StaticText8", App::kHTML5(), plain, 374, 224, 163, 20);
@@ -215,7 +215,7 @@ void PrintHTMLWnd::Event_Open() {
     RadioButton4->setChecked(true);
     AnswerLenBox->setChecked(g.answerlength);
     if (g.Puzzletitle.isEmpty())
-        g.Puzzletitle = QStringLiteral("Web Crossword");
+        g.Puzzletitle = App::kWebCrossword();
     EditField1->setText(g.Puzzletitle);
     EditField2->setTextFromProgram(g.instructions);
     TempP1 = g.HTMLTitleColor;
@@ -262,7 +262,7 @@ void PrintHTMLWnd::showTextColour() {
 }
 
 void PrintHTMLWnd::Rectangle9_MouseDown() {
-    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle TITLE BAR"), TempP1);
+    const auto chosen = colourChooser().chooseColour(App::kColourPromptWebTitleBar(), TempP1);
     if (!chosen)
         return;
     TempP1 = *chosen;
@@ -272,7 +272,7 @@ void PrintHTMLWnd::Rectangle9_MouseDown() {
 }
 
 void PrintHTMLWnd::Rectangle1_MouseDown() {
-    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle BACKGROUND"), TempP2);
+    const auto chosen = colourChooser().chooseColour(App::kColourPromptWebBackground(), TempP2);
     if (!chosen)
         return;
     TempP2 = *chosen;
@@ -282,7 +282,7 @@ void PrintHTMLWnd::Rectangle1_MouseDown() {
 }
 
 void PrintHTMLWnd::Rectangle2_MouseDown() {
-    const auto chosen = colourChooser().chooseColour(QStringLiteral("Select a Color for your puzzle TEXT"), TempP3);
+    const auto chosen = colourChooser().chooseColour(App::kColourPromptWebText(), TempP3);
     if (!chosen)
         return;
     TempP3 = *chosen;

@@ -1,4 +1,5 @@
 #include "wordlists/ui/ClueEntryWnd.h"
+#include "documents/FileTypes.h"
 
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -94,7 +95,7 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     well->setObjectName(QStringLiteral("ImageWell1"));
     well->setPixmap(cluePicture());
     anchor(well, QRect(20, 17, 75, 75), TopLeft);
-    label("StaticText4", QStringLiteral("Clue #:"), QRect(20, 106, 51, 22), TopLeft, true);
+    label("StaticText4", App::kClue2(), QRect(20, 106, 51, 22), TopLeft, true);
     clueNumEF_ = new QLineEdit(this);
     clueNumEF_->setObjectName(QStringLiteral("ClueNumEF"));
     clueNumEF_->setFont(arial12());
@@ -105,7 +106,7 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     answerEF_->setObjectName(QStringLiteral("AnswerEF"));
     answerEF_->setFont(arial12());
     anchor(answerEF_, QRect(77, 144, 268, 24), TopLeft);
-    label("StaticText6", QStringLiteral("(Clues - 1000 Characters Max)"), QRect(365, 161, 208, 20), TopLeft, false)
+    label("StaticText6", App::kClues1000CharactersMax(), QRect(365, 161, 208, 20), TopLeft, false)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label("StaticText3", App::kClueEntryTitle4(), QRect(20, 184, 51, 20), TopLeft, true);
     clueEF_ = new QPlainTextEdit(this);

@@ -1,4 +1,5 @@
 #include "platform/ui/QtFileDialogs.h"
+#include "documents/FileTypes.h"
 
 #include "gridview/ui/GridDialogs.h"
 #include "webexport/WebExport.h"

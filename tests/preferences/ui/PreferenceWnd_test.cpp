@@ -386,8 +386,9 @@ TEST_F(PreferenceWndButtons, MakeDefaultAfterAFirstStartWritesTheFiftyLines) {
         "0",   "6",   "0",   "0",   "12",  "8",  "2",  "1",                     // first word .. solution style
         "Arial", "Arial",                                                       // the fonts
         "0",   "2",   "0",   "32",                                              // scale .. title size
-        "", "", "Quick", "Default"}; // the footer is off at a first start: its line is empty
-    ASSERT_EQ(expected.size(), 50);
+        "", "", "Quick", "Default", // the footer is off at a first start: its line is empty
+        defaultCreditLine()};       // and its text follows the lines older versions read
+    ASSERT_EQ(expected.size(), 51);
     EXPECT_EQ(QString::fromUtf8(readAll(preferencesPath())), expected.join('\n') + '\n');
     // The file holds the player password: only its owner may read it.
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
@@ -407,7 +408,7 @@ TEST_F(PreferenceWndButtons, MakeDefaultOverAFileOthersCouldReadLeavesItToItsOwn
     ASSERT_TRUE(QFile::setPermissions(preferencesPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                              QFile::ReadOther));
     open()->DefaultBtn->click();
-    EXPECT_EQ(readAll(preferencesPath()).count('\n'), 50);
+    EXPECT_EQ(readAll(preferencesPath()).count('\n'), 51);
     EXPECT_EQ(QFile::permissions(preferencesPath()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
@@ -446,10 +447,39 @@ TEST_F(PreferenceWndButtons, NoValueKeepsALineBreak) {
     EXPECT_EQ(g.footer, "Class 5B");
     EXPECT_EQ(g.Playerpassword, "pass word");
     const QList<QByteArray> lines = readAll(preferencesPath()).split('\n');
-    ASSERT_EQ(lines.size(), 51); // fifty lines, each ended
+    ASSERT_EQ(lines.size(), 52); // 51 lines, each ended
     EXPECT_EQ(lines[30], "Two lines");
     EXPECT_EQ(lines[47], "pass word");
     EXPECT_EQ(lines[49], "Default");
+    EXPECT_EQ(lines[50], "Class 5B");
+}
+
+// Unticking Footer and making the settings the defaults keeps the footer's text: at the next
+// start the footer is off, and ticking it again in the window brings the user's text back.
+TEST_F(PreferenceWndButtons, AnUntickedFooterKeepsItsTextInTheDefaults) {
+    PreferenceWnd* w = open();
+    w->FooterEF->setText("Room 12 - Mrs Smith");
+    if (!w->CheckBox2->isChecked())
+        w->CheckBox2->click();
+    w->DefaultBtn->click();
+    w->CheckBox2->click(); // off
+    w->DefaultBtn->click();
+    w->CancelBtn->click();
+    flushDeletes();
+
+    // The next start: the footer as a fresh start has it, then the file.
+    g.footer.clear();
+    g.printfooter = false;
+    readPreferences(g);
+    EXPECT_FALSE(g.printfooter);
+    w = open();
+    EXPECT_FALSE(w->CheckBox2->isChecked());
+    EXPECT_EQ(w->FooterEF->text(), "Room 12 - Mrs Smith");
+    w->CheckBox2->click();
+    w->ContinueBtn->click();
+    flushDeletes();
+    EXPECT_TRUE(g.printfooter);
+    EXPECT_EQ(g.footer, "Room 12 - Mrs Smith");
 }
 
 TEST_F(PreferenceWndButtons, MakeDefaultThenCancelKeepsWhatMakeDefaultApplied) {

@@ -184,7 +184,7 @@ TEST_F(CluelessOptionsTest, OptionsWriteAtOnceAndCancelRestoresOnlyTheSwitches) 
     EXPECT_EQ(g.blackouts, 2);
     w->CheckBox3->click();
     EXPECT_TRUE(g.message);
-    EXPECT_TRUE(g.printclues);
+    EXPECT_FALSE(g.printclues); // the other kinds' clue lists are not the message's
     w->RadioButton6->click();
     w->CancelBtn->click();
     EXPECT_EQ(g.hints, 2);

@@ -148,7 +148,9 @@ TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
         EXPECT_TRUE(g.printpuzzle);
         EXPECT_EQ(g.solution, 0);
         EXPECT_EQ(w->AnswerLenBox->isEnabled(), !noPeeky);
-        EXPECT_EQ(g.answerlength, !noPeeky);
+        EXPECT_EQ(w->AnswerLenBox->isChecked(), !noPeeky);
+        // The no-peeky window only shows the lengths off: the switch is the other kinds'.
+        EXPECT_TRUE(g.answerlength);
         w->CancelBtn->click();
         flushDeletes();
         EXPECT_FALSE(exists(noPeeky));
@@ -159,7 +161,7 @@ TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
         EXPECT_TRUE(g.printclues);
         EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
         EXPECT_EQ(g.solution, 0);
-        EXPECT_EQ(g.answerlength, !noPeeky);
+        EXPECT_TRUE(g.answerlength);
         EXPECT_TRUE(g.PrintDate);
         EXPECT_TRUE(printedFor.empty());
     }
@@ -204,7 +206,7 @@ TEST_F(CrosswordOptionsTest, OpeningEdgesOfTheStoredSettings) {
     PrintWnd* w = openPrintWnd();
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     EXPECT_FALSE(w->AnswerLenBox->isEnabled());
-    EXPECT_FALSE(g.answerlength);
+    EXPECT_TRUE(g.answerlength);
 }
 
 TEST_F(CrosswordOptionsTest, PrintLanguageShownAtOpening) {

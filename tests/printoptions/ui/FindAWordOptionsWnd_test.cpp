@@ -140,7 +140,9 @@ TEST_F(FindAWordOptionsTest, OpeningState) {
         EXPECT_TRUE(w->CheckBox1->isChecked());
         EXPECT_TRUE(w->DateCB->isChecked());
         EXPECT_TRUE(g.PrintDate);
-        EXPECT_EQ(g.printfooter, circle); // the circle's border box carries the footer
+        // The circle's border carries its footer on its own sheet only (see the print); the
+        // footer switch of the other kinds stays as it was.
+        EXPECT_FALSE(g.printfooter);
         EXPECT_TRUE(w->CheckBox5->isChecked());
         EXPECT_TRUE(g.printpuzzle);
         EXPECT_EQ(g.solution, 0);
@@ -194,7 +196,7 @@ TEST_F(FindAWordOptionsTest, SwitchesWriteTheirSettingsAtOnce) {
         EXPECT_TRUE(g.printborder);
         w->CheckBox1->click();
         EXPECT_FALSE(g.printborder);
-        EXPECT_EQ(g.printfooter, !circle);
+        EXPECT_TRUE(g.printfooter);
         g.printpuzzle = false;
         w->CheckBox5->click();
         EXPECT_TRUE(g.printsolution);

@@ -38,6 +38,7 @@ seeds_of() {
     rtf_fuzz) echo tests/data/seeds/lists ;;
     search_pattern_fuzz) echo tests/data/seeds/patterns ;;
     dictionary_database_fuzz) echo tests/data/seeds/dictionary ;;
+    ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats ;;
     picture_fuzz) echo tests/data/pictures ;;
     text_tables_fuzz) echo resources/translations tests/data/documents/oldpuzzle.qvx ;;
     *) echo tests/data/seeds ;;

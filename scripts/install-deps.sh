@@ -2,7 +2,8 @@
 # Installs the Debian packages Quorvane needs to build and run, if any is missing.
 #   scripts/install-deps.sh           what the program needs (./run.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
-#                                     Chromium for the web pages (./test.sh)
+#                                     Chromium for the web pages, and other programs' readers
+#                                     of the ipuz and .puz files from the npm registry (./test.sh)
 set -euo pipefail
 tests=0
 for arg in "$@"; do
@@ -22,7 +23,7 @@ packages=(
 )
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
-[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
+[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils nodejs)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -45,5 +46,30 @@ if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok ins
   echo "Installing: chromium"
   if ! { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends chromium; }; then
     echo "chromium could not be installed: the browser tests of the web pages will be skipped." >&2
+  fi
+fi
+
+# The ipuz and .puz exports are read back by other programs' readers (tests/readers/): they are
+# installed from the npm registry into build/readers, never system-wide. Without them those
+# tests are skipped, saying so; under CI they fail instead.
+root="$(cd "$(dirname "$0")/.." && pwd)"
+readers="$root/build/readers"
+if ! command -v npm >/dev/null 2>&1; then
+  echo "Installing: npm"
+  $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm || true
+fi
+stamp="$readers/installed-from"
+if command -v npm >/dev/null 2>&1 && ! cmp -s "$root/tests/readers/package.json" "$stamp"; then
+  echo "Installing the format readers into $readers"
+  mkdir -p "$readers"
+  cp "$root/tests/readers/package.json" "$readers/package.json"
+  if (cd "$readers" && npm install --no-audit --no-fund --ignore-scripts --no-package-lock --loglevel=error) &&
+     # puzjs is only its one file: its package also lists a build tool it does not need to run.
+     (cd "$readers" && rm -rf pack && mkdir pack && npm pack --silent --pack-destination pack puzjs@1.0.2 >/dev/null &&
+      mkdir -p node_modules/puzjs && tar -xzf pack/puzjs-1.0.2.tgz -C node_modules/puzjs --strip-components=1 package/puz.js package/package.json &&
+      rm -rf pack); then
+    cp "$root/tests/readers/package.json" "$stamp"
+  else
+    echo "The format readers could not be installed: their tests will be skipped." >&2
   fi
 fi

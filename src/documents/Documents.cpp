@@ -1,6 +1,9 @@
 #include "documents/Documents.h"
 
 #include "documents/FileTypes.h"
+#include "documents/IpuzFile.h"
+#include "documents/OpenPuzzle.h"
+#include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
@@ -383,10 +386,15 @@ bool Documents::LoadFW() {
     request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
     request.prompt = App::kFileOpen2();
     request.title = App::kFileOpen3();
+    // The open crossword formats are opened from here too; they are imported, not opened.
     request.filter = crosswordsType().filter();
+    request.filter.name = App::kOpenFormatOpenFiles();
+    request.filter.extensions << QStringLiteral(".ipuz") << QStringLiteral(".puz");
     const QString file = fileDialogs().chooseOpenFile(request);
     if (file.isEmpty())
         return false; // nothing read, nothing changed
+    if (isOpenFormatFileName(QFileInfo(file).fileName()))
+        return ImportOpenFormat(file);
 
     WaitCursor wait;
     QByteArray data;
@@ -545,6 +553,111 @@ bool Documents::LoadQVOld() {
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
     return true;
+}
+
+bool Documents::ImportOpenFormat(const QString& file) {
+    WaitCursor wait;
+    const ImportRead read = readOpenFormatFile(file);
+    if (!read.ok()) {
+        wait.restore();
+        MessageOk(App::kFileFormatError(), openFormatFaultText(read.fault));
+        return false;
+    }
+    const ImportedPuzzle& puzzle = *read.puzzle;
+    Globals& g = globals();
+    // A new crossword: nothing of the puzzle shown before stays, its picture included.
+    g.regen = 0;
+    newfw();
+    g.newbmp = 2;
+    g.stretch = false;
+    g.Clipart = QImage();
+    showPicture(g, view_);
+    g.worksheet = PuzzleKind::StandardCrossword;
+    g.wcnt = static_cast<int>(puzzle.words.size());
+    for (int i = 0; i < g.wcnt; ++i) {
+        g.words(i + 1) = puzzle.words[i];
+        g.clues(i + 1) = puzzle.clues.value(i);
+    }
+    if (!puzzle.title.isEmpty())
+        g.Puzzletitle = g.savepuzzletitle = puzzle.title;
+    if (!puzzle.intro.isEmpty()) {
+        g.instructions = g.saveinstructions = puzzle.intro;
+        g.instructionsKind = g.worksheet;
+    }
+    // The file is not the document's file: saving asks where the puzzle goes.
+    g.savevolfile.clear();
+    g.currentdir = file;
+    g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
+    view_.setTitle(windowTitle(g.currentfile));
+
+    g.resetwords2();
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    fillLists(g, true);
+    refreshCaptions();
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.sarego = true;
+    view_.setNoexportselected(true);
+    view_.setNohtmlselected(true);
+    view_.setSizeField(sizeText(g));
+    g.observer().selectLastPlacedRow();
+    view_.redrawGrid();
+    view_.repaintWindow();
+    return true;
+}
+
+bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& bytes) {
+    Globals& g = globals();
+    const QString file = fileDialogs().chooseSaveFile(request);
+    if (file.isEmpty())
+        return false;
+    if (!writeFileWhole(file, bytes)) {
+        MessageOkCancel(QString::fromLatin1(kSavingError), QString::fromLatin1(kSavingErrorText), QString());
+        return false;
+    }
+    g.currentdir = QFileInfo(file).absolutePath();
+    return true;
+}
+
+namespace {
+FileDialogRequest exportRequest(const QString& title, const QString& prompt, const QString& filterName,
+                                const QString& ending) {
+    const Globals& g = globals();
+    FileDialogRequest request;
+    request.title = title;
+    request.prompt = prompt;
+    request.start = g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+    request.suggestedName = Documents::suggestedName(g.currentfile, ending);
+    request.filter = FileFilter{filterName, {ending}};
+    return request;
+}
+} // namespace
+
+bool Documents::ExportIpuzCrossword() {
+    const QByteArray bytes = ipuzCrosswordBytes(openCrosswordFromState(globals()));
+    return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
+                                     App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
+                       bytes);
+}
+
+bool Documents::ExportPuz() {
+    // Checked before the dialog: a crossword the format cannot carry asks for no file.
+    const PuzWrite written = puzBytes(openCrosswordFromState(globals()));
+    if (!written.ok()) {
+        MessageOk(App::kPuzUnwritable(), App::kPuzUnwritable1().arg(written.unwritable.join(QStringLiteral(", "))));
+        return false;
+    }
+    return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
+                                     App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
+                       written.bytes);
+}
+
+bool Documents::ExportIpuzWordSearch() {
+    const QByteArray bytes = ipuzWordSearchBytes(openWordSearchFromState(globals()));
+    return writeExport(exportRequest(App::kOpenFormatWordSearchTitle(), App::kOpenFormatWordSearchPrompt(),
+                                     App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
+                       bytes);
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@
 
 #include "host/Window.h"
 #include "documents/PuzzleFile.h"
+#include "platform/FileDialogs.h"
 
 #include <QString>
 
@@ -49,6 +50,16 @@ public:
     bool LoadFW4(QIODevice* stream);
     // Imports a version 3/4 puzzle file as a new document with no file of its own.
     bool LoadQVOld();
+    // Reads an ipuz or .puz file: its words and clues become the word list of a new, untitled
+    // document, laid out by the engine, with the file's title and instructions. A refused file
+    // is told as "File Format Error" with its reason and leaves the document as it was.
+    bool ImportOpenFormat(const QString& file);
+
+    // File > Export: the crossword as an ipuz or .puz file, the find-a-word as an ipuz word
+    // search. True when a file was written; the document itself does not change.
+    bool ExportIpuzCrossword();
+    bool ExportPuz();
+    bool ExportIpuzWordSearch();
 
     // The name the save dialogs suggest: the part of `name` before its first "." and the
     // ending; "Untitled" (localised) and the ending when `name` is empty.
@@ -64,6 +75,8 @@ private:
     // file's own one where the caller shows it), anything else is a loading error.
     void reportReadFailure(const PuzzleReadResult& read, bool version5HasOwnMessage);
     void refreshCaptions();
+    // Asks where an export goes and writes it through the safe writer.
+    bool writeExport(const FileDialogRequest& request, const QByteArray& bytes);
 
     Window& view_;
 };

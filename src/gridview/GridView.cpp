@@ -99,6 +99,7 @@ bool acceptedDropFile(const QString& fileName) {
         ".qvytext", ".qvy",                                        // player files
         ".sqvtext", ".qvs", ".sqv",                                // shape files
         ".dicttext", ".html", ".htm",                              // dictionaries and web pages
+        ".ipuz", ".puz",                                           // other crossword programs' files
     };
     for (const char* e : endings)
         if (fileName.endsWith(QLatin1String(e), Qt::CaseInsensitive))

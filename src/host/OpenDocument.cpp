@@ -21,6 +21,7 @@ DocumentKind documentKindOf(const QString& fileName) {
         {".QVYTEXT", DocumentKind::Player}, {".QVXTEXT", DocumentKind::Puzzle}, {".QV6", DocumentKind::Puzzle},
         {".QV5", DocumentKind::Puzzle},     {".QVX", DocumentKind::Puzzle},     {".SQV", DocumentKind::Shape},
         {".SQVTEXT", DocumentKind::Shape},  {".TXT", DocumentKind::WordList},
+        {".IPUZ", DocumentKind::OpenFormat}, {".PUZ", DocumentKind::OpenFormat},
     };
     const QString name = fileName.toUpper();
     for (const Ending& e : endings) {
@@ -52,6 +53,9 @@ bool openDocumentByKind(Window& host, const QString& file) {
         return true;
     case DocumentKind::WordList:
         host.Launchlist(file);
+        return true;
+    case DocumentKind::OpenFormat:
+        host.ImportOpenFormat(file);
         return true;
     case DocumentKind::Unknown:
         break;

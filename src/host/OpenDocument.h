@@ -7,7 +7,7 @@ namespace qv {
 class Window;
 
 // The kinds of document recognised by the ending of their name.
-enum class DocumentKind { Puzzle, Player, Shape, WordList, Unknown };
+enum class DocumentKind { Puzzle, Player, Shape, WordList, OpenFormat, Unknown };
 
 // Tests the upper-cased name against the known endings in their fixed order.
 DocumentKind documentKindOf(const QString& fileName);

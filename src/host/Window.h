@@ -145,6 +145,9 @@ public:
     virtual void OpenFW(const QString& file) = 0;
     // Reads a word list file into a new crossword.
     virtual void Launchlist(const QString& file) = 0;
+    // Imports an ipuz or .puz file: its words and clues become a new crossword's word list.
+    // A refused file changes nothing.
+    virtual void ImportOpenFormat(const QString& file) = 0;
 
     // ---- Windows of other parts ---------------------------------------------------------
     // The manual placement window, which takes the word waiting in `manualtext`.

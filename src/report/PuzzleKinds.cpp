@@ -68,6 +68,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     };
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
+    d->openFormatExport = OpenFormatExport::Crossword;
     d->sourcePrompt = &App::kWorksheetMsg12;
     d->defaultTitle = "Crossword Puzzle";
     d->instructions = byStyle(&App::kInstruct, &App::kInstruct1, &App::kInstruct2);
@@ -85,6 +86,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT;
     d->chooserDescription = &App::kWorksheetMsgPT1;
     d->sourcePrompt = &App::kWorksheetMsg;
@@ -122,6 +124,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT4;
     d->chooserDescription = &App::kWorksheetMsgPT5;
     d->sourcePrompt = &App::kWorksheetMsg2;
@@ -144,6 +147,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
+    d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT6;
     d->chooserDescription = &App::kWorksheetMsgPT7;
     d->sourcePrompt = &App::kWorksheetMsg3;
@@ -166,6 +170,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT8;
     d->chooserDescription = &App::kWorksheetMsgPT9;
     d->sourcePrompt = &App::kWorksheetMsg4;
@@ -188,6 +193,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT10;
     d->chooserDescription = &App::kWorksheetMsgPT11;
     d->sourcePrompt = &App::kWorksheetMsg5;

@@ -94,6 +94,13 @@ enum class SecondSetClues {
     Untouched, // the clues stay as they were
 };
 
+// What File > Export writes for a kind in the open crossword formats.
+enum class OpenFormatExport {
+    None,       // nothing: the items are greyed
+    Crossword,  // the main grid as an ipuz or .puz crossword
+    WordSearch, // the find-a-word's letter grid as an ipuz word search
+};
+
 // The kind chooser's groups of kind buttons, top to bottom.
 enum class ChooserGroup {
     None, // the kind has no button
@@ -138,6 +145,8 @@ struct PuzzleKindDescriptor {
     bool gridSizeChangeable = false;
     // The web page exports write a page for this kind.
     bool webExport = false;
+    // The open crossword formats' export of the kind.
+    OpenFormatExport openFormatExport = OpenFormatExport::None;
 
     // The Puzzles menu item that picks the kind for the chooser, and the chooser's preview
     // picture (its dark form adds "D"); none for a kind the chooser does not offer.

@@ -340,7 +340,10 @@ TEST_F(DocumentsTest, FileOpenBringsTheWindowUpToDate) {
     const FileDialogRequest& r = dialogs.opened.back();
     EXPECT_EQ(r.title, "Open Crossword");
     EXPECT_EQ(r.prompt, "Open Quorvane Puzzle");
-    EXPECT_EQ(r.filter.name, "Quorvane File");
+    // The puzzle files, and the crossword files of other programs, which are imported.
+    EXPECT_EQ(r.filter.name, "Quorvane, ipuz or Across Lite Puzzle");
+    EXPECT_EQ(r.filter.extensions,
+              QStringList({".qvxtext", ".qv5", ".qvx", ".qv6", ".ipuz", ".puz"}));
     EXPECT_EQ(g.savevolfile, path);
     EXPECT_EQ(g.currentfile, "small.qvxtext");
     EXPECT_EQ(view.title, "Quorvane V6 - small.qvxtext");

@@ -64,6 +64,7 @@ public:
     void newfw() override {}
     void OpenFW(const QString&) override {}
     void Launchlist(const QString&) override {}
+    void ImportOpenFormat(const QString&) override {}
     void showManualWnd() override {}
     void showShapeEditor() override {}
     void Clearshape() override {}

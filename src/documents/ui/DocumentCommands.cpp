@@ -5,6 +5,7 @@
 #include "host/ui/SaveprogressWnd.h"
 #include "model/ManualPlacement.h"
 #include "documents/FileTypes.h"
+#include "documents/OpenPuzzle.h"
 #include "host/CommandTable.h"
 #include "host/SaveStep.h"
 #include "host/PartCalls.h"
@@ -113,6 +114,14 @@ bool fileSaveAsPlayerFile(Window& window) {
     return true;
 }
 
+// File > Export's open crossword formats; each writes from the document as it stands.
+bool exportOpenFormat(bool (Documents::*write)()) {
+    cancelManualPlacement(globals());
+    if (Documents* docs = openDocuments())
+        (docs->*write)();
+    return true;
+}
+
 void addDocumentCommands(Window& window) {
     CommandTable& t = window.commands();
     Window* w = &window;
@@ -123,6 +132,12 @@ void addDocumentCommands(Window& window) {
     t.add(toolCommand("savetool", [w] { return saveTool(*w); }));
     t.add({"FileSaveAs", {}, fileSaveAs, [] { return globals().sarego; }, {}});
     t.add({"FileSaveAsPlayerFile", {}, [w] { return fileSaveAsPlayerFile(*w); }, [] { return globals().sarego; }, {}});
+    t.add({"ExportIpuzCrossword", {}, [] { return exportOpenFormat(&Documents::ExportIpuzCrossword); },
+           [] { return crosswordExportOffered(globals()); }, {}});
+    t.add({"ExportAcrossLite", {}, [] { return exportOpenFormat(&Documents::ExportPuz); },
+           [] { return crosswordExportOffered(globals()); }, {}});
+    t.add({"ExportIpuzWordSearch", {}, [] { return exportOpenFormat(&Documents::ExportIpuzWordSearch); },
+           [] { return wordSearchExportOffered(globals()); }, {}});
 }
 } // namespace
 
@@ -182,6 +197,13 @@ void OpenFW(const QString& file) {
     callPart("OpenFW", [&file] {
         if (Documents* docs = openDocuments())
             docs->OpenFW(file);
+    });
+}
+
+void ImportOpenFormat(const QString& file) {
+    callPart("ImportOpenFormat", [&file] {
+        if (Documents* docs = openDocuments())
+            docs->ImportOpenFormat(file);
     });
 }
 

@@ -44,6 +44,7 @@ namespace documentEntry {
 void newfw();
 void LoadFW();
 void OpenFW(const QString& file);
+void ImportOpenFormat(const QString& file);
 // The savers answer whether a file was written.
 bool SaveFW();
 bool SaveFWAs();

@@ -706,6 +706,8 @@ void MainWindow1::LaunchShape(const QString& file) {
     commandhooks::LaunchShape(this, file);
 }
 
+void MainWindow1::ImportOpenFormat(const QString& file) { documentEntry::ImportOpenFormat(file); }
+
 void MainWindow1::Launchlist(const QString& file) {
     wordListEntry::Launchlist(file);
     scheduleMenuRefresh();

@@ -233,6 +233,7 @@ public:
     void newfw() override;
     void OpenFW(const QString& file) override;
     void Launchlist(const QString& file) override;
+    void ImportOpenFormat(const QString& file) override;
     void showManualWnd() override;
     void showShapeEditor() override;
     void Clearshape() override;

@@ -53,7 +53,9 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
               QStringList({"Static Web Page...", "Playable Web Page Set...", "Interactive Web Page...",
                            "Playable Web Page...", "Playable Web Page Template..."}));
     EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
-    EXPECT_EQ(captions(item("FileExport2")->menu()), QStringList({"Word List Only...", "Formatted Clues..."}));
+    EXPECT_EQ(captions(item("FileExport2")->menu()),
+              QStringList({"Word List Only...", "Formatted Clues...", "-", "ipuz Crossword...",
+                           "Across Lite Crossword (.puz)...", "ipuz Word Search..."}));
 
     ASSERT_NE(item("AppkFileOpenV4Crosswords"), nullptr);
 
@@ -176,6 +178,38 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
     }
 }
 
+// The open formats' exports follow the kind's record: the crossword items for the crosswords
+// with a grid once a word is placed, the word search item for a laid-out find-a-word.
+TEST_F(MenuBar, OpenFormatExportsFollowTheKindAndThePuzzle) {
+    const struct {
+        PuzzleKind kind;
+        int placed;
+        int searchWords;
+        bool crossword;
+        bool wordSearch;
+    } cases[] = {
+        {PuzzleKind::StandardCrossword, 0, 0, false, false},  {PuzzleKind::StandardCrossword, 3, 0, true, false},
+        {PuzzleKind::NoPeekyCrossword, 3, 0, true, false},    {PuzzleKind::CommunicativeCrossword, 3, 0, true, false},
+        {PuzzleKind::CluelessCrossword, 3, 5, false, false},  {PuzzleKind::FindAWord, 3, 0, false, false},
+        {PuzzleKind::FindAWord, 3, 5, false, true},           {PuzzleKind::CircleFindAWord, 0, 5, false, true},
+        {PuzzleKind::WordJumble, 3, 5, false, false},
+    };
+    for (const auto& c : cases) {
+        Globals& g = globals();
+        g.worksheet = c.kind;
+        g.totalwords = c.placed;
+        g.ftotalwords = c.searchWords;
+        g.fxzone = g.fyzone = 12;
+        w->Event_EnableMenuItems();
+        SCOPED_TRACE(kindCode(c.kind) * 100 + c.placed * 10 + c.searchWords);
+        EXPECT_EQ(item("ExportIpuzCrossword")->isEnabled(), c.crossword);
+        EXPECT_EQ(item("ExportAcrossLite")->isEnabled(), c.crossword);
+        EXPECT_EQ(item("ExportIpuzWordSearch")->isEnabled(), c.wordSearch);
+    }
+    globals().totalwords = 0;
+    globals().ftotalwords = 0;
+}
+
 // The old-layout import is built hidden and stays hidden; its command still reaches the reader.
 TEST_F(MenuBar, OldLayoutItemStaysHidden) {
     w->Event_EnableMenuItems();
@@ -195,7 +229,7 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         ++separators;
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(separators, 19);
+    EXPECT_EQ(separators, 20);
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

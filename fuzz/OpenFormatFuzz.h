@@ -1,0 +1,67 @@
+#pragma once
+
+// What the two open-format fuzz targets share: the promises every accepted import keeps, and
+// the plainest crossword that carries an import's words and clues for the round trip.
+
+#include "FuzzSupport.h"
+
+#include "documents/OpenPuzzle.h"
+#include "model/Globals.h"
+
+#include <algorithm>
+
+namespace qv::fuzz {
+
+// Whatever a reader accepts is a word list the program can take.
+inline void checkImport(const ImportRead& read) {
+    check(read.ok() == (read.fault == OpenFormatFault::None), "a result both refused and read");
+    if (!read.ok())
+        return;
+    const ImportedPuzzle& p = *read.puzzle;
+    check(!p.words.isEmpty() && p.words.size() < WordTable<QString>::upper(), "a word count the list cannot hold");
+    check(p.words.size() == p.clues.size(), "words and clues out of step");
+    for (const QString& w : p.words)
+        check(w.size() >= 2 && w == w.toUpper() && !w.contains(u' '), "a word the list refuses");
+}
+
+// Each word on a row of its own, a row of blocks between: every word an across entry with
+// its clue, numbered from 1 in list order. Nullopt for words one cell cannot hold letter by
+// letter (a surrogate pair, the block mark) or a grid past `most` rows or columns.
+inline std::optional<OpenCrossword> stackedCrossword(const ImportedPuzzle& p, int most) {
+    OpenCrossword c;
+    for (const QString& w : p.words) {
+        c.width = std::max(c.width, static_cast<int>(w.size()));
+        for (const QChar ch : w)
+            if (ch.isSurrogate() || ch == u'#' || ch == u'.')
+                return std::nullopt;
+    }
+    c.height = static_cast<int>(p.words.size()) * 2 - 1;
+    if (c.width > most || c.height > most)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(c.width * c.height);
+    c.cells.assign(size, OpenCrossword::Cell::Block);
+    c.letters.assign(size, QString());
+    c.numbers.assign(size, 0);
+    for (qsizetype i = 0; i < p.words.size(); ++i) {
+        const int row = static_cast<int>(i) * 2;
+        for (qsizetype k = 0; k < p.words[i].size(); ++k) {
+            const auto at = static_cast<std::size_t>(c.index(static_cast<int>(k), row));
+            c.cells[at] = OpenCrossword::Cell::Letter;
+            c.letters[at] = p.words[i].mid(k, 1);
+        }
+        c.numbers[static_cast<std::size_t>(c.index(0, row))] = static_cast<int>(i) + 1;
+        c.across.push_back({static_cast<int>(i) + 1, p.words[i], p.clues[i]});
+    }
+    c.title = p.title;
+    c.intro = p.intro;
+    return c;
+}
+
+inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p) {
+    check(again.ok(), "an exported crossword refused");
+    check(again.puzzle->words == p.words, "the words changed on the round trip");
+    check(again.puzzle->clues == p.clues, "the clues changed on the round trip");
+    check(again.puzzle->title == p.title && again.puzzle->intro == p.intro, "the texts changed on the round trip");
+}
+
+} // namespace qv::fuzz

@@ -1,0 +1,42 @@
+// libFuzzer target over the .puz reader: whatever it accepts is a word list the program can
+// take; a file whose checksums are set afresh from its contents is never refused for them;
+// and the round trip holds: its words and clues, written as a .puz by our writer, read back
+// the same (or the writer names what ISO-8859-1 cannot carry and writes nothing).
+
+#include "OpenFormatFuzz.h"
+
+#include "documents/PuzFile.h"
+
+using namespace qv;
+
+namespace {
+
+// The file with every checksum set from its contents.
+QByteArray withFreshChecksums(QByteArray b) {
+    if (const auto sums = puzChecksumsOf(b))
+        putPuzChecksums(b, *sums);
+    return b;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const QByteArrayView data = fuzz::view(bytes, size);
+    fuzz::checkImport(readPuz(data));
+
+    const ImportRead read = readPuz(withFreshChecksums(data.toByteArray()));
+    fuzz::checkImport(read);
+    fuzz::check(read.fault != OpenFormatFault::BadChecksum, "fresh checksums refused");
+    if (!read.ok())
+        return 0;
+    const auto crossword = fuzz::stackedCrossword(*read.puzzle, 255);
+    if (!crossword)
+        return 0;
+    const PuzWrite written = puzBytes(*crossword);
+    if (!written.ok()) {
+        fuzz::check(written.bytes.isEmpty(), "a refused export wrote something");
+        return 0;
+    }
+    fuzz::checkSameImport(readPuz(written.bytes), *read.puzzle);
+    return 0;
+}

@@ -1,0 +1,226 @@
+#include "documents/OpenPuzzle.h"
+
+#include "documents/IpuzFile.h"
+#include "documents/PuzFile.h"
+#include "model/FindAWordLayout.h"
+#include "model/Globals.h"
+#include "platform/TextLines.h"
+#include "report/PuzzleKinds.h"
+#include "text/App.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+int clampedColumns(int columns) { return std::clamp(columns, 0, CellArray<QString>::upper1()); }
+int clampedRows(int rows) { return std::clamp(rows, 0, CellArray<QString>::upper2()); }
+
+// An applied shape marks the cells inside it with 2.
+bool outsideShape(const Globals& g, int column, int row) { return g.applyshape == 1 && g.grid(column, row) != 2; }
+
+// The letters of the entry starting at (column, row) in the main grid, read along it.
+QString answerAt(const Globals& g, int column, int row, int direction) {
+    QString answer;
+    const int columns = clampedColumns(g.xzone);
+    const int rows = clampedRows(g.yzone);
+    while (column <= columns && row <= rows && !g.letter(column, row).isEmpty()) {
+        answer += g.letter(column, row);
+        if (direction == 2)
+            ++column;
+        else
+            ++row;
+    }
+    return answer;
+}
+
+} // namespace
+
+OpenCrossword openCrosswordFromState(Globals& g) {
+    g.cluenum();
+    OpenCrossword out;
+    out.width = clampedColumns(g.xzone);
+    out.height = clampedRows(g.yzone);
+    const std::size_t size = static_cast<std::size_t>(out.width * out.height);
+    out.cells.resize(size, OpenCrossword::Cell::Block);
+    out.letters.resize(size);
+    out.numbers.resize(size, 0);
+    for (int row = 1; row <= out.height; ++row) {
+        for (int column = 1; column <= out.width; ++column) {
+            const auto at = static_cast<std::size_t>(out.index(column - 1, row - 1));
+            const QString& letter = g.letter(column, row);
+            if (!letter.isEmpty()) {
+                out.cells[at] = OpenCrossword::Cell::Letter;
+                out.letters[at] = letter;
+                out.numbers[at] = g.clnum(column, row);
+            } else if (outsideShape(g, column, row)) {
+                out.cells[at] = OpenCrossword::Cell::Outside;
+            }
+        }
+    }
+    auto entries = [&](int count, const WordTable<int>& numbers, const WordTable<int>& placed, int direction) {
+        std::vector<OpenCrossword::Entry> list;
+        for (int k = 1; k <= std::min(count, WordTable<int>::upper()); ++k) {
+            const int p = placed(k);
+            if (p < 1 || p > WordTable<int>::upper())
+                continue;
+            list.push_back({numbers(k), answerAt(g, g.listx(p), g.listy(p), direction), openFormatText(g.clist(p))});
+        }
+        return list;
+    };
+    out.across = entries(g.ac, g.aq, g.acl, 2);
+    out.down = entries(g.dc, g.dq, g.dcl, 1);
+    out.title = openFormatText(g.Puzzletitle);
+    out.author = openFormatText(g.author);
+    out.intro = openFormatText(g.instructions);
+    return out;
+}
+
+OpenWordSearch openWordSearchFromState(const Globals& g) {
+    OpenWordSearch out;
+    out.width = clampedColumns(g.fxzone);
+    out.height = clampedRows(g.fyzone);
+    auto cased = [&](const QString& text) { return g.flettercase == 1 ? text : text.toLower(); };
+    for (int row = 1; row <= out.height; ++row) {
+        for (int column = 1; column <= out.width; ++column) {
+            QString letter = g.fletter(column, row);
+            if (letter.isEmpty())
+                letter = g.fill(column, row);
+            out.letters.push_back(cased(letter));
+        }
+    }
+    const int placed = std::clamp(g.ftotalwords, 0, WordTable<QString>::upper());
+    for (int k = 1; k <= placed; ++k) {
+        const QString word = openFormatText(g.flist(k));
+        if (word.isEmpty())
+            continue;
+        const WordStep step = findWordStep(g.flistd(k));
+        // The word as the grid spells it, so the two never differ in letter case.
+        OpenWordSearch::Word w;
+        int column = g.flistx(k);
+        int row = g.flisty(k);
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            w.cells.emplace_back(column, row);
+            const bool inside = column >= 1 && row >= 1 && column <= out.width && row <= out.height;
+            w.text += inside ? out.letters[static_cast<std::size_t>((row - 1) * out.width + column - 1)]
+                             : cased(word.mid(i, 1));
+            column += step.dx;
+            row += step.dy;
+        }
+        out.words.push_back(std::move(w));
+    }
+    out.title = openFormatText(g.Puzzletitle);
+    out.author = openFormatText(g.author);
+    out.intro = openFormatText(g.instructions);
+    return out;
+}
+
+namespace {
+OpenFormatExport exportOf(const Globals& g) {
+    const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
+    return kind ? kind->openFormatExport : OpenFormatExport::None;
+}
+} // namespace
+
+bool crosswordExportOffered(const Globals& g) {
+    return g.totalwords > 0 && exportOf(g) == OpenFormatExport::Crossword;
+}
+
+bool wordSearchExportOffered(const Globals& g) {
+    return g.ftotalwords > 0 && g.fxzone > 0 && g.fyzone > 0 && exportOf(g) == OpenFormatExport::WordSearch;
+}
+
+QString openFormatFaultText(OpenFormatFault fault) {
+    switch (fault) {
+    case OpenFormatFault::None:
+        return QString();
+    case OpenFormatFault::Unreadable:
+        return App::kOpenFormatUnreadable();
+    case OpenFormatFault::TooLarge:
+        return App::kOpenFormatTooLarge();
+    case OpenFormatFault::NotJson:
+        return App::kOpenFormatNotJson();
+    case OpenFormatFault::NotObject:
+        return App::kOpenFormatNotObject();
+    case OpenFormatFault::UnknownKind:
+        return App::kOpenFormatUnknownKind();
+    case OpenFormatFault::BadDimensions:
+        return App::kOpenFormatBadDimensions();
+    case OpenFormatFault::BadCell:
+        return App::kOpenFormatBadCell();
+    case OpenFormatFault::Truncated:
+        return App::kOpenFormatTruncated();
+    case OpenFormatFault::NotPuzFile:
+        return App::kOpenFormatNotPuzFile();
+    case OpenFormatFault::BadChecksum:
+        return App::kOpenFormatBadChecksum();
+    case OpenFormatFault::Scrambled:
+        return App::kOpenFormatScrambled();
+    case OpenFormatFault::ClueCount:
+        return App::kOpenFormatClueCount();
+    case OpenFormatFault::NoWords:
+        return App::kOpenFormatNoWords();
+    }
+    return QString();
+}
+
+QString openFormatText(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) || c == u'\t')
+            out += u' ';
+        else if (c.category() != QChar::Other_Control)
+            out += c;
+    }
+    return out;
+}
+
+ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const QString& title,
+                             const QString& intro, bool wordSearch) {
+    ImportedPuzzle puzzle;
+    puzzle.title = openFormatText(title).trimmed();
+    puzzle.intro = openFormatText(intro).trimmed();
+    puzzle.wordSearch = wordSearch;
+    // The word list holds one entry fewer than its table: the 200th word is refused on entry.
+    const int most = WordTable<QString>::upper() - 1;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < words.size() && puzzle.words.size() < most; ++i) {
+        const QString word = words[i].trimmed().toUpper();
+        if (word.size() < 2 || hasBlankOrControl(word) || seen.contains(word))
+            continue;
+        seen.insert(word);
+        puzzle.words << word;
+        puzzle.clues << openFormatText(clues.value(i)).trimmed();
+    }
+    if (puzzle.words.isEmpty())
+        return importRefused(OpenFormatFault::NoWords);
+    return ImportRead{std::move(puzzle), OpenFormatFault::None};
+}
+
+bool isOpenFormatFileName(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".puz"), Qt::CaseInsensitive);
+}
+
+ImportRead readOpenFormatFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return importRefused(OpenFormatFault::Unreadable);
+    // Read one byte past the bound: a file that gives it is too large, whatever its size says.
+    const QByteArray data = f.read(kOpenFormatMostBytes + 1);
+    if (data.size() > kOpenFormatMostBytes)
+        return importRefused(OpenFormatFault::TooLarge);
+    if (f.error() != QFileDevice::NoError)
+        return importRefused(OpenFormatFault::Unreadable);
+    if (path.endsWith(QLatin1String(".puz"), Qt::CaseInsensitive))
+        return readPuz(data);
+    return readIpuz(data);
+}
+
+} // namespace qv

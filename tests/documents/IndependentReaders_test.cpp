@@ -1,0 +1,270 @@
+// The exported ipuz and .puz files read by other programs' readers (tests/readers/, installed
+// into build/readers by ./test.sh): the ipuz files checked against the format's schema and
+// parsed by another crossword library, the .puz files parsed by two others and written again
+// by a third, whose checksums must come out as ours. Skipped, saying why, when node or the
+// readers are missing; under CI (CI=true) that fails instead.
+
+#include "documents/IpuzFile.h"
+#include "documents/OpenFormatPuzzles.h"
+#include "documents/OpenPuzzle.h"
+#include "documents/PuzFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+QString readersFolder() {
+    const QString set = qEnvironmentVariable("QV_FORMAT_READERS");
+    return set.isEmpty() ? QStringLiteral(QV_SOURCE_DIR "/build/readers") : set;
+}
+
+QString node() {
+    for (const char* name : {"node", "nodejs"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+// Why the readers cannot run, or empty when they can.
+QString missingReaders() {
+    if (node().isEmpty())
+        return QStringLiteral("node is not installed");
+    for (const char* module : {"ajv", "puzjs", "@xwordly/xword-parser", "@confuzzle/writepuz", "@confuzzle/readpuz"})
+        if (!QDir(readersFolder() + QStringLiteral("/node_modules/") + QString::fromLatin1(module)).exists())
+            return QStringLiteral("the format readers are not installed in ") + readersFolder() +
+                   QStringLiteral(" (./test.sh installs them)");
+    return QString();
+}
+
+#define REQUIRE_READERS()                                                                            \
+    do {                                                                                             \
+        const QString missing = missingReaders();                                                   \
+        if (!missing.isEmpty()) {                                                                    \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                 \
+                FAIL() << missing.toStdString();                                                     \
+            GTEST_SKIP() << missing.toStdString();                                                   \
+        }                                                                                            \
+    } while (false)
+
+// Runs the reader script; its standard output.
+QByteArray runReaders(const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NODE_PATH"), readersFolder() + QStringLiteral("/node_modules"));
+    p.setProcessEnvironment(env);
+    p.start(node(), QStringList{QStringLiteral(QV_SOURCE_DIR "/tests/readers/read_back.js")} + arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "the readers failed: " << p.readAllStandardError().toStdString();
+        return QByteArray();
+    }
+    return p.readAllStandardOutput();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QJsonArray numberedClues(const std::vector<OpenCrossword::Entry>& entries, bool html) {
+    QJsonArray out;
+    for (const OpenCrossword::Entry& e : entries)
+        out.append(QJsonArray{e.number, html ? e.clue.toHtmlEscaped() : e.clue});
+    return out;
+}
+
+void expectIpuzReadAsWritten(const QJsonObject& seen, const OpenCrossword& c) {
+    EXPECT_TRUE(seen.value("valid").toBool()) << QJsonDocument(seen.value("errors").toArray()).toJson().toStdString();
+    EXPECT_EQ(seen.value("width").toInt(), c.width);
+    EXPECT_EQ(seen.value("height").toInt(), c.height);
+    const QJsonArray rows = seen.value("cells").toArray();
+    ASSERT_EQ(rows.size(), c.height);
+    for (int row = 0; row < c.height; ++row)
+        for (int column = 0; column < c.width; ++column) {
+            const QJsonObject cell = rows[row].toArray()[column].toObject();
+            const auto at = static_cast<std::size_t>(c.index(column, row));
+            SCOPED_TRACE(column * 100 + row);
+            switch (c.cells[at]) {
+            case OpenCrossword::Cell::Letter:
+                EXPECT_EQ(cell.value("type").toString(), "normal");
+                EXPECT_EQ(cell.value("number").toInt(), c.numbers[at]);
+                EXPECT_EQ(cell.value("solution").toString(), c.letters[at]);
+                break;
+            case OpenCrossword::Cell::Block:
+                EXPECT_EQ(cell.value("type").toString(), "block");
+                break;
+            case OpenCrossword::Cell::Outside:
+                EXPECT_EQ(cell.value("type").toString(), "null");
+                break;
+            }
+        }
+    const QJsonObject clues = seen.value("clues").toObject();
+    EXPECT_EQ(clues.value("Across").toArray(), numberedClues(c.across, true));
+    EXPECT_EQ(clues.value("Down").toArray(), numberedClues(c.down, true));
+    EXPECT_EQ(seen.value("title").toString(), c.title.toHtmlEscaped());
+    EXPECT_FALSE(seen.value("uniqueid").toString().isEmpty());
+}
+
+void expectPuzReadAsWritten(const QJsonObject& seen, const OpenCrossword& c) {
+    EXPECT_EQ(seen.value("width").toInt(), c.width);
+    EXPECT_EQ(seen.value("height").toInt(), c.height);
+    EXPECT_EQ(seen.value("version").toString(), "1.3");
+    const QJsonArray rows = seen.value("solution").toArray();
+    ASSERT_EQ(rows.size(), c.height);
+    for (int row = 0; row < c.height; ++row)
+        for (int column = 0; column < c.width; ++column) {
+            const auto at = static_cast<std::size_t>(c.index(column, row));
+            const QString expected =
+                c.cells[at] == OpenCrossword::Cell::Letter ? c.letters[at].toUpper() : QStringLiteral(".");
+            EXPECT_EQ(rows[row].toArray()[column].toString(), expected) << column << "," << row;
+        }
+    EXPECT_EQ(seen.value("across").toArray(), numberedClues(c.across, false));
+    EXPECT_EQ(seen.value("down").toArray(), numberedClues(c.down, false));
+    EXPECT_EQ(seen.value("title").toString(), c.title);
+    EXPECT_EQ(seen.value("notes").toString(), c.intro);
+    EXPECT_TRUE(seen.value("headerChecksumAgrees").toBool());
+    EXPECT_TRUE(seen.value("solutionChecksumsAgree").toBool());
+    EXPECT_TRUE(seen.value("gridChecksumsAgree").toBool());
+    if (seen.value("allStringsSet").toBool()) {
+        EXPECT_TRUE(seen.value("fileChecksumAgrees").toBool());
+        EXPECT_TRUE(seen.value("stringsChecksumsAgree").toBool());
+        EXPECT_TRUE(seen.value("sameBytes").toBool());
+    }
+}
+
+TEST(IndependentReaders, ReadEveryExportedCrosswordAsItWasWritten) {
+    REQUIRE_READERS();
+    QTemporaryDir dir;
+    QJsonArray manifest;
+    std::vector<std::pair<std::string, OpenCrossword>> written;
+    for (const OpenFormatPuzzle& puzzle : openFormatPuzzles()) {
+        FreshGlobals fresh;
+        puzzle.make(globals());
+        OpenCrossword c = openCrosswordFromState(globals());
+        // With all three texts set the other writer must give the file byte for byte.
+        if (std::string(puzzle.name) == "plain") {
+            c.author = QStringLiteral("A. Teacher");
+            c.copyright = QStringLiteral("© 2026 Our School");
+        }
+        const QString base = dir.filePath(QString::number(written.size()));
+        writeFile(base + ".ipuz", ipuzCrosswordBytes(c));
+        manifest.append(QJsonObject{{"type", "ipuz-crossword"}, {"file", base + ".ipuz"}});
+        if (puzzle.latin1) {
+            writeFile(base + ".puz", puzBytes(c).bytes);
+            manifest.append(QJsonObject{{"type", "puz"}, {"file", base + ".puz"}});
+        }
+        written.emplace_back(puzzle.name, std::move(c));
+    }
+    writeFile(dir.filePath("manifest.json"), QJsonDocument(manifest).toJson());
+    const QJsonArray seen = QJsonDocument::fromJson(runReaders({dir.filePath("manifest.json")})).array();
+    ASSERT_EQ(seen.size(), manifest.size());
+    qsizetype i = 0;
+    for (const auto& [name, c] : written) {
+        SCOPED_TRACE(name);
+        const QJsonObject ipuz = seen[i++].toObject();
+        ASSERT_FALSE(ipuz.contains("failed")) << ipuz.value("failed").toString().toStdString();
+        expectIpuzReadAsWritten(ipuz, c);
+        if (puzBytes(c).ok()) {
+            const QJsonObject puz = seen[i++].toObject();
+            ASSERT_FALSE(puz.contains("failed")) << puz.value("failed").toString().toStdString();
+            expectPuzReadAsWritten(puz, c);
+        }
+    }
+}
+
+TEST(IndependentReaders, ReadTheWordSearchWithEachWordWhereItSays) {
+    REQUIRE_READERS();
+    FreshGlobals fresh;
+    Globals& g = globals();
+    g.worksheet = PuzzleKind::FindAWord;
+    g.fxzone = 12;
+    g.fyzone = 10;
+    g.flettercase = 1;
+    g.direction = 2;
+    g.fwcnt = 6;
+    const QStringList words{"HORSE", "ZEBRA", "CAMEL", "TIGER", "PANDA", "OTTER"};
+    for (int k = 1; k <= g.fwcnt; ++k)
+        g.fwords(k) = words[k - 1];
+    setRandomSource(std::make_unique<SystemRandom>(99));
+    g.wordir(2) = 8;
+    g.SetFwords();
+    setRandomSource(nullptr);
+    ASSERT_GT(g.ftotalwords, 3);
+    const OpenWordSearch search = openWordSearchFromState(g);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("search.ipuz"), ipuzWordSearchBytes(search));
+    writeFile(dir.filePath("manifest.json"),
+              QJsonDocument(QJsonArray{QJsonObject{{"type", "ipuz-wordsearch"}, {"file", dir.filePath("search.ipuz")}}})
+                  .toJson());
+    const QJsonObject seen =
+        QJsonDocument::fromJson(runReaders({dir.filePath("manifest.json")})).array().at(0).toObject();
+    EXPECT_TRUE(seen.value("valid").toBool()) << QJsonDocument(seen.value("errors").toArray()).toJson().toStdString();
+    EXPECT_EQ(seen.value("width").toInt(), 12);
+    const QJsonObject found = seen.value("found").toObject();
+    EXPECT_EQ(found.size(), static_cast<qsizetype>(search.words.size()));
+    for (const OpenWordSearch::Word& w : search.words)
+        EXPECT_EQ(found.value(w.text).toString(), w.text);
+}
+
+// A .puz written by another program's writer: our reader accepts its checksums, our checksum
+// routine finds the values it wrote, and our writer gives the same file from the same puzzle.
+TEST(IndependentReaders, APuzWrittenByAnotherWriterIsOurChecksumVector) {
+    REQUIRE_READERS();
+    QTemporaryDir dir;
+    const QJsonObject spec{{"title", "Vector"},      {"author", "Someone Else"}, {"copyright", "© 2026 Them"},
+                           {"width", 3},             {"height", 3},              {"solution", "CATA.OB.P"},
+                           {"state", "----.--.-"},   {"note", "Fill it in."},
+                           {"clues", QJsonArray{"Pet", "Taxi", "Summit"}}};
+    writeFile(dir.filePath("spec.json"), QJsonDocument(spec).toJson());
+    runReaders({QStringLiteral("--write-puz"), dir.filePath("spec.json"), dir.filePath("vector.puz")});
+    QFile f(dir.filePath("vector.puz"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vector = f.readAll();
+
+    const auto sums = puzChecksumsOf(vector);
+    ASSERT_TRUE(sums.has_value());
+    auto word = [&](int at) { return static_cast<std::uint8_t>(vector[at]) | static_cast<std::uint8_t>(vector[at + 1]) << 8; };
+    EXPECT_EQ(sums->file, word(0));
+    EXPECT_EQ(sums->header, word(0x0E));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sums->maskedLow[i], static_cast<std::uint8_t>(vector[0x10 + i]));
+        EXPECT_EQ(sums->maskedHigh[i], static_cast<std::uint8_t>(vector[0x14 + i]));
+    }
+
+    const ImportRead read = readPuz(vector);
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "CAB", "TOP"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"Pet", "Taxi", "Summit"}));
+    EXPECT_EQ(read.puzzle->title, "Vector");
+    EXPECT_EQ(read.puzzle->intro, "Fill it in.");
+
+    OpenCrossword c;
+    c.width = c.height = 3;
+    using Cell = OpenCrossword::Cell;
+    c.cells = {Cell::Letter, Cell::Letter, Cell::Letter, Cell::Letter, Cell::Block,
+               Cell::Letter, Cell::Letter, Cell::Block,  Cell::Letter};
+    c.letters = {"C", "A", "T", "A", "", "O", "B", "", "P"};
+    c.numbers = {1, 0, 2, 0, 0, 0, 0, 0, 0};
+    c.across = {{1, "CAT", "Pet"}};
+    c.down = {{1, "CAB", "Taxi"}, {2, "TOP", "Summit"}};
+    c.title = "Vector";
+    c.author = "Someone Else";
+    c.copyright = QStringLiteral("© 2026 Them");
+    c.intro = "Fill it in.";
+    EXPECT_EQ(puzBytes(c).bytes.toHex(), vector.toHex());
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// Importing and exporting the open crossword formats through the document: a good file
+// becomes a new crossword's word list laid out by the engine, a refused one says why and
+// leaves the puzzle as it was; an export asks where, writes whole, or refuses before asking.
+
+#include "documents/Documents.h"
+#include "documents/IpuzFile.h"
+#include "documents/OpenPuzzle.h"
+#include "documents/PuzFile.h"
+#include "host/OpenDocument.h"
+#include "platform/Random.h"
+#include "support/PuzzleFixtures.h"
+#include "support/RecordingDocumentView.h"
+#include "support/RecordingObserver.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedFileDialogs.h"
+#include "text/App.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class OpenFormatDocuments : public ::testing::Test {
+protected:
+    OpenFormatDocuments() {
+        g.applyStartValues();
+        setRandomSource(std::make_unique<SystemRandom>(5));
+    }
+    ~OpenFormatDocuments() override { setRandomSource(nullptr); }
+
+    QString write(const QString& as, const QByteArray& bytes) {
+        const QString path = dir.filePath(as);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QStringList wordList() const {
+        QStringList out;
+        for (int k = 1; k <= g.wcnt; ++k)
+            out << g.words(k) + u'|' + g.clues(k);
+        return out;
+    }
+    // The small puzzle as the files carry it, then a different puzzle open in the document.
+    void exportedThenReplaced(QByteArray& ipuz, QByteArray& puz) {
+        makeSmallPuzzle(g);
+        ipuz = ipuzCrosswordBytes(openCrosswordFromState(g));
+        puz = puzBytes(openCrosswordFromState(g)).bytes;
+        docs.newfw();
+        makePicturePuzzle(g);
+    }
+
+    FreshGlobals fresh;
+    Globals& g = globals();
+    RecordingObserver observer;
+    RecordingDocumentView view;
+    ScriptedFileDialogs dialogs;
+    ScriptedAlerts alerts;
+    Documents docs{view};
+    QTemporaryDir dir;
+};
+
+TEST_F(OpenFormatDocuments, AGoodFileBecomesANewCrosswordLaidOutByTheEngine) {
+    QByteArray ipuz, puz;
+    exportedThenReplaced(ipuz, puz);
+    for (const auto& [name, bytes] : {std::pair{"small.ipuz", ipuz}, std::pair{"small.puz", puz}}) {
+        SCOPED_TRACE(name);
+        Globals& gl = globals();
+        const QString path = write(QString::fromLatin1(name), bytes);
+        dialogs.choose(path);
+        ASSERT_TRUE(docs.LoadFW()); // File > Open takes the open formats too
+        EXPECT_TRUE(alerts.shown.empty());
+        QStringList words;
+        for (int k = 1; k <= gl.wcnt; ++k)
+            words << gl.words(k) + u'|' + gl.clues(k);
+        words.sort();
+        EXPECT_EQ(words, (QStringList{"ANT|Small insect", "CAT|A pet that purrs", "TOP|Spinning toy"}));
+        // Laid out by our engine: what does not fit waits on the unused list.
+        EXPECT_GE(gl.totalwords, 2);
+        EXPECT_EQ(gl.totalwords + gl.ucnt, 3);
+        EXPECT_EQ(gl.Puzzletitle, "Small Crossword");
+        EXPECT_EQ(gl.instructions, "Fill in each answer.");
+        EXPECT_TRUE(gl.Clipart.isNull()); // nothing of the puzzle shown before stays
+        EXPECT_TRUE(gl.gsavecrossword);
+        EXPECT_TRUE(gl.savevolfile.isEmpty()); // saving asks where: the file read is not ours
+        EXPECT_TRUE(view.title.endsWith(App::kUntitled() + ".qvxtext"));
+    }
+    EXPECT_TRUE(dialogs.opened.front().filter.matches("x.ipuz"));
+    EXPECT_TRUE(dialogs.opened.front().filter.matches("x.PUZ"));
+}
+
+TEST_F(OpenFormatDocuments, ARefusedFileSaysWhyAndLeavesThePuzzleAsItWas) {
+    QByteArray ipuz, puz;
+    exportedThenReplaced(ipuz, puz);
+    QByteArray broken = puz;
+    broken[0x40] = 'Q';
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"broken.puz", broken, App::kOpenFormatBadChecksum()},
+        {"cut.puz", puz.left(60), App::kOpenFormatTruncated()},
+        {"list.ipuz", "[1,2]", App::kOpenFormatNotObject()},
+        {"huge.ipuz", QByteArray(2 * 1024 * 1024, '{'), App::kOpenFormatTooLarge()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals& gl = globals();
+        const QStringList before = wordList();
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        alerts.shown.clear();
+        docs.ImportOpenFormat(path);
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "File Format Error");
+        EXPECT_EQ(alerts.shown[0].explanation, c.reason);
+        EXPECT_EQ(wordList(), before);
+        EXPECT_EQ(gl.totalwords, 2);
+        EXPECT_EQ(gl.list(1), "SUN");
+        EXPECT_FALSE(gl.Clipart.isNull());
+    }
+}
+
+TEST_F(OpenFormatDocuments, DroppedOrHandedOverFilesGoToTheImport) {
+    EXPECT_EQ(documentKindOf("puzzle.ipuz"), DocumentKind::OpenFormat);
+    EXPECT_EQ(documentKindOf("PUZZLE.PUZ"), DocumentKind::OpenFormat);
+    EXPECT_EQ(documentKindOf("puzzle.qvxtext"), DocumentKind::Puzzle);
+}
+
+TEST_F(OpenFormatDocuments, ExportsAskWhereAndWriteTheWholeFile) {
+    makeSmallPuzzle(g);
+    g.currentfile = "Small.qvxtext";
+    struct Case {
+        const char* file;
+        bool (Documents::*write)();
+        QString ending;
+    };
+    const Case cases[] = {{"out.ipuz", &Documents::ExportIpuzCrossword, ".ipuz"},
+                          {"out.puz", &Documents::ExportPuz, ".puz"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        dialogs.choose(path);
+        ASSERT_TRUE((docs.*c.write)());
+        EXPECT_EQ(dialogs.saved.back().suggestedName, "Small" + c.ending);
+        EXPECT_EQ(dialogs.saved.back().filter.extensions, QStringList{c.ending});
+        const ImportRead read = readOpenFormatFile(path);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.puzzle->words.size(), 3);
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.totalwords, 3); // the document itself is untouched
+}
+
+TEST_F(OpenFormatDocuments, APuzExportOfLettersBeyondLatin1RefusesBeforeAskingAndWritesNothing) {
+    makeSmallPuzzle(g);
+    g.clist(3) = QStringLiteral("Вершина");
+    const QString path = dir.filePath("out.puz");
+    write("out.puz", "old file");
+    dialogs.choose(path);
+    EXPECT_FALSE(docs.ExportPuz());
+    EXPECT_TRUE(dialogs.saved.empty());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, App::kPuzUnwritable());
+    EXPECT_TRUE(alerts.shown[0].explanation.contains(QStringLiteral("Вершина")));
+    EXPECT_TRUE(alerts.shown[0].explanation.contains("ipuz"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old file");
+}
+
+TEST_F(OpenFormatDocuments, TheKindsRecordsDecideWhichExportsAreOffered) {
+    makeSmallPuzzle(g);
+    struct Case {
+        PuzzleKind kind;
+        bool crossword;
+        bool wordSearch;
+    };
+    g.ftotalwords = 2;
+    g.fxzone = g.fyzone = 10;
+    const Case cases[] = {
+        {PuzzleKind::StandardCrossword, true, false},  {PuzzleKind::CommunicativeCrossword, true, false},
+        {PuzzleKind::NoPeekyCrossword, true, false},   {PuzzleKind::CluelessCrossword, false, false},
+        {PuzzleKind::FindAWord, false, true},          {PuzzleKind::ClueFindAWord, false, true},
+        {PuzzleKind::CircleFindAWord, false, true},    {PuzzleKind::WordJumble, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindCode(c.kind));
+        g.worksheet = c.kind;
+        EXPECT_EQ(crosswordExportOffered(g), c.crossword);
+        EXPECT_EQ(wordSearchExportOffered(g), c.wordSearch);
+    }
+    g.worksheet = PuzzleKind::StandardCrossword;
+    g.totalwords = 0;
+    EXPECT_FALSE(crosswordExportOffered(g));
+}
+
+} // namespace

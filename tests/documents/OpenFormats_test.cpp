@@ -1,0 +1,305 @@
+// The ipuz and .puz writers and readers on their own: what a written file holds, that a file
+// read back gives the same words and clues, and which files are refused and why.
+
+#include "documents/IpuzFile.h"
+#include "documents/OpenFormatPuzzles.h"
+#include "documents/OpenPuzzle.h"
+#include "documents/PuzFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Every entry as "WORD|clue", upper-cased as the word list keeps words, in a fixed order.
+QStringList pairsOf(const OpenCrossword& c) {
+    QStringList out;
+    for (const auto* list : {&c.across, &c.down})
+        for (const OpenCrossword::Entry& e : *list)
+            out << e.answer.toUpper() + u'|' + e.clue.trimmed();
+    out.sort();
+    return out;
+}
+
+QStringList pairsOf(const ImportedPuzzle& p) {
+    QStringList out;
+    for (qsizetype i = 0; i < p.words.size(); ++i)
+        out << p.words[i] + u'|' + p.clues[i];
+    out.sort();
+    return out;
+}
+
+class OpenFormats : public ::testing::Test {
+protected:
+    FreshGlobals fresh;
+    Globals& g = globals();
+};
+
+TEST_F(OpenFormats, EveryPuzzleOfTheTableReadsBackWithItsWordsAndClues) {
+    for (const OpenFormatPuzzle& puzzle : openFormatPuzzles()) {
+        SCOPED_TRACE(puzzle.name);
+        resetGlobals(); // a new state: `g` no longer refers to it
+        puzzle.make(globals());
+        const OpenCrossword crossword = openCrosswordFromState(globals());
+        ASSERT_FALSE(crossword.across.empty() && crossword.down.empty());
+
+        const ImportRead ipuz = readIpuz(ipuzCrosswordBytes(crossword));
+        ASSERT_TRUE(ipuz.ok()) << static_cast<int>(ipuz.fault);
+        EXPECT_EQ(pairsOf(*ipuz.puzzle), pairsOf(crossword));
+        EXPECT_EQ(ipuz.puzzle->title, crossword.title);
+        EXPECT_EQ(ipuz.puzzle->intro, crossword.intro);
+
+        const PuzWrite puz = puzBytes(crossword);
+        ASSERT_EQ(puz.ok(), puzzle.latin1);
+        if (!puz.ok()) {
+            EXPECT_TRUE(puz.bytes.isEmpty());
+            continue;
+        }
+        const ImportRead back = readPuz(puz.bytes);
+        ASSERT_TRUE(back.ok()) << static_cast<int>(back.fault);
+        EXPECT_EQ(pairsOf(*back.puzzle), pairsOf(crossword));
+        EXPECT_EQ(back.puzzle->title, crossword.title);
+    }
+}
+
+TEST_F(OpenFormats, TheIpuzCrosswordCarriesTheSheetsNumbersBlocksAndShape) {
+    makeShapePuzzle(g);
+    const OpenCrossword crossword = openCrosswordFromState(g);
+    const QJsonObject o = QJsonDocument::fromJson(ipuzCrosswordBytes(crossword)).object();
+    EXPECT_EQ(o.value("version").toString(), "http://ipuz.org/v2");
+    EXPECT_EQ(o.value("kind").toArray(), QJsonArray{"http://ipuz.org/crossword#1"});
+    EXPECT_EQ(o.value("dimensions").toObject().value("width").toInt(), 6);
+    EXPECT_EQ(o.value("dimensions").toObject().value("height").toInt(), 5);
+    EXPECT_EQ(o.value("block").toString(), "#");
+    EXPECT_EQ(o.value("title").toString(), "Night");
+    const QJsonArray puzzle = o.value("puzzle").toArray();
+    const QJsonArray solution = o.value("solution").toArray();
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 6; ++column) {
+            const QJsonValue cell = puzzle[row - 1].toArray()[column - 1];
+            const QJsonValue letter = solution[row - 1].toArray()[column - 1];
+            SCOPED_TRACE(column * 100 + row);
+            if (column == 1 || column == 6) {
+                EXPECT_TRUE(cell.isNull());
+                EXPECT_TRUE(letter.isNull());
+            } else if (g.letter(column, row).isEmpty()) {
+                EXPECT_EQ(cell.toString(), "#");
+                EXPECT_EQ(letter.toString(), "#");
+            } else {
+                EXPECT_EQ(cell.toInt(-1), g.clnum(column, row));
+                EXPECT_EQ(letter.toString(), g.letter(column, row));
+            }
+        }
+    // STAR runs down from (3,1) and MAPS across from (2,3): 1 Down, 2 Across.
+    const QJsonObject clues = o.value("clues").toObject();
+    EXPECT_EQ(clues.value("Down").toArray(), (QJsonArray{QJsonArray{1, "Twinkles"}}));
+    EXPECT_EQ(clues.value("Across").toArray(), (QJsonArray{QJsonArray{2, "Atlas pages"}}));
+}
+
+TEST_F(OpenFormats, LowerCaseStaysInIpuzAndBecomesCapitalsInPuz) {
+    openFormatPuzzles()[3].make(g);
+    const OpenCrossword crossword = openCrosswordFromState(g);
+    const QJsonObject o = QJsonDocument::fromJson(ipuzCrosswordBytes(crossword)).object();
+    EXPECT_EQ(o.value("solution").toArray()[0].toArray()[0].toString(), "c");
+    const PuzWrite puz = puzBytes(crossword);
+    ASSERT_TRUE(puz.ok());
+    EXPECT_EQ(puz.bytes.at(0x34), 'C');
+}
+
+TEST_F(OpenFormats, TheSamePuzzleGetsTheSameIdAndAnotherPuzzleAnother) {
+    makeSmallPuzzle(g);
+    const QByteArray first = ipuzCrosswordBytes(openCrosswordFromState(g));
+    EXPECT_EQ(ipuzCrosswordBytes(openCrosswordFromState(g)), first);
+    const QString id = QJsonDocument::fromJson(first).object().value("uniqueid").toString();
+    EXPECT_TRUE(id.startsWith("quorvane:"));
+    g.clist(1) = QStringLiteral("Another clue");
+    EXPECT_NE(QJsonDocument::fromJson(ipuzCrosswordBytes(openCrosswordFromState(g))).object().value("uniqueid").toString(),
+              id);
+}
+
+TEST_F(OpenFormats, APuzFileNamesWhatItCannotCarryAndHoldsNothing) {
+    makeSmallPuzzle(g);
+    g.list(3) = QStringLiteral("TOP");
+    g.clist(2) = QStringLiteral("Ant → insect");
+    g.Puzzletitle = QStringLiteral("Ants 蚂蚁");
+    const PuzWrite puz = puzBytes(openCrosswordFromState(g));
+    EXPECT_FALSE(puz.ok());
+    EXPECT_TRUE(puz.bytes.isEmpty());
+    EXPECT_EQ(puz.unwritable, (QStringList{QStringLiteral("Ants 蚂蚁"), QStringLiteral("Ant → insect")}));
+}
+
+TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
+    makeSmallPuzzle(g);
+    const PuzWrite puz = puzBytes(openCrosswordFromState(g));
+    ASSERT_TRUE(puz.ok());
+    const QByteArray& b = puz.bytes;
+    EXPECT_EQ(b.mid(2, 12), QByteArray("ACROSS&DOWN\0", 12));
+    EXPECT_EQ(b.mid(0x18, 4), QByteArray("1.3\0", 4));
+    EXPECT_EQ(static_cast<int>(b[0x2C]), 15);
+    EXPECT_EQ(static_cast<int>(b[0x2D]), 10);
+    const auto sums = puzChecksumsOf(b);
+    ASSERT_TRUE(sums.has_value());
+    EXPECT_EQ(sums->file, static_cast<std::uint8_t>(b[0]) | static_cast<std::uint8_t>(b[1]) << 8);
+    EXPECT_EQ(sums->header, static_cast<std::uint8_t>(b[0x0E]) | static_cast<std::uint8_t>(b[0x0F]) << 8);
+    // The region checksum itself, worked by hand: 0 → 'A' (65); 65 is odd: 32 + 0x8000 + 'B'.
+    EXPECT_EQ(puzChecksumRegion(QByteArrayView("A"), 0), 65);
+    EXPECT_EQ(puzChecksumRegion(QByteArrayView("AB"), 0), 32 + 0x8000 + 66);
+    // The clues follow the format's order: 1 Across, 1 Down... here CAT (1 Across), ANT (2 Down), TOP (3 Across).
+    const qsizetype strings = 0x34 + 2 * 150;
+    const QList<QByteArray> parts = b.mid(strings).split('\0');
+    EXPECT_EQ(parts.mid(0, 6), (QList<QByteArray>{"Small Crossword", "", "", "A pet that purrs", "Small insect",
+                                                  "Spinning toy"}));
+    EXPECT_EQ(parts.value(6), "Fill in each answer.");
+}
+
+QByteArray ipuz(const char* json) { return QByteArray(json); }
+
+TEST_F(OpenFormats, BadFilesAreRefusedWithTheirReason) {
+    makeSmallPuzzle(g);
+    const QByteArray good = puzBytes(openCrosswordFromState(g)).bytes;
+    QByteArray brokenChecksum = good;
+    brokenChecksum[brokenChecksum.size() - 5] = 'X'; // inside the notes
+    QByteArray brokenHeader = good;
+    brokenHeader[0x2C] = 14; // the width, which the header checksum covers
+    QByteArray scrambled = good;
+    scrambled[0x32] = 4;
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool puz;
+        OpenFormatFault fault;
+    };
+    const Case cases[] = {
+        {"broken checksum", brokenChecksum, true, OpenFormatFault::BadChecksum},
+        {"changed width", brokenHeader, true, OpenFormatFault::BadChecksum},
+        {"scrambled", scrambled, true, OpenFormatFault::BadChecksum},
+        {"truncated grid", good.left(0x34 + 100), true, OpenFormatFault::Truncated},
+        {"truncated header", good.left(20), true, OpenFormatFault::Truncated},
+        {"truncated clues", good.left(0x34 + 300 + 20), true, OpenFormatFault::Truncated},
+        {"not a puz file", QByteArray(200, 'x'), true, OpenFormatFault::NotPuzFile},
+        {"empty", QByteArray(), true, OpenFormatFault::NotPuzFile},
+        {"bad JSON", ipuz("{\"version\": "), false, OpenFormatFault::NotJson},
+        {"JSON that is not an object", ipuz("[1, 2, 3]"), false, OpenFormatFault::NotObject},
+        {"a sudoku", ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/sudoku#1"]})"), false,
+         OpenFormatFault::UnknownKind},
+        {"no dimensions", ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/crossword#1"]})"), false,
+         OpenFormatFault::BadDimensions},
+        {"wrong width",
+         ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/crossword#1"],"dimensions":{"width":3,"height":1},
+                 "puzzle":[[1,0]],"solution":[["A","B"]]})"),
+         false, OpenFormatFault::BadDimensions},
+        {"wrong height",
+         ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/crossword#1"],"dimensions":{"width":2,"height":2},
+                 "puzzle":[[1,0]],"solution":[["A","B"]]})"),
+         false, OpenFormatFault::BadDimensions},
+        {"a cell that is a list",
+         ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/crossword#1"],"dimensions":{"width":2,"height":1},
+                 "puzzle":[[[1],0]],"solution":[["A","B"]]})"),
+         false, OpenFormatFault::BadCell},
+        {"no words",
+         ipuz(R"({"version":"http://ipuz.org/v2","kind":["http://ipuz.org/crossword#1"],"dimensions":{"width":2,"height":1},
+                 "puzzle":[[1,0]],"solution":[["A","B"]],"clues":{"Across":[]}})"),
+         false, OpenFormatFault::NoWords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRead read = c.puz ? readPuz(c.bytes) : readIpuz(c.bytes);
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.fault, c.fault);
+        EXPECT_FALSE(openFormatFaultText(read.fault).isEmpty());
+    }
+    // A scrambled file whose checksums hold is refused for its lock.
+    const auto sums = puzChecksumsOf(scrambled);
+    ASSERT_TRUE(sums.has_value());
+    putPuzChecksums(scrambled, *sums);
+    EXPECT_EQ(readPuz(scrambled).fault, OpenFormatFault::Scrambled);
+}
+
+TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
+    // Clue objects, a JSONP wrapper, markup in the clues, numbers as text and a labelled direction.
+    const QByteArray jsonp = R"(ipuz({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],
+        "dimensions":{"width":4,"height":3},"title":"<b>Mini</b>","intro":"Solve &amp; enjoy",
+        "puzzle":[[{"cell":1,"style":{"shapebg":"circle"}},2,0,0],["#",0,"#","#"],["#",{"cell":"3"},0,"null"]],
+        "solution":[["C","O","D","E"],["#","W","#","#"],["#",{"value":"L"},"Y","#"]],
+        "clues":{"Across:Ways across":[[1,"Programs <i>are</i> made of it"],{"number":"3","clue":"Sly &lt;fox&gt;"}],
+                 "Down":[{"number":2,"clue":"Night bird","cells":[[2,1],[2,2],[2,3]]}]}}))";
+    const ImportRead read = readIpuz(jsonp);
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CODE", "LY", "OWL"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"Programs are made of it", "Sly <fox>", "Night bird"}));
+    EXPECT_EQ(read.puzzle->title, "Mini");
+    EXPECT_EQ(read.puzzle->intro, "Solve & enjoy");
+}
+
+TEST_F(OpenFormats, AWordSearchGivesItsWordsAndEachWordsCells) {
+    g.fxzone = 4;
+    g.fyzone = 3;
+    g.flettercase = 1;
+    g.worksheet = PuzzleKind::FindAWord;
+    for (int x = 0; x <= 25; ++x)
+        for (int y = 0; y <= 20; ++y)
+            g.fill(x, y) = QStringLiteral("Z");
+    g.ftotalwords = 2;
+    const struct {
+        const char* word;
+        int x, y, d;
+    } words[] = {{"CAT", 1, 1, 2}, {"DOG", 4, 3, 3}};
+    for (int k = 1; k <= 2; ++k) {
+        const auto& w = words[k - 1];
+        g.flist(k) = QString::fromLatin1(w.word);
+        g.flistx(k) = w.x;
+        g.flisty(k) = w.y;
+        g.flistd(k) = w.d;
+    }
+    g.fletter(1, 1) = "C";
+    g.fletter(2, 1) = "A";
+    g.fletter(3, 1) = "T";
+    g.fletter(4, 3) = "D"; // DOG runs upwards
+    g.fletter(4, 2) = "O";
+    g.fletter(4, 1) = "G";
+    const OpenWordSearch search = openWordSearchFromState(g);
+    ASSERT_EQ(search.words.size(), 2u);
+    EXPECT_EQ(search.words[1].cells, (std::vector<std::pair<int, int>>{{4, 3}, {4, 2}, {4, 1}}));
+    const QJsonObject o = QJsonDocument::fromJson(ipuzWordSearchBytes(search)).object();
+    EXPECT_EQ(o.value("kind").toArray(), QJsonArray{"http://ipuz.org/wordsearch#1"});
+    EXPECT_EQ(o.value("puzzle").toArray()[0].toArray(), (QJsonArray{"C", "A", "T", "G"}));
+    EXPECT_EQ(o.value("solution").toObject().value("CAT").toObject().value("cells").toArray(),
+              (QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}));
+    const ImportRead read = readIpuz(ipuzWordSearchBytes(search));
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.puzzle->wordSearch);
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "DOG"}));
+}
+
+TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.ipuz");
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2 * 1024 * 1024, ' '));
+    f.close();
+    EXPECT_EQ(readOpenFormatFile(big).fault, OpenFormatFault::TooLarge);
+    EXPECT_EQ(readOpenFormatFile(dir.filePath("missing.puz")).fault, OpenFormatFault::Unreadable);
+    EXPECT_TRUE(isOpenFormatFileName("A.IPUZ"));
+    EXPECT_TRUE(isOpenFormatFileName("a.puz"));
+    EXPECT_FALSE(isOpenFormatFileName("a.puzzle"));
+}
+
+TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
+    const ImportRead read = importFromEntries({"cat", "A", "two words", "CAT", "dog"},
+                                              {"pet", "one letter", "blank", "again", "bark\nloud"}, " T ", "", false);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "DOG"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "bark loud"}));
+    EXPECT_EQ(read.puzzle->title, "T");
+}
+
+} // namespace

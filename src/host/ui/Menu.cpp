@@ -230,6 +230,9 @@ void Menu::Untitled3() {
         {"PuzzlesWordmatch", nullptr, "Word Match", "Cmd+Shift+1", false, "Puzzles"},
         {"PuzzlesCodeWords", nullptr, "Code Words", "Cmd+Shift+2", false, "Puzzles"},
         {"PuzzlesWordDefinitions", nullptr, "Word Definitions", "Cmd+Shift+7", false, "Puzzles"},
+        {"UntitledSeparator4", nullptr, "-", "", true, "Puzzles", SEP},
+        {"PuzzlesBestLayout", "kPuzzlesBestLayout", nullptr, "Cmd+J", true, "Puzzles"},
+        {"PuzzlesBestLayoutLonger", "kPuzzlesBestLayoutLonger", nullptr, "", true, "Puzzles"},
     };
     for (const Row& r : rows)
         build(r);

@@ -30,7 +30,7 @@ void MainWindow1::addPuzzlesCommands() {
     t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), {}});
     // Best Layout needs words, and one search at a time.
     auto canSearch = [this] { return globals().wcnt > 0 && !bestLayoutRun_->running(); };
-    t.addDefault({"PuzzlesBestLayout", "bestlayouttool", [this] { return PuzzlesBestLayout(false); }, canSearch, {}});
+    t.addDefault({"PuzzlesBestLayout", {}, [this] { return PuzzlesBestLayout(false); }, canSearch, {}});
     t.addDefault({"PuzzlesBestLayoutLonger", {}, [this] { return PuzzlesBestLayout(true); }, canSearch, {}});
 }
 

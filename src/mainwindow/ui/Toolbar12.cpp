@@ -66,7 +66,6 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
         {"sizetool", "kEditPuzzleSizeToolbar", nullptr, "kEditPuzzleSize", Kind::Button, true, "Sizeicon"},
         {"regeneratetool", "kEditRegeneratePuzzleToolbar", nullptr, "kEditRegeneratePuzzle", Kind::Button, true,
          "RegenIcon"},
-        {"bestlayouttool", "kBestLayoutToolbar", nullptr, "kPuzzlesBestLayout", Kind::Button, true, "BestLayouticon"},
         {"cluetool", "kOptionsEditCluesToolbar", nullptr, "kOptionsEditClues", Kind::Button, true, "ClueIcon"},
         {"ToolItem1", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
         {"graphictool", "kOptionsAddGraphicToolbar", nullptr, "kOptionsAddGraphic", Kind::Button, true, "Graphicicon"},

@@ -6,7 +6,7 @@ class QAction;
 
 namespace qv {
 
-// The main window's toolbar: 26 named items, built once. Push buttons are QActions whose
+// The main window's toolbar: 25 named items, built once. Push buttons are QActions whose
 // object name is the item's name; the gaps are widget actions holding an empty spacer,
 // named and captioned like the rest. A press of a button raises Action with the item.
 class Toolbar12 : public QToolBar {
@@ -16,7 +16,7 @@ public:
 
     // The item of that name, or nullptr.
     QAction* item(const QString& name) const;
-    // The 26 items, left to right.
+    // The 25 items, left to right.
     QList<QAction*> items() const { return actions(); }
     // Whether an item is a push button (the rest are gaps).
     static bool isButton(const QAction* item);

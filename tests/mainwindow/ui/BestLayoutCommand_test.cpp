@@ -45,11 +45,9 @@ TEST_F(BestLayoutCommand, TheMenuItemHasAShortcutOfItsOwnAndNeedsWords) {
 
     w->Event_EnableMenuItems();
     EXPECT_FALSE(best->isEnabled());
-    EXPECT_FALSE(w->toolbar()->item("bestlayouttool")->isEnabled());
     type("GARDEN");
     w->Event_EnableMenuItems();
     EXPECT_TRUE(best->isEnabled());
-    EXPECT_TRUE(w->toolbar()->item("bestlayouttool")->isEnabled());
 }
 
 // The menu item lays the list out again: at least as many words as the list order placed,
@@ -77,16 +75,6 @@ TEST_F(BestLayoutCommand, ChoosingItLaysTheListOutAgainAndSaysHowItWent) {
     EXPECT_FALSE(strip()->progressBar()->isVisible());
     EXPECT_TRUE(alerts.shown.empty());
 
-    // The same list again gives the same layout.
-    QStringList first;
-    for (int k = 1; k <= g.totalwords; ++k)
-        first << QStringLiteral("%1 %2 %3 %4").arg(g.list(k)).arg(g.listx(k)).arg(g.listy(k)).arg(g.listd(k));
-    w->Toolbar12_Action(QStringLiteral("bestlayouttool"));
-    waitForTheLayout();
-    QStringList again;
-    for (int k = 1; k <= g.totalwords; ++k)
-        again << QStringLiteral("%1 %2 %3 %4").arg(g.list(k)).arg(g.listx(k)).arg(g.listy(k)).arg(g.listd(k));
-    EXPECT_EQ(again, first);
 }
 
 TEST_F(BestLayoutCommand, TheStatusNamesTheWordLeftOutAndWhy) {

@@ -33,7 +33,7 @@ TEST_F(CommandTableOfTheWindow, EveryMenuItemAndToolHasExactlyOneRow) {
             rows += r.tool.compare(a->objectName(), Qt::CaseInsensitive) == 0;
         EXPECT_EQ(rows, 1) << a->objectName().toStdString();
     }
-    EXPECT_EQ(tools, 20);
+    EXPECT_EQ(tools, 19);
 }
 
 // A tool that runs a menu item's command is enabled exactly when that item is.

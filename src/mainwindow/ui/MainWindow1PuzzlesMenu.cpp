@@ -28,8 +28,8 @@ void MainWindow1::addPuzzlesCommands() {
     }
     t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), {}});
     t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), {}});
-    // Best Layout needs words, and one search at a time.
-    auto canSearch = [this] { return globals().wcnt > 0 && !bestLayoutRun_->running(); };
+    // One search at a time; like the regenerate orders, an empty list leaves it nothing to do.
+    auto canSearch = [this] { return !bestLayoutRun_->running(); };
     t.addDefault({"PuzzlesBestLayout", {}, [this] { return PuzzlesBestLayout(false); }, canSearch, {}});
     t.addDefault({"PuzzlesBestLayoutLonger", {}, [this] { return PuzzlesBestLayout(true); }, canSearch, {}});
 }

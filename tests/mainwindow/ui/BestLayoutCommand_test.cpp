@@ -29,8 +29,8 @@ protected:
     }
 };
 
-// The item sits in the Puzzles menu with a shortcut no other item uses, and is enabled only
-// while there are words to lay out.
+// The item sits in the Puzzles menu with a shortcut no other item uses; with no words it
+// starts no search.
 TEST_F(BestLayoutCommand, TheMenuItemHasAShortcutOfItsOwnAndNeedsWords) {
     QAction* best = item("PuzzlesBestLayout");
     ASSERT_NE(best, nullptr);
@@ -43,8 +43,9 @@ TEST_F(BestLayoutCommand, TheMenuItemHasAShortcutOfItsOwnAndNeedsWords) {
     }
     ASSERT_NE(item("PuzzlesBestLayoutLonger"), nullptr);
 
-    w->Event_EnableMenuItems();
-    EXPECT_FALSE(best->isEnabled());
+    choose("PuzzlesBestLayout");
+    EXPECT_FALSE(strip()->running());
+    EXPECT_FALSE(globals().gsavecrossword);
     type("GARDEN");
     w->Event_EnableMenuItems();
     EXPECT_TRUE(best->isEnabled());

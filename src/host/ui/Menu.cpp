@@ -234,6 +234,9 @@ void Menu::Untitled3() {
         {"PuzzlesWordmatch", "kExtraWordMatch", nullptr, "Cmd+Shift+1", false, "Puzzles"},
         {"PuzzlesCodeWords", "kExtraCodeWords", nullptr, "Cmd+Shift+2", false, "Puzzles"},
         {"PuzzlesWordDefinitions", "kExtraWordDefinition", nullptr, "Cmd+Shift+7", false, "Puzzles"},
+        {"UntitledSeparator4", nullptr, "-", "", true, "Puzzles", SEP},
+        {"PuzzlesBestLayout", "kPuzzlesBestLayout", nullptr, "Cmd+J", true, "Puzzles"},
+        {"PuzzlesBestLayoutLonger", "kPuzzlesBestLayoutLonger", nullptr, "", true, "Puzzles"},
     };
     for (const Row& r : rows)
         build(r);

@@ -1,5 +1,7 @@
 #include "mainwindow/ui/MainWindow1.h"
 
+#include "mainwindow/ui/BestLayoutRun.h"
+
 #include "model/ManualPlacement.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -278,6 +280,17 @@ void MainWindow1::_CreateControls0() {
     place(extraWordsBtn_, 608, 588, 80, 20);
     extraWordsBtn_->setEnabled(false);
     extraWordsBtn_->hide();
+
+    // Best Layout's strip along the bottom edge: its progress and Stop while it searches,
+    // then what came of it.
+    bestLayoutRun_ = new BestLayoutRun(content_);
+    place(bestLayoutRun_, 20, 591, 760, 20);
+    bestLayoutRun_->ended = [this] {
+        listBox1_->repaint();
+        listBox2_->repaint();
+        tabPanel_->repaint();
+        scheduleMenuRefresh();
+    };
 
     // Focus order among the window's own fields: the entry field, then the lists.
     setTabOrder(efHelp_, listBox1_);

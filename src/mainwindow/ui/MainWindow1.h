@@ -28,6 +28,7 @@ class QTimer;
 
 namespace qv {
 
+class BestLayoutRun;
 class DocumentCommands;
 class DrawingSurface;
 class GridCanvas;
@@ -121,6 +122,9 @@ public:
     bool PuzzleKind(qv::PuzzleKind kind);
     bool PuzzlesStandardCrossword();
     bool Puzzleswordscramble();
+    // Best Layout with its default bounds, or the longer search; the layout is taken when
+    // the search ends, a moment later.
+    bool PuzzlesBestLayout(bool longer);
     // Help
     bool HelpManual(const QString& file);
     bool HelpSamples();
@@ -168,6 +172,7 @@ public:
     QTextEdit* RawTA() const { return rawTA_; }
     QTimer* Timer2() const { return timer2_; }
     QPushButton* ExtraWordsBtn() const { return extraWordsBtn_; }
+    BestLayoutRun* BestLayoutStrip() const { return bestLayoutRun_; }
 
     // The two list tabs' captions from the current counts.
     void setTabCaptions();
@@ -345,6 +350,7 @@ private:
     QTextEdit* rawTA_ = nullptr;
     QTimer* timer2_ = nullptr;
     QPushButton* extraWordsBtn_ = nullptr;
+    BestLayoutRun* bestLayoutRun_ = nullptr;
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;

@@ -6,6 +6,7 @@
 #include "text/Messages.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "host/SaveStep.h"
+#include "mainwindow/ui/BestLayoutRun.h"
 #include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -27,6 +28,10 @@ void MainWindow1::addPuzzlesCommands() {
     }
     t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), {}});
     t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), {}});
+    // One search at a time; like the regenerate orders, an empty list leaves it nothing to do.
+    auto canSearch = [this] { return !bestLayoutRun_->running(); };
+    t.addDefault({"PuzzlesBestLayout", {}, [this] { return PuzzlesBestLayout(false); }, canSearch, {}});
+    t.addDefault({"PuzzlesBestLayoutLonger", {}, [this] { return PuzzlesBestLayout(true); }, canSearch, {}});
 }
 
 bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
@@ -48,6 +53,12 @@ bool MainWindow1::PuzzlesStandardCrossword() {
 }
 
 bool MainWindow1::Puzzleswordscramble() { return PuzzleKind(qv::PuzzleKind::ClueWordScramble); }
+
+bool MainWindow1::PuzzlesBestLayout(bool longer) {
+    if (bestLayoutRun_->start(longer))
+        scheduleMenuRefresh();
+    return true;
+}
 
 void MainWindow1::showPrintOptions(qv::PuzzleKind worksheet) { openKindOptions(worksheet, this); }
 

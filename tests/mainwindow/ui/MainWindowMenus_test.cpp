@@ -39,7 +39,8 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_EQ(captions(item("Puzzles")->menu()),
               QStringList({"Communicative Crossword", "Clueless Crossword", "No Peeky Crossword", "-",
                            "Standard Find-A-Word", "Clue Find-A-Word", "Circle Find-A-Word", "-", "Word Jumble",
-                           "Clue Jumble", "Cartoon Jumble", "-", "Word Match", "Code Words", "Word Definitions"}));
+                           "Clue Jumble", "Cartoon Jumble", "-", "Word Match", "Code Words", "Word Definitions", "-",
+                           "Best Layout", "Best Layout, Longer Search"}));
     EXPECT_EQ(captions(item("HelpMenu")->menu()),
               QStringList({"Quorvane Help", "Crossword Samples", "Web Support...", "-", "-", "About Quorvane"}));
     EXPECT_EQ(captions(item("HelpCrossword")->menu()),
@@ -68,6 +69,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
         {"EditCopySolution", "Ctrl+Shift+V"}, {"EditCopyClues", "Ctrl+Shift+T"}, {"WordLengthOrderSB", "Ctrl+Shift+L"},
         {"Preferences", "Ctrl+,"},      {"OptionsRemoveShape", "Ctrl+Shift+W"}, {"OptionsEnterClues", "Ctrl+Shift+E"},
         {"PuzzlesCartoonJumble", "Ctrl+9"}, {"PuzzlesWordDefinitions", "Ctrl+Shift+7"}, {"HelpWebSupport", "Ctrl+?"},
+        {"PuzzlesBestLayout", "Ctrl+J"},
         {"FileSaveAsPlayerFile", ""},   {"OptionsAddShape", ""},
     };
     for (const auto& s : shortcuts)

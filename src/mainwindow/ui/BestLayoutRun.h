@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/BestLayout.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace qv {
+
+// Best Layout at work in the main window: the search runs on a thread of its own so that
+// the window keeps answering, while this strip along the bottom of the window shows how far
+// it has come and offers Stop, which keeps the best layout found so far. When the search
+// ends the puzzle takes the layout in one step and the strip says what came of it.
+class BestLayoutRun : public QWidget {
+    Q_OBJECT
+public:
+    explicit BestLayoutRun(QWidget* parent = nullptr);
+    ~BestLayoutRun() override;
+
+    // Starts a search of the puzzle's word list in its grid: the default bounds, or the
+    // longer ones. False (and nothing happens) when a search is running already or the
+    // list has no words.
+    bool start(bool longer);
+    bool running() const { return worker_.joinable(); }
+    // Ends the search now; the best layout found so far is taken.
+    void stop();
+
+    // What the strip says once a search has ended, or empty.
+    QString statusText() const;
+    QProgressBar* progressBar() const { return bar_; }
+    QPushButton* stopButton() const { return stopButton_; }
+
+    // Told on the interface thread when a search has ended, whether the puzzle took its
+    // layout or not.
+    std::function<void()> ended;
+
+private:
+    struct Shared;
+    void poll();
+    void finish();
+
+    QLabel* status_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::shared_ptr<Shared> shared_;
+    std::thread worker_;
+    LayoutProblem problem_;
+    int layouts_ = 0;
+    std::chrono::milliseconds time_{0};
+    std::chrono::steady_clock::time_point started_;
+};
+
+// What the window says of a layout: every word placed, or how many were left out and why
+// the plainest of them was.
+QString bestLayoutStatus(const LayoutProblem& problem, const LayoutPlan& plan);
+
+// The seed of a word list's search: the same list in the same grid gives the same layout.
+std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
+
+} // namespace qv

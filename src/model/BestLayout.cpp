@@ -1,0 +1,821 @@
+#include "model/BestLayout.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+
+namespace qv {
+
+namespace {
+
+// A small seeded generator: the same seed gives the same layouts on every machine.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0..n-1
+    int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t state_;
+};
+
+template <typename T>
+void shuffle(std::vector<T>& v, SplitMix& rng) {
+    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
+        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rng.below(i + 1))]);
+}
+
+// Letters are compared as the fit rules compare grid cells: one UTF-16 unit at a time,
+// without regard to case.
+char16_t fold(QChar c) { return c.toCaseFolded().unicode(); }
+
+struct Word {
+    std::vector<char16_t> units;
+    int length() const { return static_cast<int>(units.size()); }
+};
+
+// The words of a problem, folded once for every pass.
+struct Words {
+    std::vector<Word> entries; // empty units: a blank entry
+    explicit Words(const LayoutProblem& p) {
+        entries.reserve(static_cast<std::size_t>(p.words.size()));
+        for (const QString& w : p.words) {
+            Word word;
+            if (!w.trimmed().isEmpty()) {
+                word.units.reserve(static_cast<std::size_t>(w.size()));
+                for (QChar c : w)
+                    word.units.push_back(fold(c));
+            }
+            entries.push_back(std::move(word));
+        }
+    }
+};
+
+constexpr std::uint8_t kDown = 1;
+constexpr std::uint8_t kAcross = 2;
+
+// The letter grid of one pass, with a border of empty cells all round so that the rules
+// about a word's neighbours read no cell outside it.
+class Board {
+public:
+    explicit Board(const LayoutProblem& p) : columns_(p.columns), rows_(p.rows), stride_(p.columns + 2) {
+        const std::size_t cells = static_cast<std::size_t>(stride_ * (rows_ + 2));
+        cell_.assign(cells, 0);
+        owner_.assign(cells, 0);
+        inside_.assign(cells, 0);
+        const bool shaped = p.shape.size() == static_cast<std::size_t>(columns_ * rows_);
+        for (int y = 1; y <= rows_; ++y)
+            for (int x = 1; x <= columns_; ++x)
+                inside_[index(x, y)] = !shaped || p.shape[static_cast<std::size_t>((y - 1) * columns_ + (x - 1))];
+    }
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * stride_ + x); }
+    int step(int dir) const { return dir == kDown ? stride_ : 1; }
+    bool inside(int x, int y) const {
+        return x >= 1 && y >= 1 && x <= columns_ && y <= rows_ && inside_[index(x, y)] != 0;
+    }
+    char16_t at(std::size_t i) const { return cell_[i]; }
+    std::uint8_t owner(std::size_t i) const { return owner_[i]; }
+    int xOf(std::size_t i) const { return static_cast<int>(i) % stride_; }
+    int yOf(std::size_t i) const { return static_cast<int>(i) / stride_; }
+
+    // Whether `w` may stand with its first letter at (x, y) in direction `dir` by the rules
+    // the rebuild's fit test keeps: inside the zone and the shape, an empty cell before and
+    // after it, no letter beside a cell it fills anew, no two crossings in a row, and every
+    // letter it meets equal to its own. `crossings` gets how many letters it meets and
+    // `firstCrossing` the first of them (-1 for none).
+    bool fits(const Word& w, int x, int y, int dir, int& crossings, int& firstCrossing) const {
+        const int n = w.length();
+        crossings = 0;
+        firstCrossing = -1;
+        const int endX = dir == kDown ? x : x + n - 1;
+        const int endY = dir == kDown ? y + n - 1 : y;
+        if (n < 1 || x < 1 || y < 1 || endX > columns_ || endY > rows_)
+            return false;
+        const int s = step(dir);
+        const int side = dir == kDown ? 1 : stride_;
+        std::size_t i = index(x, y);
+        if (cell_[i - static_cast<std::size_t>(s)] != 0)
+            return false;
+        for (int p = 0; p < n; ++p, i += static_cast<std::size_t>(s)) {
+            if (!inside_[i])
+                return false;
+            const char16_t c = cell_[i];
+            if (c == 0) {
+                if (cell_[i - static_cast<std::size_t>(side)] != 0 || cell_[i + static_cast<std::size_t>(side)] != 0)
+                    return false;
+            } else if (c == w.units[static_cast<std::size_t>(p)]) {
+                if (cell_[i + static_cast<std::size_t>(s)] != 0)
+                    return false;
+                if (crossings++ == 0)
+                    firstCrossing = p;
+            } else {
+                return false;
+            }
+        }
+        return cell_[i] == 0;
+    }
+
+    void place(const Word& w, int x, int y, int dir) {
+        const std::size_t s = static_cast<std::size_t>(step(dir));
+        std::size_t i = index(x, y);
+        for (char16_t u : w.units) {
+            if (cell_[i] == 0) {
+                cell_[i] = u;
+                filled_.push_back(i);
+                letters_ += 1;
+                const int cx = xOf(i), cy = yOf(i);
+                if (letters_ == 1) {
+                    minX_ = maxX_ = cx;
+                    minY_ = maxY_ = cy;
+                } else {
+                    minX_ = std::min(minX_, cx);
+                    maxX_ = std::max(maxX_, cx);
+                    minY_ = std::min(minY_, cy);
+                    maxY_ = std::max(maxY_, cy);
+                }
+            }
+            if (owner_[i] == 0)
+                bucket_[u & 63u].push_back(i);
+            owner_[i] |= static_cast<std::uint8_t>(dir);
+            i += s;
+        }
+    }
+
+    // The cells holding a letter, in the order they were filled.
+    const std::vector<std::size_t>& filled() const { return filled_; }
+    // The cells holding a letter whose unit is `u` modulo 64 (others too: compare the letter).
+    const std::vector<std::size_t>& cellsLike(char16_t u) const { return bucket_[u & 63u]; }
+    int letters() const { return letters_; }
+    bool empty() const { return letters_ == 0; }
+    // The box of the letters grown by a word from (x, y) to (endX, endY).
+    int grownArea(int x, int y, int endX, int endY) const {
+        if (letters_ == 0)
+            return (endX - x + 1) * (endY - y + 1);
+        return (std::max(maxX_, endX) - std::min(minX_, x) + 1) * (std::max(maxY_, endY) - std::min(minY_, y) + 1);
+    }
+    int grownOffset(int x, int y, int endX, int endY) const {
+        const int lx = letters_ == 0 ? x : std::min(minX_, x), hx = letters_ == 0 ? endX : std::max(maxX_, endX);
+        const int ly = letters_ == 0 ? y : std::min(minY_, y), hy = letters_ == 0 ? endY : std::max(maxY_, endY);
+        return std::abs(lx + hx - (columns_ + 1)) + std::abs(ly + hy - (rows_ + 1));
+    }
+
+private:
+    int columns_, rows_, stride_;
+    std::vector<char16_t> cell_;
+    std::vector<std::uint8_t> owner_;
+    std::vector<std::uint8_t> inside_;
+    std::vector<std::size_t> filled_;
+    std::array<std::vector<std::size_t>, 64> bucket_;
+    int letters_ = 0;
+    int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+};
+
+// Where a first word stands: with no shape, the rebuild's centred start in direction
+// `dir` (the other way when it is too long for it); with a shape, the fitting place
+// nearest the middle of the shape's cells, direction `dir` first.
+bool firstPlace(const Board& b, const LayoutProblem& p, const Word& w, int dir, WordPlacement& at) {
+    const int n = w.length();
+    int cross = 0, first = 0;
+    if (p.shape.empty()) {
+        int rule = dir;
+        if (rule == kDown && n > b.rows() && n <= b.columns())
+            rule = kAcross;
+        else if (rule == kAcross && n > b.columns() && n <= b.rows())
+            rule = kDown;
+        int x = 0, y = 0;
+        if (rule == kDown) {
+            x = b.columns() % 2 == 1 ? static_cast<int>(b.columns() / 2.0 + 1) : b.columns() / 2;
+            y = static_cast<int>((b.rows() - n) / 2.0 + 1);
+        } else {
+            x = static_cast<int>((b.columns() - n) / 2.0 + 1);
+            y = b.rows() % 2 == 1 ? static_cast<int>(b.rows() / 2.0 + 1) : b.rows() / 2;
+        }
+        if (!b.fits(w, x, y, rule, cross, first))
+            return false;
+        at.x = x;
+        at.y = y;
+        at.dir = rule;
+        return true;
+    }
+    // Twice the middle of the shape's cells, in cell units.
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = 1; y <= b.rows(); ++y)
+        for (int x = 1; x <= b.columns(); ++x)
+            if (b.inside(x, y)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    if (count == 0)
+        return false;
+    bool found = false;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (int d : {dir, dir == kDown ? static_cast<int>(kAcross) : static_cast<int>(kDown)}) {
+        for (int y = 1; y <= b.rows(); ++y) {
+            for (int x = 1; x <= b.columns(); ++x) {
+                if (!b.fits(w, x, y, d, cross, first))
+                    continue;
+                const long cx = 2L * x + (d == kDown ? 0 : n - 1);
+                const long cy = 2L * y + (d == kDown ? n - 1 : 0);
+                const long dx = cx * count - 2 * sumX, dy = cy * count - 2 * sumY;
+                const long distance = std::abs(dx) + std::abs(dy);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    at.x = x;
+                    at.y = y;
+                    at.dir = d;
+                    found = true;
+                }
+            }
+        }
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+// A layout being made: the board, the words placed on it in order and the words waiting.
+class Pass {
+public:
+    Pass(const LayoutProblem& p, const Words& words, PlacementChoice choice, std::uint64_t tieSeed)
+        : problem_(p), words_(words), board_(p), choice_(choice), ties_(tieSeed), random_(tieSeed != 0) {}
+
+    LayoutPlan run(const std::vector<int>& order, int firstDir) {
+        placeAll(order, firstDir);
+        return finish();
+    }
+
+    // Places `kept` again in their order; a word that no longer fits where it stood (or no
+    // longer crosses anything placed before it) joins the waiting words.
+    void keep(const std::vector<WordPlacement>& kept) {
+        int cross = 0, first = 0;
+        for (const WordPlacement& at : kept) {
+            const Word& w = words_.entries[static_cast<std::size_t>(at.entry)];
+            if (board_.fits(w, at.x, at.y, at.dir, cross, first) && (cross > 0 || board_.empty()))
+                put(at);
+            else
+                waiting_.push_back(at.entry);
+        }
+    }
+
+    // Each entry of `order` in turn, as a rebuild lays its list out.
+    void placeAll(const std::vector<int>& order, int firstDir) {
+        for (int e : order) {
+            const Word& w = words_.entries[static_cast<std::size_t>(e)];
+            if (w.length() == 0)
+                continue;
+            if (w.length() > problem_.columns && w.length() > problem_.rows) {
+                waiting_.push_back(e);
+                continue;
+            }
+            if (board_.empty()) {
+                WordPlacement at;
+                at.entry = e;
+                if (firstPlace(board_, problem_, w, firstDir, at))
+                    put(at);
+                else
+                    waiting_.push_back(e);
+                continue;
+            }
+            if (cross(e))
+                retryWaiting();
+            else
+                waiting_.push_back(e);
+        }
+    }
+
+    // One more try for every waiting word, as after a placement.
+    void retryAll() { retryWaiting(); }
+
+    LayoutPlan finish() {
+        LayoutPlan plan;
+        plan.placed = std::move(placed_);
+        plan.unused = std::move(waiting_);
+        std::sort(plan.unused.begin(), plan.unused.end());
+        plan.crossings = crossings_ - board_.letters();
+        return plan;
+    }
+
+private:
+    void put(const WordPlacement& at) {
+        board_.place(words_.entries[static_cast<std::size_t>(at.entry)], at.x, at.y, at.dir);
+        placed_.push_back(at);
+        crossings_ += words_.entries[static_cast<std::size_t>(at.entry)].length();
+    }
+
+    // One more try for every waiting word, in their order. The rebuild's own retry passes
+    // over the word that moves into the slot of one just placed; FirstFit does the same.
+    void retryWaiting() {
+        std::size_t j = 0;
+        while (j < waiting_.size()) {
+            if (!couldFitNow(waiting_[j])) {
+                ++j;
+                continue;
+            }
+            if (cross(waiting_[j])) {
+                waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(j));
+                if (choice_ == PlacementChoice::FirstFit)
+                    ++j;
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    // Letters only ever join the board, and a letter joining it can make a place fit only by
+    // being crossed there: a word that fitted nowhere at its last try can fit now only when
+    // it shares a letter with a cell filled since.
+    bool couldFitNow(int e) {
+        const Word& w = words_.entries[static_cast<std::size_t>(e)];
+        const std::size_t since = triedAt(e);
+        const std::vector<std::size_t>& filled = board_.filled();
+        if (since > filled.size())
+            return true;
+        std::uint64_t fresh = 0;
+        for (std::size_t k = since; k < filled.size(); ++k)
+            fresh |= std::uint64_t{1} << (board_.at(filled[k]) & 63u);
+        for (char16_t u : w.units)
+            if (fresh & (std::uint64_t{1} << (u & 63u)))
+                return true;
+        return false;
+    }
+    std::size_t& triedAt(int e) {
+        if (tried_.size() < words_.entries.size())
+            tried_.assign(words_.entries.size(), kNeverTried);
+        return tried_[static_cast<std::size_t>(e)];
+    }
+    static constexpr std::size_t kNeverTried = std::numeric_limits<std::size_t>::max();
+
+    bool cross(int e) {
+        triedAt(e) = board_.filled().size();
+        const Word& w = words_.entries[static_cast<std::size_t>(e)];
+        if (w.length() == 0 || (w.length() > problem_.columns && w.length() > problem_.rows))
+            return false;
+        WordPlacement at;
+        at.entry = e;
+        const bool found = choice_ == PlacementChoice::FirstFit ? firstFit(w, at) : mostCrossings(w, at);
+        if (found)
+            put(at);
+        return found;
+    }
+
+    bool firstFit(const Word& w, WordPlacement& at) const {
+        const int n = w.length();
+        int cross = 0, first = 0;
+        for (auto k = placed_.rbegin(); k != placed_.rend(); ++k) {
+            const Word& crossed = words_.entries[static_cast<std::size_t>(k->entry)];
+            const int dir = k->dir == kDown ? kAcross : kDown;
+            for (int i = 0; i < n; ++i) {
+                for (int r = 0; r < crossed.length(); ++r) {
+                    if (crossed.units[static_cast<std::size_t>(r)] != w.units[static_cast<std::size_t>(i)])
+                        continue;
+                    const int x = k->dir == kDown ? k->x - i : k->x + r;
+                    const int y = k->dir == kDown ? k->y + r : k->y - i;
+                    if (board_.fits(w, x, y, dir, cross, first)) {
+                        at.x = x;
+                        at.y = y;
+                        at.dir = dir;
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    bool mostCrossings(const Word& w, WordPlacement& at) {
+        const int n = w.length();
+        bool found = false;
+        int bestCross = 0, bestArea = 0, bestOffset = 0, tied = 0;
+        int cross = 0, first = 0;
+        auto consider = [&](int x, int y, int dir) {
+            const int endX = dir == kDown ? x : x + n - 1;
+            const int endY = dir == kDown ? y + n - 1 : y;
+            const int area = board_.grownArea(x, y, endX, endY);
+            const int offset = board_.grownOffset(x, y, endX, endY);
+            bool take = !found;
+            bool tie = false;
+            if (found) {
+                if (cross != bestCross)
+                    take = cross > bestCross;
+                else if (area != bestArea)
+                    take = area < bestArea;
+                else if (offset != bestOffset)
+                    take = offset < bestOffset;
+                else
+                    tie = true;
+            }
+            if (tie) {
+                if (!random_)
+                    return;
+                ++tied;
+                if (ties_.below(tied + 1) != 0)
+                    return;
+            } else if (!take) {
+                return;
+            } else {
+                tied = 0;
+            }
+            found = true;
+            bestCross = cross;
+            bestArea = area;
+            bestOffset = offset;
+            at.x = x;
+            at.y = y;
+            at.dir = dir;
+        };
+        for (int p = 0; p < n; ++p) {
+            const char16_t u = w.units[static_cast<std::size_t>(p)];
+            // A letter met earlier in the word has gone through these cells already.
+            if (std::find(w.units.begin(), w.units.begin() + p, u) != w.units.begin() + p)
+                continue;
+            for (std::size_t cellIndex : board_.cellsLike(u)) {
+                if (board_.at(cellIndex) != u)
+                    continue;
+                const std::uint8_t owner = board_.owner(cellIndex);
+                if (owner != kDown && owner != kAcross)
+                    continue; // a crossing already: no third word can pass through it
+                const int dir = owner == kDown ? kAcross : kDown;
+                const int cx = board_.xOf(cellIndex), cy = board_.yOf(cellIndex);
+                for (int q = p; q < n; ++q) {
+                    if (w.units[static_cast<std::size_t>(q)] != u)
+                        continue;
+                    const int x = dir == kDown ? cx : cx - q;
+                    const int y = dir == kDown ? cy - q : cy;
+                    // Each position once, through its first crossing.
+                    if (board_.fits(w, x, y, dir, cross, first) && first == q)
+                        consider(x, y, dir);
+                }
+            }
+        }
+        return found;
+    }
+
+    const LayoutProblem& problem_;
+    const Words& words_;
+    Board board_;
+    PlacementChoice choice_;
+    SplitMix ties_;
+    bool random_;
+    std::vector<WordPlacement> placed_;
+    std::vector<int> waiting_;
+    std::vector<std::size_t> tried_; // the board's filled count at each word's last try
+    int crossings_ = 0;
+};
+
+// The smallest rectangle holding a plan's letters (columns minX..maxX, rows minY..maxY).
+struct Box {
+    int minX, maxX, minY, maxY;
+};
+Box boxOf(const LayoutProblem& p, const Words& words, const LayoutPlan& plan) {
+    Box b{p.columns + 1, 0, p.rows + 1, 0};
+    for (const WordPlacement& w : plan.placed) {
+        const int n = words.entries[static_cast<std::size_t>(w.entry)].length();
+        b.minX = std::min(b.minX, w.x);
+        b.minY = std::min(b.minY, w.y);
+        b.maxX = std::max(b.maxX, w.dir == kDown ? w.x : w.x + n - 1);
+        b.maxY = std::max(b.maxY, w.dir == kDown ? w.y + n - 1 : w.y);
+    }
+    return b;
+}
+
+// The box of a plan's letters: its area and its offset from the grid's centre.
+void measure(const LayoutProblem& p, const Words& words, LayoutPlan& plan) {
+    if (plan.placed.empty()) {
+        plan.boxArea = 0;
+        plan.centreOffset = 0;
+        return;
+    }
+    const Box b = boxOf(p, words, plan);
+    plan.boxArea = (b.maxX - b.minX + 1) * (b.maxY - b.minY + 1);
+    plan.centreOffset = std::abs(b.minX + b.maxX - (p.columns + 1)) + std::abs(b.minY + b.maxY - (p.rows + 1));
+}
+
+// Moves the whole layout to where it lies nearest the centre while every letter stays in
+// the grid and the shape: a layout moved whole keeps every rule, as nothing outside its
+// letters ever mattered to them.
+void centre(const LayoutProblem& p, const Words& words, LayoutPlan& plan) {
+    measure(p, words, plan);
+    if (plan.placed.empty() || plan.centreOffset == 0)
+        return;
+    const auto [minX, maxX, minY, maxY] = boxOf(p, words, plan);
+    const bool shaped = !p.shape.empty();
+    auto allInside = [&](int dx, int dy) {
+        if (!shaped)
+            return true;
+        for (const WordPlacement& w : plan.placed) {
+            const int n = words.entries[static_cast<std::size_t>(w.entry)].length();
+            for (int k = 0; k < n; ++k) {
+                const int x = (w.dir == kDown ? w.x : w.x + k) + dx;
+                const int y = (w.dir == kDown ? w.y + k : w.y) + dy;
+                if (!p.shape[static_cast<std::size_t>((y - 1) * p.columns + (x - 1))])
+                    return false;
+            }
+        }
+        return true;
+    };
+    int bestDx = 0, bestDy = 0, best = plan.centreOffset;
+    for (int dy = 1 - minY; dy <= p.rows - maxY; ++dy) {
+        for (int dx = 1 - minX; dx <= p.columns - maxX; ++dx) {
+            const int offset = std::abs(minX + maxX + 2 * dx - (p.columns + 1)) +
+                               std::abs(minY + maxY + 2 * dy - (p.rows + 1));
+            if (offset < best && allInside(dx, dy)) {
+                best = offset;
+                bestDx = dx;
+                bestDy = dy;
+            }
+        }
+    }
+    for (WordPlacement& w : plan.placed) {
+        w.x += bestDx;
+        w.y += bestDy;
+    }
+    plan.centreOffset = best;
+}
+
+std::vector<std::vector<int>> ordersOf(const LayoutProblem& p, std::uint64_t seed) {
+    const int count = static_cast<int>(p.words.size());
+    std::vector<int> listOrder(static_cast<std::size_t>(count));
+    std::iota(listOrder.begin(), listOrder.end(), 0);
+    std::vector<std::vector<int>> orders;
+    orders.push_back(listOrder);
+    std::vector<int> random = listOrder;
+    SplitMix rng(seed);
+    shuffle(random, rng);
+    orders.push_back(random);
+    auto length = [&p](int e) { return p.words[e].size(); };
+    std::vector<int> longest = listOrder;
+    std::stable_sort(longest.begin(), longest.end(), [&](int a, int b) { return length(a) > length(b); });
+    orders.push_back(longest);
+    std::vector<int> shortest = listOrder;
+    std::stable_sort(shortest.begin(), shortest.end(), [&](int a, int b) { return length(a) < length(b); });
+    orders.push_back(shortest);
+    auto text = [&p](int a, int b) { return p.words[a].compare(p.words[b], Qt::CaseInsensitive); };
+    std::vector<int> az = listOrder;
+    std::stable_sort(az.begin(), az.end(), [&](int a, int b) { return text(a, b) < 0; });
+    orders.push_back(az);
+    std::vector<int> za = listOrder;
+    std::stable_sort(za.begin(), za.end(), [&](int a, int b) { return text(a, b) > 0; });
+    orders.push_back(za);
+    return orders;
+}
+
+} // namespace
+
+bool betterLayout(const LayoutPlan& a, const LayoutPlan& b) {
+    if (a.placedCount() != b.placedCount())
+        return a.placedCount() > b.placedCount();
+    if (a.crossings != b.crossings)
+        return a.crossings > b.crossings;
+    if (a.boxArea != b.boxArea)
+        return a.boxArea < b.boxArea;
+    return a.centreOffset < b.centreOffset;
+}
+
+LayoutPlan layOutInOrder(const LayoutProblem& problem, const std::vector<int>& order, PlacementChoice choice,
+                         int firstDir, std::uint64_t tieSeed) {
+    const Words words(problem);
+    Pass pass(problem, words, choice, tieSeed);
+    LayoutPlan plan = pass.run(order, firstDir);
+    measure(problem, words, plan);
+    return plan;
+}
+
+std::vector<std::vector<int>> regenerateOrders(const LayoutProblem& problem, std::uint64_t seed) {
+    return ordersOf(problem, seed);
+}
+
+LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Words words(problem);
+    SplitMix rng(limits.seed ^ 0x5EEDBE57ull);
+    const std::vector<std::vector<int>> orders = ordersOf(problem, limits.seed);
+
+    LayoutPlan best;
+    bool haveBest = false;
+    int tried = 0;
+    auto timeUp = [&] {
+        if (limits.stop && limits.stop->load(std::memory_order_relaxed))
+            return true;
+        if (limits.layouts > 0 && tried >= limits.layouts)
+            return true;
+        return limits.time.count() > 0 && Clock::now() - start >= limits.time;
+    };
+    auto consider = [&](const std::vector<int>& order, PlacementChoice choice, int firstDir, std::uint64_t tieSeed) {
+        Pass pass(problem, words, choice, tieSeed);
+        LayoutPlan plan = pass.run(order, firstDir);
+        ++tried;
+        measure(problem, words, plan);
+        if (haveBest && plan.placedCount() == best.placedCount() && plan.crossings == best.crossings &&
+            plan.boxArea == best.boxArea)
+            centre(problem, words, plan);
+        if (!haveBest || betterLayout(plan, best)) {
+            centre(problem, words, plan);
+            best = std::move(plan);
+            haveBest = true;
+        }
+        if (limits.progress && (tried % 16 == 0 || tried <= 12))
+            limits.progress(tried, best);
+    };
+
+    // The rebuild's own layouts of the six orders come first: whatever happens next, the
+    // result is never worse than what Regenerate would give from the centred start.
+    // (A stop still waits for the first of them: there is always a layout to keep.)
+    for (const auto& order : orders)
+        for (int dir : {kAcross, kDown})
+            if (!haveBest || !timeUp())
+                consider(order, PlacementChoice::FirstFit, dir, 0);
+    for (const auto& order : orders) {
+        if (timeUp())
+            break;
+        consider(order, PlacementChoice::MostCrossings, kAcross, 0);
+    }
+    // Then random orders, and orders that take the best layout's left-out words first with
+    // a few of its other words moved forward: a word left out usually fits early on. These
+    // restarts take the first part of the layouts; the rest go to improving the best.
+    const int restarts = limits.layouts > 0 ? limits.layouts / 4 : 0;
+    const auto restartTime = limits.time / 4;
+    auto restartsDone = [&] {
+        if (limits.layouts > 0 && tried >= restarts)
+            return true;
+        return limits.time.count() > 0 && Clock::now() - start >= restartTime;
+    };
+    std::vector<int> order(static_cast<std::size_t>(problem.words.size()));
+    std::iota(order.begin(), order.end(), 0);
+    while (!timeUp() && !restartsDone()) {
+        const int firstDir = rng.below(2) == 0 ? kAcross : kDown;
+        const std::uint64_t tieSeed = rng.next() | 1u;
+        if (tried % 3 == 0 || best.unused.empty()) {
+            shuffle(order, rng);
+            consider(order, PlacementChoice::MostCrossings, firstDir, tieSeed);
+            continue;
+        }
+        std::vector<int> next;
+        next.reserve(order.size());
+        std::vector<int> left = best.unused;
+        shuffle(left, rng);
+        std::vector<int> rest;
+        for (const WordPlacement& w : best.placed)
+            rest.push_back(w.entry);
+        const int moves = 1 + rng.below(3);
+        for (int m = 0; m < moves && !rest.empty(); ++m) {
+            const int from = rng.below(static_cast<int>(rest.size()));
+            const int to = rng.below(static_cast<int>(rest.size()));
+            const int e = rest[static_cast<std::size_t>(from)];
+            rest.erase(rest.begin() + from);
+            rest.insert(rest.begin() + to, e);
+        }
+        // Keep the first word first now and then: the layout then grows from the same middle.
+        if (rng.below(2) == 0 && !rest.empty()) {
+            next.push_back(rest.front());
+            rest.erase(rest.begin());
+        }
+        next.insert(next.end(), left.begin(), left.end());
+        next.insert(next.end(), rest.begin(), rest.end());
+        consider(next, PlacementChoice::MostCrossings, firstDir, tieSeed);
+    }
+
+    // Improving: take a few words out of the current layout (a few at random, or one word
+    // and every word crossing it), put them and the left-out words back where they cross
+    // most, and go on from the result when it places as many words with as many crossings.
+    // Moving across layouts of equal worth lets the search leave a layout no single change improves.
+    LayoutPlan current = best;
+    while (!timeUp() && !current.placed.empty()) {
+        const std::uint64_t tieSeed = rng.next() | 1u;
+        std::vector<char> out(static_cast<std::size_t>(problem.words.size()), 0);
+        const int placedCount = current.placedCount();
+        if (rng.below(2) == 0) {
+            const int k = 1 + rng.below(std::min(3, placedCount));
+            for (int m = 0; m < k; ++m)
+                out[static_cast<std::size_t>(current.placed[static_cast<std::size_t>(rng.below(placedCount))].entry)] = 1;
+        } else {
+            const WordPlacement& centreWord = current.placed[static_cast<std::size_t>(rng.below(placedCount))];
+            out[static_cast<std::size_t>(centreWord.entry)] = 1;
+            const int n = words.entries[static_cast<std::size_t>(centreWord.entry)].length();
+            for (const WordPlacement& other : current.placed) {
+                if (other.dir == centreWord.dir)
+                    continue;
+                const int m = words.entries[static_cast<std::size_t>(other.entry)].length();
+                const WordPlacement& down = other.dir == kDown ? other : centreWord;
+                const WordPlacement& across = other.dir == kDown ? centreWord : other;
+                const int downLength = other.dir == kDown ? m : n, acrossLength = other.dir == kDown ? n : m;
+                if (down.x >= across.x && down.x < across.x + acrossLength && across.y >= down.y &&
+                    across.y < down.y + downLength)
+                    out[static_cast<std::size_t>(other.entry)] = 1;
+            }
+        }
+        std::vector<WordPlacement> kept;
+        std::vector<int> again = current.unused;
+        for (const WordPlacement& w : current.placed) {
+            if (out[static_cast<std::size_t>(w.entry)])
+                again.push_back(w.entry);
+            else
+                kept.push_back(w);
+        }
+        shuffle(again, rng);
+        if (rng.below(2) == 0)
+            std::stable_sort(again.begin(), again.end(), [&](int a, int b) {
+                return words.entries[static_cast<std::size_t>(a)].length() >
+                       words.entries[static_cast<std::size_t>(b)].length();
+            });
+        Pass pass(problem, words, PlacementChoice::MostCrossings, tieSeed);
+        pass.keep(kept);
+        pass.placeAll(again, rng.below(2) == 0 ? kAcross : kDown);
+        pass.retryAll();
+        LayoutPlan plan = pass.finish();
+        ++tried;
+        measure(problem, words, plan);
+        // Only words placed and crossings count here: a layout as good in those but larger
+        // is still a place to go on from.
+        const bool worse = plan.placedCount() < current.placedCount() ||
+                           (plan.placedCount() == current.placedCount() && plan.crossings < current.crossings);
+        if (!worse) {
+            if (betterLayout(plan, best)) {
+                best = plan;
+                centre(problem, words, best);
+            }
+            current = std::move(plan);
+        }
+        if (limits.progress && tried % 64 == 0)
+            limits.progress(tried, best);
+    }
+    if (limits.progress)
+        limits.progress(tried, best);
+    return best;
+}
+
+LeftOutWord worstLeftOut(const LayoutProblem& problem, const LayoutPlan& plan) {
+    LeftOutWord worst;
+    if (plan.unused.empty())
+        return worst;
+    const Words words(problem);
+    Board board(problem);
+    for (const WordPlacement& w : plan.placed)
+        board.place(words.entries[static_cast<std::size_t>(w.entry)], w.x, w.y, w.dir);
+    auto reasonFor = [&](int e) {
+        const Word& w = words.entries[static_cast<std::size_t>(e)];
+        const int n = w.length();
+        if (n > problem.columns && n > problem.rows)
+            return LeftOutReason::LongerThanGrid;
+        if (!problem.shape.empty()) {
+            bool anyRun = false;
+            for (int y = 1; y <= problem.rows && !anyRun; ++y)
+                for (int x = 1; x <= problem.columns && !anyRun; ++x)
+                    for (int d : {kDown, kAcross}) {
+                        bool in = true;
+                        for (int k = 0; k < n && in; ++k)
+                            in = board.inside(d == kDown ? x : x + k, d == kDown ? y + k : y);
+                        anyRun = anyRun || in;
+                    }
+            if (!anyRun)
+                return LeftOutReason::NoPlaceInShape;
+        }
+        bool shares = false, free = false;
+        for (std::size_t i : board.filled()) {
+            if (std::find(w.units.begin(), w.units.end(), board.at(i)) == w.units.end())
+                continue;
+            shares = true;
+            const std::uint8_t owner = board.owner(i);
+            if (owner != kDown && owner != kAcross)
+                continue;
+            // Free: the cells beside it, along the way a crossing word would run, are empty.
+            const int x = board.xOf(i), y = board.yOf(i);
+            const bool down = owner == kAcross;
+            const int bx = down ? x : x - 1, by = down ? y - 1 : y;
+            const int ax = down ? x : x + 1, ay = down ? y + 1 : y;
+            if (board.at(board.index(bx, by)) == 0 && board.at(board.index(ax, ay)) == 0)
+                free = true;
+        }
+        if (!shares)
+            return LeftOutReason::NoSharedLetter;
+        return free ? LeftOutReason::NoRoom : LeftOutReason::NoFreeLetter;
+    };
+    int bestLength = -1;
+    for (int e : plan.unused) {
+        const LeftOutReason r = reasonFor(e);
+        const int n = words.entries[static_cast<std::size_t>(e)].length();
+        if (worst.entry < 0 || static_cast<int>(r) < static_cast<int>(worst.reason) ||
+            (r == worst.reason && n > bestLength)) {
+            worst.entry = e;
+            worst.reason = r;
+            bestLength = n;
+        }
+    }
+    return worst;
+}
+
+} // namespace qv

@@ -1,0 +1,121 @@
+// The puzzle's side of Best Layout: the problem handed to the search and its result put in
+// place of the layout.
+
+#include "model/BestLayoutApply.h"
+
+#include "model/Globals.h"
+#include "text/App.h"
+
+#include <vector>
+
+namespace qv {
+
+LayoutProblem layoutProblemOf(const Globals& g) {
+    LayoutProblem p;
+    p.columns = g.xzone;
+    p.rows = g.yzone;
+    if (g.applyshape == 1) {
+        p.shape.resize(static_cast<std::size_t>(g.xzone * g.yzone));
+        for (int y = 1; y <= g.yzone; ++y)
+            for (int x = 1; x <= g.xzone; ++x)
+                p.shape[static_cast<std::size_t>((y - 1) * g.xzone + (x - 1))] = g.grid(x, y) == 2;
+    }
+    for (int k = 1; k <= g.wcnt; ++k)
+        p.words << g.words(k);
+    return p;
+}
+
+namespace {
+
+// Every non-blank word of the list once: placed or unused.
+bool accountsForEveryWord(const Globals& g, const LayoutPlan& plan) {
+    std::vector<int> seen(static_cast<std::size_t>(g.wcnt), 0);
+    bool ok = true;
+    for (const WordPlacement& at : plan.placed)
+        ok = ok && at.entry >= 0 && at.entry < g.wcnt && seen[static_cast<std::size_t>(at.entry)]++ == 0;
+    for (int e : plan.unused)
+        ok = ok && e >= 0 && e < g.wcnt && seen[static_cast<std::size_t>(e)]++ == 0;
+    for (int k = 0; k < g.wcnt && ok; ++k)
+        ok = seen[static_cast<std::size_t>(k)] == 1 || g.words(k + 1).trimmed().isEmpty();
+    return ok;
+}
+
+// Places one word of the plan where the plan puts it, when the fit rules let it stand there
+// and (after the first) it crosses a word already placed.
+bool placeAsPlanned(Globals& g, const WordPlacement& at) {
+    g.currword = g.words(at.entry + 1);
+    g.currentclue = g.clues(at.entry + 1);
+    g.pdir = at.dir;
+    const int n = static_cast<int>(g.currword.size());
+    const int endX = g.pdir == 1 ? at.x : at.x + n - 1;
+    const int endY = g.pdir == 1 ? at.y + n - 1 : at.y;
+    if ((g.pdir != 1 && g.pdir != 2) || n < 1 || at.x < 1 || at.y < 1 || endX > g.xzone || endY > g.yzone)
+        return false;
+    g.check = 0;
+    g.checkfit(at.x, at.y);
+    bool crosses = g.totalwords == 0;
+    for (int p = 0; p < n && !crosses; ++p)
+        crosses = !g.letter(g.pdir == 1 ? at.x : at.x + p, g.pdir == 1 ? at.y + p : at.y).isEmpty();
+    if (g.check != 1 || !crosses)
+        return false;
+    const int before = g.totalwords;
+    g.Tryword(at.x, at.y);
+    return g.check == 1 && g.totalwords == before + 1;
+}
+
+// The lists, their captions and the grid on screen, as after a rebuild.
+void showTheLayout(Globals& g) {
+    PuzzleObserver& o = g.observer();
+    o.clearPlacedRows();
+    for (int k = 1; k <= g.totalwords; ++k)
+        o.appendPlacedRow(g.list(k));
+    if (g.totalwords > 0)
+        o.selectLastPlacedRow();
+    o.clearUnusedRows();
+    for (int k = 1; k <= g.ucnt; ++k)
+        o.appendUnusedRow(g.ulist(k));
+    o.sortUnusedRows();
+    o.setTabCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
+    o.setTabCaption(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) + QStringLiteral(")"));
+    g.srego = true;
+    g.sarego = true;
+    o.repaintGridNow();
+    o.focusPlacedList();
+    o.highlightWord();
+}
+
+} // namespace
+
+bool applyLayout(Globals& g, const LayoutPlan& plan) {
+    if (g.wcnt <= 0 || g.wcnt > WordTable<QString>::upper() || !accountsForEveryWord(g, plan))
+        return false;
+    g.observer().showWaitCursor();
+    g.ClearWords();
+    g.totalwords = 0;
+    bool accepted = true;
+    for (const WordPlacement& at : plan.placed) {
+        if (!placeAsPlanned(g, at)) {
+            accepted = false;
+            break;
+        }
+    }
+    g.observer().showStandardCursor();
+    if (accepted) {
+        for (int e : plan.unused) {
+            ++g.ucnt;
+            g.ulist(g.ucnt) = g.lettercase == 1 ? g.words(e + 1).toUpper() : g.words(e + 1).toLower();
+        }
+        showTheLayout(g);
+    } else {
+        g.resetwords();
+    }
+    g.regen = 1;
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.observer().repaintGridLater();
+    g.gsavecrossword = true;
+    return accepted;
+}
+
+} // namespace qv

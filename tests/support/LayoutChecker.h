@@ -1,0 +1,35 @@
+#pragma once
+
+// A judge of crossword layouts that knows nothing of the layout engine: it rebuilds the grid
+// from a table of placed words and checks the layout as a solver would see it.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qv::test {
+
+struct CheckedWord {
+    QString text; // as placed; letters are compared without regard to case
+    int x = 0;    // column of the first letter, from 1
+    int y = 0;    // row of the first letter, from 1
+    int dir = 0;  // 1 Down, 2 Across
+};
+
+struct CheckedGrid {
+    int columns = 0;
+    int rows = 0;
+    // Row by row, columns * rows cells, true inside the shape; empty for no shape.
+    std::vector<bool> shape;
+};
+
+// What is wrong with the layout, one line each; empty when it is sound:
+// - every letter lies inside the grid and the shape, and words sharing a cell agree on it;
+// - every run of two or more letters across and down is exactly one placed word in that
+//   direction (so no two words stand side by side or end to end), and a letter no word of
+//   that direction covers stands alone in it (a single crossing letter);
+// - the words are connected through the cells they share.
+QStringList layoutProblems(const CheckedGrid& grid, const std::vector<CheckedWord>& words);
+
+} // namespace qv::test

@@ -2,7 +2,8 @@
 # Installs the Debian packages Quorvane needs to build and run, if any is missing.
 #   scripts/install-deps.sh           what the program needs (./run.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
-#                                     Chromium for the web pages (./test.sh)
+#                                     the desktop's validators, poppler's PDF readers, the
+#                                     package tools, Chromium for the web pages (./test.sh)
 set -euo pipefail
 tests=0
 for arg in "$@"; do
@@ -22,6 +23,9 @@ packages=(
 )
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against.
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher)
+# The menu entry, the software-centre entry and the file types are checked with the desktop's
+# own tools; printed sheets are read back with poppler's; the package is made with dpkg's.
+[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info poppler-utils dpkg-dev)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"

@@ -17,7 +17,8 @@ namespace qv {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    Application(int& argc, char** argv);
+    // `files` are opened once the window shows, as documents handed over by the system.
+    Application(int& argc, char** argv, const QStringList& files = {});
     ~Application() override;
 
     // Raised once the event loop runs: shows the main window and opens the documents

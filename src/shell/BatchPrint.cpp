@@ -53,8 +53,9 @@ void writeLine(std::FILE* to, const QString& text) {
 class ErrorStreamAlerts : public AlertPresenter {
 public:
     explicit ErrorStreamAlerts(std::FILE* to) : to_(to) {}
-    AlertButton showAlert(const AlertSpec& spec) override {
-        const QString text = spec.explanation.isEmpty() ? spec.message : spec.message + QStringLiteral(": ") + spec.explanation;
+    AlertButton showAlert(const AlertSpec& alert) override {
+        const QString text =
+            alert.explanation.isEmpty() ? alert.message : alert.message + QStringLiteral(": ") + alert.explanation;
         writeLine(to_, prefix_ + text);
         ++shown;
         return AlertButton::Action;
@@ -280,6 +281,8 @@ bool setUpKind(PuzzleKind kind) {
         return g.ftotalwords > 0 || refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     case PuzzleKind::FindAWord:
         openWithListStyle(kind);
+        // The window shows the direction hint after the instructions, and OK prints them so.
+        g.instructions += directionHint(g.direction);
         g.fxzone = g.fyzone = 20;
         return layOutWordSearch();
     case PuzzleKind::ClueFindAWord:
@@ -289,6 +292,7 @@ bool setUpKind(PuzzleKind kind) {
         return layOutWordSearch();
     case PuzzleKind::CircleFindAWord:
         openWithListStyle(kind);
+        g.instructions += directionHint(g.direction);
         g.fxzone = 20;
         g.fyzone = 8;
         return layOutWordSearch();

@@ -37,6 +37,7 @@ seeds_of() {
     enciphered_list_fuzz) echo tests/data/seeds/enciphered tests/data/seeds/lists ;;
     rtf_fuzz) echo tests/data/seeds/lists ;;
     search_pattern_fuzz) echo tests/data/seeds/patterns ;;
+    command_line_fuzz) echo tests/data/seeds/commandline ;;
     dictionary_database_fuzz) echo tests/data/seeds/dictionary ;;
     picture_fuzz) echo tests/data/pictures ;;
     text_tables_fuzz) echo resources/translations tests/data/documents/oldpuzzle.qvx ;;

@@ -243,20 +243,8 @@ bool layOutWordSearch() {
 // Current) and starting the report on OK, with the settings the window opens with.
 bool setUpKind(PuzzleKind kind) {
     Globals& g = globals();
-    if (kind == PuzzleKind::StandardCrossword) {
-        // File > Print.
-        if (g.totalwords <= 0)
-            return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-        g.worksheet = PuzzleKind::StandardCrossword;
-        if (g.loadpuzzle == 0) {
-            Instruct();
-        } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
-            g.Puzzletitle = g.savepuzzletitle;
-            g.instructions = g.saveinstructions;
-            g.instructionsKind = PuzzleKind::StandardCrossword;
-        }
-        return true;
-    }
+    if (kind == PuzzleKind::StandardCrossword)
+        return startCrosswordPrint(); // File > Print
     // The kind chooser's Continue, then Use Current in the word source window.
     g.Pworksheet = kind;
     confirmPickedKind();
@@ -270,14 +258,7 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::CluelessCrossword:
         g.oldxzone = g.xzone;
         g.oldyzone = g.yzone;
-        if (g.currentclueless != 0) {
-            g.fxzone = g.xzone;
-            g.fyzone = g.yzone;
-        } else {
-            constexpr int kCluelessSide = 15;
-            g.xzone = g.yzone = g.fxzone = g.fyzone = kCluelessSide;
-            g.SetCWords();
-        }
+        layOutCluelessGrid();
         return g.ftotalwords > 0 || refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     case PuzzleKind::FindAWord:
         openWithListStyle(kind);

@@ -11,10 +11,12 @@ using namespace qv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     QStringList arguments;
-    for (const QByteArray& piece : QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)).split('\0'))
+    const QByteArray input(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    for (const QByteArray& piece : input.split('\0'))
         arguments << QString::fromUtf8(piece);
     const CommandLine line = parseCommandLine(arguments);
-    fuzz::check((line.mode == CommandLine::Mode::Error) == !line.error.isEmpty(), "an error without a reason, or a reason without one");
+    fuzz::check((line.mode == CommandLine::Mode::Error) == !line.error.isEmpty(),
+                "an error without a reason, or a reason without one");
     if (line.batch()) {
         fuzz::check(!line.output.isEmpty(), "a batch without an output");
         fuzz::check(!line.files.isEmpty(), "a batch without an input");

@@ -5,7 +5,7 @@
 #include "dictionary/ImportPreview.h"
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
-#include "host/CommandTable.h"
+#include "host/NullWindow.h"
 #include "host/OpenDocument.h"
 #include "host/StartState.h"
 #include "model/Globals.h"
@@ -89,74 +89,22 @@ public:
 
 // The window the document and list routines work on, with nothing to show: they fill the
 // shared state as they would for the window.
-class BatchWindow : public Window {
+class BatchWindow : public NullWindow {
 public:
     BatchWindow() : documents_(*this) {}
     Documents& documents() { return documents_; }
 
-    CommandTable& commands() override { return table_; }
-    QString title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
-    QString sizeField() const override { return QString(); }
-    void setSizeField(const QString&) override {}
-    bool nographicselected() const override { return false; }
-    void setNographicselected(bool) override {}
-    bool nohtmlselected() const override { return false; }
-    void setNohtmlselected(bool) override {}
-    bool noexportselected() const override { return false; }
-    void setNoexportselected(bool) override {}
-    int oldwcnt() const override { return 0; }
-    void setoldwcnt(int) override {}
-    void scheduleMenuRefresh() override {}
-    QSize canvasSize() const override { return QSize(800, 540); }
-    int windowWidth() const override { return 800; }
-    void repaintCanvasLater() override {}
-    void repaintCanvasNow() override {}
-    void clearCanvasTip() override {}
-    void redrawGrid() override {}
-    void highlightword() override {}
-    void resetgrid() override {}
-    void SetGraphicLocation() override {}
-    bool darkMode() const override { return false; }
-    QColor highlightColour() const override { return QColor(Qt::blue); }
-    QColor darkBevelColour() const override { return QColor(Qt::darkGray); }
-    int selectedTab() const override { return 0; }
-    void repaintListLater(int) override {}
-    QStringList placedRows() const override { return {}; }
-    void showPlacedList() override {}
-    void clearPlacedSelection() override {}
-    void selectLastPlacedRow() override {}
-    void focusPlacedList() override {}
-    void repaintTabsLater() override {}
-    void focusWordEntry() override {}
-    void repaintWindow() override {}
-    void bringToFront() override {}
-    void activate() override {}
-    void initwindow() override {}
-    void quitProgram() override {}
-    void showSaveNotice() override {}
-    QString choosePictureFile(const QString&, const QString&, const QString&) override { return QString(); }
-    bool exportPicture(const QImage&) override { return false; }
+    QString title() const override { return title_; }
     // Nothing of a batch is ever unsaved work of the user's.
     SaveAnswer showSaveChanges() override { return SaveAnswer::DontSave; }
-    void closeSaveChanges() override {}
-    bool SaveFW() override { return false; }
-    bool savecancel() const override { return false; }
-    void setSavecancel(bool) override {}
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
     void Launchlist(const QString& file) override { wordlists::Launchlist(*this, file); }
-    void showManualWnd() override {}
-    void showShapeEditor() override {}
-    void Clearshape() override {}
-    void LaunchShape(const QString&) override {}
-    void showImportPreview() override {}
-    void showPrintOptions(PuzzleKind) override {}
     void SetFwords() override { globals().SetFwords(); }
     void SetCWords() override { globals().SetCWords(); }
 
 private:
-    CommandTable table_;
     Documents documents_;
     QString title_;
 };

@@ -175,7 +175,12 @@ private:
         out_.output = output;
     }
 
-    void batchOnly(const QString& option) { batchOptions_ << option; }
+    // An option of the printing given twice would leave one of its values unused.
+    void batchOnly(const QString& option) {
+        if (batchOptions_.contains(option))
+            fail(App::kCommandLineTwice().arg(option));
+        batchOptions_ << option;
+    }
 
     void finish() {
         if (!out_.error.isEmpty()) {

@@ -30,7 +30,8 @@ Outcome runProgram(const QStringList& args) {
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QV_PROGRAM), args);
     EXPECT_TRUE(p.waitForFinished(90000)) << "the program did not finish";
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()),
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
@@ -98,7 +99,8 @@ TEST_P(BatchKinds, PrintsTheListOnEveryPaper) {
         }
     for (const Paper& paper : kPapers) {
         SCOPED_TRACE(std::string(c.kind) + " on " + paper.name);
-        const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.kind), QLatin1String(paper.name)));
+        const QString pdf =
+            dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.kind), QLatin1String(paper.name)));
         const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
                                     QStringLiteral("--paper"), QLatin1String(paper.name), QStringLiteral("--answers"),
                                     QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
@@ -149,7 +151,9 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
          QStringLiteral("The file is not a text file"), out},
         {"a missing file", {QStringLiteral("--pdf"), out, dir.filePath(QStringLiteral("missing.txt"))}, 1,
          QStringLiteral("The file could not be read."), out},
-        {"a file of no kind the program reads", {QStringLiteral("--pdf"), out, kData + QStringLiteral("../pictures")}, 1,
+        {"a file of no kind the program reads",
+         {QStringLiteral("--pdf"), out, kData + QStringLiteral("../pictures")},
+         1,
          QStringLiteral("File Error"), out},
         {"an output folder that cannot be written",
          {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("locked/out.pdf")), animals}, 1,
@@ -157,7 +161,9 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
         {"an output folder that does not exist",
          {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("nowhere/out.pdf")), animals}, 1,
          QStringLiteral("Problem saving the PDF file."), dir.filePath(QStringLiteral("nowhere/out.pdf"))},
-        {"an unknown kind", {QStringLiteral("--pdf"), out, QStringLiteral("--kind"), QStringLiteral("sudoku"), animals}, 2,
+        {"an unknown kind",
+         {QStringLiteral("--pdf"), out, QStringLiteral("--kind"), QStringLiteral("sudoku"), animals},
+         2,
          QStringLiteral("--kind sudoku: it must be one of:"), out},
         {"a title too long for the heading",
          {QStringLiteral("--pdf"), out, QStringLiteral("--title"), QString(80, u'T'), animals}, 1,
@@ -190,7 +196,8 @@ TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("2 of 3 files printed."))) << qPrintable(run.err);
     // Not on a terminal: no progress lines.
     EXPECT_FALSE(run.err.contains(QStringLiteral("Printing 1 of 3"))) << qPrintable(run.err);
-    const QString fruit = tool(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("fruit.pdf")), QStringLiteral("-")});
+    const QString fruit =
+        tool(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("fruit.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(fruit.contains(QStringLiteral("mango"), Qt::CaseInsensitive)) << qPrintable(fruit);
 }
 
@@ -198,7 +205,8 @@ TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     QTemporaryDir dir;
     const QString puzzle = QStringLiteral(QV_TEST_DATA_DIR "/documents/small.qvxtext");
     const QString pdf = dir.filePath(QStringLiteral("small.pdf"));
-    Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--title"), QStringLiteral("From A File"), puzzle});
+    Outcome run =
+        runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--title"), QStringLiteral("From A File"), puzzle});
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
     EXPECT_TRUE(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("From A File")));
 

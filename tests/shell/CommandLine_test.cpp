@@ -20,7 +20,8 @@ TEST(CommandLine, ReadsEachModeWithItsOptions) {
     EXPECT_EQ(window.files, args({"a.qvxtext", "--odd-name.txt"}));
 
     const CommandLine pdf = parseCommandLine(
-        args({"--pdf", "out.pdf", "--kind", "clue-jumble", "--answers", "--paper=a5", "--title", "My -title", "in.txt"}));
+        args({"--pdf", "out.pdf", "--kind", "clue-jumble", "--answers", "--paper=a5", "--title", "My -title",
+              "in.txt"}));
     ASSERT_EQ(pdf.mode, CommandLine::Mode::Pdf) << qPrintable(pdf.error);
     EXPECT_EQ(pdf.output, QStringLiteral("out.pdf"));
     EXPECT_EQ(pdf.kind, PuzzleKind::ClueJumble);
@@ -67,15 +68,19 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
     };
     const Case cases[] = {
         {{"--pdf", "o.pdf", "--kind", "sudoku", "in.txt"}, QStringLiteral("--kind sudoku: it must be one of:")},
-        {{"--pdf", "o.pdf", "--paper", "a3", "in.txt"}, QStringLiteral("--paper a3: it must be one of: letter, a4, a5, legal")},
+        {{"--pdf", "o.pdf", "--paper", "a3", "in.txt"},
+         QStringLiteral("--paper a3: it must be one of: letter, a4, a5, legal")},
         {{"--export", "pdf", "out", "in.txt"}, QStringLiteral("--export pdf: it must be one of: web")},
         {{"--frobnicate"}, App::kCommandLineUnknownOption().arg(QStringLiteral("--frobnicate"))},
-        {{"--answers=yes", "--pdf", "o.pdf", "in.txt"}, App::kCommandLineUnknownOption().arg(QStringLiteral("--answers=yes"))},
+        {{"--answers=yes", "--pdf", "o.pdf", "in.txt"},
+         App::kCommandLineUnknownOption().arg(QStringLiteral("--answers=yes"))},
         {{"--pdf"}, App::kCommandLineMissingValue().arg(QStringLiteral("--pdf"))},
         {{"--pdf", "o.pdf"}, App::kCommandLineNoInput()},
         {{"--pdf", "o.pdf", "a.txt", "b.txt"}, App::kCommandLineOneInput()},
         {{"--pdf", "o.pdf", "--pdf-dir", "out", "a.txt"}, App::kCommandLineOneBatch()},
         {{"--kind", "circle", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--kind"))},
+        {{"--pdf", "o.pdf", "--paper", "a4", "--paper", "a5", "a.txt"},
+         App::kCommandLineTwice().arg(QStringLiteral("--paper"))},
     };
     for (const Case& c : cases) {
         QStringList list;

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -129,7 +130,14 @@ int runApplication(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(arguments);
+    CommandLine line = parseCommandLine(arguments);
+    // Qt's own options (-platform, -style ...) take one dash; the window's application object
+    // takes them off the command line, and what is left is read again.
+    const bool qtOptions = line.mode == CommandLine::Mode::Error &&
+                           std::none_of(arguments.cbegin(), arguments.cend(),
+                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); });
+    if (qtOptions)
+        line.mode = CommandLine::Mode::Window;
     switch (line.mode) {
     case CommandLine::Mode::Help:
         writeOut(stdout, commandLineHelp());
@@ -150,6 +158,15 @@ int runApplication(int argc, char** argv) {
     }
     FileTypes::_Initialize(); // the document types exist before the application object
     Application app(argc, argv, line.files);
+    if (qtOptions) {
+        line = parseCommandLine(app.arguments().mid(1));
+        if (line.mode != CommandLine::Mode::Window) {
+            writeOut(stderr, line.error);
+            writeOut(stderr, App::kCommandLineMore());
+            return 2;
+        }
+        app.setPendingFiles(line.files);
+    }
     MainWindow1::instance(); // the default window, created before the event loop runs
     QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
     const int rc = app.exec();

@@ -25,6 +25,8 @@ public:
     // named on the command line.
     void Event_Open();
     void Event_OpenDocument(const QString& file);
+    // The documents opened once the window shows, in place of those given at construction.
+    void setPendingFiles(const QStringList& files) { pending_ = files; }
 
 protected:
     bool event(QEvent* e) override;

@@ -37,6 +37,7 @@ seeds_of() {
     enciphered_list_fuzz) echo tests/data/seeds/enciphered tests/data/seeds/lists ;;
     rtf_fuzz) echo tests/data/seeds/lists ;;
     search_pattern_fuzz) echo tests/data/seeds/patterns ;;
+    command_line_fuzz) echo tests/data/seeds/commandline ;;
     dictionary_database_fuzz) echo tests/data/seeds/dictionary ;;
     ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats ;;
     picture_fuzz) echo tests/data/pictures ;;

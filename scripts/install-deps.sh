@@ -2,8 +2,10 @@
 # Installs the Debian packages Quorvane needs to build and run, if any is missing.
 #   scripts/install-deps.sh           what the program needs (./run.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
-#                                     Chromium for the web pages, and other programs' readers
-#                                     of the ipuz and .puz files from the npm registry (./test.sh)
+#                                     the desktop's validators, poppler's PDF readers, the
+#                                     package tools, Chromium for the web pages, and other
+#                                     programs' readers of the ipuz and .puz files from the npm
+#                                     registry (./test.sh)
 set -euo pipefail
 tests=0
 for arg in "$@"; do
@@ -24,6 +26,9 @@ packages=(
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils nodejs)
+# The menu entry, the software-centre entry and the file types are checked with the desktop's
+# own tools; the package is made with dpkg's.
+[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"

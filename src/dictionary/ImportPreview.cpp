@@ -2,6 +2,7 @@
 #include "text/App.h"
 
 #include "dictionary/SqliteSupport.h"
+#include "model/Globals.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 
@@ -247,6 +248,24 @@ std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows) {
     for (size_t i = 0; i < n; ++i)
         taken.push_back({rows[i].word.toUpper().trimmed(), rows[i].clue.toUpper().trimmed()});
     return taken;
+}
+
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows) {
+    const std::vector<PreviewRow> taken = importedRows(rows);
+    g.wcnt = static_cast<int>(taken.size());
+    g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
+    for (int i = 1; i <= g.wcnt; ++i) {
+        g.words(i) = taken[static_cast<size_t>(i - 1)].word;
+        g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
+    }
+    g.regen = 1;
+    g.resetwords();
+    g.relnum = g.pick = g.oldpick = g.totalwords;
+    g.observer().showCurrentClue(g.clist(g.totalwords));
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.saveaction = 2;
+    g.sarego = true;
 }
 
 QString titleCase(const QString& text) {

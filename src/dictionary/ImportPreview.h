@@ -14,6 +14,8 @@ struct sqlite3;
 
 namespace qv {
 
+class Globals;
+
 // The widget-free side of the word/clue list import preview: reading the waiting lines
 // into word and clue rows, taking the rows into the word list, and the two dictionary files
 // the preview can write (a dictionary text and an encrypted dictionary database).
@@ -67,6 +69,9 @@ void sortPreviewRows(std::vector<PreviewRow>& rows);
 constexpr int kMaxImportedRows = 199;
 // The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed.
 std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows);
+// OK: the rows OK takes become the word list and the crossword is laid out from it afresh,
+// as a changed, unsaved document.
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows);
 
 // The lines of a word/clue list file that hold a separator, sorted. A list of up to a thousand
 // such lines is handed over whole; of a longer one only the lines whose rows OK would take

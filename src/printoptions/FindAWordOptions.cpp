@@ -1,5 +1,7 @@
 #include "printoptions/FindAWordOptions.h"
 
+#include "report/Instruct.h"
+
 #include "text/App.h"
 #include "model/Globals.h"
 
@@ -41,6 +43,17 @@ int countMissingClues() {
 
 QString missingClueExplanation(int count) {
     return QString::number(count) + (count == 1 ? App::kClueError1() : App::kClueError2());
+}
+
+void openWithListStyle(PuzzleKind kind) {
+    Globals& g = globals();
+    if (kind == PuzzleKind::ClueFindAWord) {
+        if (g.wordlisttype != 2 && g.wordlisttype != 3)
+            g.wordlisttype = 4;
+    } else if (g.wordlisttype < 1 || g.wordlisttype > 3) {
+        g.wordlisttype = 1;
+    }
+    Instruct();
 }
 
 bool layOutFindAWord() {

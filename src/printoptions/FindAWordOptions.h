@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PuzzleKind.h"
+
 #include <QString>
 
 namespace qv {
@@ -20,6 +22,12 @@ int countMissingClues();
 // The explanation of the question asked before printing a clue find-a-word with words that
 // lack a clue: the count followed by the singular or plural sentence.
 QString missingClueExplanation(int count);
+
+// The word-list style a find-a-word kind's options window opens with, and the kind's
+// instructions for it: the find-a-word and the circle print a plain, anagram or mystery list
+// (any other style opens as the plain list); the clue find-a-word keeps a stored anagram or
+// mystery list and otherwise prints the clues.
+void openWithListStyle(PuzzleKind kind);
 
 // Lays the word-puzzle list out afresh for the current kind and grid size; true when at
 // least one word found a place, so there is something to print.

@@ -1,8 +1,12 @@
 #include "printoptions/PrintOptions.h"
 
+#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/variants/CrosswordClip.h"
+#include "report/Instruct.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QPainter>
 
@@ -108,6 +112,37 @@ QImage makeClipPicture() {
     }
     g.cliptemp = picture;
     return g.cliptemp;
+}
+
+bool startCrosswordPrint() {
+    Globals& g = globals();
+    if (g.totalwords <= 0) {
+        MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
+        return false;
+    }
+    g.worksheet = PuzzleKind::StandardCrossword;
+    if (g.loadpuzzle == 0) {
+        callPart("Instruct", [] { Instruct(); });
+    } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
+        // A puzzle read from a file prints its own title and instructions, not those another
+        // kind printed from it since.
+        g.Puzzletitle = g.savepuzzletitle;
+        g.instructions = g.saveinstructions;
+        g.instructionsKind = PuzzleKind::StandardCrossword;
+    }
+    return true;
+}
+
+void layOutCluelessGrid() {
+    Globals& g = globals();
+    if (g.currentclueless != 0) {
+        g.fxzone = g.xzone;
+        g.fyzone = g.yzone;
+        return;
+    }
+    constexpr int kCluelessSide = 15;
+    g.xzone = g.yzone = g.fxzone = g.fyzone = kCluelessSide;
+    g.SetCWords();
 }
 
 } // namespace qv

@@ -33,6 +33,18 @@ int printLanguageRowOpening(QString& printLanguage);
 // which leaves the print language as it was.
 std::optional<QString> printLanguageCodeOf(const QString& rowText);
 
+// --- File > Print --------------------------------------------------------------------------
+// Makes the crossword the kind printed, with its title and instructions: the default ones for
+// a puzzle made here, its own saved ones for a puzzle read from a file. False, after the alert,
+// when no word is placed: there is nothing to print.
+bool startCrosswordPrint();
+
+// --- The clue-less crossword ----------------------------------------------------------------
+// OK of its options window: a clue-less crossword drawn from the current crossword keeps that
+// grid; one made from a word list is laid out afresh on a 15 by 15 grid, which the crossword's
+// grid size takes on until the caller puts the kept size back.
+void layOutCluelessGrid();
+
 // --- Texts of the options windows -------------------------------------------------------
 // Instructions are printed as one line: every line break the user typed in the instructions
 // area (CR LF, CR, LF, U+2028, U+2029) becomes one blank.

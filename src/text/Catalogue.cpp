@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
 
@@ -70,16 +71,15 @@ const QHash<QString, QString>* table(const QString& language) {
 } // namespace
 
 namespace {
-// Where the resources lie: installed beside the program, else the build's or the sources' copy.
+// Where the resources lie: in share/quorvane beside the program's own bin/ folder, whether
+// installed under a prefix or run from the build, which lays itself out the same way. No
+// folder of the machine the program was built on is written into it.
 QString lookForResourceDir() {
-    if (QCoreApplication::instance()) {
-        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvane");
-        if (QDir(installed).exists())
-            return QDir(installed).canonicalPath();
-    }
-    if (QDir(QStringLiteral(QV_RESOURCE_BUILD_DIR)).exists())
-        return QStringLiteral(QV_RESOURCE_BUILD_DIR);
-    return QStringLiteral(QV_SOURCE_DIR "/resources");
+    const QString programDir = QCoreApplication::instance()
+                                   ? QCoreApplication::applicationDirPath()
+                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    const QDir dir(programDir + QStringLiteral("/../share/quorvane"));
+    return dir.exists() ? dir.canonicalPath() : dir.absolutePath();
 }
 } // namespace
 

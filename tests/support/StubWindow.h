@@ -1,78 +1,16 @@
 #pragma once
 
 #include "host/CommandTable.h"
-#include "host/Window.h"
+#include "host/NullWindow.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 
 namespace qv::test {
 
-// A window that does nothing: every call is accepted and answers a neutral value. Test
-// doubles derive from it and override what they record. Its colours are the application
-// palette's, as the main window's are.
-class StubWindow : public Window {
+// A window that does nothing (see NullWindow); test doubles derive from it and override what
+// they record, and reach its command table as `table`.
+class StubWindow : public NullWindow {
 public:
     CommandTable& commands() override { return table; }
-    QString title() const override { return QString(); }
-    void setTitle(const QString&) override {}
-    QString sizeField() const override { return QString(); }
-    void setSizeField(const QString&) override {}
-    bool nographicselected() const override { return false; }
-    void setNographicselected(bool) override {}
-    bool nohtmlselected() const override { return false; }
-    void setNohtmlselected(bool) override {}
-    bool noexportselected() const override { return false; }
-    void setNoexportselected(bool) override {}
-    int oldwcnt() const override { return 0; }
-    void setoldwcnt(int) override {}
-    void scheduleMenuRefresh() override {}
-    void resetgrid() override {}
-    void clearPlacedSelection() override {}
-    void selectLastPlacedRow() override {}
-    void focusPlacedList() override {}
-    void repaintTabsLater() override {}
-    void highlightword() override {}
-    void focusWordEntry() override {}
-    void activate() override {}
-    void initwindow() override {}
-    void quitProgram() override {}
-    QSize canvasSize() const override { return QSize(508, 464); }
-    int windowWidth() const override { return 800; }
-    void repaintCanvasLater() override {}
-    void repaintCanvasNow() override {}
-    void clearCanvasTip() override {}
-    void redrawGrid() override {}
-    void SetGraphicLocation() override {}
-    bool darkMode() const override { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
-    QColor highlightColour() const override { return QGuiApplication::palette().color(QPalette::Highlight); }
-    QColor darkBevelColour() const override { return QGuiApplication::palette().color(QPalette::Dark); }
-    int selectedTab() const override { return 0; }
-    void repaintListLater(int) override {}
-    QStringList placedRows() const override { return {}; }
-    void showPlacedList() override {}
-    void repaintWindow() override {}
-    void bringToFront() override {}
-    void showSaveNotice() override {}
-    QString choosePictureFile(const QString&, const QString&, const QString&) override { return QString(); }
-    bool exportPicture(const QImage&) override { return false; }
-    SaveAnswer showSaveChanges() override { return SaveAnswer::Cancel; }
-    void closeSaveChanges() override {}
-    bool SaveFW() override { return false; }
-    bool savecancel() const override { return false; }
-    void setSavecancel(bool) override {}
-    void newfw() override {}
-    void OpenFW(const QString&) override {}
-    void Launchlist(const QString&) override {}
-    void ImportOpenFormat(const QString&) override {}
-    void showManualWnd() override {}
-    void showShapeEditor() override {}
-    void Clearshape() override {}
-    void LaunchShape(const QString&) override {}
-    void showImportPreview() override {}
-    void showPrintOptions(PuzzleKind) override {}
-    void SetFwords() override {}
-    void SetCWords() override {}
 
     // Turns a scripted prompt answer ("Save", "DontSave", anything else) into the prompt's
     // result, leaving it in ButtonPressed as the prompt does.

@@ -286,7 +286,6 @@ void ImportPreviewWnd::OKBtn_Action() {
         endWithoutImport();
         return;
     }
-    const std::vector<PreviewRow> taken = importedRows(rows_);
     // Only now, with the file read and its rows taken, does the import replace the puzzle.
     switch (std::exchange(replaces_, Globals::ImportReplaces::Nothing)) {
     case Globals::ImportReplaces::Puzzle:
@@ -298,22 +297,9 @@ void ImportPreviewWnd::OKBtn_Action() {
     case Globals::ImportReplaces::Nothing:
         break;
     }
-    g.wcnt = static_cast<int>(taken.size());
-    g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
-    for (int i = 1; i <= g.wcnt; ++i) {
-        g.words(i) = taken[static_cast<size_t>(i - 1)].word;
-        g.clues(i) = taken[static_cast<size_t>(i - 1)].clue;
-    }
     window_.setNohtmlselected(true);
     window_.setNoexportselected(true);
-    g.regen = 1;
-    g.resetwords();
-    g.relnum = g.pick = g.oldpick = g.totalwords;
-    g.observer().showCurrentClue(g.clist(g.totalwords));
-    g.gsavecrossword = true;
-    g.srego = true;
-    g.saveaction = 2;
-    g.sarego = true;
+    takeImportedRows(g, rows_);
     window_.repaintCanvasNow();
     ended_ = true;
     close();

@@ -1,4 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
+#include "host/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
 
@@ -380,35 +381,12 @@ void MainWindow1::handleSizeChange() {
 
 void MainWindow1::Init() {
     Globals& g = globals();
-    g.applyStartValues();
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.yzone = 20;
-    g.xzone = 25;
+    applyStartState(g);
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
-    g.wordir(0) = 2;
-    g.wordir(1) = 4;
-    g.wordir(2) = 8;
     directionstring(0) = QStringLiteral("2");
     directionstring(1) = QStringLiteral("4");
     directionstring(2) = QStringLiteral("8");
     setOrderCheck("RegeneratePuzzleRandomOrder");
-    g.wordplacement = 0;
-    g.lettercase = 1;
-    g.totalwords = 0;
-    g.Pworksheet = PuzzleKind::CommunicativeCrossword;
-    g.wordlisttype = 1;
-    callPart("Instruct", [] { Instruct(); });
-    g.loadpuzzle = 0;
-    g.Lines = 2;
-    g.level = 1;
-    g.wcnt = 0;
-    // The filler letters of the find-a-word sheets are drawn when the window starts up.
-    callPart("fillletters", [] { fillletters(); });
-    g.answerlength = true;
-    g.newbmp = 2;
-    g.puzzlefont = QStringLiteral("Arial");
-    g.srego = false;
-    g.sarego = false;
     noexportselected_ = false;
 }
 

@@ -88,9 +88,7 @@ void PrintCFWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     // A stored anagram or mystery list stays chosen, so the selected button, the instructions
     // and what prints under the grid agree; any other style prints the crossword clues.
-    if (g.wordlisttype != 2 && g.wordlisttype != 3)
-        g.wordlisttype = 4;
-    Instruct();
+    openWithListStyle(PuzzleKind::ClueFindAWord);
     saveSwitches();
     selectRow(PopupMenu1, g.lettercase);
     checkButtonFor(g.wordlisttype, {{2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});

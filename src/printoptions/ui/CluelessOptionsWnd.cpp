@@ -24,9 +24,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-// The clue-less grid laid out from a word list is this many cells a side.
-constexpr int kCluelessSide = 15;
-
 } // namespace
 
 QString PrintCluelessWnd::levelNote(int level) {
@@ -172,13 +169,7 @@ void PrintCluelessWnd::OKBtn_Action() {
     // A failure of the layout or the print job is reported here: nothing may leave a
     // handler for the event loop. The crossword's grid size comes back either way.
     try {
-        if (g.currentclueless != 0) {
-            g.fxzone = g.xzone;
-            g.fyzone = g.yzone;
-        } else {
-            g.xzone = g.yzone = g.fxzone = g.fyzone = kCluelessSide;
-            g.SetCWords();
-        }
+        layOutCluelessGrid();
         if (g.ftotalwords > 0) {
             g.preview = 0;
             startPrintReport(window);

@@ -160,9 +160,7 @@ void FindAWordOptionsWnd::Event_Open() {
     EditField1->setMaxLength(titleFieldLimit(g.titlesize));
     // Only the plain, anagram and mystery lists have a button here; another kind's style
     // (crossword clues, a word game's own) opens as the plain list it prints as.
-    if (g.wordlisttype < 1 || g.wordlisttype > 3)
-        g.wordlisttype = 1;
-    Instruct();
+    openWithListStyle(circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
     saveSwitches();
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
     // its pop-up writes to both.

@@ -6,6 +6,7 @@
 #include "host/Window.h"
 #include "host/PartCalls.h"
 #include "model/Globals.h"
+#include "printoptions/PrintOptions.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "report/Instruct.h"
@@ -20,21 +21,8 @@ namespace {
 QWidget* sheetParent(Window& window) { return dynamic_cast<QWidget*>(&window); }
 
 void printCrossword(Window& window) {
-    Globals& g = globals();
-    if (g.totalwords <= 0) {
-        MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
+    if (!startCrosswordPrint())
         return;
-    }
-    g.worksheet = PuzzleKind::StandardCrossword;
-    if (g.loadpuzzle == 0) {
-        callPart("Instruct", [] { Instruct(); });
-    } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
-        // A puzzle read from a file prints its own title and instructions, not those another
-        // kind printed from it since.
-        g.Puzzletitle = g.savepuzzletitle;
-        g.instructions = g.saveinstructions;
-        g.instructionsKind = PuzzleKind::StandardCrossword;
-    }
     // The options sheet hangs on the window and returns once it has closed.
     callPart("showPrintWnd", [&window] { PrintWnd::showModal(sheetParent(window)); });
 }

@@ -10,11 +10,18 @@
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "report/PdfPrinting.h"
+#include "shell/BatchPrint.h"
+#include "shell/CommandLine.h"
+#include "text/App.h"
 
 #include <QEvent>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace qv {
 
@@ -46,23 +53,47 @@ protected:
 ProgressWindow progressWindow;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Quorvane"));
-    setOrganizationDomain(QStringLiteral("quorvane.example.org"));
-    setApplicationVersion(QStringLiteral("6.6.7"));
-    limitPaintThreads();
-    // The puzzles name the classic faces; the free metric-compatible ones stand in for them.
+namespace {
+// What the window and a batch alike start with: the program's names and version, and the free
+// faces that stand in for the classic ones the puzzles name.
+void nameProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvane.example.org"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+}
+
+void substituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void writeOut(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+// Printing and exporting from the command line: no window, and no display needed.
+int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    nameProgram();
+    QGuiApplication app(argc, argv);
+    limitPaintThreads();
+    substituteFonts();
+    // A progress line only where someone watches it.
+    return runBatch(line, stderr, isatty(fileno(stderr)) ? stderr : nullptr);
+}
+} // namespace
+
+Application::Application(int& argc, char** argv, const QStringList& files) : QApplication(argc, argv), pending_(files) {
+    nameProgram();
+    limitPaintThreads();
+    substituteFonts();
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
     setColourChooser(&colours);
     setProgressPresenter(&progressWindow);
-    const QStringList args = arguments();
-    for (int i = 1; i < args.size(); ++i)
-        pending_ << args[i];
 }
 
 Application::~Application() {
@@ -96,8 +127,46 @@ bool Application::event(QEvent* e) {
 }
 
 int runApplication(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line = parseCommandLine(arguments);
+    // Qt's own options (-platform, -style ...) take one dash; the window's application object
+    // takes them off the command line, and what is left is read again.
+    const bool qtOptions = line.mode == CommandLine::Mode::Error &&
+                           std::none_of(arguments.cbegin(), arguments.cend(),
+                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); });
+    if (qtOptions)
+        line.mode = CommandLine::Mode::Window;
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        writeOut(stdout, commandLineHelp());
+        return 0;
+    case CommandLine::Mode::Version:
+        writeOut(stdout, App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
+        return 0;
+    case CommandLine::Mode::Error:
+        writeOut(stderr, line.error);
+        writeOut(stderr, App::kCommandLineMore());
+        return 2;
+    case CommandLine::Mode::Pdf:
+    case CommandLine::Mode::PdfDir:
+    case CommandLine::Mode::Export:
+        return runBatchApplication(argc, argv, line);
+    case CommandLine::Mode::Window:
+        break;
+    }
     FileTypes::_Initialize(); // the document types exist before the application object
-    Application app(argc, argv);
+    Application app(argc, argv, line.files);
+    if (qtOptions) {
+        line = parseCommandLine(app.arguments().mid(1));
+        if (line.mode != CommandLine::Mode::Window) {
+            writeOut(stderr, line.error);
+            writeOut(stderr, App::kCommandLineMore());
+            return 2;
+        }
+        app.setPendingFiles(line.files);
+    }
     MainWindow1::instance(); // the default window, created before the event loop runs
     QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
     const int rc = app.exec();

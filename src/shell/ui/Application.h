@@ -17,13 +17,16 @@ namespace qv {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    Application(int& argc, char** argv);
+    // `files` are opened once the window shows, as documents handed over by the system.
+    Application(int& argc, char** argv, const QStringList& files = {});
     ~Application() override;
 
     // Raised once the event loop runs: shows the main window and opens the documents
     // named on the command line.
     void Event_Open();
     void Event_OpenDocument(const QString& file);
+    // The documents opened once the window shows, in place of those given at construction.
+    void setPendingFiles(const QStringList& files) { pending_ = files; }
 
 protected:
     bool event(QEvent* e) override;

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Looks inside a built Quorvane package: the program, its resources, the menu entry, the
+# icons, the file types and the software-centre entry are in it, and its dependencies were
+# computed from the libraries the program links (Qt) as well as named for what it loads by name.
+#   scripts/check-deb.sh quorvane_VERSION_ARCH.deb
+#   scripts/check-deb.sh --build BUILD_DIR   makes the package of that build in a temporary
+#                                            folder first, and checks that one
+set -euo pipefail
+if [ "$1" = --build ]; then
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  (cd "$out" && cpack -G DEB --config "$(cd "$2" && pwd)/CPackConfig.cmake" -B "$out" >/dev/null)
+  set -- "$out"/quorvane_*.deb
+fi
+deb=$1
+fail() { echo "check-deb: $*" >&2; exit 1; }
+info=$(dpkg-deb -I "$deb")
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+grep -q '^ Package: quorvane$' <<<"$info" || fail "the package is not named quorvane"
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+for dep in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 libsqlcipher0 libssl3 \
+           qt6-qpa-plugins fonts-liberation; do
+  grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.desktop \
+         ./usr/share/mime/packages/org.example.Quorvane.xml ./usr/share/metainfo/org.example.Quorvane.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/org.example.Quorvane.svg \
+         ./usr/share/icons/hicolor/scalable/mimetypes/application-x-quorvane-shape.svg \
+         ./usr/share/quorvane/Rurodezo.pdf ./usr/share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite \
+         ./usr/share/quorvane/translations/de.tsv; do
+  grep -qxF "$f" <<<"$files" || fail "$f is not in the package"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+  grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Quorvane.png" <<<"$files" ||
+    fail "the ${size}px icon is not in the package"
+done
+# Nothing outside /usr: removing the package leaves only the user's own files.
+if grep -v '^\./usr\(/\|$\)' <<<"$files" | grep -qvx '\./'; then
+  fail "files outside /usr: $(grep -v '^\./usr\(/\|$\)' <<<"$files" | grep -vx '\./' | head -3)"
+fi
+echo "check-deb: $(basename "$deb") holds the program, its resources and desktop files; Depends: $depends"

@@ -1,0 +1,350 @@
+#include "shell/BatchPrint.h"
+
+#include "dialogs/KindChooser.h"
+#include "dialogs/WordSource.h"
+#include "dictionary/ImportPreview.h"
+#include "documents/Documents.h"
+#include "documents/FileTypes.h"
+#include "host/NullWindow.h"
+#include "host/OpenDocument.h"
+#include "host/StartState.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/FileDialogs.h"
+#include "platform/SaveFile.h"
+#include "platform/TextLines.h"
+#include "preferences/PrefsFile.h"
+#include "printoptions/FindAWordOptions.h"
+#include "printoptions/JumbleWordTest.h"
+#include "printoptions/MissingClues.h"
+#include "printoptions/PrintOptions.h"
+#include "render/games/WordMatch.h"
+#include "report/Instruct.h"
+#include "report/PdfPrinting.h"
+#include "report/PuzzleKinds.h"
+#include "text/App.h"
+#include "text/Messages.h"
+#include "webexport/WebExport.h"
+#include "wordlists/WordLists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+void writeLine(std::FILE* to, const QString& text) {
+    if (!to)
+        return;
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+    std::fflush(to);
+}
+
+// The alerts of the window, written one after the other. A question is answered with its
+// action button, as a user who reads on and goes ahead would (print the clues that exist,
+// go on with the words that fit).
+class ErrorStreamAlerts : public AlertPresenter {
+public:
+    explicit ErrorStreamAlerts(std::FILE* to) : to_(to) {}
+    AlertButton showAlert(const AlertSpec& alert) override {
+        const QString text =
+            alert.explanation.isEmpty() ? alert.message : alert.message + QStringLiteral(": ") + alert.explanation;
+        writeLine(to_, prefix_ + text);
+        ++shown;
+        return AlertButton::Action;
+    }
+    void showPlainMessage(const QString& text) override {
+        writeLine(to_, prefix_ + text);
+        ++shown;
+    }
+    void beep() override {}
+    // Names the file the next alerts are about.
+    void setFile(const QString& file) { prefix_ = file.isEmpty() ? QString() : file + QStringLiteral(": "); }
+    int shown = 0;
+
+private:
+    std::FILE* to_;
+    QString prefix_;
+};
+
+// The file dialogs of the parts the batch drives: an open dialog picks the file being read,
+// a save dialog the name it suggests, in the output folder.
+class BatchFileDialogs : public FileDialogs {
+public:
+    QString chooseOpenFile(const FileDialogRequest&) override { return input; }
+    QString chooseSaveFile(const FileDialogRequest& request) override {
+        const QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
+        return QDir(outputFolder).filePath(QFileInfo(name).fileName());
+    }
+    QString input;
+    QString outputFolder;
+};
+
+// The window the document and list routines work on, with nothing to show: they fill the
+// shared state as they would for the window.
+class BatchWindow : public NullWindow {
+public:
+    BatchWindow() : documents_(*this) {}
+    Documents& documents() { return documents_; }
+
+    void setTitle(const QString& title) override { title_ = title; }
+    QString title() const override { return title_; }
+    // Nothing of a batch is ever unsaved work of the user's.
+    SaveAnswer showSaveChanges() override { return SaveAnswer::DontSave; }
+    void newfw() override { documents_.newfw(); }
+    void OpenFW(const QString& file) override { documents_.OpenFW(file); }
+    void Launchlist(const QString& file) override { wordlists::Launchlist(*this, file); }
+    void SetFwords() override { globals().SetFwords(); }
+    void SetCWords() override { globals().SetCWords(); }
+
+private:
+    Documents documents_;
+    QString title_;
+};
+
+bool refuse(const QString& message, const QString& explanation) {
+    MessageOkCancel(message, explanation, QString());
+    return false;
+}
+
+// A word list whose lines give clues (a TAB or a colon after the word) is taken as the import
+// preview takes it on OK; a list of words alone as the window opens one.
+bool readWordList(BatchWindow& window, const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        wordlists::showListReadError();
+        return false;
+    }
+    TextLineReader reader(f);
+    const WordClueSelection found = selectWordClueLines(reader);
+    if (reader.notText()) {
+        wordlists::showNotTextError();
+        return false;
+    }
+    if (found.separator == -1) {
+        window.Launchlist(file);
+        return true;
+    }
+    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    if (reading.refused)
+        return refuse(App::kErrorAlert(), App::kErrorAlert1());
+    window.newfw();
+    takeImportedRows(globals(), reading.rows);
+    return true;
+}
+
+// Reads one input as the window opens a document; false when it was refused (the alert has
+// been shown).
+bool readInput(BatchWindow& window, const QString& file) {
+    switch (documentKindOf(QFileInfo(file).fileName())) {
+    case DocumentKind::Puzzle:
+    case DocumentKind::Player:
+        return window.documents().OpenFW(file);
+    case DocumentKind::WordList:
+        return readWordList(window, file);
+    case DocumentKind::Shape:
+    case DocumentKind::Unknown:
+        break;
+    }
+    return refuse(App::kFormatError(), App::kFormatError1());
+}
+
+// The jumble's window starts on the first of its words as the secret word; where that one
+// cannot be hidden in the others, the user picks the next, and so does the batch.
+bool acceptSecretWord(PuzzleKind kind) {
+    Globals& g = globals();
+    if (g.ftotalwords <= 0)
+        return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
+    const int last = std::min(g.ftotalwords, g.flist.upper());
+    bool accepted = false;
+    for (int i = 1; i <= last && !accepted; ++i) {
+        g.Jumbleword = g.flist(i);
+        accepted = checkJumbleWord();
+    }
+    if (!accepted)
+        return refuse(App::kWordJumbleError(), App::kWordJumbleError1());
+    if (kind == PuzzleKind::CodeWords)
+        if (const std::optional<UncodableCharacter> u = codeWordsUncodable())
+            return refuse(App::kWordJumbleError(), uncodableExplanation(*u));
+    return kind != PuzzleKind::ClueJumble || printDespiteMissingClues(jumbleWordsWithoutClue());
+}
+
+bool layOutWordSearch() {
+    if (!layOutFindAWord())
+        return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
+    int listed = 0;
+    const QStringList leftOut = findAWordLeftOut(&listed);
+    if (!leftOut.isEmpty())
+        MessageOk(QStringLiteral("Words Left Out"),
+                  leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
+    return true;
+}
+
+// What the kind's options window does between opening on the crossword's words (Use
+// Current) and starting the report on OK, with the settings the window opens with.
+bool setUpKind(PuzzleKind kind) {
+    Globals& g = globals();
+    if (kind == PuzzleKind::StandardCrossword)
+        return startCrosswordPrint(); // File > Print
+    // The kind chooser's Continue, then Use Current in the word source window.
+    g.Pworksheet = kind;
+    confirmPickedKind();
+    if (useCurrentWords([] { Instruct(); }) == UseCurrentOutcome::NoCurrentPuzzle)
+        return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
+    switch (kind) {
+    case PuzzleKind::CommunicativeCrossword:
+        if (g.Communicative < 1 || g.Communicative > 3)
+            g.Communicative = 3; // both answer sets, as the window first shows them
+        return true;
+    case PuzzleKind::CluelessCrossword:
+        g.oldxzone = g.xzone;
+        g.oldyzone = g.yzone;
+        layOutCluelessGrid();
+        return g.ftotalwords > 0 || refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
+    case PuzzleKind::FindAWord:
+        openWithListStyle(kind);
+        // The window shows the direction hint after the instructions, and OK prints them so.
+        g.instructions += directionHint(g.direction);
+        g.fxzone = g.fyzone = 20;
+        return layOutWordSearch();
+    case PuzzleKind::ClueFindAWord:
+        openWithListStyle(kind);
+        printDespiteMissingClues(countMissingClues());
+        g.fxzone = g.fyzone = 18;
+        return layOutWordSearch();
+    case PuzzleKind::CircleFindAWord:
+        openWithListStyle(kind);
+        g.instructions += directionHint(g.direction);
+        g.fxzone = 20;
+        g.fyzone = 8;
+        return layOutWordSearch();
+    case PuzzleKind::WordJumble:
+    case PuzzleKind::ClueJumble:
+    case PuzzleKind::CodeWords:
+        if (!acceptSecretWord(kind))
+            return false;
+        g.solution = 0;
+        g.printpuzzle = true;
+        return true;
+    case PuzzleKind::WordMatch:
+    case PuzzleKind::WordDefinitions:
+        if (!gameListHasWords())
+            return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
+        printDespiteMissingClues(gameWordsWithoutClue());
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The whole PDF of the current puzzle, printed into a private folder first, so that a
+// failed print leaves nothing and the output is written once, whole, by the shared writer.
+bool printTo(const QString& output, QPageSize::PageSizeId paper) {
+    QTemporaryDir scratch;
+    const QString printed = scratch.filePath(QStringLiteral("sheet.pdf"));
+    const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
+                             QPageLayout::Point);
+    QFile pdf(printed);
+    if (!scratch.isValid() || !printPuzzleToPdf(printed, renderers(), layout) || !pdf.open(QIODevice::ReadOnly))
+        return refuse(App::kPdfSavingError(), App::kPdfSavingError1());
+    if (!writeFileWhole(output, pdf.readAll()))
+        return refuse(App::kPdfSavingError(), App::kPdfSavingError1());
+    return true;
+}
+
+// One input to one output, from a fresh start.
+bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, const QString& input,
+            const QString& output) {
+    resetGlobals();
+    Globals& g = globals();
+    applyStartState(g);
+    if (line.defaultSettings)
+        applyPreferenceDefaults(g);
+    else
+        readPreferences(g);
+    dialogs.input = input;
+    BatchWindow window;
+    if (!readInput(window, input))
+        return false;
+    if (line.mode == CommandLine::Mode::Export) {
+        // File > Export As HTML on the crossword.
+        g.worksheet = PuzzleKind::StandardCrossword;
+        const WebExportRefusal refusal = webExportRefusal(g);
+        if (refusal != WebExportRefusal::None) {
+            showWebExportRefusal(refusal);
+            return false;
+        }
+        if (line.hasTitle)
+            g.Puzzletitle = line.title;
+        dialogs.outputFolder = line.output;
+        // The export tells of a page it could not write with an alert, and stops there.
+        const int before = alerts.shown;
+        startWebExport(kStaticWebPage);
+        return alerts.shown == before;
+    }
+    if (!setUpKind(line.kind))
+        return false;
+    if (line.hasTitle)
+        g.Puzzletitle = line.title;
+    if (g.Puzzletitle.size() > titleOkLimit(g.titlesize))
+        return refuse(App::kHeadingSize(), App::kHeadingSize1());
+    g.printsolution = line.answers;
+    if (line.answers)
+        g.printpuzzle = true;
+    g.solution = 0;
+    g.preview = 0;
+    return printTo(output, line.paper);
+}
+
+// The PDF an input prints to in the output folder: its name with ".pdf" for its ending.
+QString pdfNameIn(const QString& folder, const QString& input) {
+    return QDir(folder).filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+} // namespace
+
+int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
+    FileTypes::_Initialize();
+    ErrorStreamAlerts alerts(errors);
+    BatchFileDialogs dialogs;
+    setAlertPresenter(&alerts);
+    setFileDialogs(&dialogs);
+    struct Restore {
+        ~Restore() {
+            setFileDialogs(nullptr);
+            setAlertPresenter(nullptr);
+        }
+    } restore;
+
+    const bool intoFolder = line.mode != CommandLine::Mode::Pdf;
+    if (intoFolder && !QFileInfo(line.output).isDir()) {
+        writeLine(errors, App::kCommandLineNoFolder().arg(line.output));
+        return 1;
+    }
+    int printed = 0;
+    const qsizetype total = line.files.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        const QString& input = line.files[i];
+        if (progress)
+            writeLine(progress, App::kCommandLineProgress().arg(i + 1).arg(total).arg(input));
+        alerts.setFile(total > 1 ? input : QString());
+        const QString output = line.mode == CommandLine::Mode::PdfDir ? pdfNameIn(line.output, input) : line.output;
+        if (runOne(line, alerts, dialogs, input, output))
+            ++printed;
+        else
+            writeLine(errors, App::kCommandLineFileFailed().arg(input));
+    }
+    resetGlobals();
+    if (total > 1)
+        writeLine(progress ? progress : errors, App::kCommandLineSummary().arg(printed).arg(total));
+    return printed == total ? 0 : 1;
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/CommandLine.h"
+
+#include <cstdio>
+
+namespace qv {
+
+// Prints or exports what a batch command line asks for, with no window: the files are read
+// as the window reads them, laid out by the same engine, set up as the kind's options window
+// sets them up on OK and printed by the same report into PDF files. Every alert the window
+// would show is written to `errors`; a file that would not print in the window writes nothing
+// and makes the status non-zero. With `progress`, a line on it tells which file is printing.
+// Needs the application object (a QGuiApplication) and no display.
+int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress = nullptr);
+
+} // namespace qv

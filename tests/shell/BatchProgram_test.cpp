@@ -1,0 +1,231 @@
+// The program run as a person runs it from a shell, with no display: every kind printed on every
+// paper, read back with poppler's own text reader, and the inputs and outputs it must refuse.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kData = QStringLiteral(QV_TEST_DATA_DIR "/cli/");
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program with no display and no platform chosen for it.
+Outcome runProgram(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QV_PROGRAM), args);
+    EXPECT_TRUE(p.waitForFinished(90000)) << "the program did not finish";
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QString tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The letters of a text only, upper-cased: a sheet breaks long clues across lines.
+QString letters(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        if (c.isLetter())
+            out += c.toUpper();
+    return out;
+}
+
+struct KindCase {
+    const char* kind;
+    // What the sheets hold of the list: its clues, its words, or (where the sheets show
+    // words only letter by letter in a grid or in code) the kind's own heading.
+    enum { Clues, Words, Heading } holds;
+    const char* heading;
+    // How many of the twelve at least: a grid too small may leave some words out, and the
+    // clue jumble prints the clues of the words it picked to hide the secret word.
+    int atLeast = 8;
+};
+
+const KindCase kKinds[] = {
+    {"crossword", KindCase::Clues, "Crossword Puzzle"},
+    {"no-peeky", KindCase::Clues, "No Peeky Crossword"},
+    {"communicative", KindCase::Heading, "Communicative Crossword"},
+    {"clue-less", KindCase::Heading, "Clueless Crossword"},
+    {"find-a-word", KindCase::Words, "Find-A-Word"},
+    {"clue-find-a-word", KindCase::Clues, "Clue Find-A-Word"},
+    {"circle", KindCase::Words, "Circle Find-A-Word"},
+    {"word-jumble", KindCase::Heading, "Word Jumble"},
+    {"clue-jumble", KindCase::Clues, "Clue Jumble", 4},
+    {"word-match", KindCase::Clues, "Word Match"},
+    {"code-words", KindCase::Heading, "Code Words"},
+    {"definitions", KindCase::Words, "Word Definitions"},
+};
+
+struct Paper {
+    const char* name;
+    int width, height; // in points
+};
+const Paper kPapers[] = {{"letter", 612, 792}, {"a4", 595, 842}, {"a5", 420, 595}, {"legal", 612, 1008}};
+
+class BatchKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(BatchKinds, PrintsTheListOnEveryPaper) {
+    const KindCase& c = GetParam();
+    QTemporaryDir dir;
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList words, clues;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t')) {
+            words << letters(QString::fromUtf8(line.left(line.indexOf('\t'))));
+            clues << letters(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
+        }
+    for (const Paper& paper : kPapers) {
+        SCOPED_TRACE(std::string(c.kind) + " on " + paper.name);
+        const QString pdf =
+            dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.kind), QLatin1String(paper.name)));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                    QStringLiteral("--paper"), QLatin1String(paper.name), QStringLiteral("--answers"),
+                                    QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+        const auto size = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+        ASSERT_TRUE(size.hasMatch()) << qPrintable(info);
+        EXPECT_NEAR(size.captured(1).toDouble(), paper.width, 1.0);
+        EXPECT_NEAR(size.captured(2).toDouble(), paper.height, 1.0);
+        const QString text = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(letters(QLatin1String(c.heading)))) << qPrintable(text.left(300));
+        // The words or clues the sheets print are there in full.
+        const QStringList& expected = c.holds == KindCase::Clues ? clues : words;
+        if (c.holds != KindCase::Heading) {
+            int found = 0;
+            for (const QString& e : expected)
+                found += text.contains(e) ? 1 : 0;
+            EXPECT_GE(found, c.atLeast) << qPrintable(text.left(600));
+        }
+        // The answer sheet follows the puzzle.
+        EXPECT_GE(info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, BatchKinds, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return QString::fromLatin1(info.param.kind).remove(u'-').toStdString();
+                         });
+
+TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Case {
+        const char* what;
+        QStringList args;
+        int status;
+        QString message;
+        QString output;
+    };
+    const QString animals = kData + QStringLiteral("animals.txt");
+    const Case cases[] = {
+        {"a list without a usable word", {QStringLiteral("--pdf"), out, kData + QStringLiteral("nowords.txt")}, 1,
+         QStringLiteral("There is no puzzle to print yet."), out},
+        {"a file that is not text", {QStringLiteral("--pdf"), out, kData + QStringLiteral("binary.txt")}, 1,
+         QStringLiteral("The file is not a text file"), out},
+        {"a missing file", {QStringLiteral("--pdf"), out, dir.filePath(QStringLiteral("missing.txt"))}, 1,
+         QStringLiteral("The file could not be read."), out},
+        {"a file of no kind the program reads",
+         {QStringLiteral("--pdf"), out, kData + QStringLiteral("../pictures")},
+         1,
+         QStringLiteral("File Error"), out},
+        {"an output folder that cannot be written",
+         {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("locked/out.pdf")), animals}, 1,
+         QStringLiteral("Problem saving the PDF file."), dir.filePath(QStringLiteral("locked/out.pdf"))},
+        {"an output folder that does not exist",
+         {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("nowhere/out.pdf")), animals}, 1,
+         QStringLiteral("Problem saving the PDF file."), dir.filePath(QStringLiteral("nowhere/out.pdf"))},
+        {"an unknown kind",
+         {QStringLiteral("--pdf"), out, QStringLiteral("--kind"), QStringLiteral("sudoku"), animals},
+         2,
+         QStringLiteral("--kind sudoku: it must be one of:"), out},
+        {"a title too long for the heading",
+         {QStringLiteral("--pdf"), out, QStringLiteral("--title"), QString(80, u'T'), animals}, 1,
+         QStringLiteral("Heading Size Error"), out},
+    };
+    const bool root = QFileInfo(QStringLiteral("/root")).isWritable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The owner of everything writes in a read-only folder all the same.
+        if (root && c.output.contains(QStringLiteral("locked")))
+            continue;
+        const Outcome run = runProgram(c.args);
+        EXPECT_EQ(run.status, c.status) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(c.message)) << qPrintable(run.err);
+        EXPECT_FALSE(QFileInfo::exists(c.output));
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+    }
+}
+
+TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
+    QTemporaryDir dir;
+    const Outcome run = runProgram({QStringLiteral("--pdf-dir"), dir.path(), QStringLiteral("--kind"),
+                                QStringLiteral("word-match"), kData + QStringLiteral("animals.txt"),
+                                kData + QStringLiteral("nowords.txt"), kData + QStringLiteral("fruit.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("animals.pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("fruit.pdf"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowords.pdf"))));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("nowords.txt: nothing was written."))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2 of 3 files printed."))) << qPrintable(run.err);
+    // Not on a terminal: no progress lines.
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Printing 1 of 3"))) << qPrintable(run.err);
+    const QString fruit =
+        tool(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("fruit.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(fruit.contains(QStringLiteral("mango"), Qt::CaseInsensitive)) << qPrintable(fruit);
+}
+
+TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
+    QTemporaryDir dir;
+    const QString puzzle = QStringLiteral(QV_TEST_DATA_DIR "/documents/small.qvxtext");
+    const QString pdf = dir.filePath(QStringLiteral("small.pdf"));
+    Outcome run =
+        runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--title"), QStringLiteral("From A File"), puzzle});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_TRUE(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("From A File")));
+
+    run = runProgram({QStringLiteral("--export"), QStringLiteral("web"), dir.path(), puzzle});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("*.htm*")}, QDir::Files);
+    EXPECT_EQ(pages.size(), 2) << qPrintable(pages.join(u' '));
+}
+
+TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
+    const Outcome version = runProgram({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("Quorvane 6."))) << qPrintable(version.out);
+    const Outcome help = runProgram({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--pdf-dir OUTDIR")));
+    const Outcome bad = runProgram({QStringLiteral("--nonsense")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help")));
+}
+
+} // namespace

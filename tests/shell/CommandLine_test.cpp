@@ -1,0 +1,106 @@
+#include "shell/CommandLine.h"
+
+#include "text/App.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+QStringList args(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* a : list)
+        out << QString::fromUtf8(a);
+    return out;
+}
+
+TEST(CommandLine, ReadsEachModeWithItsOptions) {
+    const CommandLine window = parseCommandLine(args({"a.qvxtext", "--", "--odd-name.txt"}));
+    EXPECT_EQ(window.mode, CommandLine::Mode::Window);
+    EXPECT_EQ(window.files, args({"a.qvxtext", "--odd-name.txt"}));
+
+    const CommandLine pdf = parseCommandLine(
+        args({"--pdf", "out.pdf", "--kind", "clue-jumble", "--answers", "--paper=a5", "--title", "My -title",
+              "in.txt"}));
+    ASSERT_EQ(pdf.mode, CommandLine::Mode::Pdf) << qPrintable(pdf.error);
+    EXPECT_EQ(pdf.output, QStringLiteral("out.pdf"));
+    EXPECT_EQ(pdf.kind, PuzzleKind::ClueJumble);
+    EXPECT_EQ(pdf.paper, QPageSize::A5);
+    EXPECT_TRUE(pdf.answers);
+    EXPECT_TRUE(pdf.hasTitle);
+    EXPECT_EQ(pdf.title, QStringLiteral("My -title"));
+    EXPECT_FALSE(pdf.defaultSettings);
+    EXPECT_EQ(pdf.files, args({"in.txt"}));
+
+    const CommandLine dir = parseCommandLine(args({"--default-settings", "--pdf-dir", "out", "a.txt", "b.qvx"}));
+    ASSERT_EQ(dir.mode, CommandLine::Mode::PdfDir) << qPrintable(dir.error);
+    EXPECT_TRUE(dir.defaultSettings);
+    EXPECT_EQ(dir.kind, PuzzleKind::StandardCrossword);
+    EXPECT_EQ(dir.paper, QPageSize::Letter);
+    EXPECT_EQ(dir.files.size(), 2);
+
+    const CommandLine web = parseCommandLine(args({"--export", "web", "site", "a.qvxtext"}));
+    ASSERT_EQ(web.mode, CommandLine::Mode::Export) << qPrintable(web.error);
+    EXPECT_EQ(web.exportFormat, QStringLiteral("web"));
+    EXPECT_EQ(web.output, QStringLiteral("site"));
+
+    // --help and --version answer whatever else stands beside them.
+    EXPECT_EQ(parseCommandLine(args({"--pdf", "x.pdf", "--help"})).mode, CommandLine::Mode::Help);
+    EXPECT_EQ(parseCommandLine(args({"--version", "a.txt"})).mode, CommandLine::Mode::Version);
+}
+
+TEST(CommandLine, EveryKindAndPaperNameIsRead) {
+    for (const auto& row : commandLineKinds()) {
+        const CommandLine line = parseCommandLine(args({"--pdf", "o.pdf", "--kind", row.name, "in.txt"}));
+        EXPECT_EQ(line.kind, row.value) << row.name;
+    }
+    for (const auto& row : commandLinePapers()) {
+        const CommandLine line = parseCommandLine(args({"--pdf", "o.pdf", "--paper", row.name, "in.txt"}));
+        EXPECT_EQ(line.paper, row.value) << row.name;
+    }
+    EXPECT_EQ(commandLineKinds().size(), 12u);
+}
+
+TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        QString error;
+    };
+    const Case cases[] = {
+        {{"--pdf", "o.pdf", "--kind", "sudoku", "in.txt"}, QStringLiteral("--kind sudoku: it must be one of:")},
+        {{"--pdf", "o.pdf", "--paper", "a3", "in.txt"},
+         QStringLiteral("--paper a3: it must be one of: letter, a4, a5, legal")},
+        {{"--export", "pdf", "out", "in.txt"}, QStringLiteral("--export pdf: it must be one of: web")},
+        {{"--frobnicate"}, App::kCommandLineUnknownOption().arg(QStringLiteral("--frobnicate"))},
+        {{"--answers=yes", "--pdf", "o.pdf", "in.txt"},
+         App::kCommandLineUnknownOption().arg(QStringLiteral("--answers=yes"))},
+        {{"--pdf"}, App::kCommandLineMissingValue().arg(QStringLiteral("--pdf"))},
+        {{"--pdf", "o.pdf"}, App::kCommandLineNoInput()},
+        {{"--pdf", "o.pdf", "a.txt", "b.txt"}, App::kCommandLineOneInput()},
+        {{"--pdf", "o.pdf", "--pdf-dir", "out", "a.txt"}, App::kCommandLineOneBatch()},
+        {{"--kind", "circle", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--kind"))},
+        {{"--pdf", "o.pdf", "--paper", "a4", "--paper", "a5", "a.txt"},
+         App::kCommandLineTwice().arg(QStringLiteral("--paper"))},
+    };
+    for (const Case& c : cases) {
+        QStringList list;
+        for (const char* a : c.args)
+            list << QString::fromUtf8(a);
+        const CommandLine line = parseCommandLine(list);
+        EXPECT_EQ(line.mode, CommandLine::Mode::Error) << qPrintable(list.join(u' '));
+        EXPECT_TRUE(line.error.startsWith(c.error)) << qPrintable(line.error);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
+    const QString help = commandLineHelp();
+    for (const auto& row : commandLineKinds())
+        EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
+    for (const auto& row : commandLinePapers())
+        EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
+    EXPECT_TRUE(help.contains(QStringLiteral("web")));
+    EXPECT_FALSE(help.contains(QStringLiteral("%1")));
+}
+
+} // namespace
+} // namespace qv

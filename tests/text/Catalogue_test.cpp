@@ -139,7 +139,7 @@ TEST_F(CatalogueTest, EntryByNameMatchesTheEntryOperation) {
 TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
     int n = 0;
     const App::Entry* all = App::entries(&n);
-    ASSERT_EQ(n, 569);
+    ASSERT_EQ(n, 576);
     const QRegularExpression nameForm(QStringLiteral("^k[A-Za-z0-9]+$"));
     QSet<QString> names;
     int withLineEnd = 0, endingWithLineEnd = 0, endingWithBlank = 0, beginningWithBlank = 0;
@@ -163,7 +163,7 @@ TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
         // Every entry answers by name with its own default.
         EXPECT_EQ(App::entry(name, QStringLiteral("Default")), QString::fromLatin1(raw)) << all[i].name;
     }
-    EXPECT_EQ(names.size(), 569);
+    EXPECT_EQ(names.size(), 576);
     EXPECT_EQ(withLineEnd, 47);
     EXPECT_EQ(endingWithLineEnd, 34);
     EXPECT_EQ(withTab, QStringList{"kImportTitle3"});

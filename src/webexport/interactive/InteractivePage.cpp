@@ -166,6 +166,7 @@ QStringList interactiveGrid(const Globals& g) {
                          QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") + QString::number(words.across.number) +
                          QStringLiteral("\" data-d=\"") + QString::number(words.down.number) + QStringLiteral("\" tabindex=\"") +
                          (first ? QStringLiteral("0") : QStringLiteral("-1")) + QStringLiteral("\" aria-label=\"") +
+                         htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") +
                          htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" aria-describedby=\"") +
                          boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
                          QStringLiteral("\" onfocus=\"SquareFocus(") + i + QLatin1Char(',') + j + QStringLiteral(")\"");

@@ -136,8 +136,8 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var Buttons1 = ReplaceStuff('[Num]', '1', Buttons);"))
         .line(QStringLiteral("var Buttons2 = ReplaceStuff('[Num]', '2', Buttons);"))
         .line(QStringLiteral("var GetAnswerOpener = '<form name=\"AnswerForm\" action=\"\" onSubmit=\"return false;\">';"))
-        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" size=\"[AnsLength]\" "
-                             "oninput=\"parent.FitTyped(this,[AnsLength])\"></input>';"))
+        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" aria-label=\"[Label]\" "
+                             "size=\"[AnsLength]\" oninput=\"parent.FitTyped(this,[AnsLength])\"></input>';"))
         .line(QStringLiteral("GetAnswer += ' <input type=\"button\" value=\"Enter\" ';"))
         .line(QStringLiteral("GetAnswer += 'onClick=\"parent.EnterAnswer(document.AnswerForm.[BoxName].value,[boolAcross],"
                              "[AnsLength],[x],[y])\"></input>';"))

@@ -254,6 +254,10 @@ TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
     const QString result =
         run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)}).toString();
     EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
+    // The feedback, score and timer the check left on screen are as readable as the rest.
+    expectNoSeriousViolations(kind.name, BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page},
+                                                                                  {QStringLiteral("axe"), true},
+                                                                                  {QStringLiteral("noDom"), true}}));
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 

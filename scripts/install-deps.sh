@@ -3,9 +3,9 @@
 #   scripts/install-deps.sh           what the program needs (./run.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
 #                                     the desktop's validators, poppler's PDF readers, the
-#                                     package tools, Chromium for the web pages, and other
-#                                     programs' readers of the ipuz and .puz files from the npm
-#                                     registry (./test.sh)
+#                                     package tools, Chromium, Node and the npm packages that
+#                                     drive it and check the web pages, and other programs'
+#                                     readers of the ipuz and .puz files (./test.sh)
 set -euo pipefail
 tests=0
 for arg in "$@"; do
@@ -25,10 +25,14 @@ packages=(
 )
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
-[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils nodejs)
+[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
 # The menu entry, the software-centre entry and the file types are checked with the desktop's
 # own tools; the package is made with dpkg's.
 [ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev)
+# Node runs the browser tests' driver (puppeteer-core), the page checker (axe-core) and the
+# other programs' readers of the exported crosswords.
+[ "$tests" = 1 ] && ! command -v node >/dev/null && packages+=(nodejs)
+[ "$tests" = 1 ] && ! command -v npm >/dev/null && packages+=(npm)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -76,5 +80,20 @@ if command -v npm >/dev/null 2>&1 && ! cmp -s "$root/tests/readers/package.json"
     cp "$root/tests/readers/package.json" "$stamp"
   else
     echo "The format readers could not be installed: their tests will be skipped." >&2
+  fi
+fi
+
+# The npm packages of the browser tests, at the versions the lock file names, go into the
+# build folder (build/node), never system-wide. Without them the browser tests are skipped
+# (and say so); under CI they fail.
+node_dir="$root/build/node"
+lock="$root/tests/webexport/browser/package-lock.json"
+if ! cmp -s "$lock" "$node_dir/package-lock.json" || [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
+  echo "Installing the browser tests' npm packages into $node_dir"
+  mkdir -p "$node_dir"
+  cp "$root/tests/webexport/browser/package.json" "$lock" "$node_dir/"
+  if ! (cd "$node_dir" && npm ci --no-audit --no-fund --loglevel=error); then
+    rm -f "$node_dir/package-lock.json"
+    echo "the npm packages could not be installed: the browser tests of the web pages will be skipped." >&2
   fi
 fi

@@ -171,12 +171,13 @@ WriteFeedback(Feedback);
 function WriteFeedback(Feedback) {
 var Page = '';
 Page = Page + "<HTML>\n";
-Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\" STYLE=\"overflow-wrap: anywhere\">\n";
+Page = Page + "<HEAD><TITLE>" + FeedbackTitle + "</TITLE></HEAD>\n";
+Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\" STYLE=\"overflow-wrap: anywhere\"><MAIN>\n";
 Page = Page + "<CENTER><TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">\n";
 Page = Page + "<TR><TD BGCOLOR=\"#@BKGND@\" ALIGN=\"CENTER\">\n";
 Page = Page + "<FONT FACE=\"Geneva,Arial\" SIZE=\"2\"><center>\n";
 Page = Page + Feedback + "\n";
-Page = Page + "</CENTER></FONT></TD></TR></TABLE></CENTER></BODY></HTML>\n";
+Page = Page + "</CENTER></FONT></TD></TR></TABLE></CENTER></MAIN></BODY></HTML>\n";
 parent.FeedbackFrame.postMessage(Page, '*');
 }
 function Cheat() {
@@ -192,7 +193,78 @@ return;
 }
 }
 }
-function DoNothing(){})";
+function DoNothing(){}
+// Solving from the keyboard: arrows move between the boxes, a typed letter moves on to the
+// next box of the word, Backspace in an empty box goes back, and a clue followed with Enter
+// or Space moves to its first box.
+var BoxDir = 'A';
+function BoxAt(x, y) {
+return document.getElementById('B_' + x + '_' + y);
+}
+function BoxPlace(Box) {
+return [parseInt(Box.getAttribute('data-x')), parseInt(Box.getAttribute('data-y'))];
+}
+function BoxFocus(Box) {
+if (BoxDir == 'A' && Box.getAttribute('data-a') == '0') {
+BoxDir = 'D';
+} else if (BoxDir == 'D' && Box.getAttribute('data-d') == '0') {
+BoxDir = 'A';
+}
+Box.select();
+}
+function BoxStep(Box, Ahead) {
+var p = BoxPlace(Box), d = Ahead ? 1 : -1;
+return BoxDir == 'A' ? BoxAt(p[0] + d, p[1]) : BoxAt(p[0], p[1] + d);
+}
+function BoxTyped(Box) {
+if (Box.value == '') {
+return;
+}
+var Next = BoxStep(Box, true);
+if (Next != null) {
+Next.focus();
+}
+}
+function BoxKey(e) {
+var Box = e.target, Moves = {ArrowLeft: ['A', -1, 0], ArrowRight: ['A', 1, 0], ArrowUp: ['D', 0, -1], ArrowDown: ['D', 0, 1]};
+var Move = Moves[e.key];
+if (Move) {
+var p = BoxPlace(Box);
+for (var s = 1; s <= 25; s++) {
+var Next = BoxAt(p[0] + Move[1] * s, p[1] + Move[2] * s);
+if (Next != null) {
+BoxDir = Move[0];
+Next.focus();
+break;
+}
+}
+e.preventDefault();
+return;
+}
+if (e.key == 'Backspace' && Box.value == '') {
+var Back = BoxStep(Box, false);
+if (Back != null) {
+Back.value = '';
+Back.focus();
+}
+e.preventDefault();
+}
+}
+function GoToClue(Dir, ClueNum, First) {
+BoxDir = Dir;
+ShowClue(ClueNum);
+var Box = document.getElementById(First);
+if (Box != null) {
+Box.focus();
+}
+}
+function ClueKey(e, Link) {
+if (e.key == ' ' || e.key == 'Spacebar') {
+Link.onclick();
+return false;
+}
+return true;
+})";
     static const char* const after = R"(WinChars = unescape(WinChars);
 MacChars = unescape(MacChars);
 function MacStringToWin(InString) {

@@ -6,6 +6,7 @@
 #include "platform/SaveFile.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
 #include <QDir>
@@ -19,14 +20,24 @@ QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1
 
 const QString kFace = QStringLiteral("Geneva,Arial");
 
-// An Across or Down entry of the clue lists: the number line, then the clue line.
-void addClueEntry(WebPage& page, int number, const QString& numberEnd, const QString& clue) {
+// An Across or Down entry of the clue lists: the number line, then the clue line. The clue
+// is a link that Enter or Space follows to the word's first box, and the boxes of the word
+// name it as their description by its id.
+void addClueEntry(WebPage& page, const Globals& g, bool across, int entry, const QString& numberEnd, const QString& clue) {
+    const int number = across ? g.aq(entry) : g.dq(entry);
+    const int word = across ? g.acl(entry) : g.dcl(entry);
+    const QString direction = across ? QStringLiteral("A") : QStringLiteral("D");
+    const QString firstBox = QStringLiteral("B_") + QString::number(g.listx(word)) + QLatin1Char('_') + QString::number(g.listy(word));
     page.line({QStringLiteral("<TR><TD VALIGN="), quoted(QStringLiteral("TOP")), QStringLiteral(" ALIGN="),
                quoted(QStringLiteral("RIGHT")), QStringLiteral("><FONT FACE="), quoted(kFace), QStringLiteral(" SIZE="),
                quoted(QStringLiteral("2")), QStringLiteral(">"), QString::number(number), QStringLiteral(". "), numberEnd});
     page.line({QStringLiteral("<TD VALIGN="), quoted(QStringLiteral("TOP")), QStringLiteral(" ALIGN="),
                quoted(QStringLiteral("LEFT")), QStringLiteral("><FONT FACE="), quoted(kFace), QStringLiteral(" SIZE="),
-               quoted(QStringLiteral("2")), QStringLiteral(">"), htmlText(clue), QStringLiteral("</FONT></TD></TR>")});
+               quoted(QStringLiteral("2")), QStringLiteral("><A CLASS=\"ClueLink\" ID=\"C"), direction, QString::number(number),
+               QStringLiteral("\" HREF=\"javascript:DoNothing();\" onClick=\"GoToClue('"), direction, QStringLiteral("',"),
+               QString::number(number), QStringLiteral(",'"), firstBox,
+               QStringLiteral("'); return false;\" onKeyDown=\"return ClueKey(event, this)\">"), htmlText(clue),
+               QStringLiteral("</A></FONT></TD></TR>")});
 }
 
 } // namespace
@@ -54,15 +65,18 @@ QString playableBaseName(const QString& chosenFileName) {
     return dot < 0 ? chosenFileName : chosenFileName.left(dot);
 }
 
-WebPage playableFramesetPage(const QString& baseName) {
+WebPage playableFramesetPage(const Globals& g, const QString& baseName) {
     const QString base = htmlAttribute(fileNameInAddress(baseName));
     WebPage page;
-    page.line(QStringLiteral("<HTML><HEAD><meta charset=\"UTF-8\"><TITLE>"))
-        .line(QStringLiteral("</TITLE><META NAME= \"Quorvane\">"))
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\"><HEAD><meta charset=\"UTF-8\"><TITLE>")})
+        .line({htmlText(shownPuzzleTitle(g)), QStringLiteral("</TITLE><META NAME= \"Quorvane\">")})
+        .line(viewportMeta())
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<FRAMESET ROWS=\"15%,85%\" FRAMEBORDER=NO FRAMESPACING=0 BORDER=0>"))
-        .line({QStringLiteral("<FRAME NAME=\"FeedbackFrame\" SRC=\""), base, QStringLiteral("w.htm\">")})
-        .line({QStringLiteral("<FRAME NAME=\"CodeFrame\" SRC=\""), base, QStringLiteral("c.htm\">")})
+        .line({QStringLiteral("<FRAME NAME=\"FeedbackFrame\" TITLE=\""), htmlAttribute(App::kWebMessagesFrame(g.PrintLanguage)),
+               QStringLiteral("\" SRC=\""), base, QStringLiteral("w.htm\">")})
+        .line({QStringLiteral("<FRAME NAME=\"CodeFrame\" TITLE=\""), htmlAttribute(App::kWebPuzzleFrame(g.PrintLanguage)),
+               QStringLiteral("\" SRC=\""), base, QStringLiteral("c.htm\">")})
         .line(QStringLiteral("</FRAMESET>"))
         .line(QStringLiteral("</HTML>"));
     return page;
@@ -70,10 +84,12 @@ WebPage playableFramesetPage(const QString& baseName) {
 
 WebPage playableFeedbackPage(const Globals& g) {
     WebPage page;
-    page.line(QStringLiteral("<HTML>"))
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
         .line(QStringLiteral("<TITLE>"))
-        .line(QStringLiteral("</TITLE>"))
+        .line({htmlText(App::kWebMessagesFrame(g.PrintLanguage)), QStringLiteral(" - "), htmlText(shownPuzzleTitle(g)),
+               QStringLiteral("</TITLE>")})
+        .line(viewportMeta())
         // The grid page, a page of its own origin when opened from disk, posts its messages
         // here; only the grid frame beside this one is listened to.
         .line(QStringLiteral("<SCRIPT>"))
@@ -84,24 +100,27 @@ WebPage playableFeedbackPage(const Globals& g) {
         .line(QStringLiteral("</SCRIPT>"))
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000033\" STYLE=\"overflow-wrap: anywhere\">"))
+        .line(QStringLiteral("<MAIN>"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"1\" WIDTH=\"90%\">"))
         .line(QStringLiteral("<TR>"))
         .line(QStringLiteral("<FORM NAME=\"NavButtons1\">"))
         .line({QStringLiteral("<TD BGCOLOR=\"#"), g.HTMLTitleHexColor, QStringLiteral("\" ALIGN=\"CENTER\"><FONT FACE=\""),
-               kFace, QStringLiteral("\" SIZE=\"2\" COLOR=\"#"), g.HTMLTextHexColor,
+               kFace, QStringLiteral("\" SIZE=\"2\" COLOR=\"#"), readableColour(g.HTMLTextHexColor, g.HTMLTitleHexColor),
                QStringLiteral("\">\"Quorvane\" </FONT></TD>")})
         .line(QStringLiteral("</FORM>"))
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("<TR>"))
         .line({QStringLiteral("<TD ALIGN=\"CENTER\" BGCOLOR=\"#"), g.HTMLBkgndHexColor,
                QStringLiteral("\"><A NAME=\"\"></A>")})
-        .line({QStringLiteral("<FONT SIZE=\"-1\" FACE=\""), kFace, QStringLiteral("\" COLOR=\"#"), g.HTMLTextHexColor,
-               QStringLiteral("\">"), htmlText(g.instructions), QStringLiteral("</FONT>")})
+        .line({QStringLiteral("<FONT SIZE=\"-1\" FACE=\""), kFace, QStringLiteral("\" COLOR=\"#"),
+               readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor), QStringLiteral("\">"), htmlText(g.instructions),
+               QStringLiteral("</FONT>")})
         .line(QStringLiteral("</TD>"))
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("</CENTER>"))
+        .line(QStringLiteral("</MAIN>"))
         .line(QStringLiteral("</BODY>"))
         .line(QStringLiteral("</HTML>"));
     return page;
@@ -110,11 +129,16 @@ WebPage playableFeedbackPage(const Globals& g) {
 WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts) {
     WebPage page;
     // The head and the script's data.
-    page.line(QStringLiteral("<HTML>"))
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
         .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
+        .line(viewportMeta())
+        .line(accessibleStyleRules())
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"))
+        .line({QStringLiteral("var FeedbackTitle = '"),
+               jsString(htmlText(App::kWebMessagesFrame(g.PrintLanguage) + QStringLiteral(" - ") + shownPuzzleTitle(g))),
+               QStringLiteral("';")})
         .line(QStringLiteral("var Feedback = '';"))
         .line(QStringLiteral("var Correct = 'All words are Correct. Great Work!';"))
         .line(QStringLiteral("var Incorrect = 'Some of your answers are incorrect. The incorrect letters have been erased.';"))
@@ -144,7 +168,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     clueData(QStringLiteral("AClues"), g.ac, g.aq, g.acl);
     clueData(QStringLiteral("DClues"), g.dc, g.dq, g.dcl);
     for (QString l : playableScriptFunctions()) {
-        l.replace(QLatin1String("@TEXT@"), jsString(g.HTMLTextHexColor));
+        l.replace(QLatin1String("@TEXT@"), jsString(readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor)));
         l.replace(QLatin1String("@BKGND@"), jsString(g.HTMLBkgndHexColor));
         page.line(l);
     }
@@ -154,13 +178,16 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     const QString feedbackAddress = fileNameInAddress(baseName + QStringLiteral("w.htm"));
     page.line(QStringLiteral("</SCRIPT><META NAME= \"Author\" CONTENT= \"\"></HEAD>"))
         .line({QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT="),
-               quoted(QStringLiteral("#") + g.HTMLTextHexColor), QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
+               quoted(QStringLiteral("#") + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor)),
+               QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
+        .line(QStringLiteral("<MAIN>"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
         .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))
         .line({QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"-1\" FACE=\"Geneva,Arial\" COLOR="),
-               quoted(QStringLiteral("#") + g.HTMLTitleHexColor), QStringLiteral("><FONT SIZE=5><B>"), htmlText(title),
-               QStringLiteral("</B><BR>&nbsp;</FONT></TD></TR>")})
+               quoted(QStringLiteral("#") + readableColour(g.HTMLTitleHexColor, QStringLiteral("FFFFFF"))),
+               QStringLiteral("><FONT SIZE=5><B><H1 CLASS=\"PageTitle\">"), htmlText(title),
+               QStringLiteral("</H1></B><BR>&nbsp;</FONT></TD></TR>")})
         .line(QStringLiteral("<TR>"))
         .line(QStringLiteral("<FORM NAME=\"CheckForm\">"))
         .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor),
@@ -178,6 +205,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
     // The letter grid: the form's only elements are the letter boxes, in grid order.
     page.line(QStringLiteral("<FORM NAME=\"crossword\">"))
         .line(QStringLiteral("<CENTER>"))
+        .line(gridBoxStart(g))
         .line(QStringLiteral("<TABLE BORDER=\"0\">"))
         .line(QStringLiteral("<TR ALIGN=RIGHT>"));
     int input = -1;
@@ -192,42 +220,52 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
                 const QString number = QString::number(n);
                 page.line({QStringLiteral("<TD VALIGN=\"TOP\"><FONT FACE=\"Geneva,Arial\" SIZE=\"-3\">"
                                           "<A HREF=\"javascript:DoNothing(); \" onClick=\"ShowClue("),
-                           number, QStringLiteral(");\" onMouseover=\"window.status='"), number,
+                           number, QStringLiteral(");\" TABINDEX=\"-1\" onMouseover=\"window.status='"), number,
                            QStringLiteral("'; return true\">"), number, QStringLiteral("</A></FONT></TD>")});
             } else {
                 page.line(QStringLiteral("<TD></TD>"));
             }
             ++input;
+            const QString place = QString::number(x) + QLatin1Char('_') + QString::number(y);
+            const BoxWords words = boxWords(g, x, y);
             page.line({QStringLiteral("<TD><FONT FACE=\"Courier\" SIZE=\"4\"><INPUT TYPE=\"TEXT\" NAME="),
-                       quoted(QString::number(input)), QStringLiteral(" SIZE=\"2\" oninput=\"FitTyped(this, 1)\"></FONT></TD>")});
+                       quoted(QString::number(input)), QStringLiteral(" ID=\"B_"), place, QStringLiteral("\" DATA-BOX=\""), place,
+                       QStringLiteral("\" DATA-X=\""), QString::number(x), QStringLiteral("\" DATA-Y=\""), QString::number(y),
+                       QStringLiteral("\" DATA-A=\""), QString::number(words.across.number), QStringLiteral("\" DATA-D=\""),
+                       QString::number(words.down.number), QStringLiteral("\" ARIA-LABEL=\""), htmlAttribute(letterBoxName(g, x, y)),
+                       QStringLiteral("\" ARIA-DESCRIBEDBY=\""), boxClueIds(g, x, y, QStringLiteral("CA"), QStringLiteral("CD")),
+                       QStringLiteral("\" AUTOCOMPLETE=\"off\" SIZE=\"2\" onKeyDown=\"BoxKey(event)\" onFocus=\"BoxFocus(this)\""
+                                      " oninput=\"FitTyped(this, 1); BoxTyped(this)\"></FONT></TD>")});
         }
         page.line(QStringLiteral("</TR>"));
     }
-    page.line(QStringLiteral("</TABLE></CENTER>")).line(QStringLiteral("</TD>")).line(QStringLiteral("</TR>"));
+    page.line(QStringLiteral("</TABLE></DIV></CENTER>")).line(QStringLiteral("</TD>")).line(QStringLiteral("</TR>"));
 
     // The clue lists and the footer.
     page.line(QStringLiteral("<TR>"))
         .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLBkgndHexColor), QStringLiteral(">")})
+        .line({QStringLiteral("<NAV ARIA-LABEL=\""), htmlAttribute(App::kWebClues(g.PrintLanguage)), QStringLiteral("\">")})
         .line(QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\"><TR><TD VALIGN=\"TOP\">"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\">"))
-        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Across:</FONT></TD></TR>"));
+        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><H2 CLASS=\"ListTitle\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Across:</FONT></H2></TD></TR>"));
     for (int k = 1; k <= g.ac; ++k)
-        addClueEntry(page, g.aq(k), QStringLiteral(" </FONT></TD>"), clueWithLength(g, clueTexts, g.acl(k)));
+        addClueEntry(page, g, true, k, QStringLiteral(" </FONT></TD>"), clueWithLength(g, clueTexts, g.acl(k)));
     page.line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("</TD>"))
         .line(QStringLiteral("<TD VALIGN=\"TOP\">"))
         .line(QStringLiteral("<TABLE BORDER=\"0\">"))
-        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Down:</FONT></TD></TR>"));
+        .line(QStringLiteral("<TR><TD COLSPAN=\"2\"><H2 CLASS=\"ListTitle\"><FONT FACE=\"Geneva,Arial\" SIZE=\"4\">Down:</FONT></H2></TD></TR>"));
     for (int k = 1; k <= g.dc; ++k)
-        addClueEntry(page, g.dq(k), QStringLiteral("</FONT></TD>"), clueWithLength(g, clueTexts, g.dcl(k)));
+        addClueEntry(page, g, false, k, QStringLiteral("</FONT></TD>"), clueWithLength(g, clueTexts, g.dcl(k)));
     page.line(QStringLiteral("</TABLE>"))
-        .line(QStringLiteral("</TR></TABLE></FORM>"))
+        .line(QStringLiteral("</TR></TABLE></NAV></FORM>"))
         .line(QStringLiteral("</TD></TR>"))
         .line(QStringLiteral("<TR><FORM NAME=\"NavButtons2\">"))
         .line({QStringLiteral("<TD BGCOLOR="), quoted(QStringLiteral("#") + g.HTMLTitleHexColor),
                QStringLiteral(" ALIGN=\"CENTER\"><FONT FACE=\"Geneva,Arial\" SIZE=\"2\"")})
-        .line({QStringLiteral("COLOR=\"#FFFFFF\">"), QStringLiteral("<A HREF="), homePageAddress(),
+        .line({QStringLiteral("COLOR=\"#FFFFFF\">"), QStringLiteral("<A STYLE=\"color:#"),
+               readableColour(QStringLiteral("0000EE"), g.HTMLTitleHexColor), QStringLiteral("\" HREF="), homePageAddress(),
                QStringLiteral(" target=NEW"), QStringLiteral(" onmouseover="),
                QStringLiteral("return setMsg('Go to the Quorvane Home page...')"), QStringLiteral(" onmouseout="),
                QStringLiteral("return setMsg('')"), QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"),
@@ -235,23 +273,20 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("</FORM></TR>"))
         .line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("</CENTER>"))
+        .line(QStringLiteral("</MAIN>"))
         .line(QStringLiteral("</BODY></HTML>"));
     return page;
 }
 
 WebPage playableSolutionPage(const Globals& g) {
     WebPage page;
-    page.line(QStringLiteral("<HTML>"))
-        .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
-        .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
-        .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"));
+    addSolutionPageHead(page, g, QStringLiteral("Quorvane"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, QStringLiteral("FFFFFF"));
     page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TR VALIGN=TOP>"))
         .line(QStringLiteral("<P>"))
-        .line(QStringLiteral("<FONT SIZE=5><B>WORDLIST</B></FONT><BR><BR>"))
+        .line(QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT SIZE=5><B>WORDLIST</B></FONT></H2>"))
         .line(QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>"));
     auto wordCell = [&](int i) {
         page.line({QStringLiteral("<TD BGCOLOR=#FFFFFF WIDTH=155><FONT SIZE=3>"), htmlText(g.list(i)),
@@ -293,7 +328,7 @@ void ExportHTMLPlayable() {
     const QString base = playableBaseName(chosenInfo.fileName());
     const QDir folder = chosenInfo.absoluteDir();
 
-    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("main.htm")), playableFramesetPage(base)))
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("main.htm")), playableFramesetPage(g, base)))
         return;
     if (!savePageOrAlert(folder.filePath(base + QStringLiteral("w.htm")), playableFeedbackPage(g)))
         return;

@@ -21,7 +21,7 @@ namespace qv {
 // without one); the page files are the base name followed by "main.htm", "w.htm", "c.htm".
 QString playableBaseName(const QString& chosenFileName);
 
-WebPage playableFramesetPage(const QString& baseName);
+WebPage playableFramesetPage(const Globals& g, const QString& baseName);
 WebPage playableFeedbackPage(const Globals& g);
 // The grid page; reads the numbering `cluenum` made and the clue texts of the placed words.
 WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts);

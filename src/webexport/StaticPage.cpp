@@ -4,6 +4,7 @@
 #include "text/Messages.h"
 #include "platform/FileDialogs.h"
 #include "webexport/WebExport.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
 #include <QFileInfo>
@@ -61,8 +62,8 @@ QString solutionCell(const Globals& g, int x, int y) {
 }
 
 QString listHeading(const Globals& g, const QString& heading) {
-    return QStringLiteral("<P><FONT COLOR=#") + g.HTMLTextHexColor + QStringLiteral(" SIZE=4><B> ") + htmlText(heading) +
-           QStringLiteral(" </B><BR></P>");
+    return QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor) +
+           QStringLiteral(" SIZE=4><B> ") + htmlText(heading) + QStringLiteral(" </B></FONT></H2>");
 }
 
 } // namespace
@@ -74,12 +75,15 @@ QString staticSolutionName(const QString& pageFileName) {
 
 WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTable<QString>& clueTexts) {
     WebPage page;
-    page.line(QStringLiteral("<HTML>"))
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
         .line(QStringLiteral("<meta http-equiv=\"Content-Type\"content=\"text/html; charset=UTF-8\">"))
         .line(QStringLiteral("<HEAD>"))
         .line({QStringLiteral("<TITLE>"), htmlText(fileName), QStringLiteral(" - Quorvane V6.0</TITLE>")})
+        .line(viewportMeta())
+        .line(accessibleStyleRules())
         .line(QStringLiteral("</HEAD>"))
-        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(" STYLE=\"overflow-wrap: anywhere\">")});
+        .line({QStringLiteral("<BODY BGCOLOR=#"), g.HTMLBkgndHexColor, QStringLiteral(" STYLE=\"overflow-wrap: anywhere\">")})
+        .line(QStringLiteral("<MAIN>"));
     // The top band: a blank strip.
     page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
@@ -92,15 +96,16 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
         .line({QStringLiteral("<TABLE BGCOLOR=#"), g.HTMLTitleHexColor,
                QStringLiteral(" WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>")})
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=#"), g.HTMLTextHexColor, QStringLiteral(" SIZE=5><B>"),
-               QStringLiteral("<FONT SIZE=5><B>"), htmlText(g.Puzzletitle), QStringLiteral("</B></FONT>"),
-               QStringLiteral("</B></FONT></TD>")})
+        .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(g.HTMLTextHexColor, g.HTMLTitleHexColor),
+               QStringLiteral(" SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B><H1 CLASS=\"PageTitle\">"), htmlText(g.Puzzletitle),
+               QStringLiteral("</H1></B></FONT>"), QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"));
     if (!g.instructions.isEmpty()) {
         page.line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
             .line(QStringLiteral("<TR ALIGN=CENTER>"))
-            .line({QStringLiteral("<TD><FONT COLOR=#"), g.HTMLTextHexColor, QStringLiteral(" SIZE=3><B>"),
+            .line({QStringLiteral("<TD><FONT COLOR=#"), readableColour(g.HTMLTextHexColor, QStringLiteral("99CCFF")),
+                   QStringLiteral(" SIZE=3><B>"),
                    QStringLiteral("<FONT SIZE=3><B>"), htmlText(g.instructions), QStringLiteral("</B></FONT>"),
                    QStringLiteral("</B></FONT></TD>")})
             .line(QStringLiteral("</TR>"))
@@ -108,6 +113,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
     }
     // The grid: one row start tag for the whole table, an end tag after every row.
     page.line(QStringLiteral("<P>"))
+        .line(gridBoxStart(g))
         .line(QStringLiteral("<TABLE BORDERCOLOR=#555555 BORDER=1 CELLSPACING=0 CELLPADDING=1>"))
         .line(QStringLiteral("<TR ALIGN=TOP>"));
     for (int y = 1; y <= g.yzone; ++y) {
@@ -118,9 +124,10 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
         }
         page.line(QStringLiteral("</TR>"));
     }
-    page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;<BR><BR></P>"));
+    page.line(QStringLiteral("</TABLE></DIV>")).line(QStringLiteral("<P>&nbsp;<BR><BR></P>"));
     auto clueList = [&](const QString& heading, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
-        page.line(QStringLiteral("<TABLE WIDTH=\"700\">"))
+        page.line({QStringLiteral("<SECTION ARIA-LABEL=\""), htmlAttribute(heading), QStringLiteral("\">")})
+            .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
             .line(QStringLiteral("</CENTER>"))
             .line(QStringLiteral("<TR VALIGN=TOP>"))
             .line(listHeading(g, heading));
@@ -129,7 +136,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
                 .line(webListRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k)))))
                 .line(QStringLiteral("</TR>"));
         }
-        page.line(QStringLiteral("</TABLE>")).line(QStringLiteral("<P>&nbsp;</P>"));
+        page.line(QStringLiteral("</TABLE></SECTION>")).line(QStringLiteral("<P>&nbsp;</P>"));
     };
     clueList(g.acrosstitle, g.ac, g.aq, g.acl);
     clueList(g.downtitle, g.dc, g.dq, g.dcl);
@@ -139,12 +146,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
 
 WebPage staticSolutionPage(const Globals& g) {
     WebPage page;
-    page.line(QStringLiteral("<HTML>"))
-        .line(QStringLiteral("<meta charset=\"UTF-8\">"))
-        .line(QStringLiteral("<HEAD>"))
-        .line(QStringLiteral("<TITLE>Quorvane V6.0</TITLE>"))
-        .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"));
+    addSolutionPageHead(page, g, QStringLiteral("Quorvane V6.0"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, [&](int x, int y) { return solutionCell(g, x, y); });
     addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle), listHeading(g, g.downtitle));

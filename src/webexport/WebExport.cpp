@@ -6,6 +6,7 @@
 #include "report/PuzzleKinds.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 #include "webexport/interactive/InteractivePage.h"
 #include "webexport/twoframe/TwoFramePage.h"
@@ -113,12 +114,28 @@ QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int wo
     return texts(word);
 }
 
+void addSolutionPageHead(WebPage& page, const Globals& g, const QString& title) {
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
+        .line(QStringLiteral("<HEAD>"))
+        .line({QStringLiteral("<meta charset=\"UTF-8\"><TITLE>"), htmlText(title), QStringLiteral("</TITLE>")})
+        .line(viewportMeta())
+        .line(accessibleStyleRules())
+        .line(QStringLiteral("</HEAD>"))
+        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"))
+        .line(QStringLiteral("<MAIN>"));
+}
+
+QString gridBoxStart(const Globals& g) {
+    return QStringLiteral("<DIV CLASS=\"GridBox\" ROLE=\"region\" TABINDEX=\"0\" ARIA-LABEL=\"") +
+           htmlAttribute(App::kWebGrid(g.PrintLanguage)) + QStringLiteral("\">");
+}
+
 void addSolutionTitleBand(WebPage& page, const Globals& g) {
     page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B> "),
-               htmlText(g.Puzzletitle), QStringLiteral(" Solution</B></FONT><BR>"),
+        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B><H1 CLASS=\"PageTitle\"> "),
+               htmlText(g.Puzzletitle), QStringLiteral(" Solution</H1></B></FONT><BR>"),
                QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
@@ -126,15 +143,18 @@ void addSolutionTitleBand(WebPage& page, const Globals& g) {
 }
 
 void addHomeLinkBand(WebPage& page, const QString& bandColour) {
-    page.line(QStringLiteral("<P>"))
+    page.line(QStringLiteral("</MAIN><FOOTER>"))
+        .line(QStringLiteral("<P>"))
         .line({QStringLiteral("<TABLE BORDER=0 WIDTH=100% BGCOLOR=#"), bandColour, QStringLiteral(" CELLPADDING=5 CELLSPACING=0>")})
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A HREF="), homePageAddress(),
+        .line({QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=4><B>"), QStringLiteral("<A STYLE=\"color:#"),
+               readableColour(QStringLiteral("0000EE"), bandColour), QStringLiteral("\" HREF="), homePageAddress(),
                QStringLiteral(" onmouseover="), QStringLiteral("return setMsg('Go to the Quorvane Home page...')"),
                QStringLiteral(" onmouseout="), QStringLiteral("return setMsg('')"),
                QStringLiteral(">Visit The Quorvane Home Page</A></CENTER>"), QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
+        .line(QStringLiteral("</FOOTER>"))
         .line(QStringLiteral("</BODY>"))
         .line(QStringLiteral("</HTML>"));
 }
@@ -142,7 +162,9 @@ void addHomeLinkBand(WebPage& page, const QString& bandColour) {
 void addSolutionLinkBand(WebPage& page) { addHomeLinkBand(page, QStringLiteral("99CCFF")); }
 
 void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QString(int x, int y)>& cell) {
-    page.line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>")).line(QStringLiteral("<TR ALIGN=CENTER>"));
+    page.line(gridBoxStart(g))
+        .line(QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>"))
+        .line(QStringLiteral("<TR ALIGN=CENTER>"));
     for (int y = 1; y <= g.yzone; ++y) {
         for (int x = 1; x <= g.xzone; ++x) {
             const QString c = cell(x, y);
@@ -151,7 +173,7 @@ void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QStrin
         }
         page.line(QStringLiteral("</TR>"));
     }
-    page.line(QStringLiteral("</TABLE>"));
+    page.line(QStringLiteral("</TABLE></DIV>"));
 }
 
 void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill) {
@@ -165,7 +187,7 @@ void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill)
 }
 
 QString webListRow(const Globals& g, int number, const QString& text) {
-    const QString colour = QLatin1Char('#') + g.HTMLTextHexColor;
+    const QString colour = QLatin1Char('#') + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor);
     return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
            QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
            QLatin1Char(' ') + text + QStringLiteral("</TD>");

@@ -79,6 +79,12 @@ WordTable<QString> webClueTexts(Globals& g);
 // The same text with the answer length appended when the style and switch ask for it.
 QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word);
 
+// The head of a solution page with its `title`, and the start of its body and main part.
+void addSolutionPageHead(WebPage& page, const Globals& g, const QString& title);
+// The start of the box the grid stands in: it scrolls on its own where the window is
+// narrower than the grid, and a keyboard can reach it to scroll it.
+QString gridBoxStart(const Globals& g);
+
 // The filled grid's title band of the static and playable solution pages, which they share
 // line for line.
 void addSolutionTitleBand(WebPage& page, const Globals& g);

@@ -81,7 +81,7 @@ TEST_P(PlayableNamesTest, PagesAreNamedAfterTheChosenFile) {
     EXPECT_EQ(dialogs.saved[1].suggestedName, base + QStringLiteral("Sol.htm"));
     EXPECT_EQ(dialogs.saved[1].start, path(chosen));
     const QByteArray frameset = read(base + QStringLiteral("main.htm"));
-    EXPECT_TRUE(frameset.contains(QByteArray("<FRAME NAME=\"FeedbackFrame\" SRC=\"") + c.frameSource + "w.htm\">\n"))
+    EXPECT_TRUE(frameset.contains(QByteArray("<FRAME NAME=\"FeedbackFrame\" TITLE=\"Messages\" SRC=\"") + c.frameSource + "w.htm\">\n"))
         << frameset.toStdString();
     EXPECT_TRUE(read(base + QStringLiteral("c.htm"))
                     .contains(QByteArray("onClick=\"parent.FeedbackFrame.location=&#39;") + c.frameSource + "w.htm&#39;\">"));
@@ -242,8 +242,17 @@ TEST_F(PlayableSetTest, GridPageNamesBoxesInGridOrderBesideTheirNumbers) {
                                     QStringLiteral("WinLetters[4]='T';"), QStringLiteral("WinLetters[5]='O';"),
                                     QStringLiteral("WinLetters[6]='P';")}));
     const QString joined = lines.join(u'\n');
-    EXPECT_TRUE(joined.contains(QStringLiteral("onClick=\"ShowClue(2);\" onMouseover=\"window.status='2'; return true\">2</A>")));
-    EXPECT_TRUE(joined.contains(QStringLiteral("NAME=\"6\" SIZE=\"2\" oninput=\"FitTyped(this, 1)\"")));
+    EXPECT_TRUE(joined.contains(
+        QStringLiteral("onClick=\"ShowClue(2);\" TABINDEX=\"-1\" onMouseover=\"window.status='2'; return true\">2</A>")));
+    // The last box, P of TOP, is named after its word and place and described by its clue.
+    EXPECT_TRUE(joined.contains(QStringLiteral("NAME=\"6\" ID=\"B_4_3\" DATA-BOX=\"4_3\" DATA-X=\"4\" DATA-Y=\"3\" DATA-A=\"3\" "
+                                               "DATA-D=\"0\" ARIA-LABEL=\"3 Across, letter 3 of 3, row 3 column 4\" "
+                                               "ARIA-DESCRIBEDBY=\"CA3\"")));
+    // N of ANT lies in the down word only; C of CAT starts the across word.
+    EXPECT_TRUE(joined.contains(QStringLiteral("ARIA-LABEL=\"2 Down, letter 2 of 3, row 2 column 2\" ARIA-DESCRIBEDBY=\"CD2\"")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("ARIA-LABEL=\"1 Across, letter 1 of 3, row 1 column 1\"")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("ARIA-LABEL=\"1 Across, letter 2 of 3, 2 Down, letter 1 of 3, row 1 column 2\" "
+                                               "ARIA-DESCRIBEDBY=\"CA1 CD2\"")));
     EXPECT_FALSE(joined.contains(QStringLiteral("NAME=\"7\"")));
 }
 
@@ -258,7 +267,8 @@ TEST_F(PlayableSetTest, HostileTextsStayInsideTheirStrings) {
         // The grid page's own script ends once; no text ends it earlier.
         EXPECT_EQ(page.count("</script"), QByteArray(name) == "Pc.htm" || QByteArray(name) == "Pw.htm" ? 1 : 0) << name;
         if (QByteArray(name) == "Pc.htm") {
-            EXPECT_FALSE(page.left(page.indexOf("</script")).contains("\xE2\x80\xA8"));
+            const qsizetype script = page.indexOf("<script");
+            EXPECT_FALSE(page.mid(script, page.indexOf("</script") - script).contains("\xE2\x80\xA8"));
         }
     }
     // The clue reaches the script escaped for markup, then for the literal.

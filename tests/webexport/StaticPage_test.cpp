@@ -127,10 +127,11 @@ TEST_F(StaticPageTest, EmptyTitleBecomesTheProductTitle) {
     g.instructions.clear();
     exportTo(path(QStringLiteral("p.html")));
     const QByteArray page = read(QStringLiteral("p.html"));
-    EXPECT_TRUE(page.contains("<FONT SIZE=5><B>Quorvane Puzzle</B></FONT>"));
+    EXPECT_TRUE(page.contains("<FONT SIZE=5><B><H1 CLASS=\"PageTitle\">Quorvane Puzzle</H1></B></FONT>"));
     EXPECT_EQ(g.Puzzletitle, QStringLiteral("Quorvane Puzzle"));
     // Without instructions the grid follows the title band directly.
-    EXPECT_TRUE(page.contains("</TR>\n</TABLE>\n<P>\n<TABLE BORDERCOLOR=#555555"));
+    EXPECT_TRUE(page.contains("</TR>\n</TABLE>\n<P>\n<DIV CLASS=\"GridBox\" ROLE=\"region\" TABINDEX=\"0\" "
+                              "ARIA-LABEL=\"Crossword grid\">\n<TABLE BORDERCOLOR=#555555"));
 }
 
 TEST_F(StaticPageTest, HostileTextsArriveAsText) {
@@ -178,7 +179,7 @@ TEST_F(StaticPageTest, AnExistingPageIsReplacedWhole) {
     g.printhtmlsol = false;
     exportTo(path(QStringLiteral("p.html")));
     const QByteArray page = read(QStringLiteral("p.html"));
-    EXPECT_TRUE(page.startsWith("<HTML>\n"));
+    EXPECT_TRUE(page.startsWith("<HTML LANG=\"en\">\n"));
     EXPECT_FALSE(page.contains("xxxx"));
 }
 

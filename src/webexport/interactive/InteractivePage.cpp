@@ -2,9 +2,11 @@
 #include "text/App.h"
 
 #include "platform/FileDialogs.h"
+#include "text/App.h"
 #include "text/Messages.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
 #include <QFileInfo>
@@ -48,17 +50,18 @@ const QString kCheckButtonHandlers = QStringLiteral(
 void addBodyTop(WebPage& page, const Globals& g) {
     page.line(QStringLiteral("<body onload=\"StartUp()\" id=\"TheBody\">"))
         .line(QStringLiteral("<!-- BeginTopNavButtons -->"))
-        .line(QStringLiteral("<div class=\"NavButtonBar\" id=\"TopNavBar\">"))
+        .line(QStringLiteral("<nav><div class=\"NavButtonBar\" id=\"TopNavBar\">"))
         .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
                QStringLiteral(" onclick=\"history.back(); return false;\">&lt;=</button>")})
         .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
                QStringLiteral(" onclick=\"location='contents.htm'; return false;\"> Index </button>")})
         .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
                QStringLiteral(" onclick=\"location='nextpage.htm'; return false;\">=&gt;</button>")})
-        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("</div></nav>"))
         .line(QStringLiteral("<!-- EndTopNavButtons -->"))
+        .line(QStringLiteral("<main>"))
         .line(QStringLiteral("<div class=\"Titles\">"))
-        .line({QStringLiteral("<h2 class=\"ExerciseTitle\">"), htmlText(g.Puzzletitle), QStringLiteral("</h2>")})
+        .line({QStringLiteral("<h1 class=\"ExerciseTitle\">"), htmlText(g.Puzzletitle), QStringLiteral("</h1>")})
         .line(QStringLiteral("<div id=\"Timer\"><span id=\"TimerText\">&nbsp;&nbsp;</span></div>"))
         .line(QStringLiteral("</div>"))
         .line(QStringLiteral("<div id=\"InstructionsDiv\" class=\"StdDiv\">"))
@@ -73,18 +76,26 @@ void addBodyTop(WebPage& page, const Globals& g) {
         .line(QStringLiteral("-->"));
 }
 
-QString clueRow(const QString& direction, int number, const QString& text) {
+// A clue's row: its number is a link that Enter or Space follows to the word's first square.
+QString clueRow(const Globals& g, const QString& direction, int number, int word, const QString& text) {
     const QString n = QString::number(number);
-    return QStringLiteral("<tr><td class=\"ClueNum\">") + n + QStringLiteral(". </td><td id=\"Clue_") + direction +
-           QLatin1Char('_') + n + QStringLiteral("\" class=\"Clue\">") + htmlText(text) + QStringLiteral("</td></tr>");
+    const QString clueId = QStringLiteral("Clue_") + direction + QLatin1Char('_') + n;
+    const QString call = QStringLiteral("GoToClue(") + n + QLatin1Char(',') + QString::number(g.listy(word) - 1) + QLatin1Char(',') +
+                         QString::number(g.listx(word) - 1) + QStringLiteral(",'") + direction + QStringLiteral("')");
+    return QStringLiteral("<tr><td class=\"ClueNum\"><a href=\"javascript:void(0);\" class=\"ClueLink\" aria-label=\"") + n +
+           QLatin1Char(' ') + htmlAttribute(webDirectionWord(g, direction == QStringLiteral("A"))) +
+           QStringLiteral("\" aria-describedby=\"") + clueId + QStringLiteral("\" onclick=\"") + call +
+           QStringLiteral("; return false;\" onkeydown=\"return ClueKey(event, this)\">") + n + QStringLiteral(". </a></td><td id=\"") +
+           clueId + QStringLiteral("\" class=\"Clue\">") + htmlText(text) + QStringLiteral("</td></tr>");
 }
 
 void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clueTexts) {
     auto heading = [](const QString& id, const QString& text) {
-        return QStringLiteral("<tr><td colspan=\"2\"><h3 class=\"ExerciseSubtitle\" id=\"") + id + QStringLiteral("\">") +
-               text + QStringLiteral("</h3></td></tr>");
+        return QStringLiteral("<tr><td colspan=\"2\"><h2 class=\"ExerciseSubtitle\" id=\"") + id + QStringLiteral("\">") +
+               text + QStringLiteral("</h2></td></tr>");
     };
-    page.line(QStringLiteral("<table id=\"Clues\" style=\"display: table;\">"))
+    page.line({QStringLiteral("<nav aria-label=\""), htmlAttribute(App::kWebClues(g.PrintLanguage)), QStringLiteral("\">")})
+        .line(QStringLiteral("<table id=\"Clues\" style=\"display: table;\">"))
         .line(QStringLiteral("<tbody>"))
         .line(QStringLiteral("<tr>"))
         .line(QStringLiteral("<td>"))
@@ -92,7 +103,7 @@ void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clu
         .line(QStringLiteral("<tbody id=\"CluesAcross\">"))
         .line(heading(QStringLiteral("CluesAcrossLabel"), QStringLiteral("Across")));
     for (int k = 1; k <= g.ac; ++k)
-        page.line(clueRow(QStringLiteral("A"), g.aq(k), clueTexts(g.acl(k))));
+        page.line(clueRow(g, QStringLiteral("A"), g.aq(k), g.acl(k), clueTexts(g.acl(k))));
     page.line(QStringLiteral("</tbody>"))
         .line(QStringLiteral("</table>"))
         .line(QStringLiteral("</td>"))
@@ -101,26 +112,28 @@ void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clu
         .line(QStringLiteral("<tbody id=\"CluesDown\">"))
         .line(heading(QStringLiteral("CluesDownLabel"), QStringLiteral("Down")));
     for (int k = 1; k <= g.dc; ++k)
-        page.line(clueRow(QStringLiteral("D"), g.dq(k), clueTexts(g.dcl(k))));
+        page.line(clueRow(g, QStringLiteral("D"), g.dq(k), g.dcl(k), clueTexts(g.dcl(k))));
     page.line(QStringLiteral("</tbody>"))
         .line(QStringLiteral("</table>"))
         .line(QStringLiteral("</td>"))
         .line(QStringLiteral("</tr>"))
         .line(QStringLiteral("</tbody>"))
         .line(QStringLiteral("</table>"))
+        .line(QStringLiteral("</nav>"))
         .line(QStringLiteral("</div>"))
-        .line(QStringLiteral("<div class=\"Feedback\" id=\"FeedbackDiv\">"))
+        .line(QStringLiteral("<div class=\"Feedback\" id=\"FeedbackDiv\" role=\"status\">"))
         .line(QStringLiteral("<div class=\"FeedbackText\" id=\"FeedbackContent\"></div>"))
         .line(QStringLiteral("<button id=\"FeedbackOKButton\" class=\"FuncButton\" onfocus=\"FuncBtnOver(this)\" "
                              "onblur=\"FuncBtnOut(this)\" onmouseover=\"FuncBtnOver(this)\" onmouseout=\"FuncBtnOut(this)\" "
                              "onmousedown=\"FuncBtnDown(this)\" onmouseup=\"FuncBtnOut(this)\" "
                              "onclick=\"HideFeedback(); return false;\">&nbsp;OK&nbsp;</button>"))
         .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("</main>"))
         .line(QStringLiteral("<!-- BeginBottomNavButtons -->"))
-        .line(QStringLiteral("<div class=\"NavButtonBar\" id=\"BottomNavBar\">"))
+        .line(QStringLiteral("<footer><div class=\"NavButtonBar\" id=\"BottomNavBar\">"))
         .line({QStringLiteral("<button class=\"NavButton\""), kNavHandlers,
                QStringLiteral(" onclick=\"history.back(); return false;\"> Crossword made with Quorvane</button>")})
-        .line(QStringLiteral("</div>"))
+        .line(QStringLiteral("</div></footer>"))
         .line(QStringLiteral("<!-- EndBottomNavButtons -->"))
         .line(QStringLiteral("<!-- BeginSubmissionForm -->"))
         .line(QStringLiteral("<!-- EndSubmissionForm -->"))
@@ -133,7 +146,13 @@ QStringList interactiveDataArrays(const Globals& g) { return gridDataArrays(g, Q
 
 QStringList interactiveGrid(const Globals& g) {
     QStringList lines;
-    lines << QStringLiteral("<table class=\"CrosswordGrid\">") << QStringLiteral("<tbody>");
+    // A grid in the ARIA sense: one square takes the Tab stop, the arrows move between the
+    // squares, and each letter square is named after its words and place.
+    lines << gridBoxStart(g)
+          << QStringLiteral("<table class=\"CrosswordGrid\" role=\"grid\" aria-label=\"") +
+                 htmlAttribute(App::kWebGrid(g.PrintLanguage)) + QStringLiteral("\" onkeydown=\"GridKey(event)\">")
+          << QStringLiteral("<tbody>");
+    bool first = true;
     for (int y = 1; y <= g.yzone; ++y) {
         const QString i = QString::number(y - 1);
         QString row = QStringLiteral("<tr id=\"Row_") + i + QStringLiteral("\">");
@@ -141,22 +160,37 @@ QStringList interactiveGrid(const Globals& g) {
             const QString j = QString::number(x - 1);
             const QString square = QStringLiteral("L_") + i + QLatin1Char('_') + j;
             const int n = g.clnum(x, y);
+            QString named;
+            if (!g.letter(x, y).isEmpty()) {
+                const BoxWords words = boxWords(g, x, y);
+                named = QStringLiteral(" role=\"gridcell\" id=\"Sq_") + i + QLatin1Char('_') + j + QStringLiteral("\" data-box=\"") + i +
+                         QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") + QString::number(words.across.number) +
+                         QStringLiteral("\" data-d=\"") + QString::number(words.down.number) + QStringLiteral("\" tabindex=\"") +
+                         (first ? QStringLiteral("0") : QStringLiteral("-1")) + QStringLiteral("\" aria-label=\"") +
+                         htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") +
+                         htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" aria-describedby=\"") +
+                         boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
+                         QStringLiteral("\" onfocus=\"SquareFocus(") + i + QLatin1Char(',') + j + QStringLiteral(")\"");
+                first = false;
+            }
             if (g.letter(x, y).isEmpty()) {
-                row += QStringLiteral("<td class=\"BlankCell\">&nbsp;</td>");
+                row += QStringLiteral("<td class=\"BlankCell\" role=\"gridcell\">&nbsp;</td>");
             } else if (n > 0) {
                 const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
                                      QLatin1Char(')');
-                row += QStringLiteral("<td class=\"NumLetterCell\"><a href=\"javascript:void(0);\" class=\"GridNum\" onclick=\"") +
+                row += QStringLiteral("<td class=\"NumLetterCell\"") + named +
+                       QStringLiteral("><a href=\"javascript:void(0);\" class=\"GridNum\" tabindex=\"-1\" aria-hidden=\"true\" onclick=\"") +
                        call + QStringLiteral("\">") + QString::number(n) +
                        QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") + square + QStringLiteral("\" onclick=\"") +
                        call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span></td>");
             } else {
-                row += QStringLiteral("<td class=\"LetterOnlyCell\"><span id=\"") + square + QStringLiteral("\">&nbsp;</span></td>");
+                row += QStringLiteral("<td class=\"LetterOnlyCell\"") + named + QStringLiteral("><span id=\"") + square +
+                       QStringLiteral("\">&nbsp;</span></td>");
             }
         }
         lines << row + QStringLiteral("</tr>");
     }
-    lines << QStringLiteral("</tbody>") << QStringLiteral("</table>");
+    lines << QStringLiteral("</tbody>") << QStringLiteral("</table>") << QStringLiteral("</div>");
     lines << QStringLiteral("<button id=\"CheckButton2\" class=\"FuncButton\"") + kCheckButtonHandlers;
     return lines;
 }
@@ -167,7 +201,8 @@ WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, c
     page.line(QStringLiteral("<?xml version=\"1.0\"?>"))
         .line(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"xhtml11.dtd\">"))
         .line(QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\""))
-        .line(QStringLiteral("xml:lang=\"en\"><head>"))
+        .line({QStringLiteral("xml:lang=\""), webPageLanguage(g), QStringLiteral("\" lang=\""), webPageLanguage(g),
+               QStringLiteral("\"><head>")})
         .line(QStringLiteral("<meta name=\"author\" content=\"username here\"></meta>"))
         .line(QStringLiteral("<meta name=\"keywords\" content=\"puzzle name here\"></meta>"))
         .line(QStringLiteral("<link rel=\"schema.DC\" href=\"https://purl.org/dc/elements/1.1/\" />"))
@@ -175,6 +210,8 @@ WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, c
         .line(QStringLiteral("<title>"))
         .line(htmlText(title))
         .line(QStringLiteral("</title>"))
+        .line(viewportMeta())
+        .line(accessibleStyleRules())
         .line(QStringLiteral("<style type=\"text/css\">"));
     // The name, percent-encoded, holds only letters, digits and - . _ ~ %: nothing that
     // could end the address or the rule.

@@ -3,6 +3,7 @@
 
 #include "platform/FileDialogs.h"
 #include "webexport/WebExport.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
 #include <QFileInfo>
@@ -11,26 +12,24 @@ namespace qv {
 
 WebPage webSolutionPage(const Globals& g) {
     const QString heading = shownPuzzleTitle(g);
-    const QString& colour = g.HTMLTextHexColor;
+    const QString colour = readableColour(g.HTMLTextHexColor, QStringLiteral("FFFFFF"));
     WebPage page;
-    page.line(QStringLiteral("<HTML>"))
-        .line(QStringLiteral("<HEAD>"))
-        .line(QStringLiteral("<meta charset=\"UTF-8\"><TITLE>Quorvane V6.0</TITLE>"))
-        .line(QStringLiteral("</HEAD>"))
-        .line(QStringLiteral("<BODY BGCOLOR=#FFFFFF STYLE=\"overflow-wrap: anywhere\">"))
-        .line(QStringLiteral("<CENTER>"))
+    addSolutionPageHead(page, g, QStringLiteral("Quorvane V6.0"));
+    page.line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"))
         .line(QStringLiteral("<TR ALIGN=CENTER>"))
-        .line({QStringLiteral("<TD><FONT COLOR=##000066 SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B> "), htmlText(heading),
-               QStringLiteral(" Solution</B></FONT><BR>"), QStringLiteral("</B></FONT></TD>")})
+        .line({QStringLiteral("<TD><FONT COLOR=##000066 SIZE=5><B>"), QStringLiteral("<FONT SIZE=5><B><H1 CLASS=\"PageTitle\"> "), htmlText(heading),
+               QStringLiteral(" Solution</H1></B></FONT><BR>"), QStringLiteral("</B></FONT></TD>")})
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("<P>"));
     addSolutionGrid(page, g, QStringLiteral("ccccff"));
     page.line(QStringLiteral("</TABLE>"));
     addSolutionAnswerLists(page, g,
-                           QStringLiteral("<P><FONT COLOR=#") + colour + QStringLiteral(" SIZE=4><B>Across Answers:</B><BR></P>"),
-                           QStringLiteral("<P><FONT COLOR=#") + colour + QStringLiteral(" SIZE=4><B>Down Answers:</B><BR></P>"));
+                           QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + colour +
+                               QStringLiteral(" SIZE=4><B>Across Answers:</B></FONT></H2>"),
+                           QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + colour +
+                               QStringLiteral(" SIZE=4><B>Down Answers:</B></FONT></H2>"));
     addSolutionLinkBand(page);
     return page;
 }

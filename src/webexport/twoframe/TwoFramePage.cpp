@@ -4,7 +4,9 @@
 #include "platform/FileDialogs.h"
 #include "webexport/PlayableScript.h"
 #include "webexport/WebExport.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
+#include "text/App.h"
 
 #include <QFileInfo>
 
@@ -70,29 +72,62 @@ void addVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var NavBar = '';"));
 }
 
+// What the frames' documents and the grid's squares are called, for screen readers: the
+// language, the frames' titles and each letter square's name by row and column.
+void addAccessVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
+    const QString title = isTemplate(v) ? QStringLiteral("My Title") : shownPuzzleTitle(g);
+    page.line({QStringLiteral("var PageLang = '"), webPageLanguage(g), QStringLiteral("';")})
+        .line({QStringLiteral("var FrameHead = '<head><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+               jsString(accessibleStyleRules()), QStringLiteral("<title>';")})
+        .line({QStringLiteral("var TopTitle = "),
+               markupLiteral(App::kWebMessagesFrame(g.PrintLanguage) + QStringLiteral(" - ") + title), QStringLiteral(";")})
+        .line({QStringLiteral("var BottomTitle = "), markupLiteral(title), QStringLiteral(";")})
+        .line(QStringLiteral("var SquareAttributes = ' role=\"gridcell\" id=\"Sq_[x]_[y]\" data-box=\"[x]_[y]\" data-a=\"[A]\" "
+                             "data-d=\"[D]\" tabindex=\"[Tab]\" aria-label=\"[Name]\" onfocus=\"parent.SquareFocus([x],[y])\"';"))
+        .line(QStringLiteral("Names = new Array();"))
+        .line(QStringLiteral("WordsAt = new Array();"));
+    for (int y = 1; y <= g.yzone; ++y) {
+        QStringList names;
+        QStringList words;
+        for (int x = 1; x <= g.xzone; ++x) {
+            const bool letter = !g.letter(x, y).isEmpty();
+            names << QLatin1Char('\'') + (letter ? jsString(htmlAttribute(letterBoxName(g, x, y))) : QString()) + QLatin1Char('\'');
+            const BoxWords w = letter ? boxWords(g, x, y) : BoxWords{};
+            words << QStringLiteral("'%1_%2'").arg(w.across.number).arg(w.down.number);
+        }
+        page.line(QStringLiteral("Names[") + QString::number(y - 1) + QStringLiteral("] = new Array(") + names.join(u',') +
+                  QStringLiteral(");"));
+        page.line(QStringLiteral("WordsAt[") + QString::number(y - 1) + QStringLiteral("] = new Array(") + words.join(u',') +
+                  QStringLiteral(");"));
+    }
+}
+
 void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
     const bool t = isTemplate(v);
     const QString titleCell = t ? QStringLiteral("#ffffff") : QLatin1Char('#') + g.HTMLBkgndHexColor;
     const QString gridCell = t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor;
     page.line({QStringLiteral("var TitleCode = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), titleCell,
                QStringLiteral("\">';")})
-        .line(QStringLiteral("TitleCode += '<font size=\"+1\" face=\"Geneva,Arial\" color=\"#000033\">' + ExerciseTitle + "
-                             "'</font><br />';"))
+        .line(QStringLiteral("TitleCode += '<h1 class=\"PageTitle\"><font size=\"+1\" face=\"Geneva,Arial\" color=\"#000033\">' + "
+                             "ExerciseTitle + '</font></h1><br />';"))
         .line(QStringLiteral("TitleCode += '<font size=\"-1\" face=\"Geneva,Arial\" color=\"#000033\">' + ExerciseSubtitle + "
                              "'<br />';"))
         .line(QStringLiteral("TitleCode += '</font></td></tr>';"))
         .line({QStringLiteral("var GridOpener = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), gridCell,
-               QStringLiteral("\"><table border=\"1\" cellpadding=\"0\" cellspacing=\"0\">';")})
+               QStringLiteral("\">"), jsString(gridBoxStart(g)),
+               QStringLiteral("<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" role=\"grid\" aria-label=\""),
+               jsString(htmlAttribute(App::kWebGrid(g.PrintLanguage))), QStringLiteral("\" onkeydown=\"parent.GridKey(event)\">';")})
         .line(QStringLiteral("var GridRowOpener = '<tr>';"))
         .line(QStringLiteral("var GridRowCloser = '</tr>';"))
-        .line(QStringLiteral("var BlankCell = '<td bgcolor=\"#000000\" width=\"30\" height=\"30\">&nbsp;</td>';"))
+        .line(QStringLiteral("var BlankCell = '<td bgcolor=\"#000000\" width=\"30\" height=\"30\" role=\"gridcell\">&nbsp;</td>';"))
         .line(QStringLiteral("var LetterOnlyCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
-                             "valign=\"middle\"><b><font color=\"#000000\">[Letter]</font></b></td>';"))
+                             "valign=\"middle\"' + SquareAttributes + '><b><font color=\"#000000\">[Letter]</font></b></td>';"))
         .line(QStringLiteral("var NumLetterCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
-                             "valign=\"top\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\"><sup><a "
-                             "href=\"javascript:parent.DoNothing()\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\">[ClueNum]</a>"
+                             "valign=\"top\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\"' + SquareAttributes + '><sup><a "
+                             "href=\"javascript:parent.DoNothing()\" tabindex=\"-1\" aria-hidden=\"true\" "
+                             "onclick=\"parent.ShowClue([ClueNum],[x],[y])\">[ClueNum]</a>"
                              "</sup>&nbsp;<b><font color=\"#000000\">[Letter]</font></b></td>';"))
-        .line(QStringLiteral("var GridCloser = '</table></td></tr>';"))
+        .line(QStringLiteral("var GridCloser = '</table></div></td></tr>';"))
         .line({QStringLiteral("var Buttons = '<tr><form name=\"Buttons[Num]\" action=\"\"><td align=\"center\" valign=\"top\" "
                               "bgcolor=\""),
                gridCell, QStringLiteral("\">';")})
@@ -102,8 +137,8 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var Buttons1 = ReplaceStuff('[Num]', '1', Buttons);"))
         .line(QStringLiteral("var Buttons2 = ReplaceStuff('[Num]', '2', Buttons);"))
         .line(QStringLiteral("var GetAnswerOpener = '<form name=\"AnswerForm\" action=\"\" onSubmit=\"return false;\">';"))
-        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" size=\"[AnsLength]\" "
-                             "oninput=\"parent.FitTyped(this,[AnsLength])\"></input>';"))
+        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" aria-label=\"[Label]\" "
+                             "size=\"[AnsLength]\" oninput=\"parent.FitTyped(this,[AnsLength])\"></input>';"))
         .line(QStringLiteral("GetAnswer += ' <input type=\"button\" value=\"Enter\" ';"))
         .line(QStringLiteral("GetAnswer += 'onClick=\"parent.EnterAnswer(document.AnswerForm.[BoxName].value,[boolAcross],"
                              "[AnsLength],[x],[y])\"></input>';"))
@@ -161,18 +196,20 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     const QString title = t ? QStringLiteral("My Title") : shownPuzzleTitle(g);
     WebPage page;
     page.line(t ? QStringLiteral("</TITLE><META NAME= \"Quorvane\">") : QStringLiteral("</TITLE><META NAME= \"Quorvane V6\">"))
-        .line(QStringLiteral("<html>"))
+        .line({QStringLiteral("<html lang=\""), webPageLanguage(g), QStringLiteral("\">")})
         .line({QStringLiteral("<head><meta name= \"author\" content= \""),
                t ? QStringLiteral("Created by") : QStringLiteral("Created by ") + htmlAttribute(g.author),
                QStringLiteral("\"></meta><meta name= \"keywords\" content= \"Crossword\"></meta><meta charset=\"utf-8\">")})
         .line(QStringLiteral("<title>"))
         .line(htmlText(title))
         .line(QStringLiteral("</title>"))
+        .line(viewportMeta())
         .line(QStringLiteral("<script language=\"javascript\" type=\"text/javascript\">"))
         .line(QStringLiteral("//<![CDATA["))
         .line(QStringLiteral("<!--"));
     addFixed(page, kStart);
     addVariables(page, g, variant);
+    addAccessVariables(page, g, variant);
     addFragments(page, g, variant);
     addFixed(page, kMiddle, QStringLiteral("@FEEDBACK@"),
              t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor);
@@ -202,8 +239,10 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
                QStringLiteral("\" framespacing=\"0\" border=\"0\" onload=\"StartUp()\">")})
         // The frames start empty in the frameset's own origin: a page opened from disk can
         // write only into such frames, and a frame whose address is a script has another.
-        .line(QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"TopFrame\"></frame>"))
-        .line(QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"BottomFrame\"></frame>"))
+        .line({QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"TopFrame\" title=\""),
+               htmlAttribute(App::kWebMessagesFrame(g.PrintLanguage)), QStringLiteral("\"></frame>")})
+        .line({QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"BottomFrame\" title=\""),
+               htmlAttribute(App::kWebPuzzleFrame(g.PrintLanguage)), QStringLiteral("\"></frame>")})
         .line(QStringLiteral("</frameset>"))
         .line(QStringLiteral("</html>"));
     return page;

@@ -33,9 +33,9 @@ TEST_F(SolutionPageTest, HeadingPrefersTheCrosswordsOwnTitle) {
         const char* line;
     };
     const Case cases[] = {
-        {"Crossword Puzzle", "Web Crossword", "<FONT SIZE=5><B> Crossword Puzzle Solution</B>"},
-        {"", "Web Crossword", "<FONT SIZE=5><B> Web Crossword Solution</B>"},
-        {"", "", "<FONT SIZE=5><B>  Solution</B>"},
+        {"Crossword Puzzle", "Web Crossword", "<FONT SIZE=5><B><H1 CLASS=\"PageTitle\"> Crossword Puzzle Solution</H1></B>"},
+        {"", "Web Crossword", "<FONT SIZE=5><B><H1 CLASS=\"PageTitle\"> Web Crossword Solution</H1></B>"},
+        {"", "", "<FONT SIZE=5><B><H1 CLASS=\"PageTitle\">  Solution</H1></B>"},
     };
     makePlainWebPuzzle(g);
     for (const Case& c : cases) {

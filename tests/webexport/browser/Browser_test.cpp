@@ -1,7 +1,8 @@
 // The written pages opened from disk in headless Chromium, driven through their own script.
 // Each file is then a page of its own origin, as it is for anyone who opens the set from a
-// folder. Skipped, saying why, when no Chromium is installed; under CI (CI=true), where
-// ./test.sh has installed it, a missing browser fails instead.
+// folder. All pages of a test go through the process's one browser (BrowserSession). Skipped,
+// saying why, when no Chromium or driver is installed; under CI (CI=true), where ./test.sh has
+// installed them, a missing browser fails instead.
 
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
@@ -9,14 +10,13 @@
 #include "webexport/interactive/InteractivePage.h"
 #include "webexport/WebExport.h"
 #include "webexport/twoframe/TwoFramePage.h"
+#include "webexport/browser/BrowserFixture.h"
+#include "webexport/browser/BrowserSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include <memory>
 
@@ -28,53 +28,17 @@ namespace {
 const char* const kMacAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
-QString chromium() {
-    for (const char* name : {"chromium", "chromium-browser"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return QString();
-}
-
-// One headless browser that loads a page, lets its timers run and prints the top
-// document's DOM.
+// A page of the test process's one browser, opened when its DOM is asked for: loaded, its
+// timers left to run for three seconds, the top document's DOM read.
 class BrowserRun {
 public:
-    BrowserRun(const QString& file, const QString& userAgent = QString()) {
-        QStringList args{QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                         QStringLiteral("--disable-dev-shm-usage"),
-                         QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
-                         QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                         QStringLiteral("--disable-sync"), QStringLiteral("--disable-default-apps"),
-                         // Nothing may come from the network: every host name fails.
-                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
-                         QStringLiteral("--user-data-dir=") + profile_.path(),
-                         QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--dump-dom")};
-        if (!userAgent.isEmpty())
-            args << QStringLiteral("--user-agent=") + userAgent;
-        args << QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
-        process_.setProgram(chromium());
-        process_.setArguments(args);
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start();
-    }
-    ~BrowserRun() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    // The printed DOM; empty when the browser did not finish within a minute.
-    QString dom() {
-        if (!process_.waitForFinished(60000))
-            return QString();
-        return QString::fromUtf8(process_.readAllStandardOutput());
-    }
+    explicit BrowserRun(const QString& file, const QString& userAgent = QString()) : file_(file), userAgent_(userAgent) {}
+    // The DOM; empty when the browser failed.
+    QString dom() { return BrowserSession::shared().dom(file_, userAgent_, 3000); }
 
 private:
-    QTemporaryDir profile_;
-    QProcess process_;
+    QString file_;
+    QString userAgent_;
 };
 
 // Puts `text` into a page file before its first line that starts with `marker`.
@@ -202,17 +166,8 @@ Played readLog(const QString& dom) {
     return played;
 }
 
-class BrowserTest : public WebExportFixture {
+class BrowserTest : public BrowserFixture {
 protected:
-    void SetUp() override {
-        if (!chromium().isEmpty())
-            return;
-        if (qgetenv("CI") == "true")
-            FAIL() << "Chromium is not installed, and under CI the pages must be tried in a browser.";
-        GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh --tests could not install the Debian "
-                        "package chromium), so the pages are not tried in a browser.";
-    }
-
     // Writes the set as `chosen` and readies it to be played with `typed` letters.
     // With `keyboard` the letters go in as typed text would, through the boxes' own limits.
     QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox, bool keyboard = false) {
@@ -282,7 +237,6 @@ TEST_F(BrowserTest, PagesPlayAndShowHostileTextsAsText) {
     // The set's own solution page was not asked for above; write it beside the others.
     ASSERT_TRUE(writePage(path(QStringLiteral("setSol.htm")), playableSolutionPage(g)));
 
-    // Every browser at once, so the whole test takes about as long as one.
     BrowserRun set(frameset);
     std::vector<std::unique_ptr<BrowserRun>> plain;
     for (const char* name : {"static.html", "staticSol.html", "setSol.htm"})

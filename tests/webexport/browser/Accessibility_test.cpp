@@ -1,0 +1,348 @@
+// Every exported page kind checked from outside as its users meet it: axe-core's rules in
+// headless Chromium, the names Chromium's accessibility tree gives the letter boxes, a solve
+// through real key presses only, and the layout on a phone and a tablet.
+
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebExportFixture.h"
+#include "webexport/browser/BrowserFixture.h"
+#include "webexport/browser/BrowserSession.h"
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/interactive/SolutionPage.h"
+#include "webexport/twoframe/TwoFramePage.h"
+
+#include <QJsonArray>
+#include <QDir>
+#include <QJsonDocument>
+#include <QPoint>
+#include <QRegularExpression>
+
+#include <iostream>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Every page kind, by the file a reader opens first.
+struct PageKind {
+    const char* name;
+    const char* file;
+};
+const PageKind kPageKinds[] = {
+    {"StaticPage", "static.html"},         {"StaticSolution", "staticSol.html"}, {"PlayableSet", "setmain.htm"},
+    {"PlayableSetSolution", "setSol.htm"}, {"Interactive", "interactive.html"},  {"InteractiveSolution", "interactiveSol.html"},
+    {"TwoFrame", "twoframe.html"},         {"TwoFrameTemplate", "template.html"},
+};
+
+class AccessibilityTest : public BrowserFixture {
+protected:
+    // Writes every page kind of the current puzzle into the scratch folder.
+    void writeAllKinds() {
+        dialogs.choose(path(QStringLiteral("static.html")));
+        dialogs.choose(path(QStringLiteral("staticSol.html")));
+        ExportHTML();
+        dialogs.choose(path(QStringLiteral("set.htm")));
+        dialogs.choose(path(QStringLiteral("setSol.htm")));
+        ExportHTMLPlayable();
+        g.printhtmlsol = true;
+        dialogs.choose(path(QStringLiteral("interactive.html")));
+        dialogs.choose(path(QStringLiteral("interactiveSol.html")));
+        startWebExport(kInteractiveWebPage);
+        g.printhtmlsol = false;
+        dialogs.choose(path(QStringLiteral("twoframe.html")));
+        startWebExport(kPlayableWebPage);
+        dialogs.choose(path(QStringLiteral("template.html")));
+        startWebExport(kPlayableWebPageTemplate);
+        ASSERT_TRUE(alerts.shown.empty());
+        for (const PageKind& kind : kPageKinds)
+            ASSERT_TRUE(QFile::exists(path(QString::fromLatin1(kind.file)))) << kind.file;
+    }
+
+    static QJsonObject request(const QString& file, std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
+        QJsonObject o{{QStringLiteral("url"), fileAddress(file)}, {QStringLiteral("waitMs"), 400}};
+        for (const auto& [k, v] : fields)
+            o[QString::fromLatin1(k)] = v;
+        return o;
+    }
+
+    // Checks a page with axe: nothing critical or serious; the moderate and minor findings are
+    // printed for the record.
+    void expectNoSeriousViolations(const char* kind, const QJsonObject& reply) {
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << kind << ": " << reply.value(QStringLiteral("error")).toString().toStdString();
+        EXPECT_TRUE(reply.value(QStringLiteral("dialogs")).toArray().isEmpty()) << kind;
+        EXPECT_TRUE(reply.value(QStringLiteral("requests")).toArray().isEmpty()) << kind;
+        for (const QJsonValue& v : reply.value(QStringLiteral("axe")).toArray()) {
+            const QJsonObject o = v.toObject();
+            const QString impact = o.value(QStringLiteral("impact")).toString();
+            QString where;
+            for (const QJsonValue& n : o.value(QStringLiteral("nodes")).toArray())
+                where += QStringLiteral("\n    ") + n.toObject().value(QStringLiteral("target")).toString() + QStringLiteral(": ") +
+                         n.toObject().value(QStringLiteral("summary")).toString().left(300);
+            const std::string line = std::string(kind) + " [" + o.value(QStringLiteral("frame")).toString().toStdString() + "] " +
+                                     o.value(QStringLiteral("id")).toString().toStdString() + " (" + impact.toStdString() +
+                                     "): " + o.value(QStringLiteral("help")).toString().toStdString();
+            if (impact == QStringLiteral("critical") || impact == QStringLiteral("serious"))
+                ADD_FAILURE() << line << where.left(1500).toStdString();
+            else
+                std::cout << "axe finding: " << line << '\n';
+        }
+    }
+};
+
+struct AxeCase {
+    PageKind kind;
+    bool hostile;
+};
+
+std::vector<AxeCase> axeCases() {
+    std::vector<AxeCase> out;
+    for (bool hostile : {false, true}) {
+        for (const PageKind& kind : kPageKinds)
+            out.push_back(AxeCase{kind, hostile});
+    }
+    return out;
+}
+
+void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << (c.hostile ? " with hostile texts" : ""); }
+
+class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeCase> {};
+
+// axe-core finds nothing critical or serious on the page, with ordinary texts and with texts
+// that try to become markup; no page shows a dialog, asks the network or grows a picture.
+TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
+    const AxeCase& c = GetParam();
+    if (c.hostile) {
+        makeHostileWebPuzzle(g);
+        g.savepuzzletitle = hostileText();
+    } else {
+        makePlainWebPuzzle(g);
+    }
+    writeAllKinds();
+    const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(c.kind.file)), {{"axe", true}}));
+    expectNoSeriousViolations(c.kind.name, reply);
+    EXPECT_FALSE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::ValuesIn(axeCases()), [](const auto& info) {
+    return std::string(info.param.kind.name) + (info.param.hostile ? "Hostile" : "Ordinary");
+});
+
+// A playable page solved through real key presses: where its focused letter box stands
+// (an expression answering "column,row" from 1, empty when no box has the focus), in which
+// frame, and how its Check control is found.
+struct KeyboardPage {
+    const char* name;
+    const char* file;
+    const char* boxFrame;
+    const char* positionFrame;
+    const char* position;
+    const char* isBox;
+    bool throughClue; // isBox finds the first clue, which Enter follows to its first box
+    const char* isCheck;
+    const char* resultFrame;
+    const char* result;
+    const char* solved;
+};
+
+void PrintTo(const KeyboardPage& p, std::ostream* os) { *os << p.name; }
+
+const KeyboardPage kKeyboardPages[] = {
+    {"PlayableSet", "setmain.htm", "CodeFrame", "CodeFrame",
+     "(function(){var a=document.activeElement;return a&&a.getAttribute('data-x')?a.getAttribute('data-x')+','+a.getAttribute('data-y'):'';})()",
+     "document.activeElement.id=='CA1'", true, "document.activeElement.value=='Check'", "FeedbackFrame", "document.body.innerText",
+     "All words are Correct. Great Work!"},
+    {"Interactive", "interactive.html", "", "",
+     "(SqRow>-1&&document.activeElement&&document.activeElement.getAttribute('role')=='gridcell')?(SqCol+1)+','+(SqRow+1):''",
+     "document.activeElement.className=='ClueLink'&&document.activeElement.getAttribute('aria-label')=='1 Across'", true,
+     "document.activeElement.id=='CheckButton2'", "", "document.getElementById('FeedbackContent').innerText",
+     "Your Crossword score is 100%."},
+    {"TwoFrame", "twoframe.html", "BottomFrame", "",
+     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.getAttribute('role')=='gridcell'", false,
+     "document.activeElement.value=='Check'", "TopFrame", "document.body.innerText", "Your Crossword score is 100%."},
+    {"TwoFrameTemplate", "template.html", "BottomFrame", "",
+     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.getAttribute('role')=='gridcell'", false,
+     "document.activeElement.value=='Check'", "TopFrame", "document.body.innerText", "Your score is 100%."},
+};
+
+class KeyboardSolveTest : public AccessibilityTest, public ::testing::WithParamInterface<KeyboardPage> {
+protected:
+    // The letter box an arrow key moves to from (x, y): the next one along that line.
+    QPoint arrowTarget(QPoint from, QPoint step) const {
+        for (QPoint p = from + step; p.x() >= 1 && p.y() >= 1 && p.x() <= g.xzone && p.y() <= g.yzone; p += step) {
+            if (!g.letter(p.x(), p.y()).isEmpty())
+                return p;
+        }
+        return from;
+    }
+    // The arrow keys that lead from one box to another, found breadth first.
+    QStringList arrowsBetween(QPoint from, QPoint to) const {
+        const std::pair<const char*, QPoint> arrows[] = {
+            {"ArrowRight", {1, 0}}, {"ArrowLeft", {-1, 0}}, {"ArrowDown", {0, 1}}, {"ArrowUp", {0, -1}}};
+        QMap<std::pair<int, int>, QStringList> paths{{{from.x(), from.y()}, {}}};
+        QList<QPoint> queue{from};
+        while (!queue.isEmpty()) {
+            const QPoint at = queue.takeFirst();
+            const QStringList path = paths.value({at.x(), at.y()});
+            if (at == to)
+                return path;
+            for (const auto& [key, step] : arrows) {
+                const QPoint next = arrowTarget(at, step);
+                if (!paths.contains({next.x(), next.y()})) {
+                    paths.insert({next.x(), next.y()}, path + QStringList{QString::fromLatin1(key)});
+                    queue << next;
+                }
+            }
+        }
+        ADD_FAILURE() << "no arrow path";
+        return {};
+    }
+    QJsonValue run(int page, const QJsonArray& steps) {
+        const QJsonObject reply = BrowserSession::shared().open(
+            QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("steps"), steps}, {QStringLiteral("noDom"), true}});
+        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        return reply.value(QStringLiteral("results")).toArray().last();
+    }
+    static QJsonObject key(const QString& name) { return QJsonObject{{QStringLiteral("key"), name}}; }
+    static QJsonObject eval(const char* expression, const char* frame) {
+        return QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
+    }
+    static QJsonObject tabUntil(const char* expression) {
+        return QJsonObject{{QStringLiteral("tabUntil"), QString::fromLatin1(expression)}, {QStringLiteral("max"), 120}};
+    }
+};
+
+TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
+    const KeyboardPage& kind = GetParam();
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    const QJsonObject opened = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
+    ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
+    const int page = opened.value(QStringLiteral("page")).toInt();
+
+    // Tab reaches the grid (through the first clue where the page lists the clues); Enter
+    // on the clue moves to its first box.
+    ASSERT_GE(run(page, {tabUntil(kind.isBox)}).toInt(), 0) << kind.name << ": Tab never reached " << kind.isBox;
+    if (kind.throughClue)
+        run(page, {key(QStringLiteral("Enter"))});
+    QString at = run(page, {QJsonObject{{QStringLiteral("sleep"), 100}}, eval(kind.position, kind.positionFrame)}).toString();
+    const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
+    ASSERT_FALSE(at.isEmpty()) << kind.name << ": no letter box has the focus";
+    if (kind.throughClue) {
+        EXPECT_EQ(at, QStringLiteral("%1,%2").arg(first.x()).arg(first.y())) << kind.name;
+    }
+
+    // Every letter typed into its box, reached with the arrow keys from wherever typing the
+    // last one left the focus.
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            if (g.letter(x, y).isEmpty())
+                continue;
+            const QStringList parts = at.split(u',');
+            ASSERT_EQ(parts.size(), 2) << kind.name << ": focus lost before " << x << "," << y;
+            QJsonArray steps;
+            for (const QString& arrow : arrowsBetween(QPoint(parts[0].toInt(), parts[1].toInt()), QPoint(x, y)))
+                steps << key(arrow);
+            steps << QJsonObject{{QStringLiteral("type"), g.letter(x, y).toLower()}} << QJsonObject{{QStringLiteral("sleep"), 50}}
+                  << eval(kind.position, kind.positionFrame);
+            at = run(page, steps).toString();
+        }
+    }
+    // Then Tab to Check and press it.
+    ASSERT_GE(run(page, {tabUntil(kind.isCheck)}).toInt(), 0) << kind.name << ": Tab never reached Check";
+    const QString result =
+        run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)}).toString();
+    EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
+    // The feedback, score and timer the check left on screen are as readable as the rest.
+    expectNoSeriousViolations(kind.name, BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page},
+                                                                                  {QStringLiteral("axe"), true},
+                                                                                  {QStringLiteral("noDom"), true}}));
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, KeyboardSolveTest, ::testing::ValuesIn(kKeyboardPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each letter box of the playable pages is named, in Chromium's accessibility tree, after its
+// clue number, direction and place.
+TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    int letters = 0;
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x)
+            letters += g.letter(x, y).isEmpty() ? 0 : 1;
+    }
+    const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
+    const QString firstName = QStringLiteral("%1 Across, letter 1 of %2").arg(g.aq(1)).arg(g.list(g.acl(1)).size());
+    static const QRegularExpression shape(QStringLiteral("^(\\d+ (Across|Down), letter \\d+ of \\d+, )+row \\d+ column \\d+$"));
+    for (const char* file : {"setmain.htm", "interactive.html", "twoframe.html", "template.html"}) {
+        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(file)), {{"names", true}, {"waitMs", 1000}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonArray names = reply.value(QStringLiteral("names")).toArray();
+        EXPECT_EQ(names.size(), letters) << file;
+        bool sawFirst = false;
+        for (const QJsonValue& v : names) {
+            const QString name = v.toObject().value(QStringLiteral("name")).toString();
+            EXPECT_TRUE(shape.match(name).hasMatch()) << file << ": " << name.toStdString();
+            // Where the page lists the clues, focusing a box reads its clue too.
+            if (QString::fromLatin1(file) != QStringLiteral("twoframe.html") && QString::fromLatin1(file) != QStringLiteral("template.html")) {
+                EXPECT_FALSE(v.toObject().value(QStringLiteral("description")).toString().isEmpty()) << file << ": " << name.toStdString();
+            }
+            if (name.startsWith(firstName) && name.endsWith(QStringLiteral("row %1 column %2").arg(first.y()).arg(first.x())))
+                sawFirst = true;
+        }
+        EXPECT_TRUE(sawFirst) << file << ": no box named " << firstName.toStdString();
+    }
+}
+
+struct Device {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
+
+class DeviceTest : public AccessibilityTest, public ::testing::WithParamInterface<Device> {};
+
+// On a portrait phone and a tablet, with a grid of the greatest width, no page scrolls
+// sideways and every box is in the window or in the grid's own scroll box. With
+// QV_SCREENSHOT_DIR set the pages are photographed there.
+TEST_P(DeviceTest, EveryBoxShowsWithoutSidewaysScrolling) {
+    const auto [device, width, height] = GetParam();
+    startPuzzle(g, 25, 6);
+    setTitles(g, QStringLiteral("Wide"), QStringLiteral("Fill in each answer."));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 2, QStringLiteral("The alphabet nearly"));
+    place(g, 2, QStringLiteral("ACE"), 1, 3, 1, QStringLiteral("Top card"));
+    writeAllKinds();
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+    {
+        for (const PageKind& kind : kPageKinds) {
+            QJsonObject r = request(path(QString::fromLatin1(kind.file)),
+                                    {{"layout", true}, {"waitMs", 1000},
+                                     {"viewport", QJsonObject{{"width", width}, {"height", height}, {"mobile", true}}}});
+            if (!shots.isEmpty())
+                r[QStringLiteral("screenshot")] = QDir(shots).filePath(QString::fromLatin1(device) + QLatin1Char('-') +
+                                                                      QString::fromLatin1(kind.name) + QStringLiteral(".png"));
+            const QJsonObject reply = BrowserSession::shared().open(r);
+            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+            for (const QJsonValue& v : reply.value(QStringLiteral("layout")).toArray()) {
+                const QJsonObject frame = v.toObject();
+                const std::string where = std::string(device) + " " + kind.name + " [" + frame.value(QStringLiteral("frame")).toString().toStdString() + "]";
+                EXPECT_LE(frame.value(QStringLiteral("scrollWidth")).toInt(), frame.value(QStringLiteral("innerWidth")).toInt()) << where;
+                EXPECT_TRUE(frame.value(QStringLiteral("outside")).toArray().isEmpty())
+                    << where << ": " << QJsonDocument(frame.value(QStringLiteral("outside")).toArray()).toJson().toStdString();
+            }
+            EXPECT_TRUE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("name=\"viewport\""))) << kind.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeviceTest,
+                         ::testing::Values(Device{"PortraitPhone", 390, 844}, Device{"Tablet", 768, 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+
+namespace qv::test {
+
+// The one headless Chromium of the test process, started on first use through the driver
+// script (tests/webexport/browser/drive.mjs, run by Node with the packages ./test.sh
+// installs) and reused for every page after. See drive.mjs for the requests it takes.
+class BrowserSession {
+public:
+    // Why no browser can run here (no Chromium, no Node or no installed packages); empty when
+    // one can.
+    static QString unavailableReason();
+    static BrowserSession& shared();
+
+    // Opens `request["url"]` in a new tab, does what the request asks and answers with the
+    // page's DOM and the results; {"error": ...} when the browser failed or took too long.
+    QJsonObject open(const QJsonObject& request);
+    // The DOM of a local file once loaded and `waitMs` later, with an optional user agent.
+    QString dom(const QString& file, const QString& userAgent = QString(), int waitMs = 2500);
+
+    ~BrowserSession();
+
+private:
+    BrowserSession() = default;
+    bool start();
+
+    QProcess process_;
+    QByteArray pending_;
+    int nextId_ = 1;
+};
+
+// The address of a local file.
+QString fileAddress(const QString& file);
+
+} // namespace qv::test

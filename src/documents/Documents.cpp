@@ -613,7 +613,7 @@ bool Documents::writeExport(const FileDialogRequest& request, const QByteArray& 
     if (file.isEmpty())
         return false;
     if (!writeFileWhole(file, bytes)) {
-        MessageOkCancel(QString::fromLatin1(kSavingError), QString::fromLatin1(kSavingErrorText), QString());
+        MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return false;
     }
     g.currentdir = QFileInfo(file).absolutePath();

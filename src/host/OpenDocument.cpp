@@ -21,6 +21,8 @@ DocumentKind documentKindOf(const QString& fileName) {
         {".QVYTEXT", DocumentKind::Player}, {".QVXTEXT", DocumentKind::Puzzle}, {".QV6", DocumentKind::Puzzle},
         {".QV5", DocumentKind::Puzzle},     {".QVX", DocumentKind::Puzzle},     {".SQV", DocumentKind::Shape},
         {".SQVTEXT", DocumentKind::Shape},  {".TXT", DocumentKind::WordList},
+        // The short endings the file manager registers for the same two formats.
+        {".QVY", DocumentKind::Player},     {".QVS", DocumentKind::Shape},
         {".IPUZ", DocumentKind::OpenFormat}, {".PUZ", DocumentKind::OpenFormat},
     };
     const QString name = fileName.toUpper();

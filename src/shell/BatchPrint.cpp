@@ -149,6 +149,8 @@ bool readInput(BatchWindow& window, const QString& file) {
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
         return readWordList(window, file);
+    case DocumentKind::OpenFormat:
+        return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:
     case DocumentKind::Unknown:
         break;

@@ -52,8 +52,8 @@ TEST(DocumentKinds, EndingsInTheirOrderAnyCase) {
     } cases[] = {
         {"puzzle.qvxtext", DocumentKind::Puzzle}, {"p.QV6", DocumentKind::Puzzle},     {"p.Qv5", DocumentKind::Puzzle},
         {"p.qvx", DocumentKind::Puzzle},          {"player.QvYtExT", DocumentKind::Player}, {"s.sqv", DocumentKind::Shape},
-        {"s.SQVTEXT", DocumentKind::Shape},       {"words.txt", DocumentKind::WordList}, {"p.qvy", DocumentKind::Unknown},
-        {"s.qvs", DocumentKind::Unknown},         {"p.jpg", DocumentKind::Unknown},      {".TXT", DocumentKind::WordList},
+        {"s.SQVTEXT", DocumentKind::Shape},       {"words.txt", DocumentKind::WordList}, {"p.qvy", DocumentKind::Player},
+        {"s.qvs", DocumentKind::Shape},           {"p.jpg", DocumentKind::Unknown},      {".TXT", DocumentKind::WordList},
         {"TXT", DocumentKind::Unknown},           {"", DocumentKind::Unknown},
     };
     for (const Case& c : cases)
@@ -73,7 +73,7 @@ TEST_F(OpenDocument, DispatchesShapesAndWordLists) {
 }
 
 TEST_F(OpenDocument, UnknownEndingIsRefused) {
-    Event_OpenDocument(host, "/tmp/p.qvy");
+    Event_OpenDocument(host, "/tmp/p.qvz");
     EXPECT_TRUE(host.calls.isEmpty());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "File Error");

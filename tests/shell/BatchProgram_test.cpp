@@ -216,6 +216,19 @@ TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     EXPECT_EQ(pages.size(), 2) << qPrintable(pages.join(u' '));
 }
 
+// Another program's crossword is taken as File > Open takes it: its words and clues, laid out
+// afresh.
+TEST(BatchProgram, PrintsAnOpenFormatCrosswordWithItsClues) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("mini.pdf"));
+    const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--default-settings"),
+                                    QStringLiteral(QV_TEST_DATA_DIR "/seeds/openformats/mini.ipuz")});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QString text = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("NIGHTBIRD"))) << qPrintable(text.left(300));
+    EXPECT_TRUE(text.contains(QStringLiteral("PROGRAMSAREMADEOFIT"))) << qPrintable(text.left(300));
+}
+
 TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     const Outcome version = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);

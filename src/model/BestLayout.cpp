@@ -818,4 +818,23 @@ LeftOutWord worstLeftOut(const LayoutProblem& problem, const LayoutPlan& plan) {
     return worst;
 }
 
+std::uint64_t bestLayoutSeed(const LayoutProblem& problem) {
+    // FNV-1a over the grid and the words.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 0x100000001b3ull;
+    };
+    mix(static_cast<std::uint64_t>(problem.columns));
+    mix(static_cast<std::uint64_t>(problem.rows));
+    for (bool inside : problem.shape)
+        mix(inside ? 1u : 0u);
+    for (const QString& w : problem.words) {
+        for (QChar c : w)
+            mix(c.unicode());
+        mix(0x1F);
+    }
+    return h;
+}
+
 } // namespace qv

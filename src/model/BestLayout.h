@@ -100,6 +100,9 @@ struct LayoutSearchLimits {
 // rebuild lays out in list order from a centred start.
 LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits);
 
+// The seed of a word list's search: the same list in the same grid gives the same layout.
+std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
+
 // The layouts the Best Layout command tries by default (a quarter of a second of processor
 // time for 50 words in the largest grid on an ordinary desktop processor, far less for
 // shorter lists), and the time bound that stops it sooner on a slower or busy machine.

@@ -8,6 +8,7 @@
 #include "host/NullWindow.h"
 #include "host/OpenDocument.h"
 #include "host/StartState.h"
+#include "model/BestLayoutApply.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
@@ -184,7 +185,7 @@ bool layOutWordSearch() {
     int listed = 0;
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
-        MessageOk(QStringLiteral("Words Left Out"),
+        MessageOk(App::kWordsLeftOut(),
                   leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
     return true;
 }
@@ -262,6 +263,42 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
 }
 
 // One input to one output, from a fresh start.
+// Lays the crossword out again as Puzzles > Best Layout does, bounded by its layout count
+// alone, so the same list gives the same layout on any machine.
+void layOutBest(Globals& g) {
+    const LayoutProblem problem = layoutProblemOf(g);
+    LayoutSearchLimits limits;
+    limits.seed = bestLayoutSeed(problem);
+    limits.layouts = kBestLayoutLayouts;
+    applyLayout(g, findBestLayout(problem, limits));
+}
+
+// File > Export on the crossword: its web page, or its ipuz or Across Lite file, into the
+// output folder. Each export tells of what it could not write with an alert, and stops there.
+bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, BatchWindow& window) {
+    Globals& g = globals();
+    g.worksheet = PuzzleKind::StandardCrossword;
+    if (line.hasTitle)
+        g.Puzzletitle = line.title;
+    dialogs.outputFolder = line.output;
+    switch (line.exportFormat) {
+    case ExportFormat::Ipuz:
+        return window.documents().ExportIpuzCrossword();
+    case ExportFormat::Puz:
+        return window.documents().ExportPuz();
+    case ExportFormat::Web:
+        break;
+    }
+    const WebExportRefusal refusal = webExportRefusal(g);
+    if (refusal != WebExportRefusal::None) {
+        showWebExportRefusal(refusal);
+        return false;
+    }
+    const int before = alerts.shown;
+    startWebExport(kStaticWebPage);
+    return alerts.shown == before;
+}
+
 bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, const QString& input,
             const QString& output) {
     resetGlobals();
@@ -275,22 +312,10 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     BatchWindow window;
     if (!readInput(window, input))
         return false;
-    if (line.mode == CommandLine::Mode::Export) {
-        // File > Export As HTML on the crossword.
-        g.worksheet = PuzzleKind::StandardCrossword;
-        const WebExportRefusal refusal = webExportRefusal(g);
-        if (refusal != WebExportRefusal::None) {
-            showWebExportRefusal(refusal);
-            return false;
-        }
-        if (line.hasTitle)
-            g.Puzzletitle = line.title;
-        dialogs.outputFolder = line.output;
-        // The export tells of a page it could not write with an alert, and stops there.
-        const int before = alerts.shown;
-        startWebExport(kStaticWebPage);
-        return alerts.shown == before;
-    }
+    if (line.bestLayout)
+        layOutBest(g);
+    if (line.mode == CommandLine::Mode::Export)
+        return exportTo(line, alerts, dialogs, window);
     if (!setUpKind(line.kind))
         return false;
     if (line.hasTitle)

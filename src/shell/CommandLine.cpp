@@ -33,6 +33,8 @@ constexpr NamedValue<QPageSize::PageSizeId> kPapers[] = {
 
 constexpr NamedValue<ExportFormat> kExports[] = {
     {"web", ExportFormat::Web},
+    {"ipuz", ExportFormat::Ipuz},
+    {"puz", ExportFormat::Puz},
 };
 
 template <typename T>
@@ -69,8 +71,8 @@ public:
             {"--pdf-dir", true, [](Reader& r, const QString& v) { r.batch(CommandLine::Mode::PdfDir, v); }},
             {"--export", true,
              [](Reader& r, const QString& v) {
-                 if (r.named(commandLineExports(), QStringLiteral("--export"), v))
-                     r.out_.exportFormat = v;
+                 if (const auto* row = r.named(commandLineExports(), QStringLiteral("--export"), v))
+                     r.out_.exportFormat = row->value;
                  const QString folder = r.value(QStringLiteral("--export"));
                  if (!folder.isNull())
                      r.batch(CommandLine::Mode::Export, folder);
@@ -97,6 +99,11 @@ public:
              [](Reader& r, const QString&) {
                  r.out_.answers = true;
                  r.batchOnly(QStringLiteral("--answers"));
+             }},
+            {"--best-layout", false,
+             [](Reader& r, const QString&) {
+                 r.out_.bestLayout = true;
+                 r.batchOnly(QStringLiteral("--best-layout"));
              }},
             {"--default-settings", false,
              [](Reader& r, const QString&) {

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// The formats --export writes.
+enum class ExportFormat { Web, Ipuz, Puz };
+
 // What the program was asked to do on its command line. With no option it opens its window
 // and hands the files named to the open-document handler; a batch option prints or exports
 // with no window at all.
@@ -32,7 +35,9 @@ struct CommandLine {
     bool hasTitle = false;
     QString title;
     bool defaultSettings = false;
-    QString exportFormat;
+    // Lays the crossword out again with Best Layout before it is printed or exported.
+    bool bestLayout = false;
+    ExportFormat exportFormat = ExportFormat::Web;
     QString error;
 
     bool batch() const { return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::Export; }
@@ -51,7 +56,6 @@ std::span<const NamedValue<PuzzleKind>> commandLineKinds();
 // The papers --paper names.
 std::span<const NamedValue<QPageSize::PageSizeId>> commandLinePapers();
 // The formats --export names: a row is a format the program writes.
-enum class ExportFormat { Web };
 std::span<const NamedValue<ExportFormat>> commandLineExports();
 
 // Reads the arguments after the program's name.

@@ -152,9 +152,10 @@ TEST_F(GridDrop, FilesAreDispatchedOnTheirEndingWithoutRegardToCase) {
         {"g.sqv", {"shapeEditor", "Clearshape", "LaunchShape %1"}},
         {"h.SQVTEXT", {"shapeEditor", "Clearshape", "LaunchShape %1"}},
         {"i.TXT", {"Launchlist %1"}},
+        // The short endings of the same two formats.
+        {"j.qvy", {"OpenFW %1"}},
+        {"k.qvs", {"shapeEditor", "Clearshape", "LaunchShape %1"}},
         // Accepted by the drop but opened by nothing, without a message.
-        {"j.qvy", {}},
-        {"k.qvs", {}},
         {"l.dicttext", {}},
         {"m.html", {}},
     };
@@ -207,7 +208,7 @@ TEST_F(GridDrop, TheSavePromptComesFirstWithUnsavedChanges) {
     // A file passed over still raises the prompt; with no unsaved changes there is none.
     docs.log.clear();
     docs.answer = "DontSave";
-    drop("/tmp/player.qvy");
+    drop("/tmp/page.html");
     EXPECT_EQ(docs.log, QStringList({"prompt", "closePrompt"}));
     g.gsavecrossword = false;
     docs.log.clear();

@@ -229,6 +229,27 @@ TEST(BatchProgram, PrintsAnOpenFormatCrosswordWithItsClues) {
     EXPECT_TRUE(text.contains(QStringLiteral("PROGRAMSAREMADEOFIT"))) << qPrintable(text.left(300));
 }
 
+// The open formats go out as File > Export writes them, from a Best Layout of the list.
+TEST(BatchProgram, ExportsTheOpenFormatsAfterABestLayout) {
+    QTemporaryDir dir;
+    for (const char* format : {"ipuz", "puz"}) {
+        SCOPED_TRACE(format);
+        const Outcome run = runProgram({QStringLiteral("--best-layout"), QStringLiteral("--default-settings"),
+                                        QStringLiteral("--export"), QLatin1String(format), dir.path(),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.") + QLatin1String(format)}, QDir::Files);
+        ASSERT_EQ(written.size(), 1);
+        QFile f(dir.filePath(written.front()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        if (QLatin1String(format) == QLatin1String("ipuz"))
+            EXPECT_TRUE(bytes.contains("http://ipuz.org/crossword#1"));
+        else
+            EXPECT_EQ(bytes.mid(2, 12), QByteArray("ACROSS&DOWN", 12));
+    }
+}
+
 TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     const Outcome version = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);

@@ -41,8 +41,14 @@ TEST(CommandLine, ReadsEachModeWithItsOptions) {
 
     const CommandLine web = parseCommandLine(args({"--export", "web", "site", "a.qvxtext"}));
     ASSERT_EQ(web.mode, CommandLine::Mode::Export) << qPrintable(web.error);
-    EXPECT_EQ(web.exportFormat, QStringLiteral("web"));
+    EXPECT_EQ(web.exportFormat, ExportFormat::Web);
     EXPECT_EQ(web.output, QStringLiteral("site"));
+    EXPECT_FALSE(web.bestLayout);
+
+    const CommandLine puz = parseCommandLine(args({"--best-layout", "--export", "puz", "out", "a.txt"}));
+    ASSERT_EQ(puz.mode, CommandLine::Mode::Export) << qPrintable(puz.error);
+    EXPECT_EQ(puz.exportFormat, ExportFormat::Puz);
+    EXPECT_TRUE(puz.bestLayout);
 
     // --help and --version answer whatever else stands beside them.
     EXPECT_EQ(parseCommandLine(args({"--pdf", "x.pdf", "--help"})).mode, CommandLine::Mode::Help);
@@ -70,7 +76,8 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         {{"--pdf", "o.pdf", "--kind", "sudoku", "in.txt"}, QStringLiteral("--kind sudoku: it must be one of:")},
         {{"--pdf", "o.pdf", "--paper", "a3", "in.txt"},
          QStringLiteral("--paper a3: it must be one of: letter, a4, a5, legal")},
-        {{"--export", "pdf", "out", "in.txt"}, QStringLiteral("--export pdf: it must be one of: web")},
+        {{"--export", "pdf", "out", "in.txt"}, QStringLiteral("--export pdf: it must be one of: web, ipuz, puz")},
+        {{"--best-layout", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--best-layout"))},
         {{"--frobnicate"}, App::kCommandLineUnknownOption().arg(QStringLiteral("--frobnicate"))},
         {{"--answers=yes", "--pdf", "o.pdf", "in.txt"},
          App::kCommandLineUnknownOption().arg(QStringLiteral("--answers=yes"))},
@@ -98,7 +105,9 @@ TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
         EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
     for (const auto& row : commandLinePapers())
         EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
-    EXPECT_TRUE(help.contains(QStringLiteral("web")));
+    for (const auto& row : commandLineExports())
+        EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
+    EXPECT_TRUE(help.contains(QStringLiteral("--best-layout")));
     EXPECT_FALSE(help.contains(QStringLiteral("%1")));
 }
 

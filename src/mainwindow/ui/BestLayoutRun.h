@@ -64,7 +64,4 @@ private:
 // the plainest of them was.
 QString bestLayoutStatus(const LayoutProblem& problem, const LayoutPlan& plan);
 
-// The seed of a word list's search: the same list in the same grid gives the same layout.
-std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
-
 } // namespace qv

@@ -231,7 +231,7 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         ++separators;
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(separators, 20);
+    EXPECT_EQ(separators, 21);
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

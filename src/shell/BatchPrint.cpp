@@ -256,9 +256,9 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
                              QPageLayout::Point);
     QFile pdf(printed);
     if (!scratch.isValid() || !printPuzzleToPdf(printed, renderers(), layout) || !pdf.open(QIODevice::ReadOnly))
-        return refuse(App::kPdfSavingError(), App::kPdfSavingError1());
+        return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     if (!writeFileWhole(output, pdf.readAll()))
-        return refuse(App::kPdfSavingError(), App::kPdfSavingError1());
+        return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }
 

@@ -7,7 +7,7 @@ double RecordingSurface::textAscent() const { return 0.8 * size(); }
 double RecordingSurface::textHeight() const { return 1.2 * size(); }
 
 void RecordingSurface::record(const QString& kind, const QRectF& r, const QString& text) {
-    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_, QPolygonF()});
+    ops.push_back(Op{kind, r, text, textStyle, colour, penWidth, penHeight, transparency_, antiAlias_, QPolygonF(), QImage(), QRectF()});
 }
 
 void RecordingSurface::drawTextLine(const QString& line, double x, double y) {
@@ -30,8 +30,10 @@ void RecordingSurface::drawOval(double x, double y, double w, double h) { record
 void RecordingSurface::fillOval(double x, double y, double w, double h) {
     record(QStringLiteral("filloval"), QRectF(x, y, w, h));
 }
-void RecordingSurface::drawPicture(const QImage&, const QRectF& dest, const QRectF&) {
+void RecordingSurface::drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) {
     record(QStringLiteral("picture"), dest);
+    ops.back().picture = picture;
+    ops.back().source = source;
 }
 
 void RecordingSurface::drawPolygon(const QPolygonF& shape) {

@@ -3,6 +3,7 @@
 #include "platform/DrawingSurface.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -27,6 +28,8 @@ public:
         double transparency = 0;
         bool antiAlias = false;
         QPolygonF shape; // polygon, fillpolygon
+        QImage picture;  // picture: what was drawn, and the part of it
+        QRectF source;
     };
 
     RecordingSurface(double w = 612, double h = 792) : width_(w), height_(h) {}

@@ -6,30 +6,33 @@
 
 namespace qv {
 
-NumberRows clueSizeRows() {
-    return {{QStringLiteral("16"), QStringLiteral("14"), QStringLiteral("12"), QStringLiteral("11"),
-             QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("6")},
-            12};
-}
+namespace {
 
-NumberRows clueNumberRows() { return {{QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")}, 8}; }
+// A pop-up of a number setting: the values its table entry allows, opening on its first-start
+// value when the setting is one no row offers.
+NumberRows rowsOf(const Preference& p) { return {numberRowsOf(p), p.numberDefault}; }
 
-NumberRows titleSizeRows() {
-    return {{QStringLiteral("32"), QStringLiteral("28"), QStringLiteral("24"), QStringLiteral("20"),
-             QStringLiteral("18"), QStringLiteral("16")},
-            32};
-}
+} // namespace
 
-NumberRows borderThicknessRows() {
-    return {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 2};
-}
+NumberRows clueSizeRows() { return rowsOf(preferenceOf(&Globals::cluesize)); }
+
+NumberRows clueNumberRows() { return rowsOf(preferenceOf(&Globals::numbersize)); }
+
+NumberRows titleSizeRows() { return rowsOf(preferenceOf(&Globals::titlesize)); }
+
+NumberRows borderThicknessRows() { return rowsOf(preferenceOf(&Globals::borderthickness)); }
 
 QStringList titleStyleRows() {
     return {QStringLiteral("Bold/Underline"), QStringLiteral("Bold"), QStringLiteral("Plain/Underline"),
             QStringLiteral("Plain")};
 }
 
-QStringList searchTimeRows() { return {QStringLiteral("Quick"), QStringLiteral("Medium"), QStringLiteral("Long")}; }
+QStringList searchTimeRows() {
+    QStringList rows;
+    for (const SearchTimeWord& s : kSearchTimes)
+        rows << QLatin1String(s.word);
+    return rows;
+}
 
 int rowForNumber(const NumberRows& popup, int value) {
     const qsizetype row = popup.rows.indexOf(QString::number(value));
@@ -71,16 +74,6 @@ void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& do
         g.downtitle = App::kDown(g.PrintLanguage);
     if (g.footer.isEmpty())
         g.footer = emptyFooter;
-}
-
-int searchTimeOf(const QString& word, int current) {
-    if (word == QLatin1String("Quick"))
-        return 2;
-    if (word == QLatin1String("Medium"))
-        return 20;
-    if (word == QLatin1String("Long"))
-        return 100;
-    return current;
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "preferences/PreferenceTable.h"
 
 #include <QRect>
 #include <QRectF>
@@ -47,8 +48,5 @@ void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& do
                             const QString& emptyFooter);
 // The same substitutes for empty settings, as the window puts them in when it opens.
 void substituteEmptyTexts(Globals& g);
-
-// The search time of its word: 2, 20, 100, or `current` for any other word.
-int searchTimeOf(const QString& word, int current);
 
 } // namespace qv

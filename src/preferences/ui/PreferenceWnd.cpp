@@ -63,6 +63,64 @@ void onChosen(QComboBox* popup, PreferenceWnd* w, Handler h) {
     QObject::connect(popup, &QComboBox::activated, w, h);
 }
 
+// The controls that show a setting of the preferences file and write it the moment the user
+// changes it; opening the window sets each from its setting. The settings' rows, first-start
+// values and ranges come from the table of settings (preferences/PreferenceTable.h).
+
+// A pop-up of a number setting: its rows show the numbers the setting may take, or name them
+// in order (row 0 for 0).
+struct PopupSetting {
+    QComboBox* PreferenceWnd::*popup;
+    const Preference* setting;
+    bool rowsNamed;
+};
+constexpr PopupSetting kPopupSettings[] = {
+    {&PreferenceWnd::gridStylePopup, &preferenceOf(&Globals::blackouts), true},
+    {&PreferenceWnd::clueSizePopup, &preferenceOf(&Globals::cluesize), false},
+    {&PreferenceWnd::clueNumberSizePopup, &preferenceOf(&Globals::numbersize), false},
+    {&PreferenceWnd::titleStylePopup, &preferenceOf(&Globals::headingtype), true},
+    {&PreferenceWnd::titleSizePopup, &preferenceOf(&Globals::titlesize), false},
+    {&PreferenceWnd::borderThicknessPopup, &preferenceOf(&Globals::borderthickness), false},
+};
+
+// A check box that shows a switch as it is.
+struct CheckSetting {
+    QCheckBox* PreferenceWnd::*box;
+    bool Globals::*setting;
+};
+constexpr CheckSetting kCheckSettings[] = {
+    {&PreferenceWnd::borderCheck, &Globals::printborder},
+    {&PreferenceWnd::cluesCheck, &Globals::printclues},
+    {&PreferenceWnd::footerCheck, &Globals::printfooter},
+    {&PreferenceWnd::solutionCheck, &Globals::printsolution},
+};
+
+// A font pop-up and the font setting it picks.
+struct FontSetting {
+    cFontPopup* PreferenceWnd::*popup;
+    QString Globals::*setting;
+};
+constexpr FontSetting kFontSettings[] = {
+    {&PreferenceWnd::titleFontPopup, &Globals::titlefont},
+    {&PreferenceWnd::clueFontPopup, &Globals::cluefont},
+};
+
+// The row a pop-up opens on for `value`: a setting that no row shows opens on its first-start row.
+int rowShowing(const PopupSetting& s, const QComboBox* popup, int value) {
+    const Preference& p = *s.setting;
+    if (s.rowsNamed)
+        return rowForIndex(value, popup->count(), p.numberDefault);
+    return rowForNumber({numberRowsOf(p), p.numberDefault}, value);
+}
+
+// The value a pop-up's chosen row stands for.
+int valueOfRow(const PopupSetting& s, const QComboBox* popup) {
+    const Preference& p = *s.setting;
+    if (s.rowsNamed)
+        return popup->currentIndex();
+    return numberOfRow({numberRowsOf(p), p.numberDefault}, popup->currentIndex());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -78,8 +136,8 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
     }
     PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, window); });
     // The controls' own opening steps, then the window's.
-    w->titleFontPopup->Event_Open();
-    w->clueFontPopup->Event_Open();
+    for (const FontSetting& f : kFontSettings)
+        (w->*f.popup)->Event_Open();
     w->searchTimePopupOpened();
     w->LanguagePopup_Open();
     w->Event_Open();
@@ -419,11 +477,13 @@ void PreferenceWnd::connectHandlers() {
     onClicked(blackAndWhiteCheck, this, &PreferenceWnd::blackAndWhiteClicked);
 
     // Printing Options page.
-    onClicked(borderCheck, this, &PreferenceWnd::borderCheckClicked);
-    onClicked(footerCheck, this, &PreferenceWnd::footerCheckClicked);
-    onClicked(cluesCheck, this, &PreferenceWnd::cluesCheckClicked);
+    for (const CheckSetting& c : kCheckSettings) {
+        QCheckBox* box = this->*c.box;
+        bool Globals::*setting = c.setting;
+        onClicked(box, this, [box, setting] { globals().*setting = box->isChecked(); });
+    }
+    // After the switch itself: ticking the solution asks for the puzzle sheet too.
     onClicked(solutionCheck, this, &PreferenceWnd::solutionCheckClicked);
-    onChosen(gridStylePopup, this, &PreferenceWnd::gridStyleChosen);
     const std::pair<QRadioButton*, int> hintButtons[] = {
         {firstLetterHintRadio, 1}, {vowelsHintRadio, 2}, {consonantsHintRadio, 3}, {noHintRadio, 0}};
     for (const auto& [button, hint] : hintButtons) {
@@ -450,16 +510,17 @@ void PreferenceWnd::connectHandlers() {
             tempstartpos = p;
         });
     }
-    onChosen(clueSizePopup, this, &PreferenceWnd::clueSizeChosen);
-    onChosen(clueNumberSizePopup, this, &PreferenceWnd::clueNumberSizeChosen);
-    onChosen(titleStylePopup, this, &PreferenceWnd::titleStyleChosen);
-    onChosen(titleSizePopup, this, &PreferenceWnd::titleSizeChosen);
-    onChosen(borderThicknessPopup, this, &PreferenceWnd::borderThicknessChosen);
+    for (const PopupSetting& p : kPopupSettings) {
+        QComboBox* popup = this->*p.popup;
+        onChosen(popup, this, [popup, &p] { globals().*p.setting->number = valueOfRow(p, popup); });
+    }
     onClicked(ScaleCheckBox, this, &PreferenceWnd::ScaleCheckBox_Action);
-    connect(titleFontPopup, &cFontPopup::Open, this, &PreferenceWnd::titleFontPopupOpened);
-    connect(clueFontPopup, &cFontPopup::Open, this, &PreferenceWnd::clueFontPopupOpened);
-    connect(titleFontPopup, &cFontPopup::FontSelected, this, [](const QString& name) { globals().titlefont = name; });
-    connect(clueFontPopup, &cFontPopup::FontSelected, this, [](const QString& name) { globals().cluefont = name; });
+    for (const FontSetting& f : kFontSettings) {
+        cFontPopup* popup = this->*f.popup;
+        QString Globals::*setting = f.setting;
+        connect(popup, &cFontPopup::Open, this, [popup, setting] { popup->setToFont(globals().*setting); });
+        connect(popup, &cFontPopup::FontSelected, this, [setting](const QString& name) { globals().*setting = name; });
+    }
 
     // Misc page.
     onChosen(searchTimePopup, this, &PreferenceWnd::searchTimeChosen);
@@ -491,17 +552,11 @@ void PreferenceWnd::Event_Open() {
     olds = g.printsolution;
 
     // Each pop-up shows a row it offers: a setting that none shows opens on the default row.
-    gridStylePopup->setCurrentIndex(rowForIndex(g.blackouts, gridStylePopup->count(), 0));
-    clueSizePopup->setCurrentIndex(rowForNumber(clueSizeRows(), g.cluesize));
-    clueNumberSizePopup->setCurrentIndex(rowForNumber(clueNumberRows(), g.numbersize));
-    titleStylePopup->setCurrentIndex(rowForIndex(g.headingtype, titleStylePopup->count(), 0));
-    titleSizePopup->setCurrentIndex(rowForNumber(titleSizeRows(), g.titlesize));
-    borderThicknessPopup->setCurrentIndex(rowForNumber(borderThicknessRows(), g.borderthickness));
+    for (const PopupSetting& p : kPopupSettings)
+        (this->*p.popup)->setCurrentIndex(rowShowing(p, this->*p.popup, g.*p.setting->number));
     ScaleCheckBox->setChecked(g.scaletofit != 0);
-    borderCheck->setChecked(g.printborder);
-    footerCheck->setChecked(g.printfooter);
-    cluesCheck->setChecked(g.printclues);
-    solutionCheck->setChecked(g.printsolution);
+    for (const CheckSetting& c : kCheckSettings)
+        (this->*c.box)->setChecked(g.*c.setting);
     checkHintButton(g.hints, {noHintRadio, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio});
     checkButtonFor(g.startpos, {{0, firstWordRandomRadio}, {1, firstWordVerticalRadio}, {2, firstWordHorizontalRadio}});
     (g.cluecolumns == 1 ? oneColumnRadio : twoColumnsRadio)->setChecked(true);
@@ -543,12 +598,8 @@ void PreferenceWnd::CancelBtn_Action() {
 
 void PreferenceWnd::takeShownRows() {
     Globals& g = globals();
-    g.blackouts = gridStylePopup->currentIndex();
-    g.cluesize = numberOfRow(clueSizeRows(), clueSizePopup->currentIndex());
-    g.numbersize = numberOfRow(clueNumberRows(), clueNumberSizePopup->currentIndex());
-    g.headingtype = titleStylePopup->currentIndex();
-    g.titlesize = numberOfRow(titleSizeRows(), titleSizePopup->currentIndex());
-    g.borderthickness = numberOfRow(borderThicknessRows(), borderThicknessPopup->currentIndex());
+    for (const PopupSetting& p : kPopupSettings)
+        g.*p.setting->number = valueOfRow(p, this->*p.popup);
     g.cluecolumns = oneColumnRadio->isChecked() ? 1 : 2;
 }
 
@@ -687,44 +738,17 @@ void PreferenceWnd::pickColour(int n, const QString& prompt) {
 // ---------------------------------------------------------------------------------------
 // Printing Options page
 
-void PreferenceWnd::borderCheckClicked() { globals().printborder = borderCheck->isChecked(); }
-
-void PreferenceWnd::footerCheckClicked() { globals().printfooter = footerCheck->isChecked(); }
-
-void PreferenceWnd::cluesCheckClicked() { globals().printclues = cluesCheck->isChecked(); }
-
 void PreferenceWnd::solutionCheckClicked() {
     Globals& g = globals();
-    g.printsolution = solutionCheck->isChecked();
     if (g.printsolution)
         g.printpuzzle = true;
     g.solution = 0;
 }
 
-void PreferenceWnd::gridStyleChosen() { globals().blackouts = gridStylePopup->currentIndex(); }
-
 // ---------------------------------------------------------------------------------------
 // Layout page
 
-void PreferenceWnd::clueSizeChosen() { globals().cluesize = numberOfRow(clueSizeRows(), clueSizePopup->currentIndex()); }
-
-void PreferenceWnd::clueNumberSizeChosen() {
-    globals().numbersize = numberOfRow(clueNumberRows(), clueNumberSizePopup->currentIndex());
-}
-
-void PreferenceWnd::titleStyleChosen() { globals().headingtype = titleStylePopup->currentIndex(); }
-
-void PreferenceWnd::titleSizeChosen() { globals().titlesize = numberOfRow(titleSizeRows(), titleSizePopup->currentIndex()); }
-
-void PreferenceWnd::borderThicknessChosen() {
-    globals().borderthickness = numberOfRow(borderThicknessRows(), borderThicknessPopup->currentIndex());
-}
-
 void PreferenceWnd::ScaleCheckBox_Action() { globals().scaletofit = ScaleCheckBox->isChecked() ? 1 : 0; }
-
-void PreferenceWnd::titleFontPopupOpened() { titleFontPopup->setToFont(globals().titlefont); }
-
-void PreferenceWnd::clueFontPopupOpened() { clueFontPopup->setToFont(globals().cluefont); }
 
 // ---------------------------------------------------------------------------------------
 // Misc page

@@ -87,7 +87,8 @@ public:
     QComboBox* gridStylePopup = nullptr;
     QCheckBox *borderCheck = nullptr, *cluesCheck = nullptr, *solutionCheck = nullptr, *footerCheck = nullptr;
     QGroupBox* hintsGroup = nullptr;
-    QRadioButton *firstLetterHintRadio = nullptr, *vowelsHintRadio = nullptr, *consonantsHintRadio = nullptr, *noHintRadio = nullptr;
+    QRadioButton *firstLetterHintRadio = nullptr, *vowelsHintRadio = nullptr, *consonantsHintRadio = nullptr,
+                 *noHintRadio = nullptr;
     QLabel *headingsIntro = nullptr, *acrossLabel = nullptr, *downLabel = nullptr, *footerLabel = nullptr;
     SelectAllField *AcrossEF = nullptr, *DownEF = nullptr, *FooterEF = nullptr;
 
@@ -163,21 +164,10 @@ private:
     void showWorkingColour(int n, const QColor& c);
 
     // Printing Options page.
-    void borderCheckClicked();
-    void footerCheckClicked();
-    void cluesCheckClicked();
     void solutionCheckClicked();
-    void gridStyleChosen();
 
     // Layout page.
-    void clueSizeChosen();
-    void clueNumberSizeChosen();
-    void titleStyleChosen();
-    void titleSizeChosen();
-    void borderThicknessChosen();
     void ScaleCheckBox_Action();
-    void titleFontPopupOpened();
-    void clueFontPopupOpened();
 
     // Misc page.
     void searchTimePopupOpened();

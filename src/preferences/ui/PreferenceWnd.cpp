@@ -299,7 +299,8 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         letters << QStringLiteral("A B C D E F G H I J K ");
     STPuzzle = sample("STPuzzle", letters.join(u'\n'), 10, false, false, Qt::AlignLeft, 311, 147, 109, 83);
     STWLHeading = sample("STWLHeading", QStringLiteral("Across"), 10, false, true, Qt::AlignHCenter, 311, 230, 41, 16);
-    sampleDownHeading = sample("StaticText19", QStringLiteral("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
+    sampleDownHeading =
+        sample("StaticText19", QStringLiteral("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
     STWordlist = sample("STWordlist",
                         QStringLiteral("1.Word    Word   1. Word  Word\n2.Word    Word    2.Word  Word\n"
                                        "3.Word    Word    3.Word  Word\n4.Word    Word    4.Word  Word\n"),
@@ -348,8 +349,8 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     FooterEF = make.field("FooterEF", 60, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    chainTabOrder({AcrossEF, DownEF, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio, noHintRadio, footerCheck, cluesCheck,
-                   solutionCheck, borderCheck, gridStylePopup, FooterEF});
+    chainTabOrder({AcrossEF, DownEF, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio, noHintRadio,
+                   footerCheck, cluesCheck, solutionCheck, borderCheck, gridStylePopup, FooterEF});
 }
 
 void PreferenceWnd::createLayoutPage(QWidget* panel) {
@@ -497,12 +498,14 @@ void PreferenceWnd::connectHandlers() {
         const int c = columns;
         onClicked(button, this, [c] { globals().cluecolumns = c; });
     }
-    const std::pair<QRadioButton*, int> solutionButtons[] = {{fullPageSolutionRadio, 0}, {smallSolutionRadio, 1}, {textOnlySolutionRadio, 2}};
+    const std::pair<QRadioButton*, int> solutionButtons[] = {
+        {fullPageSolutionRadio, 0}, {smallSolutionRadio, 1}, {textOnlySolutionRadio, 2}};
     for (const auto& [button, type] : solutionButtons) {
         const int t = type;
         onClicked(button, this, [t] { globals().solutiontype = t; });
     }
-    const std::pair<QRadioButton*, int> firstWordButtons[] = {{firstWordVerticalRadio, 1}, {firstWordHorizontalRadio, 2}, {firstWordRandomRadio, 0}};
+    const std::pair<QRadioButton*, int> firstWordButtons[] = {
+        {firstWordVerticalRadio, 1}, {firstWordHorizontalRadio, 2}, {firstWordRandomRadio, 0}};
     for (const auto& [button, position] : firstWordButtons) {
         const int p = position;
         onClicked(button, this, [this, p] {
@@ -708,7 +711,8 @@ void PreferenceWnd::resetpuzzcolours() {
         return;
     }
     const QColor k = sampleBlack();
-    for (ColourSwatch* s : {titleSwatch, instructionsSwatch, boxOutlinesSwatch, headingsSwatch, cluesSwatch, borderSwatch, footerSwatch})
+    for (ColourSwatch* s :
+         {titleSwatch, instructionsSwatch, boxOutlinesSwatch, headingsSwatch, cluesSwatch, borderSwatch, footerSwatch})
         s->setFillColour(k);
     for (QLabel* l : {STheader, STInstructions, STPuzzle, STWLHeading, sampleDownHeading, STWordlist, STFooter})
         setTextColour(l, k);

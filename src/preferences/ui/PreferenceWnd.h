@@ -70,10 +70,12 @@ public:
 
     // Colour page.
     QLabel* colourIntro = nullptr;
-    ColourSwatch *titleSwatch = nullptr, *instructionsSwatch = nullptr, *boxOutlinesSwatch = nullptr, *boxFillSwatch = nullptr,
-                 *headingsSwatch = nullptr, *cluesSwatch = nullptr, *borderSwatch = nullptr, *footerSwatch = nullptr;
-    QLabel *titleSwatchLabel = nullptr, *instructionsSwatchLabel = nullptr, *boxOutlinesSwatchLabel = nullptr, *boxFillSwatchLabel = nullptr,
-           *headingsSwatchLabel = nullptr, *cluesSwatchLabel = nullptr, *borderSwatchLabel = nullptr, *footerSwatchLabel = nullptr;
+    ColourSwatch *titleSwatch = nullptr, *instructionsSwatch = nullptr, *boxOutlinesSwatch = nullptr,
+                 *boxFillSwatch = nullptr, *headingsSwatch = nullptr, *cluesSwatch = nullptr, *borderSwatch = nullptr,
+                 *footerSwatch = nullptr;
+    QLabel *titleSwatchLabel = nullptr, *instructionsSwatchLabel = nullptr, *boxOutlinesSwatchLabel = nullptr,
+           *boxFillSwatchLabel = nullptr, *headingsSwatchLabel = nullptr, *cluesSwatchLabel = nullptr,
+           *borderSwatchLabel = nullptr, *footerSwatchLabel = nullptr;
     SamplePage* samplePage = nullptr;
     QLabel *STheader = nullptr, *STInstructions = nullptr, *STPuzzle = nullptr, *STWLHeading = nullptr,
            *sampleDownHeading = nullptr, *STWordlist = nullptr;

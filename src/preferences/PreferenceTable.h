@@ -155,6 +155,11 @@ inline constexpr int kPreferenceLines = [] {
     return next - 1;
 }();
 static_assert(kPreferenceLines == 51, "the preferences file's settings must follow one another line by line");
+static_assert(std::ranges::all_of(kPreferences,
+                                  [](const Preference& p) {
+                                      return p.type != PreferenceType::Number || p.allows(p.numberDefault);
+                                  }),
+              "a setting's first-start value must be one it may take");
 
 // The entry of a setting, found when the program is built.
 consteval const Preference& preferenceOf(int Globals::*member) {

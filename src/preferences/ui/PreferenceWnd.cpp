@@ -12,6 +12,7 @@
 #include "platform/ColourChooser.h"
 #include "platform/ui/SingleWindow.h"
 #include "preferences/PreferenceChoices.h"
+#include "preferences/PreferenceTable.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "preferences/ui/SampleShapes.h"
@@ -625,10 +626,10 @@ void PreferenceWnd::DefaultBtn_Action() {
 
 void PreferenceWnd::ContinueBtn_Action() {
     Globals& g = globals();
-    QColor* inUse[] = {&g.HeaderColour, &g.InstructionColour, &g.PuzzleColour, &g.WordlistHeadingColour,
-                       &g.WordlistColour, &g.BorderColour, &g.FooterColour, &g.BoxfillColour};
-    for (int n = 1; n <= 8; ++n)
-        *inUse[n - 1] = workingColour(n);
+    // The colours the sheets print with take the working colours of their palette entries.
+    for (const Preference& p : kPreferences)
+        if (p.type == PreferenceType::Colour)
+            g.*p.colour = workingColour(p.palette);
     applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), madeWithFooter());
     g.hints = temphints;
     g.gposition = tempgposition;

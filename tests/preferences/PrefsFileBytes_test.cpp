@@ -1,5 +1,7 @@
 #include "preferences/PrefsFile.h"
 
+#include "preferences/NonDefaultPreferences.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -19,43 +21,8 @@ QByteArray stored(const char* name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A value on every line, none of them the first-start one; texts outside ASCII.
-void nonDefaults(Globals& s) {
-    const QColor palette[] = {{1, 2, 3},    {4, 5, 6},    {7, 8, 9},    {10, 11, 12},
-                              {13, 14, 15}, {16, 17, 18}, {19, 20, 21}, {255, 0, 128}};
-    for (int k = 1; k <= 8; ++k)
-        s.ColourPit(k) = palette[k - 1];
-    s.printborder = false;
-    s.printpuzzle = false;
-    s.printclues = false;
-    s.printcolour = false;
-    s.printpuzzcolour = true;
-    s.printsolution = false;
-    s.acrosstitle = QStringLiteral("Waagerecht \u00E4\u00F6\u00FC");
-    s.downtitle = QStringLiteral("Senkrecht \u6F22");
-    s.startpos = 2;
-    s.gposition = 3;
-    s.hints = 2;
-    s.blackouts = 3;
-    s.cluesize = 9;
-    s.numbersize = 6;
-    s.cluecolumns = 1;
-    s.solutiontype = 2;
-    s.cluefont = QStringLiteral("Times New Roman");
-    s.titlefont = QStringLiteral("Liberation Mono");
-    s.scaletofit = 1;
-    s.borderthickness = 4;
-    s.headingtype = 3;
-    s.titlesize = 18;
-    s.footer = QStringLiteral("Room 12 \u2013 Mrs Smith");
-    s.printfooter = true;
-    s.Playerpassword = QStringLiteral("s3cret pass");
-    s.tempsearchtime = QStringLiteral("Long");
-    s.PrintLanguage = QStringLiteral("de");
-}
-
 void nonDefaultsFooterOff(Globals& s) {
-    nonDefaults(s);
+    test::setNonDefaultPreferences(s);
     s.printfooter = false;
 }
 
@@ -66,7 +33,7 @@ struct WrittenCase {
 
 const WrittenCase kWritten[] = {
     {"first-start.prefs", [](Globals&) {}},
-    {"non-default.prefs", nonDefaults},
+    {"non-default.prefs", test::setNonDefaultPreferences},
     {"non-default-footer-off.prefs", nonDefaultsFooterOff},
 };
 

@@ -6,21 +6,17 @@
 
 namespace qv {
 
-namespace {
-
-// A pop-up of a number setting: the values its table entry allows, opening on its first-start
-// value when the setting is one no row offers.
-NumberRows rowsOf(const Preference& p) { return {numberRowsOf(p), p.numberDefault}; }
-
-} // namespace
-
-NumberRows clueSizeRows() { return rowsOf(preferenceOf(&Globals::cluesize)); }
-
-NumberRows clueNumberRows() { return rowsOf(preferenceOf(&Globals::numbersize)); }
-
-NumberRows titleSizeRows() { return rowsOf(preferenceOf(&Globals::titlesize)); }
-
-NumberRows borderThicknessRows() { return rowsOf(preferenceOf(&Globals::borderthickness)); }
+NumberRows numberRows(const Preference& p) {
+    NumberRows popup{{}, p.numberDefault};
+    if (!p.offered.empty()) {
+        for (int v : p.offered)
+            popup.rows << QString::number(v);
+        return popup;
+    }
+    for (int v = p.low; v <= p.high; ++v)
+        popup.rows << QString::number(v);
+    return popup;
+}
 
 QStringList titleStyleRows() {
     return {QStringLiteral("Bold/Underline"), QStringLiteral("Bold"), QStringLiteral("Plain/Underline"),

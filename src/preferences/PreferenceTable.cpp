@@ -31,18 +31,6 @@ void applyPreferenceTableDefaults(Globals& g) {
     g.searchtime = kSearchTimes[0].time;
 }
 
-QStringList numberRowsOf(const Preference& p) {
-    QStringList rows;
-    if (!p.offered.empty()) {
-        for (int v : p.offered)
-            rows << QString::number(v);
-        return rows;
-    }
-    for (int v = p.low; v <= p.high; ++v)
-        rows << QString::number(v);
-    return rows;
-}
-
 int searchTimeOf(const QString& word, int current) {
     for (const SearchTimeWord& s : kSearchTimes)
         if (word.compare(QLatin1String(s.word), Qt::CaseInsensitive) == 0)

@@ -3,7 +3,6 @@
 #include "model/Globals.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <algorithm>
 #include <span>
@@ -177,9 +176,6 @@ consteval const Preference& preferenceOf(bool Globals::*member) {
 
 // Puts every setting of the table to its first-start value.
 void applyPreferenceTableDefaults(Globals& g);
-
-// The rows a pop-up of a Number setting shows: the values offered, else `low` to `high`.
-QStringList numberRowsOf(const Preference& p);
 
 // The search time of `word` (letter case aside), or `current` for any other word.
 int searchTimeOf(const QString& word, int current);

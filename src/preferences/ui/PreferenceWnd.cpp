@@ -111,7 +111,7 @@ int rowShowing(const PopupSetting& s, const QComboBox* popup, int value) {
     const Preference& p = *s.setting;
     if (s.rowsNamed)
         return rowForIndex(value, popup->count(), p.numberDefault);
-    return rowForNumber({numberRowsOf(p), p.numberDefault}, value);
+    return rowForNumber(numberRows(p), value);
 }
 
 // The value a pop-up's chosen row stands for.
@@ -119,7 +119,7 @@ int valueOfRow(const PopupSetting& s, const QComboBox* popup) {
     const Preference& p = *s.setting;
     if (s.rowsNamed)
         return popup->currentIndex();
-    return numberOfRow({numberRowsOf(p), p.numberDefault}, popup->currentIndex());
+    return numberOfRow(numberRows(p), popup->currentIndex());
 }
 
 } // namespace
@@ -229,6 +229,10 @@ void PreferenceWnd::CreateControls() {
     createPrintingPage(pages_[1]);
     createLayoutPage(pages_[2]);
     createMiscPage(pages_[3]);
+    // The number pop-ups list the values their settings may take.
+    for (const PopupSetting& p : kPopupSettings)
+        if (!p.rowsNamed)
+            (this->*p.popup)->addItems(numberRows(*p.setting).rows);
 
     const ControlMaker make(this, optionFont(QString(), 12), optionFont(kArial, 12, true));
     auto button = [&](const char* name, const QString& caption, int l, int w) {
@@ -374,9 +378,9 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     clueColumnsGroup = make.group("GroupBox5", App::kClueColumns(), {52, 95, 119, 100});
     twoColumnsRadio = make.radio(clueColumnsGroup, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
     oneColumnRadio = make.radio(clueColumnsGroup, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
-    clueSizePopup = popup("PopupMenu2", clueSizeRows().rows, 2, {187, 276, 80, 20});
+    clueSizePopup = popup("PopupMenu2", {}, -1, {187, 276, 80, 20});
     clueSizeLabel = label("StaticText8", App::kClueFont(), {187, 255, 136, 20});
-    clueNumberSizePopup = popup("PopupMenu3", clueNumberRows().rows, 1, {187, 324, 80, 20});
+    clueNumberSizePopup = popup("PopupMenu3", {}, -1, {187, 324, 80, 20});
     clueNumberSizeLabel = label("StaticText9", App::kClueNumber(), {187, 305, 136, 19});
     solutionStyleGroup = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
     fullPageSolutionRadio = make.radio(solutionStyleGroup, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
@@ -401,9 +405,9 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     clueFontPopup->setFont(plain);
     placeInWindow(clueFontPopup, 327, 276, 132, 20);
     titleSizeLabel = label("StaticText23", App::kPrefsTitleSize(), {187, 207, 132, 20});
-    titleSizePopup = popup("PopupMenu7", titleSizeRows().rows, 0, {187, 227, 80, 20});
+    titleSizePopup = popup("PopupMenu7", {}, -1, {187, 227, 80, 20});
     borderThicknessLabel = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
-    borderThicknessPopup = popup("PopupMenu8", borderThicknessRows().rows, 0, {327, 324, 132, 20});
+    borderThicknessPopup = popup("PopupMenu8", {}, -1, {327, 324, 132, 20});
 }
 
 void PreferenceWnd::createMiscPage(QWidget* panel) {

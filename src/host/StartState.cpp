@@ -1,13 +1,21 @@
 #include "host/StartState.h"
 
-#include "host/PartCalls.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "report/Instruct.h"
 
 namespace qv {
 
+void PuzzleDefaults::Instruct() { qv::Instruct(); }
+
+void PuzzleDefaults::fillletters() { qv::fillletters(); }
+
 void applyStartState(Globals& g) {
+    PuzzleDefaults plain;
+    applyStartState(g, plain);
+}
+
+void applyStartState(Globals& g, PuzzleDefaults& defaults) {
     g.applyStartValues();
     g.worksheet = PuzzleKind::StandardCrossword;
     g.yzone = 20;
@@ -20,13 +28,13 @@ void applyStartState(Globals& g) {
     g.totalwords = 0;
     g.Pworksheet = PuzzleKind::CommunicativeCrossword;
     g.wordlisttype = 1;
-    callPart("Instruct", [] { Instruct(); });
+    defaults.Instruct();
     g.loadpuzzle = 0;
     g.Lines = 2;
     g.level = 1;
     g.wcnt = 0;
     // The filler letters of the find-a-word sheets are drawn once, at the start.
-    callPart("fillletters", [] { fillletters(); });
+    defaults.fillletters();
     g.answerlength = true;
     g.newbmp = 2;
     g.puzzlefont = QStringLiteral("Arial");

@@ -30,7 +30,7 @@ public:
     virtual ~Window() = default;
 
     // ---- Commands -----------------------------------------------------------------------
-    // The table every part adds its menu and toolbar commands to.
+    // The window's commands, one row each: every menu item and toolbar item with its handler.
     virtual CommandTable& commands() = 0;
 
     // ---- Title and fields ---------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "printoptions/PrintOptions.h"
 
-#include "host/PartCalls.h"
+#include "host/StartState.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/variants/CrosswordClip.h"
@@ -115,6 +115,11 @@ QImage makeClipPicture() {
 }
 
 bool startCrosswordPrint() {
+    PuzzleDefaults plain;
+    return startCrosswordPrint(plain);
+}
+
+bool startCrosswordPrint(PuzzleDefaults& defaults) {
     Globals& g = globals();
     if (g.totalwords <= 0) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
@@ -122,7 +127,7 @@ bool startCrosswordPrint() {
     }
     g.worksheet = PuzzleKind::StandardCrossword;
     if (g.loadpuzzle == 0) {
-        callPart("Instruct", [] { Instruct(); });
+        defaults.Instruct();
     } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
         // A puzzle read from a file prints its own title and instructions, not those another
         // kind printed from it since.

@@ -15,12 +15,11 @@
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "host/ui/Menu.h"
 #include "host/ui/WindowControls.h"
-#include "host/PartCalls.h"
-#include "host/ui/PartCommands.h"
+#include "mainwindow/ui/ProgramParts.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
@@ -100,15 +99,24 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
 } // namespace
 
 MainWindow1* MainWindow1::instance() {
+    static ProgramParts program;
+    return instance(program);
+}
+
+MainWindow1* MainWindow1::instance(Parts& parts) {
     if (!single)
-        single = new MainWindow1();
+        single = new MainWindow1(parts);
     return single;
 }
 
 MainWindow1* MainWindow1::existingInstance() { return single; }
 
-MainWindow1::MainWindow1() {
+MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     single = this;
+    // Each puzzle kind's options window, which the Puzzles menu and the found words open.
+    static const bool kindWindows = (installKindOptionsWindows(), true);
+    (void)kindWindows;
+    commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
     ulet.setAll(0);
     tempc.setAll(0);
@@ -116,18 +124,13 @@ MainWindow1::MainWindow1() {
     Layout();
     CreateControls();
     attachDocuments();
-    // The parts of the program add the commands they bring; the window's own rows follow,
-    // each giving way to a part's row for the same command.
-    for (const auto& addCommands : partCommands())
-        addCommands(*this);
-    registerCommands();
-    connectMenus();
+    connectCommands();
     qApp->installEventFilter(this);
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
     attachWordLists({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
-    mainWindowWordLists()->placed()->openEditor = [this] { commandhooks::showCreateWnd(this); };
+    mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this); };
 
     globals().setObserver(this);
     TabPanel1_Open();
@@ -149,13 +152,12 @@ MainWindow1::~MainWindow1() {
 
 void MainWindow1::Layout() {
     setObjectName(QStringLiteral("MainWindow1"));
-    menu_ = new Menu(this);
+    menu_ = new Menu(commandTable_, this);
     setMenuBar(menu_);
     setWindowTitle(App::kQuorvaneV6());
 
-    toolbar_ = new Toolbar12(this);
+    toolbar_ = new Toolbar12(commandTable_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
-    connect(toolbar_, &Toolbar12::Action, this, [this](QAction* item) { Toolbar12_Action(item); });
 
     content_ = new ContentArea(this);
     content_->setObjectName(QStringLiteral("ContentArea"));
@@ -381,7 +383,7 @@ void MainWindow1::handleSizeChange() {
 
 void MainWindow1::Init() {
     Globals& g = globals();
-    applyStartState(g);
+    applyStartState(g, parts_);
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
     directionstring(0) = QStringLiteral("2");
     directionstring(1) = QStringLiteral("4");
@@ -504,7 +506,7 @@ void MainWindow1::Timer2_Action() {
 }
 
 void MainWindow1::ExtraWordsBtn_Action() {
-    commandhooks::showDictExtraWordsWnd(this);
+    parts_.showDictExtraWordsWnd(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -628,11 +630,11 @@ void MainWindow1::bringToFront() {
 void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
-    commandhooks::showManualWnd(this);
+    parts_.showManualWnd(this);
 }
 
 void MainWindow1::showImportPreview() {
-    commandhooks::showImportPreview(this);
+    parts_.showImportPreview(this, *this);
 }
 
 void MainWindow1::setNographicselected(bool on) {
@@ -669,11 +671,11 @@ void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 bool MainWindow1::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all.
     cancelManualPlacement(globals());
-    return documentEntry::SaveFW();
+    return parts_.SaveFW();
 }
 
 void MainWindow1::newfw() {
-    documentEntry::newfw();
+    parts_.newfw();
     // A new document has no picture, no web page and no words to export.
     nohtmlselected_ = false;
     noexportselected_ = false;
@@ -681,26 +683,26 @@ void MainWindow1::newfw() {
     scheduleMenuRefresh();
 }
 void MainWindow1::OpenFW(const QString& file) {
-    documentEntry::OpenFW(file);
+    parts_.OpenFW(file);
     scheduleMenuRefresh();
 }
 
 void MainWindow1::showShapeEditor() {
-    commandhooks::showShapeWnd(this);
+    parts_.showShapeWnd(this);
 }
 
 void MainWindow1::Clearshape() {
-    commandhooks::Clearshape(this);
+    parts_.Clearshape(this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
-    commandhooks::LaunchShape(this, file);
+    parts_.LaunchShape(this, file);
 }
 
-void MainWindow1::ImportOpenFormat(const QString& file) { documentEntry::ImportOpenFormat(file); }
+void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }
 
 void MainWindow1::Launchlist(const QString& file) {
-    wordListEntry::Launchlist(file);
+    parts_.Launchlist(file);
     scheduleMenuRefresh();
 }
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,7 @@ class DocumentCommands;
 class DrawingSurface;
 class GridCanvas;
 class Menu;
+class Parts;
 class Toolbar12;
 class RoundRectangle;
 class FrameCanvas;
@@ -45,8 +47,10 @@ class ContentArea;
 class MainWindow1 : public QMainWindow, public Window, public PuzzleObserver {
     Q_OBJECT
 public:
-    // The single instance, created as the program's default window on first use.
+    // The single instance, created as the program's default window on first use, calling
+    // the program's parts, or the given ones when it is created by this call.
     static MainWindow1* instance();
+    static MainWindow1* instance(Parts& parts);
     // The instance if one exists, else nullptr.
     static MainWindow1* existingInstance();
     ~MainWindow1() override;
@@ -77,16 +81,16 @@ public:
     void SetMenus() {}
 
     // ---- Commands -------------------------------------------------------------------
-    // Runs the command of a menu item as choosing it does: the focused text field's own
-    // handler first, then the window's handler of that name. False when nothing handled it.
+    // Runs the command of that name as choosing its menu item does: the focused text field's
+    // own handler first, then the command's handler. False when nothing handled it.
     bool runMenuCommand(const QString& name);
     // Whether the window has a handler under that name, and whether it can run now (the
     // part of the program it needs is there).
     bool hasHandler(const QString& name) const;
     bool commandReady(const QString& name) const;
 
-    // The toolbar's action event, and its dispatch by item name (letter case ignored).
-    void Toolbar12_Action(QAction* item);
+    // Runs the command of the toolbar item of that name (letter case ignored) as pressing
+    // the item does.
     void Toolbar12_Action(const QString& name);
 
     // File
@@ -299,23 +303,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MainWindow1();
+    explicit MainWindow1(Parts& parts);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
     void Layout();
     void handleSizeChange();
     void CreateControls();
     void _CreateControls0();
-    void registerCommands();
-    // The command rows of each menu and of the toolbar.
-    void addFileCommands();
-    void addEditCommands();
-    void addOptionsCommands();
-    void addPuzzlesCommands();
-    void addHelpCommands();
-    void addToolbarCommands();
+    // The window's command table: every menu item and toolbar item with its handler.
+    std::vector<CommandRow> commandRows();
     void attachDocuments();
-    void connectMenus();
+    // Connects every menu item and tool to its command's handler.
+    void connectCommands();
+    // Runs a command as its menu item does, and as its tool does.
+    bool runCommand(const CommandRow& row);
+    void runTool(const CommandRow& row);
+    // The focused text field's own handling of a command; true when fully handled.
+    bool focusedFieldTakes(const QString& name);
+    // The commands only the toolbar offers.
+    bool autoTool();
+    bool createTool();
+    bool editTool();
+    bool sizeTool();
+    bool regenerateTool();
+    bool noGraphicTool();
+    bool photosTool();
+    bool relocateTool();
+    bool extraWordsTool();
+    bool shapeTool();
+    bool puzzlesTool();
+    static bool helpTool();
 
 
     // Steps shared by menu items and tools.
@@ -329,7 +346,6 @@ private:
     void showRelocationAlert();
     void setFieldTextSizes();
     bool isProgramShortcut(const QKeyEvent* e) const;
-    void refreshToolbar();
 
     Menu* menu_ = nullptr;
     Toolbar12* toolbar_ = nullptr;
@@ -354,7 +370,15 @@ private:
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
+    Parts& parts_;
     CommandTable commandTable_;
+    // Each command's menu item and tool, as built from its row; enabled together.
+    struct CommandItems {
+        const CommandRow* row;
+        QAction* item; // nullptr without one; top-level menu titles are left out
+        QAction* tool; // nullptr without a push button
+    };
+    std::vector<CommandItems> commandItems_;
     bool savecancel_ = false;        // the puzzle writer's save dialog was cancelled
     bool nographicselected_ = false; // a background picture is in the grid
     bool nohtmlselected_ = false;    // a puzzle exists for the web page export

@@ -1,7 +1,7 @@
 #include "preferences/PrefsFile.h"
 
 #include "documents/PuzzleFile.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 

@@ -4,7 +4,7 @@
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/variants/CrosswordClip.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 #include "text/Messages.h"
 

@@ -9,7 +9,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>

@@ -1,5 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/StartState.h"
+#include "documents/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
 
@@ -27,7 +27,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
 

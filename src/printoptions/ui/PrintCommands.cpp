@@ -9,7 +9,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QWidget>
 

@@ -1,6 +1,5 @@
 #include "host/ui/PartCommands.h"
 
-#include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/ui/DocumentCommands.h"
 #include "printoptions/ui/PrintCommands.h"
 #include "webexport/ui/WebExportInstall.h"
@@ -22,8 +21,6 @@ void installParts(PartCommands& commands) {
     // Every part of the program with commands of its own adds them here; the main window
     // and its commands call the other parts' entry points directly.
     commands.clear();
-    // Each puzzle kind's options window, which the Puzzles menu and the found words open.
-    installKindOptionsWindows();
     installWordLists(commands);
     installDocuments(commands);
     installPrintOptions(commands);

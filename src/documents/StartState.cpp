@@ -1,9 +1,9 @@
-#include "host/StartState.h"
+#include "documents/StartState.h"
 
 #include "host/PartCalls.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 namespace qv {
 

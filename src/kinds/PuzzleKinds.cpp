@@ -120,7 +120,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 0;
     d->chooserCaption = "Comm";
     d->chooserTip = "Communicative Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -140,7 +139,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clueless";
     d->chooserTip = "Clueless Crossword";
     d->useCurrent = UseCurrentStep::CluelessFromCrossword;
@@ -165,7 +163,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 2;
     d->chooserCaption = "No Peeky";
     d->chooserTip = "No Peeky Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -189,7 +186,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 0;
     d->chooserCaption = "Standard";
     d->chooserTip = "Standard Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
@@ -216,7 +212,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clue";
     d->chooserTip = "Clue Find-A-Word";
     d->useCurrent = UseCurrentStep::WordListWithClues;
@@ -239,7 +234,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 2;
     d->chooserCaption = "Circle";
     d->chooserTip = "Circle Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
@@ -260,7 +254,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 0;
     d->chooserCaption = "Word";
     d->chooserTip = "Word Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle1;
@@ -283,7 +276,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clue";
     d->chooserTip = "Clue Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle2;
@@ -306,7 +298,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 2;
     d->chooserCaption = "Cartoon";
     d->chooserTip = "Cartoon Jumble";
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
@@ -329,7 +320,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 0;
     d->chooserCaption = "Match";
     d->chooserTip = "Word Match";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
@@ -351,7 +341,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 1;
     d->chooserCaption = "Code";
     d->chooserTip = "Code Word";
     d->optionsTitle = &App::kPrintJumbleTitle;
@@ -372,7 +361,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 2;
     d->chooserCaption = "Defn";
     d->chooserTip = "Word Definitions";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;

@@ -187,10 +187,9 @@ struct PuzzleKindDescriptor {
     // picture (its dark form adds "D"); none for a kind the chooser does not offer.
     const char* menuItem = nullptr;
     const char* chooserPicture = nullptr;
-    // The chooser's button: the group it sits in, its column there (0 to 2, left to right),
-    // its caption and its tool tip (fixed English).
+    // The chooser's button: the group it sits in (the kinds of a group take its columns left to
+    // right in record order), its caption and its tool tip (fixed English).
     ChooserGroup chooserGroup = ChooserGroup::None;
-    int chooserColumn = 0;
     const char* chooserCaption = nullptr;
     const char* chooserTip = nullptr;
     // The options window's caption for a kind that shares its window with other kinds.

@@ -1,6 +1,4 @@
 #include "platform/PaintThreads.h"
-#include "render/InstallRenderers.h"
-#include "report/Renderers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +67,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     qv::limitPaintThreads();
-    qv::installRenderers(qv::renderers());
     // The display reporter is the one --benchmark_format names, with the console's colour and
     // tabular counters as --benchmark_color and --benchmark_counters_tabular say.
     const std::string format = flagValue(argc, argv, "benchmark_format", "console");

@@ -18,10 +18,10 @@ const QStringList& layerOrder() {
     static const QStringList order = {
         QStringLiteral("platform"),     QStringLiteral("text"),        QStringLiteral("model"),
         QStringLiteral("report"),       QStringLiteral("controls"),    QStringLiteral("host"),
-        QStringLiteral("gridview"),     QStringLiteral("render"),      QStringLiteral("documents"),
-        QStringLiteral("dictionary"),   QStringLiteral("wordlists"),   QStringLiteral("printoptions"),
-        QStringLiteral("preferences"),  QStringLiteral("dialogs"),     QStringLiteral("webexport"),
-        QStringLiteral("mainwindow"),   QStringLiteral("shell"),
+        QStringLiteral("gridview"),     QStringLiteral("render"),      QStringLiteral("kinds"),
+        QStringLiteral("documents"),    QStringLiteral("dictionary"),  QStringLiteral("wordlists"),
+        QStringLiteral("printoptions"), QStringLiteral("preferences"), QStringLiteral("dialogs"),
+        QStringLiteral("webexport"),    QStringLiteral("mainwindow"),  QStringLiteral("shell"),
     };
     return order;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/StartState.h"
+#include "host/PuzzleDefaults.h"
 #include "model/Globals.h"
 
 #include <QString>

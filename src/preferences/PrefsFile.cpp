@@ -3,7 +3,7 @@
 #include "preferences/PreferenceTable.h"
 
 #include "documents/PuzzleFile.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 

@@ -1,10 +1,10 @@
 #include "printoptions/PrintOptions.h"
 
-#include "host/StartState.h"
+#include "documents/StartState.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
 #include "render/variants/CrosswordClip.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 #include "text/Messages.h"
 
@@ -115,7 +115,7 @@ QImage makeClipPicture() {
 }
 
 bool startCrosswordPrint() {
-    PuzzleDefaults plain;
+    PlainPuzzleDefaults plain;
     return startCrosswordPrint(plain);
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// Folder report/: The print primitives: the page and its columns, the print surface, the
+// printer, PDF output, the report template, sheet titles and flowing clue text. What a puzzle
+// kind draws is above, in render/ and kinds/. Folders are layered; it may use platform, text,
+// model (tests/Layering_test.cpp keeps the order).
+
 #include "report/PrintSurface.h"
 
 #include <QString>

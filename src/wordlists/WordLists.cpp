@@ -10,7 +10,7 @@
 #include "platform/RtfText.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "wordlists/ListCipher.h"

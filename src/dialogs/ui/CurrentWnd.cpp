@@ -9,7 +9,7 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <QCloseEvent>

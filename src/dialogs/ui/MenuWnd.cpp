@@ -9,7 +9,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
@@ -179,7 +179,8 @@ void MenuWnd::CreateControls() {
     GroupBox2 = group(App::kExtraFindaword1(), "GroupBox2", 159);
     GroupBox4 = group(QStringLiteral("Jumble"), "GroupBox4", 260);
     GroupBox3 = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
-    // Each kind's record says which group its button sits in and in which of the three columns.
+    // Each kind's record says which group its button sits in; the group's kinds take its
+    // columns left to right in record order.
     struct Row {
         QGroupBox* box = nullptr;
         int top = 0;
@@ -199,10 +200,11 @@ void MenuWnd::CreateControls() {
         }
         return {};
     };
+    std::map<ChooserGroup, int> columns;
     for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
         const Row row = rowOf(d.chooserGroup);
         if (row.box)
-            kindButton(row.box, d.kind, d.chooserCaption, d.chooserTip, 33 + 66 * d.chooserColumn, row.top);
+            kindButton(row.box, d.kind, d.chooserCaption, d.chooserTip, 33 + 66 * columns[d.chooserGroup]++, row.top);
     }
 
     StaticText1 = new QLabel(App::kPuzzlesTitle1(), this);

@@ -1,5 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/StartState.h"
+#include "documents/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
 
@@ -15,7 +15,6 @@
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
 #include "host/SaveStep.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "host/ui/Menu.h"
 #include "host/ui/WindowControls.h"
@@ -26,7 +25,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
 
@@ -113,9 +112,6 @@ MainWindow1* MainWindow1::existingInstance() { return single; }
 
 MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     single = this;
-    // Each puzzle kind's options window, which the Puzzles menu and the found words open.
-    static const bool kindWindows = (installKindOptionsWindows(), true);
-    (void)kindWindows;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
     ulet.setAll(0);

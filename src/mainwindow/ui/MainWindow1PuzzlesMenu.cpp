@@ -10,7 +10,7 @@
 #include "host/Parts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 namespace qv {
 

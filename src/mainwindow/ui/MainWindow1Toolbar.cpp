@@ -12,7 +12,7 @@
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QAction>
 #include <QDir>

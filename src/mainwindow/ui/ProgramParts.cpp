@@ -9,6 +9,8 @@
 #include "dictionary/ui/DictExtraWordsWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "documents/ui/DocumentCommands.h"
+#include "kinds/Instruct.h"
+#include "model/FindAWordLayout.h"
 #include "preferences/ui/PreferenceWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
@@ -16,6 +18,10 @@
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
+
+void ProgramParts::Instruct() { qv::Instruct(); }
+
+void ProgramParts::fillletters() { qv::fillletters(); }
 
 void ProgramParts::newfw() { documentEntry::newfw(); }
 

@@ -8,6 +8,8 @@ namespace qv {
 // routine or opens its window.
 class ProgramParts : public Parts {
 public:
+    void Instruct() override;
+    void fillletters() override;
     void newfw() override;
     void LoadFW() override;
     void OpenFW(const QString& file) override;

@@ -9,7 +9,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "printoptions/ui/OptionControls.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>

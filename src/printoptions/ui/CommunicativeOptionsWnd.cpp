@@ -5,7 +5,7 @@
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "text/App.h"
 #include "text/Messages.h"

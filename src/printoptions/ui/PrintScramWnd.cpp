@@ -8,7 +8,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "render/games/WordMatch.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,6 @@
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 #include "text/App.h"
-#include "report/PuzzleKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,7 @@ QString tableText(const std::vector<QString>& table, int w) {
 
 // The user's "Append Word Length" switch, for a kind whose sheet may tell the lengths.
 bool answerLengthsPrinted(const Globals& gl) {
-    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
-    return gl.answerlength && (!kind || kind->answerLengths);
+    return gl.answerlength && kindShowsAnswerLengths(gl.worksheet);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "render/findaword/ClueFindAWord.h"
 #include "render/findaword/FindAWordSheet.h"
 #include "report/Page.h"
-#include "report/Renderers.h"
 
 namespace qv {
 
@@ -16,6 +15,8 @@ void answerWordList(Page& page, int x) {
     if (page.hasSurface())
         WordlistFSol(page, x);
 }
+
+} // namespace
 
 void drawFindAWordAnswer(Page& page, PrintSurface& g, int x) {
     DrawStandardSol(page, g, x);
@@ -46,17 +47,6 @@ void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
     const ListUnderCircle size(globals());
     answerWordList(page, x);
-}
-
-} // namespace
-
-void installFindAWordRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::FindAWord] = {DrawStandard, drawFindAWordAnswer};
-    t.kinds[PuzzleKind::ClueFindAWord] = {DrawClueFword, drawClueFindAWordAnswer};
-    t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
-    t.WordlistF = WordlistF;
-    t.WordlistCF = WordlistCF;
-    t.PrintFclueClues = PrintFclueClues;
 }
 
 } // namespace qv

@@ -1,11 +1,9 @@
 #include "render/variants/VariantRenderers.h"
 
 #include "model/Globals.h"
-#include "render/crossword/CrosswordRenderers.h"
 #include "render/variants/CodeCracker.h"
 #include "render/variants/CommunicativeSheet.h"
 #include "report/Page.h"
-#include "report/Renderers.h"
 #include "report/SheetTitle.h"
 
 #include <cmath>
@@ -42,6 +40,8 @@ void secondCommunicativeSheet(Page& page, PrintSurface& g) {
     drawPuzzleInstructions(page, g, gl, gl.printpuzzcolour, 1.5);
 }
 
+} // namespace
+
 // The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
 void drawCluelessSheet(Page& page, PrintSurface& g, int) {
     if (globals().currentclueless != 0)
@@ -57,9 +57,7 @@ void drawCluelessAnswer(Page& page, PrintSurface& g, int) {
         DrawCluelessSol(g);
 }
 
-} // namespace
-
-KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
+CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
     return [grid = std::move(grid)](Page& page, PrintSurface& g, int x) {
         switch (const int parts = globals().Communicative) {
         case 1: // the across answers
@@ -77,11 +75,10 @@ KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
     };
 }
 
-void installVariantRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::CommunicativeCrossword] = {
-        communicativeSheets([](Page& page, PrintSurface& g, int x, int part) { DrawCrosswordCom(page, g, x, part); }),
-        drawCrosswordAnswer};
-    t.kinds[PuzzleKind::CluelessCrossword] = {drawCluelessSheet, drawCluelessAnswer};
+void drawCommunicativeSheets(Page& page, PrintSurface& g, int x) {
+    static const CommunicativeSheets sheets =
+        communicativeSheets([](Page& p, PrintSurface& s, int left, int part) { DrawCrosswordCom(p, s, left, part); });
+    sheets(page, g, x);
 }
 
 } // namespace qv

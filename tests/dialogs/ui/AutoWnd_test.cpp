@@ -4,6 +4,7 @@
 
 #include "dialogs/ui/SaveChanges.h"
 #include "dictionary/ui/DictWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 

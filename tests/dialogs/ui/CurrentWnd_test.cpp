@@ -10,6 +10,7 @@
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QLabel>

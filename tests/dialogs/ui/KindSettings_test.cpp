@@ -14,6 +14,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 
@@ -53,7 +54,7 @@ protected:
                                          .arg(printedKinds.back());
                 QFile::remove(name + QStringLiteral("-letter.pdf"));
                 QFile::copy(file, name + QStringLiteral("-letter.pdf"));
-                printPuzzleToPdf(name + QStringLiteral("-a5.pdf"), renderers(),
+                printPuzzleToPdf(name + QStringLiteral("-a5.pdf"),
                                  QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                              QPageLayout::Point));
             }

@@ -6,6 +6,7 @@
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 
 #include <QCheckBox>

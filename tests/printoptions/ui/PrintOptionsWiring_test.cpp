@@ -15,7 +15,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
 

@@ -62,14 +62,13 @@ QString sortedLetters(QString s) {
     return s;
 }
 
-TEST_F(GameSheetsTest, TheProgramTableHoldsEveryWordGameSheet) {
-    const Renderers& r = renderers();
+TEST_F(GameSheetsTest, TheProgramRecordsHoldEveryWordGameSheet) {
     for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble,
                                   PuzzleKind::WordMatch, PuzzleKind::CodeWords, PuzzleKind::WordDefinitions}) {
-        const KindRenderers* pair = r.pair(kind);
-        ASSERT_TRUE(pair) << kindCode(kind);
-        EXPECT_TRUE(pair->sheet) << kindCode(kind);
-        EXPECT_TRUE(pair->answer) << kindCode(kind);
+        const PuzzleKindDescriptor* k = findPuzzleKind(puzzleKindDescriptors(), kind);
+        ASSERT_TRUE(k) << kindCode(kind);
+        EXPECT_TRUE(k->sheet) << kindCode(kind);
+        EXPECT_TRUE(k->answer) << kindCode(kind);
     }
 }
 

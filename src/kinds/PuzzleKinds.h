@@ -1,17 +1,50 @@
 #pragma once
 
+// Folder kinds/: What each puzzle kind is and does: its record (texts, pictures, word-list
+// steps, and the functions that draw its sheets), the instructions it starts with, and the
+// report that prints the current puzzle by reaching its kind's drawing through the record.
+// Folders are layered; it may use platform, text, model, report, controls, host, gridview,
+// render (tests/Layering_test.cpp keeps the order).
+
 #include "model/PuzzleKind.h"
 
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <span>
 
-class QWidget;
-
 namespace qv {
+
+struct Globals;
+class Page;
+class Printer;
+class PrintSurface;
+
+// The body of a kind's puzzle sheet or answer sheet: it draws on the page's surface from the
+// page's line, with `x` the left edge of the 500-unit band the puzzle is centred in. The
+// puzzle is read, never changed.
+using SheetBody = void (*)(Page& page, PrintSurface& g, const Globals& gl, int x);
+// A kind's one step before the sheets of a print job: the only place where printing may
+// change stored values.
+using PrepareStep = void (*)(Globals& gl);
+// A list the report body draws below a puzzle sheet's body.
+using ListBody = void (*)(Page& page, Printer& printer, const Globals& gl);
+
+// The lists of a kind that the report body draws below its sheet's body; an empty one draws
+// nothing.
+struct SheetListBodies {
+    // The crossword's clue columns under the headings the report draws, by `cluecolumns`.
+    ListBody oneClueColumn = nullptr;
+    ListBody twoClueColumns = nullptr;
+    // The crossword's word list block, drawn when the word list is printed.
+    ListBody wordListBlock = nullptr;
+    // The find-a-word's word list.
+    ListBody wordList = nullptr;
+    // The clue find-a-word's words (word-list styles 2 and 3) or numbered clues (style 4).
+    ListBody clueWords = nullptr;
+    ListBody numberedClues = nullptr;
+};
 
 // A text of the catalogue, looked up in the given language (App::kInstruct and the like).
 using CatalogueText = QString (*)(const QString& language);
@@ -42,10 +75,10 @@ enum class BodyAdvance {
     WordPuzzleGrid,       // below the word puzzle grid (`fyzone` rows), and half a line more
 };
 
-// What the report body lists under the sheet body when clues are printed.
+// Which of its list bodies the report body draws under the sheet body when clues are printed.
 enum class SheetLists {
     None,
-    CrosswordClues,    // the Across and Down clue columns
+    CrosswordClues,    // the Across and Down clue columns, under their headings
     FindAWordList,     // the find-a-word's word list
     ClueFindAWordList, // the clue find-a-word's words or clues, by word-list style
 };
@@ -111,12 +144,18 @@ enum class ChooserGroup {
 };
 
 // What sets one puzzle kind apart from the others. Shared code asks the kind's descriptor
-// instead of testing the kind's number. A kind's sheet and answer bodies are set by its render
-// install (Renderers::kinds), its print options window by the dialogs' install
-// (setKindOptionsWindow).
+// instead of testing the kind's number. The print options window of each kind is in the
+// dialogs' table (dialogs/ui/PuzzleKindWindows.cpp).
 struct PuzzleKindDescriptor {
     PuzzleKind kind;
     const char* name; // plain English, for messages of our own
+
+    // The bodies of the kind's puzzle sheet and answer sheet (none for a kind that is never
+    // printed), its step before a print job's sheets, and the lists drawn below its sheet.
+    SheetBody sheet = nullptr;
+    SheetBody answer = nullptr;
+    PrepareStep prepare = nullptr;
+    SheetListBodies listBodies;
 
     // The kind chooser's title and description, and the word source window's prompt.
     // The standard crossword is not in the chooser; the clue word scramble's prompt is
@@ -132,14 +171,10 @@ struct PuzzleKindDescriptor {
     // Instruct also keeps the title and instructions as the crossword's own saved copies.
     bool savesTitleAndInstructions = false;
 
-    // What the report body adds below the puzzle: the line advance, the lists when clues
-    // are printed, and the crossword's word list block when the word list is printed.
+    // What the report body adds below the puzzle: the line advance, and which of the list
+    // bodies it draws when clues are printed.
     BodyAdvance bodyAdvance = BodyAdvance::None;
     SheetLists lists = SheetLists::None;
-    bool wordListBlock = false;
-    // The clue lists may append each answer's length ("Append Word Length"); a sheet that
-    // keeps the lengths secret never does, whatever the switch holds for the other kinds.
-    bool answerLengths = true;
 
     // The grid size tool may change the grid for this kind.
     bool gridSizeChangeable = false;
@@ -152,10 +187,9 @@ struct PuzzleKindDescriptor {
     // picture (its dark form adds "D"); none for a kind the chooser does not offer.
     const char* menuItem = nullptr;
     const char* chooserPicture = nullptr;
-    // The chooser's button: the group it sits in, its column there (0 to 2, left to right),
-    // its caption and its tool tip (fixed English).
+    // The chooser's button: the group it sits in (the kinds of a group take its columns left to
+    // right in record order), its caption and its tool tip (fixed English).
     ChooserGroup chooserGroup = ChooserGroup::None;
-    int chooserColumn = 0;
     const char* chooserCaption = nullptr;
     const char* chooserTip = nullptr;
     // The options window's caption for a kind that shares its window with other kinds.
@@ -188,20 +222,18 @@ struct PuzzleKindDescriptor {
     bool inOldFiles = false;
 };
 
-// Opens a kind's print options window on the main window.
-using KindOptionsOpener = std::function<void(QWidget* mainWindow)>;
-// Sets the print options window of `kind`; the dialogs set every kind's at start-up. An empty
-// opener takes the kind's window away.
-void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open);
-// The opener set for `kind`; empty while none is.
-KindOptionsOpener kindOptionsOpener(PuzzleKind kind);
+// A table of kind records: the program's (puzzleKindDescriptors()), or another one handed to
+// the print dispatch in its place.
+using PuzzleKindTable = std::span<const PuzzleKindDescriptor>;
 
 // Every kind's descriptor, in code order.
-std::span<const PuzzleKindDescriptor> puzzleKindDescriptors();
+PuzzleKindTable puzzleKindDescriptors();
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind);
 // The descriptor of a kind code; none for codes that name no kind (0, 14, ...).
 const PuzzleKindDescriptor* puzzleKindDescriptor(int code);
 // The descriptor of a kind; none for `PuzzleKind::None`.
 const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind);
+// The record of `kind` in `table`; none when the table has no record of it.
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKindTable table, PuzzleKind kind);
 
 } // namespace qv

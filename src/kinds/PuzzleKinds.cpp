@@ -1,10 +1,22 @@
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
+#include "model/Globals.h"
+#include "render/crossword/AnswerSheets.h"
+#include "render/crossword/ClueLists.h"
+#include "render/crossword/CrosswordGrid.h"
+#include "render/crossword/CrosswordRenderers.h"
+#include "render/crossword/WordLists.h"
+#include "render/findaword/ClueFindAWord.h"
+#include "render/findaword/FindAWordRenderers.h"
+#include "render/findaword/FindAWordSheet.h"
+#include "render/games/CodeWords.h"
+#include "render/games/JumbleSheets.h"
+#include "render/games/WordMatch.h"
+#include "render/variants/VariantRenderers.h"
+#include "report/Page.h"
 #include "text/App.h"
 
 #include <cstddef>
-#include <map>
-#include <utility>
 
 namespace qv {
 
@@ -56,6 +68,15 @@ DefaultInstructions findAWordInstructions() {
     return byStyle(&App::kInstruct9, &App::kInstruct10, &App::kInstruct11, &App::kInstruct12);
 }
 
+// The crossword kinds' lists under the sheet: the clue columns and the word list block.
+SheetListBodies crosswordLists() {
+    SheetListBodies l;
+    l.oneClueColumn = [](Page& page, Printer& printer, const Globals&) { printcrossclues1(page, printer); };
+    l.twoClueColumns = [](Page& page, Printer& printer, const Globals&) { printcrossclues21(page, printer); };
+    l.wordListBlock = [](Page& page, Printer& printer, const Globals&) { WordlistPuzzle1(page, printer); };
+    return l;
+}
+
 std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     using K = PuzzleKind;
     std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> t{};
@@ -68,6 +89,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     };
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
+    d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
     d->sourcePrompt = &App::kWorksheetMsg12;
     d->defaultTitle = "Crossword Puzzle";
@@ -75,7 +99,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->savesTitleAndInstructions = true;
     d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
-    d->wordListBlock = true;
     d->gridSizeChangeable = true;
     d->webExport = true;
     d->useCurrent = UseCurrentStep::NewCrossword;
@@ -86,6 +109,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCommunicativeSheets(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT;
     d->chooserDescription = &App::kWorksheetMsgPT1;
@@ -95,7 +120,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 0;
     d->chooserCaption = "Comm";
     d->chooserTip = "Communicative Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -104,6 +128,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCluelessSheet(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCluelessAnswer(page, g, x); };
     d->chooserTitle = &App::kWorksheetMsgPT2;
     d->chooserDescription = &App::kWorksheetMsgPT3;
     d->sourcePrompt = &App::kWorksheetMsg1;
@@ -113,7 +139,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clueless";
     d->chooserTip = "Clueless Crossword";
     d->useCurrent = UseCurrentStep::CluelessFromCrossword;
@@ -124,6 +149,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
+    d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT4;
     d->chooserDescription = &App::kWorksheetMsgPT5;
@@ -132,12 +160,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
-    d->wordListBlock = true;
-    d->answerLengths = false;
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserColumn = 2;
     d->chooserCaption = "No Peeky";
     d->chooserTip = "No Peeky Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
@@ -147,6 +172,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawFindAWordAnswer(page, g, x); };
+    d->listBodies.wordList = [](Page& page, Printer&, const Globals&) { WordlistF(page); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT6;
     d->chooserDescription = &App::kWorksheetMsgPT7;
@@ -158,7 +186,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 0;
     d->chooserCaption = "Standard";
     d->chooserTip = "Standard Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
@@ -170,6 +197,10 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawClueFindAWordAnswer(page, g, x); };
+    d->listBodies.clueWords = [](Page& page, Printer&, const Globals&) { WordlistCF(page, page.g()); };
+    d->listBodies.numberedClues = [](Page& page, Printer&, const Globals&) { PrintFclueClues(page, page.g()); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT8;
     d->chooserDescription = &App::kWorksheetMsgPT9;
@@ -181,7 +212,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clue";
     d->chooserTip = "Clue Find-A-Word";
     d->useCurrent = UseCurrentStep::WordListWithClues;
@@ -193,6 +223,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCircleSheet(page, g, x); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCircleAnswer(page, g, x); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT10;
     d->chooserDescription = &App::kWorksheetMsgPT11;
@@ -202,7 +234,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserColumn = 2;
     d->chooserCaption = "Circle";
     d->chooserTip = "Circle Find-A-Word";
     d->useCurrent = UseCurrentStep::WordList;
@@ -211,7 +242,10 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->secondSetClues = SecondSetClues::Untouched;
     d->inOldFiles = true;
 
+    // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWord(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWordSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT12;
     d->chooserDescription = &App::kWorksheetMsgPT13;
     d->sourcePrompt = &App::kWorksheetMsg6;
@@ -220,7 +254,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 0;
     d->chooserCaption = "Word";
     d->chooserTip = "Word Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle1;
@@ -233,6 +266,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueJumble, "clue jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClue(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClueSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT14;
     d->chooserDescription = &App::kWorksheetMsgPT15;
     d->sourcePrompt = &App::kWorksheetMsg7;
@@ -241,7 +276,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 1;
     d->chooserCaption = "Clue";
     d->chooserTip = "Clue Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle2;
@@ -254,6 +288,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CartoonJumble, "cartoon jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoon(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoonSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT16;
     d->chooserDescription = &App::kWorksheetMsgPT17;
     d->sourcePrompt = &App::kWorksheetMsg8;
@@ -262,7 +298,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserColumn = 2;
     d->chooserCaption = "Cartoon";
     d->chooserTip = "Cartoon Jumble";
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
@@ -275,6 +310,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::WordMatch, "word match");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatch(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatchSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT18;
     d->chooserDescription = &App::kWorksheetMsgPT19;
     d->sourcePrompt = &App::kWorksheetMsg9;
@@ -283,7 +320,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 0;
     d->chooserCaption = "Match";
     d->chooserTip = "Word Match";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
@@ -295,6 +331,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CodeWords, "code words");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWords(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWordsSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT20;
     d->chooserDescription = &App::kWorksheetMsgPT21;
     d->sourcePrompt = &App::kWorksheetMsg10;
@@ -303,7 +341,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 1;
     d->chooserCaption = "Code";
     d->chooserTip = "Code Word";
     d->optionsTitle = &App::kPrintJumbleTitle;
@@ -314,6 +351,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->wordGame = true;
 
     d = &row(K::WordDefinitions, "word definitions");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitions(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitionsSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT22;
     d->chooserDescription = &App::kWorksheetMsgPT23;
     d->sourcePrompt = &App::kWorksheetMsg11;
@@ -322,7 +361,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserColumn = 2;
     d->chooserCaption = "Defn";
     d->chooserTip = "Word Definitions";
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
@@ -335,7 +373,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->showsPictureWithFoundWords = true;
     d->wordGame = true;
 
-    // Edited in the word match's window; the print dispatch draws no body for it.
+    // Edited in the word match's window; it has no sheet, so it is never printed or offered.
     d = &row(K::ClueWordScramble, "clue word scramble");
     d->untranslatedSourcePrompt = "Create Word Scramble Puzzle - Use the Current wordlist, Open a New wordlist or "
                                   "create a Dictionary wordlist for this Word Scramble Puzzle.";
@@ -353,27 +391,9 @@ const std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()>& table() {
     return descriptors;
 }
 
-std::map<PuzzleKind, KindOptionsOpener>& optionsWindows() {
-    static std::map<PuzzleKind, KindOptionsOpener> openers;
-    return openers;
-}
-
 } // namespace
 
-void setKindOptionsWindow(PuzzleKind kind, KindOptionsOpener open) {
-    if (open)
-        optionsWindows()[kind] = std::move(open);
-    else
-        optionsWindows().erase(kind);
-}
-
-KindOptionsOpener kindOptionsOpener(PuzzleKind kind) {
-    const auto& openers = optionsWindows();
-    const auto it = openers.find(kind);
-    return it == openers.end() ? KindOptionsOpener() : it->second;
-}
-
-std::span<const PuzzleKindDescriptor> puzzleKindDescriptors() { return table(); }
+PuzzleKindTable puzzleKindDescriptors() { return table(); }
 
 const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
     for (const PuzzleKindDescriptor& d : table())
@@ -385,5 +405,12 @@ const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzzleKindDescriptor(kindCode(kind)); }
 
 const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind) { return puzzleKindDescriptor(kindCode(kind)); }
+
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKindTable kinds, PuzzleKind kind) {
+    for (const PuzzleKindDescriptor& d : kinds)
+        if (d.kind == kind)
+            return &d;
+    return nullptr;
+}
 
 } // namespace qv

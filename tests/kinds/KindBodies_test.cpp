@@ -1,4 +1,4 @@
-#include "render/InstallRenderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -11,7 +11,6 @@
 #include "render/games/JumbleSheets.h"
 #include "render/games/WordMatch.h"
 #include "render/variants/CodeCracker.h"
-#include "report/Renderers.h"
 #include "render/findaword/FindAWordFixture.h"
 #include "support/RecordingPrint.h"
 #include "text/Catalogue.h"
@@ -49,7 +48,7 @@ QString describe(const RecordingSurface::Op& op) {
         .arg(op.colour.name(), shape.join(u' '));
 }
 
-class InstallRenderersTest : public FindAWordFixture {
+class KindBodiesTest : public FindAWordFixture {
 protected:
     // The same puzzle before every drawing: a small crossword, a find-a-word grid of 20 by 8
     // with three placed words, in English, black and white, and the same random draws.
@@ -93,30 +92,31 @@ protected:
     }
 };
 
-TEST_F(InstallRenderersTest, EveryKindThatPrintsHasItsPairAndTheListsAreSet) {
-    const Renderers& r = renderers();
+TEST_F(KindBodiesTest, EveryKindThatPrintsHasItsBodiesAndItsListsAreSet) {
+    const PuzzleKindTable r = puzzleKindDescriptors();
     for (const PuzzleKind kind : kAllPuzzleKinds) {
         // The clue word scramble is edited in the word match's window and never printed.
         const bool prints = kind != PuzzleKind::ClueWordScramble;
-        const KindRenderers* pair = r.pair(kind);
-        EXPECT_EQ(pair != nullptr, prints) << kindCode(kind);
-        if (pair) {
-            EXPECT_TRUE(pair->sheet) << kindCode(kind);
-            EXPECT_TRUE(pair->answer) << kindCode(kind);
-        }
+        const PuzzleKindDescriptor* k = findPuzzleKind(r, kind);
+        ASSERT_TRUE(k) << kindCode(kind);
+        EXPECT_EQ(k->sheet != nullptr, prints) << kindCode(kind);
+        EXPECT_EQ(k->answer != nullptr, prints) << kindCode(kind);
+        // Each list the report body draws for the kind is there, and no other.
+        const SheetListBodies& l = k->listBodies;
+        const bool crossword = k->lists == SheetLists::CrosswordClues;
+        EXPECT_EQ(l.oneClueColumn != nullptr, crossword) << kindCode(kind);
+        EXPECT_EQ(l.twoClueColumns != nullptr, crossword) << kindCode(kind);
+        EXPECT_EQ(l.wordListBlock != nullptr, crossword) << kindCode(kind);
+        EXPECT_EQ(l.wordList != nullptr, k->lists == SheetLists::FindAWordList) << kindCode(kind);
+        EXPECT_EQ(l.clueWords != nullptr, k->lists == SheetLists::ClueFindAWordList) << kindCode(kind);
+        EXPECT_EQ(l.numberedClues != nullptr, k->lists == SheetLists::ClueFindAWordList) << kindCode(kind);
     }
-    EXPECT_EQ(r.pair(PuzzleKind::None), nullptr);
-    EXPECT_TRUE(r.printcrossclues1);
-    EXPECT_TRUE(r.printcrossclues21);
-    EXPECT_TRUE(r.WordlistPuzzle1);
-    EXPECT_TRUE(r.WordlistF);
-    EXPECT_TRUE(r.WordlistCF);
-    EXPECT_TRUE(r.PrintFclueClues);
+    EXPECT_EQ(findPuzzleKind(r, PuzzleKind::None), nullptr);
 }
 
 // Each kind's sheet and answer, reached through the print dispatch, draw what the kind's
 // drawing routines draw called in the kind's order.
-TEST_F(InstallRenderersTest, EachKindsSheetsDrawItsRoutinesInOrder) {
+TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
     struct Case {
         PuzzleKind kind;
         int solution;
@@ -216,7 +216,7 @@ TEST_F(InstallRenderersTest, EachKindsSheetsDrawItsRoutinesInOrder) {
     }
 }
 
-TEST_F(InstallRenderersTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
+TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
     preparePuzzle();
     Globals& gl = globals();
     gl.worksheet = PuzzleKind::CircleFindAWord;

@@ -1,17 +1,17 @@
-#include "host/StartState.h"
+#include "documents/StartState.h"
 
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 namespace qv {
 
-void PuzzleDefaults::Instruct() { qv::Instruct(); }
+void PlainPuzzleDefaults::Instruct() { qv::Instruct(); }
 
-void PuzzleDefaults::fillletters() { qv::fillletters(); }
+void PlainPuzzleDefaults::fillletters() { qv::fillletters(); }
 
 void applyStartState(Globals& g) {
-    PuzzleDefaults plain;
+    PlainPuzzleDefaults plain;
     applyStartState(g, plain);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Renderers.h"
+#include "kinds/PuzzleKinds.h"
 
 class QWidget;
 
@@ -8,6 +8,6 @@ namespace qv {
 
 // The print command: prints the current puzzle through the system print dialog, starting
 // from the printer's default page setup. A cancelled dialog prints nothing.
-void printPuzzleWithDialog(QWidget* window, const Renderers& table = renderers());
+void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds = puzzleKindDescriptors());
 
 } // namespace qv

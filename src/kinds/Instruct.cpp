@@ -1,8 +1,8 @@
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include "model/Globals.h"
 #include "model/ResetHooks.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 namespace qv {
 

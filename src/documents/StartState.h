@@ -1,17 +1,16 @@
 #pragma once
 
+#include "host/PuzzleDefaults.h"
+
 namespace qv {
 
 class Globals;
 
-// The two steps of the start state that other parts of the program fill in: the default title
-// and instructions of the current kind, and the filler letters of the find-a-word sheets. The
-// plain steps run the parts' routines.
-class PuzzleDefaults {
+// The start state's steps as the kinds' own routines take them.
+class PlainPuzzleDefaults : public PuzzleDefaults {
 public:
-    virtual ~PuzzleDefaults() = default;
-    virtual void Instruct();
-    virtual void fillletters();
+    void Instruct() override;
+    void fillletters() override;
 };
 
 // The puzzle state every start of the program begins from, before the preferences are read:

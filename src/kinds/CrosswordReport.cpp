@@ -1,7 +1,6 @@
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
 #include "report/SheetTitle.h"
 #include "text/App.h"
 
@@ -24,11 +23,10 @@ void applyBand(PrintSurface& g, const HeaderFooter& band) {
     g.textStyle.underline = band.FontUnderline;
 }
 
-// Renderers are reached only while the page can still draw.
-template <typename Fn, typename... Args>
-void callRenderer(Page& page, const Fn& fn, Args&&... args) {
-    if (fn && page.hasSurface())
-        fn(std::forward<Args>(args)...);
+// A kind's lists are reached only while the page can still draw.
+void callList(Page& page, ListBody list, Printer& printer, const Globals& gl) {
+    if (list && page.hasSurface())
+        list(page, printer, gl);
 }
 
 // The answer sheet changes the footer and solution switches for its own length; they come
@@ -94,8 +92,26 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
 
 } // namespace
 
-CrosswordReport::CrosswordReport(PlatformFactory factory, const Renderers& table)
-    : ReportTemplate(std::move(factory)), table_(table) {}
+void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
+    if (!page.hasSurface())
+        return;
+    const Globals& gl = globals();
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, gl.worksheet);
+    if (!kind)
+        return; // 0, 14 and every code that names no kind have no body
+    const SheetBody draw = gl.solution == 0 ? kind->sheet : kind->answer;
+    if (draw)
+        draw(page, page.g(), gl, x);
+}
+
+bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
+    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(file, layout); }, kinds);
+    report.Run(false);
+    return report.page() != nullptr;
+}
+
+CrosswordReport::CrosswordReport(PlatformFactory factory, PuzzleKindTable kinds)
+    : ReportTemplate(std::move(factory)), kinds_(kinds) {}
 
 void CrosswordReport::DefineMargins() {
     myPage->TopMargin = 0.4;
@@ -197,12 +213,14 @@ void CrosswordReport::DrawBody() {
     Page& page = *myPage;
     if (!myPrinter->isPrinting())
         return; // cancelled before the body: nothing is drawn
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, globals().worksheet);
+    if (kind && kind->prepare)
+        kind->prepare(globals()); // once per job, before any body reads the puzzle
     const Globals& gl = globals();
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
-    drawpgrid(page, x, table_);
+    drawpgrid(page, x, kinds_);
 
-    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
         page.CurrentLine =
@@ -220,17 +238,18 @@ void CrosswordReport::DrawBody() {
     }
 
     if (gl.printclues && kind)
-        drawLists(page, kind->lists);
-    if (gl.printwordlist && kind && kind->wordListBlock)
-        callRenderer(page, table_.WordlistPuzzle1, page, *myPrinter);
+        drawLists(page, *kind);
+    if (gl.printwordlist && kind)
+        callList(page, kind->listBodies.wordListBlock, *myPrinter, gl);
     if (gl.printsolution && page.hasSurface())
         drawAnswerSheet(page);
 }
 
-void CrosswordReport::drawLists(Page& page, SheetLists lists) {
+void CrosswordReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
     const Globals& gl = globals();
     PrintSurface& g = page.g();
-    switch (lists) {
+    const SheetListBodies& bodies = kind.listBodies;
+    switch (kind.lists) {
     case SheetLists::CrosswordClues: {
         page.CurrentLineAcross = page.CurrentLine;
         page.CurrentLineDown = page.CurrentLine;
@@ -261,19 +280,19 @@ void CrosswordReport::drawLists(Page& page, SheetLists lists) {
         page.PrintAcross = true;
         page.PrintDown = true;
         if (gl.cluecolumns == 1)
-            callRenderer(page, table_.printcrossclues1, page, *myPrinter);
+            callList(page, bodies.oneClueColumn, *myPrinter, gl);
         else if (gl.cluecolumns == 2)
-            callRenderer(page, table_.printcrossclues21, page, *myPrinter);
+            callList(page, bodies.twoClueColumns, *myPrinter, gl);
         break;
     }
     case SheetLists::FindAWordList:
-        callRenderer(page, table_.WordlistF, page);
+        callList(page, bodies.wordList, *myPrinter, gl);
         break;
     case SheetLists::ClueFindAWordList:
         if (gl.wordlisttype == 2 || gl.wordlisttype == 3)
-            callRenderer(page, table_.WordlistCF, page, g);
+            callList(page, bodies.clueWords, *myPrinter, gl);
         else if (gl.wordlisttype == 4)
-            callRenderer(page, table_.PrintFclueClues, page, g);
+            callList(page, bodies.numberedClues, *myPrinter, gl);
         break;
     case SheetLists::None:
         break;
@@ -305,7 +324,7 @@ void CrosswordReport::drawAnswerSheet(Page& page) {
     page.setFontBold(false);
     page.NextLine(0.5);
     const int x = cut((g.width() - 500) / 2);
-    drawpgrid(page, x, table_);
+    drawpgrid(page, x, kinds_);
 }
 
 } // namespace qv

@@ -197,6 +197,7 @@ void CrosswordReport::DrawBody() {
     Page& page = *myPage;
     if (!myPrinter->isPrinting())
         return; // cancelled before the body: nothing is drawn
+    preparePrintJob(page, table_);
     const Globals& gl = globals();
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
@@ -206,7 +207,7 @@ void CrosswordReport::DrawBody() {
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
         page.CurrentLine =
-            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy);
+            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow));
         break;
     case BodyAdvance::WholeCrosswordGrid:
         page.CurrentLine = page.CurrentLine + 20 * gl.yzone + 15;
@@ -222,7 +223,7 @@ void CrosswordReport::DrawBody() {
     if (gl.printclues && kind)
         drawLists(page, kind->lists);
     if (gl.printwordlist && kind && kind->wordListBlock)
-        callRenderer(page, table_.WordlistPuzzle1, page, *myPrinter);
+        callRenderer(page, table_.WordlistPuzzle1, page, *myPrinter, gl);
     if (gl.printsolution && page.hasSurface())
         drawAnswerSheet(page);
 }
@@ -261,19 +262,19 @@ void CrosswordReport::drawLists(Page& page, SheetLists lists) {
         page.PrintAcross = true;
         page.PrintDown = true;
         if (gl.cluecolumns == 1)
-            callRenderer(page, table_.printcrossclues1, page, *myPrinter);
+            callRenderer(page, table_.printcrossclues1, page, *myPrinter, gl);
         else if (gl.cluecolumns == 2)
-            callRenderer(page, table_.printcrossclues21, page, *myPrinter);
+            callRenderer(page, table_.printcrossclues21, page, *myPrinter, gl);
         break;
     }
     case SheetLists::FindAWordList:
-        callRenderer(page, table_.WordlistF, page);
+        callRenderer(page, table_.WordlistF, page, gl);
         break;
     case SheetLists::ClueFindAWordList:
         if (gl.wordlisttype == 2 || gl.wordlisttype == 3)
-            callRenderer(page, table_.WordlistCF, page, g);
+            callRenderer(page, table_.WordlistCF, page, g, gl);
         else if (gl.wordlisttype == 4)
-            callRenderer(page, table_.PrintFclueClues, page, g);
+            callRenderer(page, table_.PrintFclueClues, page, g, gl);
         break;
     case SheetLists::None:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PrintHandoff.h"
 #include "report/PrintSurface.h"
 
 #include <QString>
@@ -155,6 +156,8 @@ public:
     bool PrintAcross = false;
     bool PrintDown = false;
     int ColumnWidthPixels = 0;
+    // What the job's sheets work out for the parts of the job that follow them.
+    PrintHandoff handoff;
 
 private:
     void Draw1(const QString& text, int x, int width, bool condensed, int n);

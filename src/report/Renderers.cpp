@@ -24,7 +24,16 @@ void drawpgrid(Page& page, int x, const Renderers& table) {
         return; // 0, 14 and every kind nothing draws have no body
     const KindRenderers::Body& draw = gl.solution == 0 ? kind->sheet : kind->answer;
     if (draw)
-        draw(page, page.g(), x);
+        draw(page, page.g(), gl, x);
+}
+
+void preparePrintJob(Page& page, const Renderers& table) {
+    if (!page.hasSurface())
+        return;
+    Globals& gl = globals();
+    const KindRenderers* kind = table.pair(gl.worksheet);
+    if (kind && kind->prepare)
+        kind->prepare(gl);
 }
 
 } // namespace qv

@@ -257,6 +257,13 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
 
 // A crossword sheet through the whole framework, with a simple grid in place of the
 // crossword renderers.
+// What a cropped grid sheet leaves for the line below it: the crop the puzzle's blank row
+// counts describe.
+void leaveCrop(Page& page) {
+    page.handoff.blankRowsAbove = globals().xblankcntop;
+    page.handoff.blankRowsBelow = globals().xblankcntbottom;
+}
+
 struct StubCrossword {
     QStringList calls;
     int lineAtGrid = -1;
@@ -268,16 +275,17 @@ struct StubCrossword {
 
     StubCrossword() {
         KindRenderers& crossword = table.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [this](Page& page, PrintSurface& g, int x) {
+        crossword.sheet = [this](Page& page, PrintSurface& g, const Globals&, int x) {
             calls << "sheet";
             lineAtGrid = page.CurrentLine;
             gridX = x;
             const Globals& gl = globals();
+            leaveCrop(page);
             for (int r = 0; r < gl.yzone; ++r)
                 for (int c = 0; c < gl.xzone; ++c)
                     g.drawRect(x + 20 * c, page.CurrentLine + 10 + 20 * r, 21, 21);
         };
-        table.printcrossclues21 = [this](Page& page, Printer&) {
+        table.printcrossclues21 = [this](Page& page, Printer&, const Globals&) {
             calls << "printcrossclues21";
             std::vector<ClueLine> across, down;
             for (int i = 1; i <= 3; ++i) {
@@ -286,12 +294,12 @@ struct StubCrossword {
             }
             flowClueLists(page, across, down, ClueColours{});
         };
-        table.printcrossclues1 = [this](Page&, Printer&) { calls << "printcrossclues1"; };
-        table.WordlistPuzzle1 = [this](Page& page, Printer&) {
+        table.printcrossclues1 = [this](Page&, Printer&, const Globals&) { calls << "printcrossclues1"; };
+        table.WordlistPuzzle1 = [this](Page& page, Printer&, const Globals&) {
             calls << "WordlistPuzzle1";
             lineAtWordList = page.CurrentLine;
         };
-        crossword.answer = [this](Page&, PrintSurface& g, int x) {
+        crossword.answer = [this](Page&, PrintSurface& g, const Globals&, int x) {
             calls << "answer";
             answerX = x;
             EXPECT_EQ(globals().solution, 1);
@@ -455,14 +463,17 @@ TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
         Lines lines;
         QStringList calls;
         Renderers r = recordingRenderers(calls);
-        auto body = [&lines](Page& page, PrintSurface&, int) { lines.atBody = page.CurrentLine; };
+        auto body = [&lines](Page& page, PrintSurface&, const Globals&, int) {
+            lines.atBody = page.CurrentLine;
+            leaveCrop(page);
+        };
         for (const PuzzleKind k : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword,
                                    PuzzleKind::FindAWord, PuzzleKind::ClueFindAWord})
             r.kinds[k].sheet = body;
-        r.WordlistPuzzle1 = [&lines](Page& page, Printer&) { lines.after = page.CurrentLine; };
-        r.printcrossclues21 = [](Page&, Printer&) {};
-        r.WordlistF = [&lines](Page& page) { lines.after = page.CurrentLine; };
-        r.WordlistCF = [&lines](Page& page, PrintSurface&) { lines.after = page.CurrentLine; };
+        r.WordlistPuzzle1 = [&lines](Page& page, Printer&, const Globals&) { lines.after = page.CurrentLine; };
+        r.printcrossclues21 = [](Page&, Printer&, const Globals&) {};
+        r.WordlistF = [&lines](Page& page, const Globals&) { lines.after = page.CurrentLine; };
+        r.WordlistCF = [&lines](Page& page, PrintSurface&, const Globals&) { lines.after = page.CurrentLine; };
         g.wordlisttype = 2;
         ReportHarness<> h(r);
         h.run();
@@ -502,7 +513,7 @@ TEST_F(CrosswordReportTest, NothingIsDrawnAfterThePageRangeEnds) {
     globals().cluecolumns = 1;
     StubCrossword stub;
     // A one-list clue printer that runs off the first sheet.
-    stub.table.printcrossclues1 = [&](Page& page, Printer&) {
+    stub.table.printcrossclues1 = [&](Page& page, Printer&, const Globals&) {
         stub.calls << "printcrossclues1";
         std::vector<ClueLine> many;
         for (int i = 1; i <= 200; ++i)

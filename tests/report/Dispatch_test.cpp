@@ -88,7 +88,7 @@ TEST_F(DispatchTest, PairsGetThePageItsSurfaceAndTheBand) {
         int seenX = 0;
         Page* seenPage = nullptr;
         PrintSurface* seenSurface = nullptr;
-        auto seen = [&](Page& page, PrintSurface& g, int x) {
+        auto seen = [&](Page& page, PrintSurface& g, const Globals&, int x) {
             seenPage = &page;
             seenSurface = &g;
             seenX = x;

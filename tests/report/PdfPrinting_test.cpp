@@ -37,12 +37,12 @@ protected:
     static Renderers stubGrid() {
         Renderers r;
         KindRenderers& crossword = r.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [](Page& page, PrintSurface& g, int x) {
+        crossword.sheet = [](Page& page, PrintSurface& g, const Globals&, int x) {
             for (int row = 0; row < globals().yzone; ++row)
                 for (int col = 0; col < globals().xzone; ++col)
                     g.drawRect(x + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
         };
-        crossword.answer = [](Page&, PrintSurface& g, int x) { g.drawString("ANSWERS", x, 200); };
+        crossword.answer = [](Page&, PrintSurface& g, const Globals&, int x) { g.drawString("ANSWERS", x, 200); };
         return r;
     }
 

@@ -52,16 +52,16 @@ struct ReportHarness {
 // what order.
 inline Renderers recordingRenderers(QStringList& calls) {
     Renderers r;
-    auto body = [&calls](const QString& name) { return [&calls, name](Page&, PrintSurface&, int) { calls << name; }; };
+    auto body = [&calls](const QString& name) { return [&calls, name](Page&, PrintSurface&, const Globals&, int) { calls << name; }; };
     for (const PuzzleKind kind : kAllPuzzleKinds)
         r.kinds[kind] = {body(QStringLiteral("sheet:%1").arg(kindCode(kind))),
                          body(QStringLiteral("answer:%1").arg(kindCode(kind)))};
-    auto pp = [&calls](const char* name) { return [&calls, name](Page&, Printer&) { calls << QString::fromLatin1(name); }; };
-    auto pg = [&calls](const char* name) { return [&calls, name](Page&, PrintSurface&) { calls << QString::fromLatin1(name); }; };
+    auto pp = [&calls](const char* name) { return [&calls, name](Page&, Printer&, const Globals&) { calls << QString::fromLatin1(name); }; };
+    auto pg = [&calls](const char* name) { return [&calls, name](Page&, PrintSurface&, const Globals&) { calls << QString::fromLatin1(name); }; };
     r.printcrossclues1 = pp("printcrossclues1");
     r.printcrossclues21 = pp("printcrossclues21");
     r.WordlistPuzzle1 = pp("WordlistPuzzle1");
-    r.WordlistF = [&calls](Page&) { calls << QStringLiteral("WordlistF"); };
+    r.WordlistF = [&calls](Page&, const Globals&) { calls << QStringLiteral("WordlistF"); };
     r.WordlistCF = pg("WordlistCF");
     r.PrintFclueClues = pg("PrintFclueClues");
     return r;

@@ -6,12 +6,13 @@
 #include "render/crossword/CrosswordGrid.h"
 #include "render/crossword/WordLists.h"
 #include "report/Page.h"
+#include "render/PrintPreparation.h"
 #include "report/Renderers.h"
 
 namespace qv {
 
-void drawCrosswordAnswer(Page& page, PrintSurface& g, int x) {
-    switch (globals().solutiontype) {
+void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    switch (gl.solutiontype) {
     case 0:
         DrawCrosswordSol(g, x);
         if (page.hasSurface())
@@ -29,13 +30,15 @@ void drawCrosswordAnswer(Page& page, PrintSurface& g, int x) {
 }
 
 void installCrosswordRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::StandardCrossword] = {[](Page& page, PrintSurface& g, int x) { DrawCrossword(page, g, x); },
-                                              drawCrosswordAnswer};
+    t.kinds[PuzzleKind::StandardCrossword] = {
+        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); }, drawCrosswordAnswer,
+        prepareCrosswordPrint};
     t.kinds[PuzzleKind::NoPeekyCrossword] = {
-        [](Page& page, PrintSurface& g, int x) { DrawCrosswordNoPeeky(page, g, x); }, drawCrosswordAnswer};
-    t.printcrossclues1 = printcrossclues1;
-    t.printcrossclues21 = printcrossclues21;
-    t.WordlistPuzzle1 = WordlistPuzzle1;
+        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); }, drawCrosswordAnswer,
+        prepareNoPeekyPrint};
+    t.printcrossclues1 = [](Page& page, Printer& printer, const Globals&) { printcrossclues1(page, printer); };
+    t.printcrossclues21 = [](Page& page, Printer& printer, const Globals&) { printcrossclues21(page, printer); };
+    t.WordlistPuzzle1 = [](Page& page, Printer& printer, const Globals&) { WordlistPuzzle1(page, printer); };
 }
 
 } // namespace qv

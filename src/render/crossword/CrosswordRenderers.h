@@ -2,6 +2,7 @@
 
 namespace qv {
 
+class Globals;
 class Page;
 class PrintSurface;
 struct Renderers;
@@ -12,6 +13,6 @@ void installCrosswordRenderers(Renderers& t);
 
 // The crosswords' answer sheet by `solutiontype`: the full answer grid with the answers in a
 // box under it (0), the small grid with its box (1), the box alone (2), or nothing.
-void drawCrosswordAnswer(Page& page, PrintSurface& g, int x);
+void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 } // namespace qv

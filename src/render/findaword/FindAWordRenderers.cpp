@@ -17,19 +17,19 @@ void answerWordList(Page& page, int x) {
         WordlistFSol(page, x);
 }
 
-void drawFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+void drawFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawStandardSol(page, g, x);
     answerWordList(page, x);
 }
 
-void drawClueFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawClueFwordSol(g, x);
     answerWordList(page, x);
 }
 
 // The circle: rings built afresh, with new filler letters, for every sheet printed, and the
 // word list below them when clues are printed.
-void drawCircleSheet(Page& page, PrintSurface& g, int x) {
+void drawCircleSheet(Page& page, PrintSurface& g, const Globals&, int x) {
     Setcircle();
     if (page.hasSurface())
         DrawPCircle(page, g, x);
@@ -41,7 +41,7 @@ void drawCircleSheet(Page& page, PrintSurface& g, int x) {
     }
 }
 
-void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
+void drawCircleAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawPCircleSol(page, g, x);
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
     const ListUnderCircle size(globals());
@@ -51,12 +51,14 @@ void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
 } // namespace
 
 void installFindAWordRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::FindAWord] = {DrawStandard, drawFindAWordAnswer};
-    t.kinds[PuzzleKind::ClueFindAWord] = {DrawClueFword, drawClueFindAWordAnswer};
+    t.kinds[PuzzleKind::FindAWord] = {
+        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); }, drawFindAWordAnswer};
+    t.kinds[PuzzleKind::ClueFindAWord] = {
+        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); }, drawClueFindAWordAnswer};
     t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
-    t.WordlistF = WordlistF;
-    t.WordlistCF = WordlistCF;
-    t.PrintFclueClues = PrintFclueClues;
+    t.WordlistF = [](Page& page, const Globals&) { WordlistF(page); };
+    t.WordlistCF = [](Page& page, PrintSurface& g, const Globals&) { WordlistCF(page, g); };
+    t.PrintFclueClues = [](Page& page, PrintSurface& g, const Globals&) { PrintFclueClues(page, g); };
 }
 
 } // namespace qv

@@ -91,8 +91,8 @@ TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
 TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {
     // No command prints them: a table of its own puts them in the word jumble's place.
     Renderers r;
-    r.kinds[PuzzleKind::WordJumble] = {[](Page& page, PrintSurface& s, int) { DrawWordScramble(page, s, 0); },
-                                       [](Page& page, PrintSurface& s, int) { DrawWordScrambleSol(page, s); }};
+    r.kinds[PuzzleKind::WordJumble] = {[](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScramble(page, s, 0); },
+                                       [](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScrambleSol(page, s); }};
     g.hints = 2;
     const QByteArray pdf = printKind(8, r, QStringLiteral("kind15.pdf"));
     EXPECT_GE(pageCount(pdf), 2);

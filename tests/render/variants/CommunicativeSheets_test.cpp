@@ -62,11 +62,11 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     g.worksheet = PuzzleKind::CommunicativeCrossword;
     g.Communicative = 1;
     g.yzone = 10;
-    g.xblankcntop = 1;
-    g.xblankcntbottom = 1;
-    g.scalecrossy = 1.0;
     RecordingJob j;
     Page& p = *j.page;
+    // The crop the grid sheet leaves for the line below it.
+    p.handoff.blankRowsAbove = 1;
+    p.handoff.blankRowsBelow = 1;
     p.TopMargin = 0.4;
     p.BottomMargin = 0.5;
     p.LeftMargin = p.RightMargin = 0.3;
@@ -87,13 +87,12 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     h.worksheet = PuzzleKind::CommunicativeCrossword;
     h.Communicative = 2;
     h.yzone = 10;
-    h.xblankcntop = 1;
-    h.scalecrossy = 1.5;
     RecordingJob k;
+    k.page->handoff.blankRowsAbove = 1;
     k.page->TopMargin = 0.4;
     k.page->BottomMargin = 0.5;
     k.page->g().textStyle.size = 10;
-    k.page->CurrentLine = 475; // 475 + 220 − 30 = 665; one line more: 676
+    k.page->CurrentLine = 465; // 465 + 220 − 20 = 665; one line more: 676
     drawpgrid(*k.page, 56, r);
     EXPECT_EQ(k.page->CurrentLine, 676);
     lines = k.job().sheets[0]->opsOf("line");

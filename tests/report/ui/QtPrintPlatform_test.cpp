@@ -43,14 +43,14 @@ protected:
     static Renderers stubGrid() {
         Renderers r;
         KindRenderers& crossword = r.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [](Page& page, PrintSurface& g, int x) {
+        crossword.sheet = [](Page& page, PrintSurface& g, const Globals&, int x) {
             const Globals& gl = globals();
             const int left = x + (500 - 20 * gl.xzone) / 2;
             for (int row = 0; row < gl.yzone; ++row)
                 for (int col = 0; col < gl.xzone; ++col)
                     g.drawRect(left + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
         };
-        crossword.answer = [](Page&, PrintSurface& g, int x) {
+        crossword.answer = [](Page&, PrintSurface& g, const Globals&, int x) {
             g.textStyle = TextStyle{QStringLiteral("Arial"), 14};
             g.drawString(QStringLiteral("1 Across: ANSWER"), x, 200);
         };

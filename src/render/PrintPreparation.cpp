@@ -36,6 +36,12 @@ void prepareNoPeekyPrint(Globals& gl) {
     gl.blackouts = 1;
 }
 
+void prepareClueFindAWordPrint(Globals& gl) {
+    // As for the crossword: the clue-less layout gives the grid back the size kept here.
+    gl.oldxzone = gl.xzone;
+    gl.oldyzone = gl.yzone;
+}
+
 void prepareJumblePrint(Globals& gl) {
     // The options window, Save and the preferences read the word-list style a jumble print
     // leaves; the list is saved in the game's letter case; the options window's missing-clue

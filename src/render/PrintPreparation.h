@@ -13,6 +13,8 @@ class Globals;
 void prepareCrosswordPrint(Globals& gl);
 // The no-peeky crossword: as the crossword, and the grid style left at 1.
 void prepareNoPeekyPrint(Globals& gl);
+// The clue find-a-word: the crossword's grid size kept for the clue-less layout.
+void prepareClueFindAWordPrint(Globals& gl);
 // The three jumbles: word-list style 5, the list and the secret word in the game's letter
 // case, the entries picked for the secret word's letters.
 void prepareJumblePrint(Globals& gl);

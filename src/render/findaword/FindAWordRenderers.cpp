@@ -5,6 +5,7 @@
 #include "render/findaword/ClueFindAWord.h"
 #include "render/findaword/FindAWordSheet.h"
 #include "report/Page.h"
+#include "render/PrintPreparation.h"
 #include "report/Renderers.h"
 
 namespace qv {
@@ -54,7 +55,8 @@ void installFindAWordRenderers(Renderers& t) {
     t.kinds[PuzzleKind::FindAWord] = {
         [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); }, drawFindAWordAnswer};
     t.kinds[PuzzleKind::ClueFindAWord] = {
-        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); }, drawClueFindAWordAnswer};
+        [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); }, drawClueFindAWordAnswer,
+        prepareClueFindAWordPrint};
     t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
     t.WordlistF = [](Page& page, const Globals&) { WordlistF(page); };
     t.WordlistCF = [](Page& page, PrintSurface& g, const Globals&) { WordlistCF(page, g); };

@@ -1,6 +1,7 @@
 #include "render/PrintPreparation.h"
 
 #include "model/Globals.h"
+#include "render/findaword/CircleFindAWord.h"
 #include "render/games/JumblePicker.h"
 #include "render/games/WordForms.h"
 
@@ -40,6 +41,12 @@ void prepareClueFindAWordPrint(Globals& gl) {
     // As for the crossword: the clue-less layout gives the grid back the size kept here.
     gl.oldxzone = gl.xzone;
     gl.oldyzone = gl.yzone;
+}
+
+void prepareCircleFindAWordPrint(Globals&) {
+    // Every circle print draws new filler letters into the puzzle's grid, which the window,
+    // Save and the exports go on showing, and puts the placed letters into the sheet's case.
+    Setcircle();
 }
 
 void prepareJumblePrint(Globals& gl) {

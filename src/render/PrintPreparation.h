@@ -15,6 +15,8 @@ void prepareCrosswordPrint(Globals& gl);
 void prepareNoPeekyPrint(Globals& gl);
 // The clue find-a-word: the crossword's grid size kept for the clue-less layout.
 void prepareClueFindAWordPrint(Globals& gl);
+// The circle find-a-word: its 20 by 8 grid with new filler letters and its rings.
+void prepareCircleFindAWordPrint(Globals& gl);
 // The three jumbles: word-list style 5, the list and the secret word in the game's letter
 // case, the entries picked for the secret word's letters.
 void prepareJumblePrint(Globals& gl);

@@ -28,15 +28,13 @@ void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x)
     answerWordList(page, x);
 }
 
-// The circle: rings built afresh, with new filler letters, for every sheet printed, and the
-// word list below them when clues are printed.
-void drawCircleSheet(Page& page, PrintSurface& g, const Globals&, int x) {
-    Setcircle();
+// The circle: the rings the print job built afresh, with new filler letters, and the word list
+// below them when clues are printed.
+void drawCircleSheet(Page& page, PrintSurface& g, const Globals& gl, int x) {
     if (page.hasSurface())
         DrawPCircle(page, g, x);
-    if (globals().printclues) {
+    if (gl.printclues) {
         page.CurrentLine = 520;
-        const ListUnderCircle size(globals());
         if (page.hasSurface())
             WordlistF(page);
     }
@@ -45,8 +43,8 @@ void drawCircleSheet(Page& page, PrintSurface& g, const Globals&, int x) {
 void drawCircleAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawPCircleSol(page, g, x);
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
-    const ListUnderCircle size(globals());
-    answerWordList(page, x);
+    if (page.hasSurface())
+        WordlistFSolUnder(page, x, kRowsUnderCircle);
 }
 
 } // namespace
@@ -57,7 +55,7 @@ void installFindAWordRenderers(Renderers& t) {
     t.kinds[PuzzleKind::ClueFindAWord] = {
         [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); }, drawClueFindAWordAnswer,
         prepareClueFindAWordPrint};
-    t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
+    t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer, prepareCircleFindAWordPrint};
     t.WordlistF = [](Page& page, const Globals&) { WordlistF(page); };
     t.WordlistCF = [](Page& page, PrintSurface& g, const Globals&) { WordlistCF(page, g); };
     t.PrintFclueClues = [](Page& page, PrintSurface& g, const Globals&) { PrintFclueClues(page, g); };

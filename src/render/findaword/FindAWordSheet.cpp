@@ -127,12 +127,14 @@ void WordlistF(Page& page) {
     drawRows(page, sortedWithEmptyFirst(words), g.width());
 }
 
-void WordlistFSol(Page& page, int) {
+void WordlistFSol(Page& page, int x) { WordlistFSolUnder(page, x, globals().fyzone); }
+
+void WordlistFSolUnder(Page& page, int, int gridRows) {
     if (!page.isRunning())
         return;
     const Globals& gl = globals();
     PrintSurface& g = page.g();
-    page.CurrentLine = page.PrintAreaTop() + gl.fyzone * 20 + 130;
+    page.CurrentLine = page.PrintAreaTop() + gridRows * 20 + 130;
     page.setFontSize(gl.cluesize + 2);
     const QString heading = App::kWordListSolution(gl.PrintLanguage);
     g.colour = kBlack;

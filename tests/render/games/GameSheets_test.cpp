@@ -458,7 +458,8 @@ TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
     EXPECT_EQ(hints, QStringList({"T", "S"}));
     EXPECT_TRUE(text(s, "Scramble Clues"));
     EXPECT_TRUE(text(s, "Has leaves"));
-    EXPECT_EQ(g.wordlisttype, 2);
+    // No command prints this sheet: it only draws, the list keeps its case.
+    EXPECT_EQ(g.flist(1), "tree");
     for (const char* hint : {"2. "})
         EXPECT_TRUE(text(s, hint));
 

@@ -20,19 +20,9 @@ struct PrintHandoff {
     int blankRowsAbove = 0;
     int blankRowsBelow = 0;
 
-    // The shown forms (anagram, mystery form or writing line), entry k for word k, of the
-    // words a word game or a clue list prints in place of the word. Written by the sheet that
-    // draws them (the jumbles', the code words' and the scramble's puzzle sheets, the clue and
-    // word lists); read by the same sheet and by the answer sheet of the jumbles and code words.
+    // The anagrams, entry k for jumble entry k, that a jumble's puzzle sheet drew for its
+    // entries. Written by the puzzle sheet; read by the jumble's answer sheet.
     Array1<QString, 200> shownForms;
-
-    // The letter code of the code cracker and code words sheets: code number n stands for the
-    // letter at alphabet position letterCode(n). Written by the puzzle sheet, which draws it;
-    // read by the answer sheet.
-    Array1<int, 26> letterCode;
-    // The code words' letters beyond A..Z and their code numbers, in the same way.
-    QString codeExtraLetters;
-    std::vector<int> codeExtraNumbers;
 
     // The word match and definitions list: the words in the game's letter case sorted for
     // print, with their clues. Written by the puzzle sheet; read by the answer sheet.

@@ -214,8 +214,10 @@ void CrosswordReport::DrawBody() {
     if (!myPrinter->isPrinting())
         return; // cancelled before the body: nothing is drawn
     const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, globals().worksheet);
-    if (kind && kind->prepare)
-        kind->prepare(globals()); // once per job, before any body reads the puzzle
+    // Once per job, before any body reads the puzzle, and only while the page still draws,
+    // as the bodies themselves are reached.
+    if (kind && kind->prepare && page.hasSurface())
+        kind->prepare(globals());
     const Globals& gl = globals();
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
@@ -224,7 +226,7 @@ void CrosswordReport::DrawBody() {
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
         page.CurrentLine =
-            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy);
+            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow));
         break;
     case BodyAdvance::WholeCrosswordGrid:
         page.CurrentLine = page.CurrentLine + 20 * gl.yzone + 15;

@@ -12,6 +12,7 @@
 #include "render/games/CodeWords.h"
 #include "render/games/JumbleSheets.h"
 #include "render/games/WordMatch.h"
+#include "render/PrintPreparation.h"
 #include "render/variants/VariantRenderers.h"
 #include "report/Page.h"
 #include "text/App.h"
@@ -90,7 +91,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
+    d->prepare = prepareCrosswordPrint;
+    d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
     d->sourcePrompt = &App::kWorksheetMsg12;
@@ -109,8 +111,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCommunicativeSheets(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
+    d->sheet = drawCommunicativeSheets;
+    d->prepare = prepareCrosswordPrint;
+    d->answer = drawCrosswordAnswer;
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT;
     d->chooserDescription = &App::kWorksheetMsgPT1;
@@ -128,8 +131,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCluelessSheet(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCluelessAnswer(page, g, x); };
+    d->sheet = drawCluelessSheet;
+    d->answer = drawCluelessAnswer;
     d->chooserTitle = &App::kWorksheetMsgPT2;
     d->chooserDescription = &App::kWorksheetMsgPT3;
     d->sourcePrompt = &App::kWorksheetMsg1;
@@ -150,7 +153,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCrosswordAnswer(page, g, x); };
+    d->prepare = prepareNoPeekyPrint;
+    d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT4;
@@ -173,7 +177,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::FindAWord, "find-a-word");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawFindAWordAnswer(page, g, x); };
+    d->answer = drawFindAWordAnswer;
     d->listBodies.wordList = [](Page& page, Printer&, const Globals&) { WordlistF(page); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT6;
@@ -198,7 +202,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawClueFindAWordAnswer(page, g, x); };
+    d->prepare = prepareClueFindAWordPrint;
+    d->answer = drawClueFindAWordAnswer;
     d->listBodies.clueWords = [](Page& page, Printer&, const Globals&) { WordlistCF(page, page.g()); };
     d->listBodies.numberedClues = [](Page& page, Printer&, const Globals&) { PrintFclueClues(page, page.g()); };
     d->openFormatExport = OpenFormatExport::WordSearch;
@@ -223,8 +228,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCircleSheet(page, g, x); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int x) { drawCircleAnswer(page, g, x); };
+    d->sheet = drawCircleSheet;
+    d->prepare = prepareCircleFindAWordPrint;
+    d->answer = drawCircleAnswer;
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT10;
     d->chooserDescription = &App::kWorksheetMsgPT11;
@@ -245,6 +251,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWord(page, g); };
+    d->prepare = prepareJumblePrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWordSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT12;
     d->chooserDescription = &App::kWorksheetMsgPT13;
@@ -267,6 +274,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::ClueJumble, "clue jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClue(page, g); };
+    d->prepare = prepareJumblePrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClueSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT14;
     d->chooserDescription = &App::kWorksheetMsgPT15;
@@ -289,6 +297,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CartoonJumble, "cartoon jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoon(page, g); };
+    d->prepare = prepareJumblePrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoonSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT16;
     d->chooserDescription = &App::kWorksheetMsgPT17;
@@ -311,6 +320,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::WordMatch, "word match");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatch(page, g); };
+    d->prepare = prepareWordMatchPrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatchSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT18;
     d->chooserDescription = &App::kWorksheetMsgPT19;
@@ -352,6 +362,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::WordDefinitions, "word definitions");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitions(page, g); };
+    d->prepare = prepareDefinitionsPrint;
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitionsSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT22;
     d->chooserDescription = &App::kWorksheetMsgPT23;

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
+#include "render/PrintPreparation.h"
 #include "render/crossword/AnswerSheets.h"
 #include "render/crossword/CrosswordGrid.h"
 #include "render/findaword/CircleFindAWord.h"
@@ -169,25 +170,19 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
          },
          "clue find-a-word answer"},
         {K::CircleFindAWord, 0, clues(false),
-         [](Page& p, PrintSurface& g, int x) {
-             Setcircle();
-             DrawPCircle(p, g, x);
-         },
+         [](Page& p, PrintSurface& g, int x) { DrawPCircle(p, g, x); },
          "circle"},
         {K::CircleFindAWord, 0, clues(true),
          [](Page& p, PrintSurface& g, int x) {
-             Setcircle();
              DrawPCircle(p, g, x);
              p.CurrentLine = 520;
-             const ListUnderCircle size(globals());
              WordlistF(p);
          },
          "circle with its word list"},
         {K::CircleFindAWord, 1, clues(false),
          [](Page& p, PrintSurface& g, int x) {
              DrawPCircleSol(p, g, x);
-             const ListUnderCircle size(globals());
-             WordlistFSol(p, x);
+             WordlistFSolUnder(p, x, 20);
          },
          "circle answer"},
         {K::WordJumble, 0, none, page(DrawJumbleWord), "word jumble"},
@@ -230,19 +225,20 @@ TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
         EXPECT_EQ(gl.fxzone, 20) << solution;
         EXPECT_EQ(gl.fyzone, 8) << solution;
     }
-    // While a list is drawn the grid is the 25 by 20 one, and the circle's comes back however
-    // the list ends, an error included.
+    // The print job leaves the circle's 20 by 8 grid, whatever it was before.
     gl.fxzone = 3;
     gl.fyzone = 3;
-    try {
-        const ListUnderCircle size(gl);
-        EXPECT_EQ(gl.fxzone, 25);
-        EXPECT_EQ(gl.fyzone, 20);
-        throw std::runtime_error("no room");
-    } catch (const std::runtime_error&) {
-    }
+    prepareCircleFindAWordPrint(gl);
     EXPECT_EQ(gl.fxzone, 20);
     EXPECT_EQ(gl.fyzone, 8);
+    // The answer's word list stands as under a 20-row grid.
+    gl.solution = 1;
+    RecordingJob a, b;
+    drawpgrid(*a.page, 56);
+    DrawPCircleSol(*b.page, b.page->g(), 56);
+    gl.fyzone = 20;
+    WordlistFSol(*b.page, 56);
+    EXPECT_EQ(a.page->CurrentLine, b.page->CurrentLine);
 }
 
 } // namespace

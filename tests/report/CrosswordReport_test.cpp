@@ -257,6 +257,13 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
 
 // A crossword sheet through the whole framework, with a simple grid in place of the
 // crossword renderers.
+// What a cropped grid sheet leaves for the line below it: the crop the puzzle's blank row
+// counts describe.
+void leaveCrop(Page& page) {
+    page.handoff.blankRowsAbove = globals().xblankcntop;
+    page.handoff.blankRowsBelow = globals().xblankcntbottom;
+}
+
 struct StubCrossword {
     QStringList calls;
     int lineAtGrid = -1;
@@ -281,6 +288,7 @@ struct StubCrossword {
             s.calls << "sheet";
             s.lineAtGrid = page.CurrentLine;
             s.gridX = x;
+            leaveCrop(page);
             for (int r = 0; r < gl.yzone; ++r)
                 for (int c = 0; c < gl.xzone; ++c)
                     g.drawRect(x + 20 * c, page.CurrentLine + 10 + 20 * r, 21, 21);
@@ -471,7 +479,10 @@ TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
         lines = {};
         QStringList calls;
         auto r = recordingKinds(calls);
-        const SheetBody body = [](Page& page, PrintSurface&, const Globals&, int) { lines.atBody = page.CurrentLine; };
+        const SheetBody body = [](Page& page, PrintSurface&, const Globals&, int) {
+            lines.atBody = page.CurrentLine;
+            leaveCrop(page);
+        };
         const ListBody after = [](Page& page, Printer&, const Globals&) { lines.after = page.CurrentLine; };
         for (const PuzzleKind k : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword,
                                    PuzzleKind::FindAWord, PuzzleKind::ClueFindAWord})

@@ -43,19 +43,17 @@ bool answerLengthsPrinted(const Globals& gl) {
 // --- Clue texts ----------------------------------------------------------------------------
 
 std::vector<QString> clueTextTable() {
-    Globals& gl = globals();
-    // The numbering is made afresh from the grid right before the tables are read.
-    gl.cluenum();
+    const Globals& gl = globals();
     const int style = gl.wordlisttype;
-    if (style == 2 || style == 3)
-        ScrambleCross();
+    // Anagrams are drawn afresh for every list printed.
+    const WordTable<QString> forms = style == 2 || style == 3 ? shownCrosswordForms(gl) : gl.anagram;
     const int total = std::clamp(gl.totalwords, 0, 200);
     std::vector<QString> table(static_cast<size_t>(total) + 1);
     for (int k = 1; k <= total; ++k) {
         if (style == 1)
             table[static_cast<size_t>(k)] = gl.clist(k);
         else if (style == 2 || style == 3)
-            table[static_cast<size_t>(k)] = gl.anagram(k);
+            table[static_cast<size_t>(k)] = forms(k);
     }
     return table;
 }

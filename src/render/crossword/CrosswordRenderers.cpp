@@ -7,8 +7,8 @@
 
 namespace qv {
 
-void drawCrosswordAnswer(Page& page, PrintSurface& g, int x) {
-    switch (globals().solutiontype) {
+void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    switch (gl.solutiontype) {
     case 0:
         DrawCrosswordSol(g, x);
         if (page.hasSurface())

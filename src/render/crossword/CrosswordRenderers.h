@@ -7,11 +7,12 @@
 
 namespace qv {
 
+class Globals;
 class Page;
 class PrintSurface;
 
 // The crosswords' answer sheet by `solutiontype`: the full answer grid with the answers in a
 // box under it (0), the small grid with its box (1), the box alone (2), or nothing.
-void drawCrosswordAnswer(Page& page, PrintSurface& g, int x);
+void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 } // namespace qv

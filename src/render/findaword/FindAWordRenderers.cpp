@@ -18,35 +18,33 @@ void answerWordList(Page& page, int x) {
 
 } // namespace
 
-void drawFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+void drawFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawStandardSol(page, g, x);
     answerWordList(page, x);
 }
 
-void drawClueFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawClueFwordSol(g, x);
     answerWordList(page, x);
 }
 
-// The circle: rings built afresh, with new filler letters, for every sheet printed, and the
-// word list below them when clues are printed.
-void drawCircleSheet(Page& page, PrintSurface& g, int x) {
-    Setcircle();
+// The circle: the rings the print job built afresh, with new filler letters, and the word list
+// below them when clues are printed.
+void drawCircleSheet(Page& page, PrintSurface& g, const Globals& gl, int x) {
     if (page.hasSurface())
         DrawPCircle(page, g, x);
-    if (globals().printclues) {
+    if (gl.printclues) {
         page.CurrentLine = 520;
-        const ListUnderCircle size(globals());
         if (page.hasSurface())
             WordlistF(page);
     }
 }
 
-void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
+void drawCircleAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawPCircleSol(page, g, x);
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
-    const ListUnderCircle size(globals());
-    answerWordList(page, x);
+    if (page.hasSurface())
+        WordlistFSolUnder(page, x, kRowsUnderCircle);
 }
 
 } // namespace qv

@@ -18,9 +18,9 @@ void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& 
     if (page.hasSurface())
         grid(page, g, x, part);
     const Globals& gl = globals();
-    // Every row counts 20 units unscaled; only the cropped empty rows go at the grid's scale.
+    // Every row counts 20 units; the cropped empty rows the grid left in the handoff go.
     page.CurrentLine = static_cast<int>(std::trunc((page.CurrentLine + 20.0 * gl.yzone + 20) -
-                                                   20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy));
+                                                   20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow)));
     page.NextLine(1);
     for (int i = 0; i <= 20; ++i) {
         const int y = page.CurrentLine + 20 * i;
@@ -43,23 +43,23 @@ void secondCommunicativeSheet(Page& page, PrintSurface& g) {
 } // namespace
 
 // The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
-void drawCluelessSheet(Page& page, PrintSurface& g, int) {
-    if (globals().currentclueless != 0)
+void drawCluelessSheet(Page& page, PrintSurface& g, const Globals& gl, int) {
+    if (gl.currentclueless != 0)
         DrawCurrentClueless(page, g);
     else
         DrawClueless(g);
 }
 
-void drawCluelessAnswer(Page& page, PrintSurface& g, int) {
-    if (globals().currentclueless != 0)
+void drawCluelessAnswer(Page& page, PrintSurface& g, const Globals& gl, int) {
+    if (gl.currentclueless != 0)
         DrawCurrentCluelessSol(page, g);
     else
         DrawCluelessSol(g);
 }
 
 CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
-    return [grid = std::move(grid)](Page& page, PrintSurface& g, int x) {
-        switch (const int parts = globals().Communicative) {
+    return [grid = std::move(grid)](Page& page, PrintSurface& g, const Globals& gl, int x) {
+        switch (const int parts = gl.Communicative) {
         case 1: // the across answers
         case 2: // the down answers
             communicativePart(grid, page, g, x, parts);
@@ -75,10 +75,10 @@ CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
     };
 }
 
-void drawCommunicativeSheets(Page& page, PrintSurface& g, int x) {
+void drawCommunicativeSheets(Page& page, PrintSurface& g, const Globals& gl, int x) {
     static const CommunicativeSheets sheets =
         communicativeSheets([](Page& p, PrintSurface& s, int left, int part) { DrawCrosswordCom(p, s, left, part); });
-    sheets(page, g, x);
+    sheets(page, g, gl, x);
 }
 
 } // namespace qv

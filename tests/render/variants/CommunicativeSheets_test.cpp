@@ -47,7 +47,7 @@ TEST_F(CommunicativeSheetsTest, EachSettingDrawsItsGridParts) {
         QStringList calls;
         const CommunicativeSheets r = recordingTable(calls);
         RecordingJob j;
-        r(*j.page, j.page->g(), 56);
+        r(*j.page, j.page->g(), globals(), 56);
         EXPECT_EQ(calls, c.parts) << c.communicative;
         EXPECT_EQ(j.job().sheets.size(), c.sheets) << c.communicative;
     }
@@ -58,18 +58,18 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     g.worksheet = PuzzleKind::CommunicativeCrossword;
     g.Communicative = 1;
     g.yzone = 10;
-    g.xblankcntop = 1;
-    g.xblankcntbottom = 1;
-    g.scalecrossy = 1.0;
     RecordingJob j;
     Page& p = *j.page;
+    // The crop the grid sheet leaves for the line below it.
+    p.handoff.blankRowsAbove = 1;
+    p.handoff.blankRowsBelow = 1;
     p.TopMargin = 0.4;
     p.BottomMargin = 0.5;
     p.LeftMargin = p.RightMargin = 0.3;
     p.g().textStyle.size = 10; // a page line of 11
     const CommunicativeSheets r = tableWith([](Page&, PrintSurface&, int, int) {});
     p.CurrentLine = 100;
-    r(p, p.g(), 56);
+    r(p, p.g(), globals(), 56);
     // 100 + 20 × 10 + 20 − 20 × 2 = 280, then one line.
     EXPECT_EQ(p.CurrentLine, 291);
     auto lines = j.job().sheets[0]->opsOf("line");
@@ -83,14 +83,13 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     h.worksheet = PuzzleKind::CommunicativeCrossword;
     h.Communicative = 2;
     h.yzone = 10;
-    h.xblankcntop = 1;
-    h.scalecrossy = 1.5;
     RecordingJob k;
+    k.page->handoff.blankRowsAbove = 1;
     k.page->TopMargin = 0.4;
     k.page->BottomMargin = 0.5;
     k.page->g().textStyle.size = 10;
-    k.page->CurrentLine = 475; // 475 + 220 − 30 = 665; one line more: 676
-    r(*k.page, k.page->g(), 56);
+    k.page->CurrentLine = 465; // 465 + 220 − 20 = 665; one line more: 676
+    r(*k.page, k.page->g(), globals(), 56);
     EXPECT_EQ(k.page->CurrentLine, 676);
     lines = k.job().sheets[0]->opsOf("line");
     // The print area's foot is 737: lines at 676 and 696 only (716 is not above 697).
@@ -117,7 +116,7 @@ TEST_F(CommunicativeSheetsTest, TheSecondCommunicativeSheetHasItsOwnTitleAndKeep
     p.g().textStyle.bold = true;
     p.g().textStyle.underline = true;
     p.CurrentLine = 100;
-    r(p, p.g(), 56);
+    r(p, p.g(), globals(), 56);
     EXPECT_EQ(calls, QStringList({"grid:3", "grid:4"}));
     ASSERT_EQ(j.job().sheets.size(), 2u);
     EXPECT_EQ(p.Number(), 1);

@@ -302,14 +302,13 @@ void Globals::Setwords() {
                 } else {
                     Searchwords();
                 }
-                observer().clearWordEntry();
             }
         } else {
             currword = words(wcnt);
             currentclue = clues(wcnt);
             Searchwords();
-            observer().clearWordEntry();
         }
+        // The word entry field was emptied when the word was taken from it.
         setPlacedCaption();
         refillUnusedRows();
         PuzzleObserver& o = observer();

@@ -411,7 +411,7 @@ void LoadWordClueEncrypted(Window& host) {
         previewRtfWordClue(host, *data);
         return;
     }
-    const ListCipher cipher(g.Bans());
+    const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
     handOverWordClue(host, selectWordClueLines(source));

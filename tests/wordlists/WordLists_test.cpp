@@ -405,7 +405,7 @@ TEST_F(WordListsTest, CancelledImportChangesNothing) {
 }
 
 TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
-    const ListCipher cipher(g.Bans());
+    const ListCipher cipher(Bans());
     const QStringList plain = {QStringLiteral("DOG:Canine"), QStringLiteral("CAT:Feline"), QStringLiteral("no separator")};
     dialogs.choose(write(QStringLiteral("enc.txt"), cipher.encipherLines(plain)));
     type(QStringLiteral("KEEP"));

@@ -9,59 +9,53 @@
 #include "dictionary/ui/DictExtraWordsWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "host/PartCalls.h"
-#include "host/Window.h"
+#include "mainwindow/ui/MainWindow1.h"
 #include "preferences/ui/PreferenceWnd.h"
 
 namespace qv::commandhooks {
 
-void showAutoWnd(QWidget* window) {
-    callPart("showAutoWnd", [window] { AutoWnd::showSheet(window); });
+void showAutoWnd(MainWindow1* window) {
+    callPart("showAutoWnd", [window] { AutoWnd::showSheet(window, *window); });
 }
 
-void showCreateWnd(QWidget* window) {
-    callPart("showCreateWnd", [window] { CreateWnd::open(window); });
+void showCreateWnd(MainWindow1* window) {
+    callPart("showCreateWnd", [window] { CreateWnd::open(window, *window); });
 }
 
-void showMenuWnd(QWidget* window) {
-    callPart("showMenuWnd", [window] { MenuWnd::showChooser(window); });
+void showMenuWnd(MainWindow1* window) {
+    callPart("showMenuWnd", [window] { MenuWnd::showChooser(window, *window); });
 }
 
-void showSetSizeWnd(QWidget* window) {
-    callPart("showSetSizeWnd", [window] { SetSizeWnd::showSheet(window); });
+void showSetSizeWnd(MainWindow1* window) {
+    callPart("showSetSizeWnd", [window] { SetSizeWnd::showSheet(window, *window); });
 }
 
-void showManualWnd(QWidget* window) {
-    callPart("showManualWnd", [window] { ManualWnd::showSheet(window); });
+void showManualWnd(MainWindow1* window) {
+    callPart("showManualWnd", [window] { ManualWnd::showSheet(window, *window); });
 }
 
-void showShapeWnd(QWidget* window) {
-    callPart("showShapeWnd", [window] { ShapeWnd::showEditor(window); });
+void showShapeWnd(MainWindow1* window) {
+    callPart("showShapeWnd", [window] { ShapeWnd::showEditor(window, *window); });
 }
 
-void Clearshape(QWidget* window) {
-    callPart("Clearshape", [window] { ShapeWnd::instance(window)->Clearshape(); });
+void Clearshape(MainWindow1* window) {
+    callPart("Clearshape", [window] { ShapeWnd::instance(window, *window)->Clearshape(); });
 }
 
-void LaunchShape(QWidget* window, const QString& file) {
-    callPart("LaunchShape", [window, &file] { ShapeWnd::instance(window)->LaunchShape(file); });
+void LaunchShape(MainWindow1* window, const QString& file) {
+    callPart("LaunchShape", [window, &file] { ShapeWnd::instance(window, *window)->LaunchShape(file); });
 }
 
-void showDictExtraWordsWnd(QWidget* window) {
-    callPart("showDictExtraWordsWnd", [window] { showExtraWords(window); });
+void showDictExtraWordsWnd(MainWindow1* window) {
+    callPart("showDictExtraWordsWnd", [window] { DictExtraWordsWnd::showModal(window, *window); });
 }
 
-void showImportPreview(QWidget* window) {
-    callPart("showImportPreview", [window] {
-        if (auto* main = dynamic_cast<Window*>(window))
-            ImportPreviewWnd::showPreview(window, *main);
-    });
+void showImportPreview(MainWindow1* window) {
+    callPart("showImportPreview", [window] { ImportPreviewWnd::showPreview(window, *window); });
 }
 
-void showPreferenceWnd(QWidget* window) {
-    callPart("showPreferenceWnd", [window] {
-        if (auto* main = dynamic_cast<Window*>(window))
-            PreferenceWnd::showModal(window, *main);
-    });
+void showPreferenceWnd(MainWindow1* window) {
+    callPart("showPreferenceWnd", [window] { PreferenceWnd::showModal(window, *window); });
 }
 
 } // namespace qv::commandhooks

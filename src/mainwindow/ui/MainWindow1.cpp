@@ -563,12 +563,12 @@ QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSi
 
 int MainWindow1::windowWidth() const { return content_->width(); }
 
-void MainWindow1::repaintCanvasLater() {
+void MainWindow1::repaintGridLater() {
     if (canvas1_)
         canvas1_->repaintLater();
 }
 
-void MainWindow1::repaintCanvasNow() {
+void MainWindow1::repaintGridNow() {
     if (canvas1_)
         canvas1_->repaintNow();
 }
@@ -580,7 +580,7 @@ void MainWindow1::clearCanvasTip() {
 
 void MainWindow1::redrawGrid() {
     drawgrid4();
-    repaintCanvasLater();
+    repaintGridLater();
 }
 
 bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }

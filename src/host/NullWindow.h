@@ -66,8 +66,6 @@ public:
     void LaunchShape(const QString&) override {}
     void showImportPreview() override {}
     void showPrintOptions(PuzzleKind) override {}
-    void SetFwords() override {}
-    void SetCWords() override {}
 
 
 private:

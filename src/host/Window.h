@@ -153,9 +153,6 @@ public:
     // The print options window of puzzle kind `worksheet`, as a sheet on this window; none
     // for a kind that has no such window.
     virtual void showPrintOptions(PuzzleKind worksheet) = 0;
-    // The layouts of the second data set (find-a-word and clue-less crossword).
-    virtual void SetFwords() = 0;
-    virtual void SetCWords() = 0;
 };
 
 } // namespace qv

@@ -323,6 +323,8 @@ void Globals::Setwords() {
     }
     observer().showStandardCursor();
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(5)"), QString());
+    // The word was taken from the entry field; the typing goes on there.
+    observer().focusWordEntry();
 }
 
 } // namespace qv

@@ -652,10 +652,6 @@ void MainWindow1::setNoexportselected(bool on) {
 
 void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
 
-void MainWindow1::SetFwords() { globals().SetFwords(); }
-
-void MainWindow1::SetCWords() { globals().SetCWords(); }
-
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);
 }

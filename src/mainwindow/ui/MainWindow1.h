@@ -241,8 +241,6 @@ public:
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
     void showPrintOptions(qv::PuzzleKind worksheet) override;
-    void SetFwords() override;
-    void SetCWords() override;
 
     // The menu-enabling flags.
     bool nographicselected() const override { return nographicselected_; }

@@ -315,7 +315,7 @@ void GridView::highlightword() {
     s.reset();
 
     host_.repaintListLater(host_.selectedTab() == 0 ? 0 : 1);
-    host_.repaintCanvasLater();
+    host_.repaintGridLater();
 }
 
 void GridView::drawgrid3(DrawingSurface& g) {
@@ -495,12 +495,12 @@ void GridView::Loadgraphic() {
     host_.setNographicselected(true);
     g.srego = true;
     g.gsavecrossword = true;
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
 }
 
 void GridView::SetGraphicLocation() {
     placePictureBlock();
-    host_.repaintCanvasLater();
+    host_.repaintGridLater();
 }
 
 void GridView::removegraphic() {
@@ -517,7 +517,7 @@ void GridView::removegraphic() {
     g.showgrid = true;
     g.srego = true;
     g.gsavecrossword = true;
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
 }
 
 void GridView::ExportAsPicture() {
@@ -595,7 +595,7 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     g.tryunusedwords();
     g.pick = g.totalwords;
     highlightword();
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
     return false;
 }
 
@@ -630,7 +630,7 @@ void GridView::DropObject(Window& docs, const DroppedItem& item, DropSite site) 
         g.newbmp = 1;
         g.gposition = 0;
         SetGraphicLocation();
-        host_.repaintCanvasNow();
+        host_.repaintGridNow();
         done = true;
         host_.setNohtmlselected(true);
         host_.setNoexportselected(true);

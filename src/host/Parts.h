@@ -48,21 +48,21 @@ public:
     virtual void showPrintHTMLWnd(int htmltype, QWidget* window) = 0;
 
     // ---- Creation: both hang on the window and return at once; the chooser stands beside it.
-    virtual void showAutoWnd(QWidget* window) = 0;
-    virtual void showCreateWnd(QWidget* window) = 0; // the word-list editor, listed
-    virtual void showMenuWnd(QWidget* window) = 0;   // the puzzle kind chooser
+    virtual void showAutoWnd(QWidget* parent, Window& window) = 0;
+    virtual void showCreateWnd(QWidget* parent, Window& window) = 0; // the word-list editor, listed
+    virtual void showMenuWnd(QWidget* parent, Window& window) = 0;   // the puzzle kind chooser
 
     // ---- Grid editing: the shape editor stands beside the window; the size and manual
     // placement sheets hang on it and return at once.
-    virtual void showSetSizeWnd(QWidget* window) = 0;
-    virtual void showManualWnd(QWidget* window) = 0;
-    virtual void showShapeWnd(QWidget* window) = 0;
-    virtual void Clearshape(QWidget* window) = 0;
-    virtual void LaunchShape(QWidget* window, const QString& file) = 0;
+    virtual void showSetSizeWnd(QWidget* parent, Window& window) = 0;
+    virtual void showManualWnd(QWidget* parent, Window& window) = 0;
+    virtual void showShapeWnd(QWidget* parent, Window& window) = 0;
+    virtual void Clearshape(QWidget* parent, Window& window) = 0;
+    virtual void LaunchShape(QWidget* parent, Window& window, const QString& file) = 0;
 
     // ---- The dictionary's extra words window, modal on the window; the word/clue list
     // import preview, which hangs on it and returns at once.
-    virtual void showDictExtraWordsWnd(QWidget* window) = 0;
+    virtual void showDictExtraWordsWnd(QWidget* parent, Window& window) = 0;
     virtual void showImportPreview(QWidget* parent, Window& window) = 0;
 
     // ---- The preferences, modal on the window.

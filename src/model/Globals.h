@@ -152,10 +152,6 @@ public:
     // tells whether it did.
     void Tryfword(int x, int y);
 
-    // The key text of the enciphered word/clue lists and clue dictionaries: the setting
-    // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
-    QString Bans() const;
-
     // Bound on the random start cells drawn for one first word; past it the word is set
     // aside on the unused list.
     static constexpr int kStartDrawLimit = 5000;

@@ -103,8 +103,6 @@ public:
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
     void Launchlist(const QString& file) override { wordlists::Launchlist(*this, file); }
-    void SetFwords() override { globals().SetFwords(); }
-    void SetCWords() override { globals().SetCWords(); }
 
 private:
     Documents documents_;

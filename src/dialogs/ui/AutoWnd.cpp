@@ -25,11 +25,8 @@ AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_
 
 AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
-void AutoWnd::showSheet(QWidget* mainWindow) {
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
-    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, *host); });
+void AutoWnd::showSheet(QWidget* mainWindow, Window& host) {
+    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, host); });
     bringForward(*w);
 }
 
@@ -111,8 +108,9 @@ void AutoWnd::WordlistClueBtn_Action() {
 
 void AutoWnd::DictBtn_Action() {
     QWidget* main = parentWidget();
+    Window& host = host_;
     close();
-    showDictionarySearch(main);
+    DictWnd::showModal(main, host);
 }
 
 void AutoWnd::PushButton4_Action() { close(); }

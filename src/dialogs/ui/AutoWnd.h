@@ -17,7 +17,7 @@ class AutoWnd : public QDialog {
     Q_OBJECT
 public:
     // Shows the window over the main window and returns at once.
-    static void showSheet(QWidget* mainWindow);
+    static void showSheet(QWidget* mainWindow, Window& host);
     static AutoWnd* existing();
 
     void WordlistBtn_Action();

@@ -74,11 +74,8 @@ CreateWnd::CreateWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), h
 
 CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
-void CreateWnd::open(QWidget* mainWindow) {
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
-    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, *host); });
+void CreateWnd::open(QWidget* mainWindow, Window& host) {
+    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, host); });
     bringForward(*w);
     w->Display();
 }

@@ -23,7 +23,7 @@ class CreateWnd : public QDialog {
 public:
     // Opens the editor over the main window in the mode `editlistbox` holds and lists the
     // word list. Returns at once.
-    static void open(QWidget* mainWindow);
+    static void open(QWidget* mainWindow, Window& host);
     static CreateWnd* existing();
 
     void Display();

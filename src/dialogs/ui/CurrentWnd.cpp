@@ -30,7 +30,7 @@ QFont arial(int pixels, bool bold = false) {
 void defaultTexts() { Instruct(); }
 } // namespace
 
-CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
+CurrentWnd::CurrentWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     setWindowTitle(App::kCurrentTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,13 +41,13 @@ CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
     Event_Open();
 }
 
-void CurrentWnd::showFor(QWidget* parent) {
+void CurrentWnd::showFor(QWidget* parent, Window& host) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent] { return new CurrentWnd(parent); });
+    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent, &host] { return new CurrentWnd(parent, host); });
     w->show();
     w->raise();
     w->activateWindow();
@@ -126,14 +126,12 @@ void CurrentWnd::CurrentButton_Action() {
 
 void CurrentWnd::OpenButton_Action() {
     QWidget* mainWindow = parentWidget();
-    close();
     // The window this one stands beside, as the word list readers see it.
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
+    Window& host = host_;
+    close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
     const PuzzleKind kind = globals().worksheet;
-    const OpenListOutcome out = openWordListFor(*host, defaultTexts);
+    const OpenListOutcome out = openWordListFor(host, defaultTexts);
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
@@ -142,11 +140,12 @@ void CurrentWnd::OpenButton_Action() {
 
 void CurrentWnd::DictionaryButton_Action() {
     QWidget* mainWindow = parentWidget();
+    Window& host = host_;
     close();
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
-    showDictionarySearch(mainWindow);
+    DictWnd::showModal(mainWindow, host);
 }
 
 void CurrentWnd::CancelButton_Action() {

@@ -33,20 +33,22 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 }
 } // namespace
 
-ManualWnd::ManualWnd(QWidget* parent) : QDialog(parent) {
+ManualWnd::ManualWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     makeModalSheet(*this, App::kManualTitle(), QSize(517, 225));
     CreateControls();
     Event_Open();
 }
 
-ManualWnd* ManualWnd::instance(QWidget* parent) {
-    return SingleWindow<ManualWnd>::obtain([parent] { return new ManualWnd(parent); });
+ManualWnd* ManualWnd::instance() { return SingleWindow<ManualWnd>::existing(); }
+
+ManualWnd* ManualWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<ManualWnd>::obtain([parent, &host] { return new ManualWnd(parent, host); });
 }
 
 bool ManualWnd::exists() { return SingleWindow<ManualWnd>::exists(); }
 
-void ManualWnd::showSheet(QWidget* parent) {
-    ManualWnd* w = instance(parent);
+void ManualWnd::showSheet(QWidget* parent, Window& host) {
+    ManualWnd* w = instance(parent, host);
     bringForward(*w);
     w->manualEF_->setFocus();
 }
@@ -136,18 +138,15 @@ void ManualWnd::PushButton1_Action() {
         return;
     }
     const QString text = manualEF_->text();
-    Window* w = dynamic_cast<Window*>(parentWidget());
+    Window& w = host_;
     // No placed word stays selected while the word waits for its cell.
-    if (w)
-        w->clearPlacedSelection();
+    w.clearPlacedSelection();
     accept();
     armManualPlacement(g, text);
-    if (w) {
-        w->repaintListLater(0);
-        w->repaintListLater(1);
-        w->focusWordEntry();
-        w->scheduleMenuRefresh();
-    }
+    w.repaintListLater(0);
+    w.repaintListLater(1);
+    w.focusWordEntry();
+    w.scheduleMenuRefresh();
 }
 
 void ManualWnd::PushButton2_Action() { reject(); }

@@ -9,6 +9,7 @@ class QPushButton;
 namespace qv {
 
 class SelectAllField;
+class Window;
 
 // The manual placement window: the user types a word (or brings an unused word dragged
 // onto the grid) and picks Down or Across; OK readies the word and arms manual placement,
@@ -18,10 +19,12 @@ class SelectAllField;
 class ManualWnd : public QDialog {
     Q_OBJECT
 public:
-    static ManualWnd* instance(QWidget* parent = nullptr);
+    // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
+    static ManualWnd* instance();
+    static ManualWnd* instance(QWidget* parent, Window& host);
     static bool exists();
-    // Shows the sheet over `parent` and returns at once.
-    static void showSheet(QWidget* parent);
+    // Shows the sheet over `parent`, the window `host`, and returns at once.
+    static void showSheet(QWidget* parent, Window& host);
 
     void PushButton1_Action(); // OK
     void PushButton2_Action(); // Cancel
@@ -39,10 +42,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit ManualWnd(QWidget* parent);
+    ManualWnd(QWidget* parent, Window& host);
     void CreateControls();
     void Event_Open();
 
+    Window& host_;
     QLabel* staticText1_ = nullptr;
     QPushButton* pushButton1_ = nullptr;
     QPushButton* pushButton2_ = nullptr;

@@ -78,7 +78,7 @@ void ChooserPreview::paintEvent(QPaintEvent*) {
 
 // --- The chooser --------------------------------------------------------------------------
 
-MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
+MenuWnd::MenuWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     setWindowTitle(App::kPuzzlesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,14 +87,16 @@ MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
     Event_Open();
 }
 
-MenuWnd* MenuWnd::instance(QWidget* parent) {
-    return SingleWindow<MenuWnd>::obtain([parent] { return new MenuWnd(parent); });
+MenuWnd* MenuWnd::instance() { return SingleWindow<MenuWnd>::existing(); }
+
+MenuWnd* MenuWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<MenuWnd>::obtain([parent, &host] { return new MenuWnd(parent, host); });
 }
 
 bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
-void MenuWnd::showChooser(QWidget* parent) {
-    MenuWnd* w = instance(parent);
+void MenuWnd::showChooser(QWidget* parent, Window& host) {
+    MenuWnd* w = instance(parent, host);
     // An open chooser keeps what it shows, but Continue follows the kind picked now.
     w->enableContinue();
     w->show();
@@ -273,7 +275,7 @@ void MenuWnd::KindButton_Action(PuzzleKind kind) {
 
 void MenuWnd::CreateBtn_Action() {
     confirmPickedKind();
-    CurrentWnd::showFor(parentWidget());
+    CurrentWnd::showFor(parentWidget(), host_);
 }
 
 void MenuWnd::CancelBtn_Action() {

@@ -21,21 +21,23 @@
 
 namespace qv {
 
-SetSizeWnd::SetSizeWnd(QWidget* parent) : QDialog(parent) {
+SetSizeWnd::SetSizeWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     makeModalSheet(*this, App::kSizeTitle(), QSize(412, 160));
     CreateControls();
     EditField1_Open();
     Event_Open();
 }
 
-SetSizeWnd* SetSizeWnd::instance(QWidget* parent) {
-    return SingleWindow<SetSizeWnd>::obtain([parent] { return new SetSizeWnd(parent); });
+SetSizeWnd* SetSizeWnd::instance() { return SingleWindow<SetSizeWnd>::existing(); }
+
+SetSizeWnd* SetSizeWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<SetSizeWnd>::obtain([parent, &host] { return new SetSizeWnd(parent, host); });
 }
 
 bool SetSizeWnd::exists() { return SingleWindow<SetSizeWnd>::exists(); }
 
-void SetSizeWnd::showSheet(QWidget* parent) {
-    SetSizeWnd* w = instance(parent);
+void SetSizeWnd::showSheet(QWidget* parent, Window& host) {
+    SetSizeWnd* w = instance(parent, host);
     bringForward(*w);
     w->editField1_->setFocus();
 }
@@ -106,20 +108,18 @@ void SetSizeWnd::PushButton2_Action() {
         MessageOkCancel(App::kGridSizeErrorMsg(), App::kGridSizeErrorMsg1(), QString());
     if (change.shapeRemoved)
         MessageOkCancel(App::kShapeErrorMsg(), App::kShapeErrorMsg1(), QString());
+    Window& w = host_;
     accept();
 
-    Window* w = dynamic_cast<Window*>(parentWidget());
-    if (w) {
-        w->setSizeField(gridSizeText(g));
-        w->resetgrid();
-        if (g.newbmp == 1) {
-            w->setNographicselected(true);
-            w->SetGraphicLocation();
-            g.showgrid = false;
-        } else {
-            g.showgrid = true;
-            w->setNographicselected(false);
-        }
+    w.setSizeField(gridSizeText(g));
+    w.resetgrid();
+    if (g.newbmp == 1) {
+        w.setNographicselected(true);
+        w.SetGraphicLocation();
+        g.showgrid = false;
+    } else {
+        g.showgrid = true;
+        w.setNographicselected(false);
     }
     g.resetwords2();
     keepUnplacedWords(g);
@@ -128,14 +128,12 @@ void SetSizeWnd::PushButton2_Action() {
     g.saveaction = 2;
     g.pick = g.totalwords;
     g.oldpick = g.totalwords;
-    if (!w)
-        return;
-    w->highlightword();
-    w->selectLastPlacedRow();
-    w->repaintListLater(1);
-    w->repaintListLater(0);
-    w->repaintTabsLater();
-    w->focusPlacedList();
+    w.highlightWord();
+    w.selectLastPlacedRow();
+    w.repaintListLater(1);
+    w.repaintListLater(0);
+    w.repaintTabsLater();
+    w.focusPlacedList();
 }
 
 } // namespace qv

@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class SelectAllField;
+class Window;
 
 // The grid size window: the number of columns and rows of the crossword grid. OK bounds
 // them, fits them to the longest word, takes off a shape that no longer fits, and lays
@@ -16,10 +17,12 @@ class SelectAllField;
 class SetSizeWnd : public QDialog {
     Q_OBJECT
 public:
-    static SetSizeWnd* instance(QWidget* parent = nullptr);
+    // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
+    static SetSizeWnd* instance();
+    static SetSizeWnd* instance(QWidget* parent, Window& host);
     static bool exists();
-    // Shows the sheet over `parent` and returns at once.
-    static void showSheet(QWidget* parent);
+    // Shows the sheet over `parent`, the window `host`, and returns at once.
+    static void showSheet(QWidget* parent, Window& host);
 
     void PushButton1_Action(); // Cancel
     void PushButton2_Action(); // OK
@@ -30,11 +33,12 @@ public:
     QPushButton* PushButton2() const { return pushButton2_; }
 
 private:
-    explicit SetSizeWnd(QWidget* parent);
+    SetSizeWnd(QWidget* parent, Window& host);
     void CreateControls();
     void EditField1_Open();
     void Event_Open();
 
+    Window& host_;
     QLabel* staticText1_ = nullptr;
     QLabel* staticText2_ = nullptr;
     QPushButton* pushButton1_ = nullptr;

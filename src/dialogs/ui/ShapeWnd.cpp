@@ -76,7 +76,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 
 } // namespace
 
-ShapeWnd::ShapeWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
+ShapeWnd::ShapeWnd(QWidget* parent, Window& host) : QWidget(parent, Qt::Window), host_(host) {
     setWindowTitle(App::kShapeTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -87,14 +87,16 @@ ShapeWnd::ShapeWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
     Event_Open();
 }
 
-ShapeWnd* ShapeWnd::instance(QWidget* parent) {
-    return SingleWindow<ShapeWnd>::obtain([parent] { return new ShapeWnd(parent); });
+ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
+
+ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<ShapeWnd>::obtain([parent, &host] { return new ShapeWnd(parent, host); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
-void ShapeWnd::showEditor(QWidget* parent) {
-    ShapeWnd* w = instance(parent);
+void ShapeWnd::showEditor(QWidget* parent, Window& host) {
+    ShapeWnd* w = instance(parent, host);
     w->show();
     w->raise();
     w->activateWindow();
@@ -283,8 +285,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // Other names, ".qvs" files included, are not taken by a drop.
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
         return;
-    if (Window* w = dynamic_cast<Window*>(parentWidget()))
-        w->newfw();
+    host_.newfw();
     LaunchShape(file);
 }
 
@@ -304,7 +305,7 @@ void ShapeWnd::CancelBtn_Action() { close(); }
 
 void ShapeWnd::ApplyButton_Action() {
     Globals& g = globals();
-    Window* w = dynamic_cast<Window*>(parentWidget());
+    Window& w = host_;
     const int cells = shapeCellCount(g);
     if (cells > 0 && cells < kShapeCellsNeeded) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
@@ -312,13 +313,10 @@ void ShapeWnd::ApplyButton_Action() {
     }
     if (cells == 0) {
         applyShapeMask(g);
-        if (w) {
-            w->setNographicselected(false);
-            w->setSizeField(gridSizeText(g));
-        }
+        w.setNographicselected(false);
+        w.setSizeField(gridSizeText(g));
         close();
-        if (w)
-            w->repaintCanvasNow();
+        w.repaintGridNow();
         if (g.totalwords > 0)
             g.resetwords2();
         return;
@@ -326,21 +324,16 @@ void ShapeWnd::ApplyButton_Action() {
 
     WaitCursor pointer;
     applyShapeMask(g);
-    if (w) {
-        w->setNographicselected(false);
-        w->setSizeField(gridSizeText(g));
-    }
+    w.setNographicselected(false);
+    w.setSizeField(gridSizeText(g));
     close();
-    if (w) {
-        w->repaintCanvasNow();
-        w->repaintListLater(1);
-        w->repaintListLater(0);
-        w->repaintTabsLater();
-    }
+    w.repaintGridNow();
+    w.repaintListLater(1);
+    w.repaintListLater(0);
+    w.repaintTabsLater();
     if (g.totalwords > 0)
         g.resetwords2();
-    if (w)
-        w->highlightword();
+    w.highlightWord();
     pointer.restore();
 }
 

@@ -300,7 +300,7 @@ void ImportPreviewWnd::OKBtn_Action() {
     window_.setNohtmlselected(true);
     window_.setNoexportselected(true);
     takeImportedRows(g, rows_);
-    window_.repaintCanvasNow();
+    window_.repaintGridNow();
     ended_ = true;
     close();
 }

@@ -126,7 +126,7 @@ MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
     attachWordLists({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
-    mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this); };
+    mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
 
     globals().setObserver(this);
     TabPanel1_Open();
@@ -502,7 +502,7 @@ void MainWindow1::Timer2_Action() {
 }
 
 void MainWindow1::ExtraWordsBtn_Action() {
-    parts_.showDictExtraWordsWnd(this);
+    parts_.showDictExtraWordsWnd(this, *this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -561,12 +561,12 @@ QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSi
 
 int MainWindow1::windowWidth() const { return content_->width(); }
 
-void MainWindow1::repaintCanvasLater() {
+void MainWindow1::repaintGridLater() {
     if (canvas1_)
         canvas1_->repaintLater();
 }
 
-void MainWindow1::repaintCanvasNow() {
+void MainWindow1::repaintGridNow() {
     if (canvas1_)
         canvas1_->repaintNow();
 }
@@ -578,7 +578,7 @@ void MainWindow1::clearCanvasTip() {
 
 void MainWindow1::redrawGrid() {
     drawgrid4();
-    repaintCanvasLater();
+    repaintGridLater();
 }
 
 bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
@@ -626,7 +626,7 @@ void MainWindow1::bringToFront() {
 void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
-    parts_.showManualWnd(this);
+    parts_.showManualWnd(this, *this);
 }
 
 void MainWindow1::showImportPreview() {
@@ -649,10 +649,6 @@ void MainWindow1::setNoexportselected(bool on) {
 }
 
 void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
-
-void MainWindow1::SetFwords() { globals().SetFwords(); }
-
-void MainWindow1::SetCWords() { globals().SetCWords(); }
 
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);
@@ -684,15 +680,15 @@ void MainWindow1::OpenFW(const QString& file) {
 }
 
 void MainWindow1::showShapeEditor() {
-    parts_.showShapeWnd(this);
+    parts_.showShapeWnd(this, *this);
 }
 
 void MainWindow1::Clearshape() {
-    parts_.Clearshape(this);
+    parts_.Clearshape(this, *this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
-    parts_.LaunchShape(this, file);
+    parts_.LaunchShape(this, *this, file);
 }
 
 void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }

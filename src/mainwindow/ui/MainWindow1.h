@@ -9,7 +9,6 @@
 #include "host/CommandTable.h"
 #include "host/Window.h"
 #include "model/PuzzleKind.h"
-#include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
 #include <QHash>
@@ -44,7 +43,7 @@ class ContentArea;
 // the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
 // commands chosen from them, enables the menu items from the document's state, and reports
 // the engine's list, caption, focus and grid changes on screen.
-class MainWindow1 : public QMainWindow, public Window, public PuzzleObserver {
+class MainWindow1 : public QMainWindow, public Window {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use, calling
@@ -188,7 +187,6 @@ public:
     GridView& gridView() { return gridView_; }
     void drawgrid4() { gridView_.drawgrid4(); }
     void drawgrid1() { gridView_.drawgrid1(); }
-    void highlightword() override { gridView_.highlightword(); }
     void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
     void resetgrid() override { gridView_.resetgrid(); }
     void Loadgraphic() { gridView_.Loadgraphic(); }
@@ -213,8 +211,6 @@ public:
     void setoldwcnt(int count) override;
     QSize canvasSize() const override;
     int windowWidth() const override;
-    void repaintCanvasLater() override;
-    void repaintCanvasNow() override;
     void clearCanvasTip() override;
     void redrawGrid() override;
     void SetGraphicLocation() override { gridView_.SetGraphicLocation(); }
@@ -249,8 +245,6 @@ public:
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
     void showPrintOptions(qv::PuzzleKind worksheet) override;
-    void SetFwords() override;
-    void SetCWords() override;
 
     // The menu-enabling flags.
     bool nographicselected() const override { return nographicselected_; }

@@ -31,7 +31,7 @@ bool MainWindow1::EditCopytoClipboard() {
 }
 
 bool MainWindow1::EditSize() {
-    parts_.showSetSizeWnd(this);
+    parts_.showSetSizeWnd(this, *this);
     return true;
 }
 
@@ -132,7 +132,7 @@ bool MainWindow1::relocateLastWord() {
 void MainWindow1::manualMode() {
     if (globals().totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
-    parts_.showManualWnd(this);
+    parts_.showManualWnd(this, *this);
 }
 
 } // namespace qv

@@ -87,10 +87,6 @@ void MainWindow1::showCurrentClue(const QString& clue) {
 
 void MainWindow1::highlightWord() { gridView_.highlightword(); }
 
-void MainWindow1::repaintGridNow() { canvas1_->repaintNow(); }
-
-void MainWindow1::repaintGridLater() { canvas1_->repaintLater(); }
-
 void MainWindow1::showWaitCursor() {
     if (waitCursorShown_)
         return;

@@ -16,18 +16,18 @@
 namespace qv {
 
 bool MainWindow1::OptionsAutoCreate() {
-    parts_.showAutoWnd(this);
+    parts_.showAutoWnd(this, *this);
     return false;
 }
 
 bool MainWindow1::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
-        parts_.showCreateWnd(this);
+        parts_.showCreateWnd(this, *this);
     return false;
 }
 
 bool MainWindow1::OptionsEditWordlist() {
-    parts_.showCreateWnd(this);
+    parts_.showCreateWnd(this, *this);
     return false;
 }
 
@@ -49,7 +49,7 @@ bool MainWindow1::OptionsRemoveGraphic() {
 
 bool MainWindow1::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    parts_.showShapeWnd(this);
+    parts_.showShapeWnd(this, *this);
     return false;
 }
 

@@ -18,7 +18,7 @@ bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = globals();
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
-    parts_.showMenuWnd(this);
+    parts_.showMenuWnd(this, *this);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
-    parts_.showMenuWnd(this);
+    parts_.showMenuWnd(this, *this);
     return true;
 }
 

@@ -25,26 +25,26 @@ namespace qv {
 
 bool MainWindow1::autoTool() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-        parts_.showAutoWnd(this);
+        parts_.showAutoWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::createTool() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-        parts_.showCreateWnd(this);
+        parts_.showCreateWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::editTool() {
     globals().editlistbox = true;
-    parts_.showCreateWnd(this);
+    parts_.showCreateWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::sizeTool() {
     const PuzzleKindDescriptor* kind = findPuzzleKind(globals().worksheet);
     if (kind && kind->gridSizeChangeable)
-        parts_.showSetSizeWnd(this);
+        parts_.showSetSizeWnd(this, *this);
     else
         MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
     return true;
@@ -101,19 +101,19 @@ bool MainWindow1::extraWordsTool() {
     const int answer =
         MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(), QString(), App::kCancel());
     if (answer == 1)
-        parts_.showDictExtraWordsWnd(this);
+        parts_.showDictExtraWordsWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::shapeTool() {
     if (globals().applyshape == 0)
         MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    parts_.showShapeWnd(this);
+    parts_.showShapeWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::puzzlesTool() {
-    parts_.showMenuWnd(this);
+    parts_.showMenuWnd(this, *this);
     return true;
 }
 

@@ -61,23 +61,25 @@ void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(w
 
 void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(htmltype, window); }
 
-void ProgramParts::showAutoWnd(QWidget* window) { AutoWnd::showSheet(window); }
+void ProgramParts::showAutoWnd(QWidget* parent, Window& window) { AutoWnd::showSheet(parent, window); }
 
-void ProgramParts::showCreateWnd(QWidget* window) { CreateWnd::open(window); }
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, window); }
 
-void ProgramParts::showMenuWnd(QWidget* window) { MenuWnd::showChooser(window); }
+void ProgramParts::showMenuWnd(QWidget* parent, Window& window) { MenuWnd::showChooser(parent, window); }
 
-void ProgramParts::showSetSizeWnd(QWidget* window) { SetSizeWnd::showSheet(window); }
+void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, window); }
 
-void ProgramParts::showManualWnd(QWidget* window) { ManualWnd::showSheet(window); }
+void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, window); }
 
-void ProgramParts::showShapeWnd(QWidget* window) { ShapeWnd::showEditor(window); }
+void ProgramParts::showShapeWnd(QWidget* parent, Window& window) { ShapeWnd::showEditor(parent, window); }
 
-void ProgramParts::Clearshape(QWidget* window) { ShapeWnd::instance(window)->Clearshape(); }
+void ProgramParts::Clearshape(QWidget* parent, Window& window) { ShapeWnd::instance(parent, window)->Clearshape(); }
 
-void ProgramParts::LaunchShape(QWidget* window, const QString& file) { ShapeWnd::instance(window)->LaunchShape(file); }
+void ProgramParts::LaunchShape(QWidget* parent, Window& window, const QString& file) {
+    ShapeWnd::instance(parent, window)->LaunchShape(file);
+}
 
-void ProgramParts::showDictExtraWordsWnd(QWidget* window) { showExtraWords(window); }
+void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) { DictExtraWordsWnd::showModal(parent, window); }
 
 void ProgramParts::showImportPreview(QWidget* parent, Window& window) { ImportPreviewWnd::showPreview(parent, window); }
 

@@ -32,15 +32,15 @@ public:
     void showPrintClipWnd(QWidget* window) override;
     void showPrintHTMLWnd(int htmltype, QWidget* window) override;
 
-    void showAutoWnd(QWidget* window) override;
-    void showCreateWnd(QWidget* window) override;
-    void showMenuWnd(QWidget* window) override;
-    void showSetSizeWnd(QWidget* window) override;
-    void showManualWnd(QWidget* window) override;
-    void showShapeWnd(QWidget* window) override;
-    void Clearshape(QWidget* window) override;
-    void LaunchShape(QWidget* window, const QString& file) override;
-    void showDictExtraWordsWnd(QWidget* window) override;
+    void showAutoWnd(QWidget* parent, Window& window) override;
+    void showCreateWnd(QWidget* parent, Window& window) override;
+    void showMenuWnd(QWidget* parent, Window& window) override;
+    void showSetSizeWnd(QWidget* parent, Window& window) override;
+    void showManualWnd(QWidget* parent, Window& window) override;
+    void showShapeWnd(QWidget* parent, Window& window) override;
+    void Clearshape(QWidget* parent, Window& window) override;
+    void LaunchShape(QWidget* parent, Window& window, const QString& file) override;
+    void showDictExtraWordsWnd(QWidget* parent, Window& window) override;
     void showImportPreview(QWidget* parent, Window& window) override;
     void showPreferenceWnd(QWidget* parent, Window& window) override;
 };

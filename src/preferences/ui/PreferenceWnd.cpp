@@ -601,7 +601,7 @@ void PreferenceWnd::CancelBtn_Action() {
     dispose();
     // The switches put back show in the main window and its grid at once.
     window_.repaintWindow();
-    window_.repaintCanvasNow();
+    window_.repaintGridNow();
 }
 
 void PreferenceWnd::takeShownRows() {

@@ -24,8 +24,8 @@ public:
     GridCanvas* canvas = nullptr;
     QSize canvasSize() const override { return canvas ? canvas->size() : QSize(); }
     int windowWidth() const override { return 800; }
-    void repaintCanvasLater() override { canvas->repaintLater(); }
-    void repaintCanvasNow() override { canvas->repaintNow(); }
+    void repaintGridLater() override { canvas->repaintLater(); }
+    void repaintGridNow() override { canvas->repaintNow(); }
     void clearCanvasTip() override { canvas->setToolTip(QString()); }
 };
 

@@ -107,24 +107,24 @@ struct FakeParts : ProgramParts {
     void showPrintHTMLWnd(int htmltype, QWidget* window) override {
         if (!take("showPrintHTMLWnd")) ProgramParts::showPrintHTMLWnd(htmltype, window);
     }
-    void showAutoWnd(QWidget* window) override { if (!take("showAutoWnd")) ProgramParts::showAutoWnd(window); }
-    void showCreateWnd(QWidget* window) override {
-        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(window);
+    void showAutoWnd(QWidget* parent, Window& window) override { if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window); }
+    void showCreateWnd(QWidget* parent, Window& window) override {
+        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window);
     }
-    void showMenuWnd(QWidget* window) override { if (!take("showMenuWnd")) ProgramParts::showMenuWnd(window); }
-    void showSetSizeWnd(QWidget* window) override {
-        if (!take("showSetSizeWnd")) ProgramParts::showSetSizeWnd(window);
+    void showMenuWnd(QWidget* parent, Window& window) override { if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window); }
+    void showSetSizeWnd(QWidget* parent, Window& window) override {
+        if (!take("showSetSizeWnd")) ProgramParts::showSetSizeWnd(parent, window);
     }
-    void showManualWnd(QWidget* window) override {
-        if (!take("showManualWnd")) ProgramParts::showManualWnd(window);
+    void showManualWnd(QWidget* parent, Window& window) override {
+        if (!take("showManualWnd")) ProgramParts::showManualWnd(parent, window);
     }
-    void showShapeWnd(QWidget* window) override { if (!take("showShapeWnd")) ProgramParts::showShapeWnd(window); }
-    void Clearshape(QWidget* window) override { if (!take("Clearshape")) ProgramParts::Clearshape(window); }
-    void LaunchShape(QWidget* window, const QString& file) override {
-        if (!take("LaunchShape")) ProgramParts::LaunchShape(window, file);
+    void showShapeWnd(QWidget* parent, Window& window) override { if (!take("showShapeWnd")) ProgramParts::showShapeWnd(parent, window); }
+    void Clearshape(QWidget* parent, Window& window) override { if (!take("Clearshape")) ProgramParts::Clearshape(parent, window); }
+    void LaunchShape(QWidget* parent, Window& window, const QString& file) override {
+        if (!take("LaunchShape")) ProgramParts::LaunchShape(parent, window, file);
     }
-    void showDictExtraWordsWnd(QWidget* window) override {
-        if (!take("showDictExtraWordsWnd")) ProgramParts::showDictExtraWordsWnd(window);
+    void showDictExtraWordsWnd(QWidget* parent, Window& window) override {
+        if (!take("showDictExtraWordsWnd")) ProgramParts::showDictExtraWordsWnd(parent, window);
     }
     void showImportPreview(QWidget* parent, Window& window) override {
         if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window);

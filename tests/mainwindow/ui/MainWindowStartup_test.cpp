@@ -198,8 +198,11 @@ TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
 TEST_F(StartUp, TypedWordsReachTheListsAndCaptions) {
     showActive();
     type("CAT", "a pet");
-    type("TREE");
-    type("XYZZY"); // crosses nothing
+    // The others come through the entry field, which the Enter empties.
+    for (const char* word : {"TREE", "XYZZY"}) { // XYZZY crosses nothing
+        w->EFHelp()->setText(QLatin1String(word));
+        QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    }
     const Globals& g = globals();
     EXPECT_EQ(placedRows(), placedWords());
     EXPECT_EQ(unusedRows(), QStringList{"XYZZY"});

@@ -455,6 +455,8 @@ TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
 // SQLCipher and the crypto library serve only the dictionaries and the enciphered lists: a
 // start that uses neither never loads them, and the first enciphered list brings its library in.
 TEST_F(StartUp, LoadsNoCipherLibraryUntilOneIsNeeded) {
+    if (!QV_LATE_LIBRARIES)
+        GTEST_SKIP() << "built to link the libraries as usual";
     const auto loaded = [](const char* library) {
         void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
         if (handle)

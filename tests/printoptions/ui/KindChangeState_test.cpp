@@ -205,8 +205,8 @@ TEST_F(KindChangeStateTest, CommunicativeGridStyleShownIsTheStylePrinted) {
             Instruct();
             PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get());
             w->Event_Open();
-            EXPECT_EQ(w->PopupMenu1->currentIndex(), c.row);
-            EXPECT_EQ(PrintCommWnd::styleOfRow(w->PopupMenu1->currentIndex()), g.blackouts);
+            EXPECT_EQ(w->GridStylePopup->currentIndex(), c.row);
+            EXPECT_EQ(PrintCommWnd::styleOfRow(w->GridStylePopup->currentIndex()), g.blackouts);
             EXPECT_EQ(g.blackouts, c.whileOpen);
             printedFor.clear();
             (ok ? w->OKBtn : w->CancelBtn)->click();

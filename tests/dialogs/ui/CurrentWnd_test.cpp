@@ -198,7 +198,7 @@ TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
                        [&] {
                            optionsShown = PrintFWnd::exists() && PrintFWnd::instance()->isVisible();
                            if (optionsShown)
-                               PrintFWnd::instance()->PushButton2->click();
+                               PrintFWnd::instance()->CancelBtn->click();
                        });
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

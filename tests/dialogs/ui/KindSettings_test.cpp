@@ -150,7 +150,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
         EXPECT_EQ(f->TitleField->text(), "Find-A-Word Puzzle");
         EXPECT_FALSE(f->InstructionsArea->toPlainText().contains(said));
         typeOver(f->InstructionsArea, findSaid);
-        f->PushButton1->click();
+        f->OKBtn->click();
     });
     EXPECT_EQ(printedKinds.back(), 5);
     EXPECT_TRUE(sheets.back().contains(findSaid));
@@ -160,7 +160,7 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
         PrintFWnd* f = PrintFWnd::instance();
         EXPECT_TRUE(f->InstructionsArea->toPlainText().startsWith(findSaid)) << f->InstructionsArea->toPlainText().toStdString();
         EXPECT_EQ(f->InstructionsArea->toPlainText().count(QStringLiteral("(Hint:")), 1);
-        f->PushButton2->click();
+        f->CancelBtn->click();
     });
 
     // A word-list style asks for its defaults: they replace the typed text, and stay.
@@ -231,7 +231,7 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
         EXPECT_FALSE(c->BorderCheck->toolTip().isEmpty());
         c->BorderCheck->click(); // off and on again
         c->BorderCheck->click();
-        c->PushButton1->click();
+        c->OKBtn->click();
     });
     ASSERT_EQ(printedKinds.back(), 7);
     EXPECT_TRUE(sheets.back().contains(g.footer)) << sheets.back().toStdString();

@@ -43,7 +43,7 @@ protected:
     void readyDragged(const QString& word) {
         dragToGrid(word);
         ASSERT_NE(manualWnd(), nullptr);
-        manualWnd()->PushButton1()->click();
+        manualWnd()->OKBtn()->click();
         settle();
         ASSERT_TRUE(globals().waitingword.armed);
     }
@@ -133,7 +133,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
         {"the window opened again and Cancel",
          [this] {
              choose("EditManualMode");
-             manualWnd()->PushButton2()->click();
+             manualWnd()->CancelBtn()->click();
          },
          false},
         {"the window opened again and Escape",
@@ -152,7 +152,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
          [this] {
              dragToGrid("LYNX");
              ASSERT_NE(manualWnd(), nullptr);
-             manualWnd()->PushButton2()->click();
+             manualWnd()->CancelBtn()->click();
          },
          false},
         {"Save",
@@ -289,7 +289,7 @@ TEST_F(PendingPlacement, ATypedWordWaitingIsKeptBySaving) {
         choose("EditManualMode");
         ASSERT_NE(manualWnd(), nullptr);
         manualWnd()->ManualEF()->setText(QStringLiteral("zebra"));
-        manualWnd()->PushButton1()->click();
+        manualWnd()->OKBtn()->click();
         settle();
         ASSERT_TRUE(globals().waitingword.armed);
         expectListsAgree("waiting");
@@ -336,7 +336,7 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
                 choose("EditManualMode");
                 ASSERT_NE(manualWnd(), nullptr);
                 manualWnd()->ManualEF()->setText(QStringLiteral("ZEBRA"));
-                manualWnd()->PushButton1()->click();
+                manualWnd()->OKBtn()->click();
                 settle();
             }
             ASSERT_EQ(globals().manualmode, 1);
@@ -451,8 +451,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                 switch (chance(4)) {
                 case 0:
                 case 1:
-                    m->PopupMenu1()->setCurrentIndex(chance(2));
-                    m->PushButton1()->click();
+                    m->DirectionPopup()->setCurrentIndex(chance(2));
+                    m->OKBtn()->click();
                     break;
                 case 2:
                     QTest::keyClick(m, Qt::Key_Escape);
@@ -474,7 +474,7 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                 const int before = count(wordList(), word);
                 m->ManualEF()->setText(word);
                 if (chance(2) == 0)
-                    m->PushButton1()->click();
+                    m->OKBtn()->click();
                 else
                     m->close();
                 if (count(wordList(), word) > before)

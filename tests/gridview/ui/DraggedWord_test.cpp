@@ -14,8 +14,8 @@ protected:
         ASSERT_NE(m, nullptr);
         EXPECT_TRUE(m->isVisible());
         EXPECT_EQ(m->ManualEF()->text(), word);
-        EXPECT_EQ(m->PopupMenu1()->currentText(), "Down");
-        m->PushButton1()->click();
+        EXPECT_EQ(m->DirectionPopup()->currentText(), "Down");
+        m->OKBtn()->click();
         settle();
         EXPECT_EQ(manualWnd(), nullptr);
     }

@@ -69,8 +69,8 @@ void MainWindow1::addToolbarCommands() {
         else
             g.wordrandom();
         g.gsavecrossword = true;
-        listBox2_->repaint();
-        listBox1_->repaint();
+        unusedList_->repaint();
+        placedList_->repaint();
         tabPanel_->repaint();
         return true;
     }));

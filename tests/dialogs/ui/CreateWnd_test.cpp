@@ -16,7 +16,7 @@ class CreateWndTest : public CreationTest {
 protected:
     // The placed-word list's row `row`, double-clicked.
     void doubleClickPlaced(int row) {
-        QListWidget* list = w->ListBox1();
+        QListWidget* list = w->PlacedList();
         list->setCurrentRow(row);
         emit list->itemDoubleClicked(list->item(row));
     }

@@ -85,7 +85,7 @@ TEST_F(ManualPlacementWindow, LooksRight) {
 TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     Globals& g = globals();
     type("HORSE", "Steed");
-    w->ListBox1()->setCurrentRow(0);
+    w->PlacedList()->setCurrentRow(0);
     w->CurrentClueEF()->setText("Steed");
     w->EFHelp()->setText("typing");
     choose("EditManualMode");
@@ -104,7 +104,7 @@ TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(w->focusWidget(), w->EFHelp());
     EXPECT_TRUE(w->CurrentClueEF()->text().isEmpty());
-    EXPECT_TRUE(w->ListBox1()->selectedItems().isEmpty());
+    EXPECT_TRUE(w->PlacedList()->selectedItems().isEmpty());
     EXPECT_TRUE(alerts.shown.empty());
 
     // The next click places it Down from a free cell.
@@ -204,7 +204,7 @@ TEST_F(ManualPlacementWindow, ADraggedUnusedWordLeavesTheUnusedListWithItsClue) 
     settle();
     EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "QUIZ"}));
     EXPECT_EQ(unusedWords(), QStringList({"JAZZ", "QUIZ"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (2)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (2)");
     EXPECT_EQ(wordList(), QStringList({"HORSE", "JAZZ", "QUIZ", "LYNX"}));
     EXPECT_EQ(clueList(), QStringList({"Steed", "Music style", "Test", "Wild cat"}));
     EXPECT_EQ(g.currentclue, "Wild cat");
@@ -295,7 +295,7 @@ TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {
         EXPECT_EQ(clueList(), cluesAfter);
         EXPECT_EQ(unusedRows(), unusedAfter);
         EXPECT_EQ(unusedWords(), unusedAfter);
-        EXPECT_EQ(w->TabPanel1()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
+        EXPECT_EQ(w->ListTabs()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
         // The next layout agrees (the dragged case comes last: the layout may move letters).
         if (dragged) {
             g.resetwords2();

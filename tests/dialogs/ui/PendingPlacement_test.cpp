@@ -320,9 +320,9 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
         std::function<QWidget*()> focus;
     } places[] = {
         {"the word entry field", [this] { return static_cast<QWidget*>(w->EFHelp()); }},
-        {"the placed list", [this] { return static_cast<QWidget*>(w->ListBox1()); }},
-        {"the unused list", [this] { return static_cast<QWidget*>(w->ListBox2()); }},
-        {"the grid view", [this] { return static_cast<QWidget*>(w->Canvas1()); }},
+        {"the placed list", [this] { return static_cast<QWidget*>(w->PlacedList()); }},
+        {"the unused list", [this] { return static_cast<QWidget*>(w->UnusedList()); }},
+        {"the grid view", [this] { return static_cast<QWidget*>(w->PuzzleGrid()); }},
     };
     for (const auto& place : places) {
         for (bool dragged : {true, false}) {
@@ -353,7 +353,7 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
             } else {
                 EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ", "ZEBRA"}));
             }
-            EXPECT_EQ(w->ListBox2()->count(), globals().ucnt);
+            EXPECT_EQ(w->UnusedList()->count(), globals().ucnt);
             const int placed = globals().totalwords;
             clickEmptyCell();
             settle();
@@ -501,8 +501,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
             what = "backspace on an unused row";
             const int row = chance(static_cast<int>(unusedRows().size()));
             const QString word = unusedRows().value(row);
-            w->ListBox2()->setCurrentRow(row);
-            QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+            w->UnusedList()->setCurrentRow(row);
+            QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
             takeOut(word, "backspace");
         } else if (op == 12 && g.totalwords > 1) {
             what = "remove last word";

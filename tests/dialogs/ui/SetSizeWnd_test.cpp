@@ -95,8 +95,8 @@ TEST_F(GridSizeWindow, TheSizeTable) {
             // Every word laid out again in the new grid, the last one selected.
             EXPECT_EQ(placedWords().size() + unusedWords().size(), 2);
             EXPECT_EQ(placedRows(), placedWords());
-            EXPECT_EQ(w->ListBox1()->currentRow(), w->ListBox1()->count() - 1);
-            EXPECT_EQ(w->focusWidget(), w->ListBox1());
+            EXPECT_EQ(w->PlacedList()->currentRow(), w->PlacedList()->count() - 1);
+            EXPECT_EQ(w->focusWidget(), w->PlacedList());
             for (int k = 1; k <= g.totalwords; ++k) {
                 const int end = (g.listd(k) == 1 ? g.listy(k) : g.listx(k)) + static_cast<int>(g.list(k).size()) - 1;
                 EXPECT_LE(end, g.listd(k) == 1 ? g.yzone : g.xzone) << g.list(k).toStdString();

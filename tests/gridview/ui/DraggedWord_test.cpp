@@ -77,14 +77,14 @@ TEST_F(DraggedWord, IsPlacedAsItselfOnceAndTheListsFollowTheGrid) {
     EXPECT_EQ(placedRows(), placedWords());
     EXPECT_EQ(unusedRows(), unusedWords());
     EXPECT_EQ(unusedWords(), QStringList({"LYNX"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (1)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (1)");
     EXPECT_EQ(g.pick, g.totalwords);
 
     // The next dragged word starts its own count of clicks.
     dragAndConfirm("LYNX");
     EXPECT_EQ(g.manualtries, 0);
     EXPECT_TRUE(unusedRows().isEmpty());
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (0)");
 }
 
 TEST_F(DraggedWord, NotTheWordHandledLastNorInItsDirection) {

@@ -104,11 +104,11 @@ PlacedListController::PlacedListController(QListWidget* list, QTabWidget* tabs, 
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setDragEnabled(false);
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { ListBox1_Change(); });
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ListBox1_DoubleClick(); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { PlacedList_Change(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { PlacedList_DoubleClick(); });
 }
 
-void PlacedListController::ListBox1_Change() {
+void PlacedListController::PlacedList_Change() {
     Globals& g = globals();
     const int row = list_->currentRow();
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
@@ -117,7 +117,7 @@ void PlacedListController::ListBox1_Change() {
     list_->viewport()->update();
 }
 
-void PlacedListController::ListBox1_KeyDown_Backspace() {
+void PlacedListController::PlacedList_KeyDown_Backspace() {
     Globals& g = globals();
     const QString answer = askDelete ? askDelete() : QString();
     const int row = list_->currentRow();

@@ -98,7 +98,7 @@ protected:
     void dragToGrid(const QString& word) {
         const int row = static_cast<int>(unusedRows().indexOf(word));
         ASSERT_GE(row, 0) << word.toStdString();
-        mainWindowWordLists()->unused()->ListBox2_DragRow(row); // finishes at once offscreen
+        mainWindowWordLists()->unused()->UnusedList_DragRow(row); // finishes at once offscreen
         QMimeData data;
         data.setText(word);
         const QPoint at(5, 5);

@@ -373,7 +373,7 @@ TEST_F(PendingPlacement, ADragThatNeverReachedOkLeavesNothingToPlace) {
         const QStringList words = wordList();
         if (letGoOffTheGrid) {
             const int row = static_cast<int>(unusedRows().indexOf("JAZZ"));
-            mainWindowWordLists()->unused()->ListBox2_DragRow(row); // no drop follows
+            mainWindowWordLists()->unused()->UnusedList_DragRow(row); // no drop follows
         } else {
             dragToGrid("JAZZ");
             ASSERT_NE(manualWnd(), nullptr);

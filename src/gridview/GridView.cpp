@@ -532,7 +532,7 @@ void GridView::ExportAsPicture() {
 
 // --- Canvas events -----------------------------------------------------------------------
 
-bool GridView::Canvas1_MouseDown(int x, int y) {
+bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     Globals& g = globals();
     g.xs = g.gridx(1, 1);
     if (g.manualmode != 1)

@@ -64,7 +64,7 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         EXPECT_EQ(c->OpenButton->isEnabled(), r.open) << r.kind;
         EXPECT_TRUE(c->DictionaryButton->isEnabled());
         EXPECT_TRUE(c->CancelButton->isEnabled());
-        EXPECT_EQ(c->IntroText->text(), wordSourcePrompt(kindFromCode(r.kind))) << r.kind;
+        EXPECT_EQ(c->PromptText->text(), wordSourcePrompt(kindFromCode(r.kind))) << r.kind;
         const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
         if (!keep.isEmpty())
             c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
@@ -232,7 +232,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     MenuWnd::instance()->CreateBtn->click();
     CurrentWnd* c = CurrentWnd::existing();
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->IntroText->text(), App::kWorksheetMsg2());
+    EXPECT_EQ(c->PromptText->text(), App::kWorksheetMsg2());
     whileShown([&] { c->CurrentButton->click(); },
                [&] {
                    ASSERT_TRUE(PrintNoPeekyWnd::exists());

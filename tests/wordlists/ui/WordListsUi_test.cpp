@@ -164,27 +164,27 @@ TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
         g.clues(g.wcnt) = QStringLiteral("clue %1").arg(g.wcnt);
         g.ulist(++g.ucnt) = QLatin1String(word);
     }
-    w->ListBox2()->addItems({"OWL", "OWL", "ZEBRA"});
-    w->ListBox2()->setCurrentRow(1);
-    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    w->UnusedList()->addItems({"OWL", "OWL", "ZEBRA"});
+    w->UnusedList()->setCurrentRow(1);
+    QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_EQ(g.clues(2), QStringLiteral("clue 2")); // the first OWL stays, the second goes
     EXPECT_EQ(g.ucnt, 2);
     EXPECT_EQ(g.upick, 0);
-    EXPECT_EQ(rows(w->ListBox2()), QStringList({"OWL", "ZEBRA"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), App::kUnused() + QStringLiteral(" (2)"));
-    w->ListBox2()->setCurrentRow(-1);
-    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    EXPECT_EQ(rows(w->UnusedList()), QStringList({"OWL", "ZEBRA"}));
+    EXPECT_EQ(w->ListTabs()->tabText(1), App::kUnused() + QStringLiteral(" (2)"));
+    w->UnusedList()->setCurrentRow(-1);
+    QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
     EXPECT_EQ(g.wcnt, 2);
 }
 
 TEST_F(WordListsUi, DraggingAnUnusedRowWaitsForManualPlacement) {
     Globals& g = globals();
     g.ulist(++g.ucnt) = QStringLiteral("OWL");
-    w->ListBox2()->addItem(QStringLiteral("OWL"));
+    w->UnusedList()->addItem(QStringLiteral("OWL"));
     // A drag started from code finishes at once on the offscreen platform.
     QTimer::singleShot(0, [] {});
-    mainWindowWordLists()->unused()->ListBox2_DragRow(0);
+    mainWindowWordLists()->unused()->UnusedList_DragRow(0);
     EXPECT_EQ(g.manualtext, QStringLiteral("OWL"));
     EXPECT_EQ(g.upick, 0);
     EXPECT_EQ(g.manualmode, 1);

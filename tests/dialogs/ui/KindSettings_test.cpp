@@ -239,8 +239,8 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
 
     openKind("PuzzlesClueless", [&] {
         PrintCluelessWnd* c = PrintCluelessWnd::instance();
-        if (c->CluesCheck->isChecked())
-            c->CluesCheck->click();
+        if (c->MessageCheck->isChecked())
+            c->MessageCheck->click();
         c->OKBtn->click();
     });
     ASSERT_EQ(printedKinds.back(), 3);

@@ -103,9 +103,9 @@ protected:
         data.setText(word);
         const QPoint at(5, 5);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->ShapeGrid(), &enter);
+        QApplication::sendEvent(w->PuzzleGrid(), &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->ShapeGrid(), &drop);
+        QApplication::sendEvent(w->PuzzleGrid(), &drop);
         QApplication::processEvents();
     }
 
@@ -114,7 +114,7 @@ protected:
         w->drawgrid4();
         const Globals& g = globals();
         const QPoint at(g.gridx(column, row) + g.xbox / 2, g.gridy(column, row) + g.ybox / 2);
-        QTest::mouseClick(w->ShapeGrid(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(w->PuzzleGrid(), Qt::LeftButton, {}, at);
     }
 
     static QStringList unusedWords() {

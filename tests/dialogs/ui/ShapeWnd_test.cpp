@@ -275,7 +275,7 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     settle();
 
     // Dropped on the main window's grid.
-    dropFiles(w->ShapeGrid(), {shapeFile("small.sqvtext", 3)});
+    dropFiles(w->PuzzleGrid(), {shapeFile("small.sqvtext", 3)});
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(shapeCellCount(g), 3);
 

@@ -7,7 +7,6 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
-#include "platform/FreshPages.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Errors.h"
@@ -88,7 +87,6 @@ QImage GridView::newPicture() const {
     QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
-    takeFreshPages(picture); // the background fill writes every pixel straight away
     return picture;
 }
 
@@ -534,7 +532,7 @@ void GridView::ExportAsPicture() {
 
 // --- Canvas events -----------------------------------------------------------------------
 
-bool GridView::Canvas1_MouseDown(int x, int y) {
+bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     Globals& g = globals();
     g.xs = g.gridx(1, 1);
     if (g.manualmode != 1)

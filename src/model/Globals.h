@@ -55,10 +55,6 @@ class Globals {
 public:
     Globals();
     ~Globals();
-    // The state is a few hundred kilobytes of tables that construction writes whole: their
-    // memory is taken in one step rather than a page at a time.
-    static void* operator new(std::size_t bytes);
-    static void operator delete(void* p) noexcept;
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 

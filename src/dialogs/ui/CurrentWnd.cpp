@@ -56,13 +56,13 @@ void CurrentWnd::showFor(QWidget* parent, Window& host) {
 CurrentWnd* CurrentWnd::existing() { return SingleWindow<CurrentWnd>::existing(); }
 
 void CurrentWnd::CreateControls() {
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(107, 21, 358, 64);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setFont(arial(12, true));
-    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    PromptText = new QLabel(this);
+    PromptText->setObjectName(QStringLiteral("StaticText1"));
+    PromptText->setGeometry(107, 21, 358, 64);
+    PromptText->setWordWrap(true);
+    PromptText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PromptText->setFont(arial(12, true));
+    PromptText->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto button = [this](const QString& caption, const char* name, int left, int width) {
         auto* b = new QPushButton(caption, this);
@@ -79,12 +79,12 @@ void CurrentWnd::CreateControls() {
     CurrentButton->setToolTip(App::kUseCurrentHelp());
     CurrentButton->setDefault(true);
 
-    Canvas1 = new QLabel(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(20, 20, 75, 75);
-    Canvas1->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("hat60"))));
-    Canvas1->setScaledContents(true);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
+    HatPicture = new QLabel(this);
+    HatPicture->setObjectName(QStringLiteral("Canvas1"));
+    HatPicture->setGeometry(20, 20, 75, 75);
+    HatPicture->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("hat60"))));
+    HatPicture->setScaledContents(true);
+    HatPicture->setFocusPolicy(Qt::NoFocus);
 
     CancelButton = button(App::kCancel(), "CancelButton", 20, 80);
 
@@ -104,7 +104,7 @@ void CurrentWnd::Event_Open() {
         CurrentButton->setEnabled(false);
     if (!wordListFileAllowed(g.Pworksheet))
         OpenButton->setEnabled(false);
-    StaticText1->setText(wordSourcePrompt(g.worksheet));
+    PromptText->setText(wordSourcePrompt(g.worksheet));
     // Enabled once the dictionary search window exists.
     DictionaryButton->setEnabled(true);
 }

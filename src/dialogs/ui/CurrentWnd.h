@@ -22,11 +22,11 @@ public:
     // The open window, or nullptr.
     static CurrentWnd* existing();
 
-    QLabel* StaticText1 = nullptr;
+    QLabel* PromptText = nullptr;
     QPushButton* DictionaryButton = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CurrentButton = nullptr;
-    QLabel* Canvas1 = nullptr;
+    QLabel* HatPicture = nullptr;
     QPushButton* CancelButton = nullptr;
 
 protected:

@@ -65,42 +65,42 @@ void ManualWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("manual60"))));
 
-    staticText1_ = label(this, "StaticText1", App::kManualAdd(), QRect(112, 16, 385, 92), true);
-    staticText1_->setWordWrap(true);
-    staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    introText_ = label(this, "StaticText1", App::kManualAdd(), QRect(112, 16, 385, 92), true);
+    introText_->setWordWrap(true);
+    introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    pushButton1_ = new QPushButton(App::kManualOK(), this);
-    pushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    pushButton1_->setGeometry(417, 180, 80, 24);
-    pushButton1_->setDefault(true);
-    pushButton2_ = new QPushButton(App::kCancel(), this);
-    pushButton2_->setObjectName(QStringLiteral("PushButton2"));
-    pushButton2_->setGeometry(325, 180, 80, 24);
-    pushButton2_->setAutoDefault(false);
+    okBtn_ = new QPushButton(App::kManualOK(), this);
+    okBtn_->setObjectName(QStringLiteral("PushButton1"));
+    okBtn_->setGeometry(417, 180, 80, 24);
+    okBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(App::kCancel(), this);
+    cancelBtn_->setObjectName(QStringLiteral("PushButton2"));
+    cancelBtn_->setGeometry(325, 180, 80, 24);
+    cancelBtn_->setAutoDefault(false);
 
     manualEF_ = new SelectAllField(this);
     manualEF_->setObjectName(QStringLiteral("ManualEF"));
     manualEF_->setGeometry(112, 126, 170, 24);
-    staticText3_ = label(this, "StaticText3", App::kManualEnterWord(), QRect(16, 126, 90, 24), true);
-    staticText3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wordLabel_ = label(this, "StaticText3", App::kManualEnterWord(), QRect(16, 126, 90, 24), true);
+    wordLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    popupMenu1_ = new QComboBox(this);
-    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->setGeometry(385, 126, 112, 24);
-    popupMenu1_->addItem(App::kVertical());
-    popupMenu1_->addItem(App::kHorizontal());
-    popupMenu1_->setCurrentIndex(0);
-    staticText2_ = label(this, "StaticText2", App::kManualDirection(), QRect(296, 126, 84, 24), true);
-    staticText2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    directionPopup_ = new QComboBox(this);
+    directionPopup_->setObjectName(QStringLiteral("PopupMenu1"));
+    directionPopup_->setGeometry(385, 126, 112, 24);
+    directionPopup_->addItem(App::kVertical());
+    directionPopup_->addItem(App::kHorizontal());
+    directionPopup_->setCurrentIndex(0);
+    directionLabel_ = label(this, "StaticText2", App::kManualDirection(), QRect(296, 126, 84, 24), true);
+    directionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    setTabOrder(pushButton1_, pushButton2_);
-    setTabOrder(pushButton2_, manualEF_);
-    setTabOrder(manualEF_, popupMenu1_);
+    setTabOrder(okBtn_, cancelBtn_);
+    setTabOrder(cancelBtn_, manualEF_);
+    setTabOrder(manualEF_, directionPopup_);
 
-    connect(pushButton1_, &QPushButton::clicked, this, &ManualWnd::PushButton1_Action);
-    connect(pushButton2_, &QPushButton::clicked, this, &ManualWnd::PushButton2_Action);
+    connect(okBtn_, &QPushButton::clicked, this, &ManualWnd::OKBtn_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &ManualWnd::CancelBtn_Action);
     // Attached after the first row is chosen, so building the window changes no direction.
-    connect(popupMenu1_, &QComboBox::currentIndexChanged, this, &ManualWnd::PopupMenu1_Change);
+    connect(directionPopup_, &QComboBox::currentIndexChanged, this, &ManualWnd::DirectionPopup_Change);
 }
 
 void ManualWnd::Event_Open() {
@@ -114,18 +114,18 @@ void ManualWnd::Event_Open() {
         manualEF_->setText(g.manualtext);
 }
 
-void ManualWnd::PopupMenu1_Change() { globals().pdir = popupMenu1_->currentIndex() + 1; }
+void ManualWnd::DirectionPopup_Change() { globals().pdir = directionPopup_->currentIndex() + 1; }
 
 void ManualWnd::keyPressEvent(QKeyEvent* e) {
     // Escape is the Cancel button.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        PushButton2_Action();
+        CancelBtn_Action();
         return;
     }
     QDialog::keyPressEvent(e);
 }
 
-void ManualWnd::PushButton1_Action() {
+void ManualWnd::OKBtn_Action() {
     Globals& g = globals();
     const ManualWordCheck check = checkManualWord(g, manualEF_->text());
     if (check == ManualWordCheck::Empty) {
@@ -149,7 +149,7 @@ void ManualWnd::PushButton1_Action() {
     w.scheduleMenuRefresh();
 }
 
-void ManualWnd::PushButton2_Action() { reject(); }
+void ManualWnd::CancelBtn_Action() { reject(); }
 
 void ManualWnd::reject() {
     cancelManualPlacement(globals());

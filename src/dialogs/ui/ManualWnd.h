@@ -26,14 +26,14 @@ public:
     // Shows the sheet over `parent`, the window `host`, and returns at once.
     static void showSheet(QWidget* parent, Window& host);
 
-    void PushButton1_Action(); // OK
-    void PushButton2_Action(); // Cancel
-    void PopupMenu1_Change();
+    void OKBtn_Action(); // OK
+    void CancelBtn_Action(); // Cancel
+    void DirectionPopup_Change();
 
     SelectAllField* ManualEF() const { return manualEF_; }
-    QComboBox* PopupMenu1() const { return popupMenu1_; }
-    QPushButton* PushButton1() const { return pushButton1_; }
-    QPushButton* PushButton2() const { return pushButton2_; }
+    QComboBox* DirectionPopup() const { return directionPopup_; }
+    QPushButton* OKBtn() const { return okBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     // Cancel, Escape and the close box: no word waits for a click afterwards.
     void reject() override;
@@ -47,13 +47,13 @@ private:
     void Event_Open();
 
     Window& host_;
-    QLabel* staticText1_ = nullptr;
-    QPushButton* pushButton1_ = nullptr;
-    QPushButton* pushButton2_ = nullptr;
+    QLabel* introText_ = nullptr;
+    QPushButton* okBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
     SelectAllField* manualEF_ = nullptr;
-    QLabel* staticText3_ = nullptr;
-    QComboBox* popupMenu1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QLabel* wordLabel_ = nullptr;
+    QComboBox* directionPopup_ = nullptr;
+    QLabel* directionLabel_ = nullptr;
     QLabel* imageWell1_ = nullptr;
 };
 

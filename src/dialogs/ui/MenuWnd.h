@@ -76,15 +76,15 @@ public:
     ChooserFrame* RoundRectangle1 = nullptr;
     ChooserPreview* PreviewCanvas = nullptr;
     QTextEdit* DescriptionEF = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
+    QLabel* CurrentFileLabel = nullptr;
+    QLabel* CurrentFileText = nullptr;
     QPushButton* CreateBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QGroupBox* CrosswordsGBox = nullptr;
+    QGroupBox* FindAWordGBox = nullptr;
+    QGroupBox* JumbleGBox = nullptr;
+    QGroupBox* MiscellaneousGBox = nullptr;
+    QLabel* IntroText = nullptr;
     QLineEdit* TitleEF = nullptr;
 
 protected:

@@ -42,14 +42,14 @@ public:
     // The folder the Save button's dialog starts in, made when missing.
     static QString shapesFolder();
 
-    GridLock* Canvas1() const { return canvas1_; }
+    GridLock* ShapeGrid() const { return shapeGrid_; }
     QPushButton* ApplyButton() const { return applyButton_; }
     QPushButton* CancelBtn() const { return cancelBtn_; }
     QPushButton* ColourButton() const { return colourButton_; }
     QPushButton* ClearBtn() const { return clearBtn_; }
     QPushButton* LoadBtn() const { return loadBtn_; }
     QPushButton* SaveBtn() const { return saveBtn_; }
-    QLabel* StaticText2() const { return staticText2_; }
+    QLabel* IntroText() const { return introText_; }
 
     // The state of the Colour button: true while it reads "Green".
     bool erase = false;
@@ -70,7 +70,7 @@ private:
     void redefineGrid();
 
     Window& host_;
-    GridLock* canvas1_ = nullptr;
+    GridLock* shapeGrid_ = nullptr;
     QWidget* rectangle1_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
@@ -78,7 +78,7 @@ private:
     QPushButton* clearBtn_ = nullptr;
     QPushButton* loadBtn_ = nullptr;
     QPushButton* saveBtn_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QLabel* introText_ = nullptr;
 };
 
 } // namespace qv

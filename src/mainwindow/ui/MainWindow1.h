@@ -147,8 +147,8 @@ public:
     static void openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText);
 
     // ---- Control events -------------------------------------------------------------
-    void TabPanel1_Open();
-    void TabPanel1_Change();
+    void ListTabs_Open();
+    void ListTabs_Change();
     bool EFHelp_MouseDown();
     void BreakBtn_Action();
     void Timer2_Action();
@@ -160,14 +160,14 @@ public:
     Toolbar12* toolbar() const { return toolbar_; }
     QWidget* contentArea() const;
     QWidget* RoundRectangle1() const;
-    QTabWidget* TabPanel1() const { return tabPanel_; }
-    QListWidget* ListBox1() const { return listBox1_; }
-    QListWidget* ListBox2() const { return listBox2_; }
-    QWidget* Canvas2() const;
-    GridCanvas* Canvas1() const { return canvas1_; }
-    QLabel* StaticText2() const { return staticText2_; }
+    QTabWidget* ListTabs() const { return tabPanel_; }
+    QListWidget* PlacedList() const { return placedList_; }
+    QListWidget* UnusedList() const { return unusedList_; }
+    QWidget* GridFrame() const;
+    GridCanvas* PuzzleGrid() const { return puzzleGrid_; }
+    QLabel* EntryLabel() const { return entryLabel_; }
     QLineEdit* EFHelp() const { return efHelp_; }
-    QLabel* StaticText1() const { return staticText1_; }
+    QLabel* ClueLabel() const { return clueLabel_; }
     QLineEdit* CurrentClueEF() const { return currentClue_; }
     QPushButton* BreakBtn() const { return breakBtn_; }
     QLineEdit* SizeEF() const { return sizeEF_; }
@@ -346,13 +346,13 @@ private:
     ContentArea* content_ = nullptr;
     RoundRectangle* roundRectangle_ = nullptr;
     QTabWidget* tabPanel_ = nullptr;
-    QListWidget* listBox1_ = nullptr;
-    QListWidget* listBox2_ = nullptr;
-    FrameCanvas* canvas2_ = nullptr;
-    GridCanvas* canvas1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QListWidget* placedList_ = nullptr;
+    QListWidget* unusedList_ = nullptr;
+    FrameCanvas* gridFrame_ = nullptr;
+    GridCanvas* puzzleGrid_ = nullptr;
+    QLabel* entryLabel_ = nullptr;
     QLineEdit* efHelp_ = nullptr;
-    QLabel* staticText1_ = nullptr;
+    QLabel* clueLabel_ = nullptr;
     QLineEdit* currentClue_ = nullptr;
     QPushButton* breakBtn_ = nullptr;
     QLineEdit* sizeEF_ = nullptr;

@@ -101,13 +101,13 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
     order();
 }
 
-void MainWindow1::selectLastRow() { listBox1_->setCurrentRow(listBox1_->count() - 1); }
+void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
 
 void MainWindow1::removeLastWord() {
     currentClue_->setText(qv::removeLastWord(globals()).currentClue);
     selectLastRow();
-    canvas1_->repaintNow();
-    listBox1_->repaint();
+    puzzleGrid_->repaintNow();
+    placedList_->repaint();
     efHelp_->setFocus();
 }
 

@@ -67,7 +67,7 @@ bool MainWindow1::OptionsRemoveShape() {
     g.resetwords2();
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
-    canvas1_->repaintNow();
+    puzzleGrid_->repaintNow();
     return false;
 }
 

@@ -61,8 +61,8 @@ bool MainWindow1::regenerateTool() {
     else
         g.wordrandom();
     g.gsavecrossword = true;
-    listBox2_->repaint();
-    listBox1_->repaint();
+    unusedList_->repaint();
+    placedList_->repaint();
     tabPanel_->repaint();
     return true;
 }

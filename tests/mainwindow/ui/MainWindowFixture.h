@@ -209,14 +209,14 @@ protected:
 
     QStringList placedRows() const {
         QStringList out;
-        for (int i = 0; i < w->ListBox1()->count(); ++i)
-            out << w->ListBox1()->item(i)->text();
+        for (int i = 0; i < w->PlacedList()->count(); ++i)
+            out << w->PlacedList()->item(i)->text();
         return out;
     }
     QStringList unusedRows() const {
         QStringList out;
-        for (int i = 0; i < w->ListBox2()->count(); ++i)
-            out << w->ListBox2()->item(i)->text();
+        for (int i = 0; i < w->UnusedList()->count(); ++i)
+            out << w->UnusedList()->item(i)->text();
         return out;
     }
     static QStringList placedWords() {

@@ -16,7 +16,7 @@
 
 namespace qv {
 
-struct Globals;
+class Globals;
 class Page;
 class Printer;
 class PrintSurface;

@@ -3,6 +3,7 @@
 #include "documents/StartState.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
+#include "render/PrintPreparation.h"
 #include "render/variants/CrosswordClip.h"
 #include "kinds/Instruct.h"
 #include "text/App.h"
@@ -105,10 +106,13 @@ QImage makeClipPicture() {
     {
         QPainter painter(&picture);
         PainterSurface surface(painter, picture.width(), picture.height());
-        if (g.solution != 0)
+        if (g.solution != 0) {
             DrawCrosswordClipSolSmall(surface, 0);
-        else
+        } else {
+            // The picture of the puzzle leaves the puzzle as a crossword print does.
+            prepareCrosswordPrint(g);
             DrawCrosswordClip(surface, 0);
+        }
     }
     g.cliptemp = picture;
     return g.cliptemp;

@@ -17,13 +17,17 @@ void caseGameList(Globals& gl) {
         gl.flist(j) = inGameLetterCase(gl.flist(j), gl.flettercase);
 }
 
+// The clue-less layout and its options window give the grid back the size kept here; a
+// crossword or clue find-a-word print has always kept the grid's size in it.
+void keepGridSize(Globals& gl) {
+    gl.oldxzone = gl.xzone;
+    gl.oldyzone = gl.yzone;
+}
+
 } // namespace
 
 void prepareCrosswordPrint(Globals& gl) {
-    // The clue-less layout and its options window give the grid back the size kept here; a
-    // crossword print has always kept the grid's size in it.
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
+    keepGridSize(gl);
     // The numbering tables are shared with the grid window, the clue lists and the web page
     // export, and the code cracker numbers its own grid into them: a crossword print numbers
     // them afresh from the grid before its sheets read them.
@@ -37,11 +41,7 @@ void prepareNoPeekyPrint(Globals& gl) {
     gl.blackouts = 1;
 }
 
-void prepareClueFindAWordPrint(Globals& gl) {
-    // As for the crossword: the clue-less layout gives the grid back the size kept here.
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
-}
+void prepareClueFindAWordPrint(Globals& gl) { keepGridSize(gl); }
 
 void prepareCircleFindAWordPrint(Globals&) {
     // Every circle print draws new filler letters into the puzzle's grid, which the window,

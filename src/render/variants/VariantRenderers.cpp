@@ -45,16 +45,16 @@ void secondCommunicativeSheet(Page& page, PrintSurface& g) {
 // The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
 void drawCluelessSheet(Page& page, PrintSurface& g, const Globals& gl, int) {
     if (gl.currentclueless != 0)
-        DrawCurrentClueless(page, g);
+        DrawCurrentClueless(page, g, gl);
     else
-        DrawClueless(g);
+        DrawClueless(g, gl, page.handoff);
 }
 
 void drawCluelessAnswer(Page& page, PrintSurface& g, const Globals& gl, int) {
     if (gl.currentclueless != 0)
-        DrawCurrentCluelessSol(page, g);
+        DrawCurrentCluelessSol(page, g, gl);
     else
-        DrawCluelessSol(g);
+        DrawCluelessSol(g, gl, page.handoff);
 }
 
 CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {

@@ -61,7 +61,8 @@ void Scramble();
 // the word in `Jword`, the position in `jpos` and, when `withClues`, the word's clue (or "No
 // clue available") in `jclues`. Letter case is ignored throughout. A letter no word carries
 // gets no entry. Entries 1..n are emptied first. Returns the number of entries made; the pick
-// is complete when it equals the secret word's length.
+// is complete when it equals the secret word's length. The jumble options window's word check
+// picks too, without clues.
 int pickJumbleEntries(bool withClues);
 // The pick a print makes: entries with their clues.
 void Jumble();

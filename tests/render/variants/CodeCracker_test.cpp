@@ -165,7 +165,7 @@ TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     EXPECT_EQ(find(answers, "TOE").count, 1);
     EXPECT_EQ(find(answers, "STALE").count, 0);
     EXPECT_EQ(find(answers, "WORDLIST").count, 2);
-    // Both sheets show the same code: the answer's table under number n shows solet(n).
+    // Both sheets show the same code: the answer's table under number n shows code(n).
     const int c = codeNumberOfLetter("C", code());
     const Found cell = find(answers, QString::number(c));
     EXPECT_GE(cell.count, 2); // in the table and in the grid

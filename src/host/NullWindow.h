@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/CommandTable.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 
 #include <QGuiApplication>
@@ -11,8 +12,9 @@ namespace qv {
 // A window with nothing behind it: every call is accepted and answers a neutral value (the
 // save-changes prompt answers Cancel), and its colours are the application palette's, as the
 // main window's are. Work that runs with no window at all (printing from the command line)
-// hands the parts one of these, overriding what it needs.
-class NullWindow : public Window {
+// hands the parts one of these, overriding what it needs; it stands for the document routines
+// too, which do nothing here.
+class NullWindow : public Window, public DocumentRoutines {
 public:
     CommandTable& commands() override { return table_; }
     QString title() const override { return QString(); }
@@ -60,12 +62,9 @@ public:
     void OpenFW(const QString&) override {}
     void Launchlist(const QString&) override {}
     void ImportOpenFormat(const QString&) override {}
-    void showManualWnd() override {}
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}
-    void showImportPreview() override {}
-    void showPrintOptions(PuzzleKind) override {}
 
 
 private:

@@ -32,7 +32,7 @@ protected:
         Globals& g = globals();
         g.Pworksheet = kindFromCode(kind);
         g.worksheet = kindFromCode(kind);
-        CurrentWnd::showFor(w, *w);
+        CurrentWnd::showFor(w, *w, *w);
         return CurrentWnd::existing();
     }
     QString write(const QString& name, const QByteArray& data) {

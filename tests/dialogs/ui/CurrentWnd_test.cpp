@@ -16,9 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 using namespace qv;
 using namespace qv::test;
@@ -97,6 +100,59 @@ TEST_F(CurrentWndTest, DictionaryOpensTheSearchWindowOnTheMainWindow) {
     EXPECT_FALSE(CurrentWnd::existing());
     EXPECT_EQ(g.loadpuzzle, 0);
     EXPECT_EQ(g.currentclueless, 0);
+}
+
+// The words the search takes for a find-a-word go to its second data set; once the search
+// window has closed, the find-a-word's options window opens on the main window. A crossword
+// made of them opens nothing further.
+TEST_F(CurrentWndTest, WordsTakenFromTheSearchLeadToTheKindsOptionsWindow) {
+    const QStringList found{QStringLiteral("COMET"), QStringLiteral("MOON"), QStringLiteral("ORBIT")};
+    for (const bool findAWord : {true, false}) {
+        SCOPED_TRACE(findAWord ? "find-a-word" : "crossword");
+        Globals& g = globals();
+        g.MaxWords = static_cast<int>(found.size());
+        CurrentWnd* c = openFor(findAWord ? 5 : 1);
+        ASSERT_TRUE(c);
+        bool used = false;
+        QTimer::singleShot(0, [&] {
+            DictWnd* d = DictWnd::existing();
+            ASSERT_NE(d, nullptr);
+            d->FoundList->clear();
+            for (const QString& word : found)
+                d->FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{word}));
+            d->WRadioBtn->setChecked(true); // words alone: no dictionary meanings needed
+            d->UseButton_Action();
+            used = true;
+            if (d->isVisible())
+                d->reject();
+        });
+        bool optionsShown = false;
+        bool searchGone = false;
+        QWidget* parent = nullptr;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (!PrintFWnd::exists() || !PrintFWnd::instance()->isVisible())
+                return;
+            poll->stop();
+            optionsShown = true;
+            searchGone = !DictWnd::existing();
+            parent = PrintFWnd::instance()->parentWidget();
+            static_cast<QDialog*>(PrintFWnd::instance())->reject();
+        });
+        poll->start(0);
+        c->DictionaryButton->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete poll;
+        EXPECT_TRUE(used);
+        EXPECT_EQ(optionsShown, findAWord);
+        if (findAWord) {
+            EXPECT_TRUE(searchGone);
+            EXPECT_EQ(parent, static_cast<QWidget*>(w));
+            EXPECT_EQ(g.fwcnt, 3);
+        } else {
+            EXPECT_EQ(g.wcnt, 3);
+        }
+    }
 }
 
 TEST_F(CurrentWndTest, CancelReturnsToTheStandardCrosswordTheCloseBoxDoesNot) {

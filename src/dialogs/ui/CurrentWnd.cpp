@@ -48,7 +48,8 @@ void CurrentWnd::showFor(QWidget* parent, Window& host, DocumentRoutines& docume
         open->activateWindow();
         return;
     }
-    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent, &host, &documents] { return new CurrentWnd(parent, host, documents); });
+    CurrentWnd* w =
+        SingleWindow<CurrentWnd>::obtain([parent, &host, &documents] { return new CurrentWnd(parent, host, documents); });
     w->show();
     w->raise();
     w->activateWindow();

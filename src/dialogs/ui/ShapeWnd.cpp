@@ -92,7 +92,8 @@ ShapeWnd::ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
 ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
 
 ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host, DocumentRoutines& documents) {
-    return SingleWindow<ShapeWnd>::obtain([parent, &host, &documents] { return new ShapeWnd(parent, host, documents); });
+    return SingleWindow<ShapeWnd>::obtain(
+        [parent, &host, &documents] { return new ShapeWnd(parent, host, documents); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }

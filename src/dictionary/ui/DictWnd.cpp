@@ -38,7 +38,8 @@ PuzzleKind DictWnd::showModal(QWidget* mainWindow, Window& host, DocumentRoutine
 }
 
 void DictWnd::UseButton_Action() {
-    const FoundWordsTaken taken = UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, documents_, [this] { accept(); });
+    const FoundWordsTaken taken =
+        UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, documents_, [this] { accept(); });
     if (taken.taken)
         printOptions_ = taken.printOptions;
 }

@@ -219,8 +219,10 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
             shown = options;
             searchOpenWithOptions = DictWnd::existing() != nullptr;
             EXPECT_EQ(shown->parentWidget(), w);
-            // The kind's own texts are in place before its window opens.
+            // The kind's own texts are in place before its window opens, and the wait pointer
+            // of taking the words is gone from it.
             EXPECT_FALSE(g.Puzzletitle.isEmpty());
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
             shown->reject();
         });
         poll->start(0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/CommandTable.h"
 #include "host/DocumentRoutines.h"
 #include "host/Window.h"
 
@@ -16,16 +15,12 @@ namespace qv {
 // too, which do nothing here.
 class NullWindow : public Window, public DocumentRoutines {
 public:
-    CommandTable& commands() override { return table_; }
     QString title() const override { return QString(); }
     void setTitle(const QString&) override {}
     QString sizeField() const override { return QString(); }
     void setSizeField(const QString&) override {}
-    bool nographicselected() const override { return false; }
     void setNographicselected(bool) override {}
-    bool nohtmlselected() const override { return false; }
     void setNohtmlselected(bool) override {}
-    bool noexportselected() const override { return false; }
     void setNoexportselected(bool) override {}
     int oldwcnt() const override { return 0; }
     void setoldwcnt(int) override {}
@@ -65,10 +60,6 @@ public:
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}
-
-
-private:
-    CommandTable table_;
 };
 
 } // namespace qv

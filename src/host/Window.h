@@ -17,8 +17,6 @@
 
 namespace qv {
 
-class CommandTable;
-
 // The answer to the save-changes prompt.
 enum class SaveAnswer { Save, DontSave, Cancel };
 
@@ -36,10 +34,6 @@ class Window : public PuzzleObserver {
 public:
     virtual ~Window() = default;
 
-    // ---- Commands -----------------------------------------------------------------------
-    // The window's commands, one row each: every menu item and toolbar item with its handler.
-    virtual CommandTable& commands() = 0;
-
     // ---- Title and fields ---------------------------------------------------------------
     // The window's title ("Quorvane V6 - " and the document's name).
     virtual QString title() const = 0;
@@ -50,13 +44,10 @@ public:
 
     // ---- Menu-enabling flags (setting one refreshes the menus) --------------------------
     // Remove Graphic: a background picture is in the grid.
-    virtual bool nographicselected() const = 0;
     virtual void setNographicselected(bool on) = 0;
     // The web page exports: a puzzle exists to export.
-    virtual bool nohtmlselected() const = 0;
     virtual void setNohtmlselected(bool on) = 0;
     // The four word/clue list exports: words exist.
-    virtual bool noexportselected() const = 0;
     virtual void setNoexportselected(bool on) = 0;
     // The word count kept when a word/clue import starts; the import preview's Cancel puts
     // it back.

@@ -9,10 +9,9 @@ namespace qv::test {
 
 // A window that does nothing (see NullWindow), standing for the document routines and the
 // manual placement window as well; test doubles derive from it and override what they
-// record, and reach its command table as `table`.
+// record, and a command table as `table`.
 class StubWindow : public NullWindow, public ManualPlacementWindow {
 public:
-    CommandTable& commands() override { return table; }
     void showManualWnd() override {}
 
     // Turns a scripted prompt answer ("Save", "DontSave", anything else) into the prompt's

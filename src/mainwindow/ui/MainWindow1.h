@@ -201,8 +201,10 @@ public:
     // The puzzle documents' side of the window: the document routines and what they show.
     DocumentCommands* documents() const { return documents_; }
 
+    // The window's commands, one row each: every menu item and toolbar item with its handler.
+    CommandTable& commands() { return commandTable_; }
+
     // ---- Window ---------------------------------------------------------------------
-    CommandTable& commands() override { return commandTable_; }
     QString title() const override { return windowTitle(); }
     void setTitle(const QString& title) override;
     QString sizeField() const override;
@@ -251,9 +253,9 @@ public:
     void showImportPreview();
 
     // The menu-enabling flags.
-    bool nographicselected() const override { return nographicselected_; }
-    bool nohtmlselected() const override { return nohtmlselected_; }
-    bool noexportselected() const override { return noexportselected_; }
+    bool nographicselected() const { return nographicselected_; }
+    bool nohtmlselected() const { return nohtmlselected_; }
+    bool noexportselected() const { return noexportselected_; }
     int oldwcnt() const override { return oldwcnt_; }
 
     // The print preview hook does nothing.

@@ -6,6 +6,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/SearchWindowScript.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
@@ -16,12 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 using namespace qv;
 using namespace qv::test;
@@ -114,18 +113,7 @@ TEST_F(CurrentWndTest, WordsTakenFromTheSearchLeadToTheKindsOptionsWindow) {
         CurrentWnd* c = openFor(findAWord ? 5 : 1);
         ASSERT_TRUE(c);
         bool used = false;
-        QTimer::singleShot(0, [&] {
-            DictWnd* d = DictWnd::existing();
-            ASSERT_NE(d, nullptr);
-            d->FoundList->clear();
-            for (const QString& word : found)
-                d->FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{word}));
-            d->WRadioBtn->setChecked(true); // words alone: no dictionary meanings needed
-            d->UseButton_Action();
-            used = true;
-            if (d->isVisible())
-                d->reject();
-        });
+        useWordsInTheSearchWindow(found, false, used); // words alone: no dictionary meanings needed
         bool optionsShown = false;
         bool searchGone = false;
         QWidget* parent = nullptr;

@@ -6,6 +6,7 @@
 #include "dictionary/ADictionary.h"
 #include "dictionary/FoundWords.h"
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/SearchWindowScript.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
@@ -30,7 +31,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -197,17 +197,7 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
         bool searchOpenWithOptions = true;
         QDialog* shown = nullptr;
         // In the search window: the found list, then Use.
-        QTimer::singleShot(0, [&] {
-            DictWnd* d = DictWnd::existing();
-            ASSERT_NE(d, nullptr);
-            d->FoundList->clear();
-            for (const QString& word : found)
-                d->FoundList->addTopLevelItem(new QTreeWidgetItem(QStringList{word}));
-            d->UseButton_Action();
-            used = true;
-            if (d->isVisible())
-                d->reject();
-        });
+        useWordsInTheSearchWindow(found, true, used);
         // Then the options window, once it shows.
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [&, poll] {

@@ -300,6 +300,72 @@ public:
     // One more try for every waiting word, as after a placement.
     void retryAll() { retryWaiting(); }
 
+    // Places the entries of `pool` one at a time, each time the word and place with the most
+    // crossings of all (then the longer word, which leaves more letters for later words to
+    // cross; `jitter` above 0 lets words of nearly the same length change places at random),
+    // until none fits; those join the waiting words. The board must hold a word already.
+    // Unlike a pass in a fixed order, a word that could only cross once waits while another
+    // word can cross twice, which is what builds interlocking layouts.
+    void placeDensest(std::vector<int> pool, SplitMix& rng, int jitter) {
+        struct Candidate {
+            bool known = false; // searched since the last change that could improve it
+            bool found = false;
+            WordPlacement at;
+            int cross = 0;
+        };
+        std::vector<Candidate> cache(pool.size());
+        while (!pool.empty()) {
+            int bestSlot = -1;
+            int bestKey = std::numeric_limits<int>::min();
+            for (std::size_t slot = 0; slot < pool.size(); ++slot) {
+                const int e = pool[slot];
+                const Word& w = words_.entries[static_cast<std::size_t>(e)];
+                Candidate& c = cache[slot];
+                if (w.length() == 0 || (w.length() > problem_.columns && w.length() > problem_.rows))
+                    continue;
+                if (c.known && couldFitNow(e))
+                    c.known = false; // new letters it shares: a better place may have opened
+                if (c.known && c.found) {
+                    int cross = 0, first = 0;
+                    if (!board_.fits(w, c.at.x, c.at.y, c.at.dir, cross, first) || cross != c.cross)
+                        c.known = false;
+                }
+                if (!c.known) {
+                    triedAt(e) = board_.filled().size();
+                    c.at.entry = e;
+                    c.found = mostCrossings(w, c.at);
+                    c.cross = lastCross_;
+                    c.known = true;
+                }
+                if (!c.found)
+                    continue;
+                const int key = c.cross * 1024 + w.length() * 16 + (jitter > 0 ? rng.below(jitter) : 0);
+                if (key > bestKey) {
+                    bestKey = key;
+                    bestSlot = static_cast<int>(slot);
+                }
+            }
+            if (bestSlot < 0)
+                break;
+            put(cache[static_cast<std::size_t>(bestSlot)].at);
+            pool.erase(pool.begin() + bestSlot);
+            cache.erase(cache.begin() + bestSlot);
+        }
+        waiting_.insert(waiting_.end(), pool.begin(), pool.end());
+    }
+
+    bool boardEmpty() const { return board_.empty(); }
+
+    // Places `e` alone on the empty board, from the centred start (see firstPlace).
+    bool placeFirst(int e, int firstDir) {
+        WordPlacement at;
+        at.entry = e;
+        if (!firstPlace(board_, problem_, words_.entries[static_cast<std::size_t>(e)], firstDir, at))
+            return false;
+        put(at);
+        return true;
+    }
+
     LayoutPlan finish() {
         LayoutPlan plan;
         plan.placed = std::move(placed_);
@@ -431,6 +497,7 @@ private:
             }
             found = true;
             bestCross = cross;
+            lastCross_ = cross;
             bestArea = area;
             bestOffset = offset;
             at.x = x;
@@ -474,6 +541,7 @@ private:
     std::vector<int> waiting_;
     std::vector<std::size_t> tried_; // the board's filled count at each word's last try
     int crossings_ = 0;
+    int lastCross_ = 0; // the crossings of the place mostCrossings chose last
 };
 
 // The smallest rectangle holding a plan's letters (columns minX..maxX, rows minY..maxY).
@@ -615,9 +683,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             return true;
         return limits.time.count() > 0 && Clock::now() - start >= limits.time;
     };
-    auto consider = [&](const std::vector<int>& order, PlacementChoice choice, int firstDir, std::uint64_t tieSeed) {
-        Pass pass(problem, words, choice, tieSeed);
-        LayoutPlan plan = pass.run(order, firstDir);
+    auto keepIfBetter = [&](LayoutPlan plan) {
         ++tried;
         measure(problem, words, plan);
         if (haveBest && plan.placedCount() == best.placedCount() && plan.crossings == best.crossings &&
@@ -630,6 +696,38 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
         }
         if (limits.progress && (tried % 16 == 0 || tried <= 12))
             limits.progress(tried, best);
+    };
+    auto consider = [&](const std::vector<int>& order, PlacementChoice choice, int firstDir, std::uint64_t tieSeed) {
+        Pass pass(problem, words, choice, tieSeed);
+        keepIfBetter(pass.run(order, firstDir));
+    };
+    // The entries that can stand in the grid at all, longest first.
+    std::vector<int> byLength;
+    for (int e = 0; e < static_cast<int>(words.entries.size()); ++e) {
+        const int n = words.entries[static_cast<std::size_t>(e)].length();
+        if (n > 0 && (n <= problem.columns || n <= problem.rows))
+            byLength.push_back(e);
+    }
+    std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) {
+        return words.entries[static_cast<std::size_t>(a)].length() > words.entries[static_cast<std::size_t>(b)].length();
+    });
+    // A layout grown from one word by always adding the word that crosses most: the first
+    // word is one of the longest more often than not.
+    auto considerDensest = [&](std::uint64_t tieSeed) {
+        if (byLength.empty())
+            return;
+        const int reach = rng.below(2) == 0 ? std::min<int>(3, static_cast<int>(byLength.size()))
+                                            : static_cast<int>(byLength.size());
+        const int first = byLength[static_cast<std::size_t>(rng.below(reach))];
+        Pass pass(problem, words, PlacementChoice::MostCrossings, tieSeed);
+        std::vector<int> pool;
+        for (int e = 0; e < static_cast<int>(words.entries.size()); ++e)
+            if (e != first && words.entries[static_cast<std::size_t>(e)].length() > 0)
+                pool.push_back(e);
+        if (!pass.placeFirst(first, rng.below(2) == 0 ? kAcross : kDown))
+            return;
+        pass.placeDensest(std::move(pool), rng, rng.below(3) * 8);
+        keepIfBetter(pass.finish());
     };
 
     // The rebuild's own layouts of the six orders come first: whatever happens next, the
@@ -644,10 +742,13 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             break;
         consider(order, PlacementChoice::MostCrossings, kAcross, 0);
     }
-    // Then random orders, and orders that take the best layout's left-out words first with
-    // a few of its other words moved forward: a word left out usually fits early on. These
-    // restarts take the first part of the layouts; the rest go to improving the best.
-    const int restarts = limits.layouts > 0 ? limits.layouts / 4 : 0;
+    // Then random orders, layouts grown by the densest word each time, and orders that take
+    // the best layout's left-out words first with a few of its other words moved forward: a
+    // word left out usually fits early on. These restarts take a fixed number of layouts
+    // (or the first quarter of the time); the rest go to improving the best. The number does
+    // not grow with the layout bound, so a longer search tries the same layouts first and
+    // never ends worse than a shorter one.
+    const int restarts = limits.layouts > 0 ? kBestLayoutLayouts / 4 : 0;
     const auto restartTime = limits.time / 4;
     auto restartsDone = [&] {
         if (limits.layouts > 0 && tried >= restarts)
@@ -659,6 +760,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     while (!timeUp() && !restartsDone()) {
         const int firstDir = rng.below(2) == 0 ? kAcross : kDown;
         const std::uint64_t tieSeed = rng.next() | 1u;
+        if (tried % 2 == 0) {
+            considerDensest(tieSeed);
+            continue;
+        }
         if (tried % 3 == 0 || best.unused.empty()) {
             shuffle(order, rng);
             consider(order, PlacementChoice::MostCrossings, firstDir, tieSeed);
@@ -734,8 +839,13 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             });
         Pass pass(problem, words, PlacementChoice::MostCrossings, tieSeed);
         pass.keep(kept);
-        pass.placeAll(again, rng.below(2) == 0 ? kAcross : kDown);
-        pass.retryAll();
+        if (rng.below(2) == 0 && !pass.boardEmpty()) {
+            pass.placeDensest(again, rng, rng.below(3) * 8);
+            pass.retryAll();
+        } else {
+            pass.placeAll(again, rng.below(2) == 0 ? kAcross : kDown);
+            pass.retryAll();
+        }
         LayoutPlan plan = pass.finish();
         ++tried;
         measure(problem, words, plan);

@@ -956,28 +956,25 @@ private:
         }
     }
 
-    void updateBox() {
-        box_ = {problem_.columns + 1, 0, problem_.rows + 1, 0};
+    // The smallest rectangle holding the placed words: minX, maxX, minY, maxY.
+    std::array<int, 4> currentBox() const {
+        std::array<int, 4> box{problem_.columns + 1, 0, problem_.rows + 1, 0};
         for (int e : placedList_) {
             const WordPlacement& w = at_[static_cast<std::size_t>(e)];
             const int n = words_.entries[static_cast<std::size_t>(e)].length();
-            box_[0] = std::min(box_[0], w.x);
-            box_[2] = std::min(box_[2], w.y);
-            box_[1] = std::max(box_[1], w.dir == kDown ? w.x : w.x + n - 1);
-            box_[3] = std::max(box_[3], w.dir == kDown ? w.y + n - 1 : w.y);
+            box[0] = std::min(box[0], w.x);
+            box[2] = std::min(box[2], w.y);
+            box[1] = std::max(box[1], w.dir == kDown ? w.x : w.x + n - 1);
+            box[3] = std::max(box[3], w.dir == kDown ? w.y + n - 1 : w.y);
         }
+        return box;
     }
+    void updateBox() { box_ = currentBox(); }
     int boxArea() const {
-        int minX = problem_.columns + 1, maxX = 0, minY = problem_.rows + 1, maxY = 0;
-        for (int e : placedList_) {
-            const WordPlacement& w = at_[static_cast<std::size_t>(e)];
-            const int n = words_.entries[static_cast<std::size_t>(e)].length();
-            minX = std::min(minX, w.x);
-            minY = std::min(minY, w.y);
-            maxX = std::max(maxX, w.dir == kDown ? w.x : w.x + n - 1);
-            maxY = std::max(maxY, w.dir == kDown ? w.y + n - 1 : w.y);
-        }
-        return placedList_.empty() ? 0 : (maxX - minX + 1) * (maxY - minY + 1);
+        if (placedList_.empty())
+            return 0;
+        const std::array<int, 4> box = currentBox();
+        return (box[1] - box[0] + 1) * (box[3] - box[2] + 1);
     }
 
     // The worth of the layout in crossings: a word placed first, then crossings, then a

@@ -977,13 +977,15 @@ private:
         return (box[1] - box[0] + 1) * (box[3] - box[2] + 1);
     }
 
-    // The worth of the layout in crossings: a word placed first, then crossings, then a
-    // little for a smaller box.
+    // The worth of the layout in crossings, plus a little for each word placed and less for a
+    // smaller box. A word is worth little here (the best layout is still chosen by words
+    // placed first): a move may leave a word out for a while on its way to a denser layout
+    // where it fits again, and a search free to do so ends with more words and crossings.
     double scoreNow() const {
         return kWordWorth * placedCount() + crossings_ -
                kBoxWorth * boxArea() / static_cast<double>(problem_.columns * problem_.rows);
     }
-    static constexpr double kWordWorth = 1.5;
+    static constexpr double kWordWorth = 0.3;
     static constexpr double kBoxWorth = 1.0;
     static constexpr int kAreaTie = 0;
     static constexpr int kLengthTie = 256;

@@ -720,7 +720,7 @@ public:
     int area() const { return boxArea(); }
 
     // The layout as a plan: every word after the first crosses one placed before it, as the
-    // puzzle takes a plan. False in the rare case the fit rules refuse it in that order.
+    // puzzle takes a plan. False when the fit rules refuse it in every order tried.
     bool plan(LayoutPlan& out) const {
         out = LayoutPlan{};
         if (placedList_.empty())
@@ -735,16 +735,30 @@ public:
                     queue.push_back(other);
                 }
             });
+        // The fit rules look only at the board a word is put on, and one of them (no crossing
+        // right after another along the new word) depends on which of two words came first:
+        // a word refused in this order waits and is tried again after the next one placed.
         Board check(problem_);
-        int cross = 0, first = 0;
-        for (int e : queue) {
-            const WordPlacement& w = at_[static_cast<std::size_t>(e)];
-            if (!check.fits(words_.entries[static_cast<std::size_t>(e)], w.x, w.y, w.dir, cross, first) ||
-                (cross == 0 && !check.empty()))
-                return false;
-            check.place(words_.entries[static_cast<std::size_t>(e)], w.x, w.y, w.dir);
-            out.placed.push_back(w);
+        std::vector<int> waiting = queue;
+        bool progress = true;
+        while (!waiting.empty() && progress) {
+            progress = false;
+            for (std::size_t k = 0; k < waiting.size();) {
+                const WordPlacement& w = at_[static_cast<std::size_t>(waiting[k])];
+                const Word& word = words_.entries[static_cast<std::size_t>(waiting[k])];
+                int cross = 0, first = 0;
+                if (check.fits(word, w.x, w.y, w.dir, cross, first) && (cross > 0 || check.empty())) {
+                    check.place(word, w.x, w.y, w.dir);
+                    out.placed.push_back(w);
+                    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(k));
+                    progress = true;
+                } else {
+                    ++k;
+                }
+            }
         }
+        if (!waiting.empty())
+            return false;
         for (int e = 0; e < count_; ++e)
             if (!seen[static_cast<std::size_t>(e)] && words_.entries[static_cast<std::size_t>(e)].length() > 0)
                 out.unused.push_back(e);

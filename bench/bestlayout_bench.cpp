@@ -26,7 +26,7 @@ struct Size {
 };
 constexpr Size kSizes[] = {{20, 25, 20}, {30, 25, 20}, {50, 25, 20}, {20, 15, 15}};
 
-enum Method { kListOrder, kBestOfSix, kBestLayout };
+enum Method { kListOrder, kBestOfSix, kBestLayout, kBestLayoutUntimed };
 
 struct Outcome {
     int placed = 0;
@@ -104,11 +104,11 @@ void BM_LayoutQuality(benchmark::State& s) {
     const Size size = kSizes[s.range(0)];
     const Method method = static_cast<Method>(s.range(1));
     std::vector<double> placedShare, times;
-    long long placed = 0, crossings = 0, invalid = 0;
+    long long placed = 0, crossings = 0, invalid = 0, layouts = 0;
     for (auto _ : s) {
         placedShare.clear();
         times.clear();
-        placed = crossings = invalid = 0;
+        placed = crossings = invalid = layouts = 0;
         for (int i = 0; i < kLists; ++i) {
             const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(i);
             const QStringList list = test::everydayList(size.words, seed);
@@ -128,8 +128,11 @@ void BM_LayoutQuality(benchmark::State& s) {
                 LayoutSearchLimits limits;
                 limits.seed = seed;
                 limits.layouts = kBestLayoutLayouts;
-                limits.time = kBestLayoutTime;
+                limits.time = method == kBestLayout ? kBestLayoutTime : std::chrono::milliseconds{0};
+                int tried = 0;
+                limits.progress = [&tried](int n, const LayoutPlan&) { tried = n; };
                 const LayoutPlan plan = findBestLayout(problem, limits);
+                layouts += tried;
                 times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 applyLayout(g, plan);
                 o = judged(g);
@@ -151,6 +154,8 @@ void BM_LayoutQuality(benchmark::State& s) {
         total += t;
     s.counters["ms/list"] = total / static_cast<double>(times.size());
     s.counters["ms max"] = *std::max_element(times.begin(), times.end());
+    if (method == kBestLayout || method == kBestLayoutUntimed)
+        s.counters["layouts/s"] = total > 0 ? 1000.0 * static_cast<double>(layouts) / total : 0.0;
     s.counters["invalid"] = static_cast<double>(invalid);
     if (invalid > 0)
         s.SkipWithError("a layout broke the placement rules");
@@ -159,13 +164,14 @@ void BM_LayoutQuality(benchmark::State& s) {
 void sizesAndMethods(benchmark::internal::Benchmark* b) {
     b->ArgNames({"size", "method"});
     for (int size = 0; size < 4; ++size)
-        for (int method : {kListOrder, kBestOfSix, kBestLayout})
+        for (int method : {kListOrder, kBestOfSix, kBestLayout, kBestLayoutUntimed})
             b->Args({size, method});
 }
 
 // size 0: 20 words in 25 x 20, 1: 30 words, 2: 50 words, 3: 20 words in 15 x 15.
 // method 0: list order (what a rebuild gives), 1: the best of the six regenerate orders,
-// 2: Best Layout with its default bounds. Each run lays out the same 60 lists.
+// 2: Best Layout with its default bounds, 3: Best Layout with its layout bound only (no time
+// bound, so a busy machine still makes every layout). Each run lays out the same 60 lists.
 BENCHMARK(BM_LayoutQuality)->Apply(sizesAndMethods)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

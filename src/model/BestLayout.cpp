@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -154,6 +155,28 @@ public:
         }
     }
 
+    // Writes a word's letters, or takes them away again, keeping only the letters and which
+    // ways each cell is filled: a board changed this way keeps no list of its cells, count of
+    // its letters or box (the annealing below keeps its own).
+    void stamp(const Word& w, std::size_t first, int dir) {
+        const std::size_t s = static_cast<std::size_t>(step(dir));
+        std::size_t i = first;
+        for (char16_t u : w.units) {
+            cell_[i] = u;
+            owner_[i] |= static_cast<std::uint8_t>(dir);
+            i += s;
+        }
+    }
+    void erase(const Word& w, std::size_t first, int dir) {
+        const std::size_t s = static_cast<std::size_t>(step(dir));
+        std::size_t i = first;
+        for (std::size_t k = 0; k < w.units.size(); ++k, i += s) {
+            owner_[i] &= static_cast<std::uint8_t>(~dir);
+            if (owner_[i] == 0)
+                cell_[i] = 0;
+        }
+    }
+
     // The cells holding a letter, in the order they were filled.
     const std::vector<std::size_t>& filled() const { return filled_; }
     // The cells holding a letter whose unit is `u` modulo 64 (others too: compare the letter).
@@ -300,6 +323,72 @@ public:
     // One more try for every waiting word, as after a placement.
     void retryAll() { retryWaiting(); }
 
+    // Places the entries of `pool` one at a time, each time the word and place with the most
+    // crossings of all (then the longer word, which leaves more letters for later words to
+    // cross; `jitter` above 0 lets words of nearly the same length change places at random),
+    // until none fits; those join the waiting words. The board must hold a word already.
+    // Unlike a pass in a fixed order, a word that could only cross once waits while another
+    // word can cross twice, which is what builds interlocking layouts.
+    void placeDensest(std::vector<int> pool, SplitMix& rng, int jitter) {
+        struct Candidate {
+            bool known = false; // searched since the last change that could improve it
+            bool found = false;
+            WordPlacement at;
+            int cross = 0;
+        };
+        std::vector<Candidate> cache(pool.size());
+        while (!pool.empty()) {
+            int bestSlot = -1;
+            int bestKey = std::numeric_limits<int>::min();
+            for (std::size_t slot = 0; slot < pool.size(); ++slot) {
+                const int e = pool[slot];
+                const Word& w = words_.entries[static_cast<std::size_t>(e)];
+                Candidate& c = cache[slot];
+                if (w.length() == 0 || (w.length() > problem_.columns && w.length() > problem_.rows))
+                    continue;
+                if (c.known && couldFitNow(e))
+                    c.known = false; // new letters it shares: a better place may have opened
+                if (c.known && c.found) {
+                    int cross = 0, first = 0;
+                    if (!board_.fits(w, c.at.x, c.at.y, c.at.dir, cross, first) || cross != c.cross)
+                        c.known = false;
+                }
+                if (!c.known) {
+                    triedAt(e) = board_.filled().size();
+                    c.at.entry = e;
+                    c.found = mostCrossings(w, c.at);
+                    c.cross = lastCross_;
+                    c.known = true;
+                }
+                if (!c.found)
+                    continue;
+                const int key = c.cross * 1024 + w.length() * 16 + (jitter > 0 ? rng.below(jitter) : 0);
+                if (key > bestKey) {
+                    bestKey = key;
+                    bestSlot = static_cast<int>(slot);
+                }
+            }
+            if (bestSlot < 0)
+                break;
+            put(cache[static_cast<std::size_t>(bestSlot)].at);
+            pool.erase(pool.begin() + bestSlot);
+            cache.erase(cache.begin() + bestSlot);
+        }
+        waiting_.insert(waiting_.end(), pool.begin(), pool.end());
+    }
+
+    bool boardEmpty() const { return board_.empty(); }
+
+    // Places `e` alone on the empty board, from the centred start (see firstPlace).
+    bool placeFirst(int e, int firstDir) {
+        WordPlacement at;
+        at.entry = e;
+        if (!firstPlace(board_, problem_, words_.entries[static_cast<std::size_t>(e)], firstDir, at))
+            return false;
+        put(at);
+        return true;
+    }
+
     LayoutPlan finish() {
         LayoutPlan plan;
         plan.placed = std::move(placed_);
@@ -431,6 +520,7 @@ private:
             }
             found = true;
             bestCross = cross;
+            lastCross_ = cross;
             bestArea = area;
             bestOffset = offset;
             at.x = x;
@@ -474,6 +564,7 @@ private:
     std::vector<int> waiting_;
     std::vector<std::size_t> tried_; // the board's filled count at each word's last try
     int crossings_ = 0;
+    int lastCross_ = 0; // the crossings of the place mostCrossings chose last
 };
 
 // The smallest rectangle holding a plan's letters (columns minX..maxX, rows minY..maxY).
@@ -546,6 +637,400 @@ void centre(const LayoutProblem& p, const Words& words, LayoutPlan& plan) {
     plan.centreOffset = best;
 }
 
+// A layout changed in place, one move at a time: a move takes one or a few words out (most
+// often a word crossed only once, or a word with the words crossing it), puts the left-out
+// words back where they cross most, the word with the most crossings first, and is kept when
+// the layout is better or, with a chance that falls with the temperature, slightly worse.
+// Words put back where they cross two words at once close loops, and loops are what the
+// crossings beyond one a word come from; going through slightly worse layouts lets the
+// layout leave a shape no single move improves.
+class Annealer {
+public:
+    Annealer(const LayoutProblem& p, const Words& words, std::uint64_t seed)
+        : problem_(p), words_(words), board_(p), count_(static_cast<int>(words.entries.size())), rng_(seed) {
+        const std::size_t cells = static_cast<std::size_t>((p.columns + 2) * (p.rows + 2));
+        for (auto& byDir : wordAt_)
+            byDir.assign(cells, -1);
+        at_.assign(static_cast<std::size_t>(count_), WordPlacement{});
+        for (int e = 0; e < count_; ++e)
+            at_[static_cast<std::size_t>(e)].entry = e;
+        // Which letters of each pair of words are the same: the only places one can cross the other.
+        shared_.resize(static_cast<std::size_t>(count_ * count_));
+        const int longest = std::max(p.columns, p.rows);
+        for (int a = 0; a < count_; ++a)
+            for (int b = 0; b < count_; ++b) {
+                if (a == b || words.entries[static_cast<std::size_t>(a)].length() > longest ||
+                    words.entries[static_cast<std::size_t>(b)].length() > longest)
+                    continue;
+                const Word& wa = words_.entries[static_cast<std::size_t>(a)];
+                const Word& wb = words_.entries[static_cast<std::size_t>(b)];
+                auto& pairs = shared_[static_cast<std::size_t>(a * count_ + b)];
+                for (int i = 0; i < wa.length(); ++i)
+                    for (int j = 0; j < wb.length(); ++j)
+                        if (wa.units[static_cast<std::size_t>(i)] == wb.units[static_cast<std::size_t>(j)])
+                            pairs.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
+            }
+        for (int e = 0; e < count_; ++e) {
+            const int n = words_.entries[static_cast<std::size_t>(e)].length();
+            if (n > 0 && (n <= p.columns || n <= p.rows))
+                fitting_.push_back(e);
+        }
+    }
+
+    // Starts from `plan`, a sound layout.
+    void start(const LayoutPlan& plan) {
+        while (!placedList_.empty())
+            take(placedList_.back());
+        for (const WordPlacement& w : plan.placed)
+            put(w);
+        score_ = scoreNow();
+    }
+
+    // One move at `temperature` (in crossings); true when it was kept.
+    bool move(double temperature) {
+        if (placedList_.size() < 2)
+            return false;
+        removed_.clear();
+        added_.clear();
+        chooseOut();
+        for (const WordPlacement& w : removed_)
+            take(w.entry);
+        keepConnected();
+        if (placedList_.empty()) {
+            undo();
+            return false;
+        }
+        std::vector<int> pool;
+        for (int e : fitting_)
+            if (at_[static_cast<std::size_t>(e)].dir == 0)
+                pool.push_back(e);
+        putBack(pool);
+        const double after = scoreNow();
+        const double change = after - score_;
+        if (change >= 0 || (temperature > 0 && unit() < std::exp(change / temperature))) {
+            score_ = after;
+            return true;
+        }
+        undo();
+        return false;
+    }
+
+    int placedCount() const { return static_cast<int>(placedList_.size()); }
+    int crossings() const { return crossings_; }
+    int area() const { return boxArea(); }
+
+    // The layout as a plan: every word after the first crosses one placed before it, as the
+    // puzzle takes a plan. False when the fit rules refuse it in every order tried.
+    bool plan(LayoutPlan& out) const {
+        out = LayoutPlan{};
+        if (placedList_.empty())
+            return false;
+        std::vector<char> seen(static_cast<std::size_t>(count_), 0);
+        std::vector<int> queue{*std::min_element(placedList_.begin(), placedList_.end())};
+        seen[static_cast<std::size_t>(queue.front())] = 1;
+        for (std::size_t k = 0; k < queue.size(); ++k)
+            forEachCrossing(queue[k], [&](int other) {
+                if (!seen[static_cast<std::size_t>(other)]) {
+                    seen[static_cast<std::size_t>(other)] = 1;
+                    queue.push_back(other);
+                }
+            });
+        // The fit rules look only at the board a word is put on, and one of them (no crossing
+        // right after another along the new word) depends on which of two words came first:
+        // a word refused in this order waits and is tried again after the next one placed.
+        Board check(problem_);
+        std::vector<int> waiting = queue;
+        bool progress = true;
+        while (!waiting.empty() && progress) {
+            progress = false;
+            for (std::size_t k = 0; k < waiting.size();) {
+                const WordPlacement& w = at_[static_cast<std::size_t>(waiting[k])];
+                const Word& word = words_.entries[static_cast<std::size_t>(waiting[k])];
+                int cross = 0, first = 0;
+                if (check.fits(word, w.x, w.y, w.dir, cross, first) && (cross > 0 || check.empty())) {
+                    check.place(word, w.x, w.y, w.dir);
+                    out.placed.push_back(w);
+                    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(k));
+                    progress = true;
+                } else {
+                    ++k;
+                }
+            }
+        }
+        if (!waiting.empty())
+            return false;
+        for (int e = 0; e < count_; ++e)
+            if (!seen[static_cast<std::size_t>(e)] && words_.entries[static_cast<std::size_t>(e)].length() > 0)
+                out.unused.push_back(e);
+        out.crossings = crossings_;
+        return true;
+    }
+
+private:
+    static int way(int dir) { return dir == kDown ? 0 : 1; }
+    std::size_t firstCell(const WordPlacement& w) const { return board_.index(w.x, w.y); }
+    double unit() { return static_cast<double>(rng_.next() >> 11) * (1.0 / 9007199254740992.0); }
+
+    void put(const WordPlacement& w) {
+        const Word& word = words_.entries[static_cast<std::size_t>(w.entry)];
+        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
+        std::size_t i = firstCell(w);
+        auto& mine = wordAt_[static_cast<std::size_t>(way(w.dir))];
+        for (int k = 0; k < word.length(); ++k, i += s) {
+            crossings_ += board_.at(i) != 0 ? 1 : 0;
+            mine[i] = static_cast<std::int16_t>(w.entry);
+        }
+        board_.stamp(word, firstCell(w), w.dir);
+        at_[static_cast<std::size_t>(w.entry)] = w;
+        placedList_.push_back(w.entry);
+    }
+
+    void take(int e) {
+        WordPlacement& w = at_[static_cast<std::size_t>(e)];
+        const Word& word = words_.entries[static_cast<std::size_t>(e)];
+        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
+        std::size_t i = firstCell(w);
+        auto& mine = wordAt_[static_cast<std::size_t>(way(w.dir))];
+        for (int k = 0; k < word.length(); ++k, i += s) {
+            crossings_ -= board_.owner(i) == (kDown | kAcross) ? 1 : 0;
+            mine[i] = -1;
+        }
+        board_.erase(word, firstCell(w), w.dir);
+        w.dir = 0;
+        placedList_.erase(std::find(placedList_.begin(), placedList_.end(), e));
+    }
+
+    template <typename F>
+    void forEachCrossing(int e, F&& f) const {
+        const WordPlacement& w = at_[static_cast<std::size_t>(e)];
+        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
+        const auto& theirs = wordAt_[static_cast<std::size_t>(1 - way(w.dir))];
+        std::size_t i = firstCell(w);
+        for (int k = 0; k < words_.entries[static_cast<std::size_t>(e)].length(); ++k, i += s)
+            if (theirs[i] >= 0)
+                f(static_cast<int>(theirs[i]));
+    }
+    int crossingsOf(int e) const {
+        int n = 0;
+        forEachCrossing(e, [&n](int) { ++n; });
+        return n;
+    }
+
+    // The words a move takes out, kept in removed_ with where they stood.
+    void chooseOut() {
+        std::vector<char> out(static_cast<std::size_t>(count_), 0);
+        auto pick = [&] {
+            // Of two words drawn, the one crossed fewer times: such a word holds the least.
+            const int a = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
+            const int b = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
+            return crossingsOf(a) <= crossingsOf(b) ? a : b;
+        };
+        auto takeOut = [&](int e) {
+            if (!out[static_cast<std::size_t>(e)]) {
+                out[static_cast<std::size_t>(e)] = 1;
+                removed_.push_back(at_[static_cast<std::size_t>(e)]);
+            }
+        };
+        const int kind = rng_.below(8);
+        if (kind >= kNeighbourMoves) {
+            const int k = 1 + rng_.below(std::min(kMostOut, placedCount() - 1));
+            for (int m = 0; m < k; ++m)
+                takeOut(pick());
+        } else {
+            const int e = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
+            takeOut(e);
+            forEachCrossing(e, [&](int other) {
+                if (rng_.below(2) == 0)
+                    takeOut(other);
+            });
+        }
+    }
+
+    // Takes out every word no longer joined to the largest group of crossing words.
+    void keepConnected() {
+        if (placedList_.empty())
+            return;
+        std::vector<int> group(static_cast<std::size_t>(count_), -1);
+        std::vector<int> sizes;
+        for (int start : placedList_) {
+            if (group[static_cast<std::size_t>(start)] >= 0)
+                continue;
+            const int id = static_cast<int>(sizes.size());
+            std::vector<int> queue{start};
+            group[static_cast<std::size_t>(start)] = id;
+            for (std::size_t k = 0; k < queue.size(); ++k)
+                forEachCrossing(queue[k], [&](int other) {
+                    if (group[static_cast<std::size_t>(other)] < 0) {
+                        group[static_cast<std::size_t>(other)] = id;
+                        queue.push_back(other);
+                    }
+                });
+            sizes.push_back(static_cast<int>(queue.size()));
+        }
+        if (sizes.size() < 2)
+            return;
+        const int keep = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        const std::vector<int> all = placedList_;
+        for (int e : all)
+            if (group[static_cast<std::size_t>(e)] != keep) {
+                removed_.push_back(at_[static_cast<std::size_t>(e)]);
+                take(e);
+            }
+    }
+
+    void undo() {
+        for (auto k = added_.rbegin(); k != added_.rend(); ++k)
+            take(*k);
+        for (const WordPlacement& w : removed_)
+            put(w);
+    }
+
+    struct Choice {
+        bool found = false;
+        WordPlacement at;
+        int cross = 0;
+        int key = 0;
+    };
+
+    // Keeps in `c` the better of it and the places where `e` crosses the placed word `other`
+    // (only those where `other` is the first word it crosses, when `firstOnly`: a look at
+    // every placed word then meets each place once).
+    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true) {
+        const Word& w = words_.entries[static_cast<std::size_t>(e)];
+        const WordPlacement& o = at_[static_cast<std::size_t>(other)];
+        const int dir = o.dir == kDown ? kAcross : kDown;
+        const int n = w.length();
+        int cross = 0, first = 0;
+        for (const auto& [mine, theirs] : shared_[static_cast<std::size_t>(e * count_ + other)]) {
+            const int x = o.dir == kDown ? o.x - mine : o.x + theirs;
+            const int y = o.dir == kDown ? o.y + theirs : o.y - mine;
+            if (board_.owner(board_.index(o.dir == kDown ? o.x : o.x + theirs, o.dir == kDown ? o.y + theirs : o.y)) ==
+                (kDown | kAcross))
+                continue;
+            if (!board_.fits(w, x, y, dir, cross, first) || (firstOnly && first != mine))
+                continue;
+            const int endX = dir == kDown ? x : x + n - 1, endY = dir == kDown ? y + n - 1 : y;
+            const int grown = (std::max(box_[1], endX) - std::min(box_[0], x) + 1) *
+                              (std::max(box_[3], endY) - std::min(box_[2], y) + 1);
+            const int key = cross * (1 << 20) - grown * kAreaTie + rng_.below(16);
+            if (!c.found || key > c.key) {
+                c.found = true;
+                c.key = key;
+                c.cross = cross;
+                c.at = WordPlacement{e, x, y, dir};
+            }
+        }
+    }
+
+    // Puts the words of `pool` back one at a time, each time the word and place with the most
+    // crossings of all (then the longer word), until none fits.
+    void putBack(std::vector<int>& pool) {
+        updateBox();
+        std::vector<Choice> choices(pool.size());
+        for (std::size_t k = 0; k < pool.size(); ++k)
+            for (int other : placedList_)
+                bestCrossing(pool[k], other, choices[k]);
+        while (!pool.empty()) {
+            int bestSlot = -1;
+            long bestKey = 0;
+            for (std::size_t k = 0; k < pool.size(); ++k) {
+                if (!choices[k].found)
+                    continue;
+                const long key = static_cast<long>(choices[k].cross) * 4096 +
+                                 words_.entries[static_cast<std::size_t>(pool[k])].length() * kLengthTie + rng_.below(256);
+                if (bestSlot < 0 || key > bestKey) {
+                    bestSlot = static_cast<int>(k);
+                    bestKey = key;
+                }
+            }
+            if (bestSlot < 0)
+                return;
+            const WordPlacement at = choices[static_cast<std::size_t>(bestSlot)].at;
+            put(at);
+            added_.push_back(at.entry);
+            pool.erase(pool.begin() + bestSlot);
+            choices.erase(choices.begin() + bestSlot);
+            updateBox();
+            // Only places crossing the new word can have grown better; the old best place
+            // stays best unless the new word took it away.
+            for (std::size_t k = 0; k < pool.size(); ++k) {
+                Choice& c = choices[k];
+                int cross = 0, first = 0;
+                if (c.found &&
+                    (!board_.fits(words_.entries[static_cast<std::size_t>(pool[k])], c.at.x, c.at.y, c.at.dir, cross,
+                                  first) ||
+                     cross != c.cross)) {
+                    c = Choice{};
+                    for (int other : placedList_)
+                        bestCrossing(pool[k], other, c);
+                } else {
+                    bestCrossing(pool[k], at.entry, c, false);
+                }
+            }
+        }
+    }
+
+    // The smallest rectangle holding the placed words: minX, maxX, minY, maxY.
+    std::array<int, 4> currentBox() const {
+        std::array<int, 4> box{problem_.columns + 1, 0, problem_.rows + 1, 0};
+        for (int e : placedList_) {
+            const WordPlacement& w = at_[static_cast<std::size_t>(e)];
+            const int n = words_.entries[static_cast<std::size_t>(e)].length();
+            box[0] = std::min(box[0], w.x);
+            box[2] = std::min(box[2], w.y);
+            box[1] = std::max(box[1], w.dir == kDown ? w.x : w.x + n - 1);
+            box[3] = std::max(box[3], w.dir == kDown ? w.y + n - 1 : w.y);
+        }
+        return box;
+    }
+    void updateBox() { box_ = currentBox(); }
+    int boxArea() const {
+        if (placedList_.empty())
+            return 0;
+        const std::array<int, 4> box = currentBox();
+        return (box[1] - box[0] + 1) * (box[3] - box[2] + 1);
+    }
+
+    // The worth of the layout in crossings, plus a little for each word placed and less for a
+    // smaller box. A word is worth little here (the best layout is still chosen by words
+    // placed first): a move may leave a word out for a while on its way to a denser layout
+    // where it fits again, and a search free to do so ends with more words and crossings.
+    double scoreNow() const {
+        return kWordWorth * placedCount() + crossings_ -
+               kBoxWorth * boxArea() / static_cast<double>(problem_.columns * problem_.rows);
+    }
+    static constexpr double kWordWorth = 0.3;
+    static constexpr double kBoxWorth = 1.0;
+    static constexpr int kAreaTie = 0;
+    static constexpr int kLengthTie = 256;
+    static constexpr int kMostOut = 3;
+    static constexpr int kNeighbourMoves = 2; // in eight
+
+    const LayoutProblem& problem_;
+    const Words& words_;
+    Board board_;
+    int count_;
+    SplitMix rng_;
+    std::array<std::vector<std::int16_t>, 2> wordAt_; // the word in each cell, Down and Across
+    std::vector<WordPlacement> at_;                   // where each entry stands (dir 0: not placed)
+    std::vector<int> placedList_;
+    std::vector<int> fitting_; // the entries that can stand in the grid at all
+    std::vector<std::vector<std::pair<std::uint8_t, std::uint8_t>>> shared_;
+    std::array<int, 4> box_{}; // minX, maxX, minY, maxY while putting words back
+    int crossings_ = 0;
+    double score_ = 0;
+    std::vector<WordPlacement> removed_;
+    std::vector<int> added_;
+};
+
+// The restarts before annealing: the six orders both ways and a few dozen more, enough to
+// start annealing from a layout that already places most words.
+constexpr int kRestartLayouts = 100;
+
+constexpr int kAnnealRound = 10000;
+constexpr double kAnnealHot = 1.5;
+constexpr double kAnnealCold = 0.3;
+
 std::vector<std::vector<int>> ordersOf(const LayoutProblem& p, std::uint64_t seed) {
     const int count = static_cast<int>(p.words.size());
     std::vector<int> listOrder(static_cast<std::size_t>(count));
@@ -615,9 +1100,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             return true;
         return limits.time.count() > 0 && Clock::now() - start >= limits.time;
     };
-    auto consider = [&](const std::vector<int>& order, PlacementChoice choice, int firstDir, std::uint64_t tieSeed) {
-        Pass pass(problem, words, choice, tieSeed);
-        LayoutPlan plan = pass.run(order, firstDir);
+    auto keepIfBetter = [&](LayoutPlan plan) {
         ++tried;
         measure(problem, words, plan);
         if (haveBest && plan.placedCount() == best.placedCount() && plan.crossings == best.crossings &&
@@ -630,6 +1113,38 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
         }
         if (limits.progress && (tried % 16 == 0 || tried <= 12))
             limits.progress(tried, best);
+    };
+    auto consider = [&](const std::vector<int>& order, PlacementChoice choice, int firstDir, std::uint64_t tieSeed) {
+        Pass pass(problem, words, choice, tieSeed);
+        keepIfBetter(pass.run(order, firstDir));
+    };
+    // The entries that can stand in the grid at all, longest first.
+    std::vector<int> byLength;
+    for (int e = 0; e < static_cast<int>(words.entries.size()); ++e) {
+        const int n = words.entries[static_cast<std::size_t>(e)].length();
+        if (n > 0 && (n <= problem.columns || n <= problem.rows))
+            byLength.push_back(e);
+    }
+    std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) {
+        return words.entries[static_cast<std::size_t>(a)].length() > words.entries[static_cast<std::size_t>(b)].length();
+    });
+    // A layout grown from one word by always adding the word that crosses most: the first
+    // word is one of the longest more often than not.
+    auto considerDensest = [&](std::uint64_t tieSeed) {
+        if (byLength.empty())
+            return;
+        const int reach = rng.below(2) == 0 ? std::min<int>(3, static_cast<int>(byLength.size()))
+                                            : static_cast<int>(byLength.size());
+        const int first = byLength[static_cast<std::size_t>(rng.below(reach))];
+        Pass pass(problem, words, PlacementChoice::MostCrossings, tieSeed);
+        std::vector<int> pool;
+        for (int e = 0; e < static_cast<int>(words.entries.size()); ++e)
+            if (e != first && words.entries[static_cast<std::size_t>(e)].length() > 0)
+                pool.push_back(e);
+        if (!pass.placeFirst(first, rng.below(2) == 0 ? kAcross : kDown))
+            return;
+        pass.placeDensest(std::move(pool), rng, rng.below(3) * 8);
+        keepIfBetter(pass.finish());
     };
 
     // The rebuild's own layouts of the six orders come first: whatever happens next, the
@@ -644,13 +1159,16 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             break;
         consider(order, PlacementChoice::MostCrossings, kAcross, 0);
     }
-    // Then random orders, and orders that take the best layout's left-out words first with
-    // a few of its other words moved forward: a word left out usually fits early on. These
-    // restarts take the first part of the layouts; the rest go to improving the best.
-    const int restarts = limits.layouts > 0 ? limits.layouts / 4 : 0;
+    // Then random orders, layouts grown by the densest word each time, and orders that take
+    // the best layout's left-out words first with a few of its other words moved forward: a
+    // word left out usually fits early on. These restarts take a fixed number of layouts
+    // (or the first quarter of the time); the rest go to annealing the best. The number does
+    // not grow with the layout bound, so a longer search tries the same layouts first and
+    // never ends worse than a shorter one.
+    const int restarts = kRestartLayouts;
     const auto restartTime = limits.time / 4;
     auto restartsDone = [&] {
-        if (limits.layouts > 0 && tried >= restarts)
+        if (tried >= restarts)
             return true;
         return limits.time.count() > 0 && Clock::now() - start >= restartTime;
     };
@@ -659,6 +1177,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     while (!timeUp() && !restartsDone()) {
         const int firstDir = rng.below(2) == 0 ? kAcross : kDown;
         const std::uint64_t tieSeed = rng.next() | 1u;
+        if (tried % 2 == 0) {
+            considerDensest(tieSeed);
+            continue;
+        }
         if (tried % 3 == 0 || best.unused.empty()) {
             shuffle(order, rng);
             consider(order, PlacementChoice::MostCrossings, firstDir, tieSeed);
@@ -689,66 +1211,29 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
         consider(next, PlacementChoice::MostCrossings, firstDir, tieSeed);
     }
 
-    // Improving: take a few words out of the current layout (a few at random, or one word
-    // and every word crossing it), put them and the left-out words back where they cross
-    // most, and go on from the result when it places as many words with as many crossings.
-    // Moving across layouts of equal worth lets the search leave a layout no single change improves.
-    LayoutPlan current = best;
-    while (!timeUp() && !current.placed.empty()) {
-        const std::uint64_t tieSeed = rng.next() | 1u;
-        std::vector<char> out(static_cast<std::size_t>(problem.words.size()), 0);
-        const int placedCount = current.placedCount();
-        if (rng.below(2) == 0) {
-            const int k = 1 + rng.below(std::min(3, placedCount));
-            for (int m = 0; m < k; ++m)
-                out[static_cast<std::size_t>(current.placed[static_cast<std::size_t>(rng.below(placedCount))].entry)] = 1;
-        } else {
-            const WordPlacement& centreWord = current.placed[static_cast<std::size_t>(rng.below(placedCount))];
-            out[static_cast<std::size_t>(centreWord.entry)] = 1;
-            const int n = words.entries[static_cast<std::size_t>(centreWord.entry)].length();
-            for (const WordPlacement& other : current.placed) {
-                if (other.dir == centreWord.dir)
-                    continue;
-                const int m = words.entries[static_cast<std::size_t>(other.entry)].length();
-                const WordPlacement& down = other.dir == kDown ? other : centreWord;
-                const WordPlacement& across = other.dir == kDown ? centreWord : other;
-                const int downLength = other.dir == kDown ? m : n, acrossLength = other.dir == kDown ? n : m;
-                if (down.x >= across.x && down.x < across.x + acrossLength && across.y >= down.y &&
-                    across.y < down.y + downLength)
-                    out[static_cast<std::size_t>(other.entry)] = 1;
-            }
-        }
-        std::vector<WordPlacement> kept;
-        std::vector<int> again = current.unused;
-        for (const WordPlacement& w : current.placed) {
-            if (out[static_cast<std::size_t>(w.entry)])
-                again.push_back(w.entry);
-            else
-                kept.push_back(w);
-        }
-        shuffle(again, rng);
-        if (rng.below(2) == 0)
-            std::stable_sort(again.begin(), again.end(), [&](int a, int b) {
-                return words.entries[static_cast<std::size_t>(a)].length() >
-                       words.entries[static_cast<std::size_t>(b)].length();
-            });
-        Pass pass(problem, words, PlacementChoice::MostCrossings, tieSeed);
-        pass.keep(kept);
-        pass.placeAll(again, rng.below(2) == 0 ? kAcross : kDown);
-        pass.retryAll();
-        LayoutPlan plan = pass.finish();
+    // Improving: annealing from the best layout, in rounds of a fixed number of moves that
+    // each start hot and cool down; a round starts from the best layout found so far. The
+    // rounds do not depend on the bounds, so a longer search makes the same moves first.
+    Annealer annealer(problem, words, rng.next());
+    int move = 0;
+    while (!timeUp() && !best.placed.empty()) {
+        if (move % kAnnealRound == 0)
+            annealer.start(best);
+        const double t = kAnnealHot * std::pow(kAnnealCold / kAnnealHot, (move % kAnnealRound) / double(kAnnealRound));
+        ++move;
         ++tried;
-        measure(problem, words, plan);
-        // Only words placed and crossings count here: a layout as good in those but larger
-        // is still a place to go on from.
-        const bool worse = plan.placedCount() < current.placedCount() ||
-                           (plan.placedCount() == current.placedCount() && plan.crossings < current.crossings);
-        if (!worse) {
-            if (betterLayout(plan, best)) {
-                best = plan;
-                centre(problem, words, best);
+        if (annealer.move(t)) {
+            const bool maybeBetter =
+                annealer.placedCount() > best.placedCount() ||
+                (annealer.placedCount() == best.placedCount() &&
+                 (annealer.crossings() > best.crossings ||
+                  (annealer.crossings() == best.crossings && annealer.area() <= best.boxArea)));
+            LayoutPlan plan;
+            if (maybeBetter && annealer.plan(plan)) {
+                centre(problem, words, plan);
+                if (betterLayout(plan, best))
+                    best = std::move(plan);
             }
-            current = std::move(plan);
         }
         if (limits.progress && tried % 64 == 0)
             limits.progress(tried, best);

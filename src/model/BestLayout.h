@@ -95,21 +95,24 @@ struct LayoutSearchLimits {
 };
 
 // The search: the six regenerate orders as the rebuild lays them out and with MostCrossings,
-// then seeded random orders and orders that start from the best layout's left-out words,
-// until a limit is reached. Unless stopped at once, never places fewer words than the
+// then a hundred seeded random orders, densest-first layouts and orders that start from the
+// best layout's left-out words, then annealing from the best layout (words taken out and put
+// back where they cross most, slightly worse layouts kept now and then) until a limit is
+// reached. Unless stopped at once, never places fewer words than the
 // rebuild lays out in list order from a centred start.
 LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits);
 
 // The seed of a word list's search: the same list in the same grid gives the same layout.
 std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
 
-// The layouts the Best Layout command tries by default (a quarter of a second of processor
-// time for 50 words in the largest grid on an ordinary desktop processor, far less for
-// shorter lists), and the time bound that stops it sooner on a slower or busy machine.
-constexpr int kBestLayoutLayouts = 3000;
+// The layouts the Best Layout command tries by default (about a quarter of a second of
+// processor time for 50 words in the largest grid on an ordinary desktop processor, less
+// for shorter lists; most are annealing moves, far cheaper than a layout made afresh), and
+// the time bound that stops it sooner on a slower or busy machine.
+constexpr int kBestLayoutLayouts = 12000;
 constexpr std::chrono::milliseconds kBestLayoutTime{300};
 // The longer search's bounds; it shows its progress and can be stopped.
-constexpr int kLongerLayoutLayouts = 100000;
+constexpr int kLongerLayoutLayouts = 1000000;
 constexpr std::chrono::milliseconds kLongerLayoutTime{20000};
 
 // Why a word was left out, most plainly first.

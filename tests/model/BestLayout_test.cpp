@@ -302,6 +302,44 @@ TEST_F(BestLayoutPuzzle, AShapedGridKeepsEveryLetterInsideTheShape) {
     EXPECT_TRUE(layoutProblems({g.xzone, g.yzone, shape}, placedTable(g)).isEmpty());
 }
 
+// Long enough a search to anneal: the layouts the annealing hands on are sound by the
+// checker, with and without a shape, and the engine's own fit test takes every word of them
+// in the order given.
+TEST(BestLayout, AnnealedLayoutsAreSoundAndTheEngineTakesThem) {
+    const FreshGlobals fresh;
+    const struct {
+        int words, columns, rows, radius; // radius 0: no shape
+    } sizes[] = {{20, 25, 20, 0}, {50, 25, 20, 0}, {20, 15, 15, 0}, {25, 25, 20, 9}};
+    for (const auto& size : sizes) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            resetGlobals();
+            Globals& g = globals();
+            g.applyStartValues();
+            g.xzone = size.columns;
+            g.yzone = size.rows;
+            for (const QString& w : everydayList(size.words, seed * 97 + size.words)) {
+                ++g.wcnt;
+                g.words(g.wcnt) = w;
+            }
+            if (size.radius > 0) {
+                g.applyshape = 1;
+                const std::vector<bool> shape = diamond(g.xzone, g.yzone, size.radius);
+                for (int y = 1; y <= g.yzone; ++y)
+                    for (int x = 1; x <= g.xzone; ++x)
+                        g.grid(x, y) = shape[static_cast<std::size_t>((y - 1) * g.xzone + (x - 1))] ? 2 : 1;
+            }
+            const LayoutProblem p = layoutProblemOf(g);
+            const LayoutPlan plan = search(p, seed, 1500);
+            const std::string where = std::to_string(size.words) + " words, list " + std::to_string(seed);
+            const QStringList problems = layoutProblems(gridOf(p), wordsOf(p, plan));
+            EXPECT_TRUE(problems.isEmpty()) << where << ": " << problems.join("; ").toStdString();
+            ASSERT_TRUE(applyLayout(g, plan)) << where;
+            EXPECT_EQ(g.totalwords, plan.placedCount()) << where;
+            EXPECT_TRUE(layoutProblems(gridOf(p), placedTable(g)).isEmpty()) << where;
+        }
+    }
+}
+
 // A Best Layout puzzle is a puzzle like any other: saved, opened again and printed, it
 // gives the very sheet it gave before it was saved.
 TEST(BestLayoutDocument, SaveOpenPrintGivesTheSameSheet) {

@@ -1,9 +1,10 @@
 #include "BenchSupport.h"
 
+#include "kinds/CrosswordReport.h"
 #include "model/Globals.h"
-#include "report/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "support/RecordingPrint.h"
+#include "support/ReportHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace qv::bench {
 namespace {
 
 // The number of drawing calls on every sheet of the current puzzle's report through `table`.
-size_t drawingCalls(const Renderers& table) {
+size_t drawingCalls(PuzzleKindTable table) {
     test::RecordingPrintPlatform* platform = nullptr;
     CrosswordReport report(
         [&platform] {
@@ -52,13 +53,13 @@ void placeListWords(int most) {
     }
 }
 
-bool printOnceWithBody(benchmark::State& state, const QString& file, const Renderers& table) {
-    if (!printPuzzleToPdf(file, table)) {
+bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindTable table) {
+    if (!printPuzzleToPdf(file, defaultPdfLayout(), table)) {
         state.SkipWithError("the PDF file could not be written");
         return false;
     }
-    if (drawingCalls(table) <= drawingCalls(Renderers{})) {
-        state.SkipWithError("the printed sheets hold no puzzle body: are the renderers installed?");
+    if (drawingCalls(table) <= drawingCalls(test::kindsWithoutBodies())) {
+        state.SkipWithError("the printed sheets hold no puzzle body: do the kinds have their bodies?");
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include <QString>
 
@@ -18,6 +18,6 @@ void placeListWords(int most);
 // the timed loop, and checks that the sheets hold the puzzle's body: drawn through `table`
 // they carry more than the same report with no renderers (title, frame and footer only).
 // When they do not, the bench is marked failed and false comes back.
-bool printOnceWithBody(benchmark::State& state, const QString& file, const Renderers& table = renderers());
+bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindTable table = puzzleKindDescriptors());
 
 } // namespace qv::bench

@@ -1,6 +1,3 @@
-#include "platform/PaintThreads.h"
-#include "render/InstallRenderers.h"
-#include "report/Renderers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,15 +58,13 @@ bool isTrue(const std::string& v) { return v == "true" || v == "yes" || v == "1"
 } // namespace
 
 // One application object for every bench of the binary, made before any of them runs, with the
-// renderers installed and the painting threads limited as the program's start-up does. A widget
+// renderers installed as the program's start-up does. A widget
 // application, so that benches of windows can run beside those that print or draw.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    qv::limitPaintThreads();
-    qv::installRenderers(qv::renderers());
     // The display reporter is the one --benchmark_format names, with the console's colour and
     // tabular counters as --benchmark_color and --benchmark_counters_tabular say.
     const std::string format = flagValue(argc, argv, "benchmark_format", "console");

@@ -5,9 +5,9 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -17,9 +17,8 @@
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "render/InstallRenderers.h"
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include <QEvent>
 #include <QTemporaryDir>
@@ -99,7 +98,6 @@ void runOnce(int fd) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qv::installRenderers(qv::renderers());
     qv::FileTypes::_Initialize();
     int argc = 1;
     char name[] = "quorvane";

@@ -6,7 +6,7 @@
 #include "platform/Random.h"
 #include "printoptions/JumbleWordTest.h"
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,8 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
 
 #include "support/ReportHarness.h"
 #include "support/SheetBounds.h"
@@ -27,7 +26,7 @@ QPageLayout layoutOf(QPageSize::PageSizeId size) {
 // bench binary installs them) to a recording job on `paper`, hold a body (more than a border
 // and a title) and keep it on the paper.
 bool bodyOnThePage(const Paper& paper) {
-    ReportHarness<CrosswordReport> h(renderers());
+    ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
     h.setup = paper.metrics();
     h.run();
     size_t ops = 0;
@@ -56,9 +55,9 @@ void BM_PrintKindWithAnswersOnPaper(benchmark::State& state) {
     const QPageLayout layout = layoutOf(a5 ? QPageSize::A5 : QPageSize::Letter);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    printPuzzleToPdf(file, renderers(), layout); // fonts load outside the timed loop
+    printPuzzleToPdf(file, layout); // fonts load outside the timed loop
     for (auto _ : state)
-        benchmark::DoNotOptimize(printPuzzleToPdf(file, renderers(), layout));
+        benchmark::DoNotOptimize(printPuzzleToPdf(file, layout));
     state.SetLabel(QStringLiteral("kind %1%2 on %3")
                        .arg(kindCode(sheet.kind))
                        .arg(sheet.codeCracker ? QStringLiteral(" code cracker") : QString())

@@ -36,8 +36,6 @@
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "preferences/PrefsFile.h"
-#include "render/InstallRenderers.h"
-#include "report/Renderers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -158,7 +156,6 @@ void startProgram(int fd, bool withPrefs) {
 
     std::array<Clock::time_point, kCount + 1> t{};
     t[0] = Clock::now();
-    qv::installRenderers(qv::renderers());
     qv::FileTypes::_Initialize();
     t[1] = Clock::now();
     int argc = 1;

@@ -100,7 +100,7 @@ void BM_ReadHugeWordList(benchmark::State& state) {
         case 1: qv::wordlists::Launchlist(window, path); break;
         default:
             dialogs.choose(path);
-            qv::wordlists::LoadFlist(window, qv::wordlists::FlistCancel::KeepAll);
+            qv::wordlists::LoadFlist(qv::wordlists::FlistCancel::KeepAll);
             break;
         }
         benchmark::DoNotOptimize(qv::globals().wcnt + qv::globals().fwcnt);

@@ -16,7 +16,7 @@ using namespace qv;
 namespace {
 // The key the program reads its dictionaries with, derived once: deriving it is slow on purpose.
 const ListCipher& cipher() {
-    static const ListCipher c(globals().Bans());
+    static const ListCipher c(Bans());
     return c;
 }
 } // namespace

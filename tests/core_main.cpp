@@ -1,5 +1,3 @@
-#include "render/InstallRenderers.h"
-#include "report/Renderers.h"
 #include "support/OwnHome.h"
 #include "support/RecoveryWriter.h"
 
@@ -22,6 +20,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qv::installRenderers(qv::renderers()); // as the program does at start-up
     return RUN_ALL_TESTS();
 }

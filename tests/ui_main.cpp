@@ -1,6 +1,3 @@
-#include "dialogs/ui/PuzzleKindWindows.h"
-#include "render/InstallRenderers.h"
-#include "report/Renderers.h"
 #include "support/OwnHome.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +11,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qv::installRenderers(qv::renderers()); // as the program does at start-up
-    qv::installKindOptionsWindows();
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "wordlists/WordLists.h"
 
 #include <algorithm>
@@ -139,7 +139,7 @@ OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instr
     // A clue-less crossword drawn from the current crossword no longer is.
     if (kind->useCurrent == UseCurrentStep::CluelessFromCrossword)
         g.currentclueless = 0;
-    if (wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll).isEmpty())
+    if (wordlists::LoadFlist(wordlists::FlistCancel::KeepAll).isEmpty())
         return nothingLoaded();
     if (!kind->openListKeepsTexts)
         call(instruct);

@@ -74,24 +74,6 @@ QByteArrayView withoutLeadingSpace(QByteArrayView meaning, QByteArray& kept) {
     return kept;
 }
 
-// A load writes its blocks front to back, a page at a time, and on some machines each first
-// touch of a page costs more than the row written into it. Pages are asked for ahead in
-// runs, one call each, from `from` up to `to` (rounded out to whole pages).
-void prepareWrite(char* from, char* to) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr std::uintptr_t kPage = 4096;
-    const auto begin = reinterpret_cast<std::uintptr_t>(from) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(to) + kPage - 1) & ~(kPage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)from;
-    (void)to;
-#endif
-}
-
-constexpr qsizetype kPreparedRun = qsizetype(256) << 10;
-
 // A large block is asked to be backed by large pages where the system offers them on
 // request: a language's store is filled once, front to back, and page by page the first
 // touches cost more than the rows read (twice the load's time on some virtual machines).
@@ -160,14 +142,8 @@ char* ADictionary::appendSpace(qsizetype bytes) {
         if (at + bytes > text.capacity()) {
             text.reserve(std::max(2 * text.capacity(), at + bytes));
             adviseLargePages(text.data(), text.capacity());
-            prepared = std::min(prepared, at);
         }
         text.resize(text.capacity());
-    }
-    if (at + bytes > prepared && text.size() >= 2 * kPreparedRun) {
-        const qsizetype upTo = std::min(text.size(), at + bytes + kPreparedRun);
-        prepareWrite(text.data() + prepared, text.data() + upTo);
-        prepared = upTo;
     }
     used = at + bytes;
     return text.data() + at;
@@ -238,8 +214,6 @@ void ADictionary::growIndex(qsizetype words) {
     QList<Slot> grown;
     grown.reserve(capacity);
     adviseLargePages(reinterpret_cast<char*>(grown.data()), capacity * qsizetype(sizeof(Slot)));
-    if (capacity * qsizetype(sizeof(Slot)) >= 2 * kPreparedRun)
-        prepareWrite(reinterpret_cast<char*>(grown.data()), reinterpret_cast<char*>(grown.data() + capacity));
     grown.resize(capacity, Slot{0, 0});
     const qsizetype mask = capacity - 1;
     for (const Slot& slot : std::as_const(index)) {

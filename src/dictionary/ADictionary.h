@@ -101,7 +101,6 @@ private:
     QString scratchWord;
     QByteArray scratchBytes;
     qsizetype used = 0;      // the bytes of `text` that hold records; the rest is room
-    qsizetype prepared = 0;  // the bytes of `text` whose pages were asked for ahead
     qsizetype live = 0;      // words stored
     // The last row of a load, appended but not yet checked against the index.
     std::uint32_t pendingRecord = 0xFFFFFFFFu;

@@ -9,8 +9,8 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "platform/WaitCursor.h"
-#include "report/Instruct.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/Instruct.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,7 +7,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "platform/Alerts.h"
 #include "platform/SaveFile.h"
 #include "platform/FileDialogs.h"

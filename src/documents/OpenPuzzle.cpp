@@ -5,7 +5,7 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/TextLines.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 
 #include <QFile>

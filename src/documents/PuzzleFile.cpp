@@ -3,7 +3,7 @@
 #include "host/Pictures.h"
 #include "documents/LineReader.h"
 #include "documents/MacRoman.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QBuffer>
 #include <QFile>

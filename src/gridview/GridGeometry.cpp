@@ -73,10 +73,15 @@ void resetgrid(int canvasWidth, int canvasHeight) {
 
 void CalculateRows(DrawingSurface&) {
     Globals& g = globals();
-    g.yblankcntop = 0;
-    g.xblankcntop = 0;
-    g.xblankcntbottom = 0;
-    g.yblankcntbottom = 0;
+    const BlankEdges edges = blankEdges(g);
+    g.xblankcntop = edges.rowsAbove;
+    g.xblankcntbottom = edges.rowsBelow;
+    g.yblankcntop = edges.columnsLeft;
+    g.yblankcntbottom = edges.columnsRight;
+}
+
+BlankEdges blankEdges(const Globals& g) {
+    BlankEdges edges;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
     auto rowUsed = [&](int r) {
@@ -91,8 +96,9 @@ void CalculateRows(DrawingSurface&) {
                 return true;
         return false;
     };
-    countEdges(rows, rowUsed, g.xblankcntop, g.xblankcntbottom);
-    countEdges(columns, columnUsed, g.yblankcntop, g.yblankcntbottom);
+    countEdges(rows, rowUsed, edges.rowsAbove, edges.rowsBelow);
+    countEdges(columns, columnUsed, edges.columnsLeft, edges.columnsRight);
+    return edges;
 }
 
 CellIndex cellAtPoint(int x, int y) {

@@ -3,6 +3,7 @@
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 
 // Cell size and top-left corner of the grid view's grid in a picture of the given size.
 // The cell size follows the picture, not the grid size: a smaller grid keeps the same
@@ -24,6 +25,15 @@ void resetgrid(int canvasWidth, int canvasHeight);
 // yblankcntbottom (columns). With a shape applied the shape decides what is used, else the
 // letters do. The page `g` is not drawn on.
 void CalculateRows(DrawingSurface& g);
+
+// The same counts, worked out from the puzzle without keeping them.
+struct BlankEdges {
+    int rowsAbove = 0;
+    int rowsBelow = 0;
+    int columnsLeft = 0;
+    int columnsRight = 0;
+};
+BlankEdges blankEdges(const Globals& g);
 
 // The cell under the point (x, y) of the grid view, by the geometry of its last rebuild
 // (gridx / gridy of cell (1, 1), xbox, ybox). A point beside the grid gives the nearest

@@ -2,7 +2,6 @@
 
 #include "host/Pictures.h"
 #include "model/Globals.h"
-#include "platform/FreshPages.h"
 #include "platform/Random.h"
 
 #include <QBuffer>
@@ -134,7 +133,6 @@ QImage scaledForBlending(const QImage& full, const QSize& size) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
-    takeFreshPages(out);
     const qint64 sw = full.width(), sh = full.height();
     const qint64 dw = size.width(), dh = size.height();
     // Each pixel of the result takes the source pixel under its centre.

@@ -7,7 +7,6 @@
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
-#include "platform/FreshPages.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Errors.h"
@@ -88,7 +87,6 @@ QImage GridView::newPicture() const {
     QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
-    takeFreshPages(picture); // the background fill writes every pixel straight away
     return picture;
 }
 
@@ -315,7 +313,7 @@ void GridView::highlightword() {
     s.reset();
 
     host_.repaintListLater(host_.selectedTab() == 0 ? 0 : 1);
-    host_.repaintCanvasLater();
+    host_.repaintGridLater();
 }
 
 void GridView::drawgrid3(DrawingSurface& g) {
@@ -495,12 +493,12 @@ void GridView::Loadgraphic() {
     host_.setNographicselected(true);
     g.srego = true;
     g.gsavecrossword = true;
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
 }
 
 void GridView::SetGraphicLocation() {
     placePictureBlock();
-    host_.repaintCanvasLater();
+    host_.repaintGridLater();
 }
 
 void GridView::removegraphic() {
@@ -517,7 +515,7 @@ void GridView::removegraphic() {
     g.showgrid = true;
     g.srego = true;
     g.gsavecrossword = true;
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
 }
 
 void GridView::ExportAsPicture() {
@@ -534,7 +532,7 @@ void GridView::ExportAsPicture() {
 
 // --- Canvas events -----------------------------------------------------------------------
 
-bool GridView::Canvas1_MouseDown(int x, int y) {
+bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     Globals& g = globals();
     g.xs = g.gridx(1, 1);
     if (g.manualmode != 1)
@@ -595,7 +593,7 @@ bool GridView::Canvas1_MouseDown(int x, int y) {
     g.tryunusedwords();
     g.pick = g.totalwords;
     highlightword();
-    host_.repaintCanvasNow();
+    host_.repaintGridNow();
     return false;
 }
 
@@ -630,7 +628,7 @@ void GridView::DropObject(Window& docs, const DroppedItem& item, DropSite site) 
         g.newbmp = 1;
         g.gposition = 0;
         SetGraphicLocation();
-        host_.repaintCanvasNow();
+        host_.repaintGridNow();
         done = true;
         host_.setNohtmlselected(true);
         host_.setNoexportselected(true);

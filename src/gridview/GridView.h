@@ -71,9 +71,9 @@ public:
 
     // A click on the grid view at (x, y): places the word waiting for manual placement.
     // False when the click was used, true when it was not.
-    bool Canvas1_MouseDown(int x, int y);
+    bool PuzzleGrid_MouseDown(int x, int y);
 
-    // A drop on the grid view (`Canvas1_DropObject`) or on the main window (`Event_DropObject`).
+    // A drop on the grid view (`PuzzleGrid`) or on the main window (`Event_DropObject`).
     void DropObject(Window& docs, const DroppedItem& item, DropSite site);
 
     // The tip the grid view shows while a word waits to be placed by hand.

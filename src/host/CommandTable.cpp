@@ -4,17 +4,14 @@
 
 namespace qv {
 
-void CommandTable::add(CommandRow row) {
-    if (row.name.isEmpty() || find(row.name))
-        throw std::logic_error("command added twice or without a name: " + row.name.toStdString());
-    if (!row.tool.isEmpty() && findTool(row.tool))
-        throw std::logic_error("toolbar item given two commands: " + row.tool.toStdString());
-    rows_.push_back(std::move(row));
-}
-
-void CommandTable::addDefault(CommandRow row) {
-    if (!find(row.name))
-        add(std::move(row));
+CommandTable::CommandTable(std::vector<CommandRow> rows) {
+    for (CommandRow& row : rows) {
+        if (row.name.isEmpty() || find(row.name))
+            throw std::logic_error("command given twice or without a name: " + row.name.toStdString());
+        if (row.tool.name && findTool(QLatin1String(row.tool.name)))
+            throw std::logic_error(std::string("toolbar item given two commands: ") + row.tool.name);
+        rows_.push_back(std::move(row));
+    }
 }
 
 const CommandRow* CommandTable::find(const QString& name) const {
@@ -26,13 +23,9 @@ const CommandRow* CommandTable::find(const QString& name) const {
 
 const CommandRow* CommandTable::findTool(const QString& tool) const {
     for (const CommandRow& r : rows_)
-        if (!r.tool.isEmpty() && r.tool.compare(tool, Qt::CaseInsensitive) == 0)
+        if (r.tool.name && tool.compare(QLatin1String(r.tool.name), Qt::CaseInsensitive) == 0)
             return &r;
     return nullptr;
-}
-
-CommandRow toolCommand(const QString& tool, std::function<bool()> run, std::function<bool()> ready) {
-    return CommandRow{tool, tool, std::move(run), {}, std::move(ready)};
 }
 
 } // namespace qv

@@ -30,18 +30,12 @@ public:
     void scheduleMenuRefresh() override {}
     void resetgrid() override {}
     void clearPlacedSelection() override {}
-    void selectLastPlacedRow() override {}
-    void focusPlacedList() override {}
     void repaintTabsLater() override {}
-    void highlightword() override {}
-    void focusWordEntry() override {}
     void activate() override {}
     void initwindow() override {}
     void quitProgram() override {}
     QSize canvasSize() const override { return QSize(508, 464); }
     int windowWidth() const override { return 800; }
-    void repaintCanvasLater() override {}
-    void repaintCanvasNow() override {}
     void clearCanvasTip() override {}
     void redrawGrid() override {}
     void SetGraphicLocation() override {}
@@ -72,8 +66,6 @@ public:
     void LaunchShape(const QString&) override {}
     void showImportPreview() override {}
     void showPrintOptions(PuzzleKind) override {}
-    void SetFwords() override {}
-    void SetCWords() override {}
 
 
 private:

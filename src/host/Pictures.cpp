@@ -1,6 +1,5 @@
 #include "host/Pictures.h"
 
-#include "platform/FreshPages.h"
 #include "text/Catalogue.h"
 
 #include <QBuffer>
@@ -46,7 +45,6 @@ QImage readPictureFile(const QString& file) {
     const QImage::Format format = reader.imageFormat();
     if (size.isValid() && format != QImage::Format_Invalid) {
         img = QImage(size, format);
-        takeFreshPages(img);
     }
     if (!reader.read(&img))
         return QImage();

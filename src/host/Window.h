@@ -7,6 +7,7 @@
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 
 #include "model/PuzzleKind.h"
+#include "model/PuzzleObserver.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,14 +24,16 @@ enum class SaveAnswer { Save, DontSave, Cancel };
 
 // The main window as every other part of the program sees it, without its widgets: what
 // the document routines, the word lists, the grid view and the option windows ask of it,
-// one operation to one name. Each part receives it from its install function; nothing
-// reaches the window through a global instance. The main window implements it.
-class Window {
+// one operation to one name. It extends what the puzzle engine asks of the window (the
+// lists, the entry field, the grid's highlight and repaints), so those operations have
+// their one name there. Each part receives it from whoever opens it; nothing reaches the
+// window through a global instance or a cast. The main window implements it.
+class Window : public PuzzleObserver {
 public:
     virtual ~Window() = default;
 
     // ---- Commands -----------------------------------------------------------------------
-    // The table every part adds its menu and toolbar commands to.
+    // The window's commands, one row each: every menu item and toolbar item with its handler.
     virtual CommandTable& commands() = 0;
 
     // ---- Title and fields ---------------------------------------------------------------
@@ -64,15 +67,10 @@ public:
     virtual QSize canvasSize() const = 0;
     // Width of the window's content; the highlight's pen is thicker in a wide window.
     virtual int windowWidth() const = 0;
-    // Repaint requests of the grid canvas: at the next drawing, or at once.
-    virtual void repaintCanvasLater() = 0;
-    virtual void repaintCanvasNow() = 0;
     // Clears the canvas's tip text.
     virtual void clearCanvasTip() = 0;
     // Rebuilds the grid view's picture from the shared state and repaints it.
     virtual void redrawGrid() = 0;
-    // Marks the current word in the grid view.
-    virtual void highlightword() = 0;
     // Lays the grid view out afresh after the grid's size or shape changed.
     virtual void resetgrid() = 0;
     // Lays the grid cells out and reserves the picture's block of cells.
@@ -92,16 +90,10 @@ public:
     virtual QStringList placedRows() const = 0;
     // Makes the placed-word list visible.
     virtual void showPlacedList() = 0;
-    // Leaves no row of the placed-word list selected; selects its last row, when it has one.
-    // (The main window answers these and focusWordEntry as it answers the puzzle observer.)
+    // Leaves no row of the placed-word list selected.
     virtual void clearPlacedSelection() = 0;
-    virtual void selectLastPlacedRow() = 0;
-    // Puts the keyboard focus in the placed-word list.
-    virtual void focusPlacedList() = 0;
     // A deferred repaint of the list tabs themselves.
     virtual void repaintTabsLater() = 0;
-    // Puts the keyboard focus in the word entry field.
-    virtual void focusWordEntry() = 0;
 
     // ---- The window itself --------------------------------------------------------------
     // Repaints the whole window at once.
@@ -161,9 +153,6 @@ public:
     // The print options window of puzzle kind `worksheet`, as a sheet on this window; none
     // for a kind that has no such window.
     virtual void showPrintOptions(PuzzleKind worksheet) = 0;
-    // The layouts of the second data set (find-a-word and clue-less crossword).
-    virtual void SetFwords() = 0;
-    virtual void SetCWords() = 0;
 };
 
 } // namespace qv

@@ -302,14 +302,13 @@ void Globals::Setwords() {
                 } else {
                     Searchwords();
                 }
-                observer().clearWordEntry();
             }
         } else {
             currword = words(wcnt);
             currentclue = clues(wcnt);
             Searchwords();
-            observer().clearWordEntry();
         }
+        // The word entry field was emptied when the word was taken from it.
         setPlacedCaption();
         refillUnusedRows();
         PuzzleObserver& o = observer();
@@ -324,6 +323,8 @@ void Globals::Setwords() {
     }
     observer().showStandardCursor();
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(5)"), QString());
+    // The word was taken from the entry field; the typing goes on there.
+    observer().focusWordEntry();
 }
 
 } // namespace qv

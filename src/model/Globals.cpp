@@ -2,7 +2,6 @@
 
 #include "model/ResetHooks.h"
 #include "model/SearchCache.h"
-#include "platform/FreshPages.h"
 
 #include <memory>
 #include <vector>
@@ -66,14 +65,6 @@ void Globals::clearShapeMask() {
 }
 
 Globals::~Globals() = default;
-
-void* Globals::operator new(std::size_t bytes) {
-    void* p = ::operator new(bytes);
-    takeFreshPages(p, bytes);
-    return p;
-}
-
-void Globals::operator delete(void* p) noexcept { ::operator delete(p); }
 
 void Globals::applyStartValues() {
     xzone = 25;

@@ -55,10 +55,6 @@ class Globals {
 public:
     Globals();
     ~Globals();
-    // The state is a few hundred kilobytes of tables that construction writes whole: their
-    // memory is taken in one step rather than a page at a time.
-    static void* operator new(std::size_t bytes);
-    static void operator delete(void* p) noexcept;
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 
@@ -151,10 +147,6 @@ public:
     // `pdir` when it stays inside the grid and agrees with every letter it crosses; `check`
     // tells whether it did.
     void Tryfword(int x, int y);
-
-    // The key text of the enciphered word/clue lists and clue dictionaries: the setting
-    // "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
-    QString Bans() const;
 
     // Bound on the random start cells drawn for one first word; past it the word is set
     // aside on the unused list.

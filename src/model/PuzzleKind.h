@@ -7,7 +7,7 @@ namespace qv {
 
 // The puzzle kinds by name. The puzzle files keep the numbers, so each name stands for its
 // code; `None` (0) is the state before any kind is current, and 14 names no kind. Only the
-// kinds' records (report/PuzzleKinds.cpp) say what a kind does; other code asks them.
+// kinds' records (kinds/PuzzleKinds.cpp) say what a kind does; other code asks them.
 enum class PuzzleKind : int {
     None = 0,
     StandardCrossword = 1,
@@ -53,5 +53,11 @@ constexpr std::optional<PuzzleKind> puzzleKindOf(int code) {
 
 // The kind a code read from a file or a table stands for; `None` for a code that names no kind.
 constexpr PuzzleKind kindFromCode(int code) { return puzzleKindOf(code).value_or(PuzzleKind::None); }
+
+// Whether a kind's clue lists may append each answer's length ("Append Word Length"). The
+// clue lists are drawn below the kinds' records, so this one fact lives with the names: a
+// sheet that keeps the lengths secret (the no-peeky crossword) never appends them, whatever
+// the switch holds for the other kinds.
+constexpr bool kindShowsAnswerLengths(PuzzleKind kind) { return kind != PuzzleKind::NoPeekyCrossword; }
 
 } // namespace qv

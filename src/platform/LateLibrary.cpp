@@ -1,12 +1,15 @@
 #include "platform/LateLibrary.h"
 
+#if QV_LATE_LIBRARIES
 #include <dlfcn.h>
+#endif
 
 namespace qv {
 
 bool openLateLibrary(const char* soname, const char* const* names, void** found, int count) {
     for (int i = 0; i < count; ++i)
         found[i] = nullptr;
+#if QV_LATE_LIBRARIES
     // Kept open for the rest of the run: the functions read from it stay valid.
     void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!library)
@@ -20,6 +23,11 @@ bool openLateLibrary(const char* soname, const char* const* names, void** found,
         }
     }
     return true;
+#else
+    (void)soname;
+    (void)names;
+    return false;
+#endif
 }
 
 } // namespace qv

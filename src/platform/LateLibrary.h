@@ -7,7 +7,9 @@
 //     struct Api { LIST(QV_LATE_SLOT) };  const Api* api();
 // in a namespace of its own; one source file of that namespace then says
 //     QV_DEFINE_LATE_API(LIST, "libname.so.N")
-// and every call goes through api()->name(...).
+// and every call goes through api()->name(...). Built with QV_LATE_LIBRARIES=0 (where the
+// system loader cannot open a library by its run-time name), the library is linked as usual
+// and the table holds its functions from the start.
 
 namespace qv {
 
@@ -22,6 +24,7 @@ bool openLateLibrary(const char* soname, const char* const* names, void** found,
 #define QV_LATE_NAME(name) #name,
 #define QV_LATE_TAKE(name) functions.name = reinterpret_cast<decltype(&::name)>(found[i++]);
 
+#if QV_LATE_LIBRARIES
 // The functions, the library loaded on the first call (once, even when several threads ask at
 // once); null when it cannot be loaded.
 #define QV_DEFINE_LATE_API(LIST, SONAME)                                                           \
@@ -39,3 +42,11 @@ bool openLateLibrary(const char* soname, const char* const* names, void** found,
         }();                                                                                       \
         return loaded;                                                                             \
     }
+#else
+#define QV_LATE_LINKED(name) &::name,
+#define QV_DEFINE_LATE_API(LIST, SONAME)                                                           \
+    const Api* api() {                                                                             \
+        static const Api functions{LIST(QV_LATE_LINKED)};                                          \
+        return &functions;                                                                         \
+    }
+#endif

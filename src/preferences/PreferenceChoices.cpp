@@ -6,22 +6,16 @@
 
 namespace qv {
 
-NumberRows clueSizeRows() {
-    return {{QStringLiteral("16"), QStringLiteral("14"), QStringLiteral("12"), QStringLiteral("11"),
-             QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("6")},
-            12};
-}
-
-NumberRows clueNumberRows() { return {{QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")}, 8}; }
-
-NumberRows titleSizeRows() {
-    return {{QStringLiteral("32"), QStringLiteral("28"), QStringLiteral("24"), QStringLiteral("20"),
-             QStringLiteral("18"), QStringLiteral("16")},
-            32};
-}
-
-NumberRows borderThicknessRows() {
-    return {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 2};
+NumberRows numberRows(const Preference& p) {
+    NumberRows popup{{}, p.numberDefault};
+    if (!p.offered.empty()) {
+        for (int v : p.offered)
+            popup.rows << QString::number(v);
+        return popup;
+    }
+    for (int v = p.low; v <= p.high; ++v)
+        popup.rows << QString::number(v);
+    return popup;
 }
 
 QStringList titleStyleRows() {
@@ -29,7 +23,12 @@ QStringList titleStyleRows() {
             QStringLiteral("Plain")};
 }
 
-QStringList searchTimeRows() { return {QStringLiteral("Quick"), QStringLiteral("Medium"), QStringLiteral("Long")}; }
+QStringList searchTimeRows() {
+    QStringList rows;
+    for (const SearchTimeWord& s : kSearchTimes)
+        rows << QLatin1String(s.word);
+    return rows;
+}
 
 int rowForNumber(const NumberRows& popup, int value) {
     const qsizetype row = popup.rows.indexOf(QString::number(value));
@@ -71,16 +70,6 @@ void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& do
         g.downtitle = App::kDown(g.PrintLanguage);
     if (g.footer.isEmpty())
         g.footer = emptyFooter;
-}
-
-int searchTimeOf(const QString& word, int current) {
-    if (word == QLatin1String("Quick"))
-        return 2;
-    if (word == QLatin1String("Medium"))
-        return 20;
-    if (word == QLatin1String("Long"))
-        return 100;
-    return current;
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "preferences/PreferenceTable.h"
 
 #include <QRect>
 #include <QRectF>
@@ -19,10 +20,9 @@ struct NumberRows {
     QStringList rows;
     int fallback;
 };
-NumberRows clueSizeRows();      // 16 .. 6, else 12
-NumberRows clueNumberRows();    // 10, 8, 6, else 8
-NumberRows titleSizeRows();     // 32 .. 16, else 32
-NumberRows borderThicknessRows(); // 1 .. 4, else 2
+// The rows of a number setting's pop-up: the values it may take (those offered, else low to
+// high), opening on its first-start value.
+NumberRows numberRows(const Preference& p);
 QStringList titleStyleRows();   // "Bold/Underline", "Bold", "Plain/Underline", "Plain"
 QStringList searchTimeRows();   // "Quick", "Medium", "Long"
 
@@ -47,8 +47,5 @@ void applyHeadingsAndFooter(Globals& g, const QString& across, const QString& do
                             const QString& emptyFooter);
 // The same substitutes for empty settings, as the window puts them in when it opens.
 void substituteEmptyTexts(Globals& g);
-
-// The search time of its word: 2, 20, 100, or `current` for any other word.
-int searchTimeOf(const QString& word, int current);
 
 } // namespace qv

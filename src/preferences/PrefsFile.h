@@ -17,7 +17,8 @@ namespace qv {
 // layout numbers, fonts, title style and footer, the player password, the search-time word and
 // the print language, one value per line at fixed line numbers (50 lines, no keys), and a 51st
 // line with the footer text, which older versions do not read. It is read once at start-up and
-// written whole when the user makes the current settings the defaults.
+// written whole when the user makes the current settings the defaults. What each line holds,
+// its first-start value and its range are in the table of settings (PreferenceTable.h).
 
 // Where the file lives: "QVX6Prefs" in the per-user configuration folder; empty when the
 // platform gives no such folder.

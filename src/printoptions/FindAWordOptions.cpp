@@ -1,6 +1,6 @@
 #include "printoptions/FindAWordOptions.h"
 
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include "text/App.h"
 #include "model/Globals.h"

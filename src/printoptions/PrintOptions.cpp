@@ -1,10 +1,11 @@
 #include "printoptions/PrintOptions.h"
 
-#include "host/PartCalls.h"
+#include "documents/StartState.h"
 #include "model/Globals.h"
 #include "platform/DrawingSurface.h"
+#include "render/PrintPreparation.h"
 #include "render/variants/CrosswordClip.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 #include "text/Messages.h"
 
@@ -105,16 +106,24 @@ QImage makeClipPicture() {
     {
         QPainter painter(&picture);
         PainterSurface surface(painter, picture.width(), picture.height());
-        if (g.solution != 0)
+        if (g.solution != 0) {
             DrawCrosswordClipSolSmall(surface, 0);
-        else
+        } else {
+            // The picture of the puzzle leaves the puzzle as a crossword print does.
+            prepareCrosswordPrint(g);
             DrawCrosswordClip(surface, 0);
+        }
     }
     g.cliptemp = picture;
     return g.cliptemp;
 }
 
 bool startCrosswordPrint() {
+    PlainPuzzleDefaults plain;
+    return startCrosswordPrint(plain);
+}
+
+bool startCrosswordPrint(PuzzleDefaults& defaults) {
     Globals& g = globals();
     if (g.totalwords <= 0) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
@@ -122,7 +131,7 @@ bool startCrosswordPrint() {
     }
     g.worksheet = PuzzleKind::StandardCrossword;
     if (g.loadpuzzle == 0) {
-        callPart("Instruct", [] { Instruct(); });
+        defaults.Instruct();
     } else if (g.instructionsKind != PuzzleKind::StandardCrossword) {
         // A puzzle read from a file prints its own title and instructions, not those another
         // kind printed from it since.

@@ -14,6 +14,8 @@
 
 namespace qv {
 
+class PuzzleDefaults;
+
 // --- Title length ----------------------------------------------------------------------
 // The printed title's length depends on its font size. The title field takes at most
 // titleFieldLimit characters; OK accepts a title of at most titleOkLimit characters (stricter
@@ -36,7 +38,8 @@ std::optional<QString> printLanguageCodeOf(const QString& rowText);
 // --- File > Print --------------------------------------------------------------------------
 // Makes the crossword the kind printed, with its title and instructions: the default ones for
 // a puzzle made here, its own saved ones for a puzzle read from a file. False, after the alert,
-// when no word is placed: there is nothing to print.
+// when no word is placed: there is nothing to print. The default texts come from `defaults`.
+bool startCrosswordPrint(PuzzleDefaults& defaults);
 bool startCrosswordPrint();
 
 // --- The clue-less crossword ----------------------------------------------------------------

@@ -1,5 +1,11 @@
 #pragma once
 
+// Folder report/: The print primitives: the page and its columns, the print surface, the
+// printer, PDF output, the report template, sheet titles and flowing clue text. What a puzzle
+// kind draws is above, in render/ and kinds/. Folders are layered; it may use platform, text,
+// model (tests/Layering_test.cpp keeps the order).
+
+#include "report/PrintHandoff.h"
 #include "report/PrintSurface.h"
 
 #include <QString>
@@ -155,6 +161,8 @@ public:
     bool PrintAcross = false;
     bool PrintDown = false;
     int ColumnWidthPixels = 0;
+    // What the job's sheets work out for the parts of the job that follow them.
+    PrintHandoff handoff;
 
 private:
     void Draw1(const QString& text, int x, int width, bool condensed, int n);

@@ -1,7 +1,6 @@
 #include "report/PdfPrinting.h"
 
 #include "model/Globals.h"
-#include "report/CrosswordReport.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -148,12 +147,6 @@ void warmUpPrinting() {
     // window idles at the memory it needs rather than at the practice page's peak.
     malloc_trim(0);
 #endif
-}
-
-bool printPuzzleToPdf(const QString& file, const Renderers& table, const QPageLayout& layout) {
-    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(file, layout); }, table);
-    report.Run(false);
-    return report.page() != nullptr;
 }
 
 } // namespace qv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "report/Printer.h"
-#include "report/Renderers.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -36,11 +35,6 @@ private:
     QPageLayout layout_;
     int dpi_;
 };
-
-// Prints the current puzzle's sheets to a PDF file without any dialog, through the whole
-// report. False when the file could not be written.
-bool printPuzzleToPdf(const QString& file, const Renderers& table = renderers(),
-                      const QPageLayout& layout = defaultPdfLayout());
 
 // Loads what the first print of a run would otherwise load on the user's time: the faces of
 // the current puzzle's print fonts, shaped and embedded by the PDF writer as a print does.

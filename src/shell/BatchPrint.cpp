@@ -7,7 +7,7 @@
 #include "documents/FileTypes.h"
 #include "host/NullWindow.h"
 #include "host/OpenDocument.h"
-#include "host/StartState.h"
+#include "documents/StartState.h"
 #include "model/BestLayoutApply.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -20,9 +20,10 @@
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "render/games/WordMatch.h"
-#include "report/Instruct.h"
+#include "kinds/CrosswordReport.h"
+#include "kinds/Instruct.h"
+#include "kinds/PuzzleKinds.h"
 #include "report/PdfPrinting.h"
-#include "report/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "webexport/WebExport.h"
@@ -102,8 +103,6 @@ public:
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
     void Launchlist(const QString& file) override { wordlists::Launchlist(*this, file); }
-    void SetFwords() override { globals().SetFwords(); }
-    void SetCWords() override { globals().SetCWords(); }
 
 private:
     Documents documents_;
@@ -255,7 +254,7 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
                              QPageLayout::Point);
     QFile pdf(printed);
-    if (!scratch.isValid() || !printPuzzleToPdf(printed, renderers(), layout) || !pdf.open(QIODevice::ReadOnly))
+    if (!scratch.isValid() || !printPuzzleToPdf(printed, layout) || !pdf.open(QIODevice::ReadOnly))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     if (!writeFileWhole(output, pdf.readAll()))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());

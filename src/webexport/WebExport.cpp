@@ -3,7 +3,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "render/games/ScrambleCross.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebAccess.h"

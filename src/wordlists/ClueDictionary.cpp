@@ -66,7 +66,7 @@ std::optional<QStringList> readEnciphered(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray data = f.readAll();
-    const ListCipher cipher(globals().Bans());
+    const ListCipher cipher(Bans());
     QStringList lines = cipher.decipherText(data);
     for (QString& l : lines)
         l = oneLine(l);

@@ -51,4 +51,8 @@ private:
 // of one stored text at eight fixed places, joined into Base64 and decoded.
 QString defaultListKeyText();
 
+// The key text of the enciphered word/clue lists and clue dictionaries: the setting
+// "Lists/KeyText" of QVX6Settings when it is set, else the key the program builds.
+QString Bans();
+
 } // namespace qv

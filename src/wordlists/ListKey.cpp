@@ -1,4 +1,3 @@
-#include "model/Globals.h"
 #include "wordlists/ListCipher.h"
 
 #include <QSettings>
@@ -6,7 +5,7 @@
 
 namespace qv {
 
-QString Globals::Bans() const {
+QString Bans() {
     // A deployment that enciphers its own lists under another key names it in the settings
     // file; the text is read, never written, logged or shown.
     const QString path =

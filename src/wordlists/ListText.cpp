@@ -1,6 +1,6 @@
 #include "wordlists/ListText.h"
 
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QRegularExpression>
 

@@ -78,13 +78,18 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         return false;
     }
     QString word = fieldText.toUpper().trimmed();
+    // The field is emptied once, as the word leaves it; focus returns to it once, from the
+    // engine when a word was added, else here.
     fieldText.clear();
     g.observer().clearWordEntry();
+    bool added = false;
     const int code = outcome(word);
     switch (code) {
     case 0:
-        if (!word.isEmpty())
+        if (!word.isEmpty()) {
             addWord(host, word, true);
+            added = true;
+        }
         break;
     case 1: {
         AlertSpec spec;
@@ -93,8 +98,10 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         spec.actionCaption = App::kManualOK();
         spec.cancelVisible = true;
         spec.cancelCaption = App::kCancel();
-        if (alerts().showAlert(spec) == AlertButton::Action)
+        if (alerts().showAlert(spec) == AlertButton::Action) {
             addWord(host, word, false);
+            added = true;
+        }
         break;
     }
     case 2:
@@ -111,9 +118,8 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());
         break;
     }
-    fieldText.clear();
-    g.observer().clearWordEntry();
-    g.observer().focusWordEntry();
+    if (!added)
+        g.observer().focusWordEntry();
     return true;
 }
 

@@ -10,9 +10,10 @@ namespace qv {
 // appends it to the word list and has the engine place it; a paste is filtered.
 class WordEntry {
 public:
-    // Return or Enter in the field. `fieldText` is the field's text; it is emptied (so the
-    // caller shows it empty) unless the word limit is reached. Returns true when the key is
-    // consumed, false when the word limit left it to the field.
+    // Return or Enter in the field. `fieldText` is the field's text; unless the word limit is
+    // reached it is emptied, and the field with it (once, through the puzzle observer), and
+    // the focus put back in the field once. Returns true when the key is consumed, false when
+    // the word limit left it to the field.
     static bool enterWord(Window& host, QString& fieldText);
 
     // Whether a paste of `clipboardText` is refused (a carriage return or code 3 in it): the

@@ -10,7 +10,7 @@
 #include "platform/RtfText.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "wordlists/ListCipher.h"
@@ -215,7 +215,7 @@ void Launchlist(Window& host, const QString& file) {
     finishCrosswordLoad(host);
 }
 
-QString LoadFlist(Window& host, FlistCancel onCancel) {
+QString LoadFlist(FlistCancel onCancel) {
     Globals& g = globals();
     const QString file = fileDialogs().chooseOpenFile({App::kOpenWordlistFile(),
                                                  App::kOpenWordlistPrompt(),
@@ -260,14 +260,14 @@ QString LoadFlist(Window& host, FlistCancel onCancel) {
         g.oldyzone = g.yzone;
         g.xzone = g.yzone = g.fxzone = g.fyzone = 20;
         if (kind->secondSetLayout == SecondSetLayout::CluelessWords)
-            host.SetCWords();
+            g.SetCWords();
         else
-            host.SetFwords();
+            g.SetFwords();
         g.xzone = g.oldxzone;
         g.yzone = g.oldyzone;
         break;
     case SecondSetLayout::FindAWordWords:
-        host.SetFwords();
+        g.SetFwords();
         break;
     case SecondSetLayout::CopyToList:
         g.ftotalwords = g.fwcnt;
@@ -411,7 +411,7 @@ void LoadWordClueEncrypted(Window& host) {
         previewRtfWordClue(host, *data);
         return;
     }
-    const ListCipher cipher(g.Bans());
+    const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
     handOverWordClue(host, selectWordClueLines(source));

@@ -27,7 +27,7 @@ void Launchlist(Window& host, const QString& file);
 enum class FlistCancel { Rebuild, KeepAll };
 // Reads a word list into the second data set and runs the current kind's build step;
 // returns the chosen file, empty after a cancel.
-QString LoadFlist(Window& host, FlistCancel onCancel = FlistCancel::Rebuild);
+QString LoadFlist(FlistCancel onCancel = FlistCancel::Rebuild);
 
 // Word/clue list files.
 void ExportWordClueList(Window& host);

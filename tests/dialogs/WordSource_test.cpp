@@ -212,6 +212,7 @@ TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
     g.worksheet = PuzzleKind::FindAWord;
     g.loadpuzzle = 1;
     g.Puzzletitle = "Mine";
+    g.fxzone = g.fyzone = 12; // the letter grid the words are laid out in
     dialogs.choose(list);
     const OpenListOutcome out = openWordListFor(host, instruct());
     EXPECT_TRUE(out.openOptions);
@@ -219,7 +220,7 @@ TEST_F(OpenListTest, FindAWordReadsTheFileKeepingItsTitle) {
     EXPECT_EQ(instructCalls, 0);
     EXPECT_EQ(g.fwcnt, 3);
     EXPECT_EQ(g.loadpuzzle, 0);
-    EXPECT_EQ(host.log, QStringList({"SetFwords"}));
+    EXPECT_GT(g.ftotalwords, 0); // laid out in the find-a-word grid
     EXPECT_EQ(dialogs.opened.back().title, "Open Wordlist File");
 }
 

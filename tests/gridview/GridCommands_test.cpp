@@ -198,7 +198,7 @@ TEST_F(GridCommands, ExportAsPictureTellsWhetherItWasSaved) {
 TEST_F(GridCommands, AClickPlacesTheWaitingWordAtTheCellUnderThePointer) {
     waitForManualPlacement("CAT", 2);
     // Cell (11, 6) at the design size: a 20-unit cell model would have said column 10.
-    EXPECT_FALSE(view.Canvas1_MouseDown(16 + 19 * 10 + 5, 2 + 23 * 5 + 5));
+    EXPECT_FALSE(view.PuzzleGrid_MouseDown(16 + 19 * 10 + 5, 2 + 23 * 5 + 5));
     EXPECT_EQ(run(11, 6, 2, 3), "CAT");
     EXPECT_EQ(g.manualmode, 0);
     EXPECT_EQ(g.totalwords, 1);
@@ -215,11 +215,11 @@ TEST_F(GridCommands, AClickBesideTheGridTriesTheNearestEdgeCell) {
     g.xzone = 10;
     g.yzone = 10;
     waitForManualPlacement("DOG", 1);
-    view.Canvas1_MouseDown(5, 5); // left of and above the grid
+    view.PuzzleGrid_MouseDown(5, 5); // left of and above the grid
     EXPECT_EQ(run(1, 1, 1, 3), "DOG");
 
     waitForManualPlacement("EMU", 2);
-    view.Canvas1_MouseDown(500, 5); // right of the grid: the last column, where EMU cannot fit
+    view.PuzzleGrid_MouseDown(500, 5); // right of the grid: the last column, where EMU cannot fit
     EXPECT_EQ(letterCount(), 3);
     EXPECT_EQ(g.manualmode, 1);
 }
@@ -227,7 +227,7 @@ TEST_F(GridCommands, AClickBesideTheGridTriesTheNearestEdgeCell) {
 TEST_F(GridCommands, AClickWithoutAWaitingWordDoesNothing) {
     view.drawgrid4();
     host.log.clear();
-    EXPECT_TRUE(view.Canvas1_MouseDown(100, 100));
+    EXPECT_TRUE(view.PuzzleGrid_MouseDown(100, 100));
     EXPECT_EQ(g.manualtries, 0);
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_TRUE(host.log.isEmpty());
@@ -239,7 +239,7 @@ TEST_F(GridCommands, ThreeTriesThenTheWordIsGivenUp) {
     waitForManualPlacement("DOG", 1);
     // Tries 1 and 2: cells holding another letter than D are refused.
     for (int tries = 1; tries <= 2; ++tries) {
-        EXPECT_FALSE(view.Canvas1_MouseDown(centreOf(tries, 1).x(), centreOf(tries, 1).y()));
+        EXPECT_FALSE(view.PuzzleGrid_MouseDown(centreOf(tries, 1).x(), centreOf(tries, 1).y()));
         ASSERT_EQ(alerts.shown.size(), size_t(tries));
         EXPECT_EQ(alerts.shown.back().message, "Error Alert");
         EXPECT_EQ(alerts.shown.back().explanation, "Click on an empty square!");
@@ -247,7 +247,7 @@ TEST_F(GridCommands, ThreeTriesThenTheWordIsGivenUp) {
     }
     // Try 3 reaches placement but the word would run off the grid there: the click says so.
     const size_t before = alerts.shown.size();
-    view.Canvas1_MouseDown(centreOf(25, 20).x(), centreOf(25, 20).y());
+    view.PuzzleGrid_MouseDown(centreOf(25, 20).x(), centreOf(25, 20).y());
     EXPECT_EQ(g.manualtries, 3);
     ASSERT_EQ(alerts.shown.size(), before + 1);
     EXPECT_EQ(alerts.shown.back().message, "Word Entry Error");
@@ -256,7 +256,7 @@ TEST_F(GridCommands, ThreeTriesThenTheWordIsGivenUp) {
     EXPECT_EQ(g.manualmode, 1);
     EXPECT_EQ(g.totalwords, 1);
     // The fourth click gives up wherever it falls.
-    EXPECT_FALSE(view.Canvas1_MouseDown(centreOf(10, 10).x(), centreOf(10, 10).y()));
+    EXPECT_FALSE(view.PuzzleGrid_MouseDown(centreOf(10, 10).x(), centreOf(10, 10).y()));
     EXPECT_EQ(alerts.shown.back().explanation, "The word doesn't seem to fit and has been deleted.\n");
     EXPECT_EQ(g.manualmode, 0);
     EXPECT_EQ(g.totalwords, 1);
@@ -266,7 +266,7 @@ TEST_F(GridCommands, ThreeTriesThenTheWordIsGivenUp) {
 TEST_F(GridCommands, TheWordMayStartOnItsOwnFirstLetter) {
     put("CAT", 5, 5, 2);
     waitForManualPlacement("COW", 1);
-    view.Canvas1_MouseDown(centreOf(5, 5).x(), centreOf(5, 5).y());
+    view.PuzzleGrid_MouseDown(centreOf(5, 5).x(), centreOf(5, 5).y());
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(run(5, 5, 1, 3), "COW");
     EXPECT_EQ(g.totalwords, 2);
@@ -277,7 +277,7 @@ TEST_F(GridCommands, WithAShapeOnlyShapeCellsAreTaken) {
     g.applyshape = 1;
     g.grid(4, 4) = 1;
     waitForManualPlacement("OWL", 2);
-    view.Canvas1_MouseDown(centreOf(4, 4).x(), centreOf(4, 4).y());
+    view.PuzzleGrid_MouseDown(centreOf(4, 4).x(), centreOf(4, 4).y());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, "Click on an empty square!");
     EXPECT_TRUE(g.letter(4, 4).isEmpty());
@@ -288,7 +288,7 @@ TEST_F(GridCommands, ATryShowsTheBackgroundPictureAgain) {
     g.newbmp = 0;
     g.showgrid = true;
     waitForManualPlacement("EMU", 2);
-    view.Canvas1_MouseDown(centreOf(25, 1).x(), centreOf(25, 1).y()); // reaches placement, does not fit
+    view.PuzzleGrid_MouseDown(centreOf(25, 1).x(), centreOf(25, 1).y()); // reaches placement, does not fit
     EXPECT_EQ(g.newbmp, 1);
     EXPECT_FALSE(g.showgrid);
     EXPECT_EQ(g.totalwords, 0);

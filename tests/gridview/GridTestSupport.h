@@ -38,8 +38,8 @@ public:
     QColor highlightColour() const override { return highlight; }
     QColor darkBevelColour() const override { return bevel; }
     int selectedTab() const override { return tab; }
-    void repaintCanvasLater() override { log << QStringLiteral("repaintLater"); }
-    void repaintCanvasNow() override { log << QStringLiteral("repaintNow"); }
+    void repaintGridLater() override { log << QStringLiteral("repaintLater"); }
+    void repaintGridNow() override { log << QStringLiteral("repaintNow"); }
     void clearCanvasTip() override { log << QStringLiteral("clearTip"); }
     void repaintListLater(int t) override { log << QStringLiteral("repaintList%1").arg(t); }
     void showManualWnd() override { log << QStringLiteral("manualWnd"); }

@@ -6,27 +6,38 @@
 
 using namespace qv;
 
+namespace {
+CommandRow row(const char* name, const char* tool = nullptr) {
+    CommandRow r;
+    r.name = QLatin1String(name);
+    r.tool.name = tool;
+    return r;
+}
+} // namespace
+
 TEST(CommandTable, FindsRowsByNameAndToolIgnoringToolCase) {
-    CommandTable t;
     int ran = 0;
-    t.add({"FileNew", "Newtool", [&] { return ++ran > 0; }, {}, {}});
-    t.add(toolCommand("savetool", [] { return true; }));
+    CommandRow fileNew = row("FileNew", "Newtool");
+    fileNew.run = [&] { return ++ran > 0; };
+    const CommandTable t({fileNew, row("savetool", "savetool"), row("EditSize")});
     ASSERT_NE(t.find("FileNew"), nullptr);
     EXPECT_EQ(t.findTool("NEWTOOL"), t.find("FileNew"));
     EXPECT_EQ(t.findTool("savetool"), t.find("savetool"));
     EXPECT_EQ(t.find("Newtool"), nullptr); // a tool is not a command name
     EXPECT_EQ(t.findTool("FileNew"), nullptr);
+    EXPECT_EQ(t.findTool("EditSize"), nullptr); // a row without a tool
     EXPECT_TRUE(t.findTool("newtool")->run());
     EXPECT_EQ(ran, 1);
+    // The rows stay in the order given: the menu bar is built in that order.
+    ASSERT_EQ(t.rows().size(), 3u);
+    EXPECT_EQ(t.rows()[2].name, "EditSize");
 }
 
 TEST(CommandTable, ANameOrToolIsTakenOnce) {
-    CommandTable t;
-    t.add({"FileNew", "Newtool", {}, {}, {}});
-    EXPECT_THROW(t.add({"FileNew", {}, {}, {}, {}}), std::logic_error);
-    EXPECT_THROW(t.add({"FileOpen", "newTOOL", {}, {}, {}}), std::logic_error);
-    EXPECT_THROW(t.add({"", {}, {}, {}, {}}), std::logic_error);
-    EXPECT_EQ(t.rows().size(), 1u);
+    EXPECT_THROW(CommandTable({row("FileNew", "Newtool"), row("FileNew")}), std::logic_error);
+    EXPECT_THROW(CommandTable({row("FileNew", "Newtool"), row("FileOpen", "newTOOL")}), std::logic_error);
+    EXPECT_THROW(CommandTable({row("")}), std::logic_error);
+    EXPECT_NO_THROW(CommandTable({row("FileNew", "Newtool"), row("FileOpen", "opentool")}));
 }
 
 TEST(CommandTable, EnabledNeedsTheStateAndThePart) {
@@ -38,27 +49,13 @@ TEST(CommandTable, EnabledNeedsTheStateAndThePart) {
         {true, false, true, true, false},
     };
     for (const Case& c : cases) {
-        CommandRow row{"X", {}, [] { return true; }, {}, {}};
+        CommandRow r = row("X");
+        r.run = [] { return true; };
         if (c.hasState)
-            row.enabled = [s = c.state] { return s; };
+            r.enabled = [s = c.state] { return s; };
         if (c.hasReady)
-            row.ready = [r = c.ready] { return r; };
-        EXPECT_EQ(row.isEnabled(), c.enabled) << c.hasState << c.state << c.hasReady << c.ready;
-        EXPECT_EQ(row.isReady(), !c.hasReady || c.ready);
+            r.ready = [rd = c.ready] { return rd; };
+        EXPECT_EQ(r.isEnabled(), c.enabled) << c.hasState << c.state << c.hasReady << c.ready;
+        EXPECT_EQ(r.isReady(), !c.hasReady || c.ready);
     }
-}
-
-// The window's own rows give way to a row a part brings for the same command.
-TEST(CommandTable, ADefaultRowGivesWayToAPartsRow) {
-    CommandTable t;
-    int part = 0, window = 0;
-    t.add({"Preferences", "PrefsTool", [&] { return ++part > 0; }, {}, {}});
-    t.addDefault({"Preferences", "PrefsTool", [&] { return ++window > 0; }, {}, {}});
-    t.addDefault({"EditSize", {}, [&] { return ++window > 0; }, {}, {}});
-    ASSERT_EQ(t.rows().size(), 2u);
-    t.findTool("prefstool")->run();
-    EXPECT_EQ(part, 1);
-    EXPECT_EQ(window, 0);
-    t.find("EditSize")->run();
-    EXPECT_EQ(window, 1);
 }

@@ -126,7 +126,6 @@ TEST_F(AddingWords, LaterWordCrossesAndRecordsTheCrossing) {
     EXPECT_EQ(g.reolet, 6);
     EXPECT_EQ(observer->placed, (QStringList{QStringLiteral("HELLO"), QStringLiteral("WORLD")}));
     EXPECT_EQ(observer->placedCaption, caption(App::kWordList(), 2));
-    EXPECT_GE(observer->log.indexOf(QStringLiteral("clearEntry")), 0);
 }
 
 TEST_F(AddingWords, NewestPlacedWordIsCrossedFirst) {

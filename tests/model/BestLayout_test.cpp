@@ -6,8 +6,8 @@
 #include "model/Globals.h"
 #include "model/WordOrders.h"
 #include "platform/Random.h"
-#include "report/CrosswordReport.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 #include "support/PuzzleFixtures.h"
@@ -311,7 +311,7 @@ TEST(BestLayoutDocument, SaveOpenPrintGivesTheSameSheet) {
     ASSERT_GT(g.wcnt, 5);
     ASSERT_TRUE(applyLayout(g, search(layoutProblemOf(g), 11)));
     auto sheet = [] {
-        ReportHarness<CrosswordReport> h(renderers());
+        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
         h.run();
         QStringList ops;
         for (const auto& page : h.job().sheets)

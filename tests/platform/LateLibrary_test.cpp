@@ -17,6 +17,8 @@ QV_DEFINE_LATE_API(QV_TEST_FUNCTIONS, "libc.so.6")
 } // namespace
 
 TEST(LateLibrary, FindsEveryFunctionOrNone) {
+    if (!QV_LATE_LIBRARIES)
+        GTEST_SKIP() << "built to link the libraries as usual";
     const char* const names[] = {"strlen", "getpid"};
     void* found[2] = {};
     ASSERT_TRUE(openLateLibrary("libc.so.6", names, found, 2));

@@ -1,7 +1,7 @@
 #include "preferences/PrefsFile.h"
 
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
 #include "support/TempConfigFolder.h"
@@ -52,7 +52,7 @@ TEST_F(FirstStartPrint, PrintsTheTitleTheCluesAndTheAnswerSheet) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("first-start.pdf"));
-    ASSERT_TRUE(printPuzzleToPdf(file, renderers()));
+    ASSERT_TRUE(printPuzzleToPdf(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(pageCount(f.readAll()), 2); // the puzzle with its clues, then the answers
@@ -63,7 +63,7 @@ TEST_F(FirstStartPrint, PrintsTheTitleTheCluesAndTheAnswerSheet) {
     }
 
     // The same sheets on a recording job, to see what is drawn where.
-    ReportHarness<> h(renderers());
+    ReportHarness<> h(puzzleKindDescriptors());
     h.run();
     ASSERT_EQ(h.job().sheets.size(), 2u);
 
@@ -113,7 +113,7 @@ TEST_F(FirstStartPrint, PrintsTheTitleTheCluesAndTheAnswerSheet) {
 
 TEST_F(FirstStartPrint, TickingFooterPrintsTheCreditLine) {
     g.printfooter = true;
-    ReportHarness<> h(renderers());
+    ReportHarness<> h(puzzleKindDescriptors());
     h.run();
     ASSERT_FALSE(h.job().sheets.empty());
     EXPECT_NE(h.text(0, defaultCreditLine()), nullptr);

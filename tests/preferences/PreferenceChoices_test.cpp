@@ -15,14 +15,22 @@ TEST(PreferenceChoices, TheWindowStandsCentredAcrossTheMainWindowAndFiftyBelowIt
 }
 
 TEST(PreferenceChoices, APopUpShowsItsValueOrElseItsDefaultRow) {
+    const NumberRows clueSizes = numberRows(preferenceOf(&Globals::cluesize));
+    const NumberRows clueNumbers = numberRows(preferenceOf(&Globals::numbersize));
+    const NumberRows titleSizes = numberRows(preferenceOf(&Globals::titlesize));
+    const NumberRows borderThicknesses = numberRows(preferenceOf(&Globals::borderthickness));
+    EXPECT_EQ(clueSizes.rows.join(u' '), "16 14 12 11 10 9 8 7 6");
+    EXPECT_EQ(clueNumbers.rows.join(u' '), "10 8 6");
+    EXPECT_EQ(titleSizes.rows.join(u' '), "32 28 24 20 18 16");
+    EXPECT_EQ(borderThicknesses.rows.join(u' '), "1 2 3 4");
     struct Case {
         NumberRows popup;
         int value;
         QString shown;
     } cases[] = {
-        {clueSizeRows(), 7, "7"},         {clueSizeRows(), 13, "12"},      {clueSizeRows(), 0, "12"},
-        {clueNumberRows(), 6, "6"},       {clueNumberRows(), 9, "8"},      {titleSizeRows(), 16, "16"},
-        {titleSizeRows(), 33, "32"},      {borderThicknessRows(), 4, "4"}, {borderThicknessRows(), 0, "2"},
+        {clueSizes, 7, "7"},   {clueSizes, 13, "12"},       {clueSizes, 0, "12"},
+        {clueNumbers, 6, "6"}, {clueNumbers, 9, "8"},       {titleSizes, 16, "16"},
+        {titleSizes, 33, "32"}, {borderThicknesses, 4, "4"}, {borderThicknesses, 0, "2"},
     };
     for (const Case& c : cases) {
         const int row = rowForNumber(c.popup, c.value);

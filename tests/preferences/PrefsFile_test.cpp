@@ -1,5 +1,6 @@
 #include "preferences/PrefsFile.h"
 
+#include "preferences/NonDefaultPreferences.h"
 #include "support/TempConfigFolder.h"
 
 #include <QDir>
@@ -339,40 +340,8 @@ TEST_F(PrefsFileTest, AnyLineEndAByteOrderMarkAndNothingAfterLineFifty) {
 
 TEST_F(PrefsFileTest, WritesFiftyOwnerOnlyLinesAndReadsEveryValueBack) {
     // A value on every line, none of them a default.
-    const QColor palette[] = {{1, 2, 3},       {4, 5, 6},       {7, 8, 9},       {10, 11, 12},
-                              {13, 14, 15},    {16, 17, 18},    {19, 20, 21},    {255, 0, 128}};
-    // Globals cannot be copied, so the expected values are set on a second state too.
-    const auto fill = [&palette](Globals& s) {
-        for (int k = 1; k <= 8; ++k)
-            s.ColourPit(k) = palette[k - 1];
-        s.printborder = false;
-        s.printpuzzle = true;
-        s.printclues = false;
-        s.printcolour = true;
-        s.printpuzzcolour = true;
-        s.printsolution = false;
-        s.acrosstitle = QStringLiteral("Horizontal \u00E9");
-        s.downtitle = QStringLiteral("Vertical");
-        s.startpos = 2;
-        s.gposition = 3;
-        s.hints = 2;
-        s.blackouts = 3;
-        s.cluesize = 9;
-        s.numbersize = 6;
-        s.cluecolumns = 1;
-        s.solutiontype = 2;
-        s.cluefont = QStringLiteral("Times");
-        s.titlefont = QStringLiteral("Liberation Mono");
-        s.scaletofit = 1;
-        s.borderthickness = 4;
-        s.headingtype = 3;
-        s.titlesize = 18;
-        s.footer = QStringLiteral("Room 12 - Mrs Smith");
-        s.printfooter = true;
-        s.Playerpassword = QStringLiteral("s3cret pass");
-        s.tempsearchtime = QStringLiteral("Long");
-        s.PrintLanguage = QStringLiteral("de");
-    };
+    const auto& palette = test::kNonDefaultPalette;
+    const auto fill = test::setNonDefaultPreferences;
     fill(g());
     const auto written = std::make_unique<Globals>();
     fill(*written);

@@ -90,7 +90,13 @@ TEST_F(MakeClipPicture, MakesAWhitePictureOfTheSizeKeptInCliptemp) {
     g.ScaleCrossClip = 1;
     g.solution = 0;
     g.blackouts = 0;
+    g.oldxzone = g.oldyzone = 3;
+    g.clnum(1, 1) = 0;
     QImage picture = makeClipPicture();
+    // The puzzle's picture keeps the grid's size and numbers the clues, as a print does.
+    EXPECT_EQ(g.oldxzone, g.xzone);
+    EXPECT_EQ(g.oldyzone, g.yzone);
+    EXPECT_EQ(g.clnum(1, 1), 1);
     EXPECT_EQ(picture.size(), QSize(330, 225));
     EXPECT_EQ(g.cliptemp.size(), picture.size());
     // Nothing is drawn beyond the grid's last box; that part of the picture is white.

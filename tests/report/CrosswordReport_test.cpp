@@ -1,4 +1,4 @@
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
 #include "report/ClueFlow.h"
@@ -41,7 +41,7 @@ TEST_F(CrosswordReportTest, MarginsFooterAndHeaderOfThePuzzleSheet) {
     g.worksheet = PuzzleKind::StandardCrossword;
     g.printfooter = true;
     g.footer = QStringLiteral("Class 3B");
-    ReportHarness<> h(Renderers{});
+    ReportHarness<> h(kindsWithoutBodies());
     h.run();
     Page& p = h.page();
     EXPECT_DOUBLE_EQ(p.TopMargin, 0.4);
@@ -59,7 +59,7 @@ TEST_F(CrosswordReportTest, MarginsFooterAndHeaderOfThePuzzleSheet) {
         resetGlobals();
         globals().printfooter = footer;
         globals().solution = solution;
-        ReportHarness<> k(Renderers{});
+        ReportHarness<> k(kindsWithoutBodies());
         k.run();
         EXPECT_DOUBLE_EQ(k.page().Footer.Height, 0);
         EXPECT_EQ(k.page().BodyBottom(), k.page().PrintAreaBottom() - 1);
@@ -85,7 +85,7 @@ TEST_F(CrosswordReportTest, ClueColumnsByColumnCount) {
         g.cluecolumns = c.columns;
         g.acrosstitle = QStringLiteral("ACROSS");
         g.downtitle = QStringLiteral("DOWN");
-        ReportHarness<> h(Renderers{});
+        ReportHarness<> h(kindsWithoutBodies());
         h.run();
         const Page& p = h.page();
         ASSERT_EQ(p.Column.size(), c.widths.size() + 1) << c.columns;
@@ -121,7 +121,7 @@ TEST_F(CrosswordReportTest, TitleBlockStylesColoursAndSpacing) {
         g.printpuzzcolour = true;
         g.HeaderColour = QColor(1, 1, 200);
         g.InstructionColour = QColor(1, 200, 1);
-        ReportHarness<TitleOnly> h(Renderers{});
+        ReportHarness<TitleOnly> h(kindsWithoutBodies());
         h.report->startBold = c.startBold;
         h.report->startUnderline = c.startUnderline;
         h.run();
@@ -162,7 +162,7 @@ TEST_F(CrosswordReportTest, TitleBlockWithoutInstructionsAndOnAnAnswerSheet) {
     g.printpuzzcolour = true;
     g.HeaderColour = QColor(1, 1, 200);
     g.solution = 1;
-    ReportHarness<> h(Renderers{});
+    ReportHarness<> h(kindsWithoutBodies());
     h.run();
     // One and a half lines below the (empty) title line, measured at 12.
     const Page& p = h.page();
@@ -182,7 +182,7 @@ TEST_F(CrosswordReportTest, FrameNameLineAndFooterBox) {
     g.FooterColour = QColor(90, 9, 9);
     g.footer = QStringLiteral("Sheet *PageNumber*");
     g.Puzzletitle = QStringLiteral("T");
-    ReportHarness<> h(Renderers{});
+    ReportHarness<> h(kindsWithoutBodies());
     h.run();
     const auto& rec = *h.job().sheets[0];
     const Page& p = h.page();
@@ -242,7 +242,7 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
         g.PrintDate = c.date;
         g.printfooter = c.footer;
         g.BorderColour = QColor(9, 9, 90);
-        ReportHarness<> h(Renderers{});
+        ReportHarness<> h(kindsWithoutBodies());
         h.run();
         const auto& rec = *h.job().sheets[0];
         ASSERT_EQ(rec.opsOf("roundrect").size(), c.frames);
@@ -257,6 +257,13 @@ TEST_F(CrosswordReportTest, FrameSwitchesAndColourPrintingOff) {
 
 // A crossword sheet through the whole framework, with a simple grid in place of the
 // crossword renderers.
+// What a cropped grid sheet leaves for the line below it: the crop the puzzle's blank row
+// counts describe.
+void leaveCrop(Page& page) {
+    page.handoff.blankRowsAbove = globals().xblankcntop;
+    page.handoff.blankRowsBelow = globals().xblankcntbottom;
+}
+
 struct StubCrossword {
     QStringList calls;
     int lineAtGrid = -1;
@@ -264,21 +271,30 @@ struct StubCrossword {
     int gridX = -1;
     int answerX = -1;
     bool throwInAnswer = false;
-    Renderers table;
+    std::vector<PuzzleKindDescriptor> table = kindsWithoutBodies();
+
+    // The stub the bodies note into: the one made last.
+    static StubCrossword*& current() {
+        static StubCrossword* stub = nullptr;
+        return stub;
+    }
+    PuzzleKindDescriptor& crossword() { return recordOf(table, PuzzleKind::StandardCrossword); }
 
     StubCrossword() {
-        KindRenderers& crossword = table.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [this](Page& page, PrintSurface& g, int x) {
-            calls << "sheet";
-            lineAtGrid = page.CurrentLine;
-            gridX = x;
-            const Globals& gl = globals();
+        current() = this;
+        PuzzleKindDescriptor& k = crossword();
+        k.sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) {
+            StubCrossword& s = *current();
+            s.calls << "sheet";
+            s.lineAtGrid = page.CurrentLine;
+            s.gridX = x;
+            leaveCrop(page);
             for (int r = 0; r < gl.yzone; ++r)
                 for (int c = 0; c < gl.xzone; ++c)
                     g.drawRect(x + 20 * c, page.CurrentLine + 10 + 20 * r, 21, 21);
         };
-        table.printcrossclues21 = [this](Page& page, Printer&) {
-            calls << "printcrossclues21";
+        k.listBodies.twoClueColumns = [](Page& page, Printer&, const Globals&) {
+            current()->calls << "printcrossclues21";
             std::vector<ClueLine> across, down;
             for (int i = 1; i <= 3; ++i) {
                 across.push_back({QStringLiteral("%1)").arg(i), QStringLiteral("across clue %1").arg(i)});
@@ -286,21 +302,28 @@ struct StubCrossword {
             }
             flowClueLists(page, across, down, ClueColours{});
         };
-        table.printcrossclues1 = [this](Page&, Printer&) { calls << "printcrossclues1"; };
-        table.WordlistPuzzle1 = [this](Page& page, Printer&) {
-            calls << "WordlistPuzzle1";
-            lineAtWordList = page.CurrentLine;
+        k.listBodies.oneClueColumn = [](Page&, Printer&, const Globals&) { current()->calls << "printcrossclues1"; };
+        k.listBodies.wordListBlock = [](Page& page, Printer&, const Globals&) {
+            current()->calls << "WordlistPuzzle1";
+            current()->lineAtWordList = page.CurrentLine;
         };
-        crossword.answer = [this](Page&, PrintSurface& g, int x) {
-            calls << "answer";
-            answerX = x;
-            EXPECT_EQ(globals().solution, 1);
-            EXPECT_FALSE(globals().printfooter);
-            if (throwInAnswer)
+        k.answer = [](Page&, PrintSurface& g, const Globals& gl, int x) {
+            StubCrossword& s = *current();
+            s.calls << "answer";
+            s.answerX = x;
+            EXPECT_EQ(gl.solution, 1);
+            EXPECT_FALSE(gl.printfooter);
+            if (s.throwInAnswer)
                 throw std::runtime_error("answer failed");
             g.drawString("answers", x, 300);
         };
     }
+    ~StubCrossword() {
+        if (current() == this)
+            current() = nullptr;
+    }
+    StubCrossword(const StubCrossword&) = delete;
+    StubCrossword& operator=(const StubCrossword&) = delete;
 };
 
 void standardCrossword() {
@@ -429,7 +452,7 @@ TEST_F(CrosswordReportTest, ListsByKindAndColumnCount) {
         g.acrosstitle = QStringLiteral("A");
         g.downtitle = QStringLiteral("D");
         QStringList calls;
-        ReportHarness<> h(recordingRenderers(calls));
+        ReportHarness<> h(recordingKinds(calls));
         h.run();
         EXPECT_EQ(calls, c.calls) << c.kind << " " << c.columns << " " << c.style;
         if (c.kind == 1 && c.columns == 3) { // the headings laid out for two columns are drawn
@@ -452,17 +475,28 @@ TEST_F(CrosswordReportTest, TheBodyMovesBelowEachKindsGrid) {
         g.fyzone = fyzone;
         g.printclues = true;
         g.printsolution = false;
-        Lines lines;
+        static Lines lines;
+        lines = {};
         QStringList calls;
-        Renderers r = recordingRenderers(calls);
-        auto body = [&lines](Page& page, PrintSurface&, int) { lines.atBody = page.CurrentLine; };
+        auto r = recordingKinds(calls);
+        const SheetBody body = [](Page& page, PrintSurface&, const Globals&, int) {
+            lines.atBody = page.CurrentLine;
+            leaveCrop(page);
+        };
+        const ListBody after = [](Page& page, Printer&, const Globals&) { lines.after = page.CurrentLine; };
         for (const PuzzleKind k : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword,
                                    PuzzleKind::FindAWord, PuzzleKind::ClueFindAWord})
-            r.kinds[k].sheet = body;
-        r.WordlistPuzzle1 = [&lines](Page& page, Printer&) { lines.after = page.CurrentLine; };
-        r.printcrossclues21 = [](Page&, Printer&) {};
-        r.WordlistF = [&lines](Page& page) { lines.after = page.CurrentLine; };
-        r.WordlistCF = [&lines](Page& page, PrintSurface&) { lines.after = page.CurrentLine; };
+            recordOf(r, k).sheet = body;
+        for (PuzzleKindDescriptor& k : r) {
+            if (k.listBodies.wordListBlock)
+                k.listBodies.wordListBlock = after;
+            if (k.listBodies.twoClueColumns)
+                k.listBodies.twoClueColumns = [](Page&, Printer&, const Globals&) {};
+            if (k.listBodies.wordList)
+                k.listBodies.wordList = after;
+            if (k.listBodies.clueWords)
+                k.listBodies.clueWords = after;
+        }
         g.wordlisttype = 2;
         ReportHarness<> h(r);
         h.run();
@@ -502,8 +536,8 @@ TEST_F(CrosswordReportTest, NothingIsDrawnAfterThePageRangeEnds) {
     globals().cluecolumns = 1;
     StubCrossword stub;
     // A one-list clue printer that runs off the first sheet.
-    stub.table.printcrossclues1 = [&](Page& page, Printer&) {
-        stub.calls << "printcrossclues1";
+    stub.crossword().listBodies.oneClueColumn = [](Page& page, Printer&, const Globals&) {
+        StubCrossword::current()->calls << "printcrossclues1";
         std::vector<ClueLine> many;
         for (int i = 1; i <= 200; ++i)
             many.push_back({QString::number(i), QStringLiteral("clue %1").arg(i)});

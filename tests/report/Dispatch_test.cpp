@@ -1,4 +1,4 @@
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
 #include "support/ReportHarness.h"
@@ -42,7 +42,7 @@ TEST_F(DispatchTest, EachKindReachesItsPair) {
         g.worksheet = kindFromCode(c.kind);
         g.solution = c.solution;
         QStringList calls;
-        const Renderers table = recordingRenderers(calls);
+        const auto table = recordingKinds(calls);
         RecordingJob j;
         drawpgrid(*j.page, 56, table);
         EXPECT_EQ(calls, c.calls) << "kind " << c.kind << " solution " << c.solution;
@@ -51,10 +51,10 @@ TEST_F(DispatchTest, EachKindReachesItsPair) {
 
 TEST_F(DispatchTest, AKindWithoutAPairOrWithoutOneOfItsBodiesDrawsNothing) {
     QStringList calls;
-    Renderers table = recordingRenderers(calls);
-    table.kinds.erase(PuzzleKind::WordMatch);
-    table.kinds[PuzzleKind::CodeWords].answer = nullptr;
-    table.kinds[PuzzleKind::WordDefinitions].sheet = nullptr;
+    auto table = recordingKinds(calls);
+    std::erase_if(table, [](const PuzzleKindDescriptor& k) { return k.kind == PuzzleKind::WordMatch; });
+    recordOf(table, PuzzleKind::CodeWords).answer = nullptr;
+    recordOf(table, PuzzleKind::WordDefinitions).sheet = nullptr;
     struct Case {
         PuzzleKind kind;
         int solution;
@@ -78,33 +78,39 @@ TEST_F(DispatchTest, AKindWithoutAPairOrWithoutOneOfItsBodiesDrawsNothing) {
     }
 }
 
-TEST_F(DispatchTest, PairsGetThePageItsSurfaceAndTheBand) {
+// What the last body reached was handed.
+struct Seen {
+    Page* page = nullptr;
+    PrintSurface* surface = nullptr;
+    const Globals* state = nullptr;
+    int x = 0;
+};
+Seen seen;
+
+void noteSeen(Page& page, PrintSurface& g, const Globals& gl, int x) { seen = {&page, &g, &gl, x}; }
+
+TEST_F(DispatchTest, PairsGetThePageItsSurfaceThePuzzleAndTheBand) {
     for (const int solution : {0, 1}) {
         resetGlobals();
         globals().worksheet = PuzzleKind::ClueFindAWord;
         globals().solution = solution;
         RecordingJob j;
-        Renderers r;
-        int seenX = 0;
-        Page* seenPage = nullptr;
-        PrintSurface* seenSurface = nullptr;
-        auto seen = [&](Page& page, PrintSurface& g, int x) {
-            seenPage = &page;
-            seenSurface = &g;
-            seenX = x;
-        };
-        (solution == 0 ? r.kinds[PuzzleKind::ClueFindAWord].sheet : r.kinds[PuzzleKind::ClueFindAWord].answer) = seen;
-        drawpgrid(*j.page, 53, r);
-        EXPECT_EQ(seenX, 53) << solution;
-        EXPECT_EQ(seenPage, j.page.get()) << solution;
-        EXPECT_EQ(seenSurface, &j.page->g()) << solution;
+        std::vector<PuzzleKindDescriptor> kinds = kindsWithoutBodies();
+        PuzzleKindDescriptor& clueFindAWord = recordOf(kinds, PuzzleKind::ClueFindAWord);
+        (solution == 0 ? clueFindAWord.sheet : clueFindAWord.answer) = noteSeen;
+        seen = {};
+        drawpgrid(*j.page, 53, kinds);
+        EXPECT_EQ(seen.x, 53) << solution;
+        EXPECT_EQ(seen.page, j.page.get()) << solution;
+        EXPECT_EQ(seen.surface, &j.page->g()) << solution;
+        EXPECT_EQ(seen.state, &globals()) << solution;
     }
 }
 
 TEST_F(DispatchTest, NoRendererIsReachedOnceTheSurfaceIsReleased) {
     globals().worksheet = PuzzleKind::StandardCrossword;
     QStringList calls;
-    const Renderers table = recordingRenderers(calls);
+    const auto table = recordingKinds(calls);
     RecordingJob j(1, 1);
     j.page->Print(); // the range ends with sheet 1
     ASSERT_FALSE(j.page->hasSurface());

@@ -1,4 +1,4 @@
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include "model/Globals.h"
 #include "text/App.h"

@@ -104,7 +104,7 @@ TEST(KindNumbers, TheScanFindsEveryWayOfKnowingAKindByNumber) {
 TEST(KindNumbers, OnlyTheKindRecordKnowsAKindByNumber) {
     const QDir src(QStringLiteral(QV_SOURCE_DIR "/src"));
     // The record, and the enum that gives each kind its file code.
-    const QStringList owners{src.filePath(QStringLiteral("report/PuzzleKinds.cpp")),
+    const QStringList owners{src.filePath(QStringLiteral("kinds/PuzzleKinds.cpp")),
                              src.filePath(QStringLiteral("model/PuzzleKind.h"))};
     int files = 0;
     QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")}, QDir::Files,

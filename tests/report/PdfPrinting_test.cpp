@@ -1,7 +1,8 @@
 #include "report/PdfPrinting.h"
 
 #include "model/Globals.h"
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
+#include "support/ReportHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,19 @@ protected:
     void TearDown() override { resetGlobals(); }
 
     // A simple grid in place of the crossword renderers.
-    static Renderers stubGrid() {
-        Renderers r;
-        KindRenderers& crossword = r.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [](Page& page, PrintSurface& g, int x) {
-            for (int row = 0; row < globals().yzone; ++row)
-                for (int col = 0; col < globals().xzone; ++col)
-                    g.drawRect(x + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
-        };
-        crossword.answer = [](Page&, PrintSurface& g, int x) { g.drawString("ANSWERS", x, 200); };
-        return r;
+    static PuzzleKindTable stubGrid() {
+        static const std::vector<PuzzleKindDescriptor> kinds = [] {
+            std::vector<PuzzleKindDescriptor> r = test::kindsWithoutBodies();
+            PuzzleKindDescriptor& crossword = test::recordOf(r, PuzzleKind::StandardCrossword);
+            crossword.sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) {
+                for (int row = 0; row < gl.yzone; ++row)
+                    for (int col = 0; col < gl.xzone; ++col)
+                        g.drawRect(x + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
+            };
+            crossword.answer = [](Page&, PrintSurface& g, const Globals&, int x) { g.drawString("ANSWERS", x, 200); };
+            return r;
+        }();
+        return kinds;
     }
 
     static int pageCount(const QByteArray& pdf) {
@@ -55,7 +59,7 @@ protected:
 TEST_F(PdfPrintingTest, OneCallPrintsThePuzzleAndItsAnswerSheet) {
     QTemporaryDir dir;
     const QString file = dir.filePath("sheet.pdf");
-    ASSERT_TRUE(printPuzzleToPdf(file, stubGrid()));
+    ASSERT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), stubGrid()));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
@@ -86,7 +90,7 @@ TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
         EXPECT_TRUE(g.printfooter);
         ASSERT_TRUE(QDir::setCurrent(before));
         const QString file = dir.filePath("sheet.pdf");
-        ASSERT_TRUE(printPuzzleToPdf(file, stubGrid()));
+        ASSERT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), stubGrid()));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(pageCount(f.readAll()), 2);
@@ -95,7 +99,7 @@ TEST_F(PdfPrintingTest, WarmUpChangesNothingAndThePrintAfterItIsWhole) {
 
 TEST_F(PdfPrintingTest, AFileThatCannotBeWrittenPrintsNothing) {
     QTemporaryDir dir;
-    EXPECT_FALSE(printPuzzleToPdf(dir.filePath("no/such/folder/sheet.pdf"), stubGrid()));
+    EXPECT_FALSE(printPuzzleToPdf(dir.filePath("no/such/folder/sheet.pdf"), defaultPdfLayout(), stubGrid()));
 }
 
 TEST_F(PdfPrintingTest, SetupTextKeepsPaperOrientationAndMargins) {

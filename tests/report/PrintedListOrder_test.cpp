@@ -3,8 +3,8 @@
 // OLIVE, not after ZEBRA), through the whole report with the program's renderers.
 
 #include "model/FindAWordLayout.h"
-#include "report/CrosswordReport.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 #include "text/Catalogue.h"
 #include "text/PrintOrder.h"
 
@@ -79,7 +79,7 @@ std::unique_ptr<ReportHarness<>> printWords(PuzzleKind kind) {
         }
         g.ftotalwords = k;
     }
-    auto h = std::make_unique<ReportHarness<>>(renderers());
+    auto h = std::make_unique<ReportHarness<>>(puzzleKindDescriptors());
     h->run();
     return h;
 }

@@ -1,7 +1,7 @@
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include "model/Globals.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 

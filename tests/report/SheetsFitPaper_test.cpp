@@ -2,8 +2,8 @@
 // papers from A5 to Legal and with long and accented words, keeps its drawing on the paper
 // and never leaves a heading at the foot of a sheet without its first entry.
 
-#include "report/CrosswordReport.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/PuzzleFixtures.h"
@@ -25,7 +25,7 @@ TEST_P(SheetsFitPaperTest, EverySheetKeepsItsDrawingOnThePaperAndNoHeadingAtTheF
     for (const Paper& paper : kPapers) {
         for (const WordSet set : kWordSets) {
             setUpSheet(sheet, set);
-            ReportHarness<CrosswordReport> h(renderers());
+            ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
             h.setup = paper.metrics();
             h.run();
             const QString where =
@@ -64,7 +64,7 @@ namespace {
 TEST(SmallPaperCrossword, TheA5SheetIsTheWholeDesignShrunk) {
     const FreshGlobals fresh;
     setUpSheet({PuzzleKind::StandardCrossword, false}, WordSet::Ordinary);
-    ReportHarness<CrosswordReport> h(renderers());
+    ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
     h.setup = kA5.metrics();
     h.run();
     setRandomSource(nullptr);

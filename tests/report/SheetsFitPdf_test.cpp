@@ -4,7 +4,7 @@
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 
 #include "support/PdfWords.h"
 #include "support/PuzzleFixture.h"
@@ -41,7 +41,7 @@ std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
 std::vector<PdfPageWords> printAndRead(const QString& name, const PdfPaper& paper) {
     QTemporaryDir dir;
     const QString file = dir.filePath(name);
-    EXPECT_TRUE(printPuzzleToPdf(file, renderers(), layoutOf(paper))) << name.toStdString();
+    EXPECT_TRUE(printPuzzleToPdf(file, layoutOf(paper))) << name.toStdString();
     const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
     if (!keep.isEmpty()) {
         QDir().mkpath(keep);

@@ -34,7 +34,7 @@ public:
     void redrawGrid() override { record(QStringLiteral("redraw")); }
     void repaintListLater(int tab) override { record(QStringLiteral("list%1").arg(tab)); }
     void repaintWindow() override { record(QStringLiteral("repaint")); }
-    void repaintCanvasNow() override { record(QStringLiteral("canvas")); }
+    void repaintGridNow() override { record(QStringLiteral("canvas")); }
     void initwindow() override { record(QStringLiteral("place")); }
     void quitProgram() override { record(QStringLiteral("quit")); }
     void showPrintOptions(PuzzleKind worksheet) override { record(QStringLiteral("print%1").arg(kindCode(worksheet))); }

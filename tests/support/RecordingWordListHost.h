@@ -61,10 +61,6 @@ public:
         return saveStepAnswer ? SaveAnswer::DontSave : SaveAnswer::Cancel;
     }
     void showImportPreview() override { log << QStringLiteral("preview"); }
-    void SetFwords() override { log << QStringLiteral("SetFwords"); }
-    void SetCWords() override {
-        log << QStringLiteral("SetCWords %1x%2").arg(globals().xzone).arg(globals().yzone);
-    }
 
     QString title;
     bool nohtmlselected = false;

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
+#include "model/Globals.h"
 #include "support/RecordingPrint.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace qv::test {
 
@@ -18,9 +23,10 @@ struct ReportHarness {
     int last = INT_MAX;
     bool cancel = false;
     PageSetupMetrics setup{612, 792, -18, -18, 72, 72};
+    std::vector<PuzzleKindDescriptor> kinds; // the report's records, kept as long as it is
     std::unique_ptr<Report> report;
 
-    explicit ReportHarness(const Renderers& table) {
+    explicit ReportHarness(PuzzleKindTable table = puzzleKindDescriptors()) : kinds(table.begin(), table.end()) {
         report = std::make_unique<Report>(
             [this] {
                 auto p = std::make_unique<RecordingPrintPlatform>();
@@ -31,7 +37,7 @@ struct ReportHarness {
                 platform = p.get();
                 return p;
             },
-            table);
+            PuzzleKindTable(kinds));
     }
     void run() { report->Run(false); }
     RecordingPrintSurface& job() { return *platform->job; }
@@ -47,24 +53,76 @@ struct ReportHarness {
     }
 };
 
-// A renderer table whose every kind's pair and every list records what was reached in `calls`
-// ("sheet:1", "answer:5", "WordlistF"), so tests see which renderers a sheet reaches and in
-// what order.
-inline Renderers recordingRenderers(QStringList& calls) {
-    Renderers r;
-    auto body = [&calls](const QString& name) { return [&calls, name](Page&, PrintSurface&, int) { calls << name; }; };
-    for (const PuzzleKind kind : kAllPuzzleKinds)
-        r.kinds[kind] = {body(QStringLiteral("sheet:%1").arg(kindCode(kind))),
-                         body(QStringLiteral("answer:%1").arg(kindCode(kind)))};
-    auto pp = [&calls](const char* name) { return [&calls, name](Page&, Printer&) { calls << QString::fromLatin1(name); }; };
-    auto pg = [&calls](const char* name) { return [&calls, name](Page&, PrintSurface&) { calls << QString::fromLatin1(name); }; };
-    r.printcrossclues1 = pp("printcrossclues1");
-    r.printcrossclues21 = pp("printcrossclues21");
-    r.WordlistPuzzle1 = pp("WordlistPuzzle1");
-    r.WordlistF = [&calls](Page&) { calls << QStringLiteral("WordlistF"); };
-    r.WordlistCF = pg("WordlistCF");
-    r.PrintFclueClues = pg("PrintFclueClues");
-    return r;
+// The calls the recording records note themselves in: the list last handed to recordingKinds().
+inline QStringList*& recordedCalls() {
+    static QStringList* calls = nullptr;
+    return calls;
+}
+
+inline void noteCall(const QString& name) {
+    if (QStringList* calls = recordedCalls())
+        *calls << name;
+}
+
+// The program's kind records with every kind's sheet and answer, and every list a kind has,
+// noting what was reached in `calls` ("sheet:1", "answer:5", "WordlistF"), so tests see which
+// bodies a sheet reaches and in what order. The records are otherwise the program's.
+inline std::vector<PuzzleKindDescriptor> recordingKinds(QStringList& calls) {
+    recordedCalls() = &calls;
+    std::vector<PuzzleKindDescriptor> kinds(puzzleKindDescriptors().begin(), puzzleKindDescriptors().end());
+    for (PuzzleKindDescriptor& k : kinds) {
+        k.sheet = [](Page&, PrintSurface&, const Globals& gl, int) {
+            noteCall(QStringLiteral("sheet:%1").arg(kindCode(gl.worksheet)));
+        };
+        k.answer = [](Page&, PrintSurface&, const Globals& gl, int) {
+            noteCall(QStringLiteral("answer:%1").arg(kindCode(gl.worksheet)));
+        };
+        SheetListBodies& l = k.listBodies;
+        if (l.oneClueColumn)
+            l.oneClueColumn = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("printcrossclues1")); };
+        if (l.twoClueColumns)
+            l.twoClueColumns = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("printcrossclues21")); };
+        if (l.wordListBlock)
+            l.wordListBlock = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("WordlistPuzzle1")); };
+        if (l.wordList)
+            l.wordList = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("WordlistF")); };
+        if (l.clueWords)
+            l.clueWords = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("WordlistCF")); };
+        if (l.numberedClues)
+            l.numberedClues = [](Page&, Printer&, const Globals&) { noteCall(QStringLiteral("PrintFclueClues")); };
+    }
+    return kinds;
+}
+
+// The program's kind records without any body or list: the report draws its frame, title and
+// headings alone.
+inline std::vector<PuzzleKindDescriptor> kindsWithoutBodies() {
+    std::vector<PuzzleKindDescriptor> kinds(puzzleKindDescriptors().begin(), puzzleKindDescriptors().end());
+    for (PuzzleKindDescriptor& k : kinds) {
+        k.sheet = nullptr;
+        k.answer = nullptr;
+        k.prepare = nullptr;
+        k.listBodies = {};
+    }
+    return kinds;
+}
+
+// The program's kind records with the bodies and lists of `drawn` alone; the other kinds draw
+// nothing.
+inline std::vector<PuzzleKindDescriptor> kindsDrawnOnly(std::initializer_list<PuzzleKind> drawn) {
+    std::vector<PuzzleKindDescriptor> kinds = kindsWithoutBodies();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (std::find(drawn.begin(), drawn.end(), kinds[i].kind) != drawn.end())
+            kinds[i] = puzzleKindDescriptors()[i];
+    return kinds;
+}
+
+// The record of `kind` in a table of records made above.
+inline PuzzleKindDescriptor& recordOf(std::vector<PuzzleKindDescriptor>& kinds, PuzzleKind kind) {
+    for (PuzzleKindDescriptor& k : kinds)
+        if (k.kind == kind)
+            return k;
+    throw std::out_of_range("no record of that kind");
 }
 
 } // namespace qv::test

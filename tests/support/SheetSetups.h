@@ -5,7 +5,7 @@
 #include "model/PuzzleKind.h"
 #include "platform/Random.h"
 #include "printoptions/JumbleWordTest.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "report/PrintSurface.h"
 
 #include <QColor>

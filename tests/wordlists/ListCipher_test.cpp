@@ -42,7 +42,7 @@ TEST(ListCipher, AlteredLinesAndOtherKeysDoNotDecipher) {
 }
 
 TEST(ListCipher, BansBuildsASixByteKeyWhenNoSettingReplacesIt) {
-    const QString key = globals().Bans();
+    const QString key = Bans();
     EXPECT_EQ(key, defaultListKeyText());
     EXPECT_FALSE(key.isEmpty());
     EXPECT_LE(key.toUtf8().size(), 6);

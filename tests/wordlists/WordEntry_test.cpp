@@ -4,6 +4,8 @@
 #include "support/RecordingWordListHost.h"
 #include "text/App.h"
 
+#include <optional>
+
 namespace qv {
 namespace {
 
@@ -93,6 +95,34 @@ TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
     // The short form leaves the selection and the export flags alone.
     EXPECT_EQ(observer->first(QStringLiteral("selectLastPlaced")), -1);
     EXPECT_FALSE(host.nohtmlselected);
+}
+
+// One Enter empties the field once and puts the focus back in it once, whichever way it ends.
+TEST_F(WordEntryTest, OneEnterClearsAndFocusesTheFieldOnce) {
+    struct Case {
+        const char* name;
+        QString typed;
+        std::optional<AlertButton> answer; // to the duplicate's question
+    } cases[] = {
+        {"the first word", QStringLiteral("dog"), std::nullopt},
+        {"a later word", QStringLiteral("good"), std::nullopt},
+        {"a duplicate taken", QStringLiteral("dog"), AlertButton::Action},
+        {"a duplicate declined", QStringLiteral("dog"), AlertButton::Cancel},
+        {"a refused word", QStringLiteral("c t"), std::nullopt},
+        {"blanks only", QStringLiteral("   "), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        observer->log.clear();
+        if (c.answer)
+            alerts.answer(*c.answer);
+        EXPECT_TRUE(enter(c.typed)) << c.name;
+        EXPECT_TRUE(field.isEmpty()) << c.name;
+        EXPECT_EQ(observer->log.count(QStringLiteral("clearEntry")), 1) << c.name;
+        EXPECT_EQ(observer->log.count(QStringLiteral("focusEntry")), 1) << c.name;
+        // Emptied before anything is asked or added.
+        EXPECT_EQ(observer->first(QStringLiteral("clearEntry")), 0) << c.name;
+    }
+    EXPECT_EQ(wordList(), QStringList({"DOG", "GOOD", "DOG"}));
 }
 
 TEST_F(WordEntryTest, AOneLetterDuplicateGetsTheOneCharacterAlert) {

@@ -60,9 +60,9 @@ const struct ListReader {
     {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(host, f); },
      [] { return sortedWords(); }},
     {"LoadFlist",
-     [](auto& host, auto& dialogs, const QString& f) {
+     [](auto&, auto& dialogs, const QString& f) {
          dialogs.choose(f);
-         wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll);
+         wordlists::LoadFlist(wordlists::FlistCancel::KeepAll);
      },
      [] {
          QStringList out;
@@ -181,7 +181,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     } progress;
     setProgressPresenter(&progress);
     dialogs.choose(file);
-    EXPECT_EQ(wordlists::LoadFlist(host, wordlists::FlistCancel::KeepAll), file);
+    EXPECT_EQ(wordlists::LoadFlist(wordlists::FlistCancel::KeepAll), file);
     EXPECT_EQ(g.fwcnt, kLoadFlistMost);
     EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0CLUE0"));
     progress.check(text.size());
@@ -270,35 +270,48 @@ TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
 
 TEST_F(WordListsTest, LoadFlistBuildsTheSecondDataSetByKind) {
     const QString file = write(QStringLiteral("f.txt"), "banana\nApple\ncherry pie\nx\n");
+    // The letters a layout of the second data set put in its grid.
+    auto lettersLaid = [this] {
+        int n = 0;
+        for (int x = 1; x <= 25; ++x)
+            for (int y = 1; y <= 20; ++y)
+                n += g.fletter(x, y).isEmpty() ? 0 : 1;
+        return n;
+    };
     struct Case {
         int kind;
-        QString step;
-    } cases[] = {{5, QStringLiteral("SetFwords")}, {3, QStringLiteral("SetCWords 20x20")}, {8, QString()}, {11, QString()}};
+        bool laidOut; // in a letter grid (the clue-less crossword's 20 by 20)
+    } cases[] = {{5, true}, {3, true}, {8, false}, {11, false}};
     for (const Case& c : cases) {
         g.worksheet = kindFromCode(c.kind);
         g.xzone = 25;
         g.yzone = 15;
         g.fclues(1) = QStringLiteral("old clue");
-        host.log.clear();
+        g.fletter.setAll(QString());
+        g.fxzone = g.fyzone = 12; // the find-a-word's letter grid
         dialogs.choose(file);
-        EXPECT_EQ(wordlists::LoadFlist(host), file);
+        EXPECT_EQ(wordlists::LoadFlist(), file);
         EXPECT_EQ(g.fwcnt, 3);
         EXPECT_EQ(g.fwords(3), QStringLiteral("CHERRY PIE"));
         EXPECT_TRUE(g.fclues(1).isEmpty());
         EXPECT_EQ(g.xzone, 25);
         EXPECT_EQ(g.yzone, 15);
-        if (!c.step.isEmpty()) {
-            EXPECT_EQ(host.log, QStringList({c.step})) << c.kind;
+        EXPECT_EQ(lettersLaid() > 0, c.laidOut) << c.kind;
+        if (c.kind == 3) {
+            // Laid out in 20 by 20: no letter beyond the 20th column.
+            for (int y = 1; y <= 20; ++y)
+                for (int x = 21; x <= 25; ++x)
+                    EXPECT_TRUE(g.fletter(x, y).isEmpty()) << x << "," << y;
         }
     }
     // Word jumble: the list is copied for printing.
     EXPECT_EQ(g.ftotalwords, 3);
     // Cancel keeps the list and still rebuilds a find-a-word layout.
     g.worksheet = PuzzleKind::ClueFindAWord;
-    host.log.clear();
-    EXPECT_TRUE(wordlists::LoadFlist(host).isEmpty());
+    g.fletter.setAll(QString());
+    EXPECT_TRUE(wordlists::LoadFlist().isEmpty());
     EXPECT_EQ(g.fwcnt, 3);
-    EXPECT_EQ(host.log, QStringList({"SetFwords"}));
+    EXPECT_GT(lettersLaid(), 0);
     EXPECT_EQ(g.fxzone, 20);
 }
 
@@ -405,7 +418,7 @@ TEST_F(WordListsTest, CancelledImportChangesNothing) {
 }
 
 TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
-    const ListCipher cipher(g.Bans());
+    const ListCipher cipher(Bans());
     const QStringList plain = {QStringLiteral("DOG:Canine"), QStringLiteral("CAT:Feline"), QStringLiteral("no separator")};
     dialogs.choose(write(QStringLiteral("enc.txt"), cipher.encipherLines(plain)));
     type(QStringLiteral("KEEP"));

@@ -6,11 +6,9 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "render/InstallRenderers.h"
-#include "report/CrosswordReport.h"
-#include "report/Instruct.h"
+#include "kinds/CrosswordReport.h"
+#include "kinds/Instruct.h"
 #include "report/PdfPrinting.h"
-#include "report/Renderers.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -184,7 +182,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
-    installRenderers(renderers()); // as the program does at start-up
     if (argc != 2) {
         std::fprintf(stderr, "usage: qv_samples OUTPUT.pdf\n");
         return 2;

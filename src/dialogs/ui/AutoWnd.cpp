@@ -25,11 +25,8 @@ AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_
 
 AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
-void AutoWnd::showSheet(QWidget* mainWindow) {
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
-    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, *host); });
+void AutoWnd::showSheet(QWidget* mainWindow, Window& host) {
+    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, host); });
     bringForward(*w);
 }
 
@@ -61,15 +58,15 @@ void AutoWnd::CreateControls() {
 
     wordlistBtn_ = button(App::kWordlistOnly(), "WordlistBtn", 329, 110, 166, arial);
     dictBtn_ = button(App::kDictionary(), "DictBtn", 329, 195, 166, arial);
-    pushButton4_ = button(App::kCancel(), "PushButton4", 362, 237, 100, system);
-    staticText1_ = label(App::kAutoInstruct2(), "StaticText1", 29, 101, 288, 40);
-    staticText3_ = label(App::kAutoInstruct4(), "StaticText3", 29, 195, 288, 22);
-    staticText4_ = label(App::kAutoInstruct1(), "StaticText4", 134, 33, 361, 55);
+    cancelBtn_ = button(App::kCancel(), "PushButton4", 362, 237, 100, system);
+    fromListText_ = label(App::kAutoInstruct2(), "StaticText1", 29, 101, 288, 40);
+    fromDictionaryText_ = label(App::kAutoInstruct4(), "StaticText3", 29, 195, 288, 22);
+    introText_ = label(App::kAutoInstruct1(), "StaticText4", 134, 33, 361, 55);
     QFont bold = arial;
     bold.setBold(true);
-    staticText4_->setFont(bold);
+    introText_->setFont(bold);
     wordlistClueBtn_ = button(App::kWordlistClues(), "WordlistClueBtn", 329, 152, 166, arial);
-    label1_ = label(App::kAutoInstruct3(), "Label1", 29, 143, 288, 40);
+    fromListWithCluesText_ = label(App::kAutoInstruct3(), "Label1", 29, 143, 288, 40);
 
     imageWell1_ = new QLabel(this);
     imageWell1_->setObjectName(QStringLiteral("ImageWell1"));
@@ -78,13 +75,13 @@ void AutoWnd::CreateControls() {
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("auto60"))));
 
     setTabOrder(wordlistBtn_, dictBtn_);
-    setTabOrder(dictBtn_, pushButton4_);
-    setTabOrder(pushButton4_, wordlistClueBtn_);
+    setTabOrder(dictBtn_, cancelBtn_);
+    setTabOrder(cancelBtn_, wordlistClueBtn_);
 
     connect(wordlistBtn_, &QPushButton::clicked, this, &AutoWnd::WordlistBtn_Action);
     connect(wordlistClueBtn_, &QPushButton::clicked, this, &AutoWnd::WordlistClueBtn_Action);
     connect(dictBtn_, &QPushButton::clicked, this, &AutoWnd::DictBtn_Action);
-    connect(pushButton4_, &QPushButton::clicked, this, &AutoWnd::PushButton4_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &AutoWnd::CancelBtn_Action);
 }
 
 void AutoWnd::WordlistBtn_Action() {
@@ -111,15 +108,16 @@ void AutoWnd::WordlistClueBtn_Action() {
 
 void AutoWnd::DictBtn_Action() {
     QWidget* main = parentWidget();
+    Window& host = host_;
     close();
-    showDictionarySearch(main);
+    DictWnd::showModal(main, host);
 }
 
-void AutoWnd::PushButton4_Action() { close(); }
+void AutoWnd::CancelBtn_Action() { close(); }
 
 void AutoWnd::reject() {
     // Escape presses Cancel.
-    pushButton4_->click();
+    cancelBtn_->click();
 }
 
 void AutoWnd::closeEvent(QCloseEvent* e) {

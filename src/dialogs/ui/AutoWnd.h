@@ -17,18 +17,18 @@ class AutoWnd : public QDialog {
     Q_OBJECT
 public:
     // Shows the window over the main window and returns at once.
-    static void showSheet(QWidget* mainWindow);
+    static void showSheet(QWidget* mainWindow, Window& host);
     static AutoWnd* existing();
 
     void WordlistBtn_Action();
     void WordlistClueBtn_Action();
     void DictBtn_Action();
-    void PushButton4_Action();
+    void CancelBtn_Action();
 
     QPushButton* WordlistBtn() const { return wordlistBtn_; }
     QPushButton* WordlistClueBtn() const { return wordlistClueBtn_; }
     QPushButton* DictBtn() const { return dictBtn_; }
-    QPushButton* PushButton4() const { return pushButton4_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -42,12 +42,12 @@ private:
     Window& host_;
     QPushButton* wordlistBtn_ = nullptr;
     QPushButton* dictBtn_ = nullptr;
-    QPushButton* pushButton4_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
     QPushButton* wordlistClueBtn_ = nullptr;
-    QLabel* staticText1_ = nullptr;
-    QLabel* staticText3_ = nullptr;
-    QLabel* staticText4_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* fromListText_ = nullptr;
+    QLabel* fromDictionaryText_ = nullptr;
+    QLabel* introText_ = nullptr;
+    QLabel* fromListWithCluesText_ = nullptr;
     QLabel* imageWell1_ = nullptr;
 };
 

@@ -74,11 +74,8 @@ CreateWnd::CreateWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), h
 
 CreateWnd::~CreateWnd() { SingleWindow<CreateWnd>::forget(this); }
 
-void CreateWnd::open(QWidget* mainWindow) {
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
-    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, *host); });
+void CreateWnd::open(QWidget* mainWindow, Window& host) {
+    CreateWnd* w = SingleWindow<CreateWnd>::obtain([&] { return new CreateWnd(mainWindow, host); });
     bringForward(*w);
     w->Display();
 }
@@ -136,9 +133,9 @@ void CreateWnd::CreateControls() {
     myEditField_->setObjectName(QStringLiteral("myEditField"));
     myEditField_->setGeometry(20, 302, 298, 22);
 
-    canvas1_ = new ClearTextIcon(this, [this] { Canvas1_MouseDown(); });
-    canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    canvas1_->setGeometry(340, 296, 30, 30);
+    clearIcon_ = new ClearTextIcon(this, [this] { ClearIcon_MouseDown(); });
+    clearIcon_->setObjectName(QStringLiteral("Canvas1"));
+    clearIcon_->setGeometry(340, 296, 30, 30);
 
     QWidget* order[] = {myListbox_, addBtn_, removeBtn_, changeBtn_, clearBtn_, appendBtn_,
                         cancelBtn_, saveBtn_, applyBtn_, myEditField_};
@@ -229,7 +226,7 @@ void CreateWnd::Timer1_Action() {
     setEditButtons(true);
 }
 
-void CreateWnd::Canvas1_MouseDown() {
+void CreateWnd::ClearIcon_MouseDown() {
     myEditField_->clear();
     myEditField_->setFocus();
 }

@@ -23,7 +23,7 @@ class CreateWnd : public QDialog {
 public:
     // Opens the editor over the main window in the mode `editlistbox` holds and lists the
     // word list. Returns at once.
-    static void open(QWidget* mainWindow);
+    static void open(QWidget* mainWindow, Window& host);
     static CreateWnd* existing();
 
     void Display();
@@ -36,7 +36,7 @@ public:
     void ApplyBtn_Action();
     void CancelBtn_Action();
     void Timer1_Action();
-    void Canvas1_MouseDown();
+    void ClearIcon_MouseDown();
 
     int cpick() const { return editor_.cpick; }
     QListWidget* myListbox() const { return myListbox_; }
@@ -49,7 +49,7 @@ public:
     QPushButton* SaveBtn() const { return saveBtn_; }
     QPushButton* CancelBtn() const { return cancelBtn_; }
     QPushButton* ApplyBtn() const { return applyBtn_; }
-    QWidget* Canvas1() const { return canvas1_; }
+    QWidget* ClearIcon() const { return clearIcon_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -81,7 +81,7 @@ private:
     QPushButton* applyBtn_ = nullptr;
     QTimer* timer1_ = nullptr;
     QLineEdit* myEditField_ = nullptr;
-    QWidget* canvas1_ = nullptr;
+    QWidget* clearIcon_ = nullptr;
 };
 
 } // namespace qv

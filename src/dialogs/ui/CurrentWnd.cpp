@@ -9,7 +9,7 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/ui/SingleWindow.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 #include <QCloseEvent>
@@ -30,7 +30,7 @@ QFont arial(int pixels, bool bold = false) {
 void defaultTexts() { Instruct(); }
 } // namespace
 
-CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
+CurrentWnd::CurrentWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     setWindowTitle(App::kCurrentTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,13 +41,13 @@ CurrentWnd::CurrentWnd(QWidget* parent) : QDialog(parent) {
     Event_Open();
 }
 
-void CurrentWnd::showFor(QWidget* parent) {
+void CurrentWnd::showFor(QWidget* parent, Window& host) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent] { return new CurrentWnd(parent); });
+    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent, &host] { return new CurrentWnd(parent, host); });
     w->show();
     w->raise();
     w->activateWindow();
@@ -56,13 +56,13 @@ void CurrentWnd::showFor(QWidget* parent) {
 CurrentWnd* CurrentWnd::existing() { return SingleWindow<CurrentWnd>::existing(); }
 
 void CurrentWnd::CreateControls() {
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(107, 21, 358, 64);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setFont(arial(12, true));
-    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    PromptText = new QLabel(this);
+    PromptText->setObjectName(QStringLiteral("StaticText1"));
+    PromptText->setGeometry(107, 21, 358, 64);
+    PromptText->setWordWrap(true);
+    PromptText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PromptText->setFont(arial(12, true));
+    PromptText->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto button = [this](const QString& caption, const char* name, int left, int width) {
         auto* b = new QPushButton(caption, this);
@@ -79,12 +79,12 @@ void CurrentWnd::CreateControls() {
     CurrentButton->setToolTip(App::kUseCurrentHelp());
     CurrentButton->setDefault(true);
 
-    Canvas1 = new QLabel(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(20, 20, 75, 75);
-    Canvas1->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("hat60"))));
-    Canvas1->setScaledContents(true);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
+    HatPicture = new QLabel(this);
+    HatPicture->setObjectName(QStringLiteral("Canvas1"));
+    HatPicture->setGeometry(20, 20, 75, 75);
+    HatPicture->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("hat60"))));
+    HatPicture->setScaledContents(true);
+    HatPicture->setFocusPolicy(Qt::NoFocus);
 
     CancelButton = button(App::kCancel(), "CancelButton", 20, 80);
 
@@ -104,7 +104,7 @@ void CurrentWnd::Event_Open() {
         CurrentButton->setEnabled(false);
     if (!wordListFileAllowed(g.Pworksheet))
         OpenButton->setEnabled(false);
-    StaticText1->setText(wordSourcePrompt(g.worksheet));
+    PromptText->setText(wordSourcePrompt(g.worksheet));
     // Enabled once the dictionary search window exists.
     DictionaryButton->setEnabled(true);
 }
@@ -126,14 +126,12 @@ void CurrentWnd::CurrentButton_Action() {
 
 void CurrentWnd::OpenButton_Action() {
     QWidget* mainWindow = parentWidget();
-    close();
     // The window this one stands beside, as the word list readers see it.
-    auto* host = dynamic_cast<Window*>(mainWindow);
-    if (!host)
-        return;
+    Window& host = host_;
+    close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
     const PuzzleKind kind = globals().worksheet;
-    const OpenListOutcome out = openWordListFor(*host, defaultTexts);
+    const OpenListOutcome out = openWordListFor(host, defaultTexts);
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
@@ -142,11 +140,12 @@ void CurrentWnd::OpenButton_Action() {
 
 void CurrentWnd::DictionaryButton_Action() {
     QWidget* mainWindow = parentWidget();
+    Window& host = host_;
     close();
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
-    showDictionarySearch(mainWindow);
+    DictWnd::showModal(mainWindow, host);
 }
 
 void CurrentWnd::CancelButton_Action() {

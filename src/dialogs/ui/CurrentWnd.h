@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace qv {
 
+class Window;
+
 // The word source window: asks where the words of a puzzle of the chosen kind come from —
 // the current crossword (Use Current), a word-list file (Open...) or a dictionary search —
 // and then opens the kind's print options window. Every button closes it first; Cancel
@@ -14,16 +16,17 @@ namespace qv {
 class CurrentWnd : public QDialog {
     Q_OBJECT
 public:
-    // A new window on `parent` (its open steps run as it is made), shown without waiting.
-    static void showFor(QWidget* parent);
+    // A new window on `parent`, the window `host` (its open steps run as it is made), shown
+    // without waiting.
+    static void showFor(QWidget* parent, Window& host);
     // The open window, or nullptr.
     static CurrentWnd* existing();
 
-    QLabel* StaticText1 = nullptr;
+    QLabel* PromptText = nullptr;
     QPushButton* DictionaryButton = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CurrentButton = nullptr;
-    QLabel* Canvas1 = nullptr;
+    QLabel* HatPicture = nullptr;
     QPushButton* CancelButton = nullptr;
 
 protected:
@@ -31,13 +34,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit CurrentWnd(QWidget* parent);
+    CurrentWnd(QWidget* parent, Window& host);
     void CreateControls();
     void Event_Open();
     void CurrentButton_Action();
     void OpenButton_Action();
     void DictionaryButton_Action();
     void CancelButton_Action();
+
+    Window& host_;
 };
 
 } // namespace qv

@@ -33,20 +33,22 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 }
 } // namespace
 
-ManualWnd::ManualWnd(QWidget* parent) : QDialog(parent) {
+ManualWnd::ManualWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     makeModalSheet(*this, App::kManualTitle(), QSize(517, 225));
     CreateControls();
     Event_Open();
 }
 
-ManualWnd* ManualWnd::instance(QWidget* parent) {
-    return SingleWindow<ManualWnd>::obtain([parent] { return new ManualWnd(parent); });
+ManualWnd* ManualWnd::instance() { return SingleWindow<ManualWnd>::existing(); }
+
+ManualWnd* ManualWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<ManualWnd>::obtain([parent, &host] { return new ManualWnd(parent, host); });
 }
 
 bool ManualWnd::exists() { return SingleWindow<ManualWnd>::exists(); }
 
-void ManualWnd::showSheet(QWidget* parent) {
-    ManualWnd* w = instance(parent);
+void ManualWnd::showSheet(QWidget* parent, Window& host) {
+    ManualWnd* w = instance(parent, host);
     bringForward(*w);
     w->manualEF_->setFocus();
 }
@@ -63,42 +65,42 @@ void ManualWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("manual60"))));
 
-    staticText1_ = label(this, "StaticText1", App::kManualAdd(), QRect(112, 16, 385, 92), true);
-    staticText1_->setWordWrap(true);
-    staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    introText_ = label(this, "StaticText1", App::kManualAdd(), QRect(112, 16, 385, 92), true);
+    introText_->setWordWrap(true);
+    introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    pushButton1_ = new QPushButton(App::kManualOK(), this);
-    pushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    pushButton1_->setGeometry(417, 180, 80, 24);
-    pushButton1_->setDefault(true);
-    pushButton2_ = new QPushButton(App::kCancel(), this);
-    pushButton2_->setObjectName(QStringLiteral("PushButton2"));
-    pushButton2_->setGeometry(325, 180, 80, 24);
-    pushButton2_->setAutoDefault(false);
+    okBtn_ = new QPushButton(App::kManualOK(), this);
+    okBtn_->setObjectName(QStringLiteral("PushButton1"));
+    okBtn_->setGeometry(417, 180, 80, 24);
+    okBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(App::kCancel(), this);
+    cancelBtn_->setObjectName(QStringLiteral("PushButton2"));
+    cancelBtn_->setGeometry(325, 180, 80, 24);
+    cancelBtn_->setAutoDefault(false);
 
     manualEF_ = new SelectAllField(this);
     manualEF_->setObjectName(QStringLiteral("ManualEF"));
     manualEF_->setGeometry(112, 126, 170, 24);
-    staticText3_ = label(this, "StaticText3", App::kManualEnterWord(), QRect(16, 126, 90, 24), true);
-    staticText3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wordLabel_ = label(this, "StaticText3", App::kManualEnterWord(), QRect(16, 126, 90, 24), true);
+    wordLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    popupMenu1_ = new QComboBox(this);
-    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->setGeometry(385, 126, 112, 24);
-    popupMenu1_->addItem(App::kVertical());
-    popupMenu1_->addItem(App::kHorizontal());
-    popupMenu1_->setCurrentIndex(0);
-    staticText2_ = label(this, "StaticText2", App::kManualDirection(), QRect(296, 126, 84, 24), true);
-    staticText2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    directionPopup_ = new QComboBox(this);
+    directionPopup_->setObjectName(QStringLiteral("PopupMenu1"));
+    directionPopup_->setGeometry(385, 126, 112, 24);
+    directionPopup_->addItem(App::kVertical());
+    directionPopup_->addItem(App::kHorizontal());
+    directionPopup_->setCurrentIndex(0);
+    directionLabel_ = label(this, "StaticText2", App::kManualDirection(), QRect(296, 126, 84, 24), true);
+    directionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    setTabOrder(pushButton1_, pushButton2_);
-    setTabOrder(pushButton2_, manualEF_);
-    setTabOrder(manualEF_, popupMenu1_);
+    setTabOrder(okBtn_, cancelBtn_);
+    setTabOrder(cancelBtn_, manualEF_);
+    setTabOrder(manualEF_, directionPopup_);
 
-    connect(pushButton1_, &QPushButton::clicked, this, &ManualWnd::PushButton1_Action);
-    connect(pushButton2_, &QPushButton::clicked, this, &ManualWnd::PushButton2_Action);
+    connect(okBtn_, &QPushButton::clicked, this, &ManualWnd::OKBtn_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &ManualWnd::CancelBtn_Action);
     // Attached after the first row is chosen, so building the window changes no direction.
-    connect(popupMenu1_, &QComboBox::currentIndexChanged, this, &ManualWnd::PopupMenu1_Change);
+    connect(directionPopup_, &QComboBox::currentIndexChanged, this, &ManualWnd::DirectionPopup_Change);
 }
 
 void ManualWnd::Event_Open() {
@@ -112,18 +114,18 @@ void ManualWnd::Event_Open() {
         manualEF_->setText(g.manualtext);
 }
 
-void ManualWnd::PopupMenu1_Change() { globals().pdir = popupMenu1_->currentIndex() + 1; }
+void ManualWnd::DirectionPopup_Change() { globals().pdir = directionPopup_->currentIndex() + 1; }
 
 void ManualWnd::keyPressEvent(QKeyEvent* e) {
     // Escape is the Cancel button.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        PushButton2_Action();
+        CancelBtn_Action();
         return;
     }
     QDialog::keyPressEvent(e);
 }
 
-void ManualWnd::PushButton1_Action() {
+void ManualWnd::OKBtn_Action() {
     Globals& g = globals();
     const ManualWordCheck check = checkManualWord(g, manualEF_->text());
     if (check == ManualWordCheck::Empty) {
@@ -136,21 +138,18 @@ void ManualWnd::PushButton1_Action() {
         return;
     }
     const QString text = manualEF_->text();
-    Window* w = dynamic_cast<Window*>(parentWidget());
+    Window& w = host_;
     // No placed word stays selected while the word waits for its cell.
-    if (w)
-        w->clearPlacedSelection();
+    w.clearPlacedSelection();
     accept();
     armManualPlacement(g, text);
-    if (w) {
-        w->repaintListLater(0);
-        w->repaintListLater(1);
-        w->focusWordEntry();
-        w->scheduleMenuRefresh();
-    }
+    w.repaintListLater(0);
+    w.repaintListLater(1);
+    w.focusWordEntry();
+    w.scheduleMenuRefresh();
 }
 
-void ManualWnd::PushButton2_Action() { reject(); }
+void ManualWnd::CancelBtn_Action() { reject(); }
 
 void ManualWnd::reject() {
     cancelManualPlacement(globals());

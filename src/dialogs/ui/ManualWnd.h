@@ -9,6 +9,7 @@ class QPushButton;
 namespace qv {
 
 class SelectAllField;
+class Window;
 
 // The manual placement window: the user types a word (or brings an unused word dragged
 // onto the grid) and picks Down or Across; OK readies the word and arms manual placement,
@@ -18,19 +19,21 @@ class SelectAllField;
 class ManualWnd : public QDialog {
     Q_OBJECT
 public:
-    static ManualWnd* instance(QWidget* parent = nullptr);
+    // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
+    static ManualWnd* instance();
+    static ManualWnd* instance(QWidget* parent, Window& host);
     static bool exists();
-    // Shows the sheet over `parent` and returns at once.
-    static void showSheet(QWidget* parent);
+    // Shows the sheet over `parent`, the window `host`, and returns at once.
+    static void showSheet(QWidget* parent, Window& host);
 
-    void PushButton1_Action(); // OK
-    void PushButton2_Action(); // Cancel
-    void PopupMenu1_Change();
+    void OKBtn_Action(); // OK
+    void CancelBtn_Action(); // Cancel
+    void DirectionPopup_Change();
 
     SelectAllField* ManualEF() const { return manualEF_; }
-    QComboBox* PopupMenu1() const { return popupMenu1_; }
-    QPushButton* PushButton1() const { return pushButton1_; }
-    QPushButton* PushButton2() const { return pushButton2_; }
+    QComboBox* DirectionPopup() const { return directionPopup_; }
+    QPushButton* OKBtn() const { return okBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
 
     // Cancel, Escape and the close box: no word waits for a click afterwards.
     void reject() override;
@@ -39,17 +42,18 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit ManualWnd(QWidget* parent);
+    ManualWnd(QWidget* parent, Window& host);
     void CreateControls();
     void Event_Open();
 
-    QLabel* staticText1_ = nullptr;
-    QPushButton* pushButton1_ = nullptr;
-    QPushButton* pushButton2_ = nullptr;
+    Window& host_;
+    QLabel* introText_ = nullptr;
+    QPushButton* okBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
     SelectAllField* manualEF_ = nullptr;
-    QLabel* staticText3_ = nullptr;
-    QComboBox* popupMenu1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QLabel* wordLabel_ = nullptr;
+    QComboBox* directionPopup_ = nullptr;
+    QLabel* directionLabel_ = nullptr;
     QLabel* imageWell1_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "model/Globals.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
@@ -78,7 +78,7 @@ void ChooserPreview::paintEvent(QPaintEvent*) {
 
 // --- The chooser --------------------------------------------------------------------------
 
-MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
+MenuWnd::MenuWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     setWindowTitle(App::kPuzzlesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,14 +87,16 @@ MenuWnd::MenuWnd(QWidget* parent) : QDialog(parent) {
     Event_Open();
 }
 
-MenuWnd* MenuWnd::instance(QWidget* parent) {
-    return SingleWindow<MenuWnd>::obtain([parent] { return new MenuWnd(parent); });
+MenuWnd* MenuWnd::instance() { return SingleWindow<MenuWnd>::existing(); }
+
+MenuWnd* MenuWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<MenuWnd>::obtain([parent, &host] { return new MenuWnd(parent, host); });
 }
 
 bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
-void MenuWnd::showChooser(QWidget* parent) {
-    MenuWnd* w = instance(parent);
+void MenuWnd::showChooser(QWidget* parent, Window& host) {
+    MenuWnd* w = instance(parent, host);
     // An open chooser keeps what it shows, but Continue follows the kind picked now.
     w->enableContinue();
     w->show();
@@ -122,13 +124,13 @@ void MenuWnd::CreateControls() {
     DescriptionEF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptionEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    StaticText2 = new QLabel(App::kCurrentFile(), this);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(26, 470, 83, 20);
+    CurrentFileLabel = new QLabel(App::kCurrentFile(), this);
+    CurrentFileLabel->setObjectName(QStringLiteral("StaticText2"));
+    CurrentFileLabel->setGeometry(26, 470, 83, 20);
 
-    StaticText3 = new QLabel(App::kNil(), this);
-    StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3->setGeometry(114, 470, 281, 20);
+    CurrentFileText = new QLabel(App::kNil(), this);
+    CurrentFileText->setObjectName(QStringLiteral("StaticText3"));
+    CurrentFileText->setGeometry(114, 470, 281, 20);
 
     CreateBtn = new QPushButton(App::kContinue(), this);
     CreateBtn->setObjectName(QStringLiteral("CreateBtn"));
@@ -175,11 +177,12 @@ void MenuWnd::CreateControls() {
         connect(b, &bevelButtonReplacement::Action, this, [this, kind] { KindButton_Action(kind); });
         kindButtons_[kind] = b;
     };
-    GroupBox1 = group(App::kCrosswords(), "GroupBox1", 57);
-    GroupBox2 = group(App::kExtraFindaword1(), "GroupBox2", 159);
-    GroupBox4 = group(QStringLiteral("Jumble"), "GroupBox4", 260);
-    GroupBox3 = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
-    // Each kind's record says which group its button sits in and in which of the three columns.
+    CrosswordsGBox = group(App::kCrosswords(), "GroupBox1", 57);
+    FindAWordGBox = group(App::kExtraFindaword1(), "GroupBox2", 159);
+    JumbleGBox = group(QStringLiteral("Jumble"), "GroupBox4", 260);
+    MiscellaneousGBox = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
+    // Each kind's record says which group its button sits in; the group's kinds take its
+    // columns left to right in record order.
     struct Row {
         QGroupBox* box = nullptr;
         int top = 0;
@@ -187,30 +190,31 @@ void MenuWnd::CreateControls() {
     auto rowOf = [this](ChooserGroup g) -> Row {
         switch (g) {
         case ChooserGroup::Crosswords:
-            return {GroupBox1, 81};
+            return {CrosswordsGBox, 81};
         case ChooserGroup::FindAWords:
-            return {GroupBox2, 183};
+            return {FindAWordGBox, 183};
         case ChooserGroup::Jumbles:
-            return {GroupBox4, 283};
+            return {JumbleGBox, 283};
         case ChooserGroup::WordGames:
-            return {GroupBox3, 385};
+            return {MiscellaneousGBox, 385};
         case ChooserGroup::None:
             break;
         }
         return {};
     };
+    std::map<ChooserGroup, int> columns;
     for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
         const Row row = rowOf(d.chooserGroup);
         if (row.box)
-            kindButton(row.box, d.kind, d.chooserCaption, d.chooserTip, 33 + 66 * d.chooserColumn, row.top);
+            kindButton(row.box, d.kind, d.chooserCaption, d.chooserTip, 33 + 66 * columns[d.chooserGroup]++, row.top);
     }
 
-    StaticText1 = new QLabel(App::kPuzzlesTitle1(), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 8, 760, 44);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText1->setFont(pixelFont(system, 13, true));
+    IntroText = new QLabel(App::kPuzzlesTitle1(), this);
+    IntroText->setObjectName(QStringLiteral("StaticText1"));
+    IntroText->setGeometry(20, 8, 760, 44);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText->setFont(pixelFont(system, 13, true));
 
     TitleEF = new QLineEdit(this);
     TitleEF->setObjectName(QStringLiteral("TitleEF"));
@@ -239,7 +243,7 @@ void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().P
 void MenuWnd::Event_Open() {
     const Globals& g = globals();
     showKind(g.Pworksheet);
-    StaticText3->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
+    CurrentFileText->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
     resetbuttons();
     enableContinue();
 }
@@ -271,7 +275,7 @@ void MenuWnd::KindButton_Action(PuzzleKind kind) {
 
 void MenuWnd::CreateBtn_Action() {
     confirmPickedKind();
-    CurrentWnd::showFor(parentWidget());
+    CurrentWnd::showFor(parentWidget(), host_);
 }
 
 void MenuWnd::CancelBtn_Action() {

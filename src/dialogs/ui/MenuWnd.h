@@ -17,6 +17,7 @@ class QTextEdit;
 namespace qv {
 
 class bevelButtonReplacement;
+class Window;
 
 // The rounded frame around the chooser's preview, filled for the current appearance.
 class ChooserFrame : public QWidget {
@@ -58,11 +59,13 @@ private:
 class MenuWnd : public QDialog {
     Q_OBJECT
 public:
-    // The open chooser, or a new one on `parent` (its open steps run as it is made).
-    static MenuWnd* instance(QWidget* parent = nullptr);
+    // The open chooser, or nullptr; with a window, the open chooser or a new one on
+    // `parent`, the window `host` (its open steps run as it is made).
+    static MenuWnd* instance();
+    static MenuWnd* instance(QWidget* parent, Window& host);
     static bool exists();
     // Shows the chooser without waiting, or brings the open one forward.
-    static void showChooser(QWidget* parent);
+    static void showChooser(QWidget* parent, Window& host);
 
     void resetbuttons();
     void Redraw();
@@ -73,15 +76,15 @@ public:
     ChooserFrame* RoundRectangle1 = nullptr;
     ChooserPreview* PreviewCanvas = nullptr;
     QTextEdit* DescriptionEF = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
+    QLabel* CurrentFileLabel = nullptr;
+    QLabel* CurrentFileText = nullptr;
     QPushButton* CreateBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QGroupBox* CrosswordsGBox = nullptr;
+    QGroupBox* FindAWordGBox = nullptr;
+    QGroupBox* JumbleGBox = nullptr;
+    QGroupBox* MiscellaneousGBox = nullptr;
+    QLabel* IntroText = nullptr;
     QLineEdit* TitleEF = nullptr;
 
 protected:
@@ -90,7 +93,7 @@ protected:
     void reject() override;
 
 private:
-    explicit MenuWnd(QWidget* parent);
+    MenuWnd(QWidget* parent, Window& host);
     void CreateControls();
     void Event_Open();
     void Event_Close();
@@ -102,6 +105,7 @@ private:
     // Continue only for a kind that can be made.
     void enableContinue();
 
+    Window& host_;
     std::map<PuzzleKind, bevelButtonReplacement*> kindButtons_;
 };
 

@@ -8,8 +8,6 @@
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
-#include "report/PuzzleKinds.h"
-#include "report/Renderers.h"
 
 namespace qv {
 
@@ -21,38 +19,49 @@ void showOn(QWidget* mainWindow) {
 }
 } // namespace
 
-void installKindOptionsWindows() {
+KindOptionsWindow kindOptionsWindow(PuzzleKind kind) {
     using K = PuzzleKind;
-    setKindOptionsWindow(K::StandardCrossword, showOn<PrintWnd>);
-    setKindOptionsWindow(K::CommunicativeCrossword, showOn<PrintCommWnd>);
-    setKindOptionsWindow(K::CluelessCrossword, showOn<PrintCluelessWnd>);
-    setKindOptionsWindow(K::NoPeekyCrossword, showOn<PrintNoPeekyWnd>);
-    setKindOptionsWindow(K::FindAWord, showOn<PrintFWnd>);
-    setKindOptionsWindow(K::ClueFindAWord, showOn<PrintCFWnd>);
-    setKindOptionsWindow(K::CircleFindAWord, showOn<PrintCircleWnd>);
-    setKindOptionsWindow(K::WordJumble, showOn<PrintJumbleWnd>);
-    setKindOptionsWindow(K::ClueJumble, showOn<PrintJumbleWnd>);
-    setKindOptionsWindow(K::CartoonJumble, showOn<CartoonJumbleWnd>);
-    setKindOptionsWindow(K::WordMatch, showOn<PrintScramWnd>);
-    setKindOptionsWindow(K::CodeWords, showOn<PrintJumbleWnd>);
-    setKindOptionsWindow(K::WordDefinitions, showOn<PrintScramWnd>);
+    switch (kind) {
+    case K::StandardCrossword:
+        return showOn<PrintWnd>;
+    case K::CommunicativeCrossword:
+        return showOn<PrintCommWnd>;
+    case K::CluelessCrossword:
+        return showOn<PrintCluelessWnd>;
+    case K::NoPeekyCrossword:
+        return showOn<PrintNoPeekyWnd>;
+    case K::FindAWord:
+        return showOn<PrintFWnd>;
+    case K::ClueFindAWord:
+        return showOn<PrintCFWnd>;
+    case K::CircleFindAWord:
+        return showOn<PrintCircleWnd>;
+    case K::WordJumble:
+    case K::ClueJumble:
+    case K::CodeWords:
+        return showOn<PrintJumbleWnd>;
+    case K::CartoonJumble:
+        return showOn<CartoonJumbleWnd>;
+    case K::WordMatch:
+    case K::WordDefinitions:
     // Edited in the word match's window; as nothing prints it, it is never offered.
-    setKindOptionsWindow(K::ClueWordScramble, showOn<PrintScramWnd>);
+    case K::ClueWordScramble:
+        return showOn<PrintScramWnd>;
+    case K::None:
+        break;
+    }
+    return nullptr;
 }
 
-KindOptionsOpener kindOptionsWindow(PuzzleKind kind) {
-    // A kind whose sheet nothing draws (the clue word scramble) is not offered either.
-    const KindRenderers* bodies = renderers().pair(kind);
-    if (!findPuzzleKind(kind) || !bodies || !bodies->sheet)
-        return {};
-    return kindOptionsOpener(kind);
+bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds) {
+    // A kind whose record has no sheet (the clue word scramble) is not offered either.
+    const PuzzleKindDescriptor* record = findPuzzleKind(kinds, kind);
+    return record && record->sheet && kindOptionsWindow(kind);
 }
-
-bool kindAvailable(PuzzleKind kind) { return bool(kindOptionsWindow(kind)); }
 
 void openKindOptions(PuzzleKind kind, QWidget* mainWindow) {
-    if (const KindOptionsOpener open = kindOptionsWindow(kind))
-        open(mainWindow);
+    if (kindAvailable(kind))
+        kindOptionsWindow(kind)(mainWindow);
 }
 
 } // namespace qv

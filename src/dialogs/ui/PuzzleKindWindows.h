@@ -1,25 +1,24 @@
 #pragma once
 
+#include "kinds/PuzzleKinds.h"
 #include "model/PuzzleKind.h"
-#include "report/PuzzleKinds.h"
 
 class QWidget;
 
 namespace qv {
 
-// Sets every kind's print options window (setKindOptionsWindow); the program's start-up runs
-// it once. A kind with its own window adds its line here.
-void installKindOptionsWindows();
+// Opens a print options window, modally on the main window.
+using KindOptionsWindow = void (*)(QWidget* mainWindow);
 
-// Which puzzle kinds can be made: each kind's print options window, opened on the main
-// window. A kind without one, or one whose sheet nothing draws, cannot be chosen: its chooser
-// button and its Puzzles menu item stay disabled.
-//
-// The opener of `kind`'s print options window; empty when the kind cannot be chosen.
-KindOptionsOpener kindOptionsWindow(PuzzleKind kind);
-// Whether `kind` can be chosen.
-bool kindAvailable(PuzzleKind kind);
-// Opens `kind`'s print options window on `mainWindow`; nothing for a kind without one.
+// Each kind's print options window, from one compiled table: a kind with its own window adds
+// its case there. None for `PuzzleKind::None`.
+KindOptionsWindow kindOptionsWindow(PuzzleKind kind);
+
+// Which puzzle kinds can be made: a kind without an options window, or one whose record has no
+// sheet (`kinds` holds the records; the program's unless another table is handed in), cannot be
+// chosen: its chooser button and its Puzzles menu item stay disabled.
+bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds = puzzleKindDescriptors());
+// Opens `kind`'s print options window on `mainWindow`; nothing for a kind that cannot be chosen.
 void openKindOptions(PuzzleKind kind, QWidget* mainWindow);
 
 } // namespace qv

@@ -21,23 +21,25 @@
 
 namespace qv {
 
-SetSizeWnd::SetSizeWnd(QWidget* parent) : QDialog(parent) {
+SetSizeWnd::SetSizeWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
     makeModalSheet(*this, App::kSizeTitle(), QSize(412, 160));
     CreateControls();
-    EditField1_Open();
+    ColumnsField_Open();
     Event_Open();
 }
 
-SetSizeWnd* SetSizeWnd::instance(QWidget* parent) {
-    return SingleWindow<SetSizeWnd>::obtain([parent] { return new SetSizeWnd(parent); });
+SetSizeWnd* SetSizeWnd::instance() { return SingleWindow<SetSizeWnd>::existing(); }
+
+SetSizeWnd* SetSizeWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<SetSizeWnd>::obtain([parent, &host] { return new SetSizeWnd(parent, host); });
 }
 
 bool SetSizeWnd::exists() { return SingleWindow<SetSizeWnd>::exists(); }
 
-void SetSizeWnd::showSheet(QWidget* parent) {
-    SetSizeWnd* w = instance(parent);
+void SetSizeWnd::showSheet(QWidget* parent, Window& host) {
+    SetSizeWnd* w = instance(parent, host);
     bringForward(*w);
-    w->editField1_->setFocus();
+    w->columnsField_->setFocus();
 }
 
 void SetSizeWnd::CreateControls() {
@@ -51,21 +53,21 @@ void SetSizeWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("size60"))));
 
-    staticText1_ = new QLabel(App::kHorizontalMinMax5(), this);
-    staticText1_->setObjectName(QStringLiteral("StaticText1"));
-    staticText1_->setGeometry(115, 30, 210, 22);
-    staticText2_ = new QLabel(App::kVerticalMinMax5(), this);
-    staticText2_->setObjectName(QStringLiteral("StaticText2"));
-    staticText2_->setGeometry(115, 66, 210, 22);
+    columnsLabel_ = new QLabel(App::kHorizontalMinMax5(), this);
+    columnsLabel_->setObjectName(QStringLiteral("StaticText1"));
+    columnsLabel_->setGeometry(115, 30, 210, 22);
+    rowsLabel_ = new QLabel(App::kVerticalMinMax5(), this);
+    rowsLabel_->setObjectName(QStringLiteral("StaticText2"));
+    rowsLabel_->setGeometry(115, 66, 210, 22);
 
-    pushButton1_ = new QPushButton(App::kCancel(), this);
-    pushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    pushButton1_->setGeometry(220, 118, 80, 24);
-    pushButton1_->setAutoDefault(false);
-    pushButton2_ = new QPushButton(App::kManualOK(), this);
-    pushButton2_->setObjectName(QStringLiteral("PushButton2"));
-    pushButton2_->setGeometry(312, 118, 80, 24);
-    pushButton2_->setDefault(true);
+    cancelBtn_ = new QPushButton(App::kCancel(), this);
+    cancelBtn_->setObjectName(QStringLiteral("PushButton1"));
+    cancelBtn_->setGeometry(220, 118, 80, 24);
+    cancelBtn_->setAutoDefault(false);
+    okBtn_ = new QPushButton(App::kManualOK(), this);
+    okBtn_->setObjectName(QStringLiteral("PushButton2"));
+    okBtn_->setGeometry(312, 118, 80, 24);
+    okBtn_->setDefault(true);
 
     auto field = [this](const char* name, int y) {
         auto* f = new SelectAllField(this);
@@ -77,49 +79,47 @@ void SetSizeWnd::CreateControls() {
         f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), f));
         return f;
     };
-    editField1_ = field("EditField1", 30);
-    editField2_ = field("EditField2", 66);
+    columnsField_ = field("EditField1", 30);
+    rowsField_ = field("EditField2", 66);
 
-    setTabOrder(pushButton1_, pushButton2_);
-    setTabOrder(pushButton2_, editField1_);
-    setTabOrder(editField1_, editField2_);
+    setTabOrder(cancelBtn_, okBtn_);
+    setTabOrder(okBtn_, columnsField_);
+    setTabOrder(columnsField_, rowsField_);
 
-    connect(pushButton1_, &QPushButton::clicked, this, &SetSizeWnd::PushButton1_Action);
-    connect(pushButton2_, &QPushButton::clicked, this, &SetSizeWnd::PushButton2_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &SetSizeWnd::CancelBtn_Action);
+    connect(okBtn_, &QPushButton::clicked, this, &SetSizeWnd::OKBtn_Action);
 }
 
-void SetSizeWnd::EditField1_Open() {
+void SetSizeWnd::ColumnsField_Open() {
     const Globals& g = globals();
-    editField2_->setText(QString::number(g.yzone));
-    editField1_->setText(QString::number(g.xzone));
-    editField1_->setSelection(0, 2);
+    rowsField_->setText(QString::number(g.yzone));
+    columnsField_->setText(QString::number(g.xzone));
+    columnsField_->setSelection(0, 2);
 }
 
-void SetSizeWnd::Event_Open() { editField1_->setFocus(); }
+void SetSizeWnd::Event_Open() { columnsField_->setFocus(); }
 
-void SetSizeWnd::PushButton1_Action() { reject(); }
+void SetSizeWnd::CancelBtn_Action() { reject(); }
 
-void SetSizeWnd::PushButton2_Action() {
+void SetSizeWnd::OKBtn_Action() {
     Globals& g = globals();
-    const GridSizeChange change = setGridSize(g, editField1_->text(), editField2_->text());
+    const GridSizeChange change = setGridSize(g, columnsField_->text(), rowsField_->text());
     if (change.adjusted)
         MessageOkCancel(App::kGridSizeErrorMsg(), App::kGridSizeErrorMsg1(), QString());
     if (change.shapeRemoved)
         MessageOkCancel(App::kShapeErrorMsg(), App::kShapeErrorMsg1(), QString());
+    Window& w = host_;
     accept();
 
-    Window* w = dynamic_cast<Window*>(parentWidget());
-    if (w) {
-        w->setSizeField(gridSizeText(g));
-        w->resetgrid();
-        if (g.newbmp == 1) {
-            w->setNographicselected(true);
-            w->SetGraphicLocation();
-            g.showgrid = false;
-        } else {
-            g.showgrid = true;
-            w->setNographicselected(false);
-        }
+    w.setSizeField(gridSizeText(g));
+    w.resetgrid();
+    if (g.newbmp == 1) {
+        w.setNographicselected(true);
+        w.SetGraphicLocation();
+        g.showgrid = false;
+    } else {
+        g.showgrid = true;
+        w.setNographicselected(false);
     }
     g.resetwords2();
     keepUnplacedWords(g);
@@ -128,14 +128,12 @@ void SetSizeWnd::PushButton2_Action() {
     g.saveaction = 2;
     g.pick = g.totalwords;
     g.oldpick = g.totalwords;
-    if (!w)
-        return;
-    w->highlightword();
-    w->selectLastPlacedRow();
-    w->repaintListLater(1);
-    w->repaintListLater(0);
-    w->repaintTabsLater();
-    w->focusPlacedList();
+    w.highlightWord();
+    w.selectLastPlacedRow();
+    w.repaintListLater(1);
+    w.repaintListLater(0);
+    w.repaintTabsLater();
+    w.focusPlacedList();
 }
 
 } // namespace qv

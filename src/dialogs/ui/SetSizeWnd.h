@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class SelectAllField;
+class Window;
 
 // The grid size window: the number of columns and rows of the crossword grid. OK bounds
 // them, fits them to the longest word, takes off a shape that no longer fits, and lays
@@ -16,31 +17,34 @@ class SelectAllField;
 class SetSizeWnd : public QDialog {
     Q_OBJECT
 public:
-    static SetSizeWnd* instance(QWidget* parent = nullptr);
+    // The open sheet, or nullptr; with a window, the open sheet or a new one on it.
+    static SetSizeWnd* instance();
+    static SetSizeWnd* instance(QWidget* parent, Window& host);
     static bool exists();
-    // Shows the sheet over `parent` and returns at once.
-    static void showSheet(QWidget* parent);
+    // Shows the sheet over `parent`, the window `host`, and returns at once.
+    static void showSheet(QWidget* parent, Window& host);
 
-    void PushButton1_Action(); // Cancel
-    void PushButton2_Action(); // OK
+    void CancelBtn_Action(); // Cancel
+    void OKBtn_Action(); // OK
 
-    SelectAllField* EditField1() const { return editField1_; }
-    SelectAllField* EditField2() const { return editField2_; }
-    QPushButton* PushButton1() const { return pushButton1_; }
-    QPushButton* PushButton2() const { return pushButton2_; }
+    SelectAllField* ColumnsField() const { return columnsField_; }
+    SelectAllField* RowsField() const { return rowsField_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
+    QPushButton* OKBtn() const { return okBtn_; }
 
 private:
-    explicit SetSizeWnd(QWidget* parent);
+    SetSizeWnd(QWidget* parent, Window& host);
     void CreateControls();
-    void EditField1_Open();
+    void ColumnsField_Open();
     void Event_Open();
 
-    QLabel* staticText1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
-    QPushButton* pushButton1_ = nullptr;
-    QPushButton* pushButton2_ = nullptr;
-    SelectAllField* editField1_ = nullptr;
-    SelectAllField* editField2_ = nullptr;
+    Window& host_;
+    QLabel* columnsLabel_ = nullptr;
+    QLabel* rowsLabel_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
+    QPushButton* okBtn_ = nullptr;
+    SelectAllField* columnsField_ = nullptr;
+    SelectAllField* rowsField_ = nullptr;
     QLabel* imageWell1_ = nullptr;
 };
 

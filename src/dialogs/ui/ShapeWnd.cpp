@@ -76,25 +76,27 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 
 } // namespace
 
-ShapeWnd::ShapeWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
+ShapeWnd::ShapeWnd(QWidget* parent, Window& host) : QWidget(parent, Qt::Window), host_(host) {
     setWindowTitle(App::kShapeTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(580, 604);
     CreateControls();
-    canvas1_->Event_Open();
+    shapeGrid_->Event_Open();
     Event_Open();
 }
 
-ShapeWnd* ShapeWnd::instance(QWidget* parent) {
-    return SingleWindow<ShapeWnd>::obtain([parent] { return new ShapeWnd(parent); });
+ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
+
+ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host) {
+    return SingleWindow<ShapeWnd>::obtain([parent, &host] { return new ShapeWnd(parent, host); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
-void ShapeWnd::showEditor(QWidget* parent) {
-    ShapeWnd* w = instance(parent);
+void ShapeWnd::showEditor(QWidget* parent, Window& host) {
+    ShapeWnd* w = instance(parent, host);
     w->show();
     w->raise();
     w->activateWindow();
@@ -110,16 +112,16 @@ void ShapeWnd::CreateControls() {
     rectangle1_->setObjectName(QStringLiteral("Rectangle1"));
     rectangle1_->setGeometry(38, 16, 503, 483);
 
-    canvas1_ = new GridLock(this);
-    canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    canvas1_->setGeometry(39, 17, 502, 481);
-    canvas1_->setAcceptDrops(true);
-    canvas1_->installEventFilter(this);
+    shapeGrid_ = new GridLock(this);
+    shapeGrid_->setObjectName(QStringLiteral("Canvas1"));
+    shapeGrid_->setGeometry(39, 17, 502, 481);
+    shapeGrid_->setAcceptDrops(true);
+    shapeGrid_->installEventFilter(this);
     // The grid carries out its own click handling.
-    canvas1_->CellClicked = [](int, int) { return false; };
-    canvas1_->Open = [this] {
-        canvas1_->DefineGrid(20, 25);
-        canvas1_->AllowDragging = true;
+    shapeGrid_->CellClicked = [](int, int) { return false; };
+    shapeGrid_->Open = [this] {
+        shapeGrid_->DefineGrid(20, 25);
+        shapeGrid_->AllowDragging = true;
     };
 
     const int left = 288, middle = 375, right = 462;
@@ -132,12 +134,12 @@ void ShapeWnd::CreateControls() {
     applyButton_->setDefault(true);
     applyButton_->setAutoDefault(true);
 
-    staticText2_ = new QLabel(App::kShapeTitle1(), this);
-    staticText2_->setObjectName(QStringLiteral("StaticText2"));
-    staticText2_->setGeometry(38, 516, 236, 70);
-    staticText2_->setWordWrap(true);
-    staticText2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    staticText2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    introText_ = new QLabel(App::kShapeTitle1(), this);
+    introText_->setObjectName(QStringLiteral("StaticText2"));
+    introText_->setGeometry(38, 516, 236, 70);
+    introText_->setWordWrap(true);
+    introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    introText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     setTabOrder(applyButton_, cancelBtn_);
     setTabOrder(cancelBtn_, colourButton_);
@@ -174,38 +176,38 @@ void ShapeWnd::keyPressEvent(QKeyEvent* e) {
 // ---- The mask ----------------------------------------------------------------------------
 
 void ShapeWnd::redefineGrid() {
-    const int rows = canvas1_->RowCount();
-    const int columns = canvas1_->ColumnCount();
-    canvas1_->DefineGrid(1, 1);
-    canvas1_->DefineGrid(rows, columns);
+    const int rows = shapeGrid_->RowCount();
+    const int columns = shapeGrid_->ColumnCount();
+    shapeGrid_->DefineGrid(1, 1);
+    shapeGrid_->DefineGrid(rows, columns);
 }
 
 void ShapeWnd::Clearshape() {
     redefineGrid();
     emptyShapeMask(globals());
-    canvas1_->update();
+    shapeGrid_->update();
 }
 
 void ShapeWnd::ClearBtn_Action() {
     redefineGrid();
     globals().applyshape = 0;
     emptyShapeMask(globals());
-    canvas1_->update();
+    shapeGrid_->update();
 }
 
 void ShapeWnd::LaunchShape(const QString& file) {
     if (file.isEmpty()) {
-        canvas1_->update();
+        shapeGrid_->update();
         return;
     }
     const std::optional<ShapeArray<int>> mask = readShapeFile(file);
     if (!mask) {
-        canvas1_->update();
+        shapeGrid_->update();
         showShapeLoadingError();
         return;
     }
     takeShapeMask(globals(), *mask);
-    canvas1_->repaint();
+    shapeGrid_->repaint();
 }
 
 void ShapeWnd::Loadshape() {
@@ -216,14 +218,14 @@ void ShapeWnd::Loadshape() {
     request.filter = shapeType().filter();
     const QString file = fileDialogs().chooseOpenFile(request);
     if (file.isEmpty()) {
-        canvas1_->repaint();
+        shapeGrid_->repaint();
         return;
     }
     LaunchShape(file);
 }
 
 void ShapeWnd::LoadBtn_Action() {
-    canvas1_->DefineGrid(20, 25);
+    shapeGrid_->DefineGrid(20, 25);
     Loadshape();
 }
 
@@ -253,7 +255,7 @@ void ShapeWnd::SaveBtn_Action() {
 // ---- Drops -------------------------------------------------------------------------------
 
 bool ShapeWnd::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == canvas1_) {
+    if (watched == shapeGrid_) {
         if (e->type() == QEvent::DragEnter) {
             dragEnterEvent(static_cast<QDragEnterEvent*>(e));
             return true;
@@ -283,8 +285,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // Other names, ".qvs" files included, are not taken by a drop.
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
         return;
-    if (Window* w = dynamic_cast<Window*>(parentWidget()))
-        w->newfw();
+    host_.newfw();
     LaunchShape(file);
 }
 
@@ -304,7 +305,7 @@ void ShapeWnd::CancelBtn_Action() { close(); }
 
 void ShapeWnd::ApplyButton_Action() {
     Globals& g = globals();
-    Window* w = dynamic_cast<Window*>(parentWidget());
+    Window& w = host_;
     const int cells = shapeCellCount(g);
     if (cells > 0 && cells < kShapeCellsNeeded) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
@@ -312,13 +313,10 @@ void ShapeWnd::ApplyButton_Action() {
     }
     if (cells == 0) {
         applyShapeMask(g);
-        if (w) {
-            w->setNographicselected(false);
-            w->setSizeField(gridSizeText(g));
-        }
+        w.setNographicselected(false);
+        w.setSizeField(gridSizeText(g));
         close();
-        if (w)
-            w->repaintCanvasNow();
+        w.repaintGridNow();
         if (g.totalwords > 0)
             g.resetwords2();
         return;
@@ -326,21 +324,16 @@ void ShapeWnd::ApplyButton_Action() {
 
     WaitCursor pointer;
     applyShapeMask(g);
-    if (w) {
-        w->setNographicselected(false);
-        w->setSizeField(gridSizeText(g));
-    }
+    w.setNographicselected(false);
+    w.setSizeField(gridSizeText(g));
     close();
-    if (w) {
-        w->repaintCanvasNow();
-        w->repaintListLater(1);
-        w->repaintListLater(0);
-        w->repaintTabsLater();
-    }
+    w.repaintGridNow();
+    w.repaintListLater(1);
+    w.repaintListLater(0);
+    w.repaintTabsLater();
     if (g.totalwords > 0)
         g.resetwords2();
-    if (w)
-        w->highlightword();
+    w.highlightWord();
     pointer.restore();
 }
 

@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class GridLock;
+class Window;
 
 // The shape editor: the user colours cells of the full 25 by 20 grid to draw a crossword
 // shape, opens and saves shapes as shape files, and applies the shape to the crossword.
@@ -16,11 +17,12 @@ class GridLock;
 class ShapeWnd : public QWidget {
     Q_OBJECT
 public:
-    // The instance, created on first use.
-    static ShapeWnd* instance(QWidget* parent = nullptr);
+    // The open editor, or nullptr; with a window, the open editor or a new one beside it.
+    static ShapeWnd* instance();
+    static ShapeWnd* instance(QWidget* parent, Window& host);
     static bool exists();
-    // Shows the editor, modeless, beside the window `parent`.
-    static void showEditor(QWidget* parent);
+    // Shows the editor, modeless, beside the window `parent`, the window `host`.
+    static void showEditor(QWidget* parent, Window& host);
 
     // Empties the mask.
     void Clearshape();
@@ -40,14 +42,14 @@ public:
     // The folder the Save button's dialog starts in, made when missing.
     static QString shapesFolder();
 
-    GridLock* Canvas1() const { return canvas1_; }
+    GridLock* ShapeGrid() const { return shapeGrid_; }
     QPushButton* ApplyButton() const { return applyButton_; }
     QPushButton* CancelBtn() const { return cancelBtn_; }
     QPushButton* ColourButton() const { return colourButton_; }
     QPushButton* ClearBtn() const { return clearBtn_; }
     QPushButton* LoadBtn() const { return loadBtn_; }
     QPushButton* SaveBtn() const { return saveBtn_; }
-    QLabel* StaticText2() const { return staticText2_; }
+    QLabel* IntroText() const { return introText_; }
 
     // The state of the Colour button: true while it reads "Green".
     bool erase = false;
@@ -59,7 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit ShapeWnd(QWidget* parent);
+    ShapeWnd(QWidget* parent, Window& host);
     void CreateControls();
     void Event_Open();
     // A dropped shape file: a new puzzle, then the shape.
@@ -67,7 +69,8 @@ private:
     // Step 1 of emptying: the grid defined through a 1 by 1 grid and back.
     void redefineGrid();
 
-    GridLock* canvas1_ = nullptr;
+    Window& host_;
+    GridLock* shapeGrid_ = nullptr;
     QWidget* rectangle1_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
@@ -75,7 +78,7 @@ private:
     QPushButton* clearBtn_ = nullptr;
     QPushButton* loadBtn_ = nullptr;
     QPushButton* saveBtn_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QLabel* introText_ = nullptr;
 };
 
 } // namespace qv

@@ -22,11 +22,6 @@ void DictExtraWordsWnd::showModal(QWidget* mainWindow, Window& host) {
     delete w;
 }
 
-void showExtraWords(QWidget* mainWindow) {
-    if (auto* window = dynamic_cast<Window*>(mainWindow))
-        DictExtraWordsWnd::showModal(mainWindow, *window);
-}
-
 void DictExtraWordsWnd::UseButton_Action() {
     AddExtraWords(foundRows(), WCRadioBtn->isChecked(), host_, [this] { accept(); });
 }

@@ -20,7 +20,4 @@ private:
     ~DictExtraWordsWnd() override;
 };
 
-// Opens the extra-words window modally on `mainWindow`, the program's main window.
-void showExtraWords(QWidget* mainWindow);
-
 } // namespace qv

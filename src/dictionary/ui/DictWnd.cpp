@@ -32,11 +32,6 @@ void DictWnd::showModal(QWidget* mainWindow, Window& host) {
     delete w;
 }
 
-void showDictionarySearch(QWidget* mainWindow) {
-    if (auto* window = dynamic_cast<Window*>(mainWindow))
-        DictWnd::showModal(mainWindow, *window);
-}
-
 void DictWnd::UseButton_Action() {
     UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, [this] { accept(); });
 }

@@ -23,7 +23,4 @@ private:
     ~DictWnd() override;
 };
 
-// Opens the search window modally on `mainWindow`, the program's main window.
-void showDictionarySearch(QWidget* mainWindow);
-
 } // namespace qv

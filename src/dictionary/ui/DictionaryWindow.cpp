@@ -107,11 +107,11 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     SearchPatternLabel = label(this, QStringLiteral("SearchPatternLabel"), App::kSearchDictHelp(),
                                {27, 114, 320, 112}, arial(13));
     SearchPatternLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1 = label(this, QStringLiteral("StaticText1"), App::kSearchDictHelp3(), {107, 17, 118, 20},
+    MaxWordsLabel = label(this, QStringLiteral("StaticText1"), App::kSearchDictHelp3(), {107, 17, 118, 20},
                         arial(12, true));
-    StaticText5 = label(this, QStringLiteral("StaticText5"), App::kSearchDictHelp2(), {107, 56, 118, 20},
+    SearchEntryLabel = label(this, QStringLiteral("StaticText5"), App::kSearchDictHelp2(), {107, 56, 118, 20},
                         arial(12, true));
-    StaticText7 = label(this, QStringLiteral("StaticText7"), App::kSearchDictHelp1(), {27, 91, 191, 20},
+    SearchPatternTitle = label(this, QStringLiteral("StaticText7"), App::kSearchDictHelp1(), {27, 91, 191, 20},
                         arial(12, true, true));
     if (search) {
         SaveList = button(this, QStringLiteral("SaveList"), App::kSaveList(), {250, 332, 90, 22}, App::kSaveListTip());
@@ -119,14 +119,14 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     }
     ImageWell1 = dictui::pictureWell(this, {20, 13, 75, 75});
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(27, 256, 318, 30);
-    WRadioBtn = new QRadioButton(App::kWordsOnly(), GroupBox1);
+    ShowGBox = new QGroupBox(this);
+    ShowGBox->setObjectName(QStringLiteral("GroupBox1"));
+    ShowGBox->setGeometry(27, 256, 318, 30);
+    WRadioBtn = new QRadioButton(App::kWordsOnly(), ShowGBox);
     WRadioBtn->setObjectName(QStringLiteral("WRadioBtn"));
     WRadioBtn->setGeometry(12, 4, 152, 22);
     WRadioBtn->setFont(arial(12));
-    WCRadioBtn = new QRadioButton(App::kWordsClues(), GroupBox1);
+    WCRadioBtn = new QRadioButton(App::kWordsClues(), ShowGBox);
     WCRadioBtn->setObjectName(QStringLiteral("WCRadioBtn"));
     WCRadioBtn->setGeometry(174, 4, 137, 22);
     WCRadioBtn->setFont(arial(12));
@@ -139,9 +139,9 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     for (int row = 0; row < kDictionaryLanguageCount; ++row)
         LanguagePopup->addItem(QLatin1String(dictionaryLanguage(row).rowText));
     LanguagePopup->setCurrentIndex(0);
-    Label1 = label(this, QStringLiteral("Label1"), App::kDictionary(), {366, 303, 110, 20}, systemFont());
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2 = label(this, QStringLiteral("Label2"), App::kSearchPatternExamples(),
+    DictionaryLabel = label(this, QStringLiteral("Label1"), App::kDictionary(), {366, 303, 110, 20}, systemFont());
+    DictionaryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PatternExamplesText = label(this, QStringLiteral("Label2"), App::kSearchPatternExamples(),
                    {27, 231, 320, 20}, systemFont());
     LoadLabel = label(this, QStringLiteral("LoadLabel"), QString(), {395, 120, 167, 36}, systemFont());
     LoadLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -226,8 +226,8 @@ void DictionaryWindow::FoundList_LostFocus() {
 
 void DictionaryWindow::showPatternControls(bool shown) {
     SearchPatternLabel->setVisible(shown);
-    StaticText7->setVisible(shown);
-    Label2->setVisible(shown);
+    SearchPatternTitle->setVisible(shown);
+    PatternExamplesText->setVisible(shown);
     inData->setEnabled(shown);
 }
 

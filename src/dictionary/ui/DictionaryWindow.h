@@ -39,17 +39,17 @@ public:
     QPushButton* FindButton = nullptr;
     QTreeWidget* FoundList = nullptr;
     QLabel* SearchPatternLabel = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QLabel* StaticText7 = nullptr;
+    QLabel* MaxWordsLabel = nullptr;
+    QLabel* SearchEntryLabel = nullptr;
+    QLabel* SearchPatternTitle = nullptr;
     QPushButton* SaveList = nullptr;     // the search window only
     QLabel* ImageWell1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* ShowGBox = nullptr;
     QRadioButton* WRadioBtn = nullptr;
     QRadioButton* WCRadioBtn = nullptr;
     QComboBox* LanguagePopup = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* DictionaryLabel = nullptr;
+    QLabel* PatternExamplesText = nullptr;
     // Shown over the found list while a language's database is read.
     QProgressBar* LoadProgress = nullptr;
     QLabel* LoadLabel = nullptr;

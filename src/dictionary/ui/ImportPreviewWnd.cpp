@@ -76,33 +76,33 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
     setMinimumSize(64, 64);
     resize(kWidth, kHeight);
 
-    ListBox1 = new QTreeWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(302, 126, 443, 228);
-    ListBox1->setFont(arial());
-    ListBox1->setColumnCount(2);
-    ListBox1->setHeaderLabels(App::kImportTitle3().split(u'\t'));
-    ListBox1->setRootIsDecorated(false);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox1->header()->setSectionsClickable(false);
-    ListBox1->header()->setStretchLastSection(true);
-    ListBox1->setColumnWidth(0, 443 * 30 / 100);
-    anchor(ListBox1, Left | Top | Right | Bottom);
+    PreviewList = new QTreeWidget(this);
+    PreviewList->setObjectName(QStringLiteral("ListBox1"));
+    PreviewList->setGeometry(302, 126, 443, 228);
+    PreviewList->setFont(arial());
+    PreviewList->setColumnCount(2);
+    PreviewList->setHeaderLabels(App::kImportTitle3().split(u'\t'));
+    PreviewList->setRootIsDecorated(false);
+    PreviewList->setSelectionMode(QAbstractItemView::SingleSelection);
+    PreviewList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PreviewList->header()->setSectionsClickable(false);
+    PreviewList->header()->setStretchLastSection(true);
+    PreviewList->setColumnWidth(0, 443 * 30 / 100);
+    anchor(PreviewList, Left | Top | Right | Bottom);
 
     OKBtn = button(this, QStringLiteral("OKBtn"), App::kManualOK(), {665, 365, 80, 22}, arial());
     OKBtn->setDefault(true);
     anchor(OKBtn, Right | Bottom);
-    PushButton2 = button(this, QStringLiteral("PushButton2"), App::kCancel(), {568, 364, 85, 22}, arial());
-    anchor(PushButton2, Right | Bottom);
+    CancelBtn = button(this, QStringLiteral("PushButton2"), App::kCancel(), {568, 364, 85, 22}, arial());
+    anchor(CancelBtn, Right | Bottom);
 
-    StaticText1 = label(this, QStringLiteral("StaticText1"), App::kImportTitle1(), {99, 22, 647, 59}, arial(true));
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    anchor(StaticText1, Left | Right | Top);
-    StaticText2 = label(this, QStringLiteral("StaticText2"), App::kImportTitle2(), {302, 76, 302, 38}, arial());
-    StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    anchor(StaticText2, Left | Top);
+    IntroText = label(this, QStringLiteral("StaticText1"), App::kImportTitle1(), {99, 22, 647, 59}, arial(true));
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    anchor(IntroText, Left | Right | Top);
+    FormatExamplesText = label(this, QStringLiteral("StaticText2"), App::kImportTitle2(), {302, 76, 302, 38}, arial());
+    FormatExamplesText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    anchor(FormatExamplesText, Left | Top);
     // Two lines high: a count of more words than a puzzle takes says so in a longer sentence.
     WcountST = label(this, QStringLiteral("WcountST"), QString(), {302, 357, 254, 36}, arial());
     WcountST->setAlignment(Qt::AlignCenter);
@@ -114,8 +114,8 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
 
     RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
     anchor(RawTA, Left | Top | Bottom);
-    Label1 = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 100, 20}, systemFont(true));
-    anchor(Label1, Left | Top);
+    ImportFileLabel = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 100, 20}, systemFont(true));
+    anchor(ImportFileLabel, Left | Top);
     // Converts RTF lists to plain text; it lies beyond the right edge and is never seen.
     TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});
     TextAreaHidden->hide();
@@ -138,7 +138,7 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialo
         hidden->hide();
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtn_Action(); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtn_Action(); });
     connect(ReadSQLBtn, &QPushButton::clicked, this, [this] { ReadSQLEncrypted(); });
     connect(SaveSQLBtn, &QPushButton::clicked, this, [this] { SaveSQLEncrypted(); });
     connect(OpenButton, &QPushButton::clicked, this, [this] { OpenButton_Action(); });
@@ -186,7 +186,7 @@ void ImportPreviewWnd::resizeEvent(QResizeEvent* event) {
         }
         a.widget->setGeometry(r);
     }
-    ListBox1->setColumnWidth(0, ListBox1->width() * 30 / 100);
+    PreviewList->setColumnWidth(0, PreviewList->width() * 30 / 100);
 }
 
 // ---- Opening and reading ------------------------------------------------------------
@@ -244,12 +244,12 @@ void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString&
 }
 
 void ImportPreviewWnd::showRows() {
-    ListBox1->clear();
+    PreviewList->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows_.size()));
     for (const PreviewRow& row : rows_)
         items << new QTreeWidgetItem(QStringList{row.word, row.clue});
-    ListBox1->addTopLevelItems(items);
+    PreviewList->addTopLevelItems(items);
 }
 
 // ---- Ending ---------------------------------------------------------------------------
@@ -268,7 +268,7 @@ void ImportPreviewWnd::giveCountBack() {
     }
 }
 
-void ImportPreviewWnd::PushButton2_Action() { endWithoutImport(); }
+void ImportPreviewWnd::CancelBtn_Action() { endWithoutImport(); }
 
 // Escape ends the preview as Cancel does.
 void ImportPreviewWnd::reject() { endWithoutImport(); }
@@ -300,7 +300,7 @@ void ImportPreviewWnd::OKBtn_Action() {
     window_.setNohtmlselected(true);
     window_.setNoexportselected(true);
     takeImportedRows(g, rows_);
-    window_.repaintCanvasNow();
+    window_.repaintGridNow();
     ended_ = true;
     close();
 }

@@ -31,15 +31,15 @@ public:
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
-    QTreeWidget* ListBox1 = nullptr;
+    QTreeWidget* PreviewList = nullptr;
     QPushButton* OKBtn = nullptr;
-    QPushButton* PushButton2 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* IntroText = nullptr;
+    QLabel* FormatExamplesText = nullptr;
     QLabel* WcountST = nullptr;
     QLabel* ImageWell1 = nullptr;
     QTextEdit* RawTA = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* ImportFileLabel = nullptr;
     QTextEdit* TextAreaHidden = nullptr;
     QLabel* FiletypeLabel = nullptr;
     QPushButton* ReadSQLBtn = nullptr;
@@ -48,7 +48,7 @@ public:
     QPushButton* SaveDictBtn1 = nullptr;
 
     void OKBtn_Action();
-    void PushButton2_Action();
+    void CancelBtn_Action();
     void OpenButton_Action();
     void Event_Open();
     // Writes the waiting lines as a dictionary text file the user names.

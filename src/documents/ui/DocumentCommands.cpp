@@ -6,9 +6,8 @@
 #include "model/ManualPlacement.h"
 #include "documents/FileTypes.h"
 #include "documents/OpenPuzzle.h"
-#include "host/CommandTable.h"
+#include "host/Parts.h"
 #include "host/SaveStep.h"
-#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
@@ -35,22 +34,33 @@ void saveWithNotice(Window& window) {
         window.showSaveNotice();
 }
 
+// File > Export's open crossword formats; each writes from the document as it stands.
+bool exportOpenFormat(bool (Documents::*write)()) {
+    cancelManualPlacement(globals());
+    if (Documents* docs = openDocuments())
+        (docs->*write)();
+    return true;
+}
+} // namespace
+
+namespace documentCommands {
+
 bool fileNew(Window& window) {
     if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
         newUntitledDocument(window);
     return true;
 }
 
-bool fileOpen(Window& window) {
+bool fileOpen(Window& window, Parts& parts) {
     if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
-        documentEntry::LoadFW();
+        parts.LoadFW();
     return true;
 }
 
-bool fileOpenOld(Window& window) {
+bool fileOpenOld(Window& window, Parts& parts) {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
     if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
-        documentEntry::LoadQVOld();
+        parts.LoadQVOld();
     return true;
 }
 
@@ -70,17 +80,17 @@ bool saveTool(Window& window) {
     return true;
 }
 
-bool fileSaveAs() {
+bool fileSaveAs(Parts& parts) {
     Globals& g = globals();
     cancelManualPlacement(g);
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;
-    documentEntry::SaveFWAs();
+    parts.SaveFWAs();
     return true;
 }
 
-bool fileSaveAsPlayerFile(Window& window) {
+bool fileSaveAsPlayerFile(Window& window, Parts& parts) {
     Globals& g = globals();
     cancelManualPlacement(g);
     if (g.xzone > 18 && g.totalwords > 0) {
@@ -103,7 +113,7 @@ bool fileSaveAsPlayerFile(Window& window) {
     const bool sarego = g.sarego;
     const QString title = window.title();
     g.savevolfile.clear(); // so that the writer always asks where the player file goes
-    documentEntry::SavePQV2();
+    parts.SavePQV2();
     g.savevolfile = savevolfile;
     g.savevolfileold = savevolfileold;
     g.currentfile = currentfile;
@@ -114,32 +124,17 @@ bool fileSaveAsPlayerFile(Window& window) {
     return true;
 }
 
-// File > Export's open crossword formats; each writes from the document as it stands.
-bool exportOpenFormat(bool (Documents::*write)()) {
-    cancelManualPlacement(globals());
-    if (Documents* docs = openDocuments())
-        (docs->*write)();
-    return true;
-}
+bool exportIpuzCrossword() { return exportOpenFormat(&Documents::ExportIpuzCrossword); }
 
-void addDocumentCommands(Window& window) {
-    CommandTable& t = window.commands();
-    Window* w = &window;
-    t.add({"FileNew", "Newtool", [w] { return fileNew(*w); }, {}, {}});
-    t.add({"FileOpen", "opentool", [w] { return fileOpen(*w); }, {}, {}});
-    t.add({"AppkFileOpenV4Crosswords", {}, [w] { return fileOpenOld(*w); }, {}, {}});
-    t.add({"FileSave", {}, [w] { return fileSave(*w); }, [] { return globals().srego; }, {}});
-    t.add(toolCommand("savetool", [w] { return saveTool(*w); }));
-    t.add({"FileSaveAs", {}, fileSaveAs, [] { return globals().sarego; }, {}});
-    t.add({"FileSaveAsPlayerFile", {}, [w] { return fileSaveAsPlayerFile(*w); }, [] { return globals().sarego; }, {}});
-    t.add({"ExportIpuzCrossword", {}, [] { return exportOpenFormat(&Documents::ExportIpuzCrossword); },
-           [] { return crosswordExportOffered(globals()); }, {}});
-    t.add({"ExportAcrossLite", {}, [] { return exportOpenFormat(&Documents::ExportPuz); },
-           [] { return crosswordExportOffered(globals()); }, {}});
-    t.add({"ExportIpuzWordSearch", {}, [] { return exportOpenFormat(&Documents::ExportIpuzWordSearch); },
-           [] { return wordSearchExportOffered(globals()); }, {}});
-}
-} // namespace
+bool exportAcrossLite() { return exportOpenFormat(&Documents::ExportPuz); }
+
+bool exportIpuzWordSearch() { return exportOpenFormat(&Documents::ExportIpuzWordSearch); }
+
+bool canSave() { return globals().srego; }
+
+bool canSaveAs() { return globals().sarego; }
+
+} // namespace documentCommands
 
 DocumentCommands::DocumentCommands(Window& window, QObject* owner)
     : QObject(owner), window_(window), documents_(window) {
@@ -175,61 +170,43 @@ void newUntitledDocument(Window& window) {
     window.setTitle(titleFor(g.currentfile));
 }
 
-void installDocuments(PartCommands& commands) { commands.push_back(addDocumentCommands); }
-
 namespace documentEntry {
 
 void newfw() {
-    callPart("newfw", [] {
-        if (Documents* docs = openDocuments())
-            docs->newfw();
-    });
+    if (Documents* docs = openDocuments())
+        docs->newfw();
 }
 
 void LoadFW() {
-    callPart("LoadFW", [] {
-        if (Documents* docs = openDocuments())
-            docs->LoadFW();
-    });
+    if (Documents* docs = openDocuments())
+        docs->LoadFW();
 }
 
 void OpenFW(const QString& file) {
-    callPart("OpenFW", [&file] {
-        if (Documents* docs = openDocuments())
-            docs->OpenFW(file);
-    });
+    if (Documents* docs = openDocuments())
+        docs->OpenFW(file);
 }
 
 void ImportOpenFormat(const QString& file) {
-    callPart("ImportOpenFormat", [&file] {
-        if (Documents* docs = openDocuments())
-            docs->ImportOpenFormat(file);
-    });
+    if (Documents* docs = openDocuments())
+        docs->ImportOpenFormat(file);
 }
 
-bool SaveFW() {
-    return callPart("SaveFW", [] { return open && open->SaveFW(); });
-}
+bool SaveFW() { return open && open->SaveFW(); }
 
 bool SaveFWAs() {
-    return callPart("SaveFWAs", [] {
-        Documents* docs = openDocuments();
-        return docs && docs->SaveFWAs() == SaveResult::Saved;
-    });
+    Documents* docs = openDocuments();
+    return docs && docs->SaveFWAs() == SaveResult::Saved;
 }
 
 bool SavePQV2() {
-    return callPart("SavePQV2", [] {
-        Documents* docs = openDocuments();
-        return docs && docs->SavePQV2() == SaveResult::Saved;
-    });
+    Documents* docs = openDocuments();
+    return docs && docs->SavePQV2() == SaveResult::Saved;
 }
 
 void LoadQVOld() {
-    callPart("LoadQVOld", [] {
-        if (Documents* docs = openDocuments())
-            docs->LoadQVOld();
-    });
+    if (Documents* docs = openDocuments())
+        docs->LoadQVOld();
 }
 
 } // namespace documentEntry

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "documents/Documents.h"
-#include "host/ui/PartCommands.h"
 
 #include <QObject>
 
 namespace qv {
 
+class Parts;
 class Window;
 
 // The main window's document side: the document routines working on the window through
@@ -33,13 +33,27 @@ private:
     Documents documents_;
 };
 
-// The documents' part of the program: the File menu's document commands (New, Open...,
-// Open V3-V4 Crosswords, Save, Save As..., Save As Player File... and the New, Open and Save
-// tools), added to the window's command table.
-void installDocuments(PartCommands& commands);
+// The handlers of the File menu's document commands (New, Open..., Open V3-V4 Crosswords,
+// Save, Save As..., Save As Player File..., the open-format exports and the New, Open and
+// Save tools), rows of the window's command table. Each reports the command handled.
+namespace documentCommands {
+bool fileNew(Window& window);
+bool fileOpen(Window& window, Parts& parts);
+bool fileOpenOld(Window& window, Parts& parts);
+bool fileSave(Window& window);
+bool saveTool(Window& window);
+bool fileSaveAs(Parts& parts);
+bool fileSaveAsPlayerFile(Window& window, Parts& parts);
+bool exportIpuzCrossword();
+bool exportAcrossLite();
+bool exportIpuzWordSearch();
+// When Save, and Save As... and Save As Player File..., can be chosen.
+bool canSave();
+bool canSaveAs();
+} // namespace documentCommands
 
-// The document routines of the open window, as the window and its commands call them; with
-// no window open they do nothing (the savers answer false).
+// The document routines of the open window, as the program's parts (host/Parts.h) run them;
+// with no window open they do nothing (the savers answer false).
 namespace documentEntry {
 void newfw();
 void LoadFW();

@@ -56,7 +56,7 @@ void GridCanvas::mousePressEvent(QMouseEvent* e) {
     bool unused = true;
     // A failure must not leave through the event loop; it is reported instead.
     try {
-        unused = view_.Canvas1_MouseDown(at.x(), at.y());
+        unused = view_.PuzzleGrid_MouseDown(at.x(), at.y());
     } catch (...) {
         HandleMyError(std::current_exception());
         unused = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMenuBar>
 
 class QAction;
@@ -7,16 +8,21 @@ class QMenu;
 
 namespace qv {
 
-// The program's menu bar: File, Edit, Options, Extra Puzzles and Help, built once from named
-// items. Every item is a QAction whose object name is the item's name (for a submenu title,
-// the QMenu's menuAction()); names are unique across the whole bar, separators and menu
-// titles included. Each item carries its automatic-enabling switch as the property
-// "AutoEnabled".
+class CommandTable;
+struct CommandRow;
+
+// The program's menu bar: File, Edit, Options, Extra Puzzles and Help, built once from the
+// main window's command table, in the table's order. Every item is a QAction whose object
+// name is its command's name (for a menu title, the QMenu's menuAction()); names are unique
+// across the whole bar, separators and menu titles included. Each item carries its
+// automatic-enabling switch as the property "AutoEnabled".
 class Menu : public QMenuBar {
     Q_OBJECT
 public:
-    explicit Menu(QWidget* parent = nullptr);
+    explicit Menu(const CommandTable& commands, QWidget* parent = nullptr);
 
+    // The item built for a row of the table, or nullptr (a row without a menu item).
+    QAction* itemOf(const CommandRow& row) const { return items_.value(&row); }
     // The item of that name anywhere in the bar, or nullptr.
     QAction* findItem(const QString& name) const;
     // Every item in menu order, top-level menu titles first within their menu.
@@ -30,26 +36,8 @@ public:
     static QKeySequence shortcutFromText(const QString& text);
 
 private:
-    void Untitled0(); // File
-    void Untitled1(); // Edit
-    void Untitled2(); // Options
-    void Untitled3(); // Extra Puzzles
-    void Untitled4(); // Help
-
-    enum class Kind { Item, Separator, Submenu, Quit, Preferences, ApplicationMenu };
-    struct Row {
-        const char* name;
-        const char* catalogue; // catalogue entry for the text, or nullptr
-        const char* literal;   // literal text when there is no catalogue entry
-        const char* shortcut;  // "" = none
-        bool autoEnabled;
-        const char* parentPath; // names from the top-level menu down, joined by '/'
-        Kind kind = Kind::Item;
-        bool visible = true;
-    };
-    void topLevel(const char* name, const char* catalogue);
-    void build(const Row& row);
     QMenu* parentMenu(const QString& path) const;
+    QHash<const CommandRow*, QAction*> items_;
 };
 
 } // namespace qv

@@ -111,7 +111,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     versionLabel->setFont(arial12);
     versionLabel->setAlignment(Qt::AlignCenter);
     place(versionLabel, 231, 71, 58, 21);
-    StaticText2_Open(versionLabel);
+    VersionText_Open(versionLabel);
 
     QFont systemFont = font();
     setPixelSize(systemFont, 12);
@@ -164,7 +164,7 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     tabs->setCurrentIndex(0);
 }
 
-void About::StaticText2_Open(QLabel* label) {
+void About::VersionText_Open(QLabel* label) {
     version_ = QString::number(App::MajorVersion) + u'.' + QString::number(App::MinorVersion) + u'.' +
                QString::number(App::BugVersion);
     label->setText(QStringLiteral("V") + version_);

@@ -32,7 +32,7 @@ protected:
 
 private:
     About();
-    void StaticText2_Open(QLabel* label);
+    void VersionText_Open(QLabel* label);
     void Event_Open(const QWidget* over);
     void EmailButton_Action();
     void MorvellButton_Action();

@@ -1,5 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
-#include "host/StartState.h"
+#include "documents/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
 
@@ -15,19 +15,17 @@
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
 #include "mainwindow/ui/MainWindowControls.h"
 #include "host/ui/Menu.h"
 #include "host/ui/WindowControls.h"
-#include "host/PartCalls.h"
-#include "host/ui/PartCommands.h"
+#include "mainwindow/ui/ProgramParts.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "wordlists/ui/WordListViews.h"
 #include "wordlists/ui/WordListsAttach.h"
 
@@ -100,15 +98,21 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
 } // namespace
 
 MainWindow1* MainWindow1::instance() {
+    static ProgramParts program;
+    return instance(program);
+}
+
+MainWindow1* MainWindow1::instance(Parts& parts) {
     if (!single)
-        single = new MainWindow1();
+        single = new MainWindow1(parts);
     return single;
 }
 
 MainWindow1* MainWindow1::existingInstance() { return single; }
 
-MainWindow1::MainWindow1() {
+MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     single = this;
+    commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
     ulet.setAll(0);
     tempc.setAll(0);
@@ -116,21 +120,16 @@ MainWindow1::MainWindow1() {
     Layout();
     CreateControls();
     attachDocuments();
-    // The parts of the program add the commands they bring; the window's own rows follow,
-    // each giving way to a part's row for the same command.
-    for (const auto& addCommands : partCommands())
-        addCommands(*this);
-    registerCommands();
-    connectMenus();
+    connectCommands();
     qApp->installEventFilter(this);
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
-    attachWordLists({*this, this, efHelp_, listBox1_, listBox2_, tabPanel_});
-    mainWindowWordLists()->placed()->openEditor = [this] { commandhooks::showCreateWnd(this); };
+    attachWordLists({*this, this, efHelp_, placedList_, unusedList_, tabPanel_});
+    mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
 
     globals().setObserver(this);
-    TabPanel1_Open();
+    ListTabs_Open();
     Event_Open();
 }
 
@@ -149,13 +148,12 @@ MainWindow1::~MainWindow1() {
 
 void MainWindow1::Layout() {
     setObjectName(QStringLiteral("MainWindow1"));
-    menu_ = new Menu(this);
+    menu_ = new Menu(commandTable_, this);
     setMenuBar(menu_);
     setWindowTitle(App::kQuorvaneV6());
 
-    toolbar_ = new Toolbar12(this);
+    toolbar_ = new Toolbar12(commandTable_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
-    connect(toolbar_, &Toolbar12::Action, this, [this](QAction* item) { Toolbar12_Action(item); });
 
     content_ = new ContentArea(this);
     content_->setObjectName(QStringLiteral("ContentArea"));
@@ -182,7 +180,7 @@ void MainWindow1::CreateControls() {
 
 void MainWindow1::_CreateControls0() {
     const QPoint inPanel(20, 60);  // RoundRectangle1's design place
-    const QPoint inTabs(574, 80);  // TabPanel1's design place
+    const QPoint inTabs(574, 80);  // ListTabs's design place
 
     roundRectangle_ = new RoundRectangle(content_);
     roundRectangle_->setObjectName(QStringLiteral("RoundRectangle1"));
@@ -197,29 +195,29 @@ void MainWindow1::_CreateControls0() {
     tabPanel_->setDocumentMode(false);
 
     // Both lists share one rectangle over the tab panel's pages; the selected page's list shows.
-    listBox1_ = new QListWidget(tabPanel_);
-    setupList(listBox1_, "ListBox1", "Double-Click to Edit Word");
-    place(listBox1_, 585, 118, 173, 436, inTabs);
-    listBox2_ = new QListWidget(tabPanel_);
-    setupList(listBox2_, "ListBox2", "Double-Click to Remove");
-    listBox2_->setDragEnabled(true);
-    listBox2_->setDragDropMode(QAbstractItemView::DragOnly);
-    place(listBox2_, 585, 118, 173, 436, inTabs);
-    listBox2_->hide();
+    placedList_ = new QListWidget(tabPanel_);
+    setupList(placedList_, "ListBox1", "Double-Click to Edit Word");
+    place(placedList_, 585, 118, 173, 436, inTabs);
+    unusedList_ = new QListWidget(tabPanel_);
+    setupList(unusedList_, "ListBox2", "Double-Click to Remove");
+    unusedList_->setDragEnabled(true);
+    unusedList_->setDragDropMode(QAbstractItemView::DragOnly);
+    place(unusedList_, 585, 118, 173, 436, inTabs);
+    unusedList_->hide();
 
-    canvas2_ = new FrameCanvas(roundRectangle_);
-    canvas2_->setObjectName(QStringLiteral("Canvas2"));
-    place(canvas2_, 38, 83, 528, 484, inPanel);
+    gridFrame_ = new FrameCanvas(roundRectangle_);
+    gridFrame_->setObjectName(QStringLiteral("Canvas2"));
+    place(gridFrame_, 38, 83, 528, 484, inPanel);
 
-    canvas1_ = new GridCanvas(gridView_, *this, roundRectangle_);
-    canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    canvas1_->setFocusPolicy(Qt::NoFocus);
-    canvas1_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    place(canvas1_, 48, 93, 508, 464, inPanel);
-    canvas1_->raise();
+    puzzleGrid_ = new GridCanvas(gridView_, *this, roundRectangle_);
+    puzzleGrid_->setObjectName(QStringLiteral("Canvas1"));
+    puzzleGrid_->setFocusPolicy(Qt::NoFocus);
+    puzzleGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    place(puzzleGrid_, 48, 93, 508, 464, inPanel);
+    puzzleGrid_->raise();
 
-    staticText2_ = makeLabel(content_, "StaticText2", App::kWordEntry());
-    place(staticText2_, 584, 9, 156, 18);
+    entryLabel_ = makeLabel(content_, "StaticText2", App::kWordEntry());
+    place(entryLabel_, 584, 9, 156, 18);
 
     efHelp_ = createWordEntryField(content_);
     efHelp_->setObjectName(QStringLiteral("EFHelp"));
@@ -232,8 +230,8 @@ void MainWindow1::_CreateControls0() {
     place(efHelp_, 584, 27, 160, 24);
     efHelp_->installEventFilter(this);
 
-    staticText1_ = makeLabel(content_, "StaticText1", App::kCurrentClue());
-    place(staticText1_, 44, 9, 245, 18);
+    clueLabel_ = makeLabel(content_, "StaticText1", App::kCurrentClue());
+    place(clueLabel_, 44, 9, 245, 18);
 
     currentClue_ = new QLineEdit(content_);
     currentClue_->setObjectName(QStringLiteral("CurrentClueEF"));
@@ -287,17 +285,17 @@ void MainWindow1::_CreateControls0() {
     bestLayoutRun_ = new BestLayoutRun(content_);
     place(bestLayoutRun_, 20, 591, 760, 20);
     bestLayoutRun_->ended = [this] {
-        listBox1_->repaint();
-        listBox2_->repaint();
+        placedList_->repaint();
+        unusedList_->repaint();
         tabPanel_->repaint();
         scheduleMenuRefresh();
     };
 
     // Focus order among the window's own fields: the entry field, then the lists.
-    setTabOrder(efHelp_, listBox1_);
-    setTabOrder(listBox1_, listBox2_);
+    setTabOrder(efHelp_, placedList_);
+    setTabOrder(placedList_, unusedList_);
 
-    connect(tabPanel_, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
+    connect(tabPanel_, &QTabWidget::currentChanged, this, [this] { ListTabs_Change(); });
     connect(breakBtn_, &QPushButton::clicked, this, [this] { BreakBtn_Action(); });
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Action(); });
     connect(extraWordsBtn_, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
@@ -324,14 +322,14 @@ void MainWindow1::Event_Open() {
     initwindow();
     Init();
     LoadPrefs();
-    listBox1_->setSortingEnabled(false);
+    placedList_->setSortingEnabled(false);
     setTabCaptions();
     g.showgrid = true;
     efHelp_->setFocus();
     efHelp_->selectAll();
     setFieldTextSizes();
     drawgrid4();
-    canvas1_->update();
+    puzzleGrid_->update();
     if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
         photos->setEnabled(true);
     Event_EnableMenuItems();
@@ -381,7 +379,7 @@ void MainWindow1::handleSizeChange() {
 
 void MainWindow1::Init() {
     Globals& g = globals();
-    applyStartState(g);
+    applyStartState(g, parts_);
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
     directionstring(0) = QStringLiteral("2");
     directionstring(1) = QStringLiteral("4");
@@ -431,15 +429,15 @@ void MainWindow1::Event_Resized() {
             g.scaley = static_cast<double>(content_->height()) / g.oldy;
         }
         setFieldTextSizes();
-        setTextSize(staticText1_, efHelp_->height() / 2.0);
-        setTextSize(staticText2_, efHelp_->height() / 2.0);
+        setTextSize(clueLabel_, efHelp_->height() / 2.0);
+        setTextSize(entryLabel_, efHelp_->height() / 2.0);
         setTextSize(sizeLabel_, efHelp_->height() / 2.0);
         g.pad = QStringLiteral(" ");
     }
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
     // runs before that paint. The resize of the window's first showing leaves it as it is.
-    if (g.Buffpicture.size() != canvas1_->size())
+    if (g.Buffpicture.size() != puzzleGrid_->size())
         drawgrid4();
     update();
     content_->update();
@@ -453,36 +451,36 @@ void MainWindow1::Event_Paint(QPainter& p) {
 
 QWidget* MainWindow1::contentArea() const { return content_; }
 QWidget* MainWindow1::RoundRectangle1() const { return roundRectangle_; }
-QWidget* MainWindow1::Canvas2() const { return canvas2_; }
+QWidget* MainWindow1::GridFrame() const { return gridFrame_; }
 
 void MainWindow1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         // The frame follows a change between light and dark when the window comes back.
-        canvas2_->update(QRegion(canvas2_->rect()) - canvas1_->geometry().translated(-canvas2_->pos()));
+        gridFrame_->update(QRegion(gridFrame_->rect()) - puzzleGrid_->geometry().translated(-gridFrame_->pos()));
         scheduleMenuRefresh();
     } else if (e->type() == QEvent::PaletteChange) {
         content_->update();
-        canvas2_->update();
+        gridFrame_->update();
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // Control events
 
-void MainWindow1::TabPanel1_Open() { tabPanel_->setCurrentIndex(0); }
+void MainWindow1::ListTabs_Open() { tabPanel_->setCurrentIndex(0); }
 
-void MainWindow1::TabPanel1_Change() {
+void MainWindow1::ListTabs_Change() {
     setTabCaptions();
     efHelp_->setFocus();
     if (tabPanel_->currentIndex() == 0) {
-        listBox2_->hide();
-        listBox1_->show();
-        listBox1_->repaint();
+        unusedList_->hide();
+        placedList_->show();
+        placedList_->repaint();
     } else {
-        listBox1_->hide();
-        listBox2_->show();
-        listBox2_->repaint();
+        placedList_->hide();
+        unusedList_->show();
+        unusedList_->repaint();
     }
 }
 
@@ -504,7 +502,7 @@ void MainWindow1::Timer2_Action() {
 }
 
 void MainWindow1::ExtraWordsBtn_Action() {
-    commandhooks::showDictExtraWordsWnd(this);
+    parts_.showDictExtraWordsWnd(this, *this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -559,28 +557,28 @@ QString MainWindow1::sizeField() const { return sizeEF_->text(); }
 
 void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
-QSize MainWindow1::canvasSize() const { return canvas1_ ? canvas1_->size() : QSize(); }
+QSize MainWindow1::canvasSize() const { return puzzleGrid_ ? puzzleGrid_->size() : QSize(); }
 
 int MainWindow1::windowWidth() const { return content_->width(); }
 
-void MainWindow1::repaintCanvasLater() {
-    if (canvas1_)
-        canvas1_->repaintLater();
+void MainWindow1::repaintGridLater() {
+    if (puzzleGrid_)
+        puzzleGrid_->repaintLater();
 }
 
-void MainWindow1::repaintCanvasNow() {
-    if (canvas1_)
-        canvas1_->repaintNow();
+void MainWindow1::repaintGridNow() {
+    if (puzzleGrid_)
+        puzzleGrid_->repaintNow();
 }
 
 void MainWindow1::clearCanvasTip() {
-    if (canvas1_)
-        canvas1_->setToolTip(QString());
+    if (puzzleGrid_)
+        puzzleGrid_->setToolTip(QString());
 }
 
 void MainWindow1::redrawGrid() {
     drawgrid4();
-    repaintCanvasLater();
+    repaintGridLater();
 }
 
 bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
@@ -591,12 +589,12 @@ QColor MainWindow1::darkBevelColour() const { return QGuiApplication::palette().
 
 int MainWindow1::selectedTab() const { return tabPanel_->currentIndex(); }
 
-void MainWindow1::repaintListLater(int tab) { (tab == 0 ? listBox1_ : listBox2_)->update(); }
+void MainWindow1::repaintListLater(int tab) { (tab == 0 ? placedList_ : unusedList_)->update(); }
 
 QStringList MainWindow1::placedRows() const {
     QStringList rows;
-    for (int i = 0; i < listBox1_->count(); ++i)
-        rows << listBox1_->item(i)->text();
+    for (int i = 0; i < placedList_->count(); ++i)
+        rows << placedList_->item(i)->text();
     return rows;
 }
 
@@ -609,8 +607,8 @@ void MainWindow1::repaintWindow() { repaint(); }
 void MainWindow1::quitProgram() { QApplication::closeAllWindows(); }
 
 void MainWindow1::clearPlacedSelection() {
-    listBox1_->setCurrentRow(-1);
-    listBox1_->clearSelection();
+    placedList_->setCurrentRow(-1);
+    placedList_->clearSelection();
 }
 
 void MainWindow1::repaintTabsLater() { tabPanel_->update(); }
@@ -628,11 +626,11 @@ void MainWindow1::bringToFront() {
 void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
 void MainWindow1::showManualWnd() {
-    commandhooks::showManualWnd(this);
+    parts_.showManualWnd(this, *this);
 }
 
 void MainWindow1::showImportPreview() {
-    commandhooks::showImportPreview(this);
+    parts_.showImportPreview(this, *this);
 }
 
 void MainWindow1::setNographicselected(bool on) {
@@ -652,10 +650,6 @@ void MainWindow1::setNoexportselected(bool on) {
 
 void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
 
-void MainWindow1::SetFwords() { globals().SetFwords(); }
-
-void MainWindow1::SetCWords() { globals().SetCWords(); }
-
 QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);
 }
@@ -669,11 +663,11 @@ void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 bool MainWindow1::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all.
     cancelManualPlacement(globals());
-    return documentEntry::SaveFW();
+    return parts_.SaveFW();
 }
 
 void MainWindow1::newfw() {
-    documentEntry::newfw();
+    parts_.newfw();
     // A new document has no picture, no web page and no words to export.
     nohtmlselected_ = false;
     noexportselected_ = false;
@@ -681,26 +675,26 @@ void MainWindow1::newfw() {
     scheduleMenuRefresh();
 }
 void MainWindow1::OpenFW(const QString& file) {
-    documentEntry::OpenFW(file);
+    parts_.OpenFW(file);
     scheduleMenuRefresh();
 }
 
 void MainWindow1::showShapeEditor() {
-    commandhooks::showShapeWnd(this);
+    parts_.showShapeWnd(this, *this);
 }
 
 void MainWindow1::Clearshape() {
-    commandhooks::Clearshape(this);
+    parts_.Clearshape(this, *this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
-    commandhooks::LaunchShape(this, file);
+    parts_.LaunchShape(this, *this, file);
 }
 
-void MainWindow1::ImportOpenFormat(const QString& file) { documentEntry::ImportOpenFormat(file); }
+void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }
 
 void MainWindow1::Launchlist(const QString& file) {
-    wordListEntry::Launchlist(file);
+    parts_.Launchlist(file);
     scheduleMenuRefresh();
 }
 

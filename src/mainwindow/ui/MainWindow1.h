@@ -9,13 +9,13 @@
 #include "host/CommandTable.h"
 #include "host/Window.h"
 #include "model/PuzzleKind.h"
-#include "model/PuzzleObserver.h"
 #include "model/Tables.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +33,7 @@ class DocumentCommands;
 class DrawingSurface;
 class GridCanvas;
 class Menu;
+class Parts;
 class Toolbar12;
 class RoundRectangle;
 class FrameCanvas;
@@ -42,11 +43,13 @@ class ContentArea;
 // the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
 // commands chosen from them, enables the menu items from the document's state, and reports
 // the engine's list, caption, focus and grid changes on screen.
-class MainWindow1 : public QMainWindow, public Window, public PuzzleObserver {
+class MainWindow1 : public QMainWindow, public Window {
     Q_OBJECT
 public:
-    // The single instance, created as the program's default window on first use.
+    // The single instance, created as the program's default window on first use, calling
+    // the program's parts, or the given ones when it is created by this call.
     static MainWindow1* instance();
+    static MainWindow1* instance(Parts& parts);
     // The instance if one exists, else nullptr.
     static MainWindow1* existingInstance();
     ~MainWindow1() override;
@@ -77,16 +80,16 @@ public:
     void SetMenus() {}
 
     // ---- Commands -------------------------------------------------------------------
-    // Runs the command of a menu item as choosing it does: the focused text field's own
-    // handler first, then the window's handler of that name. False when nothing handled it.
+    // Runs the command of that name as choosing its menu item does: the focused text field's
+    // own handler first, then the command's handler. False when nothing handled it.
     bool runMenuCommand(const QString& name);
     // Whether the window has a handler under that name, and whether it can run now (the
     // part of the program it needs is there).
     bool hasHandler(const QString& name) const;
     bool commandReady(const QString& name) const;
 
-    // The toolbar's action event, and its dispatch by item name (letter case ignored).
-    void Toolbar12_Action(QAction* item);
+    // Runs the command of the toolbar item of that name (letter case ignored) as pressing
+    // the item does.
     void Toolbar12_Action(const QString& name);
 
     // File
@@ -144,8 +147,8 @@ public:
     static void openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText);
 
     // ---- Control events -------------------------------------------------------------
-    void TabPanel1_Open();
-    void TabPanel1_Change();
+    void ListTabs_Open();
+    void ListTabs_Change();
     bool EFHelp_MouseDown();
     void BreakBtn_Action();
     void Timer2_Action();
@@ -157,14 +160,14 @@ public:
     Toolbar12* toolbar() const { return toolbar_; }
     QWidget* contentArea() const;
     QWidget* RoundRectangle1() const;
-    QTabWidget* TabPanel1() const { return tabPanel_; }
-    QListWidget* ListBox1() const { return listBox1_; }
-    QListWidget* ListBox2() const { return listBox2_; }
-    QWidget* Canvas2() const;
-    GridCanvas* Canvas1() const { return canvas1_; }
-    QLabel* StaticText2() const { return staticText2_; }
+    QTabWidget* ListTabs() const { return tabPanel_; }
+    QListWidget* PlacedList() const { return placedList_; }
+    QListWidget* UnusedList() const { return unusedList_; }
+    QWidget* GridFrame() const;
+    GridCanvas* PuzzleGrid() const { return puzzleGrid_; }
+    QLabel* EntryLabel() const { return entryLabel_; }
     QLineEdit* EFHelp() const { return efHelp_; }
-    QLabel* StaticText1() const { return staticText1_; }
+    QLabel* ClueLabel() const { return clueLabel_; }
     QLineEdit* CurrentClueEF() const { return currentClue_; }
     QPushButton* BreakBtn() const { return breakBtn_; }
     QLineEdit* SizeEF() const { return sizeEF_; }
@@ -184,7 +187,6 @@ public:
     GridView& gridView() { return gridView_; }
     void drawgrid4() { gridView_.drawgrid4(); }
     void drawgrid1() { gridView_.drawgrid1(); }
-    void highlightword() override { gridView_.highlightword(); }
     void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
     void resetgrid() override { gridView_.resetgrid(); }
     void Loadgraphic() { gridView_.Loadgraphic(); }
@@ -209,8 +211,6 @@ public:
     void setoldwcnt(int count) override;
     QSize canvasSize() const override;
     int windowWidth() const override;
-    void repaintCanvasLater() override;
-    void repaintCanvasNow() override;
     void clearCanvasTip() override;
     void redrawGrid() override;
     void SetGraphicLocation() override { gridView_.SetGraphicLocation(); }
@@ -245,8 +245,6 @@ public:
     void LaunchShape(const QString& file) override;
     void showImportPreview() override;
     void showPrintOptions(qv::PuzzleKind worksheet) override;
-    void SetFwords() override;
-    void SetCWords() override;
 
     // The menu-enabling flags.
     bool nographicselected() const override { return nographicselected_; }
@@ -299,23 +297,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MainWindow1();
+    explicit MainWindow1(Parts& parts);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
     void Layout();
     void handleSizeChange();
     void CreateControls();
     void _CreateControls0();
-    void registerCommands();
-    // The command rows of each menu and of the toolbar.
-    void addFileCommands();
-    void addEditCommands();
-    void addOptionsCommands();
-    void addPuzzlesCommands();
-    void addHelpCommands();
-    void addToolbarCommands();
+    // The window's command table: every menu item and toolbar item with its handler.
+    std::vector<CommandRow> commandRows();
     void attachDocuments();
-    void connectMenus();
+    // Connects every menu item and tool to its command's handler.
+    void connectCommands();
+    // Runs a command as its menu item does, and as its tool does.
+    bool runCommand(const CommandRow& row);
+    void runTool(const CommandRow& row);
+    // The focused text field's own handling of a command; true when fully handled.
+    bool focusedFieldTakes(const QString& name);
+    // The commands only the toolbar offers.
+    bool autoTool();
+    bool createTool();
+    bool editTool();
+    bool sizeTool();
+    bool regenerateTool();
+    bool noGraphicTool();
+    bool photosTool();
+    bool relocateTool();
+    bool extraWordsTool();
+    bool shapeTool();
+    bool puzzlesTool();
+    static bool helpTool();
 
 
     // Steps shared by menu items and tools.
@@ -329,20 +340,19 @@ private:
     void showRelocationAlert();
     void setFieldTextSizes();
     bool isProgramShortcut(const QKeyEvent* e) const;
-    void refreshToolbar();
 
     Menu* menu_ = nullptr;
     Toolbar12* toolbar_ = nullptr;
     ContentArea* content_ = nullptr;
     RoundRectangle* roundRectangle_ = nullptr;
     QTabWidget* tabPanel_ = nullptr;
-    QListWidget* listBox1_ = nullptr;
-    QListWidget* listBox2_ = nullptr;
-    FrameCanvas* canvas2_ = nullptr;
-    GridCanvas* canvas1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
+    QListWidget* placedList_ = nullptr;
+    QListWidget* unusedList_ = nullptr;
+    FrameCanvas* gridFrame_ = nullptr;
+    GridCanvas* puzzleGrid_ = nullptr;
+    QLabel* entryLabel_ = nullptr;
     QLineEdit* efHelp_ = nullptr;
-    QLabel* staticText1_ = nullptr;
+    QLabel* clueLabel_ = nullptr;
     QLineEdit* currentClue_ = nullptr;
     QPushButton* breakBtn_ = nullptr;
     QLineEdit* sizeEF_ = nullptr;
@@ -354,7 +364,15 @@ private:
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
+    Parts& parts_;
     CommandTable commandTable_;
+    // Each command's menu item and tool, as built from its row; enabled together.
+    struct CommandItems {
+        const CommandRow* row;
+        QAction* item; // nullptr without one; top-level menu titles are left out
+        QAction* tool; // nullptr without a push button
+    };
+    std::vector<CommandItems> commandItems_;
     bool savecancel_ = false;        // the puzzle writer's save dialog was cancelled
     bool nographicselected_ = false; // a background picture is in the grid
     bool nohtmlselected_ = false;    // a puzzle exists for the web page export

@@ -1,10 +1,9 @@
 // The main window's command table at work: the menu items and tools run their rows, the
 // menu-enabling event enables them, and the keyboard shortcuts reach them. The rows
-// themselves are added menu by menu (MainWindow1FileMenu.cpp and its siblings) and by the
-// parts of the program that bring commands of their own.
+// themselves are in MainWindowCommandTable.cpp.
 #include "mainwindow/ui/MainWindow1.h"
 
-#include "mainwindow/ui/CommandHooks.h"
+#include "mainwindow/ui/Toolbar12.h"
 #include "host/ui/Menu.h"
 #include "host/ui/MenuCommandTarget.h"
 #include "model/Globals.h"
@@ -20,8 +19,6 @@
 
 namespace qv {
 
-using namespace commandhooks;
-
 namespace {
 // The four editing items a text field answers itself; their keys stay the field's.
 bool isEditingItem(const QString& name) {
@@ -30,30 +27,31 @@ bool isEditingItem(const QString& name) {
 }
 } // namespace
 
-void MainWindow1::registerCommands() {
-    addFileCommands();
-    addEditCommands();
-    addOptionsCommands();
-    addPuzzlesCommands();
-    addHelpCommands();
-    addToolbarCommands();
-}
-
-void MainWindow1::connectMenus() {
-    for (QAction* item : menu_->allItems()) {
-        if (QMenu* m = item->menu()) {
-            connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
-            continue; // a submenu title only opens its submenu
+void MainWindow1::connectCommands() {
+    for (const CommandRow& row : commandTable_.rows()) {
+        const CommandRow* r = &row;
+        QAction* item = menu_->itemOf(row);
+        if (item && item->menu()) {
+            connect(item->menu(), &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+        } else if (item && !item->isSeparator()) {
+            connect(item, &QAction::triggered, this, [this, r, item] {
+                const bool handled = runCommand(*r);
+                // The quit item reports itself unhandled so that the standard quit runs: it
+                // closes the main window, whose close check asks about unsaved changes.
+                if (!handled && item->menuRole() == QAction::QuitRole)
+                    close();
+            });
         }
-        if (item->isSeparator())
-            continue;
-        connect(item, &QAction::triggered, this, [this, item] {
-            const bool handled = runMenuCommand(item->objectName());
-            // The quit item reports itself unhandled so that the standard quit runs: it
-            // closes the main window, whose close check asks about unsaved changes.
-            if (!handled && item->menuRole() == QAction::QuitRole)
-                close();
-        });
+        QAction* tool = toolbar_->toolOf(row);
+        if (!Toolbar12::isButton(tool))
+            tool = nullptr;
+        if (tool)
+            connect(tool, &QAction::triggered, this, [this, r] { runTool(*r); });
+        // The top-level menus are always open.
+        if (row.kind == MenuKind::Menu && *row.menu == '\0')
+            item = nullptr;
+        if (item || tool)
+            commandItems_.push_back({r, item, tool});
     }
 }
 
@@ -69,38 +67,64 @@ bool MainWindow1::commandReady(const QString& name) const {
     return !row || row->isReady();
 }
 
-bool MainWindow1::runMenuCommand(const QString& name) {
+bool MainWindow1::focusedFieldTakes(const QString& name) {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == this) {
-        if (auto* target = dynamic_cast<MenuCommandTarget*>(focus)) {
-            if (target->menuCommand(name)) {
-                scheduleMenuRefresh();
-                return true;
-            }
-        } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-            // Standard text editing of the focused field.
-            if (name == QLatin1String("EditCut")) {
-                field->cut();
-                return true;
-            }
-            if (name == QLatin1String("EditCopy")) {
-                field->copy();
-                return true;
-            }
-            if (name == QLatin1String("EditPaste")) {
-                field->paste();
-                return true;
-            }
-            if (name == QLatin1String("EditSelectAll"))
-                field->selectAll(); // and the window's own handler runs after it
-        }
-    }
-    const CommandRow* row = commandTable_.find(name);
-    if (!row || !row->run || !row->isReady())
+    if (!focus || focus->window() != this)
         return false;
-    const bool handled = row->run();
+    if (auto* target = dynamic_cast<MenuCommandTarget*>(focus)) {
+        if (target->menuCommand(name)) {
+            scheduleMenuRefresh();
+            return true;
+        }
+    } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        // Standard text editing of the focused field.
+        if (name == QLatin1String("EditCut")) {
+            field->cut();
+            return true;
+        }
+        if (name == QLatin1String("EditCopy")) {
+            field->copy();
+            return true;
+        }
+        if (name == QLatin1String("EditPaste")) {
+            field->paste();
+            return true;
+        }
+        if (name == QLatin1String("EditSelectAll"))
+            field->selectAll(); // and the command's own handler runs after it
+    }
+    return false;
+}
+
+bool MainWindow1::runCommand(const CommandRow& row) {
+    if (focusedFieldTakes(row.name))
+        return true;
+    if (!row.run || !row.isReady())
+        return false;
+    const bool handled = row.run();
     scheduleMenuRefresh();
     return handled;
+}
+
+bool MainWindow1::runMenuCommand(const QString& name) {
+    if (const CommandRow* row = commandTable_.find(name))
+        return runCommand(*row);
+    return focusedFieldTakes(name);
+}
+
+void MainWindow1::runTool(const CommandRow& row) {
+    if (!row.isReady())
+        return;
+    if (row.run)
+        row.run();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::Toolbar12_Action(const QString& itemName) {
+    if (const CommandRow* row = commandTable_.findTool(itemName))
+        runTool(*row);
+    else
+        scheduleMenuRefresh();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -117,14 +141,13 @@ void MainWindow1::scheduleMenuRefresh() {
 }
 
 void MainWindow1::Event_EnableMenuItems() {
-    const QList<QAction*> titles = menu_->actions();
-    // Each item is enabled by its command's rule; an item without a command (a separator)
-    // stays disabled. The top-level menus are always open.
-    for (QAction* a : menu_->allItems()) {
-        if (titles.contains(a))
-            continue;
-        const CommandRow* row = commandTable_.find(a->objectName());
-        a->setEnabled(!a->isSeparator() && row && row->isEnabled());
+    // Each item and tool is enabled by its command's rule; a separator stays disabled.
+    for (const CommandItems& c : commandItems_) {
+        const bool enabled = c.row->isEnabled();
+        if (c.item)
+            c.item->setEnabled(c.row->kind != MenuKind::Separator && enabled);
+        if (c.tool)
+            c.tool->setEnabled(enabled);
     }
 
     // The focused text field enables the editing items for its own text: the standard
@@ -143,8 +166,6 @@ void MainWindow1::Event_EnableMenuItems() {
         if (auto* target = dynamic_cast<MenuCommandTarget*>(focus))
             target->enableMenuItems(*menu_);
     }
-
-    refreshToolbar();
 }
 
 // Menu shortcuts act while any control of the window has the focus. A text field claims

@@ -1,12 +1,12 @@
-// The Edit menu's rows the window keeps (Copy Crossword, Copy Solution and Copy Clues come
-// with the print options and the word lists), their handlers, and the word steps its tools share.
+// The Edit menu's handlers the window keeps (Copy Crossword, Copy Solution and Copy Clues are
+// the print options' and the word lists'), and the word steps its tools share.
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
+#include "host/Parts.h"
 #include "model/Globals.h"
 #include "model/RemoveRelocate.h"
 #include "platform/Alerts.h"
@@ -17,32 +17,6 @@
 #include <QListWidget>
 
 namespace qv {
-
-using namespace commandhooks;
-
-void MainWindow1::addEditCommands() {
-    CommandTable& t = commandTable_;
-    // Cut, Copy, Paste and Select All are enabled by the focused text field alone.
-    t.addDefault({"EditCut", {}, {}, never(), {}});
-    t.addDefault({"EditCopy", {}, {}, never(), {}});
-    t.addDefault({"EditPaste", {}, {}, never(), {}});
-    t.addDefault({"EditSelectAll", {}, [this] { return EditSelectAll(); }, never(), {}});
-    t.addDefault({"EditCopytoClipboard", {}, [this] { return EditCopytoClipboard(); }, always(), {}});
-    t.addDefault({"EditSize", {}, [this] { return EditSize(); }, always(), {}});
-    t.addDefault({"EditRegenerate", {}, {}, always(), {}});
-    t.addDefault({"RegeneratePuzzleRandomOrder", {}, [this] { return RegeneratePuzzleRandomOrder(); }, always(), {}});
-    t.addDefault({"RegeneratePuzzleAlphabeticalOrder", {}, [this] { return RegeneratePuzzleAlphabeticalOrder(); }, always(),
-           {}});
-    t.addDefault({"AlphabeticalOrderAZ", {}, [this] { return AlphabeticalOrderAZ(); }, always(), {}});
-    t.addDefault({"AlphabeticalOrderZA", {}, [this] { return AlphabeticalOrderZA(); }, always(), {}});
-    t.addDefault({"RegeneratePuzzleWordLengthOrder", {}, {}, always(), {}});
-    t.addDefault({"WordLengthOrderBS", {}, [this] { return WordLengthOrderBS(); }, always(), {}});
-    t.addDefault({"WordLengthOrderSB", {}, [this] { return WordLengthOrderSB(); }, always(), {}});
-    t.addDefault({"EditRemoveWord", "removewtool", [this] { return EditRemoveWord(); }, always(), {}});
-    t.addDefault({"EditRelocateWord", {}, [this] { return EditRelocateWord(); }, always(), {}});
-    t.addDefault({"EditManualMode", "manualtool", [this] { return EditManualMode(); }, always(), {}});
-    t.addDefault({"Preferences", "PrefsTool", [this] { return Preferences(); }, always(), {}});
-}
 
 bool MainWindow1::EditSelectAll() { return true; }
 
@@ -57,7 +31,7 @@ bool MainWindow1::EditCopytoClipboard() {
 }
 
 bool MainWindow1::EditSize() {
-    commandhooks::showSetSizeWnd(this);
+    parts_.showSetSizeWnd(this, *this);
     return true;
 }
 
@@ -104,7 +78,7 @@ bool MainWindow1::EditManualMode() {
 }
 
 bool MainWindow1::Preferences() {
-    commandhooks::showPreferenceWnd(this);
+    parts_.showPreferenceWnd(this, *this);
     return true;
 }
 
@@ -127,13 +101,13 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
     order();
 }
 
-void MainWindow1::selectLastRow() { listBox1_->setCurrentRow(listBox1_->count() - 1); }
+void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
 
 void MainWindow1::removeLastWord() {
     currentClue_->setText(qv::removeLastWord(globals()).currentClue);
     selectLastRow();
-    canvas1_->repaintNow();
-    listBox1_->repaint();
+    puzzleGrid_->repaintNow();
+    placedList_->repaint();
     efHelp_->setFocus();
 }
 
@@ -158,7 +132,7 @@ bool MainWindow1::relocateLastWord() {
 void MainWindow1::manualMode() {
     if (globals().totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
-    commandhooks::showManualWnd(this);
+    parts_.showManualWnd(this, *this);
 }
 
 } // namespace qv

@@ -1,7 +1,6 @@
-// The File menu's rows the window keeps: the word/clue imports, the web page exports, the
-// export submenus and Quit. The document commands come with the documents
-// (documents/ui/DocumentCommands.cpp), Print with the print options
-// (printoptions/ui/PrintCommands.cpp) and the list exports with the word lists
+// The File menu's handlers the window keeps: the word/clue imports and Quit. The document
+// commands are the documents' (documents/ui/DocumentCommands.cpp), Print the print options'
+// (printoptions/ui/PrintCommands.cpp) and the list exports the word lists'
 // (wordlists/ui/WordListCommands.cpp).
 #include "mainwindow/ui/MainWindow1.h"
 
@@ -10,25 +9,12 @@
 #include "text/Messages.h"
 #include "documents/ui/DocumentCommands.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
+#include "host/Parts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
-
-using namespace commandhooks;
-
-void MainWindow1::addFileCommands() {
-    CommandTable& t = commandTable_;
-    t.addDefault({"FileImportWordClue", {}, [this] { return FileImportWordClue(); }, always(), {}});
-    t.addDefault({"ImportWordClueListTabSeparated", {}, [this] { return ImportWordClueListTabSeparated(); }, always(), {}});
-    t.addDefault({"ImportWordClueListColonSeparated", {}, [this] { return ImportWordClueListColonSeparated(); }, always(), {}});
-    t.addDefault({"FileExportHTML", {}, [this] { return FileExportHTML(); }, [this] { return nohtmlselected_; }, {}});
-    t.addDefault({"FileExport", {}, {}, always(), {}});
-    t.addDefault({"FileExport2", {}, {}, always(), {}});
-    t.addDefault({"FileQuit", {}, [this] { return FileQuit(); }, always(), {}});
-}
 
 bool MainWindow1::FileQuit() { return false; }
 
@@ -61,7 +47,7 @@ void MainWindow1::importWordClue(int separator) {
         g.sseparator = separator;
     // The puzzle is replaced once the file is read and its preview's OK pressed; "Save" with
     // no placed word saved nothing, and the puzzle keeps its name then.
-    wordListEntry::LoadWordClue(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+    parts_.LoadWordClue(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
                                                                 : Globals::ImportReplaces::PuzzleAsUntitled);
 }
 

@@ -1,11 +1,10 @@
-// The Help menu: its command rows and handlers, and the help files.
+// The Help menu's handlers and the help files.
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "mainwindow/ui/About.h"
@@ -16,42 +15,6 @@
 #include <QUrl>
 
 namespace qv {
-
-using namespace commandhooks;
-
-namespace {
-// The manual of each Help menu item.
-struct ManualItem {
-    const char* item;
-    const char* file;
-};
-const ManualItem kManualItems[] = {
-    {"QuorvaneHelpEnglish", "Rurodezo.pdf"},
-    {"QuorvaneHelpFrench", "Rurodezo_French.pdf"},
-    {"QuorvaneHelpGerman", "Rurodezo_German.pdf"},
-    {"QuorvaneHelpSpanish", "Rurodezo_Spanish.pdf"},
-    {"QuorvaneHelpItalian", "Rurodezo_Italian.pdf"},
-    {"QuorvaneHelpDutch", "Rurodezo_Dutch.pdf"},
-    {"QuorvaneHelpSwedish", "Rurodezo_SwedishBW.pdf"},
-    {"QuorvaneHelpPortuguese", "Rurodezo_PortugueseBW.pdf"},
-    {"QuorvaneHelpTurkish", "Rurodezo_TurkishBW.pdf"},
-    {"QuorvaneHelpPolish", "Rurodezo_PolishBW.pdf"},
-    {"QuorvaneHelpChinese", "Rurodezo_Chinese.pdf"},
-};
-} // namespace
-
-void MainWindow1::addHelpCommands() {
-    CommandTable& t = commandTable_;
-    t.addDefault({"HelpCrossword", {}, {}, always(), {}});
-    for (const ManualItem& m : kManualItems) {
-        const QString file = QLatin1String(m.file);
-        t.addDefault({QLatin1String(m.item), {}, [this, file] { return HelpManual(file); }, always(), {}});
-    }
-    t.addDefault({"HelpSamples", {}, [this] { return HelpSamples(); }, always(), {}});
-    t.addDefault({"HelpWebSupport", {}, [this] { return HelpWebSupport(); }, always(), {}});
-    t.addDefault({"HelpVersionCheck", {}, [this] { return HelpVersionCheck(); }, always(), {}});
-    t.addDefault({"AppleAbout", {}, [this] { return AppleAbout(); }, always(), {}});
-}
 
 QString MainWindow1::helpFilePath(const QString& fileName) {
     const QFileInfo f(resourceDir() + QLatin1Char('/') + fileName);

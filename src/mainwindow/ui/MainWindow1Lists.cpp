@@ -22,58 +22,58 @@ void MainWindow1::setTabCaption(int tab, const QString& caption) {
 
 void MainWindow1::redrawTabs() {
     tabPanel_->update();
-    listBox1_->update();
-    listBox2_->update();
+    placedList_->update();
+    unusedList_->update();
 }
 
 // Rows hold the bare word, so a row always matches its table entry.
 void MainWindow1::clearPlacedRows() {
-    listBox1_->clear();
+    placedList_->clear();
     scheduleMenuRefresh();
 }
 
 void MainWindow1::appendPlacedRow(const QString& text) {
-    listBox1_->addItem(text);
+    placedList_->addItem(text);
     scheduleMenuRefresh();
 }
 
 void MainWindow1::removePlacedRow(int row) {
-    if (row >= 0 && row < listBox1_->count())
-        delete listBox1_->takeItem(row);
+    if (row >= 0 && row < placedList_->count())
+        delete placedList_->takeItem(row);
     scheduleMenuRefresh();
 }
 
 void MainWindow1::selectLastPlacedRow() { selectLastRow(); }
 
-void MainWindow1::focusPlacedList() { listBox1_->setFocus(); }
+void MainWindow1::focusPlacedList() { placedList_->setFocus(); }
 
-void MainWindow1::clearUnusedRows() { listBox2_->clear(); }
+void MainWindow1::clearUnusedRows() { unusedList_->clear(); }
 
-void MainWindow1::appendUnusedRow(const QString& text) { listBox2_->addItem(text); }
+void MainWindow1::appendUnusedRow(const QString& text) { unusedList_->addItem(text); }
 
 void MainWindow1::insertUnusedRowAtSelection(const QString& text) {
-    const int selected = listBox2_->currentRow();
-    if (selected >= 0 && selected <= listBox2_->count())
-        listBox2_->insertItem(selected, text);
+    const int selected = unusedList_->currentRow();
+    if (selected >= 0 && selected <= unusedList_->count())
+        unusedList_->insertItem(selected, text);
     else
-        listBox2_->addItem(text);
+        unusedList_->addItem(text);
 }
 
-int MainWindow1::unusedRowCount() const { return listBox2_->count(); }
+int MainWindow1::unusedRowCount() const { return unusedList_->count(); }
 
 void MainWindow1::sortUnusedRows() {
     QStringList rows;
-    for (int i = 0; i < listBox2_->count(); ++i)
-        rows << listBox2_->item(i)->text();
+    for (int i = 0; i < unusedList_->count(); ++i)
+        rows << unusedList_->item(i)->text();
     std::stable_sort(rows.begin(), rows.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (int i = 0; i < rows.size(); ++i)
-        listBox2_->item(i)->setText(rows[i]);
+        unusedList_->item(i)->setText(rows[i]);
 }
 
 void MainWindow1::deselectUnusedRows() {
-    listBox2_->clearSelection();
-    listBox2_->setCurrentRow(-1);
+    unusedList_->clearSelection();
+    unusedList_->setCurrentRow(-1);
 }
 
 void MainWindow1::clearWordEntry() { efHelp_->clear(); }
@@ -86,10 +86,6 @@ void MainWindow1::showCurrentClue(const QString& clue) {
 }
 
 void MainWindow1::highlightWord() { gridView_.highlightword(); }
-
-void MainWindow1::repaintGridNow() { canvas1_->repaintNow(); }
-
-void MainWindow1::repaintGridLater() { canvas1_->repaintLater(); }
 
 void MainWindow1::showWaitCursor() {
     if (waitCursorShown_)
@@ -111,10 +107,10 @@ void MainWindow1::enableExportCommands() { setNoexportselected(true); }
 
 void MainWindow1::Display(const QListWidget* list) {
     if (list) {
-        listBox1_->clear();
+        placedList_->clear();
         globals().totalwords = list->count();
         for (int i = 0; i < list->count(); ++i)
-            listBox1_->addItem(list->item(i)->text());
+            placedList_->addItem(list->item(i)->text());
     }
     show();
 }

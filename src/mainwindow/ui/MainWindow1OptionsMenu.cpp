@@ -1,12 +1,11 @@
-// The Options menu's rows the window keeps (Enter Clues comes with the word lists) and their
-// handlers.
+// The Options menu's handlers the window keeps (Enter Clues is the word lists').
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
 #include "host/SaveStep.h"
-#include "mainwindow/ui/CommandHooks.h"
+#include "host/Parts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "gridview/ui/GridCanvas.h"
@@ -16,34 +15,19 @@
 
 namespace qv {
 
-using namespace commandhooks;
-
-void MainWindow1::addOptionsCommands() {
-    CommandTable& t = commandTable_;
-    t.addDefault({"OptionsAutoCreate", {}, [this] { return OptionsAutoCreate(); }, always(), {}});
-    t.addDefault({"OptionsCreateWordlist", {}, [this] { return OptionsCreateWordlist(); }, always(), {}});
-    t.addDefault({"OptionsEditWordlist", {}, [this] { return OptionsEditWordlist(); }, always(), {}});
-    t.addDefault({"OptionsClearUnusedlist", {}, [this] { return OptionsClearUnusedlist(); }, always(), {}});
-    t.addDefault({"OptionsAddGraphics", "graphictool", [this] { return OptionsAddGraphics(); }, always(), {}});
-    t.addDefault({"OptionsRemoveGraphic", {}, [this] { return OptionsRemoveGraphic(); }, [this] { return nographicselected_; },
-           {}});
-    t.addDefault({"OptionsAddShape", {}, [this] { return OptionsAddShape(); }, always(), {}});
-    t.addDefault({"OptionsRemoveShape", {}, [this] { return OptionsRemoveShape(); }, always(), {}});
-}
-
 bool MainWindow1::OptionsAutoCreate() {
-    commandhooks::showAutoWnd(this);
+    parts_.showAutoWnd(this, *this);
     return false;
 }
 
 bool MainWindow1::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
-        commandhooks::showCreateWnd(this);
+        parts_.showCreateWnd(this, *this);
     return false;
 }
 
 bool MainWindow1::OptionsEditWordlist() {
-    commandhooks::showCreateWnd(this);
+    parts_.showCreateWnd(this, *this);
     return false;
 }
 
@@ -65,7 +49,7 @@ bool MainWindow1::OptionsRemoveGraphic() {
 
 bool MainWindow1::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    commandhooks::showShapeWnd(this);
+    parts_.showShapeWnd(this, *this);
     return false;
 }
 
@@ -83,7 +67,7 @@ bool MainWindow1::OptionsRemoveShape() {
     g.resetwords2();
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
-    canvas1_->repaintNow();
+    puzzleGrid_->repaintNow();
     return false;
 }
 

@@ -1,4 +1,4 @@
-// The Extra Puzzles menu: its command rows and handlers.
+// The Extra Puzzles menu's handlers.
 #include "mainwindow/ui/MainWindow1.h"
 
 #include "text/App.h"
@@ -7,38 +7,18 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "host/SaveStep.h"
 #include "mainwindow/ui/BestLayoutRun.h"
-#include "mainwindow/ui/CommandHooks.h"
+#include "host/Parts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 namespace qv {
-
-using namespace commandhooks;
-
-void MainWindow1::addPuzzlesCommands() {
-    CommandTable& t = commandTable_;
-    // Each item picks its kind for the chooser.
-    for (const PuzzleKindDescriptor& d : puzzleKindDescriptors()) {
-        if (!d.menuItem)
-            continue;
-        const qv::PuzzleKind kind = d.kind;
-        t.addDefault({QLatin1String(d.menuItem), {}, [this, kind] { return PuzzleKind(kind); }, always(),
-                      [kind] { return kindAvailable(kind); }});
-    }
-    t.addDefault({"PuzzlesStandardCrossword", {}, [this] { return PuzzlesStandardCrossword(); }, always(), {}});
-    t.addDefault({"Puzzleswordscramble", {}, [this] { return Puzzleswordscramble(); }, always(), {}});
-    // One search at a time; like the regenerate orders, an empty list leaves it nothing to do.
-    auto canSearch = [this] { return !bestLayoutRun_->running(); };
-    t.addDefault({"PuzzlesBestLayout", {}, [this] { return PuzzlesBestLayout(false); }, canSearch, {}});
-    t.addDefault({"PuzzlesBestLayoutLonger", {}, [this] { return PuzzlesBestLayout(true); }, canSearch, {}});
-}
 
 bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = globals();
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
-    commandhooks::showMenuWnd(this);
+    parts_.showMenuWnd(this, *this);
     return true;
 }
 
@@ -48,7 +28,7 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
-    commandhooks::showMenuWnd(this);
+    parts_.showMenuWnd(this, *this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/Toolbar12.h"
 
 #include "text/App.h"
+#include "host/CommandTable.h"
 #include "host/Pictures.h"
 
 #include <QIcon>
@@ -8,21 +9,11 @@
 #include <QResizeEvent>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
-
-enum class Kind { Button, FixedSpace, FlexibleSpace };
-
-struct Row {
-    const char* name;
-    const char* caption;     // catalogue entry, or nullptr for the literal
-    const char* literal;
-    const char* helpTag;     // catalogue entry, or nullptr for none
-    Kind kind;
-    bool enabled;
-    const char* icon;        // picture name, or nullptr
-};
 
 const char kButtonProperty[] = "ToolButton";
 
@@ -47,7 +38,7 @@ private:
 
 } // namespace
 
-Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
+Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("Toolbar12"));
     setMovable(false);
     setFloatable(false);
@@ -55,63 +46,37 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent) {
     setIconSize(QSize(32, 32));
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    static const Row rows[] = {
-        {"Newtool", "kFileNew", nullptr, "kFileNew", Kind::Button, true, "Newicon"},
-        {"opentool", "kFileOpenTool", nullptr, "kFileOpen", Kind::Button, true, "OpenIcon"},
-        {"savetool", "kFileSave", nullptr, "kFileSave", Kind::Button, true, "SaveIcon"},
-        {"printtool", "kFilePrintTool", nullptr, "kFilePrint", Kind::Button, true, "Printicon"},
-        {"ToolItem6", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
-        {"autotool", "kOptionsAutoCreateToolbar", nullptr, "kOptionsAutoCreate", Kind::Button, true, "AutoIcon"},
-        {"edittool", "kOptionsEditWordlistToolbar", nullptr, "kOptionsEditWordlist", Kind::Button, true, "Editicon"},
-        {"sizetool", "kEditPuzzleSizeToolbar", nullptr, "kEditPuzzleSize", Kind::Button, true, "Sizeicon"},
-        {"regeneratetool", "kEditRegeneratePuzzleToolbar", nullptr, "kEditRegeneratePuzzle", Kind::Button, true,
-         "RegenIcon"},
-        {"cluetool", "kOptionsEditCluesToolbar", nullptr, "kOptionsEditClues", Kind::Button, true, "ClueIcon"},
-        {"ToolItem1", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
-        {"graphictool", "kOptionsAddGraphicToolbar", nullptr, "kOptionsAddGraphic", Kind::Button, true, "Graphicicon"},
-        {"nographictool", "kOptionsRemoveGraphicToolbar", nullptr, "kOptionsRemoveGraphic", Kind::Button, true,
-         "NoGraphicicon"},
-        {"iPhoto", "kLoadGraphic1", nullptr, "kLoadGraphic3", Kind::Button, true, "Photos"},
-        {"shapetool", "kOptionsAddShapeToolbar", nullptr, "kOptionsAddShape", Kind::Button, true, "Shapeicon"},
-        {"ToolItem4", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
-        {"relocatetool", "kEditRelocateWordToolbar", nullptr, "kEditRelocateWord", Kind::Button, true, "Relocateicon"},
-        {"removewtool", "kEditRemoveWordToolbar", nullptr, "kEditRemoveWord", Kind::Button, true, "Removeicon"},
-        {"manualtool", "kEditManualModeToolbar", nullptr, "kEditManualMode", Kind::Button, true, "Manualicon"},
-        {"extrawords", "kAddExtraWordsToolbar", nullptr, "kAddExtraWordsTool", Kind::Button, true,
-         "AddExtraWords_64x64"},
-        {"ToolItem3", nullptr, "Untitled", nullptr, Kind::FixedSpace, true, nullptr},
-        {"ExtraPuzzlesTool", "kExtraPuzzles2", nullptr, "kExtraPuzzles", Kind::Button, true, "Puzzlesicon"},
-        {"ToolItem2", nullptr, "Untitled", nullptr, Kind::FlexibleSpace, true, nullptr},
-        {"PrefsTool", "kEditPreferencesTool", nullptr, nullptr, Kind::Button, true, "settings32"},
-        // The help item is built as a disabled gap: the bar shows no Help button.
-        {"helptool", "kHelp", nullptr, "kHelp", Kind::FixedSpace, false, "Zorvethicon"},
-    };
+    // The items stand in the order of their slots; the help item is built as a disabled
+    // gap: the bar shows no Help button.
+    std::vector<const CommandRow*> rows;
+    for (const CommandRow& row : commands.rows())
+        if (row.onToolbar())
+            rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const CommandRow* a, const CommandRow* b) { return a->tool.slot < b->tool.slot; });
 
-    for (const Row& r : rows) {
+    for (const CommandRow* row : rows) {
+        const ToolColumns* t = &row->tool;
         QAction* a = nullptr;
-        if (r.kind == Kind::Button)
+        if (t->kind == ToolKind::Button)
             a = new QAction(this);
         else
-            a = new Spacer(this, r.kind == Kind::FlexibleSpace);
-        a->setObjectName(QLatin1String(r.name));
-        a->setText(r.caption ? App::entry(QLatin1String(r.caption)) : QString::fromUtf8(r.literal));
-        a->setEnabled(r.enabled);
-        a->setProperty(kButtonProperty, r.kind == Kind::Button);
-        const QString tip = r.helpTag ? App::entry(QLatin1String(r.helpTag)) : QString();
+            a = new Spacer(this, t->kind == ToolKind::FlexibleGap);
+        a->setObjectName(QLatin1String(t->name));
+        a->setText(t->caption ? App::entry(QLatin1String(t->caption)) : QStringLiteral("Untitled"));
+        a->setEnabled(t->enabled);
+        a->setProperty(kButtonProperty, t->kind == ToolKind::Button);
+        const QString tip = t->tip ? App::entry(QLatin1String(t->tip)) : QString();
         a->setToolTip(tip);
         a->setStatusTip(tip);
-        if (r.icon)
+        if (t->icon)
             // Read when first drawn, at the size the bar shows it.
-            a->setIcon(namedIcon(QLatin1String(r.icon)));
+            a->setIcon(namedIcon(QLatin1String(t->icon)));
         addAction(a);
+        tools_.insert(row, a);
     }
 
     fullWidth_ = layout()->sizeHint().width();
-
-    connect(this, &QToolBar::actionTriggered, this, [this](QAction* a) {
-        if (isButton(a))
-            emit Action(a);
-    });
 }
 
 QAction* Toolbar12::item(const QString& name) const {

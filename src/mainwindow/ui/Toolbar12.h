@@ -1,28 +1,32 @@
 #pragma once
 
+#include <QHash>
 #include <QToolBar>
 
 class QAction;
 
 namespace qv {
 
-// The main window's toolbar: 25 named items, built once. Push buttons are QActions whose
+class CommandTable;
+struct CommandRow;
+
+// The main window's toolbar: 25 named items, built once from the tool columns of the
+// window's command table. Push buttons are QActions whose
 // object name is the item's name; the gaps are widget actions holding an empty spacer,
-// named and captioned like the rest. A press of a button raises Action with the item.
+// named and captioned like the rest.
 class Toolbar12 : public QToolBar {
     Q_OBJECT
 public:
-    explicit Toolbar12(QWidget* parent = nullptr);
+    explicit Toolbar12(const CommandTable& commands, QWidget* parent = nullptr);
 
+    // The item built for a row of the table, or nullptr (a row without a toolbar item).
+    QAction* toolOf(const CommandRow& row) const { return tools_.value(&row); }
     // The item of that name, or nullptr.
     QAction* item(const QString& name) const;
     // The 25 items, left to right.
     QList<QAction*> items() const { return actions(); }
     // Whether an item is a push button (the rest are gaps).
     static bool isButton(const QAction* item);
-
-signals:
-    void Action(QAction* item);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -32,6 +36,7 @@ private:
     // width, else the icons alone (their captions stay in the tips), never an overflow menu.
     void fitButtons();
     int fullWidth_ = 0; // the width every button needs with its caption
+    QHash<const CommandRow*, QAction*> tools_;
 };
 
 } // namespace qv

@@ -12,6 +12,7 @@
 #include "platform/ColourChooser.h"
 #include "platform/ui/SingleWindow.h"
 #include "preferences/PreferenceChoices.h"
+#include "preferences/PreferenceTable.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "preferences/ui/SampleShapes.h"
@@ -63,6 +64,64 @@ void onChosen(QComboBox* popup, PreferenceWnd* w, Handler h) {
     QObject::connect(popup, &QComboBox::activated, w, h);
 }
 
+// The controls that show a setting of the preferences file and write it the moment the user
+// changes it; opening the window sets each from its setting. The settings' rows, first-start
+// values and ranges come from the table of settings (preferences/PreferenceTable.h).
+
+// A pop-up of a number setting: its rows show the numbers the setting may take, or name them
+// in order (row 0 for 0).
+struct PopupSetting {
+    QComboBox* PreferenceWnd::*popup;
+    const Preference* setting;
+    bool rowsNamed;
+};
+constexpr PopupSetting kPopupSettings[] = {
+    {&PreferenceWnd::gridStylePopup, &preferenceOf(&Globals::blackouts), true},
+    {&PreferenceWnd::clueSizePopup, &preferenceOf(&Globals::cluesize), false},
+    {&PreferenceWnd::clueNumberSizePopup, &preferenceOf(&Globals::numbersize), false},
+    {&PreferenceWnd::titleStylePopup, &preferenceOf(&Globals::headingtype), true},
+    {&PreferenceWnd::titleSizePopup, &preferenceOf(&Globals::titlesize), false},
+    {&PreferenceWnd::borderThicknessPopup, &preferenceOf(&Globals::borderthickness), false},
+};
+
+// A check box that shows a switch as it is.
+struct CheckSetting {
+    QCheckBox* PreferenceWnd::*box;
+    bool Globals::*setting;
+};
+constexpr CheckSetting kCheckSettings[] = {
+    {&PreferenceWnd::borderCheck, &Globals::printborder},
+    {&PreferenceWnd::cluesCheck, &Globals::printclues},
+    {&PreferenceWnd::footerCheck, &Globals::printfooter},
+    {&PreferenceWnd::solutionCheck, &Globals::printsolution},
+};
+
+// A font pop-up and the font setting it picks.
+struct FontSetting {
+    cFontPopup* PreferenceWnd::*popup;
+    QString Globals::*setting;
+};
+constexpr FontSetting kFontSettings[] = {
+    {&PreferenceWnd::titleFontPopup, &Globals::titlefont},
+    {&PreferenceWnd::clueFontPopup, &Globals::cluefont},
+};
+
+// The row a pop-up opens on for `value`: a setting that no row shows opens on its first-start row.
+int rowShowing(const PopupSetting& s, const QComboBox* popup, int value) {
+    const Preference& p = *s.setting;
+    if (s.rowsNamed)
+        return rowForIndex(value, popup->count(), p.numberDefault);
+    return rowForNumber(numberRows(p), value);
+}
+
+// The value a pop-up's chosen row stands for.
+int valueOfRow(const PopupSetting& s, const QComboBox* popup) {
+    const Preference& p = *s.setting;
+    if (s.rowsNamed)
+        return popup->currentIndex();
+    return numberOfRow(numberRows(p), popup->currentIndex());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -78,9 +137,9 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
     }
     PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, window); });
     // The controls' own opening steps, then the window's.
-    w->PopupMenu4->Event_Open();
-    w->PopupMenu5->Event_Open();
-    w->PopupMenu10_Open();
+    for (const FontSetting& f : kFontSettings)
+        (w->*f.popup)->Event_Open();
+    w->searchTimePopupOpened();
     w->LanguagePopup_Open();
     w->Event_Open();
     w->show();
@@ -141,7 +200,7 @@ void PreferenceWnd::paintEvent(QPaintEvent* e) {
 
 void PreferenceWnd::Event_Paint() {
     const QColor paper = isDarkAppearance() ? QColor(0xAA, 0xAA, 0xAA) : QColor(0xFF, 0xFF, 0xFF);
-    RoundRectangle1->setFillColour(paper);
+    samplePage->setFillColour(paper);
     FooterRect->setFillColour(paper);
 }
 
@@ -149,13 +208,13 @@ void PreferenceWnd::Event_Paint() {
 // Controls
 
 void PreferenceWnd::CreateControls() {
-    TabPanel1 = named(new QTabBar(this), "TabPanel1");
-    TabPanel1->setFont(optionFont(kArial, 12));
-    TabPanel1->setDrawBase(false);
+    tabBar = named(new QTabBar(this), "TabPanel1");
+    tabBar->setFont(optionFont(kArial, 12));
+    tabBar->setDrawBase(false);
     for (const QString& caption : {App::kColour(), App::kPrintTitle(), App::kLayout(), App::kMisc()})
-        TabPanel1->addTab(caption);
-    const int barHeight = TabPanel1->sizeHint().height();
-    TabPanel1->setGeometry(20, 14, 453, barHeight);
+        tabBar->addTab(caption);
+    const int barHeight = tabBar->sizeHint().height();
+    tabBar->setGeometry(20, 14, 453, barHeight);
     auto* pane = named(new QFrame(this), "TabPanel1Pane");
     pane->setFrameShape(QFrame::StyledPanel);
     pane->setGeometry(20, 14 + barHeight - 1, 453, 354 - barHeight + 1);
@@ -165,11 +224,15 @@ void PreferenceWnd::CreateControls() {
         pages_[i]->setGeometry(21, 14 + barHeight, 451, 354 - barHeight - 1);
         pages_[i]->setVisible(i == 0);
     }
-    TabPanel1->raise();
+    tabBar->raise();
     createColourPage(pages_[0]);
     createPrintingPage(pages_[1]);
     createLayoutPage(pages_[2]);
     createMiscPage(pages_[3]);
+    // The number pop-ups list the values their settings may take.
+    for (const PopupSetting& p : kPopupSettings)
+        if (!p.rowsNamed)
+            (this->*p.popup)->addItems(numberRows(*p.setting).rows);
 
     const ControlMaker make(this, optionFont(QString(), 12), optionFont(kArial, 12, true));
     auto button = [&](const char* name, const QString& caption, int l, int w) {
@@ -182,7 +245,7 @@ void PreferenceWnd::CreateControls() {
     ContinueBtn->setDefault(true);
     ResetBtn = button("ResetBtn", App::kPreset(), 20, 140);
 
-    setTabOrder(TabPanel1, CancelBtn);
+    setTabOrder(tabBar, CancelBtn);
     setTabOrder(CancelBtn, DefaultBtn);
     setTabOrder(DefaultBtn, ContinueBtn);
     setTabOrder(ContinueBtn, ResetBtn);
@@ -191,9 +254,9 @@ void PreferenceWnd::CreateControls() {
 void PreferenceWnd::createColourPage(QWidget* panel) {
     const QFont plain = optionFont(kArial, 12);
     const ControlMaker make(panel, plain, optionFont(kArial, 12, true));
-    StaticText10 = make.label("StaticText10", App::kPreferencesTitle1(), make.bold(), {25, 54, 440, 40});
-    StaticText10->setWordWrap(true);
-    StaticText10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    colourIntro = make.label("StaticText10", App::kPreferencesTitle1(), make.bold(), {25, 54, 440, 40});
+    colourIntro->setWordWrap(true);
+    colourIntro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     struct Row {
         ColourSwatch** swatch;
@@ -204,14 +267,14 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         int top;
     };
     const Row rows[] = {
-        {&Rectangle9, "Rectangle9", &StaticText11, "StaticText11", App::kPuzzleTitle(), 106},
-        {&Rectangle10, "Rectangle10", &StaticText12, "StaticText12", App::kPrefsInstructions(), 138},
-        {&Rectangle11, "Rectangle11", &StaticText14, "StaticText14", App::kPrefsInstructions2(), 170},
-        {&Rectangle1, "Rectangle1", &StaticText6, "StaticText6", App::kPrefsInstructions5(), 202},
-        {&Rectangle12, "Rectangle12", &StaticText15, "StaticText15", App::kPrefsInstructions3(), 234},
-        {&Rectangle13, "Rectangle13", &StaticText16, "StaticText16", App::kClue1(), 266},
-        {&Rectangle14, "Rectangle14", &StaticText17, "StaticText17", App::kBorder(), 298},
-        {&Rectangle15, "Rectangle15", &StaticText18, "StaticText18", App::kFooterAuthor(), 330},
+        {&titleSwatch, "Rectangle9", &titleSwatchLabel, "StaticText11", App::kPuzzleTitle(), 106},
+        {&instructionsSwatch, "Rectangle10", &instructionsSwatchLabel, "StaticText12", App::kPrefsInstructions(), 138},
+        {&boxOutlinesSwatch, "Rectangle11", &boxOutlinesSwatchLabel, "StaticText14", App::kPrefsInstructions2(), 170},
+        {&boxFillSwatch, "Rectangle1", &boxFillSwatchLabel, "StaticText6", App::kPrefsInstructions5(), 202},
+        {&headingsSwatch, "Rectangle12", &headingsSwatchLabel, "StaticText15", App::kPrefsInstructions3(), 234},
+        {&cluesSwatch, "Rectangle13", &cluesSwatchLabel, "StaticText16", App::kClue1(), 266},
+        {&borderSwatch, "Rectangle14", &borderSwatchLabel, "StaticText17", App::kBorder(), 298},
+        {&footerSwatch, "Rectangle15", &footerSwatchLabel, "StaticText18", App::kFooterAuthor(), 330},
     };
     for (const Row& r : rows) {
         *r.swatch = named(new ColourSwatch(panel), r.swatchName);
@@ -220,13 +283,13 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     }
 
     // The miniature sheet. Its texts are the same in every language.
-    RoundRectangle1 = named(new SamplePage(panel), "RoundRectangle1");
-    placeInWindow(RoundRectangle1, 281, 102, 162, 213);
+    samplePage = named(new SamplePage(panel), "RoundRectangle1");
+    placeInWindow(samplePage, 281, 102, 162, 213);
     auto sample = [&](const char* name, const QString& text, int size, bool bold, bool underline, Qt::Alignment align,
                       int l, int t, int w, int h) {
         QFont f = optionFont(kArial, size, bold);
         f.setUnderline(underline);
-        auto* s = make.label(RoundRectangle1, name, text, f, {l, t, w, h});
+        auto* s = make.label(samplePage, name, text, f, {l, t, w, h});
         s->setAlignment(align | Qt::AlignTop);
         s->setWordWrap(true);
         setTextColour(s, Qt::black);
@@ -241,7 +304,8 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         letters << QStringLiteral("A B C D E F G H I J K ");
     STPuzzle = sample("STPuzzle", letters.join(u'\n'), 10, false, false, Qt::AlignLeft, 311, 147, 109, 83);
     STWLHeading = sample("STWLHeading", QStringLiteral("Across"), 10, false, true, Qt::AlignHCenter, 311, 230, 41, 16);
-    StaticText19 = sample("StaticText19", QStringLiteral("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
+    sampleDownHeading =
+        sample("StaticText19", QStringLiteral("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
     STWordlist = sample("STWordlist",
                         QStringLiteral("1.Word    Word   1. Word  Word\n2.Word    Word    2.Word  Word\n"
                                        "3.Word    Word    3.Word  Word\n4.Word    Word    4.Word  Word\n"),
@@ -256,7 +320,7 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     setTextColour(STFooter, Qt::black);
     placeInWindow(STFooter, 309, 317, 105, 10);
 
-    CheckBox6 =
+    blackAndWhiteCheck =
         make.check(panel, "CheckBox6", App::kBlackWhitePrinting(), optionFont(QString(), 12), {281, 336, 160, 20});
 }
 
@@ -265,33 +329,33 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     const QFont bold = optionFont(kArial, 12, true);
     const ControlMaker make(panel, plain, bold);
 
-    StaticText1 = make.label("StaticText1", App::kPreferencesTitle2(), bold, {46, 53, 399, 49});
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox4 = make.group("GroupBox4", App::kPuzzle(), {55, 107, 218, 121});
-    PopupMenu1 = make.popup(GroupBox4, "PopupMenu1", App::kDropShadow().split(u'\n'), {68, 136, 112, 20});
-    PopupMenu1->setCurrentIndex(0);
-    CheckBox1 = make.check(GroupBox4, "CheckBox1", App::kBorder(), {67, 168, 92, 20});
-    CheckBox3 = make.check(GroupBox4, "CheckBox3", App::kClue1(), {162, 168, 103, 20});
-    CheckBox5 = make.check(GroupBox4, "CheckBox5", App::kSolution(), {68, 195, 92, 20});
-    CheckBox2 = make.check(GroupBox4, "CheckBox2", App::kFooter(), {162, 195, 103, 20});
-    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), {285, 107, 168, 121});
-    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {302, 128, 122, 21});
-    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {302, 152, 122, 20});
-    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {302, 176, 122, 20});
-    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {302, 201, 122, 20});
-    StaticText2 = make.label("StaticText2", App::kPrefsInstructions6(), bold, {20, 236, 453, 23});
-    StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText3 = make.label("StaticText3", App::kAcross(), plain, {66, 257, 100, 20});
-    StaticText4 = make.label("StaticText4", App::kDown(), plain, {271, 257, 100, 20});
+    printingIntro = make.label("StaticText1", App::kPreferencesTitle2(), bold, {46, 53, 399, 49});
+    printingIntro->setWordWrap(true);
+    printingIntro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    puzzleGroup = make.group("GroupBox4", App::kPuzzle(), {55, 107, 218, 121});
+    gridStylePopup = make.popup(puzzleGroup, "PopupMenu1", App::kDropShadow().split(u'\n'), {68, 136, 112, 20});
+    gridStylePopup->setCurrentIndex(0);
+    borderCheck = make.check(puzzleGroup, "CheckBox1", App::kBorder(), {67, 168, 92, 20});
+    cluesCheck = make.check(puzzleGroup, "CheckBox3", App::kClue1(), {162, 168, 103, 20});
+    solutionCheck = make.check(puzzleGroup, "CheckBox5", App::kSolution(), {68, 195, 92, 20});
+    footerCheck = make.check(puzzleGroup, "CheckBox2", App::kFooter(), {162, 195, 103, 20});
+    hintsGroup = make.group("GroupBox1", App::kHintsShow(), {285, 107, 168, 121});
+    firstLetterHintRadio = make.radio(hintsGroup, "RadioButton1", App::kFirstLetter(), {302, 128, 122, 21});
+    vowelsHintRadio = make.radio(hintsGroup, "RadioButton2", App::kVowels(), {302, 152, 122, 20});
+    consonantsHintRadio = make.radio(hintsGroup, "RadioButton3", App::kConsonants(), {302, 176, 122, 20});
+    noHintRadio = make.radio(hintsGroup, "RadioButton14", App::kNoHint(), {302, 201, 122, 20});
+    headingsIntro = make.label("StaticText2", App::kPrefsInstructions6(), bold, {20, 236, 453, 23});
+    headingsIntro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    acrossLabel = make.label("StaticText3", App::kAcross(), plain, {66, 257, 100, 20});
+    downLabel = make.label("StaticText4", App::kDown(), plain, {271, 257, 100, 20});
     AcrossEF = make.field("AcrossEF", 30, {60, 278, 166, 22});
     DownEF = make.field("DownEF", 30, {267, 278, 166, 22});
-    StaticText5 = make.label("StaticText5", App::kFooter(), plain, {66, 311, 100, 20});
+    footerLabel = make.label("StaticText5", App::kFooter(), plain, {66, 311, 100, 20});
     FooterEF = make.field("FooterEF", 60, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    chainTabOrder({AcrossEF, DownEF, RadioButton1, RadioButton2, RadioButton3, RadioButton14, CheckBox2, CheckBox3,
-                   CheckBox5, CheckBox1, PopupMenu1, FooterEF});
+    chainTabOrder({AcrossEF, DownEF, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio, noHintRadio,
+                   footerCheck, cluesCheck, solutionCheck, borderCheck, gridStylePopup, FooterEF});
 }
 
 void PreferenceWnd::createLayoutPage(QWidget* panel) {
@@ -307,43 +371,43 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
         return p;
     };
 
-    StaticText7 = label("StaticText7", App::kPrefsInstructions7(), {46, 55, 401, 40});
-    StaticText7->setFont(bold);
-    StaticText7->setWordWrap(true);
-    StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    GroupBox5 = make.group("GroupBox5", App::kClueColumns(), {52, 95, 119, 100});
-    RadioButton15 = make.radio(GroupBox5, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
-    RadioButton20 = make.radio(GroupBox5, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
-    PopupMenu2 = popup("PopupMenu2", clueSizeRows().rows, 2, {187, 276, 80, 20});
-    StaticText8 = label("StaticText8", App::kClueFont(), {187, 255, 136, 20});
-    PopupMenu3 = popup("PopupMenu3", clueNumberRows().rows, 1, {187, 324, 80, 20});
-    StaticText9 = label("StaticText9", App::kClueNumber(), {187, 305, 136, 19});
-    GroupBox6 = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
-    RadioButton17 = make.radio(GroupBox6, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
-    RadioButton18 = make.radio(GroupBox6, "RadioButton18", App::kSmall(), {192, 143, 115, 20});
-    RadioButton19 = make.radio(GroupBox6, "RadioButton19", App::kTextOnly(), {192, 170, 115, 20});
-    StaticText13 = label("StaticText13", App::kPrefsTitleFont(), {327, 207, 134, 20});
-    StaticText20 = label("StaticText20", App::kPrefsClueFont(), {327, 255, 137, 20});
-    StaticText21 = label("StaticText21", App::kPrefsTitleStyle(), {327, 152, 134, 20});
-    PopupMenu6 = popup("PopupMenu6", titleStyleRows(), 0, {327, 173, 132, 20});
+    layoutIntro = label("StaticText7", App::kPrefsInstructions7(), {46, 55, 401, 40});
+    layoutIntro->setFont(bold);
+    layoutIntro->setWordWrap(true);
+    layoutIntro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    clueColumnsGroup = make.group("GroupBox5", App::kClueColumns(), {52, 95, 119, 100});
+    twoColumnsRadio = make.radio(clueColumnsGroup, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
+    oneColumnRadio = make.radio(clueColumnsGroup, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
+    clueSizePopup = popup("PopupMenu2", {}, -1, {187, 276, 80, 20});
+    clueSizeLabel = label("StaticText8", App::kClueFont(), {187, 255, 136, 20});
+    clueNumberSizePopup = popup("PopupMenu3", {}, -1, {187, 324, 80, 20});
+    clueNumberSizeLabel = label("StaticText9", App::kClueNumber(), {187, 305, 136, 19});
+    solutionStyleGroup = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
+    fullPageSolutionRadio = make.radio(solutionStyleGroup, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
+    smallSolutionRadio = make.radio(solutionStyleGroup, "RadioButton18", App::kSmall(), {192, 143, 115, 20});
+    textOnlySolutionRadio = make.radio(solutionStyleGroup, "RadioButton19", App::kTextOnly(), {192, 170, 115, 20});
+    titleFontLabel = label("StaticText13", App::kPrefsTitleFont(), {327, 207, 134, 20});
+    clueFontLabel = label("StaticText20", App::kPrefsClueFont(), {327, 255, 137, 20});
+    titleStyleLabel = label("StaticText21", App::kPrefsTitleStyle(), {327, 152, 134, 20});
+    titleStylePopup = popup("PopupMenu6", titleStyleRows(), 0, {327, 173, 132, 20});
     // Kept in step with its setting but never offered.
     ScaleCheckBox = make.check(panel, "ScaleCheckBox", App::kScaleToFit(), {328, 100, 138, 56});
     ScaleCheckBox->setVisible(false);
     ScaleCheckBox->setEnabled(false);
-    GroupBox7 = make.group("GroupBox7", App::kPrefsFirstWord(), {52, 217, 119, 117});
-    RadioButton11 = make.radio(GroupBox7, "RadioButton11", App::kVertical(), {65, 240, 101, 20});
-    RadioButton12 = make.radio(GroupBox7, "RadioButton12", App::kHorizontal(), {65, 269, 100, 20});
-    RadioButton13 = make.radio(GroupBox7, "RadioButton13", App::kPrefsRandom(), {65, 298, 101, 20});
-    PopupMenu4 = named(new cFontPopup(panel), "PopupMenu4");
-    PopupMenu4->setFont(plain);
-    placeInWindow(PopupMenu4, 327, 227, 132, 20);
-    PopupMenu5 = named(new cFontPopup(panel), "PopupMenu5");
-    PopupMenu5->setFont(plain);
-    placeInWindow(PopupMenu5, 327, 276, 132, 20);
-    StaticText23 = label("StaticText23", App::kPrefsTitleSize(), {187, 207, 132, 20});
-    PopupMenu7 = popup("PopupMenu7", titleSizeRows().rows, 0, {187, 227, 80, 20});
-    StaticText24 = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
-    PopupMenu8 = popup("PopupMenu8", borderThicknessRows().rows, 0, {327, 324, 132, 20});
+    firstWordGroup = make.group("GroupBox7", App::kPrefsFirstWord(), {52, 217, 119, 117});
+    firstWordVerticalRadio = make.radio(firstWordGroup, "RadioButton11", App::kVertical(), {65, 240, 101, 20});
+    firstWordHorizontalRadio = make.radio(firstWordGroup, "RadioButton12", App::kHorizontal(), {65, 269, 100, 20});
+    firstWordRandomRadio = make.radio(firstWordGroup, "RadioButton13", App::kPrefsRandom(), {65, 298, 101, 20});
+    titleFontPopup = named(new cFontPopup(panel), "PopupMenu4");
+    titleFontPopup->setFont(plain);
+    placeInWindow(titleFontPopup, 327, 227, 132, 20);
+    clueFontPopup = named(new cFontPopup(panel), "PopupMenu5");
+    clueFontPopup->setFont(plain);
+    placeInWindow(clueFontPopup, 327, 276, 132, 20);
+    titleSizeLabel = label("StaticText23", App::kPrefsTitleSize(), {187, 207, 132, 20});
+    titleSizePopup = popup("PopupMenu7", {}, -1, {187, 227, 80, 20});
+    borderThicknessLabel = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
+    borderThicknessPopup = popup("PopupMenu8", {}, -1, {327, 324, 132, 20});
 }
 
 void PreferenceWnd::createMiscPage(QWidget* panel) {
@@ -360,37 +424,37 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
         return make.separator(panel, name, QFrame::HLine, {l, t, 376, 4});
     };
 
-    StaticText25 = label("StaticText25", App::kPassword(), Qt::AlignRight, 49, 114, 123, 20);
+    passwordLabel = label("StaticText25", App::kPassword(), Qt::AlignRight, 49, 114, 123, 20);
     PlayerPasswordEF = named(new SelectAllField(panel), "PlayerPasswordEF");
     PlayerPasswordEF->setFont(plain);
     // The password shows only while it is being typed.
     PlayerPasswordEF->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     placeInWindow(PlayerPasswordEF, 178, 113, 150, 22);
-    StaticText26 = label("StaticText26", App::kPreferencesTitle3(), Qt::AlignLeft, 40, 56, 416, 51);
-    Separator1 = separator("Separator1", 57, 156);
-    StaticText27 = label("StaticText27", App::kPrefsInstructions8(), Qt::AlignRight, 75, 206, 138, 20);
-    PopupMenu10 = make.popup(panel, "PopupMenu10", searchTimeRows(), {222, 210, 106, 22});
-    PopupMenu10->setCurrentIndex(0);
-    StaticText28 = label("StaticText28", App::kPreferencesTitle4(), Qt::AlignLeft, 52, 164, 389, 45);
+    passwordIntro = label("StaticText26", App::kPreferencesTitle3(), Qt::AlignLeft, 40, 56, 416, 51);
+    passwordSeparator = separator("Separator1", 57, 156);
+    searchTimeLabel = label("StaticText27", App::kPrefsInstructions8(), Qt::AlignRight, 75, 206, 138, 20);
+    searchTimePopup = make.popup(panel, "PopupMenu10", searchTimeRows(), {222, 210, 106, 22});
+    searchTimePopup->setCurrentIndex(0);
+    searchTimeIntro = label("StaticText28", App::kPreferencesTitle4(), Qt::AlignLeft, 52, 164, 389, 45);
     // The search time is kept in the preferences file but not offered.
-    for (QWidget* hidden : {static_cast<QWidget*>(StaticText27), static_cast<QWidget*>(PopupMenu10),
-                            static_cast<QWidget*>(StaticText28)})
+    for (QWidget* hidden : {static_cast<QWidget*>(searchTimeLabel), static_cast<QWidget*>(searchTimePopup),
+                            static_cast<QWidget*>(searchTimeIntro)})
         hidden->setVisible(false);
-    Separator2 = separator("Separator2", 57, 245);
-    PushButton1 = named(new QPushButton(App::kReset(), panel), "PushButton1");
-    PushButton1->setAutoDefault(false);
-    placeInWindow(PushButton1, 258, 259, 103, 20);
-    Label01 = label("Label01", App::kPrefsInstructions9(), Qt::AlignLeft, 40, 258, 208, 22);
+    searchTimeSeparator = separator("Separator2", 57, 245);
+    resetPositionButton = named(new QPushButton(App::kReset(), panel), "PushButton1");
+    resetPositionButton->setAutoDefault(false);
+    placeInWindow(resetPositionButton, 258, 259, 103, 20);
+    resetPositionLabel = label("Label01", App::kPrefsInstructions9(), Qt::AlignLeft, 40, 258, 208, 22);
     LanguagePopup = make.popup(panel, "LanguagePopup", printLanguageRows(), {258, 295, 103, 22});
     LanguagePopup->setCurrentIndex(0);
-    Label02 = label("Label02", App::kDefaultPrintLanguage(), Qt::AlignLeft, 40, 296, 208, 20);
-    Label03 = label("Label03", App::kForTitlesAndInstructions(), Qt::AlignLeft, 41, 316, 207, 20);
+    printLanguageLabel = label("Label02", App::kDefaultPrintLanguage(), Qt::AlignLeft, 40, 296, 208, 20);
+    printLanguageNote = label("Label03", App::kForTitlesAndInstructions(), Qt::AlignLeft, 41, 316, 207, 20);
 
-    chainTabOrder({PlayerPasswordEF, PopupMenu10, PushButton1, LanguagePopup});
+    chainTabOrder({PlayerPasswordEF, searchTimePopup, resetPositionButton, LanguagePopup});
 }
 
 void PreferenceWnd::connectHandlers() {
-    connect(TabPanel1, &QTabBar::currentChanged, this, &PreferenceWnd::TabPanel1_Change);
+    connect(tabBar, &QTabBar::currentChanged, this, &PreferenceWnd::showPage);
     connect(CancelBtn, &QPushButton::clicked, this, &PreferenceWnd::CancelBtn_Action);
     connect(DefaultBtn, &QPushButton::clicked, this, &PreferenceWnd::DefaultBtn_Action);
     connect(ContinueBtn, &QPushButton::clicked, this, &PreferenceWnd::ContinueBtn_Action);
@@ -402,47 +466,51 @@ void PreferenceWnd::connectHandlers() {
         int n;
         QString (*prompt)(const QString&);
     } swatches[] = {
-        {Rectangle9, 1, &App::kColourPromptTitle},
-        {Rectangle10, 2, &App::kColourPromptInstructions},
-        {Rectangle11, 3, &App::kColourPromptBoxOutlines},
-        {Rectangle1, 8, &App::kColourPromptBoxFill},
-        {Rectangle12, 4, &App::kColourPromptWordlistHeading},
-        {Rectangle13, 5, &App::kColourPromptWordlist},
-        {Rectangle14, 6, &App::kColourPromptBorder},
-        {Rectangle15, 7, &App::kColourPromptFooter},
+        {titleSwatch, 1, &App::kColourPromptTitle},
+        {instructionsSwatch, 2, &App::kColourPromptInstructions},
+        {boxOutlinesSwatch, 3, &App::kColourPromptBoxOutlines},
+        {boxFillSwatch, 8, &App::kColourPromptBoxFill},
+        {headingsSwatch, 4, &App::kColourPromptWordlistHeading},
+        {cluesSwatch, 5, &App::kColourPromptWordlist},
+        {borderSwatch, 6, &App::kColourPromptBorder},
+        {footerSwatch, 7, &App::kColourPromptFooter},
     };
     for (const auto& s : swatches) {
         const int n = s.n;
         const QString prompt = s.prompt(QString());
         connect(s.swatch, &ColourSwatch::pressed, this, [this, n, prompt] { pickColour(n, prompt); });
     }
-    onClicked(CheckBox6, this, &PreferenceWnd::CheckBox6_Action);
+    onClicked(blackAndWhiteCheck, this, &PreferenceWnd::blackAndWhiteClicked);
 
     // Printing Options page.
-    onClicked(CheckBox1, this, &PreferenceWnd::CheckBox1_Action);
-    onClicked(CheckBox2, this, &PreferenceWnd::CheckBox2_Action);
-    onClicked(CheckBox3, this, &PreferenceWnd::CheckBox3_Action);
-    onClicked(CheckBox5, this, &PreferenceWnd::CheckBox5_Action);
-    onChosen(PopupMenu1, this, &PreferenceWnd::PopupMenu1_Change);
+    for (const CheckSetting& c : kCheckSettings) {
+        QCheckBox* box = this->*c.box;
+        bool Globals::*setting = c.setting;
+        onClicked(box, this, [box, setting] { globals().*setting = box->isChecked(); });
+    }
+    // After the switch itself: ticking the solution asks for the puzzle sheet too.
+    onClicked(solutionCheck, this, &PreferenceWnd::solutionCheckClicked);
     const std::pair<QRadioButton*, int> hintButtons[] = {
-        {RadioButton1, 1}, {RadioButton2, 2}, {RadioButton3, 3}, {RadioButton14, 0}};
+        {firstLetterHintRadio, 1}, {vowelsHintRadio, 2}, {consonantsHintRadio, 3}, {noHintRadio, 0}};
     for (const auto& [button, hint] : hintButtons) {
         const int h = hint;
         onClicked(button, this, [this, h] { temphints = h; });
     }
 
     // Layout page.
-    const std::pair<QRadioButton*, int> columnButtons[] = {{RadioButton20, 1}, {RadioButton15, 2}};
+    const std::pair<QRadioButton*, int> columnButtons[] = {{oneColumnRadio, 1}, {twoColumnsRadio, 2}};
     for (const auto& [button, columns] : columnButtons) {
         const int c = columns;
         onClicked(button, this, [c] { globals().cluecolumns = c; });
     }
-    const std::pair<QRadioButton*, int> solutionButtons[] = {{RadioButton17, 0}, {RadioButton18, 1}, {RadioButton19, 2}};
+    const std::pair<QRadioButton*, int> solutionButtons[] = {
+        {fullPageSolutionRadio, 0}, {smallSolutionRadio, 1}, {textOnlySolutionRadio, 2}};
     for (const auto& [button, type] : solutionButtons) {
         const int t = type;
         onClicked(button, this, [t] { globals().solutiontype = t; });
     }
-    const std::pair<QRadioButton*, int> firstWordButtons[] = {{RadioButton11, 1}, {RadioButton12, 2}, {RadioButton13, 0}};
+    const std::pair<QRadioButton*, int> firstWordButtons[] = {
+        {firstWordVerticalRadio, 1}, {firstWordHorizontalRadio, 2}, {firstWordRandomRadio, 0}};
     for (const auto& [button, position] : firstWordButtons) {
         const int p = position;
         onClicked(button, this, [this, p] {
@@ -450,21 +518,22 @@ void PreferenceWnd::connectHandlers() {
             tempstartpos = p;
         });
     }
-    onChosen(PopupMenu2, this, &PreferenceWnd::PopupMenu2_Change);
-    onChosen(PopupMenu3, this, &PreferenceWnd::PopupMenu3_Change);
-    onChosen(PopupMenu6, this, &PreferenceWnd::PopupMenu6_Change);
-    onChosen(PopupMenu7, this, &PreferenceWnd::PopupMenu7_Change);
-    onChosen(PopupMenu8, this, &PreferenceWnd::PopupMenu8_Change);
+    for (const PopupSetting& p : kPopupSettings) {
+        QComboBox* popup = this->*p.popup;
+        onChosen(popup, this, [popup, &p] { globals().*p.setting->number = valueOfRow(p, popup); });
+    }
     onClicked(ScaleCheckBox, this, &PreferenceWnd::ScaleCheckBox_Action);
-    connect(PopupMenu4, &cFontPopup::Open, this, &PreferenceWnd::PopupMenu4_Open);
-    connect(PopupMenu5, &cFontPopup::Open, this, &PreferenceWnd::PopupMenu5_Open);
-    connect(PopupMenu4, &cFontPopup::FontSelected, this, [](const QString& name) { globals().titlefont = name; });
-    connect(PopupMenu5, &cFontPopup::FontSelected, this, [](const QString& name) { globals().cluefont = name; });
+    for (const FontSetting& f : kFontSettings) {
+        cFontPopup* popup = this->*f.popup;
+        QString Globals::*setting = f.setting;
+        connect(popup, &cFontPopup::Open, this, [popup, setting] { popup->setToFont(globals().*setting); });
+        connect(popup, &cFontPopup::FontSelected, this, [setting](const QString& name) { globals().*setting = name; });
+    }
 
     // Misc page.
-    onChosen(PopupMenu10, this, &PreferenceWnd::PopupMenu10_Change);
+    onChosen(searchTimePopup, this, &PreferenceWnd::searchTimeChosen);
     onChosen(LanguagePopup, this, &PreferenceWnd::LanguagePopup_Change);
-    connect(PushButton1, &QPushButton::clicked, this, &PreferenceWnd::PushButton1_Action);
+    connect(resetPositionButton, &QPushButton::clicked, this, &PreferenceWnd::resetPositionClicked);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -477,7 +546,7 @@ void PreferenceWnd::Event_Open() {
         const QRectF frame = preferencesWindowFrame(mainWindow_->geometry(), QSize(kWidth, kHeight));
         move(frame.topLeft().toPoint());
     }
-    CheckBox6->setChecked(!g.printpuzzcolour);
+    blackAndWhiteCheck->setChecked(!g.printpuzzcolour);
     for (int n = 1; n <= 8; ++n)
         workingColour(n) = g.ColourPit(n);
     resetpuzzcolours();
@@ -491,21 +560,15 @@ void PreferenceWnd::Event_Open() {
     olds = g.printsolution;
 
     // Each pop-up shows a row it offers: a setting that none shows opens on the default row.
-    PopupMenu1->setCurrentIndex(rowForIndex(g.blackouts, PopupMenu1->count(), 0));
-    PopupMenu2->setCurrentIndex(rowForNumber(clueSizeRows(), g.cluesize));
-    PopupMenu3->setCurrentIndex(rowForNumber(clueNumberRows(), g.numbersize));
-    PopupMenu6->setCurrentIndex(rowForIndex(g.headingtype, PopupMenu6->count(), 0));
-    PopupMenu7->setCurrentIndex(rowForNumber(titleSizeRows(), g.titlesize));
-    PopupMenu8->setCurrentIndex(rowForNumber(borderThicknessRows(), g.borderthickness));
+    for (const PopupSetting& p : kPopupSettings)
+        (this->*p.popup)->setCurrentIndex(rowShowing(p, this->*p.popup, g.*p.setting->number));
     ScaleCheckBox->setChecked(g.scaletofit != 0);
-    CheckBox1->setChecked(g.printborder);
-    CheckBox2->setChecked(g.printfooter);
-    CheckBox3->setChecked(g.printclues);
-    CheckBox5->setChecked(g.printsolution);
-    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    checkButtonFor(g.startpos, {{0, RadioButton13}, {1, RadioButton11}, {2, RadioButton12}});
-    (g.cluecolumns == 1 ? RadioButton20 : RadioButton15)->setChecked(true);
-    checkButtonFor(g.solutiontype, {{0, RadioButton17}, {1, RadioButton18}, {2, RadioButton19}});
+    for (const CheckSetting& c : kCheckSettings)
+        (this->*c.box)->setChecked(g.*c.setting);
+    checkHintButton(g.hints, {noHintRadio, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio});
+    checkButtonFor(g.startpos, {{0, firstWordRandomRadio}, {1, firstWordVerticalRadio}, {2, firstWordHorizontalRadio}});
+    (g.cluecolumns == 1 ? oneColumnRadio : twoColumnsRadio)->setChecked(true);
+    checkButtonFor(g.solutiontype, {{0, fullPageSolutionRadio}, {1, smallSolutionRadio}, {2, textOnlySolutionRadio}});
 
     substituteEmptyTexts(g);
     AcrossEF->setText(g.acrosstitle);
@@ -514,18 +577,18 @@ void PreferenceWnd::Event_Open() {
     PlayerPasswordEF->setText(g.Playerpassword);
     const qsizetype searchRow = searchTimeRows().indexOf(g.tempsearchtime);
     if (searchRow >= 0)
-        PopupMenu10->setCurrentIndex(int(searchRow));
-    TabPanel1->update();
+        searchTimePopup->setCurrentIndex(int(searchRow));
+    tabBar->update();
     Event_Paint();
 }
 
 // ---------------------------------------------------------------------------------------
 // The window's buttons
 
-void PreferenceWnd::TabPanel1_Change(int tab) {
+void PreferenceWnd::showPage(int tab) {
     for (int i = 0; i < 4; ++i)
         pages_[i]->setVisible(i == tab);
-    TabPanel1->update();
+    tabBar->update();
 }
 
 void PreferenceWnd::CancelBtn_Action() {
@@ -538,18 +601,14 @@ void PreferenceWnd::CancelBtn_Action() {
     dispose();
     // The switches put back show in the main window and its grid at once.
     window_.repaintWindow();
-    window_.repaintCanvasNow();
+    window_.repaintGridNow();
 }
 
 void PreferenceWnd::takeShownRows() {
     Globals& g = globals();
-    g.blackouts = PopupMenu1->currentIndex();
-    g.cluesize = numberOfRow(clueSizeRows(), PopupMenu2->currentIndex());
-    g.numbersize = numberOfRow(clueNumberRows(), PopupMenu3->currentIndex());
-    g.headingtype = PopupMenu6->currentIndex();
-    g.titlesize = numberOfRow(titleSizeRows(), PopupMenu7->currentIndex());
-    g.borderthickness = numberOfRow(borderThicknessRows(), PopupMenu8->currentIndex());
-    g.cluecolumns = RadioButton20->isChecked() ? 1 : 2;
+    for (const PopupSetting& p : kPopupSettings)
+        g.*p.setting->number = valueOfRow(p, this->*p.popup);
+    g.cluecolumns = oneColumnRadio->isChecked() ? 1 : 2;
 }
 
 void PreferenceWnd::DefaultBtn_Action() {
@@ -571,10 +630,10 @@ void PreferenceWnd::DefaultBtn_Action() {
 
 void PreferenceWnd::ContinueBtn_Action() {
     Globals& g = globals();
-    QColor* inUse[] = {&g.HeaderColour, &g.InstructionColour, &g.PuzzleColour, &g.WordlistHeadingColour,
-                       &g.WordlistColour, &g.BorderColour, &g.FooterColour, &g.BoxfillColour};
-    for (int n = 1; n <= 8; ++n)
-        *inUse[n - 1] = workingColour(n);
+    // The colours the sheets print with take the working colours of their palette entries.
+    for (const Preference& p : kPreferences)
+        if (p.type == PreferenceType::Colour)
+            g.*p.colour = workingColour(p.palette);
     applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), madeWithFooter());
     g.hints = temphints;
     g.gposition = tempgposition;
@@ -609,38 +668,38 @@ QColor& PreferenceWnd::workingColour(int n) {
 void PreferenceWnd::showWorkingColour(int n, const QColor& c) {
     switch (n) {
     case 1:
-        Rectangle9->setFillColour(c);
+        titleSwatch->setFillColour(c);
         setTextColour(STheader, c);
         break;
     case 2:
-        Rectangle10->setFillColour(c);
+        instructionsSwatch->setFillColour(c);
         setTextColour(STInstructions, c);
         break;
     case 3:
-        Rectangle11->setFillColour(c);
+        boxOutlinesSwatch->setFillColour(c);
         setTextColour(STPuzzle, c);
         break;
     case 4:
-        Rectangle12->setFillColour(c);
+        headingsSwatch->setFillColour(c);
         setTextColour(STWLHeading, c);
-        setTextColour(StaticText19, c);
+        setTextColour(sampleDownHeading, c);
         break;
     case 5:
-        Rectangle13->setFillColour(c);
+        cluesSwatch->setFillColour(c);
         setTextColour(STWordlist, c);
         break;
     case 6:
-        Rectangle14->setFillColour(c);
-        RoundRectangle1->setBorderColour(c);
+        borderSwatch->setFillColour(c);
+        samplePage->setBorderColour(c);
         FooterRect->setBottomRightColour(c);
         FooterRect->setTopLeftColour(c);
         break;
     case 7:
-        Rectangle15->setFillColour(c);
+        footerSwatch->setFillColour(c);
         setTextColour(STFooter, c);
         break;
     case 8:
-        Rectangle1->setFillColour(c);
+        boxFillSwatch->setFillColour(c);
         break;
     default:
         break;
@@ -657,17 +716,18 @@ void PreferenceWnd::resetpuzzcolours() {
         return;
     }
     const QColor k = sampleBlack();
-    for (ColourSwatch* s : {Rectangle9, Rectangle10, Rectangle11, Rectangle12, Rectangle13, Rectangle14, Rectangle15})
+    for (ColourSwatch* s :
+         {titleSwatch, instructionsSwatch, boxOutlinesSwatch, headingsSwatch, cluesSwatch, borderSwatch, footerSwatch})
         s->setFillColour(k);
-    for (QLabel* l : {STheader, STInstructions, STPuzzle, STWLHeading, StaticText19, STWordlist, STFooter})
+    for (QLabel* l : {STheader, STInstructions, STPuzzle, STWLHeading, sampleDownHeading, STWordlist, STFooter})
         setTextColour(l, k);
     FooterRect->setTopLeftColour(k);
     FooterRect->setBottomRightColour(k);
-    Rectangle1->setFillColour(QColor(100, 100, 100));
+    boxFillSwatch->setFillColour(QColor(100, 100, 100));
 }
 
-void PreferenceWnd::CheckBox6_Action() {
-    globals().printpuzzcolour = !CheckBox6->isChecked();
+void PreferenceWnd::blackAndWhiteClicked() {
+    globals().printpuzzcolour = !blackAndWhiteCheck->isChecked();
     resetpuzzcolours();
 }
 
@@ -677,63 +737,36 @@ void PreferenceWnd::pickColour(int n, const QString& prompt) {
         return;
     workingColour(n) = *picked;
     showWorkingColour(n, *picked);
-    if (CheckBox6->isChecked()) {
+    if (blackAndWhiteCheck->isChecked()) {
         // Picking a colour asks for colour printing; the rest of the sample keeps its look.
         globals().printpuzzcolour = true;
-        CheckBox6->setChecked(false);
+        blackAndWhiteCheck->setChecked(false);
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // Printing Options page
 
-void PreferenceWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
-
-void PreferenceWnd::CheckBox2_Action() { globals().printfooter = CheckBox2->isChecked(); }
-
-void PreferenceWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
-
-void PreferenceWnd::CheckBox5_Action() {
+void PreferenceWnd::solutionCheckClicked() {
     Globals& g = globals();
-    g.printsolution = CheckBox5->isChecked();
     if (g.printsolution)
         g.printpuzzle = true;
     g.solution = 0;
 }
 
-void PreferenceWnd::PopupMenu1_Change() { globals().blackouts = PopupMenu1->currentIndex(); }
-
 // ---------------------------------------------------------------------------------------
 // Layout page
 
-void PreferenceWnd::PopupMenu2_Change() { globals().cluesize = numberOfRow(clueSizeRows(), PopupMenu2->currentIndex()); }
-
-void PreferenceWnd::PopupMenu3_Change() {
-    globals().numbersize = numberOfRow(clueNumberRows(), PopupMenu3->currentIndex());
-}
-
-void PreferenceWnd::PopupMenu6_Change() { globals().headingtype = PopupMenu6->currentIndex(); }
-
-void PreferenceWnd::PopupMenu7_Change() { globals().titlesize = numberOfRow(titleSizeRows(), PopupMenu7->currentIndex()); }
-
-void PreferenceWnd::PopupMenu8_Change() {
-    globals().borderthickness = numberOfRow(borderThicknessRows(), PopupMenu8->currentIndex());
-}
-
 void PreferenceWnd::ScaleCheckBox_Action() { globals().scaletofit = ScaleCheckBox->isChecked() ? 1 : 0; }
-
-void PreferenceWnd::PopupMenu4_Open() { PopupMenu4->setToFont(globals().titlefont); }
-
-void PreferenceWnd::PopupMenu5_Open() { PopupMenu5->setToFont(globals().cluefont); }
 
 // ---------------------------------------------------------------------------------------
 // Misc page
 
-void PreferenceWnd::PopupMenu10_Open() { globals().tempsearchtime = PopupMenu10->currentText(); }
+void PreferenceWnd::searchTimePopupOpened() { globals().tempsearchtime = searchTimePopup->currentText(); }
 
-void PreferenceWnd::PopupMenu10_Change() {
+void PreferenceWnd::searchTimeChosen() {
     Globals& g = globals();
-    g.tempsearchtime = PopupMenu10->currentText();
+    g.tempsearchtime = searchTimePopup->currentText();
     g.searchtime = searchTimeOf(g.tempsearchtime, g.searchtime);
 }
 
@@ -751,7 +784,7 @@ void PreferenceWnd::LanguagePopup_Change() {
     alerts().showPlainMessage(App::kNotAvailable());
 }
 
-void PreferenceWnd::PushButton1_Action() {
+void PreferenceWnd::resetPositionClicked() {
     switch (removeWindowPosition()) {
     case PositionFileRemoval::NoFile:
         return;

@@ -60,7 +60,7 @@ public:
     QColor TempC5{Qt::black}, TempC6{Qt::black}, TempC7{Qt::black}, TempC8{Qt::black};
 
     // The window's own controls.
-    QTabBar* TabPanel1 = nullptr;
+    QTabBar* tabBar = nullptr;
     QPushButton* ResetBtn = nullptr;
     QPushButton* DefaultBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -69,62 +69,65 @@ public:
     QWidget* page(int index) const { return pages_[index]; }
 
     // Colour page.
-    QLabel* StaticText10 = nullptr;
-    ColourSwatch *Rectangle9 = nullptr, *Rectangle10 = nullptr, *Rectangle11 = nullptr, *Rectangle1 = nullptr,
-                 *Rectangle12 = nullptr, *Rectangle13 = nullptr, *Rectangle14 = nullptr, *Rectangle15 = nullptr;
-    QLabel *StaticText11 = nullptr, *StaticText12 = nullptr, *StaticText14 = nullptr, *StaticText6 = nullptr,
-           *StaticText15 = nullptr, *StaticText16 = nullptr, *StaticText17 = nullptr, *StaticText18 = nullptr;
-    SamplePage* RoundRectangle1 = nullptr;
+    QLabel* colourIntro = nullptr;
+    ColourSwatch *titleSwatch = nullptr, *instructionsSwatch = nullptr, *boxOutlinesSwatch = nullptr,
+                 *boxFillSwatch = nullptr, *headingsSwatch = nullptr, *cluesSwatch = nullptr, *borderSwatch = nullptr,
+                 *footerSwatch = nullptr;
+    QLabel *titleSwatchLabel = nullptr, *instructionsSwatchLabel = nullptr, *boxOutlinesSwatchLabel = nullptr,
+           *boxFillSwatchLabel = nullptr, *headingsSwatchLabel = nullptr, *cluesSwatchLabel = nullptr,
+           *borderSwatchLabel = nullptr, *footerSwatchLabel = nullptr;
+    SamplePage* samplePage = nullptr;
     QLabel *STheader = nullptr, *STInstructions = nullptr, *STPuzzle = nullptr, *STWLHeading = nullptr,
-           *StaticText19 = nullptr, *STWordlist = nullptr;
+           *sampleDownHeading = nullptr, *STWordlist = nullptr;
     SampleStrip* FooterRect = nullptr;
     QLabel* STFooter = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* blackAndWhiteCheck = nullptr;
 
     // Printing Options page.
-    QLabel* StaticText1 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr, *CheckBox3 = nullptr, *CheckBox5 = nullptr, *CheckBox2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton14 = nullptr;
-    QLabel *StaticText2 = nullptr, *StaticText3 = nullptr, *StaticText4 = nullptr, *StaticText5 = nullptr;
+    QLabel* printingIntro = nullptr;
+    QGroupBox* puzzleGroup = nullptr;
+    QComboBox* gridStylePopup = nullptr;
+    QCheckBox *borderCheck = nullptr, *cluesCheck = nullptr, *solutionCheck = nullptr, *footerCheck = nullptr;
+    QGroupBox* hintsGroup = nullptr;
+    QRadioButton *firstLetterHintRadio = nullptr, *vowelsHintRadio = nullptr, *consonantsHintRadio = nullptr,
+                 *noHintRadio = nullptr;
+    QLabel *headingsIntro = nullptr, *acrossLabel = nullptr, *downLabel = nullptr, *footerLabel = nullptr;
     SelectAllField *AcrossEF = nullptr, *DownEF = nullptr, *FooterEF = nullptr;
 
     // Layout page.
-    QLabel* StaticText7 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QRadioButton *RadioButton15 = nullptr, *RadioButton20 = nullptr;
-    QComboBox* PopupMenu2 = nullptr;
-    QLabel* StaticText8 = nullptr;
-    QComboBox* PopupMenu3 = nullptr;
-    QLabel* StaticText9 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
-    QRadioButton *RadioButton17 = nullptr, *RadioButton18 = nullptr, *RadioButton19 = nullptr;
-    QLabel *StaticText13 = nullptr, *StaticText20 = nullptr, *StaticText21 = nullptr;
-    QComboBox* PopupMenu6 = nullptr;
+    QLabel* layoutIntro = nullptr;
+    QGroupBox* clueColumnsGroup = nullptr;
+    QRadioButton *twoColumnsRadio = nullptr, *oneColumnRadio = nullptr;
+    QComboBox* clueSizePopup = nullptr;
+    QLabel* clueSizeLabel = nullptr;
+    QComboBox* clueNumberSizePopup = nullptr;
+    QLabel* clueNumberSizeLabel = nullptr;
+    QGroupBox* solutionStyleGroup = nullptr;
+    QRadioButton *fullPageSolutionRadio = nullptr, *smallSolutionRadio = nullptr, *textOnlySolutionRadio = nullptr;
+    QLabel *titleFontLabel = nullptr, *clueFontLabel = nullptr, *titleStyleLabel = nullptr;
+    QComboBox* titleStylePopup = nullptr;
     QCheckBox* ScaleCheckBox = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    QRadioButton *RadioButton11 = nullptr, *RadioButton12 = nullptr, *RadioButton13 = nullptr;
-    cFontPopup *PopupMenu4 = nullptr, *PopupMenu5 = nullptr;
-    QLabel* StaticText23 = nullptr;
-    QComboBox* PopupMenu7 = nullptr;
-    QLabel* StaticText24 = nullptr;
-    QComboBox* PopupMenu8 = nullptr;
+    QGroupBox* firstWordGroup = nullptr;
+    QRadioButton *firstWordVerticalRadio = nullptr, *firstWordHorizontalRadio = nullptr, *firstWordRandomRadio = nullptr;
+    cFontPopup *titleFontPopup = nullptr, *clueFontPopup = nullptr;
+    QLabel* titleSizeLabel = nullptr;
+    QComboBox* titleSizePopup = nullptr;
+    QLabel* borderThicknessLabel = nullptr;
+    QComboBox* borderThicknessPopup = nullptr;
 
     // Misc page.
-    QLabel* StaticText25 = nullptr;
+    QLabel* passwordLabel = nullptr;
     SelectAllField* PlayerPasswordEF = nullptr;
-    QLabel* StaticText26 = nullptr;
-    QFrame* Separator1 = nullptr;
-    QLabel* StaticText27 = nullptr;
-    QComboBox* PopupMenu10 = nullptr;
-    QLabel* StaticText28 = nullptr;
-    QFrame* Separator2 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    QLabel* Label01 = nullptr;
+    QLabel* passwordIntro = nullptr;
+    QFrame* passwordSeparator = nullptr;
+    QLabel* searchTimeLabel = nullptr;
+    QComboBox* searchTimePopup = nullptr;
+    QLabel* searchTimeIntro = nullptr;
+    QFrame* searchTimeSeparator = nullptr;
+    QPushButton* resetPositionButton = nullptr;
+    QLabel* resetPositionLabel = nullptr;
     QComboBox* LanguagePopup = nullptr;
-    QLabel *Label02 = nullptr, *Label03 = nullptr;
+    QLabel *printLanguageLabel = nullptr, *printLanguageNote = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -147,7 +150,7 @@ private:
     void dispose();
 
     // Window buttons.
-    void TabPanel1_Change(int tab);
+    void showPage(int tab);
     void CancelBtn_Action();
     void DefaultBtn_Action();
     void ContinueBtn_Action();
@@ -156,35 +159,24 @@ private:
 
     // Colour page.
     void resetpuzzcolours();
-    void CheckBox6_Action();
+    void blackAndWhiteClicked();
     // A swatch press: the chooser with `prompt`, starting at working colour n.
     void pickColour(int n, const QString& prompt);
     QColor& workingColour(int n);
     void showWorkingColour(int n, const QColor& c);
 
     // Printing Options page.
-    void CheckBox1_Action();
-    void CheckBox2_Action();
-    void CheckBox3_Action();
-    void CheckBox5_Action();
-    void PopupMenu1_Change();
+    void solutionCheckClicked();
 
     // Layout page.
-    void PopupMenu2_Change();
-    void PopupMenu3_Change();
-    void PopupMenu6_Change();
-    void PopupMenu7_Change();
-    void PopupMenu8_Change();
     void ScaleCheckBox_Action();
-    void PopupMenu4_Open();
-    void PopupMenu5_Open();
 
     // Misc page.
-    void PopupMenu10_Open();
-    void PopupMenu10_Change();
+    void searchTimePopupOpened();
+    void searchTimeChosen();
     void LanguagePopup_Open();
     void LanguagePopup_Change();
-    void PushButton1_Action();
+    void resetPositionClicked();
 
     // The rows the pop-ups and the clue-column buttons show, written to their settings: a
     // setting that no row offered opened on its default row, and applying takes that row.

@@ -92,14 +92,14 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     const QFont plain = optionFont(kArial, 12);
     const ControlMaker make(this, plain, optionFont(kArial, 12, true));
 
-    StaticText6 = label("StaticText6", App::kPrintJumble10(), 20, 12, 566, 58, true, 14);
-    StaticText6->setWordWrap(true);
-    StaticText6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText = label("StaticText6", App::kPrintJumble10(), 20, 12, 566, 58, true, 14);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     createPuzzleGroup({QRect(205, 208, 154, 173), QRect(229, 266, 114, 20), QRect(229, 287, 107, 20),
                        QRect(227, 235, 116, 22), QRect(229, 310, 114, 20), QRect(229, 332, 113, 20),
                        QRect(229, 356, 113, 20), App::kPrintJumble5(), App::kPrintJumble8(), App::kPrintJumble6(),
                        App::kUppercase().split(u'\n')});
-    PopupMenu1->setCurrentIndex(1);
+    LetterCasePopup->setCurrentIndex(1);
     Rectangle1 = new QFrame(this);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
     Rectangle1->setFrameShape(QFrame::Box);
@@ -110,16 +110,16 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     Canvas->setObjectName(QStringLiteral("CartoonCanvas"));
     Canvas->setToolTip(App::kPrintJumble10Tip());
     placeInWindow(Canvas, 35, 219, 150, 158);
-    StaticText1 = label("StaticText1", App::kPrintJumble4(), 31, 392, 162, 20);
-    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    JumbleWordLabel = label("StaticText1", App::kPrintJumble4(), 31, 392, 162, 20);
+    JumbleWordLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OKBtn = button("OKBtn", App::kManualOK(), 524, 427, 69, 22);
     OKBtn->setDefault(true);
     CancelBtn = button("CancelBtn", App::kCancel(), 425, 427, 90, 22);
-    StaticText2 = label("StaticText2", App::kPrintJumble3(), 380, 196, 135, 20);
+    JumbleClueLabel = label("StaticText2", App::kPrintJumble3(), 380, 196, 135, 20);
     ClueEF = make.textArea("ClueEF", INT_MAX, {378, 218, 215, 67});
     LoadBtn = button("LoadBtn", App::kLoadGraphic(), 129, 427, 100, 22);
-    StaticText3 = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
-    StaticText4 = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
+    TitlePrompt = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
+    InstructionsPrompt = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
     createTitleFields(92, 142, 562, 48, 31);
     JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {205, 392, 154, 20});
     TestBtn = button("TestBtn", App::kTestWordBtn(), 333, 427, 80, 22);
@@ -128,7 +128,7 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     italic.setItalic(true);
     FeedbackST->setFont(italic);
     FeedbackST->setAlignment(Qt::AlignCenter);
-    StaticText7 = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
+    CaptionLabel = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
     CaptionEF = make.textArea("CaptionEF", 200, {378, 314, 215, 67});
     ClearBtn = button("ClearBtn", App::kClear(), 241, 427, 80, 22);
     PhotosBtn = button("PhotosBtn", App::kLoadGraphic1(), 37, 427, 80, 22);
@@ -146,17 +146,17 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     connect(ClearBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::ClearBtn_Action);
     connect(PhotosBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::PhotosBtn_Action);
 
-    chainTabOrder({OKBtn, CancelBtn, ClueEF, LoadBtn, EditField1, EditField2, JumblePopupMenu, TestBtn, CaptionEF,
-                   ClearBtn, PhotosBtn, PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
+    chainTabOrder({OKBtn, CancelBtn, ClueEF, LoadBtn, TitleField, InstructionsArea, JumblePopupMenu, TestBtn, CaptionEF,
+                   ClearBtn, PhotosBtn, LetterCasePopup, BorderCheck, SolutionCheck, SolutionClueCheck, ColourBtn, DateCB});
 }
 
 void CartoonJumbleWnd::Event_Open() {
     Globals& g = globals();
-    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     loadSwitches();
-    EditField1->setText(g.Puzzletitle);
-    EditField2->setTextFromProgram(g.instructions);
-    selectRow(PopupMenu1, g.lettercase);
+    TitleField->setText(g.Puzzletitle);
+    InstructionsArea->setTextFromProgram(g.instructions);
+    selectRow(LetterCasePopup, g.lettercase);
     loadWordChoice();
     PhotosBtn->show();
 }
@@ -174,11 +174,11 @@ void CartoonJumbleWnd::takePictureFile(const QString& path) {
 void CartoonJumbleWnd::OKBtn_Action() {
     Globals& g = globals();
     g.Caption = CaptionEF->toPlainText();
-    g.Puzzletitle = EditField1->text();
-    g.instructions = instructionsFromArea(EditField2->toPlainText());
-    keepTypedTexts(EditField1, EditField2);
+    g.Puzzletitle = TitleField->text();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    keepTypedTexts(TitleField, InstructionsArea);
     g.JumbleClue = ClueEF->toPlainText();
-    g.flettercase = PopupMenu1->currentIndex();
+    g.flettercase = LetterCasePopup->currentIndex();
     if (!acceptWordChoice(false))
         return;
     noticeGameWordsLeftOut();

@@ -40,19 +40,19 @@ public:
     // with an alert and the earlier cartoon stays.
     void takePictureFile(const QString& path);
 
-    QLabel* StaticText6 = nullptr;
+    QLabel* IntroText = nullptr;
     QFrame* Rectangle1 = nullptr;
     CartoonCanvas* Canvas = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QLabel* JumbleWordLabel = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QLabel* StaticText2 = nullptr;
+    QLabel* JumbleClueLabel = nullptr;
     LimitedTextArea* ClueEF = nullptr;
     QPushButton* LoadBtn = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText4 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
     QPushButton* TestBtn = nullptr;
-    QLabel* StaticText7 = nullptr;
+    QLabel* CaptionLabel = nullptr;
     LimitedTextArea* CaptionEF = nullptr;
     QPushButton* ClearBtn = nullptr;
     QPushButton* PhotosBtn = nullptr;

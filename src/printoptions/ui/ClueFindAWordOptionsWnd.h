@@ -26,41 +26,41 @@ class PrintCFWnd : public SingleOptionsSheet<PrintCFWnd> {
 public:
     void Event_Open() override;
 
-    QPushButton* PushButton1 = nullptr;
-    QPushButton* PushButton2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QGroupBox* PuzzleGBox = nullptr;
+    QComboBox* LetterCasePopup = nullptr;
+    QCheckBox* BorderCheck = nullptr;
+    QCheckBox* SolutionCheck = nullptr;
     QCheckBox* ColourBtn = nullptr;
     QCheckBox* DateCB = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
+    QLabel* IntroText = nullptr;
+    QGroupBox* ClueGBox = nullptr;
+    QRadioButton* AnagramListBtn = nullptr;
+    QRadioButton* MysteryListBtn = nullptr;
+    QRadioButton* CrosswordClueBtn = nullptr;
+    QGroupBox* DirectionGBox = nullptr;
+    QRadioButton* TwoDirectionsBtn = nullptr;
+    QRadioButton* FourDirectionsBtn = nullptr;
+    QRadioButton* EightDirectionsBtn = nullptr;
 
 protected:
-    QPushButton* cancelButton() const override { return PushButton2; }
+    QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
     friend SingleOptionsSheet<PrintCFWnd>;
     explicit PrintCFWnd(QWidget* parent);
     void CreateControls();
 
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PopupMenu1_Change();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
+    void OKBtn_Action();
+    void CancelBtn_Action();
+    void LetterCasePopup_Change();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
     void ColourBtn_Action();
     void DateCB_Action();
     void chooseClueKind(int kind);

@@ -6,7 +6,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 #include "text/Messages.h"
 
@@ -44,65 +44,65 @@ void PrintCluelessWnd::CreateControls() {
     const ControlMaker make(this, plain, bold);
 
     CancelBtn = make.button("CancelBtn", App::kCancel(), {374, 431, 90, 22});
-    StaticText1 =
+    IntroText =
         make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 49});
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     OKBtn = make.button("OKBtn", App::kManualOK(), {474, 431, 69, 22});
     OKBtn->setDefault(true);
-    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 69, 442, 18});
-    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 116, 442, 18});
-    EditField1 = make.field("EditField1", 32, {20, 88, 523, 22});
-    EditField1->installEventFilter(this);
-    EditField2 = make.textArea("EditField2", 180, {20, 135, 523, 44});
+    TitlePrompt = make.label("StaticText2", App::kWordScrambleTitle2(), bold, {22, 69, 442, 18});
+    InstructionsPrompt = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 116, 442, 18});
+    TitleField = make.field("EditField1", 32, {20, 88, 523, 22});
+    TitleField->installEventFilter(this);
+    InstructionsArea = make.textArea("EditField2", 180, {20, 135, 523, 44});
 
-    GroupBox1 = make.group("GroupBox1", App::kHintsShow(), {374, 259, 168, 121});
-    RadioButton1 = make.radio(GroupBox1, "RadioButton1", App::kFirstLetter(), {394, 281, 128, 21});
-    RadioButton2 = make.radio(GroupBox1, "RadioButton2", App::kVowels(), {394, 304, 128, 20});
-    RadioButton3 = make.radio(GroupBox1, "RadioButton3", App::kConsonants(), {394, 328, 128, 20});
-    RadioButton14 = make.radio(GroupBox1, "RadioButton14", App::kNoHint(), {394, 352, 128, 20});
+    HintsGBox = make.group("GroupBox1", App::kHintsShow(), {374, 259, 168, 121});
+    FirstLetterBtn = make.radio(HintsGBox, "RadioButton1", App::kFirstLetter(), {394, 281, 128, 21});
+    VowelsBtn = make.radio(HintsGBox, "RadioButton2", App::kVowels(), {394, 304, 128, 20});
+    ConsonantsBtn = make.radio(HintsGBox, "RadioButton3", App::kConsonants(), {394, 328, 128, 20});
+    NoHintBtn = make.radio(HintsGBox, "RadioButton14", App::kNoHint(), {394, 352, 128, 20});
 
-    GroupBox2 = make.group("GroupBox2", App::kLevel(), {193, 259, 164, 121});
-    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kLevel1(), {207, 281, 130, 20});
-    RadioButton4->setChecked(true);
-    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kLevel2(), {207, 304, 119, 19});
-    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kLevel3(), {207, 326, 119, 20});
-    RadioButton7 = make.radio(GroupBox2, "RadioButton7", App::kLevel4(), {207, 349, 119, 20});
+    LevelGBox = make.group("GroupBox2", App::kLevel(), {193, 259, 164, 121});
+    EasyBtn = make.radio(LevelGBox, "RadioButton4", App::kLevel1(), {207, 281, 130, 20});
+    EasyBtn->setChecked(true);
+    MediumBtn = make.radio(LevelGBox, "RadioButton5", App::kLevel2(), {207, 304, 119, 19});
+    HardBtn = make.radio(LevelGBox, "RadioButton6", App::kLevel3(), {207, 326, 119, 20});
+    GeniusBtn = make.radio(LevelGBox, "RadioButton7", App::kLevel4(), {207, 349, 119, 20});
 
-    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), {21, 259, 154, 185});
-    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kDropShadow().split(u'\n'), {43, 281, 116, 22});
-    PopupMenu1->setCurrentIndex(0);
-    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kMessage(), {43, 313, 116, 20});
-    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), {43, 337, 116, 20});
-    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), {43, 362, 116, 20});
-    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), {43, 387, 116, 20});
-    DateCB = make.check(GroupBox3, "DateCB", App::kName(), {43, 412, 107, 20});
+    PuzzleGBox = make.group("GroupBox3", App::kPuzzle(), {21, 259, 154, 185});
+    GridStylePopup = make.popup(PuzzleGBox, "PopupMenu1", App::kDropShadow().split(u'\n'), {43, 281, 116, 22});
+    GridStylePopup->setCurrentIndex(0);
+    MessageCheck = make.check(PuzzleGBox, "CheckBox3", App::kMessage(), {43, 313, 116, 20});
+    BorderCheck = make.check(PuzzleGBox, "CheckBox1", App::kBorder(), {43, 337, 116, 20});
+    SolutionCheck = make.check(PuzzleGBox, "CheckBox5", App::kSolution(), {43, 362, 116, 20});
+    ColourBtn = make.check(PuzzleGBox, "ColourBtn", App::kColour(), {43, 387, 116, 20});
+    DateCB = make.check(PuzzleGBox, "DateCB", App::kName(), {43, 412, 107, 20});
     DateCB->setToolTip(App::kName1());
-    EditField3 = make.textArea("EditField3", 78, {20, 209, 523, 44});
-    StaticText4 = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
+    MessageArea = make.textArea("EditField3", 78, {20, 209, 523, 44});
+    MessagePrompt = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
 
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
-    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    onSelected(RadioButton4, this, [this] { chooseLevel(1); });
-    onSelected(RadioButton5, this, [this] { chooseLevel(2); });
-    onSelected(RadioButton6, this, [this] { chooseLevel(3); });
-    onSelected(RadioButton7, this, [this] { chooseLevel(4); });
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintCluelessWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, this, &PrintCluelessWnd::CheckBox3_Action);
-    onToggled(CheckBox1, this, &PrintCluelessWnd::CheckBox1_Action);
-    onToggled(CheckBox5, this, &PrintCluelessWnd::CheckBox5_Action);
+    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    onSelected(EasyBtn, this, [this] { chooseLevel(1); });
+    onSelected(MediumBtn, this, [this] { chooseLevel(2); });
+    onSelected(HardBtn, this, [this] { chooseLevel(3); });
+    onSelected(GeniusBtn, this, [this] { chooseLevel(4); });
+    connect(GridStylePopup, &QComboBox::currentIndexChanged, this, &PrintCluelessWnd::GridStylePopup_Change);
+    onToggled(MessageCheck, this, &PrintCluelessWnd::MessageCheck_Action);
+    onToggled(BorderCheck, this, &PrintCluelessWnd::BorderCheck_Action);
+    onToggled(SolutionCheck, this, &PrintCluelessWnd::SolutionCheck_Action);
     onToggled(ColourBtn, this, &PrintCluelessWnd::ColourBtn_Action);
     onToggled(DateCB, this, &PrintCluelessWnd::DateCB_Action);
 
-    chainTabOrder({CancelBtn, OKBtn, EditField1, EditField2, RadioButton1, RadioButton2, RadioButton3, RadioButton14,
-                   RadioButton4, RadioButton5, RadioButton6, RadioButton7, PopupMenu1, CheckBox3, CheckBox1, CheckBox5,
-                   ColourBtn, DateCB, EditField3});
+    chainTabOrder({CancelBtn, OKBtn, TitleField, InstructionsArea, FirstLetterBtn, VowelsBtn, ConsonantsBtn, NoHintBtn,
+                   EasyBtn, MediumBtn, HardBtn, GeniusBtn, GridStylePopup, MessageCheck, BorderCheck, SolutionCheck,
+                   ColourBtn, DateCB, MessageArea});
 }
 
 bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
     // Return and Enter in the title field neither type anything nor press OK.
-    if (watched == EditField1 && event->type() == QEvent::KeyPress) {
+    if (watched == TitleField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
@@ -112,55 +112,55 @@ bool PrintCluelessWnd::eventFilter(QObject* watched, QEvent* event) {
 
 void PrintCluelessWnd::Event_Open() {
     Globals& g = globals();
-    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    selectRow(PopupMenu1, g.blackouts);
-    checkButtonFor(g.level, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}, {4, RadioButton7}});
-    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
+    selectRow(GridStylePopup, g.blackouts);
+    checkButtonFor(g.level, {{1, EasyBtn}, {2, MediumBtn}, {3, HardBtn}, {4, GeniusBtn}});
+    checkHintButton(g.hints, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     // The box is the secret message's own: the instructions above were chosen by it.
-    CheckBox3->setChecked(g.message);
-    CheckBox1->setChecked(g.printborder);
-    if (CheckBox1->isChecked())
+    MessageCheck->setChecked(g.message);
+    BorderCheck->setChecked(g.printborder);
+    if (BorderCheck->isChecked())
         DateCB->setChecked(true);
     ColourBtn->setChecked(g.printpuzzcolour);
-    CheckBox5->setChecked(g.printsolution);
-    EditField1->setText(g.Puzzletitle);
-    EditField2->setTextFromProgram(g.instructions);
-    EditField3->setTextFromProgram(g.cmess);
+    SolutionCheck->setChecked(g.printsolution);
+    TitleField->setText(g.Puzzletitle);
+    InstructionsArea->setTextFromProgram(g.instructions);
+    MessageArea->setTextFromProgram(g.cmess);
 }
 
 void PrintCluelessWnd::chooseLevel(int level) {
     globals().level = level;
-    EditField2->setTextFromProgram(levelNote(level));
+    InstructionsArea->setTextFromProgram(levelNote(level));
 }
 
-void PrintCluelessWnd::PopupMenu1_Change() {
-    if (PopupMenu1->currentIndex() >= 0)
-        globals().blackouts = PopupMenu1->currentIndex();
+void PrintCluelessWnd::GridStylePopup_Change() {
+    if (GridStylePopup->currentIndex() >= 0)
+        globals().blackouts = GridStylePopup->currentIndex();
 }
 
 // The secret message only: the clue lists of the other kinds keep their own switch.
-void PrintCluelessWnd::CheckBox3_Action() { globals().message = CheckBox3->isChecked(); }
+void PrintCluelessWnd::MessageCheck_Action() { globals().message = MessageCheck->isChecked(); }
 
-void PrintCluelessWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
+void PrintCluelessWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
 
-void PrintCluelessWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
+void PrintCluelessWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
 void PrintCluelessWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }
 void PrintCluelessWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
 
 void PrintCluelessWnd::OKBtn_Action() {
     Globals& g = globals();
-    g.Puzzletitle = EditField1->text();
+    g.Puzzletitle = TitleField->text();
     g.Wordlistlines = false;
-    g.instructions = instructionsFromArea(EditField2->toPlainText());
-    keepTypedTexts(EditField1, EditField2);
-    g.message = CheckBox3->isChecked();
-    g.cmess = EditField3->toPlainText();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    keepTypedTexts(TitleField, InstructionsArea);
+    g.message = MessageCheck->isChecked();
+    g.cmess = MessageArea->toPlainText();
     if (g.level == 0)
         g.level = 1;
-    g.printborder = CheckBox1->isChecked();
+    g.printborder = BorderCheck->isChecked();
     // The name line follows the box as the user sees it.
     g.PrintDate = DateCB->isChecked();
     g.oldxzone = g.xzone;

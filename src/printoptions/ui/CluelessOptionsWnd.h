@@ -32,31 +32,31 @@ public:
     void Event_Open() override;
 
     QPushButton* CancelBtn = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QLabel* IntroText = nullptr;
     QPushButton* OKBtn = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton14 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
+    QGroupBox* HintsGBox = nullptr;
+    QRadioButton* FirstLetterBtn = nullptr;
+    QRadioButton* VowelsBtn = nullptr;
+    QRadioButton* ConsonantsBtn = nullptr;
+    QRadioButton* NoHintBtn = nullptr;
+    QGroupBox* LevelGBox = nullptr;
+    QRadioButton* EasyBtn = nullptr;
+    QRadioButton* MediumBtn = nullptr;
+    QRadioButton* HardBtn = nullptr;
+    QRadioButton* GeniusBtn = nullptr;
+    QGroupBox* PuzzleGBox = nullptr;
+    QComboBox* GridStylePopup = nullptr;
+    QCheckBox* MessageCheck = nullptr;
+    QCheckBox* BorderCheck = nullptr;
+    QCheckBox* SolutionCheck = nullptr;
     QCheckBox* ColourBtn = nullptr;
     QCheckBox* DateCB = nullptr;
-    LimitedTextArea* EditField3 = nullptr;
-    QLabel* StaticText4 = nullptr;
+    LimitedTextArea* MessageArea = nullptr;
+    QLabel* MessagePrompt = nullptr;
 
 protected:
     QPushButton* cancelButton() const override { return CancelBtn; }
@@ -70,10 +70,10 @@ private:
     void chooseLevel(int level);
     void OKBtn_Action();
     void CancelBtn_Action();
-    void PopupMenu1_Change();
-    void CheckBox3_Action();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
+    void GridStylePopup_Change();
+    void MessageCheck_Action();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
     void ColourBtn_Action();
     void DateCB_Action();
 };

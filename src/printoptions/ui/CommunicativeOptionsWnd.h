@@ -32,20 +32,20 @@ public:
     void Event_Open() override;
 
     QPushButton* CancelBtn = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QLabel* IntroText = nullptr;
     QPushButton* OKBtn = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
+    QGroupBox* PuzzleGBox = nullptr;
+    QComboBox* GridStylePopup = nullptr;
+    QCheckBox* BorderCheck = nullptr;
+    QCheckBox* SolutionCheck = nullptr;
     QCheckBox* ColourBtn = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QCheckBox* CheckBox8 = nullptr;
-    QCheckBox* CheckBox7 = nullptr;
+    QCheckBox* FooterCheck = nullptr;
+    QCheckBox* AcrossAnswersCheck = nullptr;
+    QCheckBox* DownAnswersCheck = nullptr;
     QFrame* Separator1 = nullptr;
     QCheckBox* DateCB = nullptr;
 
@@ -59,11 +59,11 @@ private:
 
     void OKBtn_Action();
     void CancelBtn_Action();
-    void PopupMenu1_Change();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
+    void GridStylePopup_Change();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
     void ColourBtn_Action();
-    void CheckBox6_Action();
+    void FooterCheck_Action();
     void DateCB_Action();
 
     // The grid style as the window found it.

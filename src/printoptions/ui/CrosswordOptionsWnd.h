@@ -27,34 +27,34 @@ public:
     // Loads the controls from the shared state.
     void Event_Open() override;
 
-    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* ClueStyleGBox = nullptr;
     QFrame* Separator1 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* PlainCluesBtn = nullptr;
+    QRadioButton* AnagramCluesBtn = nullptr;
+    QRadioButton* MysteryCluesBtn = nullptr;
     QCheckBox* AnswerLenBox = nullptr;
     QPushButton* CancelBtn = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QLabel* IntroText = nullptr;
     QPushButton* OKBtn = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton14 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
+    QGroupBox* HintsGBox = nullptr;
+    QRadioButton* FirstLetterBtn = nullptr;
+    QRadioButton* VowelsBtn = nullptr;
+    QRadioButton* ConsonantsBtn = nullptr;
+    QRadioButton* NoHintBtn = nullptr;
+    QGroupBox* PuzzleGBox = nullptr;
+    QComboBox* GridStylePopup = nullptr;
+    QCheckBox* WordListCheck = nullptr;
+    QCheckBox* CluesCheck = nullptr;
+    QCheckBox* BorderCheck = nullptr;
+    QCheckBox* SolutionCheck = nullptr;
     QCheckBox* DateCB = nullptr;
     QCheckBox* ColourBtn = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* FooterCheck = nullptr;
+    QGroupBox* ClueColumnsGBox = nullptr;
     QRadioButton* ColumnsBtn1 = nullptr;
     QRadioButton* ColumnsBtn2 = nullptr;
 
@@ -74,20 +74,20 @@ protected:
 
     QPushButton* cancelButton() const override { return CancelBtn; }
 
-    void RadioButton4_Action();
-    void RadioButton5_Action();
-    void RadioButton6_Action();
+    void PlainCluesBtn_Action();
+    void AnagramCluesBtn_Action();
+    void MysteryCluesBtn_Action();
     void AnswerLenBox_Action();
     void CancelBtn_Action();
     void OKBtn_Action();
-    void PopupMenu1_Change();
-    void CheckBox2_Action();
-    void CheckBox3_Action();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
+    void GridStylePopup_Change();
+    void WordListCheck_Action();
+    void CluesCheck_Action();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
     void DateCB_Action();
     void ColourBtn_Action();
-    void CheckBox6_Action();
+    void FooterCheck_Action();
     void ColumnsBtn1_Action();
     void ColumnsBtn2_Action();
 
@@ -105,7 +105,7 @@ private:
 class PrintWnd : public SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd> {
     Q_OBJECT
 public:
-    QLabel* Label02 = nullptr;
+    QLabel* LanguageLabel = nullptr;
     QComboBox* LanguagePopup = nullptr;
 
 private:

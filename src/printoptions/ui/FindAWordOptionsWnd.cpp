@@ -10,7 +10,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,87 +94,87 @@ void FindAWordOptionsWnd::CreateControls() {
     const QFont bold = optionFont(kArial, 12, true);
     const ControlMaker make(this, plain, bold);
 
-    PushButton1 = make.button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
-    PushButton1->setDefault(true);
-    PushButton2 = make.button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
-    GroupBox3 = make.group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
-    PopupMenu1 = make.popup(GroupBox3, "PopupMenu1", App::kUppercase().split(u'\n'), G.popup);
-    PopupMenu1->setCurrentIndex(0);
-    CheckBox3 = make.check(GroupBox3, "CheckBox3", App::kWordList(), G.wordlist);
-    CheckBox1 = make.check(GroupBox3, "CheckBox1", App::kBorder(), G.border);
+    OKBtn = make.button("PushButton1", App::kManualOK(), QRect(474, G.buttonsTop, 69, 22));
+    OKBtn->setDefault(true);
+    CancelBtn = make.button("PushButton2", App::kCancel(), QRect(374, G.buttonsTop, 90, 22));
+    PuzzleGBox = make.group("GroupBox3", App::kPuzzle(), G.puzzleGroup);
+    LetterCasePopup = make.popup(PuzzleGBox, "PopupMenu1", App::kUppercase().split(u'\n'), G.popup);
+    LetterCasePopup->setCurrentIndex(0);
+    WordListCheck = make.check(PuzzleGBox, "CheckBox3", App::kWordList(), G.wordlist);
+    BorderCheck = make.check(PuzzleGBox, "CheckBox1", App::kBorder(), G.border);
     if (circle)
-        CheckBox1->setToolTip(App::kCircleBorderTip());
-    CheckBox5 = make.check(GroupBox3, "CheckBox5", App::kSolution(), G.solution);
-    ColourBtn = make.check(GroupBox3, "ColourBtn", App::kColour(), G.colour);
-    DateCB = make.check(GroupBox3, "DateCB", App::kName(), G.name);
+        BorderCheck->setToolTip(App::kCircleBorderTip());
+    SolutionCheck = make.check(PuzzleGBox, "CheckBox5", App::kSolution(), G.solution);
+    ColourBtn = make.check(PuzzleGBox, "ColourBtn", App::kColour(), G.colour);
+    DateCB = make.check(PuzzleGBox, "DateCB", App::kName(), G.name);
     DateCB->setToolTip(App::kName1());
-    StaticText2 = make.label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
-    StaticText2->setWordWrap(true);
-    StaticText3 = make.label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
-    StaticText3->setWordWrap(true);
-    EditField1 = make.field("EditField1", 32, QRect(20, 73, 523, 22));
-    EditField2 = make.textArea("EditField2", 180, QRect(20, 120, 523, 44));
-    StaticText1 = make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitlePrompt = make.label("StaticText2", App::kWordScrambleTitle2(), bold, G.titleLabel);
+    TitlePrompt->setWordWrap(true);
+    InstructionsPrompt = make.label("StaticText3", App::kWordScrambleTitle3(), bold, G.instructionsLabel);
+    InstructionsPrompt->setWordWrap(true);
+    TitleField = make.field("EditField1", 32, QRect(20, 73, 523, 22));
+    InstructionsArea = make.textArea("EditField2", 180, QRect(20, 120, 523, 44));
+    IntroText = make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    GroupBox2 =
+    WordListGBox =
         make.group("GroupBox2", App::kWordList(), QRect(204, 175, 154, 121));
-    RadioButton4 = make.radio(GroupBox2, "RadioButton4", App::kPlain(), G.plain);
-    RadioButton4->setChecked(true);
-    RadioButton5 = make.radio(GroupBox2, "RadioButton5", App::kAnagram(), G.anagram);
-    RadioButton6 = make.radio(GroupBox2, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
-    GroupBox1 = make.group("GroupBox1", App::kWordDirection(),
+    PlainListBtn = make.radio(WordListGBox, "RadioButton4", App::kPlain(), G.plain);
+    PlainListBtn->setChecked(true);
+    AnagramListBtn = make.radio(WordListGBox, "RadioButton5", App::kAnagram(), G.anagram);
+    MysteryListBtn = make.radio(WordListGBox, "RadioButton6", App::kMystery(), QRect(225, 265, 104, 20));
+    DirectionGBox = make.group("GroupBox1", App::kWordDirection(),
                            QRect(388, 176, 154, 121));
-    RadioButton1 =
-        make.radio(GroupBox1, "RadioButton1", App::kWordDirection1(), G.two);
-    RadioButton2 =
-        make.radio(GroupBox1, "RadioButton2", App::kWordDirection2(), G.four);
-    RadioButton3 = make.radio(GroupBox1, "RadioButton3",
+    TwoDirectionsBtn =
+        make.radio(DirectionGBox, "RadioButton1", App::kWordDirection1(), G.two);
+    FourDirectionsBtn =
+        make.radio(DirectionGBox, "RadioButton2", App::kWordDirection2(), G.four);
+    EightDirectionsBtn = make.radio(DirectionGBox, "RadioButton3",
                               App::kWordDirection3(), G.eight);
 
     // A handler runs when its control's value changes, whoever changed it; a radio button
     // runs its own when it becomes the selected one.
-    connect(PushButton1, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &FindAWordOptionsWnd::PushButton2_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &FindAWordOptionsWnd::PopupMenu1_Change);
-    onToggled(CheckBox3, this, &FindAWordOptionsWnd::CheckBox3_Action);
-    onToggled(CheckBox1, this, &FindAWordOptionsWnd::CheckBox1_Action);
-    onToggled(CheckBox5, this, &FindAWordOptionsWnd::CheckBox5_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &FindAWordOptionsWnd::OKBtn_Action);
+    connect(CancelBtn, &QPushButton::clicked, this, &FindAWordOptionsWnd::CancelBtn_Action);
+    connect(LetterCasePopup, &QComboBox::currentIndexChanged, this, &FindAWordOptionsWnd::LetterCasePopup_Change);
+    onToggled(WordListCheck, this, &FindAWordOptionsWnd::WordListCheck_Action);
+    onToggled(BorderCheck, this, &FindAWordOptionsWnd::BorderCheck_Action);
+    onToggled(SolutionCheck, this, &FindAWordOptionsWnd::SolutionCheck_Action);
     onToggled(ColourBtn, this, &FindAWordOptionsWnd::ColourBtn_Action);
     onToggled(DateCB, this, &FindAWordOptionsWnd::DateCB_Action);
-    onSelected(RadioButton4, this, &FindAWordOptionsWnd::RadioButton4_Action);
-    onSelected(RadioButton5, this, &FindAWordOptionsWnd::RadioButton5_Action);
-    onSelected(RadioButton6, this, &FindAWordOptionsWnd::RadioButton6_Action);
-    onSelected(RadioButton1, this, &FindAWordOptionsWnd::RadioButton1_Action);
-    onSelected(RadioButton2, this, &FindAWordOptionsWnd::RadioButton2_Action);
-    onSelected(RadioButton3, this, &FindAWordOptionsWnd::RadioButton3_Action);
+    onSelected(PlainListBtn, this, &FindAWordOptionsWnd::PlainListBtn_Action);
+    onSelected(AnagramListBtn, this, &FindAWordOptionsWnd::AnagramListBtn_Action);
+    onSelected(MysteryListBtn, this, &FindAWordOptionsWnd::MysteryListBtn_Action);
+    onSelected(TwoDirectionsBtn, this, &FindAWordOptionsWnd::TwoDirectionsBtn_Action);
+    onSelected(FourDirectionsBtn, this, &FindAWordOptionsWnd::FourDirectionsBtn_Action);
+    onSelected(EightDirectionsBtn, this, &FindAWordOptionsWnd::EightDirectionsBtn_Action);
 
-    chainTabOrder({PushButton1, PushButton2, PopupMenu1, CheckBox3, CheckBox1, CheckBox5, ColourBtn, DateCB, EditField1,
-                   EditField2, RadioButton4, RadioButton5, RadioButton6, RadioButton1, RadioButton2, RadioButton3});
+    chainTabOrder({OKBtn, CancelBtn, LetterCasePopup, WordListCheck, BorderCheck, SolutionCheck, ColourBtn, DateCB, TitleField,
+                   InstructionsArea, PlainListBtn, AnagramListBtn, MysteryListBtn, TwoDirectionsBtn, FourDirectionsBtn, EightDirectionsBtn});
 }
 
 void FindAWordOptionsWnd::Event_Open() {
     Globals& g = globals();
     const bool circle = kind_ == Kind::Circle;
-    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     // Only the plain, anagram and mystery lists have a button here; another kind's style
     // (crossword clues, a word game's own) opens as the plain list it prints as.
     openWithListStyle(circle ? PuzzleKind::CircleFindAWord : PuzzleKind::FindAWord);
     saveSwitches();
     // The find-a-word shows the sheet's letter case; the circle shows the crossword's, which
     // its pop-up writes to both.
-    selectRow(PopupMenu1, circle ? g.lettercase : g.flettercase);
-    checkButtonFor(g.wordlisttype, {{1, RadioButton4}, {2, RadioButton5}, {3, RadioButton6}});
-    checkButtonFor(directionCount(g.direction), {{2, RadioButton1}, {4, RadioButton2}, {8, RadioButton3}});
-    CheckBox3->setChecked(g.printclues);
-    CheckBox1->setChecked(g.printborder);
-    if (CheckBox1->isChecked()) {
+    selectRow(LetterCasePopup, circle ? g.lettercase : g.flettercase);
+    checkButtonFor(g.wordlisttype, {{1, PlainListBtn}, {2, AnagramListBtn}, {3, MysteryListBtn}});
+    checkButtonFor(directionCount(g.direction), {{2, TwoDirectionsBtn}, {4, FourDirectionsBtn}, {8, EightDirectionsBtn}});
+    WordListCheck->setChecked(g.printclues);
+    BorderCheck->setChecked(g.printborder);
+    if (BorderCheck->isChecked()) {
         DateCB->setChecked(true);
         g.PrintDate = true;
     }
-    CheckBox5->setChecked(g.printsolution);
-    if (CheckBox5->isChecked()) {
+    SolutionCheck->setChecked(g.printsolution);
+    if (SolutionCheck->isChecked()) {
         g.printpuzzle = true;
         g.solution = 0;
     }
@@ -183,13 +183,13 @@ void FindAWordOptionsWnd::Event_Open() {
     // the preferences left.
     if (circle)
         g.printcolour = ColourBtn->isChecked();
-    EditField1->setText(g.Puzzletitle);
+    TitleField->setText(g.Puzzletitle);
     showInstructionsWithHint();
 }
 
 void FindAWordOptionsWnd::showInstructionsWithHint() {
     const Globals& g = globals();
-    EditField2->setTextFromProgram(g.instructions + directionHint(g.direction));
+    InstructionsArea->setTextFromProgram(g.instructions + directionHint(g.direction));
 }
 
 void FindAWordOptionsWnd::chooseStyle(int style) {
@@ -199,7 +199,7 @@ void FindAWordOptionsWnd::chooseStyle(int style) {
     // The title field keeps what it shows; OK takes the title from it. The circle's window
     // shows the new instructions without the hint until a direction is chosen.
     if (kind_ == Kind::Circle)
-        EditField2->setTextFromProgram(g.instructions);
+        InstructionsArea->setTextFromProgram(g.instructions);
     else
         showInstructionsWithHint();
 }
@@ -209,15 +209,15 @@ void FindAWordOptionsWnd::chooseDirection(int direction) {
     showInstructionsWithHint();
 }
 
-void FindAWordOptionsWnd::RadioButton4_Action() { chooseStyle(1); }
-void FindAWordOptionsWnd::RadioButton5_Action() { chooseStyle(2); }
-void FindAWordOptionsWnd::RadioButton6_Action() { chooseStyle(3); }
-void FindAWordOptionsWnd::RadioButton1_Action() { chooseDirection(0); }
-void FindAWordOptionsWnd::RadioButton2_Action() { chooseDirection(1); }
-void FindAWordOptionsWnd::RadioButton3_Action() { chooseDirection(2); }
+void FindAWordOptionsWnd::PlainListBtn_Action() { chooseStyle(1); }
+void FindAWordOptionsWnd::AnagramListBtn_Action() { chooseStyle(2); }
+void FindAWordOptionsWnd::MysteryListBtn_Action() { chooseStyle(3); }
+void FindAWordOptionsWnd::TwoDirectionsBtn_Action() { chooseDirection(0); }
+void FindAWordOptionsWnd::FourDirectionsBtn_Action() { chooseDirection(1); }
+void FindAWordOptionsWnd::EightDirectionsBtn_Action() { chooseDirection(2); }
 
-void FindAWordOptionsWnd::PopupMenu1_Change() {
-    const int row = PopupMenu1->currentIndex();
+void FindAWordOptionsWnd::LetterCasePopup_Change() {
+    const int row = LetterCasePopup->currentIndex();
     if (row < 0)
         return;
     Globals& g = globals();
@@ -226,11 +226,11 @@ void FindAWordOptionsWnd::PopupMenu1_Change() {
         g.lettercase = row;
 }
 
-void FindAWordOptionsWnd::CheckBox3_Action() { globals().printclues = CheckBox3->isChecked(); }
+void FindAWordOptionsWnd::WordListCheck_Action() { globals().printclues = WordListCheck->isChecked(); }
 
-void FindAWordOptionsWnd::CheckBox1_Action() { globals().printborder = CheckBox1->isChecked(); }
+void FindAWordOptionsWnd::BorderCheck_Action() { globals().printborder = BorderCheck->isChecked(); }
 
-void FindAWordOptionsWnd::CheckBox5_Action() { solutionSwitched(CheckBox5->isChecked()); }
+void FindAWordOptionsWnd::SolutionCheck_Action() { solutionSwitched(SolutionCheck->isChecked()); }
 
 void FindAWordOptionsWnd::ColourBtn_Action() {
     Globals& g = globals();
@@ -241,24 +241,24 @@ void FindAWordOptionsWnd::ColourBtn_Action() {
 
 void FindAWordOptionsWnd::DateCB_Action() { globals().PrintDate = DateCB->isChecked(); }
 
-void FindAWordOptionsWnd::PushButton1_Action() {
+void FindAWordOptionsWnd::OKBtn_Action() {
     Globals& g = globals();
     setGridSize();
-    g.Puzzletitle = EditField1->text();
-    g.instructions = instructionsFromArea(EditField2->toPlainText());
-    keepTypedTexts(EditField1, EditField2, directionHint(g.direction));
-    if (RadioButton4->isChecked())
+    g.Puzzletitle = TitleField->text();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    keepTypedTexts(TitleField, InstructionsArea, directionHint(g.direction));
+    if (PlainListBtn->isChecked())
         g.wordlisttype = 1;
-    else if (RadioButton5->isChecked())
+    else if (AnagramListBtn->isChecked())
         g.wordlisttype = 2;
-    else if (RadioButton6->isChecked())
+    else if (MysteryListBtn->isChecked())
         g.wordlisttype = 3;
     // The kind the window was opened for is laid out and printed, whatever became of the
     // current kind behind it.
     layOutAndPrintFindAWord(closeForPrinting());
 }
 
-void FindAWordOptionsWnd::PushButton2_Action() {
+void FindAWordOptionsWnd::CancelBtn_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }
@@ -289,13 +289,13 @@ PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, pare
         p->setCurrentIndex(14);
         return p;
     };
-    StaticText4 = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));
-    StaticText5 = sizeLabel("StaticText5", App::kVertical(), QRect(388, 309, 89, 20));
+    AcrossLabel = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));
+    DownLabel = sizeLabel("StaticText5", App::kVertical(), QRect(388, 309, 89, 20));
     HorzPopupMenu2 = sizePopup("HorzPopupMenu2", 25, QRect(298, 308, 60, 22));
     VertPopupMenu2 = sizePopup("VertPopupMenu2", 20, QRect(482, 308, 60, 22));
     connect(HorzPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::HorzPopupMenu2_Change);
     connect(VertPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::VertPopupMenu2_Change);
-    setTabOrder(RadioButton3, HorzPopupMenu2);
+    setTabOrder(EightDirectionsBtn, HorzPopupMenu2);
     setTabOrder(HorzPopupMenu2, VertPopupMenu2);
 }
 

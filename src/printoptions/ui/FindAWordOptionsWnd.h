@@ -30,49 +30,49 @@ public:
     // Loads the controls from the shared state.
     void Event_Open() override;
 
-    QPushButton* PushButton1 = nullptr;
-    QPushButton* PushButton2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QGroupBox* PuzzleGBox = nullptr;
+    QComboBox* LetterCasePopup = nullptr;
+    QCheckBox* WordListCheck = nullptr;
+    QCheckBox* BorderCheck = nullptr;
+    QCheckBox* SolutionCheck = nullptr;
     QCheckBox* ColourBtn = nullptr;
     QCheckBox* DateCB = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
+    QLabel* IntroText = nullptr;
+    QGroupBox* WordListGBox = nullptr;
+    QRadioButton* PlainListBtn = nullptr;
+    QRadioButton* AnagramListBtn = nullptr;
+    QRadioButton* MysteryListBtn = nullptr;
+    QGroupBox* DirectionGBox = nullptr;
+    QRadioButton* TwoDirectionsBtn = nullptr;
+    QRadioButton* FourDirectionsBtn = nullptr;
+    QRadioButton* EightDirectionsBtn = nullptr;
 
 protected:
     enum class Kind { FindAWord, Circle };
     FindAWordOptionsWnd(Kind kind, QWidget* parent);
 
-    QPushButton* cancelButton() const override { return PushButton2; }
+    QPushButton* cancelButton() const override { return CancelBtn; }
 
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PopupMenu1_Change();
-    void CheckBox3_Action();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
+    void OKBtn_Action();
+    void CancelBtn_Action();
+    void LetterCasePopup_Change();
+    void WordListCheck_Action();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
     void ColourBtn_Action();
     void DateCB_Action();
-    void RadioButton4_Action();
-    void RadioButton5_Action();
-    void RadioButton6_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
+    void PlainListBtn_Action();
+    void AnagramListBtn_Action();
+    void MysteryListBtn_Action();
+    void TwoDirectionsBtn_Action();
+    void FourDirectionsBtn_Action();
+    void EightDirectionsBtn_Action();
 
     // The grid of the coming layout, set by OK.
     virtual void setGridSize() = 0;
@@ -91,8 +91,8 @@ private:
 class PrintFWnd : public SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd> {
     Q_OBJECT
 public:
-    QLabel* StaticText4 = nullptr;
-    QLabel* StaticText5 = nullptr;
+    QLabel* AcrossLabel = nullptr;
+    QLabel* DownLabel = nullptr;
     QComboBox* HorzPopupMenu2 = nullptr;
     QComboBox* VertPopupMenu2 = nullptr;
 

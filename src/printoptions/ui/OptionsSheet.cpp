@@ -5,7 +5,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -36,27 +36,27 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
         return make.button(name, caption, {l, 241, 90, 22});
     };
 
-    StaticText1 =
+    IntroText =
         make.label("StaticText1", App::kCipboardInstructions(), optionFont(kArial, 14, true), {25, 20, 355, 46});
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     PuzzleGBox = make.group("PuzzleGBox", App::kPuzzle(), {25, 67, 154, 99});
-    PopupMenu1 = make.popup(PuzzleGBox, "PopupMenu1", App::kDropShadow().split(u'\n'), {36, 98, 127, 20});
-    PopupMenu1->setCurrentIndex(0);
+    GridStylePopup = make.popup(PuzzleGBox, "PopupMenu1", App::kDropShadow().split(u'\n'), {36, 98, 127, 20});
+    GridStylePopup->setCurrentIndex(0);
     ColourBtn = make.check(PuzzleGBox, "ColourBtn", App::kColour(), {36, 130, 123, 20});
 
-    GroupBox2 = make.group("GroupBox2", App::kEditPuzzleSizeToolbar(), {25, 172, 154, 56});
-    SizeBtn1 = make.radio(GroupBox2, "SizeBtn1", QStringLiteral("x1"), {36, 194, 43, 21});
-    SizeBtn2 = make.radio(GroupBox2, "SizeBtn2", QStringLiteral("x2"), {81, 195, 43, 20});
-    SizeBtn3 = make.radio(GroupBox2, "SizeBtn3", QStringLiteral("x3"), {128, 194, 43, 20});
+    SizeGBox = make.group("GroupBox2", App::kEditPuzzleSizeToolbar(), {25, 172, 154, 56});
+    SizeBtn1 = make.radio(SizeGBox, "SizeBtn1", QStringLiteral("x1"), {36, 194, 43, 21});
+    SizeBtn2 = make.radio(SizeGBox, "SizeBtn2", QStringLiteral("x2"), {81, 195, 43, 20});
+    SizeBtn3 = make.radio(SizeGBox, "SizeBtn3", QStringLiteral("x3"), {128, 194, 43, 20});
     SizeBtn3->setChecked(true);
 
     AnswerGBox = make.group("AnswerGBox", App::kHintsShow(), {214, 67, 168, 162});
-    RadioButton1 = make.radio(AnswerGBox, "RadioButton1", App::kFirstLetter(), {230, 98, 122, 21});
-    RadioButton2 = make.radio(AnswerGBox, "RadioButton2", App::kVowels(), {230, 129, 128, 20});
-    RadioButton3 = make.radio(AnswerGBox, "RadioButton3", App::kConsonants(), {230, 159, 128, 20});
-    RadioButton14 = make.radio(AnswerGBox, "RadioButton14", App::kNoHint(), {230, 189, 128, 20});
+    FirstLetterBtn = make.radio(AnswerGBox, "RadioButton1", App::kFirstLetter(), {230, 98, 122, 21});
+    VowelsBtn = make.radio(AnswerGBox, "RadioButton2", App::kVowels(), {230, 129, 128, 20});
+    ConsonantsBtn = make.radio(AnswerGBox, "RadioButton3", App::kConsonants(), {230, 159, 128, 20});
+    NoHintBtn = make.radio(AnswerGBox, "RadioButton14", App::kNoHint(), {230, 189, 128, 20});
 
     CancelBtn = button("CancelBtn", App::kCancel(), 190);
     OKBtn = button("OKBtn", App::kEditCopy(), 292);
@@ -66,8 +66,8 @@ PrintClipWnd::PrintClipWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     onSelected(SizeBtn1, this, [this] { sizeChosen(1); });
     onSelected(SizeBtn2, this, [this] { sizeChosen(2); });
     onSelected(SizeBtn3, this, [this] { sizeChosen(3); });
-    onHintChosen(this, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PrintClipWnd::PopupMenu1_Change);
+    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
+    connect(GridStylePopup, &QComboBox::currentIndexChanged, this, &PrintClipWnd::GridStylePopup_Change);
     connect(ColourBtn, &QCheckBox::toggled, this, &PrintClipWnd::ColourBtn_Action);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
@@ -101,13 +101,13 @@ void PrintClipWnd::Event_Open() {
     }
     if (g.newbmp == 1) {
         // A background picture is copied in its own colours.
-        PopupMenu1->setCurrentIndex(0);
+        GridStylePopup->setCurrentIndex(0);
         ColourBtn->setEnabled(false);
     } else {
-        selectRow(PopupMenu1, g.blackouts);
+        selectRow(GridStylePopup, g.blackouts);
         ColourBtn->setEnabled(true);
     }
-    checkHintButton(g.hints, {RadioButton14, RadioButton1, RadioButton2, RadioButton3});
+    checkHintButton(g.hints, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     ColourBtn->setChecked(g.printpuzzcolour);
     // The solution picture has no hints, grid style or colours to choose.
     const bool puzzle = g.solution == 0;
@@ -120,9 +120,9 @@ void PrintClipWnd::sizeChosen(int button) {
     g.ScaleCrossClip = clipScaleForButton(button, g.solution);
 }
 
-void PrintClipWnd::PopupMenu1_Change() {
-    if (PopupMenu1->currentIndex() >= 0)
-        globals().blackouts = PopupMenu1->currentIndex();
+void PrintClipWnd::GridStylePopup_Change() {
+    if (GridStylePopup->currentIndex() >= 0)
+        globals().blackouts = GridStylePopup->currentIndex();
 }
 
 void PrintClipWnd::ColourBtn_Action() { globals().printpuzzcolour = ColourBtn->isChecked(); }

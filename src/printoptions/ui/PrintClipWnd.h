@@ -22,19 +22,19 @@ public:
     // Loads the controls from the shared state.
     void Event_Open() override;
 
-    QLabel* StaticText1 = nullptr;
+    QLabel* IntroText = nullptr;
     QGroupBox* PuzzleGBox = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
+    QComboBox* GridStylePopup = nullptr;
     QCheckBox* ColourBtn = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* SizeGBox = nullptr;
     QRadioButton* SizeBtn1 = nullptr;
     QRadioButton* SizeBtn2 = nullptr;
     QRadioButton* SizeBtn3 = nullptr;
     QGroupBox* AnswerGBox = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton14 = nullptr;
+    QRadioButton* FirstLetterBtn = nullptr;
+    QRadioButton* VowelsBtn = nullptr;
+    QRadioButton* ConsonantsBtn = nullptr;
+    QRadioButton* NoHintBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;
 
@@ -48,7 +48,7 @@ private:
     void OKBtn_Action();
     void CancelBtn_Action();
     void sizeChosen(int button);
-    void PopupMenu1_Change();
+    void GridStylePopup_Change();
     void ColourBtn_Action();
 
 };

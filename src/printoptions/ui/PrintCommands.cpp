@@ -1,33 +1,19 @@
 #include "printoptions/ui/PrintCommands.h"
 
-#include "text/App.h"
-#include "text/Messages.h"
-#include "host/CommandTable.h"
-#include "host/Window.h"
-#include "host/PartCalls.h"
+#include "host/Parts.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/PrintClipWnd.h"
-#include "report/Instruct.h"
 
-#include <QWidget>
+namespace qv::printCommands {
 
-namespace qv {
-
-namespace {
-
-// The window the sheets hang on: the window interface's own widget.
-QWidget* sheetParent(Window& window) { return dynamic_cast<QWidget*>(&window); }
-
-void printCrossword(Window& window) {
-    if (!startCrosswordPrint())
-        return;
+bool printCrossword(QWidget* window, Parts& parts) {
     // The options sheet hangs on the window and returns once it has closed.
-    callPart("showPrintWnd", [&window] { PrintWnd::showModal(sheetParent(window)); });
+    if (startCrosswordPrint(parts))
+        parts.showPrintWnd(window);
+    return true;
 }
 
-void copyPicture(Window& window, int solution) {
+bool copyPicture(QWidget* window, Parts& parts, int solution) {
     Globals& g = globals();
     // The picture's clue numbers are drawn at 10; the user's size comes back however the
     // copy window ends.
@@ -39,33 +25,10 @@ void copyPicture(Window& window, int solution) {
     g.solution = solution;
     if (solution == 1)
         g.exporttype = 1;
-    callPart("showPrintClipWnd", [&window] { PrintClipWnd::showModal(sheetParent(window)); });
+    parts.showPrintClipWnd(window);
+    return true;
 }
 
-void addPrintCommands(Window& window) {
-    CommandTable& t = window.commands();
-    t.add({"FilePrint", "printtool",
-           [&window] {
-               printCrossword(window);
-               return true;
-           },
-           [] { return globals().prego; }, {}});
-    t.add({"EditCopyCrossword", {},
-           [&window] {
-               copyPicture(window, 0);
-               return true;
-           },
-           {}, {}});
-    t.add({"EditCopySolution", {},
-           [&window] {
-               copyPicture(window, 1);
-               return true;
-           },
-           {}, {}});
-}
+bool canPrint() { return globals().prego; }
 
-} // namespace
-
-void installPrintOptions(PartCommands& commands) { commands.push_back(addPrintCommands); }
-
-} // namespace qv
+} // namespace qv::printCommands

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "host/ui/PartCommands.h"
+class QWidget;
 
 namespace qv {
 
-// The print options' part of the program: the commands that open the crossword options sheet
-// and the copy window (File > Print and its tool, Edit > Copy Crossword and Copy Solution),
-// added to the window's command table.
-void installPrintOptions(PartCommands& commands);
+class Parts;
+
+// The handlers of the print options' commands, rows of the window's command table: File >
+// Print and its tool open the crossword options sheet on `window`, Edit > Copy Crossword and
+// Copy Solution the copy window (solution 0 the puzzle, 1 its solution).
+namespace printCommands {
+bool printCrossword(QWidget* window, Parts& parts);
+bool copyPicture(QWidget* window, Parts& parts, int solution);
+// When File > Print can be chosen.
+bool canPrint();
+} // namespace printCommands
 
 } // namespace qv

@@ -6,7 +6,7 @@
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,74 +31,74 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
                        QRect(53, 227, 116, 22), QRect(55, 308, 114, 20), QRect(55, 334, 65, 20),
                        QRect(55, 359, 115, 20), App::kPrintJumble5(), App::kPrintJumble8(), App::kPrintJumble6(),
                        {QStringLiteral("Lowercase"), QStringLiteral("Uppercase")}});
-    PopupMenu1->setCurrentIndex(1);
-    StaticText1 = label("StaticText1", App::kPrintJumble4(), 333, 290, 218, 20);
-    PushButton1 = button("PushButton1", App::kManualOK(), 485, 391, 69, 22);
-    PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", App::kCancel(), 378, 391, 95, 22);
-    StaticText2 = label("StaticText2", App::kPrintJumble3(), 201, 234, 115, 20);
-    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LetterCasePopup->setCurrentIndex(1);
+    JumbleWordLabel = label("StaticText1", App::kPrintJumble4(), 333, 290, 218, 20);
+    OKBtn = button("PushButton1", App::kManualOK(), 485, 391, 69, 22);
+    OKBtn->setDefault(true);
+    CancelBtn = button("PushButton2", App::kCancel(), 378, 391, 95, 22);
+    JumbleClueLabel = label("StaticText2", App::kPrintJumble3(), 201, 234, 115, 20);
+    JumbleClueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CaptionEF = make.textArea("CaptionEF", INT_MAX, {333, 213, 220, 67});
-    StaticText3 = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
-    StaticText4 = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
+    TitlePrompt = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
+    InstructionsPrompt = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
     createTitleFields(96, 146, 523, 44, 31);
     JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {333, 313, 220, 22});
-    PushButton4 = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
+    TestWordBtn = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
     FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);
     QFont italic = optionFont(kArial, 12);
     italic.setItalic(true);
     FeedbackST->setFont(italic);
     FeedbackST->setAlignment(Qt::AlignCenter);
     FeedbackST->setAutoFillBackground(true);
-    StaticText6 = label("StaticText6", App::kPrintJumble(), 20, 7, 535, 70, true, 14);
-    StaticText6->setWordWrap(true);
-    StaticText6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText = label("StaticText6", App::kPrintJumble(), 20, 7, 535, 70, true, 14);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PreviewBtn = button("PreviewBtn", App::kPreview(), 228, 289, 80, 22);
     PreviewBtn->setFont(optionFont(QString(), 12));
     PreviewBtn->setEnabled(false);
     PreviewBtn->hide();
-    PopupMenu11 = make.popup(this, "PopupMenu11",
+    LanguagePopup = make.popup(this, "PopupMenu11",
                              {App::kLanguageEnglish(), App::kLanguageFrench(), App::kLanguageItalian(),
                               App::kLanguageGerman(), App::kLanguageSpanish()},
                              {333, 347, 84, 22});
-    PopupMenu11->hide();
-    Label02 = label("Label02", App::kLanguage(), 238, 347, 78, 20);
-    Label02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LanguagePopup->hide();
+    LanguageLabel = label("Label02", App::kLanguage(), 238, 347, 78, 20);
+    LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Its pop-up is hidden, so the label would name a control that is not there.
-    Label02->hide();
+    LanguageLabel->hide();
 
     clueField_ = CaptionEF;
-    testButton_ = PushButton4;
-    cancelButton_ = PushButton2;
+    testButton_ = TestWordBtn;
+    cancelButton_ = CancelBtn;
     connectPuzzleGroup();
     connectWordChoice();
-    connect(PushButton1, &QPushButton::clicked, this, &PrintJumbleWnd::PushButton1_Action);
-    connect(PopupMenu11, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::PopupMenu11_Change);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintJumbleWnd::OKBtn_Action);
+    connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::LanguagePopup_Change);
 
-    chainTabOrder({PushButton1, PushButton2, CaptionEF, EditField1, EditField2, JumblePopupMenu, PushButton4,
-                   PopupMenu1, CheckBox1, CheckBox5, CheckBox6, ColourBtn, DateCB});
+    chainTabOrder({OKBtn, CancelBtn, CaptionEF, TitleField, InstructionsArea, JumblePopupMenu, TestWordBtn,
+                   LetterCasePopup, BorderCheck, SolutionCheck, SolutionClueCheck, ColourBtn, DateCB});
 }
 
 void PrintJumbleWnd::Event_Open() {
     Globals& g = globals();
-    PopupMenu11_Open();
-    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    LanguagePopup_Open();
+    TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet); kind && kind->optionsTitle)
         setWindowTitle(kind->optionsTitle(QString()));
     loadSwitches();
-    EditField1->setText(g.Puzzletitle);
-    EditField2->setTextFromProgram(g.instructions);
-    selectRow(PopupMenu1, g.lettercase);
+    TitleField->setText(g.Puzzletitle);
+    InstructionsArea->setTextFromProgram(g.instructions);
+    selectRow(LetterCasePopup, g.lettercase);
     loadWordChoice();
 }
 
-void PrintJumbleWnd::PushButton1_Action() {
+void PrintJumbleWnd::OKBtn_Action() {
     Globals& g = globals();
-    g.Puzzletitle = EditField1->text();
-    g.instructions = instructionsFromArea(EditField2->toPlainText());
-    keepTypedTexts(EditField1, EditField2);
+    g.Puzzletitle = TitleField->text();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    keepTypedTexts(TitleField, InstructionsArea);
     g.JumbleClue = CaptionEF->toPlainText();
-    g.flettercase = PopupMenu1->currentIndex();
+    g.flettercase = LetterCasePopup->currentIndex();
     const PuzzleKind kind = editedKind();
     if (!acceptWordChoice(kind == PuzzleKind::CodeWords))
         return;
@@ -111,11 +111,11 @@ void PrintJumbleWnd::PushButton1_Action() {
     closeAndPrint();
 }
 
-void PrintJumbleWnd::PopupMenu11_Open() { globals().tempsearchtime = PopupMenu11->currentText(); }
+void PrintJumbleWnd::LanguagePopup_Open() { globals().tempsearchtime = LanguagePopup->currentText(); }
 
-void PrintJumbleWnd::PopupMenu11_Change() {
+void PrintJumbleWnd::LanguagePopup_Change() {
     Globals& g = globals();
-    g.tempsearchtime = PopupMenu11->currentText();
+    g.tempsearchtime = LanguagePopup->currentText();
     if (g.tempsearchtime == QLatin1String("Quick"))
         g.searchtime = 2;
     else if (g.tempsearchtime == QLatin1String("Medium"))

@@ -17,25 +17,25 @@ class PrintJumbleWnd : public SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWn
 public:
     void Event_Open() override;
 
-    QLabel* StaticText1 = nullptr;
-    QPushButton* PushButton1 = nullptr; // OK
-    QPushButton* PushButton2 = nullptr; // Cancel
-    QLabel* StaticText2 = nullptr;
+    QLabel* JumbleWordLabel = nullptr;
+    QPushButton* OKBtn = nullptr; // OK
+    QPushButton* CancelBtn = nullptr; // Cancel
+    QLabel* JumbleClueLabel = nullptr;
     LimitedTextArea* CaptionEF = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QPushButton* PushButton4 = nullptr; // Test Word
-    QLabel* StaticText6 = nullptr;
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
+    QPushButton* TestWordBtn = nullptr; // Test Word
+    QLabel* IntroText = nullptr;
     QPushButton* PreviewBtn = nullptr;
-    QComboBox* PopupMenu11 = nullptr;
-    QLabel* Label02 = nullptr;
+    QComboBox* LanguagePopup = nullptr;
+    QLabel* LanguageLabel = nullptr;
 
 private:
     friend SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWnd>;
     explicit PrintJumbleWnd(QWidget* parent);
-    void PushButton1_Action();
-    void PopupMenu11_Open();
-    void PopupMenu11_Change();
+    void OKBtn_Action();
+    void LanguagePopup_Open();
+    void LanguagePopup_Change();
 };
 
 } // namespace qv

@@ -8,7 +8,7 @@
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "render/games/WordMatch.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,19 +28,19 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     setFixedSize(563, 384);
     const QFont plain = optionFont(kArial, 12);
 
-    StaticText1 = label("StaticText1", App::kWordScrambleTitle1(), 27, 8, 510, 50, true, 14);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    IntroText = label("StaticText1", App::kWordScrambleTitle1(), 27, 8, 510, 50, true, 14);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     createPuzzleGroup({QRect(20, 167, 154, 182), QRect(44, 225, 111, 20), QRect(44, 247, 110, 20),
                        QRect(42, 194, 116, 22), QRect(44, 270, 114, 20), QRect(44, 293, 65, 20),
                        QRect(44, 317, 118, 20), App::kBorder(), App::kSolution(), App::kSolutionClue(),
                        App::kUppercase().split(u'\n')});
-    PopupMenu1->setCurrentIndex(0);
-    PushButton1 = button("PushButton1", App::kManualOK(), 474, 342, 69, 22);
-    PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", App::kCancel(), 372, 342, 90, 22);
-    StaticText2 = label("StaticText2", App::kWordScrambleTitle2(), 21, 46, 442, 18);
-    StaticText3 = label("StaticText3", App::kWordScrambleTitle3(), 22, 94, 520, 18);
+    LetterCasePopup->setCurrentIndex(0);
+    OKBtn = button("PushButton1", App::kManualOK(), 474, 342, 69, 22);
+    OKBtn->setDefault(true);
+    CancelBtn = button("PushButton2", App::kCancel(), 372, 342, 90, 22);
+    TitlePrompt = label("StaticText2", App::kWordScrambleTitle2(), 21, 46, 442, 18);
+    InstructionsPrompt = label("StaticText3", App::kWordScrambleTitle3(), 22, 94, 520, 18);
     createTitleFields(66, 113, 523, 44, 20);
 
     const ControlMaker make(this, plain, optionFont(kArial, 12, true));
@@ -48,10 +48,10 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     auto radio = [&](const char* name, const QString& caption, int t, int w) {
         return make.radio(HintsGroupBox, name, caption, {224, t, w, 20});
     };
-    RadioButton1 = radio("RadioButton1", App::kFirstLetter(), 190, 121);
-    RadioButton2 = radio("RadioButton2", App::kVowels(), 213, 107);
-    RadioButton3 = radio("RadioButton3", App::kConsonants(), 237, 121);
-    RadioButton4 = radio("RadioButton4", App::kNoHint(), 261, 121);
+    FirstLetterBtn = radio("RadioButton1", App::kFirstLetter(), 190, 121);
+    VowelsBtn = radio("RadioButton2", App::kVowels(), 213, 107);
+    ConsonantsBtn = radio("RadioButton3", App::kConsonants(), 237, 121);
+    NoHintBtn = radio("RadioButton4", App::kNoHint(), 261, 121);
     LinesPopupMenu = make.popup(this, "LinesPopupMenu", App::kDefnLines1().split(u'\n'), {415, 187, 122, 22});
     LinesPopupMenu->setCurrentIndex(1);
     LinesPopupMenu->hide();
@@ -59,13 +59,13 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     LinesST->hide();
 
     connectPuzzleGroup();
-    onHintChosen(this, {RadioButton4, RadioButton1, RadioButton2, RadioButton3});
+    onHintChosen(this, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     connect(LinesPopupMenu, &QComboBox::currentIndexChanged, this, &PrintScramWnd::LinesPopupMenu_Change);
-    connect(PushButton1, &QPushButton::clicked, this, &PrintScramWnd::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &PrintScramWnd::PushButton2_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintScramWnd::OKBtn_Action);
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintScramWnd::CancelBtn_Action);
 
-    chainTabOrder({PushButton1, PushButton2, EditField1, EditField2, PopupMenu1, CheckBox1, CheckBox5, CheckBox6,
-                   ColourBtn, DateCB, RadioButton1, RadioButton2, RadioButton3, RadioButton4, LinesPopupMenu});
+    chainTabOrder({OKBtn, CancelBtn, TitleField, InstructionsArea, LetterCasePopup, BorderCheck, SolutionCheck, SolutionClueCheck,
+                   ColourBtn, DateCB, FirstLetterBtn, VowelsBtn, ConsonantsBtn, NoHintBtn, LinesPopupMenu});
 }
 
 namespace {
@@ -74,12 +74,12 @@ bool matchOrDefinitions(PuzzleKind kind) { return kind == PuzzleKind::WordMatch 
 
 void PrintScramWnd::Event_Open() {
     Globals& g = globals();
-    EditField1->setMaxLength(titleFieldLimit(g.titlesize));
+    TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     Instruct();
     saveSwitches();
-    selectRow(PopupMenu1, g.lettercase);
+    selectRow(LetterCasePopup, g.lettercase);
     if (matchOrDefinitions(g.worksheet)) {
-        CheckBox6->hide();
+        SolutionClueCheck->hide();
         HintsGroupBox->hide();
         if (g.worksheet == PuzzleKind::WordDefinitions) {
             LinesPopupMenu->show();
@@ -87,17 +87,17 @@ void PrintScramWnd::Event_Open() {
             g.Lines = 2;
         }
     } else {
-        CheckBox6->show();
-        checkHintButton(g.hints, {RadioButton4, RadioButton1, RadioButton2, RadioButton3});
+        SolutionClueCheck->show();
+        checkHintButton(g.hints, {NoHintBtn, FirstLetterBtn, VowelsBtn, ConsonantsBtn});
     }
-    CheckBox1->setChecked(g.printborder);
-    if (CheckBox1->isChecked())
+    BorderCheck->setChecked(g.printborder);
+    if (BorderCheck->isChecked())
         DateCB->setChecked(true);
     ColourBtn->setChecked(g.printpuzzcolour);
-    CheckBox5->setChecked(g.printsolution);
-    CheckBox6->setChecked(g.printjumblesolclue);
-    EditField1->setText(g.Puzzletitle);
-    EditField2->setTextFromProgram(g.instructions);
+    SolutionCheck->setChecked(g.printsolution);
+    SolutionClueCheck->setChecked(g.printjumblesolclue);
+    TitleField->setText(g.Puzzletitle);
+    InstructionsArea->setTextFromProgram(g.instructions);
     if (matchOrDefinitions(g.worksheet))
         setWindowTitle(App::kPrintTitle());
 }
@@ -107,11 +107,11 @@ void PrintScramWnd::LinesPopupMenu_Change() {
         globals().Lines = LinesPopupMenu->currentIndex() + 1;
 }
 
-void PrintScramWnd::PushButton1_Action() {
+void PrintScramWnd::OKBtn_Action() {
     Globals& g = globals();
-    g.Puzzletitle = EditField1->text();
-    g.instructions = instructionsFromArea(EditField2->toPlainText());
-    keepTypedTexts(EditField1, EditField2);
+    g.Puzzletitle = TitleField->text();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
+    keepTypedTexts(TitleField, InstructionsArea);
     // The sheets print the game's own list: the crossword's words do not count here.
     if (!gameListHasWords()) {
         dispose();
@@ -127,7 +127,7 @@ void PrintScramWnd::PushButton1_Action() {
     closeAndPrint();
 }
 
-void PrintScramWnd::PushButton2_Action() {
+void PrintScramWnd::CancelBtn_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
 }

@@ -20,27 +20,27 @@ class PrintScramWnd : public SingleOptionsSheet<PrintScramWnd, WordGameOptionsWn
 public:
     void Event_Open() override;
 
-    QLabel* StaticText1 = nullptr;
-    QPushButton* PushButton1 = nullptr; // OK
-    QPushButton* PushButton2 = nullptr; // Cancel
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
+    QLabel* IntroText = nullptr;
+    QPushButton* OKBtn = nullptr; // OK
+    QPushButton* CancelBtn = nullptr; // Cancel
+    QLabel* TitlePrompt = nullptr;
+    QLabel* InstructionsPrompt = nullptr;
     QGroupBox* HintsGroupBox = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* FirstLetterBtn = nullptr;
+    QRadioButton* VowelsBtn = nullptr;
+    QRadioButton* ConsonantsBtn = nullptr;
+    QRadioButton* NoHintBtn = nullptr;
     QComboBox* LinesPopupMenu = nullptr;
     QLabel* LinesST = nullptr;
 
 protected:
-    QPushButton* cancelButton() const override { return PushButton2; }
+    QPushButton* cancelButton() const override { return CancelBtn; }
 
 private:
     friend SingleOptionsSheet<PrintScramWnd, WordGameOptionsWnd>;
     explicit PrintScramWnd(QWidget* parent);
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void OKBtn_Action();
+    void CancelBtn_Action();
     void LinesPopupMenu_Change();
 };
 

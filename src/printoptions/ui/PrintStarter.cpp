@@ -1,6 +1,6 @@
 #include "printoptions/ui/PrintStarter.h"
 
-#include "report/ui/PrintReport.h"
+#include "kinds/ui/PrintReport.h"
 
 namespace qv {
 

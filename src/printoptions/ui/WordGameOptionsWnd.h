@@ -23,15 +23,15 @@ class SelectAllField;
 class WordGameOptionsWnd : public OptionsSheet {
     Q_OBJECT
 public:
-    QGroupBox* GroupBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;  // Border
-    QCheckBox* CheckBox5 = nullptr;  // Solution
-    QComboBox* PopupMenu1 = nullptr; // letter case
-    QCheckBox* CheckBox6 = nullptr;  // Solution Clue
+    QGroupBox* PuzzleGBox = nullptr;
+    QCheckBox* BorderCheck = nullptr;  // Border
+    QCheckBox* SolutionCheck = nullptr;  // Solution
+    QComboBox* LetterCasePopup = nullptr; // letter case
+    QCheckBox* SolutionClueCheck = nullptr;  // Solution Clue
     QCheckBox* ColourBtn = nullptr;
     QCheckBox* DateCB = nullptr;     // Name
-    SelectAllField* EditField1 = nullptr;
-    LimitedTextArea* EditField2 = nullptr;
+    SelectAllField* TitleField = nullptr;
+    LimitedTextArea* InstructionsArea = nullptr;
 
 protected:
     explicit WordGameOptionsWnd(QWidget* parent);
@@ -55,10 +55,10 @@ protected:
     // Loads Border (and with it Name), Colour, Solution and Solution Clue from the shared state.
     void loadSwitches();
 
-    void CheckBox1_Action();
-    void CheckBox5_Action();
-    void PopupMenu1_Change();
-    void CheckBox6_Action();
+    void BorderCheck_Action();
+    void SolutionCheck_Action();
+    void LetterCasePopup_Change();
+    void SolutionClueCheck_Action();
     void ColourBtn_Action();
     void DateCB_Action();
 };

@@ -49,8 +49,7 @@ QString answerListText(bool printedHeadings) {
 }
 
 void DrawCrosswordSol(DrawingSurface& g, int x) {
-    Globals& gl = globals();
-    gl.cluenum();
+    const Globals& gl = globals();
     const int columns = columnsOf(gl);
     const int rows = rowsOf(gl);
     for (int r = 1; r <= rows; ++r) {
@@ -76,7 +75,7 @@ void DrawCrosswordSol(DrawingSurface& g, int x) {
 }
 
 void DrawCrosswordSolSmall(DrawingSurface& g, int) {
-    Globals& gl = globals();
+    const Globals& gl = globals();
     const double W = g.width();
     const int columns = columnsOf(gl);
     const int rows = rowsOf(gl);
@@ -108,7 +107,6 @@ void DrawCrosswordSolSmall(DrawingSurface& g, int) {
         }
     }
 
-    gl.cluenum();
     const QString text = answerListText(false);
     const int B = cut(W / 2 - 125);
     const int T = 100 + 10 * gl.yzone;
@@ -120,8 +118,7 @@ void DrawCrosswordSolSmall(DrawingSurface& g, int) {
 }
 
 void DrawCrosswordSolText(DrawingSurface& g) {
-    Globals& gl = globals();
-    gl.cluenum();
+    const Globals& gl = globals();
     const QString text = answerListText(true);
     const double W = g.width();
     const int T = gl.solutiontype == 0 ? 130 + 20 * gl.yzone : 100;

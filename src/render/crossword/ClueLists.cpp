@@ -6,7 +6,6 @@
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 #include "text/App.h"
-#include "report/PuzzleKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,7 @@ QString tableText(const std::vector<QString>& table, int w) {
 
 // The user's "Append Word Length" switch, for a kind whose sheet may tell the lengths.
 bool answerLengthsPrinted(const Globals& gl) {
-    const PuzzleKindDescriptor* kind = findPuzzleKind(gl.worksheet);
-    return gl.answerlength && (!kind || kind->answerLengths);
+    return gl.answerlength && kindShowsAnswerLengths(gl.worksheet);
 }
 
 } // namespace
@@ -45,19 +43,17 @@ bool answerLengthsPrinted(const Globals& gl) {
 // --- Clue texts ----------------------------------------------------------------------------
 
 std::vector<QString> clueTextTable() {
-    Globals& gl = globals();
-    // The numbering is made afresh from the grid right before the tables are read.
-    gl.cluenum();
+    const Globals& gl = globals();
     const int style = gl.wordlisttype;
-    if (style == 2 || style == 3)
-        ScrambleCross();
+    // Anagrams are drawn afresh for every list printed.
+    const WordTable<QString> forms = style == 2 || style == 3 ? shownCrosswordForms(gl) : gl.anagram;
     const int total = std::clamp(gl.totalwords, 0, 200);
     std::vector<QString> table(static_cast<size_t>(total) + 1);
     for (int k = 1; k <= total; ++k) {
         if (style == 1)
             table[static_cast<size_t>(k)] = gl.clist(k);
         else if (style == 2 || style == 3)
-            table[static_cast<size_t>(k)] = gl.anagram(k);
+            table[static_cast<size_t>(k)] = forms(k);
     }
     return table;
 }

@@ -15,8 +15,8 @@ class PrintSurface;
 // --- Clue texts ----------------------------------------------------------------------------
 
 // The text of each placed word's clue for the word-list style, entries 0..`totalwords`
-// (entry 0 unused): style 1 the clue `clist`, styles 2 and 3 the shown form `anagram` (built
-// afresh), any other style empty. The clues are numbered first.
+// (entry 0 unused): style 1 the clue `clist`, styles 2 and 3 the shown form (built afresh,
+// not kept), any other style empty. The clue numbers are the ones the print job made.
 std::vector<QString> clueTextTable();
 
 // " [x2]" for an answer holding a hyphen, else nothing.

@@ -76,24 +76,21 @@ QImage greyCopy(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_Grayscale8);
 }
 
-void beginCroppedGrid(DrawingSurface& g) {
-    Globals& gl = globals();
-    CalculateRows(g);
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
-    gl.scalecrossx = 1.0;
-    gl.scalecrossy = 1.0;
-    gl.cluenum();
+BlankEdges beginCroppedGrid(Page& page, const Globals& gl) {
+    const BlankEdges edges = blankEdges(gl);
+    page.handoff.blankRowsAbove = edges.rowsAbove;
+    page.handoff.blankRowsBelow = edges.rowsBelow;
+    return edges;
 }
 
 void DrawCrossword(Page& page, DrawingSurface& g, int) {
-    Globals& gl = globals();
-    beginCroppedGrid(g);
+    const Globals& gl = globals();
+    const BlankEdges edges = beginCroppedGrid(page, gl);
 
     const int columns = std::clamp(gl.xzone, 0, 25);
     const int rows = std::clamp(gl.yzone, 0, 20);
-    const int C = gl.xzone - gl.yblankcntop - gl.yblankcntbottom;
-    const int R = gl.yzone - gl.xblankcntop - gl.xblankcntbottom;
+    const int C = gl.xzone - edges.columnsLeft - edges.columnsRight;
+    const int R = gl.yzone - edges.rowsAbove - edges.rowsBelow;
     const int L = cut(page.PrintAreaLeft() + (page.PrintAreaWidth() - 20.0 * C) / 2);
     const int T = page.CurrentLine - 15;
     const bool colour = gl.printpuzzcolour;
@@ -126,8 +123,8 @@ void DrawCrossword(Page& page, DrawingSurface& g, int) {
     if (gl.totalwords <= 0)
         return;
     auto inUse = [&](int i, int j) {
-        return i > gl.yblankcntop && i <= gl.xzone - gl.yblankcntbottom && j > gl.xblankcntop &&
-               j <= gl.yzone - gl.xblankcntbottom;
+        return i > edges.columnsLeft && i <= gl.xzone - edges.columnsRight && j > edges.rowsAbove &&
+               j <= gl.yzone - edges.rowsBelow;
     };
     auto block = [&](int X, int Y, const QColor& fill, const QColor& frame) {
         g.colour = fill;
@@ -138,8 +135,8 @@ void DrawCrossword(Page& page, DrawingSurface& g, int) {
 
     for (int j = 1; j <= rows; ++j) {
         for (int i = 1; i <= columns; ++i) {
-            const int X = L + 20 * (i - 1 - gl.yblankcntop);
-            const int Y = T + 20 * (j - 1 - gl.xblankcntop);
+            const int X = L + 20 * (i - 1 - edges.columnsLeft);
+            const int Y = T + 20 * (j - 1 - edges.rowsAbove);
             const QString& letter = gl.letter(i, j);
             if (letter.isEmpty()) {
                 if (!inUse(i, j))
@@ -183,13 +180,7 @@ void DrawCrossword(Page& page, DrawingSurface& g, int) {
 }
 
 void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, int x) {
-    Globals& gl = globals();
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
-    gl.blackouts = 1;
-    gl.scalecrossx = 1.0;
-    gl.scalecrossy = 1.0;
-    gl.cluenum();
+    const Globals& gl = globals();
 
     const int T = page.CurrentLine - 15;
     const int L = x + 10 * (25 - gl.xzone);

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "gridview/GridGeometry.h"
+
 #include <QImage>
 
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 class Page;
 
-// Readies a grid to be printed cropped of its empty edge rows and columns: finds them, keeps
-// the grid's size, sets the full scale and numbers the clues.
-void beginCroppedGrid(DrawingSurface& g);
+// The empty edge rows and columns of a grid printed cropped of them; the rows go in the
+// page's handoff for the line that follows the grid.
+BlankEdges beginCroppedGrid(Page& page, const Globals& gl);
 
 // The standard crossword's printed grid: the rows and columns in use, cropped of the empty
 // ones at the edges and centred across the print area, hanging 15 units above the page's
@@ -19,8 +22,8 @@ void beginCroppedGrid(DrawingSurface& g);
 void DrawCrossword(Page& page, DrawingSurface& g, int x);
 
 // The no-peeky crossword's printed grid: every cell of the grid an open white box, centred
-// in the 500-unit band from `x`, with clue numbers and the chosen hint letters only. Sets the
-// grid style to 1 for the sheets that follow. The line cursor is not moved.
+// in the 500-unit band from `x`, with clue numbers and the chosen hint letters only. The line
+// cursor is not moved.
 void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, int x);
 
 // A grey copy of a picture, the same size, for printing in black and white.

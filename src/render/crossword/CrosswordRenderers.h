@@ -1,17 +1,18 @@
 #pragma once
 
+// Folder render/: The sheet and answer bodies of every puzzle kind and the lists drawn below
+// them; the kinds' records (kinds/PuzzleKinds.cpp) hold them. Folders are layered; it may use
+// platform, text, model, report, controls, host, gridview (tests/Layering_test.cpp keeps the
+// order).
+
 namespace qv {
 
+class Globals;
 class Page;
 class PrintSurface;
-struct Renderers;
-
-// Sets the standard and no-peeky crosswords' sheet and answer pairs, and the lists the report
-// body draws under a crossword: the clue columns (one or two) and the word list block.
-void installCrosswordRenderers(Renderers& t);
 
 // The crosswords' answer sheet by `solutiontype`: the full answer grid with the answers in a
 // box under it (0), the small grid with its box (1), the box alone (2), or nothing.
-void drawCrosswordAnswer(Page& page, PrintSurface& g, int x);
+void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 } // namespace qv

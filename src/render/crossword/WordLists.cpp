@@ -127,7 +127,7 @@ void WordlistPuzzle1(Page& page, Printer&) {
 }
 
 void Wordlist(PrintSurface& g) {
-    Globals& gl = globals();
+    const Globals& gl = globals();
     SheetState& st = sheetState();
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
@@ -144,11 +144,10 @@ void Wordlist(PrintSurface& g) {
     g.colour = wordColour;
 
     const int total = placedCount();
-    if (gl.wordlisttype != 1)
-        ScrambleCross();
+    const WordTable<QString> forms = gl.wordlisttype != 1 ? shownCrosswordForms(gl) : gl.anagram;
     QStringList entries;
     for (int j = 1; j <= total; ++j)
-        entries << (gl.wordlisttype == 1 ? gl.list(j) : gl.anagram(j)).toUpper();
+        entries << (gl.wordlisttype == 1 ? gl.list(j) : forms(j)).toUpper();
     sortForPrint(entries, gl.PrintLanguage);
 
     g.textStyle.size = gl.cluesize;

@@ -145,14 +145,4 @@ void DrawPCircleSol(Page& page, PrintSurface& g, int) {
     centreAndOutline(g, L, T, kWhite, kLightGrey);
 }
 
-ListUnderCircle::ListUnderCircle(Globals& g) : g_(g) {
-    g_.fxzone = 25;
-    g_.fyzone = 20;
-}
-
-ListUnderCircle::~ListUnderCircle() {
-    g_.fxzone = 20;
-    g_.fyzone = 8;
-}
-
 } // namespace qv

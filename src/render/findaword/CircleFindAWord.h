@@ -16,7 +16,8 @@ class PrintSurface;
 // print dispatch passes is not used.
 
 // Builds the ring strings `circlet`(1..8) from the grid with new filler letters, putting the
-// placed letters of the grid into the sheet's letter case as it goes.
+// placed letters of the grid into the sheet's letter case as it goes; the grid is the circle's
+// 20 by 8. A circle print does it once before its sheets.
 void Setcircle();
 // The puzzle page's rings, one line below the page's line.
 void DrawPCircle(Page& page, PrintSurface& g, int x);
@@ -31,18 +32,8 @@ void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int sta
 // Draws the twenty spokes from (cx, cy), each `radius` + 10 long.
 void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g);
 
-// The circle's word lists are placed as under a 25 by 20 grid while one lives; the circle's own
-// 20 by 8 grid comes back however the list ends.
-class ListUnderCircle {
-public:
-    explicit ListUnderCircle(Globals& g);
-    ~ListUnderCircle();
-    ListUnderCircle(const ListUnderCircle&) = delete;
-    ListUnderCircle& operator=(const ListUnderCircle&) = delete;
-
-private:
-    Globals& g_;
-};
+// The circle's answer word list is placed as under a 20-row grid.
+constexpr int kRowsUnderCircle = 20;
 
 // A print colour lightened for a band: each channel times 1.6, at most 255.
 QColor lightenedBand(const QColor& c);

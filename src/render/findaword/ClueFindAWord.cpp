@@ -23,29 +23,6 @@ constexpr int kCells = 18;
 
 int placedCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
 
-// The grids of this sheet are 18 by 18 whatever the crossword's size; the crossword's size
-// is set aside for the drawing and put back however the drawing ends.
-class CrosswordSizeSetAside {
-public:
-    CrosswordSizeSetAside() : g_(globals()), xzone_(g_.xzone), yzone_(g_.yzone) {
-        g_.oldxzone = xzone_;
-        g_.oldyzone = yzone_;
-        g_.xzone = kCells;
-        g_.yzone = kCells;
-    }
-    ~CrosswordSizeSetAside() {
-        g_.xzone = xzone_;
-        g_.yzone = yzone_;
-    }
-    CrosswordSizeSetAside(const CrosswordSizeSetAside&) = delete;
-    CrosswordSizeSetAside& operator=(const CrosswordSizeSetAside&) = delete;
-
-private:
-    Globals& g_;
-    int xzone_;
-    int yzone_;
-};
-
 QString cased(const Globals& gl, const QString& text) { return gl.lettercase == 1 ? text : text.toLower(); }
 
 } // namespace
@@ -65,8 +42,8 @@ std::vector<int> answerLineNumbers() {
     return numbers;
 }
 
+// The grids of this sheet are 18 by 18 whatever the crossword's size.
 void DrawClueFword(Page& page, PrintSurface& g, int x) {
-    const CrosswordSizeSetAside size;
     const Globals& gl = globals();
 
     g.colour = kBlack;
@@ -93,7 +70,6 @@ void DrawClueFword(Page& page, PrintSurface& g, int x) {
 }
 
 void DrawClueFwordSol(PrintSurface& g, int x) {
-    const CrosswordSizeSetAside size;
     const Globals& gl = globals();
     g.colour = kBlack;
     for (int r = 1; r <= kCells; ++r) {
@@ -108,7 +84,7 @@ void DrawClueFwordSol(PrintSurface& g, int x) {
 }
 
 void WordlistCF(Page&, PrintSurface& g) {
-    Globals& gl = globals();
+    const Globals& gl = globals();
     const double w = g.width();
     g.textStyle.size = 14;
     g.textStyle.underline = true;
@@ -117,11 +93,12 @@ void WordlistCF(Page&, PrintSurface& g) {
     g.drawString(heading, cut((w - 115 - g.stringWidth(heading)) / 2), gl.fyzone * 20 + 120);
     g.textStyle.underline = false;
 
-    Scramble();
+    // The forms are drawn afresh for every list printed.
+    const WordTable<QString> shown = shownGameForms(gl, gl.wordlisttype);
     const int total = placedCount();
     QStringList forms;
     for (int k = 1; k <= total; ++k)
-        forms << gl.anagram(k);
+        forms << shown(k);
     sortEntries(forms);
 
     g.textStyle.size = 12;
@@ -141,7 +118,7 @@ void WordlistCF(Page&, PrintSurface& g) {
 void PrintFclueClues(Page& page, PrintSurface& g) {
     if (!page.isRunning())
         return;
-    Globals& gl = globals();
+    const Globals& gl = globals();
     int& pagebottom = sheetState().pagebottom;
     pagebottom = page.FooterTop();
     std::vector<QString> clues;

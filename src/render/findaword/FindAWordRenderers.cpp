@@ -5,7 +5,6 @@
 #include "render/findaword/ClueFindAWord.h"
 #include "render/findaword/FindAWordSheet.h"
 #include "report/Page.h"
-#include "report/Renderers.h"
 
 namespace qv {
 
@@ -17,46 +16,35 @@ void answerWordList(Page& page, int x) {
         WordlistFSol(page, x);
 }
 
-void drawFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+} // namespace
+
+void drawFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawStandardSol(page, g, x);
     answerWordList(page, x);
 }
 
-void drawClueFindAWordAnswer(Page& page, PrintSurface& g, int x) {
+void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawClueFwordSol(g, x);
     answerWordList(page, x);
 }
 
-// The circle: rings built afresh, with new filler letters, for every sheet printed, and the
-// word list below them when clues are printed.
-void drawCircleSheet(Page& page, PrintSurface& g, int x) {
-    Setcircle();
+// The circle: the rings the print job built afresh, with new filler letters, and the word list
+// below them when clues are printed.
+void drawCircleSheet(Page& page, PrintSurface& g, const Globals& gl, int x) {
     if (page.hasSurface())
         DrawPCircle(page, g, x);
-    if (globals().printclues) {
+    if (gl.printclues) {
         page.CurrentLine = 520;
-        const ListUnderCircle size(globals());
         if (page.hasSurface())
             WordlistF(page);
     }
 }
 
-void drawCircleAnswer(Page& page, PrintSurface& g, int x) {
+void drawCircleAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
     DrawPCircleSol(page, g, x);
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
-    const ListUnderCircle size(globals());
-    answerWordList(page, x);
-}
-
-} // namespace
-
-void installFindAWordRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::FindAWord] = {DrawStandard, drawFindAWordAnswer};
-    t.kinds[PuzzleKind::ClueFindAWord] = {DrawClueFword, drawClueFindAWordAnswer};
-    t.kinds[PuzzleKind::CircleFindAWord] = {drawCircleSheet, drawCircleAnswer};
-    t.WordlistF = WordlistF;
-    t.WordlistCF = WordlistCF;
-    t.PrintFclueClues = PrintFclueClues;
+    if (page.hasSurface())
+        WordlistFSolUnder(page, x, kRowsUnderCircle);
 }
 
 } // namespace qv

@@ -104,7 +104,7 @@ void DrawStandardSol(Page&, PrintSurface& g, int x) {
 void WordlistF(Page& page) {
     if (!page.isRunning())
         return;
-    Globals& gl = globals();
+    const Globals& gl = globals();
     PrintSurface& g = page.g();
     page.NextLine(1.5);
     page.setFontSize(gl.cluesize + 2);
@@ -115,11 +115,11 @@ void WordlistF(Page& page) {
     page.NextLine(1.5);
 
     const int total = placedCount();
-    if (gl.wordlisttype != 1)
-        Scramble();
+    // Anagrams are drawn afresh for every list printed.
+    const WordTable<QString> forms = gl.wordlisttype != 1 ? shownGameForms(gl, gl.wordlisttype) : gl.anagram;
     QStringList words;
     for (int k = 1; k <= total; ++k) {
-        const QString& entry = gl.wordlisttype == 1 ? gl.flist(k) : gl.anagram(k);
+        const QString& entry = gl.wordlisttype == 1 ? gl.flist(k) : forms(k);
         words << (gl.flettercase == 1 ? entry.toUpper() : entry.toLower());
     }
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
@@ -127,12 +127,14 @@ void WordlistF(Page& page) {
     drawRows(page, sortedWithEmptyFirst(words), g.width());
 }
 
-void WordlistFSol(Page& page, int) {
+void WordlistFSol(Page& page, int x) { WordlistFSolUnder(page, x, globals().fyzone); }
+
+void WordlistFSolUnder(Page& page, int, int gridRows) {
     if (!page.isRunning())
         return;
     const Globals& gl = globals();
     PrintSurface& g = page.g();
-    page.CurrentLine = page.PrintAreaTop() + gl.fyzone * 20 + 130;
+    page.CurrentLine = page.PrintAreaTop() + gridRows * 20 + 130;
     page.setFontSize(gl.cluesize + 2);
     const QString heading = App::kWordListSolution(gl.PrintLanguage);
     g.colour = kBlack;

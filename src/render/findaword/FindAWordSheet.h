@@ -30,6 +30,8 @@ void WordlistF(Page& page);
 // The answer page's list of the placed words at its fixed height below a grid of `fyzone`
 // rows. `x` is not used.
 void WordlistFSol(Page& page, int x);
+// The same list at its height below a grid of `gridRows` rows.
+void WordlistFSolUnder(Page& page, int x, int gridRows);
 
 // Sorts entries ascending in the print language's order, without regard to case; equal
 // entries keep their order.

@@ -30,6 +30,9 @@ int entryCount() {
 
 bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The shown forms the puzzle sheet drew for the jumble entries; its answer sheet reads them.
+using Forms = WordTable<QString>;
+
 // One entry per printed row: the later entries holding the same word are marked while the
 // row's cells are drawn and get no row of their own.
 class Marks {
@@ -51,13 +54,10 @@ private:
     std::array<bool, kMaxJumbleLetters + 1> marks_{};
 };
 
-// The puzzle sheets' preparation: style 5, letter case, the pick and the shown forms.
-void prepareJumble() {
-    Globals& gl = globals();
-    gl.wordlisttype = 5;
-    caseListAndSecretWord();
-    Jumble();
-    Scramble();
+// The puzzle sheets' shown forms of the entries the print job picked, new ones every sheet.
+const Forms& scrambleJumble(Page& page) {
+    page.handoff.shownForms = shownGameForms(globals(), 5);
+    return page.handoff.shownForms;
 }
 
 void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int baseline) {
@@ -74,9 +74,10 @@ void drawHeading(DrawingSurface& g, const QColor& colour, const QString& text, i
 
 // The writing line under each letter of entry i's shown form, `size` units long from `left`;
 // the letters the secret clue takes get a box over their line.
-void drawLetterLines(DrawingSurface& g, const QColor& colour, Marks& marks, int i, int n, int left, int y, int size) {
+void drawLetterLines(DrawingSurface& g, const QColor& colour, const Forms& forms, Marks& marks, int i, int n, int left,
+                     int y, int size) {
     g.colour = colour;
-    const int letters = static_cast<int>(globals().anagram(i).size());
+    const int letters = static_cast<int>(forms(i).size());
     const int pitch = rowPitch(g, left, letters, size + 3);
     const int line = pitch - 3;
     for (int j = 1; j <= letters; ++j) {
@@ -122,7 +123,7 @@ struct AnswerSheet {
     QString solutionLabel;
 };
 
-void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
+void drawAnswerSheet(PrintSurface& g, const Forms& forms, const AnswerSheet& a) {
     const Globals& gl = globals();
     const int n = entryCount();
     drawHeading(g, black(), kJumbleWords(), a.headingY);
@@ -138,9 +139,9 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
         }
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
-        g.drawString(a.showsShownForm ? gl.anagram(i) : gl.Jword(i), 75, y, 275);
+        g.drawString(a.showsShownForm ? forms(i) : gl.Jword(i), 75, y, 275);
         const QString& word = gl.Jword(i);
-        const int letters = static_cast<int>(gl.anagram(i).size());
+        const int letters = static_cast<int>(forms(i).size());
         const int pitch = rowPitch(g, 280, letters, 16);
         const int cell = pitch - 3;
         const double size = g.textStyle.size;
@@ -154,7 +155,7 @@ void drawAnswerSheet(PrintSurface& g, const AnswerSheet& a) {
                 drawCentred(g, word.mid(j - 1, 1), t, cell, y - 5);
         }
         g.textStyle.size = size;
-        y = cut(y + g.stringHeight(gl.anagram(i), 200) + 15);
+        y = cut(y + g.stringHeight(forms(i), 200) + 15);
     }
 
     setText(g, 14, true, true);
@@ -206,8 +207,8 @@ void nextPuzzleSheet(Page& page, PrintSurface&) {
 // --- Word jumble ---------------------------------------------------------------------
 
 void DrawJumbleWord(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    prepareJumble();
+    const Globals& gl = globals();
+    const Forms& forms = scrambleJumble(page);
     const int n = entryCount();
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
@@ -227,9 +228,9 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
         g.colour = c.list;
         ++counter;
         g.drawString(QStringLiteral("%1.").arg(counter), 50, y);
-        g.drawString(gl.anagram(j), 75, y, 275);
-        drawLetterLines(g, c.box, marks, j, n, 280, y, 13);
-        y = cut(g.stringHeight(gl.anagram(j), 200) + y + 15);
+        g.drawString(forms(j), 75, y, 275);
+        drawLetterLines(g, c.box, forms, marks, j, n, 280, y, 13);
+        y = cut(g.stringHeight(forms(j), 200) + y + 15);
     }
 
     {
@@ -260,15 +261,15 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
 
 void DrawJumbleWordSol(Page& page, PrintSurface& g) {
     const int top = page.BodyTop();
-    drawAnswerSheet(g, {top + 80, top + 110, false, false, true, false,
+    drawAnswerSheet(g, page.handoff.shownForms, {top + 80, top + 110, false, false, true, false,
                         App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
 }
 
 // --- Clue jumble -----------------------------------------------------------------------
 
 void DrawJumbleClue(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    prepareJumble();
+    const Globals& gl = globals();
+    const Forms& forms = scrambleJumble(page);
     const int n = entryCount();
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
@@ -289,10 +290,10 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         g.colour = c.list;
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
-        g.drawString(gl.anagram(i), 75, y, 275);
+        g.drawString(forms(i), 75, y, 275);
         clueOfRow.at(static_cast<size_t>(r)) = gl.jclues(i);
-        drawLetterLines(g, c.box, marks, i, n, 280, y, 15);
-        y = cut(y + g.stringHeight(gl.anagram(i), 200) + 10);
+        drawLetterLines(g, c.box, forms, marks, i, n, 280, y, 15);
+        y = cut(y + g.stringHeight(forms(i), 200) + 10);
     }
 
     const QString cluesHeading = App::kJumbleClues(globals().PrintLanguage);
@@ -360,16 +361,16 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
     drawSolutionBoxes(g, c.box, n, yb);
 }
 
-void DrawJumbleClueSol(Page&, PrintSurface& g) {
-    drawAnswerSheet(g,
+void DrawJumbleClueSol(Page& page, PrintSurface& g) {
+    drawAnswerSheet(g, page.handoff.shownForms,
                     {98, 120, true, true, false, true, App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
 }
 
 // --- Cartoon jumble --------------------------------------------------------------------
 
 void DrawJumbleCartoon(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    prepareJumble();
+    const Globals& gl = globals();
+    const Forms& forms = scrambleJumble(page);
     const int n = entryCount();
     const Roles c = Roles::ofPuzzleSheet();
     const int CL = page.CurrentLine;
@@ -414,7 +415,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         if (marks.marked(i))
             continue;
         g.colour = c.list;
-        const QString& form = gl.anagram(i);
+        const QString& form = forms(i);
         const int letters = static_cast<int>(form.size());
         const double right = std::max(60 + g.stringWidth(form) + 50, 75.0 + rowPitch(g, 75, letters, 16) * letters);
         if (right > 295 && y - 16 < besideBottom + 5)
@@ -423,7 +424,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         g.drawString(form, 75, y, 275);
         const double h = g.stringHeight(form, 200);
         const int yl = cut(y + h + 15);
-        drawLetterLines(g, c.box, marks, i, n, 75, yl, 13);
+        drawLetterLines(g, c.box, forms, marks, i, n, 75, yl, 13);
         y = cut(yl + h + 15);
         if (y > page.FooterTop()) {
             breakPage();
@@ -464,8 +465,8 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
     drawSolutionBoxes(g, c.box, n, yb);
 }
 
-void DrawJumbleCartoonSol(Page&, PrintSurface& g) {
-    drawAnswerSheet(g, {98, 120, false, false, true, false, App::kSolution2(globals().PrintLanguage)});
+void DrawJumbleCartoonSol(Page& page, PrintSurface& g) {
+    drawAnswerSheet(g, page.handoff.shownForms, {98, 120, false, false, true, false, App::kSolution2(globals().PrintLanguage)});
 }
 
 } // namespace qv

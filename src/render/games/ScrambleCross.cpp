@@ -71,25 +71,35 @@ QString mysteryForm(const QString& word) {
 
 void ScrambleCross() {
     Globals& g = globals();
+    shownCrosswordForms(g, g.anagram);
+}
+
+void shownCrosswordForms(const Globals& g, WordTable<QString>& forms) {
     const int total = std::clamp(g.totalwords, 0, 200);
     switch (g.wordlisttype) {
     case 2:
         for (int k = 1; k <= total; ++k)
-            g.anagram(k).clear();
+            forms(k).clear();
         for (int k = 1; k <= total; ++k)
-            g.anagram(k) = anagramOf(g.list(k));
+            forms(k) = anagramOf(g.list(k));
         break;
     case 3:
         for (int k = 1; k <= total; ++k)
-            g.anagram(k) = mysteryForm(g.list(k));
+            forms(k) = mysteryForm(g.list(k));
         break;
     case 4:
         for (int k = 1; k <= total; ++k)
-            g.anagram(k) = QStringLiteral("________________");
+            forms(k) = QStringLiteral("________________");
         break;
     default:
         break;
     }
+}
+
+WordTable<QString> shownCrosswordForms(const Globals& g) {
+    WordTable<QString> forms = g.anagram;
+    shownCrosswordForms(g, forms);
+    return forms;
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Globals.h"
+
 #include <QString>
 
 namespace qv {
@@ -10,6 +12,11 @@ namespace qv {
 // drawn afresh on every call; 3 the mystery form; 4 a writing line of sixteen underscores.
 // Any other style leaves `anagram` as it is.
 void ScrambleCross();
+// The same forms written into `forms` instead (entries past `totalwords`, and every entry for
+// another style, are left as they are), and as a copy of `anagram` so filled, for a sheet
+// that prints them without keeping them.
+void shownCrosswordForms(const Globals& g, WordTable<QString>& forms);
+WordTable<QString> shownCrosswordForms(const Globals& g);
 
 // The letters of `word` in a random order, each used once.
 QString randomOrder(const QString& word);

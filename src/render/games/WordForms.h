@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Globals.h"
+
 #include <QString>
 
 namespace qv {
@@ -11,12 +13,17 @@ namespace qv {
 // style first empties `anagram`(1..`ftotalwords`); with no list word nothing changes. Any
 // other style leaves `anagram` as it is. Every call draws new random orders.
 void Scramble();
+// The same forms for `style`, written into `forms` instead; and as a copy of `anagram` so
+// filled, for a sheet that prints them without keeping them in the puzzle.
+void shownGameForms(const Globals& g, int style, WordTable<QString>& forms);
+WordTable<QString> shownGameForms(const Globals& g, int style);
 
 // `word` in the word games' letter case: 1 upper case, 0 lower case, any other value as it is.
 QString inGameLetterCase(const QString& word, int flettercase);
 
 // Puts the game's list words `flist`(1..`ftotalwords`) and the secret word `Jumbleword` into
-// the letter case `flettercase`; the jumble and code-word sheets do this before they pick.
+// the letter case `flettercase`; a print of a jumble or the code words does this before its
+// sheets pick.
 void caseListAndSecretWord();
 
 } // namespace qv

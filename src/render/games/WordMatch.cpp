@@ -39,23 +39,26 @@ void setSize(DrawingSurface& g, double size, bool underline = false) {
 }
 
 // The list words in the letter case, collected with their clues and sorted ascending in the
-// print language's order (letter case aside, equal words in list order).
-void collectSortedList() {
-    Globals& gl = globals();
-    gl.TempFlist.clear();
-    gl.TempFClues.clear();
+// print language's order (letter case aside, equal words in list order), into the page's
+// handoff for the answer sheet.
+void collectSortedList(PrintHandoff& handoff) {
+    const Globals& gl = globals();
+    handoff.sortedWords.clear();
+    handoff.sortedClues.clear();
+    std::vector<QString> cased(static_cast<size_t>(listCount() + 1));
     for (int j = 1; j <= listCount(); ++j)
-        gl.flist(j) = inGameLetterCase(gl.flist(j), gl.flettercase);
+        cased[static_cast<size_t>(j)] = inGameLetterCase(gl.flist(j), gl.flettercase);
     std::vector<int> kept;
     for (int j = 1; j <= listCount(); ++j)
-        if (!gl.flist(j).isEmpty())
+        if (!cased[static_cast<size_t>(j)].isEmpty())
             kept.push_back(j);
     const QCollator order = printCollator(gl.PrintLanguage);
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&gl, &order](int a, int b) { return order.compare(gl.flist(a), gl.flist(b)) < 0; });
+    std::stable_sort(kept.begin(), kept.end(), [&cased, &order](int a, int b) {
+        return order.compare(cased[static_cast<size_t>(a)], cased[static_cast<size_t>(b)]) < 0;
+    });
     for (int j : kept) {
-        gl.TempFlist << gl.flist(j);
-        gl.TempFClues << gl.fclues(j);
+        handoff.sortedWords << cased[static_cast<size_t>(j)];
+        handoff.sortedClues << gl.fclues(j);
     }
 }
 
@@ -145,39 +148,41 @@ bool gameListHasWords() {
 // --- Word match ------------------------------------------------------------------------
 
 void DrawWordmatch(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    gl.t.clear();
-    gl.ran.assign(static_cast<size_t>(listCount() + 1), 0);
-    gl.wordlisttype = 2;
-    collectSortedList();
-    const int n = static_cast<int>(gl.TempFlist.size());
+    const Globals& gl = globals();
+    PrintHandoff& handoff = page.handoff;
+    std::vector<int>& ran = handoff.matchLetters;
+    ran.assign(static_cast<size_t>(listCount() + 1), 0);
+    collectSortedList(handoff);
+    const QStringList& words = handoff.sortedWords;
+    const QStringList& clues = handoff.sortedClues;
+    const int n = static_cast<int>(words.size());
     // t(k), k = 0..n-1: the sorted position (from 1) whose clue stands in row k of column B.
     const std::vector<int> order = drawnOrder(n);
-    gl.t.assign(order.begin() + 1, order.end());
+    std::vector<int> t(order.begin() + 1, order.end());
     if (n == 0)
-        gl.t.clear();
+        t.clear();
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist, QStringLiteral("___ "), 75, W - 330);
+    const ColumnB columnB = makeRoomForColumnA(g, words, QStringLiteral("___ "), 75, W - 330);
     const int shift = columnB.shift;
     drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 0; k < n;) {
-        const int pos = gl.t.at(static_cast<size_t>(k)) - 1;
-        const QString& c = gl.TempFClues.at(pos);
+        const int pos = t.at(static_cast<size_t>(k)) - 1;
+        const QString& c = clues.at(pos);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, rowColour());
             continue;
         }
         const QString N = QStringLiteral("%1. ").arg(k + 1);
-        const QString& word = gl.TempFlist.at(k);
+        const QString& word = words.at(k);
         setSize(g, gl.cluesize);
         g.drawString(N, 50, y);
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         g.drawString(N, W - 330 + shift, y);
         g.drawString(c, W - 300 + shift, y, 270 - shift);
-        gl.ran.at(static_cast<size_t>(pos)) = k + 1;
+        ran.at(static_cast<size_t>(pos)) = k + 1;
         const int a = cut(1.5 * g.stringHeight(word, 300));
         const int b = cut(1.5 * g.stringHeight(c, 270 - shift));
         y += a < b ? b : a;
@@ -186,27 +191,30 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
 }
 
 void DrawWordmatchSol(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    gl.wordlisttype = 1;
+    const Globals& gl = globals();
+    const PrintHandoff& handoff = page.handoff;
+    const std::vector<int>& ran = handoff.matchLetters;
     // The answer rows are the words the puzzle pass kept, never more than the list holds.
-    const int n = std::min({static_cast<int>(gl.TempFlist.size()), static_cast<int>(gl.TempFClues.size()),
-                            listCount(), static_cast<int>(gl.ran.size())});
+    const int n = std::min({static_cast<int>(handoff.sortedWords.size()), static_cast<int>(handoff.sortedClues.size()),
+                            listCount(), static_cast<int>(ran.size())});
+    QStringList words = handoff.sortedWords;
     for (int i = 0; i < n; ++i)
-        gl.TempFlist[i] = inGameLetterCase(gl.TempFlist.at(i), gl.flettercase);
+        words[i] = inGameLetterCase(words.at(i), gl.flettercase);
+    const QStringList& clues = handoff.sortedClues;
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
+    const ColumnB columnB = makeRoomForColumnA(g, words.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
     const int shift = columnB.shift;
     drawAnswerHeadings(page, g, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {
-        const QString& w = gl.TempFlist.at(i);
-        const QString& c = gl.TempFClues.at(i);
+        const QString& w = words.at(i);
+        const QString& c = clues.at(i);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, black());
             continue;
         }
-        g.drawString(QStringLiteral("(%1) ").arg(gl.ran.at(static_cast<size_t>(i))), 50, y);
+        g.drawString(QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i))), 50, y);
         drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
         g.drawString(QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift);
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
@@ -217,26 +225,21 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
 // --- Word match in list order --------------------------------------------------------------
 
 void DrawWordmatch1(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
+    const Globals& gl = globals();
     const int n = listCount();
-    gl.wordlisttype = 2;
-    for (int k = 1; k <= n; ++k)
-        gl.flist(k) = inGameLetterCase(gl.flist(k), gl.flettercase);
-    gl.t = drawnOrder(n);
-    // Without a word only the headings print.
-    gl.ran.assign(static_cast<size_t>(n + 1), 0);
+    const std::vector<int> t = drawnOrder(n);
 
     const int W = cut(g.width());
     QStringList words;
     for (int k = 1; k <= n; ++k)
-        words << gl.flist(k);
+        words << inGameLetterCase(gl.flist(k), gl.flettercase);
     const ColumnB columnB = makeRoomForColumnA(g, words, QStringLiteral("___ "), 75, W - 330);
     const int shift = columnB.shift;
     drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 1; k <= n;) {
-        const int clueOf = gl.t.at(static_cast<size_t>(k));
+        const int clueOf = t.at(static_cast<size_t>(k));
         const QString& c = gl.fclues(clueOf);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, rowColour());
@@ -245,12 +248,12 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
         setSize(g, gl.cluesize);
         const QString label = QStringLiteral("%1. ").arg(k);
         g.drawString(label, 50, y);
-        drawColumnA(g, QStringLiteral("___ ") + gl.flist(k), 75, y, 275 + shift, columnB);
-        const int ha = cut(1.5 * g.stringHeight(gl.flist(k), 300));
+        const QString& word = words.at(k - 1);
+        drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
+        const int ha = cut(1.5 * g.stringHeight(word, 300));
         g.drawString(label, W - 330 + shift, y);
         g.drawString(c, W - 300 + shift, y, 270 - shift);
         const int hb = cut(1.5 * g.stringHeight(c, 270 - shift));
-        gl.ran.at(static_cast<size_t>(k)) = clueOf;
         y += std::max(ha, hb);
         ++k;
     }
@@ -259,14 +262,13 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
 // --- Word definitions -------------------------------------------------------------------
 
 void DrawDefinitions(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    gl.wordlisttype = 1;
-    gl.totalpages = 1;
-    collectSortedList();
+    const Globals& gl = globals();
+    collectSortedList(page.handoff);
+    const QStringList& words = page.handoff.sortedWords;
     const int lines = std::clamp(gl.Lines, 1, 4);
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist, QString(), 55, W - 370);
+    const ColumnB columnB = makeRoomForColumnA(g, words, QString(), 55, W - 370);
     const int shift = columnB.shift;
     drawHeadingRow(g, page.CurrentLine, shift);
     int y = page.CurrentLine + 22;
@@ -282,8 +284,8 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
         g.colour = rowColour();
     };
     RowFlow flow;
-    for (int k = 0; k < gl.TempFlist.size();) {
-        const QString& w = gl.TempFlist.at(k);
+    for (int k = 0; k < words.size();) {
+        const QString& w = words.at(k);
         const QString N = QStringLiteral("%1. ").arg(k + 1);
         setSize(g, gl.cluesize);
         if (!flow.fits(y, 2 * g.stringHeight(w, 300), page.FooterTop())) {
@@ -310,18 +312,18 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
 }
 
 void DrawDefinitionsSol(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    gl.wordlisttype = 1;
+    const QStringList& words = page.handoff.sortedWords;
+    const QStringList& clues = page.handoff.sortedClues;
     const int W = cut(g.width());
-    const int n = static_cast<int>(std::min(gl.TempFlist.size(), gl.TempFClues.size()));
-    const ColumnB columnB = makeRoomForColumnA(g, gl.TempFlist.mid(0, n), QString(), 75, W - 350);
+    const int n = static_cast<int>(std::min(words.size(), clues.size()));
+    const ColumnB columnB = makeRoomForColumnA(g, words.mid(0, n), QString(), 75, W - 350);
     const int shift = columnB.shift;
     drawAnswerHeadings(page, g, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {
-        const QString& w = gl.TempFlist.at(i);
-        const QString& d = gl.TempFClues.at(i);
+        const QString& w = words.at(i);
+        const QString& d = clues.at(i);
         if (!flow.fits(y, g.stringHeight(d, 270 - shift) + 2, page.FooterTop())) {
             g.nextSheet();
             y = page.BodyTop() + 50;

@@ -6,19 +6,21 @@ class Page;
 class PrintSurface;
 
 // The word match sheet: column A the list words in ascending order, each after a blank,
-// column B their clues in a random order, both numbered 1..n. The puzzle pass keeps the sorted
-// words and clues (`TempFlist`, `TempFClues`), the clue order (`t`) and each word's column-B
-// number (`ran`) for its answer sheet, which lists every word beside its own clue with that
-// number in brackets. Only the list entries 1..`ftotalwords` are read, empty ones skipped.
+// column B their clues in a random order, both numbered 1..n. The puzzle pass leaves the sorted
+// words and clues and each word's column-B number in the page's handoff for its answer sheet,
+// which lists every word beside its own clue with that number in brackets. Only the list
+// entries 1..`ftotalwords` are read, empty ones skipped.
 void DrawWordmatch(Page& page, PrintSurface& g);
 void DrawWordmatchSol(Page& page, PrintSurface& g);
 
 // The word match in list order: column A the words as listed, column B their clues shuffled;
-// row k of column B carries the clue of list word `t`(k). No command prints it.
+// row k of column B carries the clue of the list word a random order puts there. No command
+// prints it.
 void DrawWordmatch1(Page& page, PrintSurface& g);
 
 // The word definitions sheet: the words in ascending order with `Lines` writing lines each,
-// and its answer sheet listing every word with its definition, in the same order and numbers.
+// and its answer sheet listing every word with its definition, in the same order and numbers
+// (handed on in the page's handoff).
 void DrawDefinitions(Page& page, PrintSurface& g);
 void DrawDefinitionsSol(Page& page, PrintSurface& g);
 

@@ -2,6 +2,7 @@
 #include "text/App.h"
 
 #include "render/games/GameSheet.h"
+#include "render/games/ScrambleCross.h"
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
@@ -18,12 +19,23 @@ QString kScrambledWords() { return App::kScrambledWords(globals().PrintLanguage)
 
 int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
 
-void prepareWords() {
-    Globals& gl = globals();
-    gl.wordlisttype = 2;
-    for (int n = 1; n <= listCount(); ++n)
-        gl.flist(n) = inGameLetterCase(gl.flist(n), gl.flettercase);
-    Scramble();
+// The list words in the game's letter case and new anagrams of them, for one sheet.
+struct ScrambledWords {
+    WordTable<QString> words;
+    WordTable<QString> forms;
+};
+
+ScrambledWords scrambleWords() {
+    const Globals& gl = globals();
+    ScrambledWords out{gl.flist, gl.anagram};
+    const int total = listCount();
+    for (int n = 1; n <= total; ++n) {
+        out.words(n) = inGameLetterCase(gl.flist(n), gl.flettercase);
+        out.forms(n).clear();
+    }
+    for (int n = 1; n <= total; ++n)
+        out.forms(n) = anagramOf(out.words(n));
+    return out;
 }
 
 void drawInBlank(DrawingSurface& g, const QString& letter, int k, int y) {
@@ -52,8 +64,8 @@ QString scrambleHintLetter(const QString& answer, int k, int hints) {
 }
 
 void DrawWordScramble(Page& page, PrintSurface& g, int) {
-    Globals& gl = globals();
-    prepareWords();
+    const Globals& gl = globals();
+    const ScrambledWords scrambled = scrambleWords();
     const int N = listCount();
     const QColor rowColour = gl.printpuzzcolour ? gl.PuzzleColour : black();
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : black();
@@ -71,13 +83,13 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
     int y = page.PrintAreaTop() + 120;
     for (int n = 1; n <= N; ++n) {
         g.colour = rowColour;
-        const QString& form = gl.anagram(n);
+        const QString& form = scrambled.forms(n);
         g.drawString(QStringLiteral("%1.").arg(n), 50, y);
         g.drawString(form, 75, y, 275);
         for (int k = 1; k <= form.size(); ++k) {
             const int x = 280 + 16 * (k - 1);
             g.drawLine(x, y, x + 13, y);
-            const QString hint = scrambleHintLetter(gl.flist(n), k, gl.hints);
+            const QString hint = scrambleHintLetter(scrambled.words(n), k, gl.hints);
             if (!hint.isEmpty()) {
                 setText(g, 12);
                 drawInBlank(g, hint, k, y);
@@ -130,8 +142,8 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
 }
 
 void DrawWordScrambleSol(Page&, PrintSurface& g) {
-    Globals& gl = globals();
-    prepareWords();
+    const Globals& gl = globals();
+    const ScrambledWords scrambled = scrambleWords();
     const int N = listCount();
     g.colour = black();
     setText(g, 14, false, true);
@@ -140,15 +152,15 @@ void DrawWordScrambleSol(Page&, PrintSurface& g) {
     int y = 120;
     for (int n = 1; n <= N; ++n) {
         g.colour = black();
-        const QString& form = gl.anagram(n);
+        const QString& form = scrambled.forms(n);
         g.drawString(QStringLiteral("%1.").arg(n), 50, y);
         g.drawString(form, 75, y, 275);
         for (int k = 1; k <= form.size(); ++k) {
             const int x = 280 + 16 * (k - 1);
             g.drawLine(x, y, x + 13, y);
             g.textStyle.font = gl.puzzlefont;
-            if (k <= gl.flist(n).size())
-                drawInBlank(g, gl.flist(n).mid(k - 1, 1), k, y);
+            if (k <= scrambled.words(n).size())
+                drawInBlank(g, scrambled.words(n).mid(k - 1, 1), k, y);
         }
         y = cut(g.stringHeight(form, 200) + y + 5);
         if (y > g.height() - 20) {

@@ -54,13 +54,13 @@ int entryWithNumber(const WordTable<int>& numbers, int count, int number) {
 } // namespace
 
 void DrawCrosswordCom(Page& page, DrawingSurface& g, int, int part) {
-    Globals& gl = globals();
-    beginCroppedGrid(g);
+    const Globals& gl = globals();
+    const BlankEdges edges = beginCroppedGrid(page, gl);
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
-    const int columns = xzone - gl.yblankcntop - gl.yblankcntbottom;
-    const int rows = yzone - gl.xblankcntop - gl.xblankcntbottom;
+    const int columns = xzone - edges.columnsLeft - edges.columnsRight;
+    const int rows = yzone - edges.rowsAbove - edges.rowsBelow;
     const int L = cut(page.PrintAreaLeft() + (page.PrintAreaWidth() - 20.0 * columns) / 2);
     const int T = page.CurrentLine;
     const bool colour = gl.printpuzzcolour;
@@ -70,8 +70,8 @@ void DrawCrosswordCom(Page& page, DrawingSurface& g, int, int part) {
     if (gl.newbmp == 1 && gl.blackouts != 1 && !gl.Clipart.isNull())
         g.drawPicture(colour ? gl.Clipart : greyCopy(gl.Clipart), QRectF(L, T, 20.0 * columns + 5, 20.0 * rows + 5));
 
-    const int X0 = L - 20 * gl.yblankcntop;
-    const int Y0 = T - 20 * gl.xblankcntop;
+    const int X0 = L - 20 * edges.columnsLeft;
+    const int Y0 = T - 20 * edges.rowsAbove;
     auto cellX = [X0](int c) { return X0 + 20 * (c - 1); };
     auto cellY = [Y0](int r) { return Y0 + 20 * (r - 1); };
     if (gl.totalwords == 0)

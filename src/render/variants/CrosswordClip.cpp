@@ -60,10 +60,7 @@ void drawCellLetter(DrawingSurface& g, const Globals& gl, const QString& letter,
 } // namespace
 
 void DrawCrosswordClip(DrawingSurface& g, int) {
-    Globals& gl = globals();
-    gl.oldxzone = gl.xzone;
-    gl.oldyzone = gl.yzone;
-    gl.cluenum();
+    const Globals& gl = globals();
 
     const int s = gl.ScaleCrossClip;
     const int B = 21 * s;

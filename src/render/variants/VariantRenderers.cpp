@@ -1,11 +1,9 @@
 #include "render/variants/VariantRenderers.h"
 
 #include "model/Globals.h"
-#include "render/crossword/CrosswordRenderers.h"
 #include "render/variants/CodeCracker.h"
 #include "render/variants/CommunicativeSheet.h"
 #include "report/Page.h"
-#include "report/Renderers.h"
 #include "report/SheetTitle.h"
 
 #include <cmath>
@@ -20,9 +18,9 @@ void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& 
     if (page.hasSurface())
         grid(page, g, x, part);
     const Globals& gl = globals();
-    // Every row counts 20 units unscaled; only the cropped empty rows go at the grid's scale.
+    // Every row counts 20 units; the cropped empty rows the grid left in the handoff go.
     page.CurrentLine = static_cast<int>(std::trunc((page.CurrentLine + 20.0 * gl.yzone + 20) -
-                                                   20.0 * (gl.xblankcntop + gl.xblankcntbottom) * gl.scalecrossy));
+                                                   20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow)));
     page.NextLine(1);
     for (int i = 0; i <= 20; ++i) {
         const int y = page.CurrentLine + 20 * i;
@@ -42,26 +40,26 @@ void secondCommunicativeSheet(Page& page, PrintSurface& g) {
     drawPuzzleInstructions(page, g, gl, gl.printpuzzcolour, 1.5);
 }
 
+} // namespace
+
 // The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
-void drawCluelessSheet(Page& page, PrintSurface& g, int) {
-    if (globals().currentclueless != 0)
+void drawCluelessSheet(Page& page, PrintSurface& g, const Globals& gl, int) {
+    if (gl.currentclueless != 0)
         DrawCurrentClueless(page, g);
     else
         DrawClueless(g);
 }
 
-void drawCluelessAnswer(Page& page, PrintSurface& g, int) {
-    if (globals().currentclueless != 0)
+void drawCluelessAnswer(Page& page, PrintSurface& g, const Globals& gl, int) {
+    if (gl.currentclueless != 0)
         DrawCurrentCluelessSol(page, g);
     else
         DrawCluelessSol(g);
 }
 
-} // namespace
-
-KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
-    return [grid = std::move(grid)](Page& page, PrintSurface& g, int x) {
-        switch (const int parts = globals().Communicative) {
+CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
+    return [grid = std::move(grid)](Page& page, PrintSurface& g, const Globals& gl, int x) {
+        switch (const int parts = gl.Communicative) {
         case 1: // the across answers
         case 2: // the down answers
             communicativePart(grid, page, g, x, parts);
@@ -77,11 +75,10 @@ KindRenderers::Body communicativeSheets(CommunicativeGrid grid) {
     };
 }
 
-void installVariantRenderers(Renderers& t) {
-    t.kinds[PuzzleKind::CommunicativeCrossword] = {
-        communicativeSheets([](Page& page, PrintSurface& g, int x, int part) { DrawCrosswordCom(page, g, x, part); }),
-        drawCrosswordAnswer};
-    t.kinds[PuzzleKind::CluelessCrossword] = {drawCluelessSheet, drawCluelessAnswer};
+void drawCommunicativeSheets(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    static const CommunicativeSheets sheets =
+        communicativeSheets([](Page& p, PrintSurface& s, int left, int part) { DrawCrosswordCom(p, s, left, part); });
+    sheets(page, g, gl, x);
 }
 
 } // namespace qv

@@ -1,10 +1,8 @@
 #include "shell/ui/Application.h"
-#include "platform/ui/BackingStorePages.h"
 
 #include "host/OpenDocument.h"
 #include "documents/FileTypes.h"
 #include "mainwindow/ui/MainWindow1.h"
-#include "platform/PaintThreads.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
@@ -79,7 +77,6 @@ int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     nameProgram();
     QGuiApplication app(argc, argv);
-    limitPaintThreads();
     substituteFonts();
     // A progress line only where someone watches it.
     return runBatch(line, stderr, isatty(fileno(stderr)) ? stderr : nullptr);
@@ -88,7 +85,6 @@ int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
 
 Application::Application(int& argc, char** argv, const QStringList& files) : QApplication(argc, argv), pending_(files) {
     nameProgram();
-    limitPaintThreads();
     substituteFonts();
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
@@ -108,7 +104,6 @@ void Application::Event_Open() {
     if (!printWarmedUp_) {
         printWarmedUp_ = true;
         new PrintWarmUp(main);
-        takeBackingStorePagesAtFirstExpose(main);
     }
     main->bringToFront();
     const QStringList files = std::exchange(pending_, {});

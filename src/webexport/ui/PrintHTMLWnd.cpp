@@ -114,49 +114,49 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     if (!picture.isNull())
         ImageWell1->setPixmap(QPixmap::fromImage(picture.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
-    StaticText1 = label(this, "StaticText1", App::kHTML1(), bold, 90, 28, 452, 49);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText2 = label(this, "StaticText2", App::kHTML3(), bold, 22, 79, 442, 18);
+    IntroText = label(this, "StaticText1", App::kHTML1(), bold, 90, 28, 452, 49);
+    IntroText->setWordWrap(true);
+    IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitlePrompt = label(this, "StaticText2", App::kHTML3(), bold, 22, 79, 442, 18);
     // Every key reaches the title field; its character limit is its only input limit.
-    EditField1 = named(new SelectAllField(this), "EditField1");
-    EditField1->setFont(plain);
-    EditField1->setMaxLength(32);
-    placeInWindow(EditField1, 20, 98, 523, 22);
-    StaticText3 = label(this, "StaticText3", App::kHTML4(), bold, 22, 126, 442, 18);
-    EditField2 = named(new LimitedTextArea(180, this), "EditField2");
-    EditField2->setFont(plain);
-    EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    placeInWindow(EditField2, 20, 145, 523, 44);
+    TitleField = named(new SelectAllField(this), "EditField1");
+    TitleField->setFont(plain);
+    TitleField->setMaxLength(32);
+    placeInWindow(TitleField, 20, 98, 523, 22);
+    InstructionsPrompt = label(this, "StaticText3", App::kHTML4(), bold, 22, 126, 442, 18);
+    InstructionsArea = named(new LimitedTextArea(180, this), "EditField2");
+    InstructionsArea->setFont(plain);
+    InstructionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    placeInWindow(InstructionsArea, 20, 145, 523, 44);
 
-    GroupBox2 = named(new QGroupBox(App::kOptions(), this), "GroupBox2");
-    GroupBox2->setFont(bold);
-    placeInWindow(GroupBox2, 20, 205, 191, 152);
-    RadioButton4 = radio(GroupBox2, "RadioButton4", App::kOptionStandardClue(), 45, 227);
-    RadioButton4->setChecked(true);
-    RadioButton5 = radio(GroupBox2, "RadioButton5", App::kOptionAnagramClue(), 45, 250);
-    RadioButton6 = radio(GroupBox2, "RadioButton6", App::kOptionMysteryClue(), 45, 274);
-    AnswerLenBox = check(GroupBox2, "AnswerLenBox", App::kOptionClueLength(), 45, 303);
-    PrintHTMLSolCB = check(GroupBox2, "PrintHTMLSolCB", App::kOptionPrintSolution(), 45, 332);
+    OptionsGBox = named(new QGroupBox(App::kOptions(), this), "GroupBox2");
+    OptionsGBox->setFont(bold);
+    placeInWindow(OptionsGBox, 20, 205, 191, 152);
+    StandardCluesBtn = radio(OptionsGBox, "RadioButton4", App::kOptionStandardClue(), 45, 227);
+    StandardCluesBtn->setChecked(true);
+    AnagramCluesBtn = radio(OptionsGBox, "RadioButton5", App::kOptionAnagramClue(), 45, 250);
+    MysteryCluesBtn = radio(OptionsGBox, "RadioButton6", App::kOptionMysteryClue(), 45, 274);
+    AnswerLenBox = check(OptionsGBox, "AnswerLenBox", App::kOptionClueLength(), 45, 303);
+    PrintHTMLSolCB = check(OptionsGBox, "PrintHTMLSolCB", App::kOptionPrintSolution(), 45, 332);
 
     Rectangle3 = rect(this, "Rectangle3", 232, 219, 100, 18);
     Rectangle5 = rect(this, "Rectangle5", 232, 235, 100, 78);
-    StaticText7 = label(Rectangle5, "StaticText7", QStringLiteral("A B C D E F G\nA B C D E F G\nA B C D E F G\n"
+    SampleText = label(Rectangle5, "StaticText7", QStringLiteral("A B C D E F G\nA B C D E F G\nA B C D E F G\n"
                                                                    "A B C D E F G\nA B C D E F G"),
                         optionFont(kArial, 10), 240, 249, 84, 57);
-    StaticText7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SampleText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Rectangle4 = rect(this, "Rectangle4", 232, 312, 100, 18);
 
-    GroupBox1 = named(new QGroupBox(App::kColours(), this), "GroupBox1");
-    GroupBox1->setFont(bold);
-    placeInWindow(GroupBox1, 362, 205, 180, 147);
-    StaticText8 = label(GroupBox1, "StaticText8", App::kHTML5(), plain, 374, 224, 163, 20);
-    Rectangle9 = rect(GroupBox1, "Rectangle9", 390, 254, 20, 20);
-    StaticText4 = label(GroupBox1, "StaticText4", App::kOptionTitleBar(), plain, 424, 255, 100, 20);
-    Rectangle1 = rect(GroupBox1, "Rectangle1", 390, 286, 20, 20);
-    StaticText5 = label(GroupBox1, "StaticText5", App::kOptionBackground(), plain, 424, 287, 109, 20);
-    Rectangle2 = rect(GroupBox1, "Rectangle2", 390, 318, 20, 20);
-    StaticText6 = label(GroupBox1, "StaticText6", App::kOptionText(), plain, 424, 319, 100, 20);
+    ColoursGBox = named(new QGroupBox(App::kColours(), this), "GroupBox1");
+    ColoursGBox->setFont(bold);
+    placeInWindow(ColoursGBox, 362, 205, 180, 147);
+    ColourHint = label(ColoursGBox, "StaticText8", App::kHTML5(), plain, 374, 224, 163, 20);
+    Rectangle9 = rect(ColoursGBox, "Rectangle9", 390, 254, 20, 20);
+    TitleBarLabel = label(ColoursGBox, "StaticText4", App::kOptionTitleBar(), plain, 424, 255, 100, 20);
+    Rectangle1 = rect(ColoursGBox, "Rectangle1", 390, 286, 20, 20);
+    BackgroundLabel = label(ColoursGBox, "StaticText5", App::kOptionBackground(), plain, 424, 287, 109, 20);
+    Rectangle2 = rect(ColoursGBox, "Rectangle2", 390, 318, 20, 20);
+    TextLabel = label(ColoursGBox, "StaticText6", App::kOptionText(), plain, 424, 319, 100, 20);
 
     CancelBtn = button("CancelBtn", App::kCancel(), 357, 95);
     OKBtn = button("OKBtn", App::kManualOK(), 464, 79);
@@ -169,12 +169,12 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
                 handler();
         });
     };
-    onSelected(RadioButton4, [] { globals().wordlisttype = 1; });
-    onSelected(RadioButton5, [this] {
+    onSelected(StandardCluesBtn, [] { globals().wordlisttype = 1; });
+    onSelected(AnagramCluesBtn, [this] {
         globals().wordlisttype = 2;
         AnswerLenBox->setChecked(false);
     });
-    onSelected(RadioButton6, [this] {
+    onSelected(MysteryCluesBtn, [this] {
         globals().wordlisttype = 3;
         AnswerLenBox->setChecked(false);
     });
@@ -212,12 +212,12 @@ void PrintHTMLWnd::Event_Open() {
     openingInstructions_ = g.instructions;
     g.wordlisttype = 1;
     g.instructions = App::kHTMLTitleInstructions();
-    RadioButton4->setChecked(true);
+    StandardCluesBtn->setChecked(true);
     AnswerLenBox->setChecked(g.answerlength);
     if (g.Puzzletitle.isEmpty())
         g.Puzzletitle = App::kWebCrossword();
-    EditField1->setText(g.Puzzletitle);
-    EditField2->setTextFromProgram(g.instructions);
+    TitleField->setText(g.Puzzletitle);
+    InstructionsArea->setTextFromProgram(g.instructions);
     TempP1 = g.HTMLTitleColor;
     TempP2 = g.HTMLBkgndColor;
     TempP3 = g.HTMLTextColor;
@@ -244,9 +244,9 @@ void PrintHTMLWnd::Event_Open() {
 
 void PrintHTMLWnd::enableForKind(int htmltype) {
     const WebPageChoices& reads = webPageKind(htmltype).reads;
-    EditField1->setEnabled(reads.title);
-    EditField2->setEnabled(reads.instructions);
-    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6})
+    TitleField->setEnabled(reads.title);
+    InstructionsArea->setEnabled(reads.instructions);
+    for (QRadioButton* b : {StandardCluesBtn, AnagramCluesBtn, MysteryCluesBtn})
         b->setEnabled(reads.clueStyle);
     AnswerLenBox->setEnabled(reads.answerLength);
     PrintHTMLSolCB->setEnabled(reads.solutionPage);
@@ -256,9 +256,9 @@ void PrintHTMLWnd::enableForKind(int htmltype) {
 }
 
 void PrintHTMLWnd::showTextColour() {
-    QPalette p = StaticText7->palette();
+    QPalette p = SampleText->palette();
     p.setColor(QPalette::WindowText, TempP3);
-    StaticText7->setPalette(p);
+    SampleText->setPalette(p);
 }
 
 void PrintHTMLWnd::Rectangle9_MouseDown() {
@@ -297,9 +297,9 @@ void PrintHTMLWnd::OKBtn_Action() {
     g.HTMLBkgndColor = TempP2;
     g.HTMLTextColor = TempP3;
     g.ButtonPressed = QString();
-    g.wordlisttype = RadioButton6->isChecked() ? 3 : RadioButton5->isChecked() ? 2 : 1;
-    g.Puzzletitle = EditField1->text();
-    g.instructions = instructionsFromArea(EditField2->toPlainText()).replace(u'\'', u'-');
+    g.wordlisttype = MysteryCluesBtn->isChecked() ? 3 : AnagramCluesBtn->isChecked() ? 2 : 1;
+    g.Puzzletitle = TitleField->text();
+    g.instructions = instructionsFromArea(InstructionsArea->toPlainText()).replace(u'\'', u'-');
     g.printhtmlsol = PrintHTMLSolCB->isChecked();
     g.answerlength = AnswerLenBox->isChecked();
     confirmed_ = true;

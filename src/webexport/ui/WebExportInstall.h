@@ -1,11 +1,13 @@
 #pragma once
 
-#include "host/ui/PartCommands.h"
+class QWidget;
 
 namespace qv {
 
-// Puts the web page exports into the program: the File > Export As HTML items, one per
-// page kind.
-void installWebExport(PartCommands& commands);
+class Parts;
+
+// The handler of the File > Export As HTML items, rows of the window's command table: every
+// item needs a placed word; then the options window of its page kind opens on `window`.
+bool startWebExport(Parts& parts, int htmltype, QWidget* window);
 
 } // namespace qv

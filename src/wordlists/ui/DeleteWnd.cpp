@@ -37,14 +37,14 @@ DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     setPixelSize(del, 12);
     del->setDefault(true);
     del->setAutoDefault(true);
-    connect(del, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(del, &QPushButton::clicked, this, [this] { DeleteBtn_Action(); });
 
     auto* cancel = new QPushButton(App::kCancel(), this);
     cancel->setObjectName(QStringLiteral("PushButton2"));
     cancel->setGeometry(190, 108, 80, 22);
     setPixelSize(cancel, 12);
     cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelBtn_Action(); });
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Canvas1"));
@@ -66,7 +66,7 @@ void DeleteWnd::ask() {
     exec();
 }
 
-void DeleteWnd::PushButton1_Action() {
+void DeleteWnd::DeleteBtn_Action() {
     Globals& g = globals();
     g.gsavecrossword = true;
     g.srego = true;
@@ -75,14 +75,14 @@ void DeleteWnd::PushButton1_Action() {
     done(QDialog::Accepted);
 }
 
-void DeleteWnd::PushButton2_Action() {
+void DeleteWnd::CancelBtn_Action() {
     Buttonpressed = QStringLiteral("Cancel");
     done(QDialog::Rejected);
 }
 
 void DeleteWnd::reject() {
     // Escape is the Cancel button.
-    PushButton2_Action();
+    CancelBtn_Action();
 }
 
 void DeleteWnd::closeEvent(QCloseEvent* e) {

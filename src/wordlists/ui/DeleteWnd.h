@@ -18,8 +18,8 @@ public:
 
     QString Buttonpressed;
 
-    void PushButton1_Action(); // Delete Word
-    void PushButton2_Action(); // Cancel
+    void DeleteBtn_Action(); // Delete Word
+    void CancelBtn_Action(); // Cancel
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -104,11 +104,11 @@ PlacedListController::PlacedListController(QListWidget* list, QTabWidget* tabs, 
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setDragEnabled(false);
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { ListBox1_Change(); });
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ListBox1_DoubleClick(); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { PlacedList_Change(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { PlacedList_DoubleClick(); });
 }
 
-void PlacedListController::ListBox1_Change() {
+void PlacedListController::PlacedList_Change() {
     Globals& g = globals();
     const int row = list_->currentRow();
     g.pick = row >= 0 && row < 200 ? row + 1 : 0;
@@ -117,7 +117,7 @@ void PlacedListController::ListBox1_Change() {
     list_->viewport()->update();
 }
 
-void PlacedListController::ListBox1_KeyDown_Backspace() {
+void PlacedListController::PlacedList_KeyDown_Backspace() {
     Globals& g = globals();
     const QString answer = askDelete ? askDelete() : QString();
     const int row = list_->currentRow();
@@ -137,7 +137,7 @@ void PlacedListController::ListBox1_KeyDown_Backspace() {
         tabs_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) + u')');
 }
 
-void PlacedListController::ListBox1_DoubleClick() {
+void PlacedListController::PlacedList_DoubleClick() {
     if (!openEditor)
         return; // no word-list editor in this build
     Globals& g = globals();
@@ -150,7 +150,7 @@ void PlacedListController::ListBox1_DoubleClick() {
 bool PlacedListController::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_ && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
-        ListBox1_KeyDown_Backspace();
+        PlacedList_KeyDown_Backspace();
         // The list's own handling of the key goes on.
     }
     return QObject::eventFilter(watched, e);
@@ -195,7 +195,7 @@ void UnusedListController::removeSelected() {
     }
 }
 
-void UnusedListController::ListBox2_DragRow(int row) {
+void UnusedListController::UnusedList_DragRow(int row) {
     Globals& g = globals();
     if (row < 0 || row >= list_->count())
         return;
@@ -241,7 +241,7 @@ bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
             if ((m->buttons() & Qt::LeftButton) && pressRow_ >= 0 &&
                 (m->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
                 const int row = std::exchange(pressRow_, -1);
-                ListBox2_DragRow(row);
+                UnusedList_DragRow(row);
                 return true;
             }
         } else if (e->type() == QEvent::MouseButtonRelease) {

@@ -46,9 +46,9 @@ public:
     // Opens the word-list editor on the current word list; none leaves the double-click idle.
     std::function<void()> openEditor;
 
-    void ListBox1_Change();
-    void ListBox1_KeyDown_Backspace();
-    void ListBox1_DoubleClick();
+    void PlacedList_Change();
+    void PlacedList_KeyDown_Backspace();
+    void PlacedList_DoubleClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -67,7 +67,7 @@ public:
 
     void removeSelected(); // Backspace and double-click
     // The start of a drag of `row`: the word waits for manual placement.
-    void ListBox2_DragRow(int row);
+    void UnusedList_DragRow(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

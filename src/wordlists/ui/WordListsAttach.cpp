@@ -1,7 +1,6 @@
 #include "wordlists/ui/WordListsAttach.h"
 
 #include "gridview/ui/GridCanvas.h"
-#include "host/PartCalls.h"
 #include "model/Globals.h"
 #include "wordlists/WordLists.h"
 #include "wordlists/ui/ClueEntryWnd.h"
@@ -41,43 +40,37 @@ void attachWordLists(const WindowControls& controls) {
     attached = std::make_unique<MainWindowWordLists>(controls);
 }
 
-void installWordLists(PartCommands& commands) { commands.push_back(addWordListCommands); }
-
 namespace wordListEntry {
 
 void ClipboardImport() {
-    callPart("ClipboardImport", [] { withHost([](Window& h) { wordlists::ClipboardImport(h); }); });
+    withHost([](Window& h) { wordlists::ClipboardImport(h); });
 }
 
 void LoadWordClue(Globals::ImportReplaces replaces) {
-    callPart("LoadWordClue", [replaces] { withHost([replaces](Window& h) { wordlists::LoadWordClue(h, replaces); }); });
+    withHost([replaces](Window& h) { wordlists::LoadWordClue(h, replaces); });
 }
 
 void ExportWordClueList() {
-    callPart("ExportWordClueList", [] { withHost([](Window& h) { wordlists::ExportWordClueList(h); }); });
+    withHost([](Window& h) { wordlists::ExportWordClueList(h); });
 }
 
 void ExportList() {
-    callPart("ExportList", [] { withHost([](Window& h) { wordlists::ExportList(h); }); });
+    withHost([](Window& h) { wordlists::ExportList(h); });
 }
 
 void ExportFormattedClues() {
-    callPart("ExportFormattedClues", [] { withHost([](Window& h) { wordlists::ExportFormattedClues(h); }); });
+    withHost([](Window& h) { wordlists::ExportFormattedClues(h); });
 }
 
-void PrintClipboardClues() {
-    callPart("PrintClipboardClues", [] { wordlists::PrintClipboardClues(); });
-}
+void PrintClipboardClues() { wordlists::PrintClipboardClues(); }
 
 void showClueEntry() {
-    callPart("showClueEntry", [] {
-        if (attached)
-            ClueEntryWnd::open(attached->widget(), attached->window());
-    });
+    if (attached)
+        ClueEntryWnd::open(attached->widget(), attached->window());
 }
 
 void Launchlist(const QString& file) {
-    callPart("Launchlist", [&file] { withHost([&](Window& h) { wordlists::Launchlist(h, file); }); });
+    withHost([&](Window& h) { wordlists::Launchlist(h, file); });
 }
 
 } // namespace wordListEntry

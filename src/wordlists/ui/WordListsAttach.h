@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/ui/PartCommands.h"
 #include "host/ui/WindowControls.h"
 #include "model/Globals.h"
 
@@ -11,6 +10,7 @@ class QWidget;
 
 namespace qv {
 
+class Parts;
 class Window;
 class PlacedListController;
 class UnusedListController;
@@ -41,11 +41,8 @@ QLineEdit* createWordEntryField(QWidget* parent);
 // Attaches the list, entry-field and clue behaviours once every control of the window exists.
 void attachWordLists(const WindowControls& controls);
 
-// Adds the word lists' commands.
-void installWordLists(PartCommands& commands);
-
-// The list routines on the attached window, as the window and its commands call them; with
-// no window attached they do nothing.
+// The list routines on the attached window, as the program's parts (host/Parts.h) run them;
+// with no window attached they do nothing.
 namespace wordListEntry {
 void ClipboardImport();
 // Reads a word/clue list for the import preview, whose OK replaces the puzzle as `replaces`
@@ -59,8 +56,16 @@ void showClueEntry();       // the clue entry window
 void Launchlist(const QString& file);
 } // namespace wordListEntry
 
-// The word lists' commands: the clipboard import, the word/clue exports, Copy Clues and the
-// clue entry (menu item and tool), added to the window's command table.
-void addWordListCommands(Window& window);
+// The handlers of the word lists' commands, rows of the window's command table: the
+// clipboard import, the word/clue exports (separator 0 TAB, 1 colon), Copy Clues and the clue
+// entry (menu item and tool). Each reports whether the command was handled.
+namespace wordListCommands {
+bool clipboardImport(Parts& parts);
+bool exportWordClue(Parts& parts, int separator);
+bool exportList(Parts& parts);
+bool exportFormattedClues(Parts& parts);
+bool copyClues(Parts& parts);
+bool enterClues(Parts& parts);
+} // namespace wordListCommands
 
 } // namespace qv

@@ -4,6 +4,7 @@
 
 #include "dialogs/ui/SaveChanges.h"
 #include "dictionary/ui/DictWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 
@@ -73,7 +74,7 @@ TEST_F(AutoWndTest, OpensFromTheMenuAndFromTheToolAfterTheSaveStep) {
         w->Toolbar12_Action("autotool");
         EXPECT_EQ(AutoWnd::existing() != nullptr, t.opens);
         if (AutoWnd* open = AutoWnd::existing())
-            open->PushButton4()->click();
+            open->CancelBtn()->click();
         settle();
     }
 }

@@ -16,7 +16,7 @@ class CreateWndTest : public CreationTest {
 protected:
     // The placed-word list's row `row`, double-clicked.
     void doubleClickPlaced(int row) {
-        QListWidget* list = w->ListBox1();
+        QListWidget* list = w->PlacedList();
         list->setCurrentRow(row);
         emit list->itemDoubleClicked(list->item(row));
     }
@@ -79,10 +79,10 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         EXPECT_EQ(e->myEditField()->text(), o.editMode ? "ACE" : "");
         // The clear-text icon empties the field and keeps the selection.
         e->myEditField()->setText("X");
-        QTest::mouseClick(e->Canvas1(), Qt::LeftButton);
+        QTest::mouseClick(e->ClearIcon(), Qt::LeftButton);
         EXPECT_EQ(e->myEditField()->text(), "");
         EXPECT_EQ(e->myListbox()->currentRow(), 2);
-        EXPECT_EQ(e->Canvas1()->toolTip(), "Clear Text");
+        EXPECT_EQ(e->ClearIcon()->toolTip(), "Clear Text");
         // The close box leaves the editor's mode off.
         e->close();
         settle();

@@ -10,6 +10,7 @@
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ protected:
         Globals& g = globals();
         g.Pworksheet = kindFromCode(kind);
         g.worksheet = kindFromCode(kind);
-        CurrentWnd::showFor(w);
+        CurrentWnd::showFor(w, *w);
         return CurrentWnd::existing();
     }
     QString write(const QString& name, const QByteArray& data) {
@@ -64,7 +65,7 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         EXPECT_EQ(c->OpenButton->isEnabled(), r.open) << r.kind;
         EXPECT_TRUE(c->DictionaryButton->isEnabled());
         EXPECT_TRUE(c->CancelButton->isEnabled());
-        EXPECT_EQ(c->StaticText1->text(), wordSourcePrompt(kindFromCode(r.kind))) << r.kind;
+        EXPECT_EQ(c->PromptText->text(), wordSourcePrompt(kindFromCode(r.kind))) << r.kind;
         const QString keep = qEnvironmentVariable("QV_KEEP_CURRENTWND_PNG");
         if (!keep.isEmpty())
             c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
@@ -198,7 +199,7 @@ TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
                        [&] {
                            optionsShown = PrintFWnd::exists() && PrintFWnd::instance()->isVisible();
                            if (optionsShown)
-                               PrintFWnd::instance()->PushButton2->click();
+                               PrintFWnd::instance()->CancelBtn->click();
                        });
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -232,12 +233,12 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     MenuWnd::instance()->CreateBtn->click();
     CurrentWnd* c = CurrentWnd::existing();
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->StaticText1->text(), App::kWorksheetMsg2());
+    EXPECT_EQ(c->PromptText->text(), App::kWorksheetMsg2());
     whileShown([&] { c->CurrentButton->click(); },
                [&] {
                    ASSERT_TRUE(PrintNoPeekyWnd::exists());
                    PrintNoPeekyWnd* p = PrintNoPeekyWnd::instance();
-                   EXPECT_EQ(p->EditField1->text(), "No Peeky Crossword Puzzle");
+                   EXPECT_EQ(p->TitleField->text(), "No Peeky Crossword Puzzle");
                    // The user closes the chooser behind it: back to the standard crossword.
                    MenuWnd::instance()->close();
                    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);

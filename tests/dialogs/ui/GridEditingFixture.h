@@ -46,8 +46,8 @@ protected:
         ShapeWnd* e = editor();
         if (!e)
             return nullptr;
-        e->Canvas1()->grab(); // draws it
-        return e->Canvas1();
+        e->ShapeGrid()->grab(); // draws it
+        return e->ShapeGrid();
     }
 
     static void send(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -98,14 +98,14 @@ protected:
     void dragToGrid(const QString& word) {
         const int row = static_cast<int>(unusedRows().indexOf(word));
         ASSERT_GE(row, 0) << word.toStdString();
-        mainWindowWordLists()->unused()->ListBox2_DragRow(row); // finishes at once offscreen
+        mainWindowWordLists()->unused()->UnusedList_DragRow(row); // finishes at once offscreen
         QMimeData data;
         data.setText(word);
         const QPoint at(5, 5);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &enter);
+        QApplication::sendEvent(w->PuzzleGrid(), &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &drop);
+        QApplication::sendEvent(w->PuzzleGrid(), &drop);
         QApplication::processEvents();
     }
 
@@ -114,7 +114,7 @@ protected:
         w->drawgrid4();
         const Globals& g = globals();
         const QPoint at(g.gridx(column, row) + g.xbox / 2, g.gridy(column, row) + g.ybox / 2);
-        QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(w->PuzzleGrid(), Qt::LeftButton, {}, at);
     }
 
     static QStringList unusedWords() {

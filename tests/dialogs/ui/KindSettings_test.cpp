@@ -14,6 +14,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 
@@ -53,7 +54,7 @@ protected:
                                          .arg(printedKinds.back());
                 QFile::remove(name + QStringLiteral("-letter.pdf"));
                 QFile::copy(file, name + QStringLiteral("-letter.pdf"));
-                printPuzzleToPdf(name + QStringLiteral("-a5.pdf"), renderers(),
+                printPuzzleToPdf(name + QStringLiteral("-a5.pdf"),
                                  QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                              QPageLayout::Point));
             }
@@ -122,9 +123,9 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     const QString said = QStringLiteral("Write each answer in the grid, then colour it in.");
     filePrint([&] {
         PrintWnd* p = PrintWnd::instance();
-        EXPECT_EQ(p->EditField1->text(), "Crossword Puzzle");
-        typeOver(p->EditField1, title);
-        typeOver(p->EditField2, said);
+        EXPECT_EQ(p->TitleField->text(), "Crossword Puzzle");
+        typeOver(p->TitleField, title);
+        typeOver(p->InstructionsArea, said);
         p->OKBtn->click();
     });
     ASSERT_EQ(sheets.size(), 1u);
@@ -134,8 +135,8 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     auto checkCrossword = [&](const char* when) {
         filePrint([&] {
             PrintWnd* p = PrintWnd::instance();
-            EXPECT_EQ(p->EditField1->text(), title) << when;
-            EXPECT_EQ(p->EditField2->toPlainText(), said) << when;
+            EXPECT_EQ(p->TitleField->text(), title) << when;
+            EXPECT_EQ(p->InstructionsArea->toPlainText(), said) << when;
             p->OKBtn->click();
         });
         EXPECT_TRUE(sheets.back().contains(title)) << when;
@@ -147,10 +148,10 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     // A detour through the find-a-word, with texts of its own.
     openKind("PuzzlesStandard", [&] {
         PrintFWnd* f = PrintFWnd::instance();
-        EXPECT_EQ(f->EditField1->text(), "Find-A-Word Puzzle");
-        EXPECT_FALSE(f->EditField2->toPlainText().contains(said));
-        typeOver(f->EditField2, findSaid);
-        f->PushButton1->click();
+        EXPECT_EQ(f->TitleField->text(), "Find-A-Word Puzzle");
+        EXPECT_FALSE(f->InstructionsArea->toPlainText().contains(said));
+        typeOver(f->InstructionsArea, findSaid);
+        f->OKBtn->click();
     });
     EXPECT_EQ(printedKinds.back(), 5);
     EXPECT_TRUE(sheets.back().contains(findSaid));
@@ -158,22 +159,22 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     // The find-a-word gets its own text back, with the direction hint after it once.
     openKind("PuzzlesStandard", [&] {
         PrintFWnd* f = PrintFWnd::instance();
-        EXPECT_TRUE(f->EditField2->toPlainText().startsWith(findSaid)) << f->EditField2->toPlainText().toStdString();
-        EXPECT_EQ(f->EditField2->toPlainText().count(QStringLiteral("(Hint:")), 1);
-        f->PushButton2->click();
+        EXPECT_TRUE(f->InstructionsArea->toPlainText().startsWith(findSaid)) << f->InstructionsArea->toPlainText().toStdString();
+        EXPECT_EQ(f->InstructionsArea->toPlainText().count(QStringLiteral("(Hint:")), 1);
+        f->CancelBtn->click();
     });
 
     // A word-list style asks for its defaults: they replace the typed text, and stay.
     filePrint([&] {
         PrintWnd* p = PrintWnd::instance();
-        p->RadioButton5->click();
-        EXPECT_EQ(p->EditField2->toPlainText(), App::kInstruct1());
+        p->AnagramCluesBtn->click();
+        EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct1());
         p->OKBtn->click();
     });
     filePrint([&] {
         PrintWnd* p = PrintWnd::instance();
-        EXPECT_EQ(p->EditField2->toPlainText(), App::kInstruct1());
-        EXPECT_EQ(p->EditField1->text(), title);
+        EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct1());
+        EXPECT_EQ(p->TitleField->text(), title);
         p->CancelBtn->click();
     });
 
@@ -183,8 +184,8 @@ TEST_F(KindSettingsTest, TypedTitleAndInstructionsStayWithTheirKind) {
     placeWords(8);
     filePrint([&] {
         PrintWnd* p = PrintWnd::instance();
-        EXPECT_EQ(p->EditField1->text(), "Crossword Puzzle");
-        EXPECT_EQ(p->EditField2->toPlainText(), App::kInstruct());
+        EXPECT_EQ(p->TitleField->text(), "Crossword Puzzle");
+        EXPECT_EQ(p->InstructionsArea->toPlainText(), App::kInstruct());
         p->CancelBtn->click();
     });
     EXPECT_TRUE(alerts.shown.empty());
@@ -227,11 +228,11 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
 
     openKind("PuzzlesCircle", [&] {
         PrintCircleWnd* c = PrintCircleWnd::instance();
-        EXPECT_TRUE(c->CheckBox1->isChecked());
-        EXPECT_FALSE(c->CheckBox1->toolTip().isEmpty());
-        c->CheckBox1->click(); // off and on again
-        c->CheckBox1->click();
-        c->PushButton1->click();
+        EXPECT_TRUE(c->BorderCheck->isChecked());
+        EXPECT_FALSE(c->BorderCheck->toolTip().isEmpty());
+        c->BorderCheck->click(); // off and on again
+        c->BorderCheck->click();
+        c->OKBtn->click();
     });
     ASSERT_EQ(printedKinds.back(), 7);
     EXPECT_TRUE(sheets.back().contains(g.footer)) << sheets.back().toStdString();
@@ -239,8 +240,8 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
 
     openKind("PuzzlesClueless", [&] {
         PrintCluelessWnd* c = PrintCluelessWnd::instance();
-        if (c->CheckBox3->isChecked())
-            c->CheckBox3->click();
+        if (c->MessageCheck->isChecked())
+            c->MessageCheck->click();
         c->OKBtn->click();
     });
     ASSERT_EQ(printedKinds.back(), 3);
@@ -249,8 +250,8 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     filePrint([&] {
         PrintWnd* p = PrintWnd::instance();
         EXPECT_TRUE(p->AnswerLenBox->isChecked());
-        EXPECT_FALSE(p->CheckBox6->isChecked());
-        EXPECT_TRUE(p->CheckBox3->isChecked());
+        EXPECT_FALSE(p->FooterCheck->isChecked());
+        EXPECT_TRUE(p->CluesCheck->isChecked());
         p->OKBtn->click();
     });
     ASSERT_EQ(printedKinds.back(), 1);

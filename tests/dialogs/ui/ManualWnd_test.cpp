@@ -43,13 +43,13 @@ TEST_F(ManualPlacementWindow, OpensFromTheMenuAndTheToolWithDownChosen) {
         EXPECT_EQ(m->windowModality(), Qt::WindowModal);
         EXPECT_EQ(m->windowTitle(), "Manual Placement");
         EXPECT_EQ(m->size(), QSize(517, 225));
-        EXPECT_EQ(m->PopupMenu1()->currentText(), "Down");
+        EXPECT_EQ(m->DirectionPopup()->currentText(), "Down");
         EXPECT_EQ(g.pdir, 1);
         EXPECT_EQ(g.manualtries, 0);
         EXPECT_TRUE(m->ManualEF()->text().isEmpty());
-        m->PopupMenu1()->setCurrentIndex(1);
+        m->DirectionPopup()->setCurrentIndex(1);
         EXPECT_EQ(g.pdir, 2);
-        m->PopupMenu1()->setCurrentIndex(0);
+        m->DirectionPopup()->setCurrentIndex(0);
         EXPECT_EQ(g.pdir, 1);
         m->close();
         settle();
@@ -85,7 +85,7 @@ TEST_F(ManualPlacementWindow, LooksRight) {
 TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     Globals& g = globals();
     type("HORSE", "Steed");
-    w->ListBox1()->setCurrentRow(0);
+    w->PlacedList()->setCurrentRow(0);
     w->CurrentClueEF()->setText("Steed");
     w->EFHelp()->setText("typing");
     choose("EditManualMode");
@@ -104,7 +104,7 @@ TEST_F(ManualPlacementWindow, ATypedLowerCaseWordWaitsForTheClick) {
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(w->focusWidget(), w->EFHelp());
     EXPECT_TRUE(w->CurrentClueEF()->text().isEmpty());
-    EXPECT_TRUE(w->ListBox1()->selectedItems().isEmpty());
+    EXPECT_TRUE(w->PlacedList()->selectedItems().isEmpty());
     EXPECT_TRUE(alerts.shown.empty());
 
     // The next click places it Down from a free cell.
@@ -138,8 +138,8 @@ TEST_F(ManualPlacementWindow, AClickWhereTheWordRunsOffTheGridSaysWhy) {
         ManualWnd* m = manualWnd();
         ASSERT_NE(m, nullptr);
         m->ManualEF()->setText(c.word);
-        m->PopupMenu1()->setCurrentIndex(c.direction);
-        m->PushButton1()->click();
+        m->DirectionPopup()->setCurrentIndex(c.direction);
+        m->OKBtn()->click();
         settle();
         alerts.shown.clear();
         clickCell(c.offGrid.x(), c.offGrid.y());
@@ -175,7 +175,7 @@ TEST_F(ManualPlacementWindow, OkRefusesWhatTheWordEntryFieldRefuses) {
         ManualWnd* m = manualWnd();
         ASSERT_NE(m, nullptr);
         m->ManualEF()->setText(QString::fromLatin1(c.text));
-        m->PushButton1()->click();
+        m->OKBtn()->click();
         EXPECT_EQ(alertTexts(), c.alert.isEmpty() ? QStringList{} : QStringList{c.alert}) << c.text;
         EXPECT_NE(manualWnd(), nullptr) << c.text; // still open
         EXPECT_EQ(g.wcnt, c.words) << c.text;
@@ -187,7 +187,7 @@ TEST_F(ManualPlacementWindow, OkRefusesWhatTheWordEntryFieldRefuses) {
     g.wcnt = 199;
     choose("EditManualMode");
     manualWnd()->ManualEF()->setText("ZEBRA");
-    manualWnd()->PushButton1()->click();
+    manualWnd()->OKBtn()->click();
     EXPECT_EQ(alerts.plain, std::vector<QString>{"Word Limit Reached"});
     EXPECT_EQ(g.wcnt, 199);
     EXPECT_EQ(g.manualmode, 0);
@@ -200,11 +200,11 @@ TEST_F(ManualPlacementWindow, ADraggedUnusedWordLeavesTheUnusedListWithItsClue) 
     ManualWnd* m = manualWnd();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->ManualEF()->text(), "LYNX");
-    m->PushButton1()->click();
+    m->OKBtn()->click();
     settle();
     EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "QUIZ"}));
     EXPECT_EQ(unusedWords(), QStringList({"JAZZ", "QUIZ"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (2)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (2)");
     EXPECT_EQ(wordList(), QStringList({"HORSE", "JAZZ", "QUIZ", "LYNX"}));
     EXPECT_EQ(clueList(), QStringList({"Steed", "Music style", "Test", "Wild cat"}));
     EXPECT_EQ(g.currentclue, "Wild cat");
@@ -247,7 +247,7 @@ TEST_F(ManualPlacementWindow, OkShowsThePlainGridOverAPicture) {
     g.showgrid = false;
     choose("EditManualMode");
     manualWnd()->ManualEF()->setText("ZEBRA");
-    manualWnd()->PushButton1()->click();
+    manualWnd()->OKBtn()->click();
     EXPECT_EQ(g.newbmp, 0);
     EXPECT_TRUE(g.showgrid);
 }
@@ -270,7 +270,7 @@ TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {
             manualWnd()->ManualEF()->setText("zebra");
         }
         ASSERT_NE(manualWnd(), nullptr);
-        manualWnd()->PushButton1()->click();
+        manualWnd()->OKBtn()->click();
         settle();
         alerts.shown.clear();
         // Three clicks on a cell that holds another letter: refused, counted.
@@ -295,7 +295,7 @@ TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {
         EXPECT_EQ(clueList(), cluesAfter);
         EXPECT_EQ(unusedRows(), unusedAfter);
         EXPECT_EQ(unusedWords(), unusedAfter);
-        EXPECT_EQ(w->TabPanel1()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
+        EXPECT_EQ(w->ListTabs()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
         // The next layout agrees (the dragged case comes last: the layout may move letters).
         if (dragged) {
             g.resetwords2();

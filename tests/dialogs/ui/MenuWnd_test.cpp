@@ -74,18 +74,18 @@ TEST_F(MenuWndTest, EachOfferedKindHasItsButtonInItsGroup) {
         QString tip;
         QPoint at; // in the window
     } rows[] = {
-        {PuzzleKind::CommunicativeCrossword, m->GroupBox1, "Comm", "Communicative Crossword", {33, 81}},
-        {PuzzleKind::CluelessCrossword, m->GroupBox1, "Clueless", "Clueless Crossword", {99, 81}},
-        {PuzzleKind::NoPeekyCrossword, m->GroupBox1, "No Peeky", "No Peeky Crossword", {165, 81}},
-        {PuzzleKind::FindAWord, m->GroupBox2, "Standard", "Standard Find-A-Word", {33, 183}},
-        {PuzzleKind::ClueFindAWord, m->GroupBox2, "Clue", "Clue Find-A-Word", {99, 183}},
-        {PuzzleKind::CircleFindAWord, m->GroupBox2, "Circle", "Circle Find-A-Word", {165, 183}},
-        {PuzzleKind::WordJumble, m->GroupBox4, "Word", "Word Jumble", {33, 283}},
-        {PuzzleKind::ClueJumble, m->GroupBox4, "Clue", "Clue Jumble", {99, 283}},
-        {PuzzleKind::CartoonJumble, m->GroupBox4, "Cartoon", "Cartoon Jumble", {165, 283}},
-        {PuzzleKind::WordMatch, m->GroupBox3, "Match", "Word Match", {33, 385}},
-        {PuzzleKind::CodeWords, m->GroupBox3, "Code", "Code Word", {99, 385}},
-        {PuzzleKind::WordDefinitions, m->GroupBox3, "Defn", "Word Definitions", {165, 385}},
+        {PuzzleKind::CommunicativeCrossword, m->CrosswordsGBox, "Comm", "Communicative Crossword", {33, 81}},
+        {PuzzleKind::CluelessCrossword, m->CrosswordsGBox, "Clueless", "Clueless Crossword", {99, 81}},
+        {PuzzleKind::NoPeekyCrossword, m->CrosswordsGBox, "No Peeky", "No Peeky Crossword", {165, 81}},
+        {PuzzleKind::FindAWord, m->FindAWordGBox, "Standard", "Standard Find-A-Word", {33, 183}},
+        {PuzzleKind::ClueFindAWord, m->FindAWordGBox, "Clue", "Clue Find-A-Word", {99, 183}},
+        {PuzzleKind::CircleFindAWord, m->FindAWordGBox, "Circle", "Circle Find-A-Word", {165, 183}},
+        {PuzzleKind::WordJumble, m->JumbleGBox, "Word", "Word Jumble", {33, 283}},
+        {PuzzleKind::ClueJumble, m->JumbleGBox, "Clue", "Clue Jumble", {99, 283}},
+        {PuzzleKind::CartoonJumble, m->JumbleGBox, "Cartoon", "Cartoon Jumble", {165, 283}},
+        {PuzzleKind::WordMatch, m->MiscellaneousGBox, "Match", "Word Match", {33, 385}},
+        {PuzzleKind::CodeWords, m->MiscellaneousGBox, "Code", "Code Word", {99, 385}},
+        {PuzzleKind::WordDefinitions, m->MiscellaneousGBox, "Defn", "Word Definitions", {165, 385}},
     };
     for (const auto& r : rows) {
         bevelButtonReplacement* b = m->kindButton(r.kind);
@@ -115,7 +115,7 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_TRUE(m->DescriptionEF->toPlainText().startsWith("This crossword was suggested"));
     EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY1");
     EXPECT_EQ(pressed(m), std::vector<int>{2});
-    EXPECT_EQ(m->StaticText3->text(), "Nil");
+    EXPECT_EQ(m->CurrentFileText->text(), "Nil");
     // Kind 2 has its options window: the user can continue with it.
     EXPECT_TRUE(m->CreateBtn->isEnabled());
     m->close();
@@ -131,14 +131,14 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
     EXPECT_EQ(m->PreviewCanvas->pictureName(), "QVY3");
     EXPECT_EQ(pressed(m), std::vector<int>{4});
-    EXPECT_EQ(m->StaticText3->text(), "space.qvxtext");
+    EXPECT_EQ(m->CurrentFileText->text(), "space.qvxtext");
     EXPECT_TRUE(m->CreateBtn->isEnabled());
 
     // Asked again while open: the same window, its texts as they were.
     g.currentfile = QStringLiteral("other.qvxtext");
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     EXPECT_EQ(chooser(), m);
-    EXPECT_EQ(m->StaticText3->text(), "space.qvxtext");
+    EXPECT_EQ(m->CurrentFileText->text(), "space.qvxtext");
     EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
     // Another kind asked for while open: the texts stay, Continue follows the kind now picked.
     w->Event_EnableMenuItems();

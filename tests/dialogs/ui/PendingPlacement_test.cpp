@@ -43,7 +43,7 @@ protected:
     void readyDragged(const QString& word) {
         dragToGrid(word);
         ASSERT_NE(manualWnd(), nullptr);
-        manualWnd()->PushButton1()->click();
+        manualWnd()->OKBtn()->click();
         settle();
         ASSERT_TRUE(globals().waitingword.armed);
     }
@@ -133,7 +133,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
         {"the window opened again and Cancel",
          [this] {
              choose("EditManualMode");
-             manualWnd()->PushButton2()->click();
+             manualWnd()->CancelBtn()->click();
          },
          false},
         {"the window opened again and Escape",
@@ -152,7 +152,7 @@ TEST_F(PendingPlacement, EveryWayAWaitingWordEnds) {
          [this] {
              dragToGrid("LYNX");
              ASSERT_NE(manualWnd(), nullptr);
-             manualWnd()->PushButton2()->click();
+             manualWnd()->CancelBtn()->click();
          },
          false},
         {"Save",
@@ -289,7 +289,7 @@ TEST_F(PendingPlacement, ATypedWordWaitingIsKeptBySaving) {
         choose("EditManualMode");
         ASSERT_NE(manualWnd(), nullptr);
         manualWnd()->ManualEF()->setText(QStringLiteral("zebra"));
-        manualWnd()->PushButton1()->click();
+        manualWnd()->OKBtn()->click();
         settle();
         ASSERT_TRUE(globals().waitingword.armed);
         expectListsAgree("waiting");
@@ -320,9 +320,9 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
         std::function<QWidget*()> focus;
     } places[] = {
         {"the word entry field", [this] { return static_cast<QWidget*>(w->EFHelp()); }},
-        {"the placed list", [this] { return static_cast<QWidget*>(w->ListBox1()); }},
-        {"the unused list", [this] { return static_cast<QWidget*>(w->ListBox2()); }},
-        {"the grid view", [this] { return static_cast<QWidget*>(w->Canvas1()); }},
+        {"the placed list", [this] { return static_cast<QWidget*>(w->PlacedList()); }},
+        {"the unused list", [this] { return static_cast<QWidget*>(w->UnusedList()); }},
+        {"the grid view", [this] { return static_cast<QWidget*>(w->PuzzleGrid()); }},
     };
     for (const auto& place : places) {
         for (bool dragged : {true, false}) {
@@ -336,7 +336,7 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
                 choose("EditManualMode");
                 ASSERT_NE(manualWnd(), nullptr);
                 manualWnd()->ManualEF()->setText(QStringLiteral("ZEBRA"));
-                manualWnd()->PushButton1()->click();
+                manualWnd()->OKBtn()->click();
                 settle();
             }
             ASSERT_EQ(globals().manualmode, 1);
@@ -353,7 +353,7 @@ TEST_F(PendingPlacement, EscapeInTheMainWindowEndsTheWait) {
             } else {
                 EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ", "ZEBRA"}));
             }
-            EXPECT_EQ(w->ListBox2()->count(), globals().ucnt);
+            EXPECT_EQ(w->UnusedList()->count(), globals().ucnt);
             const int placed = globals().totalwords;
             clickEmptyCell();
             settle();
@@ -373,7 +373,7 @@ TEST_F(PendingPlacement, ADragThatNeverReachedOkLeavesNothingToPlace) {
         const QStringList words = wordList();
         if (letGoOffTheGrid) {
             const int row = static_cast<int>(unusedRows().indexOf("JAZZ"));
-            mainWindowWordLists()->unused()->ListBox2_DragRow(row); // no drop follows
+            mainWindowWordLists()->unused()->UnusedList_DragRow(row); // no drop follows
         } else {
             dragToGrid("JAZZ");
             ASSERT_NE(manualWnd(), nullptr);
@@ -451,8 +451,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                 switch (chance(4)) {
                 case 0:
                 case 1:
-                    m->PopupMenu1()->setCurrentIndex(chance(2));
-                    m->PushButton1()->click();
+                    m->DirectionPopup()->setCurrentIndex(chance(2));
+                    m->OKBtn()->click();
                     break;
                 case 2:
                     QTest::keyClick(m, Qt::Key_Escape);
@@ -474,7 +474,7 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                 const int before = count(wordList(), word);
                 m->ManualEF()->setText(word);
                 if (chance(2) == 0)
-                    m->PushButton1()->click();
+                    m->OKBtn()->click();
                 else
                     m->close();
                 if (count(wordList(), word) > before)
@@ -501,8 +501,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
             what = "backspace on an unused row";
             const int row = chance(static_cast<int>(unusedRows().size()));
             const QString word = unusedRows().value(row);
-            w->ListBox2()->setCurrentRow(row);
-            QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+            w->UnusedList()->setCurrentRow(row);
+            QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
             takeOut(word, "backspace");
         } else if (op == 12 && g.totalwords > 1) {
             what = "remove last word";

@@ -1,4 +1,4 @@
-// Each kind's print options window, as the dialogs set it at start-up.
+// Each kind's print options window, from the dialogs' table.
 
 #include "dialogs/ui/PuzzleKindWindows.h"
 
@@ -11,7 +11,7 @@
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "printoptions/ui/PrintScramWnd.h"
-#include "report/Renderers.h"
+#include "support/ReportHarness.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,8 +25,6 @@ namespace {
 
 class PuzzleKindWindowsTest : public PrintOptionsFixture {
 protected:
-    ~PuzzleKindWindowsTest() override { installKindOptionsWindows(); }
-
     template <typename Window>
     static bool isA(QWidget* w) {
         return dynamic_cast<Window*>(w) != nullptr;
@@ -81,31 +79,23 @@ TEST_F(PuzzleKindWindowsTest, EachKindOpensItsOwnWindow) {
 // A kind is offered only while it has a window and something draws its sheet; the clue word
 // scramble has a window (the word match's) but prints nothing.
 TEST_F(PuzzleKindWindowsTest, AKindIsOfferedOnlyWithAWindowAndASheet) {
-    EXPECT_TRUE(kindOptionsOpener(PuzzleKind::ClueWordScramble));
+    EXPECT_TRUE(kindOptionsWindow(PuzzleKind::ClueWordScramble));
+    EXPECT_FALSE(kindOptionsWindow(PuzzleKind::None));
     EXPECT_FALSE(kindAvailable(PuzzleKind::ClueWordScramble));
     EXPECT_FALSE(kindAvailable(PuzzleKind::None));
     openKindOptions(PuzzleKind::ClueWordScramble, mainWindow.get()); // opens nothing, returns at once
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    // A window set later is the one opened; taking it away makes the kind unavailable.
-    QWidget* openedOn = nullptr;
-    setKindOptionsWindow(PuzzleKind::WordMatch, [&openedOn](QWidget* w) { openedOn = w; });
-    ASSERT_TRUE(kindAvailable(PuzzleKind::WordMatch));
-    openKindOptions(PuzzleKind::WordMatch, mainWindow.get());
-    EXPECT_EQ(openedOn, mainWindow.get());
-    setKindOptionsWindow(PuzzleKind::WordMatch, {});
-    EXPECT_FALSE(kindAvailable(PuzzleKind::WordMatch));
-    openedOn = nullptr;
-    openKindOptions(PuzzleKind::WordMatch, mainWindow.get());
-    EXPECT_EQ(openedOn, nullptr);
-
     // Without its sheet a kind with a window is not offered.
-    Renderers& table = renderers();
-    const KindRenderers kept = table.kinds.at(PuzzleKind::CodeWords);
-    table.kinds[PuzzleKind::CodeWords].sheet = nullptr;
-    EXPECT_FALSE(kindAvailable(PuzzleKind::CodeWords));
-    table.kinds[PuzzleKind::CodeWords] = kept;
+    std::vector<PuzzleKindDescriptor> kinds(puzzleKindDescriptors().begin(), puzzleKindDescriptors().end());
+    ASSERT_TRUE(kindAvailable(PuzzleKind::CodeWords, kinds));
+    recordOf(kinds, PuzzleKind::CodeWords).sheet = nullptr;
+    EXPECT_FALSE(kindAvailable(PuzzleKind::CodeWords, kinds));
     EXPECT_TRUE(kindAvailable(PuzzleKind::CodeWords));
+    // Nor is a kind the records do not hold.
+    std::erase_if(kinds, [](const PuzzleKindDescriptor& k) { return k.kind == PuzzleKind::WordMatch; });
+    EXPECT_FALSE(kindAvailable(PuzzleKind::WordMatch, kinds));
+    EXPECT_TRUE(kindOptionsWindow(PuzzleKind::WordMatch));
 }
 
 } // namespace

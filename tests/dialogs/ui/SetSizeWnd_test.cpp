@@ -10,11 +10,11 @@ protected:
         choose("EditSize");
         SetSizeWnd* s = sizeWnd();
         ASSERT_NE(s, nullptr);
-        s->EditField1()->clear();
-        QTest::keyClicks(s->EditField1(), columns);
-        s->EditField2()->clear();
-        QTest::keyClicks(s->EditField2(), rows);
-        QTest::keyClick(s->EditField2(), Qt::Key_Return);
+        s->ColumnsField()->clear();
+        QTest::keyClicks(s->ColumnsField(), columns);
+        s->RowsField()->clear();
+        QTest::keyClicks(s->RowsField(), rows);
+        QTest::keyClick(s->RowsField(), Qt::Key_Return);
         settle();
         EXPECT_EQ(sizeWnd(), nullptr);
     }
@@ -30,14 +30,14 @@ TEST_F(GridSizeWindow, OpensPresetWithTheColumnsSelected) {
     EXPECT_EQ(s->windowModality(), Qt::WindowModal);
     EXPECT_EQ(s->windowTitle(), "Crossword Size");
     EXPECT_EQ(s->size(), QSize(412, 160));
-    EXPECT_EQ(s->EditField1()->text(), "17");
-    EXPECT_EQ(s->EditField2()->text(), "9");
-    EXPECT_EQ(s->EditField1()->selectedText(), "17");
-    EXPECT_EQ(s->EditField1()->maxLength(), 2);
-    EXPECT_EQ(s->focusWidget(), s->EditField1());
+    EXPECT_EQ(s->ColumnsField()->text(), "17");
+    EXPECT_EQ(s->RowsField()->text(), "9");
+    EXPECT_EQ(s->ColumnsField()->selectedText(), "17");
+    EXPECT_EQ(s->ColumnsField()->maxLength(), 2);
+    EXPECT_EQ(s->focusWidget(), s->ColumnsField());
     // Only digits go in, two of them.
-    QTest::keyClicks(s->EditField1(), "4x56");
-    EXPECT_EQ(s->EditField1()->text(), "45");
+    QTest::keyClicks(s->ColumnsField(), "4x56");
+    EXPECT_EQ(s->ColumnsField()->text(), "45");
     const QImage shot = s->grab().toImage();
     shot.save("/tmp/quorvane-setsizewnd.png");
     for (QLabel* l : s->findChildren<QLabel*>()) {
@@ -95,8 +95,8 @@ TEST_F(GridSizeWindow, TheSizeTable) {
             // Every word laid out again in the new grid, the last one selected.
             EXPECT_EQ(placedWords().size() + unusedWords().size(), 2);
             EXPECT_EQ(placedRows(), placedWords());
-            EXPECT_EQ(w->ListBox1()->currentRow(), w->ListBox1()->count() - 1);
-            EXPECT_EQ(w->focusWidget(), w->ListBox1());
+            EXPECT_EQ(w->PlacedList()->currentRow(), w->PlacedList()->count() - 1);
+            EXPECT_EQ(w->focusWidget(), w->PlacedList());
             for (int k = 1; k <= g.totalwords; ++k) {
                 const int end = (g.listd(k) == 1 ? g.listy(k) : g.listx(k)) + static_cast<int>(g.list(k).size()) - 1;
                 EXPECT_LE(end, g.listd(k) == 1 ? g.yzone : g.xzone) << g.list(k).toStdString();
@@ -150,12 +150,12 @@ TEST_F(GridSizeWindow, CancelEscapeAndTheCloseBoxChangeNothing) {
         choose("EditSize");
         SetSizeWnd* s = sizeWnd();
         ASSERT_NE(s, nullptr);
-        s->EditField1()->setText("6");
-        s->EditField2()->setText("6");
+        s->ColumnsField()->setText("6");
+        s->RowsField()->setText("6");
         if (way == 0)
-            s->PushButton1()->click();
+            s->CancelBtn()->click();
         else if (way == 1)
-            QTest::keyClick(s->EditField1(), Qt::Key_Escape);
+            QTest::keyClick(s->ColumnsField(), Qt::Key_Escape);
         else
             s->close();
         settle();

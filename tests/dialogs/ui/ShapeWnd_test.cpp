@@ -275,13 +275,13 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     settle();
 
     // Dropped on the main window's grid.
-    dropFiles(w->Canvas1(), {shapeFile("small.sqvtext", 3)});
+    dropFiles(w->PuzzleGrid(), {shapeFile("small.sqvtext", 3)});
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(shapeCellCount(g), 3);
 
     // Dropped on the editor: a new puzzle, then the shape; ".qvs" is not taken.
     fakes.calls.clear();
-    dropFiles(editor()->Canvas1(), {shapeFile("other.qvs", 50)});
+    dropFiles(editor()->ShapeGrid(), {shapeFile("other.qvs", 50)});
     EXPECT_EQ(shapeCellCount(g), 3);
     EXPECT_TRUE(fakes.calls.isEmpty());
     dropFiles(editor(), {shapeFile("big.SqvText", 200)});
@@ -299,7 +299,7 @@ TEST_F(ShapeEditor, LooksRight) {
     EXPECT_EQ(shot.size(), QSize(580, 604));
     shot.save("/tmp/quorvane-shapewnd.png");
     // The hint's four lines and the buttons' captions fit their controls.
-    QLabel* hint = editor()->StaticText2();
+    QLabel* hint = editor()->IntroText();
     EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
     for (QPushButton* b : {editor()->ClearBtn(), editor()->LoadBtn(), editor()->SaveBtn(), editor()->ColourButton(),
                            editor()->CancelBtn(), editor()->ApplyButton()})

@@ -6,6 +6,7 @@
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ TEST_F(WordGameKindsTest, EveryWordGamePrintsFromThePuzzlesMenuWithTheCurrentWor
                    [&] {
                        WordGameOptionsWnd* w = shownWindow();
                        ASSERT_TRUE(w) << k.item;
-                       EXPECT_EQ(w->EditField1->text(), k.title);
+                       EXPECT_EQ(w->TitleField->text(), k.title);
                        // A secret word that every letter of which another placed word carries.
                        if (auto* j = qobject_cast<JumbleOptionsWnd*>(w)) {
                            for (int r = 0; r < j->JumblePopupMenu->count(); ++r) {

@@ -217,8 +217,8 @@ TEST_F(DictionaryWindows, ChineseHidesThePatternHelp) {
         EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("The Chinese dictionary is not available."));
         EXPECT_FALSE(g.myDictionary);
         EXPECT_TRUE(w.SearchPatternLabel->isHidden());
-        EXPECT_TRUE(w.StaticText7->isHidden());
-        EXPECT_TRUE(w.Label2->isHidden());
+        EXPECT_TRUE(w.SearchPatternTitle->isHidden());
+        EXPECT_TRUE(w.PatternExamplesText->isHidden());
         EXPECT_FALSE(w.inData->isEnabled());
         EXPECT_FALSE(w.UseButton->isEnabled());
         EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);

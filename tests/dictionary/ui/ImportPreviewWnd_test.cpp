@@ -67,8 +67,8 @@ protected:
     }
     static std::vector<PreviewRow> shown(ImportPreviewWnd* p) {
         std::vector<PreviewRow> rows;
-        for (int i = 0; i < p->ListBox1->topLevelItemCount(); ++i)
-            rows.push_back({p->ListBox1->topLevelItem(i)->text(0), p->ListBox1->topLevelItem(i)->text(1)});
+        for (int i = 0; i < p->PreviewList->topLevelItemCount(); ++i)
+            rows.push_back({p->PreviewList->topLevelItem(i)->text(0), p->PreviewList->topLevelItem(i)->text(1)});
         return rows;
     }
     bool messagesHoldKey() const {
@@ -123,7 +123,7 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
         std::function<void(ImportPreviewWnd*)> end;
         bool aborted;
     } cases[] = {
-        {"Cancel", "CAT\tpet\n", [](ImportPreviewWnd* p) { QTest::mouseClick(p->PushButton2, Qt::LeftButton); },
+        {"Cancel", "CAT\tpet\n", [](ImportPreviewWnd* p) { QTest::mouseClick(p->CancelBtn, Qt::LeftButton); },
          false},
         {"Escape", "CAT\tpet\n", [](ImportPreviewWnd* p) { QTest::keyClick(p, Qt::Key_Escape); }, false},
         {"close box", "CAT\tpet\n", [](ImportPreviewWnd* p) { p->close(); }, false},
@@ -188,7 +188,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
         ImportPreviewWnd* p = import(c.path);
         EXPECT_EQ(p != nullptr, c.previewOpens);
         if (p)
-            QTest::mouseClick(p->PushButton2, Qt::LeftButton);
+            QTest::mouseClick(p->CancelBtn, Qt::LeftButton);
         settle();
         EXPECT_EQ(alerts.shown.size() + alerts.plain.size() > 0, c.refused);
         EXPECT_EQ(wordList(), words);
@@ -243,7 +243,7 @@ TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
             // An RTF list: its lines are the plain text's pieces at each line feed.
             EXPECT_EQ(g.tempwc.last(), "") << c.name;
             EXPECT_EQ(g.wcnt, g.tempwc.size()) << c.name;
-            QTest::mouseClick(p->PushButton2, Qt::LeftButton);
+            QTest::mouseClick(p->CancelBtn, Qt::LeftButton);
         } else {
             EXPECT_EQ(p->WcountST->text(), c.count) << c.name;
             QTest::mouseClick(p->OKBtn, Qt::LeftButton);
@@ -418,7 +418,7 @@ TEST_F(ImportPreviewTest, TheWindowShowsItsTextsWhole) {
     ASSERT_TRUE(p);
     const QString out = QDir::temp().filePath("importpreview.png");
     ASSERT_TRUE(p->grab().save(out));
-    for (QLabel* l : {p->StaticText1, p->StaticText2, p->WcountST, p->FiletypeLabel, p->Label1}) {
+    for (QLabel* l : {p->IntroText, p->FormatExamplesText, p->WcountST, p->FiletypeLabel, p->ImportFileLabel}) {
         const QRect needed = l->fontMetrics().boundingRect(l->rect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
         EXPECT_LE(needed.height(), l->height()) << qPrintable(l->objectName());
         EXPECT_LE(needed.width(), l->width()) << qPrintable(l->objectName());
@@ -426,9 +426,9 @@ TEST_F(ImportPreviewTest, TheWindowShowsItsTextsWhole) {
     // Enlarged, the lists grow and the buttons keep to the bottom right corner.
     p->resize(966, 506);
     EXPECT_EQ(p->OKBtn->geometry(), QRect(865, 465, 80, 22));
-    EXPECT_EQ(p->ListBox1->geometry(), QRect(302, 126, 643, 328));
+    EXPECT_EQ(p->PreviewList->geometry(), QRect(302, 126, 643, 328));
     EXPECT_EQ(p->RawTA->geometry(), QRect(20, 126, 248, 328));
-    EXPECT_EQ(p->StaticText2->geometry(), QRect(302, 76, 302, 38));
+    EXPECT_EQ(p->FormatExamplesText->geometry(), QRect(302, 76, 302, 38));
     EXPECT_EQ(p->FiletypeLabel->geometry(), QRect(20, 466, 248, 20));
     ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-large.png")));
 }

@@ -14,8 +14,8 @@ protected:
         ASSERT_NE(m, nullptr);
         EXPECT_TRUE(m->isVisible());
         EXPECT_EQ(m->ManualEF()->text(), word);
-        EXPECT_EQ(m->PopupMenu1()->currentText(), "Down");
-        m->PushButton1()->click();
+        EXPECT_EQ(m->DirectionPopup()->currentText(), "Down");
+        m->OKBtn()->click();
         settle();
         EXPECT_EQ(manualWnd(), nullptr);
     }
@@ -77,14 +77,14 @@ TEST_F(DraggedWord, IsPlacedAsItselfOnceAndTheListsFollowTheGrid) {
     EXPECT_EQ(placedRows(), placedWords());
     EXPECT_EQ(unusedRows(), unusedWords());
     EXPECT_EQ(unusedWords(), QStringList({"LYNX"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (1)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (1)");
     EXPECT_EQ(g.pick, g.totalwords);
 
     // The next dragged word starts its own count of clicks.
     dragAndConfirm("LYNX");
     EXPECT_EQ(g.manualtries, 0);
     EXPECT_TRUE(unusedRows().isEmpty());
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (0)");
 }
 
 TEST_F(DraggedWord, NotTheWordHandledLastNorInItsDirection) {

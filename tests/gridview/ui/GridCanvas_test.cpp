@@ -24,8 +24,8 @@ public:
     GridCanvas* canvas = nullptr;
     QSize canvasSize() const override { return canvas ? canvas->size() : QSize(); }
     int windowWidth() const override { return 800; }
-    void repaintCanvasLater() override { canvas->repaintLater(); }
-    void repaintCanvasNow() override { canvas->repaintNow(); }
+    void repaintGridLater() override { canvas->repaintLater(); }
+    void repaintGridNow() override { canvas->repaintNow(); }
     void clearCanvasTip() override { canvas->setToolTip(QString()); }
 };
 
@@ -198,19 +198,19 @@ TEST_F(GridCanvasTest, AClickPlacesTheWaitingWordAndTheTipShowsWhileItWaits) {
 TEST(MainWindowGrid, TheGridViewIsTheWindowsCanvas) {
     test::ScriptedAlerts alerts;
     MainWindow1* w = MainWindow1::instance();
-    ASSERT_NE(w->Canvas1(), nullptr);
-    EXPECT_EQ(w->Canvas1()->parentWidget(), w->RoundRectangle1());
-    EXPECT_EQ(w->Canvas1()->objectName(), "Canvas1");
+    ASSERT_NE(w->PuzzleGrid(), nullptr);
+    EXPECT_EQ(w->PuzzleGrid()->parentWidget(), w->RoundRectangle1());
+    EXPECT_EQ(w->PuzzleGrid()->objectName(), "Canvas1");
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     Globals& g = globals();
     if (g.xzone == 0)
         g.applyStartValues();
     w->drawgrid4();
-    w->Canvas1()->repaint();
-    EXPECT_EQ(g.Buffpicture.size(), w->Canvas1()->size());
-    EXPECT_EQ(g.xbox, w->Canvas1()->width() / 25 - 1);
-    EXPECT_EQ(g.ybox, w->Canvas1()->height() / 20);
+    w->PuzzleGrid()->repaint();
+    EXPECT_EQ(g.Buffpicture.size(), w->PuzzleGrid()->size());
+    EXPECT_EQ(g.xbox, w->PuzzleGrid()->width() / 25 - 1);
+    EXPECT_EQ(g.ybox, w->PuzzleGrid()->height() / 20);
 
     // A drop on the window that carries no file is refused with "File Error".
     QMimeData text;

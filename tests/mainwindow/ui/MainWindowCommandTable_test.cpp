@@ -1,5 +1,4 @@
 #include "mainwindow/ui/MainWindowFixture.h"
-#include "host/ui/PartCommands.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -30,7 +29,7 @@ TEST_F(CommandTableOfTheWindow, EveryMenuItemAndToolHasExactlyOneRow) {
         ++tools;
         int rows = 0;
         for (const CommandRow& r : w->commands().rows())
-            rows += r.tool.compare(a->objectName(), Qt::CaseInsensitive) == 0;
+            rows += r.tool.name && a->objectName().compare(QLatin1String(r.tool.name), Qt::CaseInsensitive) == 0;
         EXPECT_EQ(rows, 1) << a->objectName().toStdString();
     }
     EXPECT_EQ(tools, 19);
@@ -44,7 +43,7 @@ TEST_F(CommandTableOfTheWindow, AToolSharingACommandFollowsItsItem) {
         w->Event_EnableMenuItems();
         for (const CommandRow& r : w->commands().rows()) {
             QAction* item = w->menuItem(r.name);
-            QAction* tool = r.tool.isEmpty() ? nullptr : w->toolbar()->item(r.tool);
+            QAction* tool = r.tool.name ? w->toolbar()->item(QLatin1String(r.tool.name)) : nullptr;
             if (!item || !tool)
                 continue;
             EXPECT_EQ(item->isEnabled(), tool->isEnabled()) << r.name.toStdString();
@@ -73,26 +72,19 @@ TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
     }
 }
 
-// A part that lands with a command of its own adds one row from its install function; it
-// takes the place of the window's row for the same menu item and tool.
-TEST_F(CommandTableOfTheWindow, APartsRowTakesOverItsMenuItemAndTool) {
-    delete w;
-    int opened = 0;
-    // The part's commands last for this test only.
-    struct KeepPartCommands {
-        PartCommands kept = partCommands();
-        ~KeepPartCommands() { partCommands() = kept; }
-    } keep;
-    partCommands().push_back([&opened](Window& window) {
-        window.commands().add({"Preferences", "PrefsTool", [&opened] { return ++opened > 0; }, {}, {}});
-    });
-    w = MainWindow1::instance();
-    fakes.calls.clear();
-    choose("Preferences");
-    w->Toolbar12_Action("prefstool");
-    EXPECT_EQ(opened, 2);
-    EXPECT_FALSE(fakes.calls.contains("showPreferenceWnd"));
+// A menu item and the tool of the same row are built from it and run its handler.
+TEST_F(CommandTableOfTheWindow, AnItemAndItsToolRunTheirRow) {
+    type("HOUSE");
+    const CommandRow* row = w->commands().find("Preferences");
+    ASSERT_NE(row, nullptr);
+    QAction* tool = w->toolbar()->item(QLatin1String(row->tool.name));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(w->menu()->itemOf(*row), item("Preferences"));
+    EXPECT_EQ(w->toolbar()->toolOf(*row), tool);
     w->Event_EnableMenuItems();
-    EXPECT_TRUE(item("Preferences")->isEnabled());
-    EXPECT_TRUE(w->toolbar()->item("PrefsTool")->isEnabled());
+    ASSERT_TRUE(item("Preferences")->isEnabled());
+    ASSERT_TRUE(tool->isEnabled());
+    item("Preferences")->trigger();
+    tool->trigger();
+    EXPECT_EQ(fakes.calls, QStringList({"showPreferenceWnd", "showPreferenceWnd"}));
 }

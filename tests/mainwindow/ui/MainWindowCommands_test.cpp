@@ -519,7 +519,7 @@ TEST_F(Commands, RegenerateOrdersFromTheMenu) {
         EXPECT_TRUE(g.gsavecrossword) << r.item;
         EXPECT_EQ(placedRows(), placedWords()) << r.item;
         EXPECT_EQ(placedRows().size() + unusedRows().size(), 4) << r.item;
-        EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords)) << r.item;
+        EXPECT_EQ(w->ListTabs()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords)) << r.item;
         EXPECT_EQ(w->CurrentClueEF()->text(), g.clist(g.totalwords)) << r.item;
     }
     choose("RegeneratePuzzleRandomOrder");
@@ -556,12 +556,12 @@ TEST_F(Commands, RemoveLastWordFromTheMenu) {
     type("ACT", "a deed");
     Globals& g = globals();
     ASSERT_EQ(g.totalwords, 3);
-    w->ListBox1()->setFocus();
+    w->PlacedList()->setFocus();
     choose("EditRemoveWord");
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(placedRows(), placedWords());
-    EXPECT_EQ(w->TabPanel1()->tabText(0), "Wordlist (2)");
-    EXPECT_EQ(w->ListBox1()->currentRow(), 1);
+    EXPECT_EQ(w->ListTabs()->tabText(0), "Wordlist (2)");
+    EXPECT_EQ(w->PlacedList()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
     EXPECT_EQ(w->CurrentClueEF()->text(), g.clist(2));
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
@@ -575,7 +575,7 @@ TEST_F(Commands, RemoveLastWordFromTheMenu) {
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "Deletion Error");
     EXPECT_EQ(g.totalwords, 1);
-    EXPECT_EQ(w->ListBox1()->currentRow(), 0);
+    EXPECT_EQ(w->PlacedList()->currentRow(), 0);
     EXPECT_EQ(w->CurrentClueEF()->text(), g.clist(1));
 }
 
@@ -594,13 +594,13 @@ TEST_F(Commands, RelocateLastWordFromTheMenu) {
     ASSERT_EQ(g.totalwords, 2);
     alerts.shown.clear();
     const int beeps = alerts.beeps;
-    w->ListBox1()->setFocus();
+    w->PlacedList()->setFocus();
     choose("EditRelocateWord");
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(g.list(2), "TACT");
     EXPECT_EQ(placedRows(), placedWords());
-    EXPECT_EQ(w->ListBox1()->currentRow(), 1);
+    EXPECT_EQ(w->PlacedList()->currentRow(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     EXPECT_EQ(alerts.beeps, beeps); // the menu item does not beep
     w->Toolbar12_Action("relocatetool");
@@ -646,12 +646,12 @@ TEST_F(Commands, ClearUnusedWords) {
     type("ACT", "c4");
     Globals& g = globals();
     ASSERT_EQ(unusedRows(), QStringList{"QQQ"});
-    w->ListBox1()->setFocus();
+    w->PlacedList()->setFocus();
     choose("OptionsClearUnusedlist");
     EXPECT_EQ(wordList(), QStringList({"CAT", "TACT", "ACT"}));
     EXPECT_EQ(g.clues(2), "c3");
     EXPECT_TRUE(unusedRows().isEmpty());
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (0)");
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
 }
 

@@ -4,7 +4,7 @@
 #include "dialogs/ui/SaveChanges.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "host/ui/Menu.h"
-#include "host/PartCalls.h"
+#include "mainwindow/ui/ProgramParts.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -35,7 +35,7 @@ namespace qv::test {
 // file dialog. SaveFW writes (clearing the unsaved-changes flag) unless `saveWrites` is
 // false, in which case it behaves as a cancelled save dialog. A test lets a part's real
 // entry point run by taking its name out of `standsFor`.
-struct FakeParts : PartStandIn {
+struct FakeParts : ProgramParts {
     QStringList calls;
     bool saveWrites = true;
     // Runs inside an entry point, for checks of the state it is called in.
@@ -54,13 +54,17 @@ struct FakeParts : PartStandIn {
             during(name);
     }
 
-    std::optional<bool> take(const char* entry) override {
+    // Whether the stand-in takes the call to `entry` (and records it).
+    bool take(const char* entry) {
         const QString name = QLatin1String(entry);
         if (!standsFor.contains(name))
-            return std::nullopt;
+            return false;
         record(name);
-        if (name != QLatin1String("SaveFW"))
-            return true;
+        return true;
+    }
+
+    // A taken save writes, or is cancelled, as `saveWrites` says.
+    bool takenSave() {
         if (!saveWrites) {
             if (MainWindow1* w = MainWindow1::existingInstance())
                 w->setSavecancel(true);
@@ -69,6 +73,64 @@ struct FakeParts : PartStandIn {
         globals().gsavecrossword = false;
         globals().srego = false;
         return true;
+    }
+
+    void Instruct() override { if (!take("Instruct")) ProgramParts::Instruct(); }
+    void fillletters() override { if (!take("fillletters")) ProgramParts::fillletters(); }
+    void newfw() override { if (!take("newfw")) ProgramParts::newfw(); }
+    void LoadFW() override { if (!take("LoadFW")) ProgramParts::LoadFW(); }
+    void OpenFW(const QString& file) override { if (!take("OpenFW")) ProgramParts::OpenFW(file); }
+    void ImportOpenFormat(const QString& file) override {
+        if (!take("ImportOpenFormat")) ProgramParts::ImportOpenFormat(file);
+    }
+    bool SaveFW() override { return take("SaveFW") ? takenSave() : ProgramParts::SaveFW(); }
+    // A taken save answers written.
+    bool SaveFWAs() override { return take("SaveFWAs") || ProgramParts::SaveFWAs(); }
+    bool SavePQV2() override { return take("SavePQV2") || ProgramParts::SavePQV2(); }
+    void LoadQVOld() override { if (!take("LoadQVOld")) ProgramParts::LoadQVOld(); }
+    void ClipboardImport() override { if (!take("ClipboardImport")) ProgramParts::ClipboardImport(); }
+    void LoadWordClue(Globals::ImportReplaces replaces) override {
+        if (!take("LoadWordClue")) ProgramParts::LoadWordClue(replaces);
+    }
+    void ExportWordClueList() override { if (!take("ExportWordClueList")) ProgramParts::ExportWordClueList(); }
+    void ExportList() override { if (!take("ExportList")) ProgramParts::ExportList(); }
+    void ExportFormattedClues() override {
+        if (!take("ExportFormattedClues")) ProgramParts::ExportFormattedClues();
+    }
+    void PrintClipboardClues() override { if (!take("PrintClipboardClues")) ProgramParts::PrintClipboardClues(); }
+    void showClueEntry() override { if (!take("showClueEntry")) ProgramParts::showClueEntry(); }
+    void Launchlist(const QString& file) override { if (!take("Launchlist")) ProgramParts::Launchlist(file); }
+    void showPrintWnd(QWidget* window) override { if (!take("showPrintWnd")) ProgramParts::showPrintWnd(window); }
+    void showPrintClipWnd(QWidget* window) override {
+        if (!take("showPrintClipWnd")) ProgramParts::showPrintClipWnd(window);
+    }
+    void showPrintHTMLWnd(int htmltype, QWidget* window) override {
+        if (!take("showPrintHTMLWnd")) ProgramParts::showPrintHTMLWnd(htmltype, window);
+    }
+    void showAutoWnd(QWidget* parent, Window& window) override { if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window); }
+    void showCreateWnd(QWidget* parent, Window& window) override {
+        if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window);
+    }
+    void showMenuWnd(QWidget* parent, Window& window) override { if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window); }
+    void showSetSizeWnd(QWidget* parent, Window& window) override {
+        if (!take("showSetSizeWnd")) ProgramParts::showSetSizeWnd(parent, window);
+    }
+    void showManualWnd(QWidget* parent, Window& window) override {
+        if (!take("showManualWnd")) ProgramParts::showManualWnd(parent, window);
+    }
+    void showShapeWnd(QWidget* parent, Window& window) override { if (!take("showShapeWnd")) ProgramParts::showShapeWnd(parent, window); }
+    void Clearshape(QWidget* parent, Window& window) override { if (!take("Clearshape")) ProgramParts::Clearshape(parent, window); }
+    void LaunchShape(QWidget* parent, Window& window, const QString& file) override {
+        if (!take("LaunchShape")) ProgramParts::LaunchShape(parent, window, file);
+    }
+    void showDictExtraWordsWnd(QWidget* parent, Window& window) override {
+        if (!take("showDictExtraWordsWnd")) ProgramParts::showDictExtraWordsWnd(parent, window);
+    }
+    void showImportPreview(QWidget* parent, Window& window) override {
+        if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window);
+    }
+    void showPreferenceWnd(QWidget* parent, Window& window) override {
+        if (!take("showPreferenceWnd")) ProgramParts::showPreferenceWnd(parent, window);
     }
 };
 
@@ -83,9 +145,7 @@ protected:
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(12345));
-        if (withFakes)
-            setPartStandIn(&fakes);
-        w = MainWindow1::instance();
+        w = withFakes ? MainWindow1::instance(fakes) : MainWindow1::instance();
         startupCalls = fakes.calls;
         fakes.calls.clear();
     }
@@ -93,7 +153,6 @@ protected:
         SaveChanges::closePrompt();
         closeSaveNotice();
         delete MainWindow1::existingInstance();
-        setPartStandIn(nullptr);
         overrideMainScreenWidth(0);
         overrideMainScreenArea(QRect());
         setRandomSource(nullptr);
@@ -150,14 +209,14 @@ protected:
 
     QStringList placedRows() const {
         QStringList out;
-        for (int i = 0; i < w->ListBox1()->count(); ++i)
-            out << w->ListBox1()->item(i)->text();
+        for (int i = 0; i < w->PlacedList()->count(); ++i)
+            out << w->PlacedList()->item(i)->text();
         return out;
     }
     QStringList unusedRows() const {
         QStringList out;
-        for (int i = 0; i < w->ListBox2()->count(); ++i)
-            out << w->ListBox2()->item(i)->text();
+        for (int i = 0; i < w->UnusedList()->count(); ++i)
+            out << w->UnusedList()->item(i)->text();
         return out;
     }
     static QStringList placedWords() {

@@ -24,9 +24,9 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
     const Globals& g = globals();
     EXPECT_EQ(w->windowTitle(), "Quorvane V6");
     EXPECT_EQ(w->contentArea()->size(), QSize(800, 611));
-    EXPECT_EQ(w->TabPanel1()->tabText(0), "Wordlist (0)");
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (0)");
-    EXPECT_EQ(w->TabPanel1()->currentIndex(), 0);
+    EXPECT_EQ(w->ListTabs()->tabText(0), "Wordlist (0)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (0)");
+    EXPECT_EQ(w->ListTabs()->currentIndex(), 0);
     EXPECT_EQ(w->SizeEF()->text(), "25 x 20");
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     EXPECT_EQ(w->EFHelp()->text(), "Enter Words Here");
@@ -82,7 +82,7 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
     // grid is drawn at the canvas size.
     const QStringList expected{"Instruct", "fillletters"};
     EXPECT_EQ(startupCalls, expected);
-    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
+    EXPECT_EQ(globals().Buffpicture.size(), w->PuzzleGrid()->size());
 }
 
 // The window is drawn first as it stands once shown: nothing left pending moves or resizes a
@@ -111,11 +111,11 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
         QWidget* control;
         QRect design;
     } table[] = {
-        {w->RoundRectangle1(), {20, 60, 760, 531}}, {w->TabPanel1(), {574, 80, 193, 487}},
-        {w->ListBox1(), {585, 118, 173, 436}},       {w->ListBox2(), {585, 118, 173, 436}},
-        {w->Canvas2(), {38, 83, 528, 484}},          {w->Canvas1(), {48, 93, 508, 464}},
-        {w->StaticText2(), {584, 9, 156, 18}},       {w->EFHelp(), {584, 27, 160, 24}},
-        {w->StaticText1(), {44, 9, 245, 18}},        {w->CurrentClueEF(), {44, 27, 436, 24}},
+        {w->RoundRectangle1(), {20, 60, 760, 531}}, {w->ListTabs(), {574, 80, 193, 487}},
+        {w->PlacedList(), {585, 118, 173, 436}},       {w->UnusedList(), {585, 118, 173, 436}},
+        {w->GridFrame(), {38, 83, 528, 484}},          {w->PuzzleGrid(), {48, 93, 508, 464}},
+        {w->EntryLabel(), {584, 9, 156, 18}},       {w->EFHelp(), {584, 27, 160, 24}},
+        {w->ClueLabel(), {44, 9, 245, 18}},        {w->CurrentClueEF(), {44, 27, 436, 24}},
         {w->BreakBtn(), {738, 0, 62, 20}},           {w->SizeEF(), {492, 27, 80, 24}},
         {w->SizeLabel(), {492, 9, 78, 18}},          {w->RawTA(), {812, 268, 100, 100}},
         {w->ExtraWordsBtn(), {608, 588, 80, 20}},
@@ -123,11 +123,11 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
     for (const auto& row : table)
         EXPECT_EQ(inContent(w, row.control), row.design) << row.control->objectName().toStdString();
 
-    EXPECT_EQ(w->StaticText2()->text(), "Word Entry");
-    EXPECT_EQ(w->StaticText1()->text(), "Current Clue");
+    EXPECT_EQ(w->EntryLabel()->text(), "Word Entry");
+    EXPECT_EQ(w->ClueLabel()->text(), "Current Clue");
     EXPECT_EQ(w->SizeLabel()->text(), "Size");
-    EXPECT_EQ(w->ListBox1()->toolTip(), "Double-Click to Edit Word");
-    EXPECT_EQ(w->ListBox2()->toolTip(), "Double-Click to Remove");
+    EXPECT_EQ(w->PlacedList()->toolTip(), "Double-Click to Edit Word");
+    EXPECT_EQ(w->UnusedList()->toolTip(), "Double-Click to Remove");
     EXPECT_EQ(w->SizeEF()->toolTip(), "Current Puzzle Size");
     EXPECT_EQ(w->BreakBtn()->text(), "Break");
     EXPECT_EQ(w->ExtraWordsBtn()->text(), "Extra");
@@ -136,19 +136,19 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
 
     showActive();
     for (QWidget* hidden : {static_cast<QWidget*>(w->BreakBtn()), static_cast<QWidget*>(w->ExtraWordsBtn()),
-                            static_cast<QWidget*>(w->RawTA()), static_cast<QWidget*>(w->ListBox2())})
+                            static_cast<QWidget*>(w->RawTA()), static_cast<QWidget*>(w->UnusedList())})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_FALSE(w->BreakBtn()->isEnabled());
     EXPECT_FALSE(w->ExtraWordsBtn()->isEnabled());
-    EXPECT_TRUE(w->ListBox1()->isVisible());
+    EXPECT_TRUE(w->PlacedList()->isVisible());
 
     // The fields that show values cannot be edited and the Tab key passes over them.
     EXPECT_TRUE(w->CurrentClueEF()->isReadOnly());
     EXPECT_TRUE(w->SizeEF()->isReadOnly());
     EXPECT_FALSE(w->CurrentClueEF()->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(w->SizeEF()->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(w->Canvas1()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->Canvas2()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->PuzzleGrid()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->GridFrame()->focusPolicy(), Qt::NoFocus);
 
     // The word entry field takes 25 characters at most.
     w->EFHelp()->clear();
@@ -179,16 +179,16 @@ TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
     Globals& g = globals();
     g.totalwords = 7;
     g.ucnt = 2;
-    w->ListBox1()->setFocus();
-    w->TabPanel1()->setCurrentIndex(1);
-    EXPECT_EQ(w->TabPanel1()->tabText(0), "Wordlist (7)");
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (2)");
-    EXPECT_TRUE(w->ListBox2()->isVisible());
-    EXPECT_FALSE(w->ListBox1()->isVisible());
+    w->PlacedList()->setFocus();
+    w->ListTabs()->setCurrentIndex(1);
+    EXPECT_EQ(w->ListTabs()->tabText(0), "Wordlist (7)");
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (2)");
+    EXPECT_TRUE(w->UnusedList()->isVisible());
+    EXPECT_FALSE(w->PlacedList()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
-    w->TabPanel1()->setCurrentIndex(0);
-    EXPECT_TRUE(w->ListBox1()->isVisible());
-    EXPECT_FALSE(w->ListBox2()->isVisible());
+    w->ListTabs()->setCurrentIndex(0);
+    EXPECT_TRUE(w->PlacedList()->isVisible());
+    EXPECT_FALSE(w->UnusedList()->isVisible());
     g.totalwords = 0;
     g.ucnt = 0;
 }
@@ -198,13 +198,16 @@ TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
 TEST_F(StartUp, TypedWordsReachTheListsAndCaptions) {
     showActive();
     type("CAT", "a pet");
-    type("TREE");
-    type("XYZZY"); // crosses nothing
+    // The others come through the entry field, which the Enter empties.
+    for (const char* word : {"TREE", "XYZZY"}) { // XYZZY crosses nothing
+        w->EFHelp()->setText(QLatin1String(word));
+        QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    }
     const Globals& g = globals();
     EXPECT_EQ(placedRows(), placedWords());
     EXPECT_EQ(unusedRows(), QStringList{"XYZZY"});
-    EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), "Unused (1)");
+    EXPECT_EQ(w->ListTabs()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
+    EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (1)");
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     EXPECT_TRUE(w->noexportselected());
@@ -231,7 +234,7 @@ TEST_F(StartUp, ResizingScalesTheControls) {
     EXPECT_EQ(inContent(w, w->RoundRectangle1()), scaled({20, 60, 760, 531}));
     // Nested controls scale with their parents and land where their own design values say,
     // give or take the rounding of each level.
-    const QRect canvas = inContent(w, w->Canvas1());
+    const QRect canvas = inContent(w, w->PuzzleGrid());
     const QRect want = scaled({48, 93, 508, 464});
     EXPECT_LE(std::abs(canvas.left() - want.left()), 1);
     EXPECT_LE(std::abs(canvas.top() - want.top()), 1);
@@ -245,14 +248,14 @@ TEST_F(StartUp, ResizingScalesTheControls) {
     const double h = w->EFHelp()->height();
     EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
     EXPECT_NEAR(textSize(w->SizeEF()), h / 3 * 2, 1e-6);
-    EXPECT_NEAR(textSize(w->StaticText1()), h / 2, 1e-6);
+    EXPECT_NEAR(textSize(w->ClueLabel()), h / 2, 1e-6);
     EXPECT_NEAR(textSize(w->SizeLabel()), h / 2, 1e-6);
 
     // Back at the design size every control is at its design place again.
     w->resize(QSize(800, 611) + chrome);
     QApplication::processEvents();
-    EXPECT_EQ(inContent(w, w->Canvas1()), QRect(48, 93, 508, 464));
-    EXPECT_EQ(inContent(w, w->ListBox1()), QRect(585, 118, 173, 436));
+    EXPECT_EQ(inContent(w, w->PuzzleGrid()), QRect(48, 93, 508, 464));
+    EXPECT_EQ(inContent(w, w->PlacedList()), QRect(585, 118, 173, 436));
 }
 
 // A first start takes 90 % by 80 % of the screen's free area, a later one the saved bounds.
@@ -281,7 +284,7 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         EXPECT_EQ(w->size(), c.size);
         const QSize content = w->contentArea()->size();
         EXPECT_EQ(content, w->size() - (w->minimumSize() - QSize(800, 611)));
-        const QRect canvas = inContent(w, w->Canvas1());
+        const QRect canvas = inContent(w, w->PuzzleGrid());
         EXPECT_GT(canvas.width(), 508 * 5 / 4);
         const Globals& g = globals();
         EXPECT_DOUBLE_EQ(g.scalex, content.width() / 800.0);
@@ -295,7 +298,7 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         showActive();
         QApplication::processEvents();
         EXPECT_EQ(w->contentArea()->size(), content);
-        EXPECT_EQ(inContent(w, w->Canvas1()), canvas);
+        EXPECT_EQ(inContent(w, w->PuzzleGrid()), canvas);
         EXPECT_EQ(g.Buffpicture.size(), canvas.size());
         EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
     }
@@ -352,7 +355,7 @@ TEST_F(StartUp, NarrowScreenOnlyRedraws) {
     w->resize(QSize(1000, 700) + chrome);
     EXPECT_EQ(inContent(w, w->EFHelp()), QRect(584, 27, 160, 24));
     EXPECT_EQ(globals().pad, "     ");
-    EXPECT_EQ(globals().Buffpicture.size(), w->Canvas1()->size());
+    EXPECT_EQ(globals().Buffpicture.size(), w->PuzzleGrid()->size());
 }
 
 TEST_F(StartUp, LightAndDarkPainting) {
@@ -392,16 +395,16 @@ TEST_F(StartUp, ComingBackRepaintsTheFrameNotTheGrid) {
             return false;
         }
     } paints;
-    w->Canvas1()->installEventFilter(&paints);
-    w->Canvas2()->installEventFilter(&paints);
+    w->PuzzleGrid()->installEventFilter(&paints);
+    w->GridFrame()->installEventFilter(&paints);
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QApplication::processEvents();
 
-    const QRect frame = w->Canvas2()->rect();
-    const QRect grid = w->Canvas1()->geometry().translated(-w->Canvas2()->pos());
-    EXPECT_EQ(paints.painted.value(w->Canvas2()), QRegion(frame) - grid);
-    EXPECT_FALSE(paints.painted.contains(w->Canvas1()));
+    const QRect frame = w->GridFrame()->rect();
+    const QRect grid = w->PuzzleGrid()->geometry().translated(-w->GridFrame()->pos());
+    EXPECT_EQ(paints.painted.value(w->GridFrame()), QRegion(frame) - grid);
+    EXPECT_FALSE(paints.painted.contains(w->PuzzleGrid()));
 }
 
 // The entry field as the user meets it: a click clears the prompt, Return places the word.
@@ -416,7 +419,7 @@ TEST_F(StartUp, TypingAWordInTheEntryField) {
     EXPECT_EQ(wordList(), QStringList({"PUZZLE", "ZEBRA"}));
     EXPECT_EQ(placedRows(), placedWords());
     EXPECT_EQ(placedRows().size() + unusedRows().size(), 2);
-    EXPECT_EQ(w->TabPanel1()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
+    EXPECT_EQ(w->ListTabs()->tabText(0), QString("Wordlist (%1)").arg(g.totalwords));
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
     QApplication::processEvents();
@@ -455,6 +458,8 @@ TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
 // SQLCipher and the crypto library serve only the dictionaries and the enciphered lists: a
 // start that uses neither never loads them, and the first enciphered list brings its library in.
 TEST_F(StartUp, LoadsNoCipherLibraryUntilOneIsNeeded) {
+    if (!QV_LATE_LIBRARIES)
+        GTEST_SKIP() << "built to link the libraries as usual";
     const auto loaded = [](const char* library) {
         void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
         if (handle)

@@ -3,9 +3,10 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
 #include "dictionary/ui/DictWnd.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
-#include "report/PuzzleKinds.h"
+#include "kinds/PuzzleKinds.h"
 #include "support/PopupRows.h"
 
 #include <QComboBox>
@@ -126,7 +127,7 @@ TEST_F(PopupLists, EveryPopUpOfEveryWindowShowsItsRowsLegibly) {
          }},
     };
     for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors()) {
-        if (const KindOptionsOpener open = kindOptionsOpener(kind.kind))
+        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
             openers.push_back({QString::fromLatin1(kind.name), [&g, open, kind = kind.kind, this] {
                                    g.worksheet = kind;
                                    open(w);

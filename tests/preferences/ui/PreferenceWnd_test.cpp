@@ -71,34 +71,34 @@ TEST_F(PreferenceWndOpening, OpensApplicationModalOverTheMainWindowOnTheColourPa
     EXPECT_EQ(w->windowTitle(), "Quorvane Preferences");
     // Centred across the main window's content and 50 below its top.
     EXPECT_EQ(w->pos(), QPoint(250, 130));
-    EXPECT_EQ(w->TabPanel1->currentIndex(), 0);
+    EXPECT_EQ(w->tabBar->currentIndex(), 0);
     EXPECT_TRUE(w->page(0)->isVisible());
     EXPECT_FALSE(w->page(2)->isVisible());
     // Asked for again while open, it is the same window.
     EXPECT_EQ(open(), w);
 
     // Every opening starts again on the first page.
-    w->TabPanel1->setCurrentIndex(2);
+    w->tabBar->setCurrentIndex(2);
     EXPECT_TRUE(w->page(2)->isVisible());
     EXPECT_FALSE(w->page(0)->isVisible());
     PreferenceWnd* again = reopen();
-    EXPECT_EQ(again->TabPanel1->currentIndex(), 0);
+    EXPECT_EQ(again->tabBar->currentIndex(), 0);
 }
 
 TEST_F(PreferenceWndOpening, ColourPageShowsTheBlackAndWhiteLookAfterAFirstStart) {
     PreferenceWnd* w = open();
-    EXPECT_TRUE(w->CheckBox6->isChecked());
-    EXPECT_EQ(w->CheckBox6->text(), "Black && White Printing");
-    for (ColourSwatch* s : {w->Rectangle9, w->Rectangle10, w->Rectangle11, w->Rectangle12, w->Rectangle13,
-                            w->Rectangle14, w->Rectangle15})
+    EXPECT_TRUE(w->blackAndWhiteCheck->isChecked());
+    EXPECT_EQ(w->blackAndWhiteCheck->text(), "Black && White Printing");
+    for (ColourSwatch* s : {w->titleSwatch, w->instructionsSwatch, w->boxOutlinesSwatch, w->headingsSwatch, w->cluesSwatch,
+                            w->borderSwatch, w->footerSwatch})
         EXPECT_EQ(s->fillColour(), QColor(0, 0, 0)) << s->objectName().toStdString();
-    EXPECT_EQ(w->Rectangle1->fillColour(), QColor(100, 100, 100));
-    for (QLabel* l : {w->STheader, w->STInstructions, w->STPuzzle, w->STWLHeading, w->StaticText19, w->STWordlist,
+    EXPECT_EQ(w->boxFillSwatch->fillColour(), QColor(100, 100, 100));
+    for (QLabel* l : {w->STheader, w->STInstructions, w->STPuzzle, w->STWLHeading, w->sampleDownHeading, w->STWordlist,
                       w->STFooter})
         EXPECT_EQ(textColour(l), QColor(0, 0, 0)) << l->objectName().toStdString();
-    EXPECT_EQ(w->RoundRectangle1->borderColour(), QColor(0, 0, 0));
+    EXPECT_EQ(w->samplePage->borderColour(), QColor(0, 0, 0));
     EXPECT_EQ(w->FooterRect->topLeftColour(), QColor(0, 0, 0));
-    EXPECT_EQ(w->RoundRectangle1->fillColour(), QColor(255, 255, 255));
+    EXPECT_EQ(w->samplePage->fillColour(), QColor(255, 255, 255));
     // The working colours hold the palette all the same.
     EXPECT_EQ(w->TempP1, QColor(43, 34, 168));
     EXPECT_EQ(w->TempP8, QColor(39, 95, 212));
@@ -111,24 +111,24 @@ TEST_F(PreferenceWndOpening, ColourPageShowsTheBlackAndWhiteLookAfterAFirstStart
 TEST_F(PreferenceWndOpening, ColourPageInColourShowsThePaletteOnSwatchesAndSample) {
     g.printpuzzcolour = true;
     PreferenceWnd* w = open();
-    EXPECT_FALSE(w->CheckBox6->isChecked());
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(43, 34, 168));
-    EXPECT_EQ(w->Rectangle1->fillColour(), QColor(39, 95, 212)); // the fourth row is the box fill
-    EXPECT_EQ(w->Rectangle12->fillColour(), QColor(191, 29, 49));
+    EXPECT_FALSE(w->blackAndWhiteCheck->isChecked());
+    EXPECT_EQ(w->titleSwatch->fillColour(), QColor(43, 34, 168));
+    EXPECT_EQ(w->boxFillSwatch->fillColour(), QColor(39, 95, 212)); // the fourth row is the box fill
+    EXPECT_EQ(w->headingsSwatch->fillColour(), QColor(191, 29, 49));
     EXPECT_EQ(textColour(w->STWLHeading), QColor(191, 29, 49));
-    EXPECT_EQ(textColour(w->StaticText19), QColor(191, 29, 49));
-    EXPECT_EQ(w->RoundRectangle1->borderColour(), QColor(90, 90, 90));
+    EXPECT_EQ(textColour(w->sampleDownHeading), QColor(191, 29, 49));
+    EXPECT_EQ(w->samplePage->borderColour(), QColor(90, 90, 90));
     EXPECT_EQ(w->FooterRect->bottomRightColour(), QColor(90, 90, 90));
 }
 
 TEST_F(PreferenceWndOpening, PrintingOptionsPageShowsTheFirstStartSettings) {
     PreferenceWnd* w = open();
-    EXPECT_EQ(w->PopupMenu1->currentText(), "Drop Shadow");
-    EXPECT_TRUE(w->CheckBox1->isChecked());
-    EXPECT_TRUE(w->CheckBox3->isChecked());
-    EXPECT_TRUE(w->CheckBox5->isChecked());
-    EXPECT_FALSE(w->CheckBox2->isChecked());
-    EXPECT_TRUE(w->RadioButton14->isChecked());
+    EXPECT_EQ(w->gridStylePopup->currentText(), "Drop Shadow");
+    EXPECT_TRUE(w->borderCheck->isChecked());
+    EXPECT_TRUE(w->cluesCheck->isChecked());
+    EXPECT_TRUE(w->solutionCheck->isChecked());
+    EXPECT_FALSE(w->footerCheck->isChecked());
+    EXPECT_TRUE(w->noHintRadio->isChecked());
     EXPECT_EQ(w->AcrossEF->text(), "Across Clues");
     EXPECT_EQ(w->DownEF->text(), "Down Clues");
     EXPECT_EQ(w->FooterEF->text(), defaultCreditLine());
@@ -139,22 +139,22 @@ TEST_F(PreferenceWndOpening, PrintingOptionsPageShowsTheFirstStartSettings) {
 
 TEST_F(PreferenceWndOpening, LayoutPageShowsTheFirstStartSettings) {
     PreferenceWnd* w = open();
-    EXPECT_TRUE(w->RadioButton15->isChecked()); // 2 columns
-    EXPECT_TRUE(w->RadioButton18->isChecked()); // Small
-    EXPECT_EQ(w->PopupMenu6->currentText(), "Bold/Underline");
-    EXPECT_TRUE(w->RadioButton13->isChecked()); // Random
-    EXPECT_EQ(w->PopupMenu7->currentText(), "32");
-    EXPECT_EQ(w->PopupMenu2->currentText(), "12");
-    EXPECT_EQ(w->PopupMenu3->currentText(), "8");
-    EXPECT_EQ(w->PopupMenu8->currentText(), "2");
+    EXPECT_TRUE(w->twoColumnsRadio->isChecked()); // 2 columns
+    EXPECT_TRUE(w->smallSolutionRadio->isChecked()); // Small
+    EXPECT_EQ(w->titleStylePopup->currentText(), "Bold/Underline");
+    EXPECT_TRUE(w->firstWordRandomRadio->isChecked()); // Random
+    EXPECT_EQ(w->titleSizePopup->currentText(), "32");
+    EXPECT_EQ(w->clueSizePopup->currentText(), "12");
+    EXPECT_EQ(w->clueNumberSizePopup->currentText(), "8");
+    EXPECT_EQ(w->borderThicknessPopup->currentText(), "2");
     EXPECT_FALSE(w->ScaleCheckBox->isVisibleTo(w->page(2)));
     EXPECT_FALSE(w->ScaleCheckBox->isChecked());
     // Both font pop-ups list the installed families and show Arial, or the face that prints
     // in its place when Arial is not installed: never nothing.
-    EXPECT_GT(w->PopupMenu4->count(), 0);
-    EXPECT_EQ(w->PopupMenu4->count(), w->PopupMenu5->count());
-    const QString arial = w->PopupMenu4->fontAvailable("Arial") ? QString("Arial") : cFontPopup::fontUsedFor("Arial");
-    for (cFontPopup* popup : {w->PopupMenu4, w->PopupMenu5}) {
+    EXPECT_GT(w->titleFontPopup->count(), 0);
+    EXPECT_EQ(w->titleFontPopup->count(), w->clueFontPopup->count());
+    const QString arial = w->titleFontPopup->fontAvailable("Arial") ? QString("Arial") : cFontPopup::fontUsedFor("Arial");
+    for (cFontPopup* popup : {w->titleFontPopup, w->clueFontPopup}) {
         EXPECT_EQ(popup->currentIndex(), popup->fontIndex(arial));
         EXPECT_FALSE(popup->currentText().isEmpty());
     }
@@ -171,12 +171,12 @@ TEST_F(PreferenceWndOpening, MiscPageShowsTheFirstStartSettings) {
     EXPECT_EQ(w->LanguagePopup->currentText(), "English");
     EXPECT_EQ(g.PrintLanguage, "Default");
     // The search time is never offered; every opening sets the choice back to Quick.
-    EXPECT_FALSE(w->PopupMenu10->isVisibleTo(w->page(3)));
-    EXPECT_FALSE(w->StaticText27->isVisibleTo(w->page(3)));
-    EXPECT_EQ(w->PopupMenu10->currentText(), "Quick");
+    EXPECT_FALSE(w->searchTimePopup->isVisibleTo(w->page(3)));
+    EXPECT_FALSE(w->searchTimeLabel->isVisibleTo(w->page(3)));
+    EXPECT_EQ(w->searchTimePopup->currentText(), "Quick");
     EXPECT_EQ(g.tempsearchtime, "Quick");
     EXPECT_EQ(g.searchtime, 100);
-    EXPECT_TRUE(w->PushButton1->isVisibleTo(w->page(3)));
+    EXPECT_TRUE(w->resetPositionButton->isVisibleTo(w->page(3)));
 }
 
 TEST_F(PreferenceWndOpening, SettingTheControlsRunsNoneOfTheirHandlers) {
@@ -188,12 +188,12 @@ TEST_F(PreferenceWndOpening, SettingTheControlsRunsNoneOfTheirHandlers) {
     g.solutiontype = 9;
     g.titlefont = "arial";
     PreferenceWnd* w = open();
-    EXPECT_TRUE(w->CheckBox5->isChecked());
+    EXPECT_TRUE(w->solutionCheck->isChecked());
     EXPECT_FALSE(g.printpuzzle);
     EXPECT_EQ(g.solution, 1);
     // Values no button stands for select none, and stay.
-    for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14, w->RadioButton11,
-                            w->RadioButton12, w->RadioButton13, w->RadioButton17, w->RadioButton18, w->RadioButton19})
+    for (QRadioButton* b : {w->firstLetterHintRadio, w->vowelsHintRadio, w->consonantsHintRadio, w->noHintRadio, w->firstWordVerticalRadio,
+                            w->firstWordHorizontalRadio, w->firstWordRandomRadio, w->fullPageSolutionRadio, w->smallSolutionRadio, w->textOnlySolutionRadio})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_EQ(g.titlefont, "arial");
     w->ContinueBtn->click();
@@ -212,17 +212,17 @@ TEST_F(PreferenceWndOpening, AStoredValueNoRowOffersOpensOnTheDefaultRowWhichOkT
         QString defaultRow;
         int taken;
     } cases[] = {
-        {"clue size", &g.cluesize, 13, [](PreferenceWnd* w) { return w->PopupMenu2->currentText(); }, "12", 12},
-        {"clue number", &g.numbersize, 0, [](PreferenceWnd* w) { return w->PopupMenu3->currentText(); }, "8", 8},
-        {"title size", &g.titlesize, 40, [](PreferenceWnd* w) { return w->PopupMenu7->currentText(); }, "32", 32},
+        {"clue size", &g.cluesize, 13, [](PreferenceWnd* w) { return w->clueSizePopup->currentText(); }, "12", 12},
+        {"clue number", &g.numbersize, 0, [](PreferenceWnd* w) { return w->clueNumberSizePopup->currentText(); }, "8", 8},
+        {"title size", &g.titlesize, 40, [](PreferenceWnd* w) { return w->titleSizePopup->currentText(); }, "32", 32},
         {"border thickness", &g.borderthickness, 9,
-         [](PreferenceWnd* w) { return w->PopupMenu8->currentText(); }, "2", 2},
-        {"title style", &g.headingtype, -1, [](PreferenceWnd* w) { return w->PopupMenu6->currentText(); },
+         [](PreferenceWnd* w) { return w->borderThicknessPopup->currentText(); }, "2", 2},
+        {"title style", &g.headingtype, -1, [](PreferenceWnd* w) { return w->titleStylePopup->currentText(); },
          "Bold/Underline", 0},
-        {"grid style", &g.blackouts, 4, [](PreferenceWnd* w) { return w->PopupMenu1->currentText(); }, "Drop Shadow",
+        {"grid style", &g.blackouts, 4, [](PreferenceWnd* w) { return w->gridStylePopup->currentText(); }, "Drop Shadow",
          0},
         {"clue columns", &g.cluecolumns, 3,
-         [](PreferenceWnd* w) { return w->RadioButton15->isChecked() ? QString("2") : QString(); }, "2", 2},
+         [](PreferenceWnd* w) { return w->twoColumnsRadio->isChecked() ? QString("2") : QString(); }, "2", 2},
     };
     for (const Case& c : cases) {
         *c.setting = c.stored;
@@ -263,25 +263,25 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
         std::function<QString()> value;
         QString ok, makeDefault, cancel, closeBox;
     } cases[] = {
-        {"hint: Vowels", [](PreferenceWnd* w) { w->RadioButton2->click(); }, [&] { return QString::number(g.hints); },
+        {"hint: Vowels", [](PreferenceWnd* w) { w->vowelsHintRadio->click(); }, [&] { return QString::number(g.hints); },
          "2", "2", "0", "0"},
-        {"Border unticked", [](PreferenceWnd* w) { w->CheckBox1->click(); },
+        {"Border unticked", [](PreferenceWnd* w) { w->borderCheck->click(); },
          [&] { return QString::number(g.printborder); }, "0", "0", "1", "0"},
-        {"Clues unticked", [](PreferenceWnd* w) { w->CheckBox3->click(); },
+        {"Clues unticked", [](PreferenceWnd* w) { w->cluesCheck->click(); },
          [&] { return QString::number(g.printclues); }, "0", "0", "1", "0"},
-        {"Solution unticked: switch and page", [](PreferenceWnd* w) { w->CheckBox5->click(); },
+        {"Solution unticked: switch and page", [](PreferenceWnd* w) { w->solutionCheck->click(); },
          [&] { return QString("%1/%2").arg(g.printsolution).arg(g.solution); }, "0/0", "0/0", "1/1", "0/0"},
-        {"Footer ticked", [](PreferenceWnd* w) { w->CheckBox2->click(); },
+        {"Footer ticked", [](PreferenceWnd* w) { w->footerCheck->click(); },
          [&] { return QString::number(g.printfooter); }, "1", "1", "1", "1"},
-        {"grid style: Plain - No Grid", [](PreferenceWnd* w) { choose(w->PopupMenu1, 3); },
+        {"grid style: Plain - No Grid", [](PreferenceWnd* w) { choose(w->gridStylePopup, 3); },
          [&] { return QString::number(g.blackouts); }, "3", "3", "3", "3"},
-        {"clue size 7", [](PreferenceWnd* w) { choose(w->PopupMenu2, 7); },
+        {"clue size 7", [](PreferenceWnd* w) { choose(w->clueSizePopup, 7); },
          [&] { return QString::number(g.cluesize); }, "7", "7", "7", "7"},
-        {"title style Plain", [](PreferenceWnd* w) { choose(w->PopupMenu6, 3); },
+        {"title style Plain", [](PreferenceWnd* w) { choose(w->titleStylePopup, 3); },
          [&] { return QString::number(g.headingtype); }, "3", "3", "3", "3"},
-        {"one clue column", [](PreferenceWnd* w) { w->RadioButton20->click(); },
+        {"one clue column", [](PreferenceWnd* w) { w->oneColumnRadio->click(); },
          [&] { return QString::number(g.cluecolumns); }, "1", "1", "1", "1"},
-        {"first word Down", [](PreferenceWnd* w) { w->RadioButton11->click(); },
+        {"first word Down", [](PreferenceWnd* w) { w->firstWordVerticalRadio->click(); },
          [&] { return QString::number(g.startpos); }, "1", "1", "1", "1"},
         {"across heading typed", [](PreferenceWnd* w) { w->AcrossEF->setText("Mots"); },
          [&] { return g.acrosstitle; }, "Mots", "Mots", "Across Clues", "Across Clues"},
@@ -296,16 +296,16 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
         {"title colour picked: colour in use",
          [&](PreferenceWnd* w) {
              colours.script.push_back(red);
-             w->Rectangle9->pressed();
+             w->titleSwatch->pressed();
          },
          [&] { return colourText(g.HeaderColour); }, red.name(), "#2b22a8", "#2b22a8", "#2b22a8"},
         {"title colour picked: palette",
          [&](PreferenceWnd* w) {
              colours.script.push_back(red);
-             w->Rectangle9->pressed();
+             w->titleSwatch->pressed();
          },
          [&] { return colourText(g.ColourPit(1)); }, red.name(), red.name(), "#2b22a8", "#2b22a8"},
-        {"Black & White unticked", [](PreferenceWnd* w) { w->CheckBox6->click(); },
+        {"Black & White unticked", [](PreferenceWnd* w) { w->blackAndWhiteCheck->click(); },
          [&] { return QString::number(g.printpuzzcolour); }, "1", "1", "1", "1"},
         {"print language German", [](PreferenceWnd* w) { choose(w->LanguagePopup, 3); },
          [&] { return g.PrintLanguage; }, "de", "de", "de", "de"},
@@ -351,7 +351,7 @@ TEST_F(PreferenceWndButtons, EachSettingFollowsEachWayOfClosing) {
 
 TEST_F(PreferenceWndButtons, EscapePressesCancel) {
     PreferenceWnd* w = open();
-    w->CheckBox1->click();
+    w->borderCheck->click();
     EXPECT_FALSE(g.printborder);
     QTest::keyClick(w, Qt::Key_Escape);
     flushDeletes();
@@ -365,7 +365,7 @@ TEST_F(PreferenceWndButtons, CancelSetsTheSolutionPageFromTheSwitchAtOpening) {
         g.printsolution = atOpening;
         g.printpuzzle = false;
         PreferenceWnd* w = reopen();
-        w->CheckBox5->click();
+        w->solutionCheck->click();
         EXPECT_TRUE(g.printpuzzle || !g.printsolution);
         w->CancelBtn->click();
         EXPECT_EQ(g.printsolution, atOpening);
@@ -414,7 +414,7 @@ TEST_F(PreferenceWndButtons, MakeDefaultOverAFileOthersCouldReadLeavesItToItsOwn
 
 TEST_F(PreferenceWndButtons, ReturnPressesOk) {
     PreferenceWnd* w = open();
-    w->TabPanel1->setCurrentIndex(1);
+    w->tabBar->setCurrentIndex(1);
     w->AcrossEF->setFocus();
     w->AcrossEF->setText("Typed");
     QTest::keyClick(w->AcrossEF, Qt::Key_Return);
@@ -428,7 +428,7 @@ TEST_F(PreferenceWndButtons, MakeDefaultThatCannotWriteSaysSoAndKeepsTheValuesAp
     ASSERT_TRUE(QDir().mkpath(preferencesPath()));
     PreferenceWnd* w = open();
     w->AcrossEF->setText("Mots");
-    w->RadioButton2->click();
+    w->vowelsHintRadio->click();
     w->DefaultBtn->click();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "File Saving Error");
@@ -459,10 +459,10 @@ TEST_F(PreferenceWndButtons, NoValueKeepsALineBreak) {
 TEST_F(PreferenceWndButtons, AnUntickedFooterKeepsItsTextInTheDefaults) {
     PreferenceWnd* w = open();
     w->FooterEF->setText("Room 12 - Mrs Smith");
-    if (!w->CheckBox2->isChecked())
-        w->CheckBox2->click();
+    if (!w->footerCheck->isChecked())
+        w->footerCheck->click();
     w->DefaultBtn->click();
-    w->CheckBox2->click(); // off
+    w->footerCheck->click(); // off
     w->DefaultBtn->click();
     w->CancelBtn->click();
     flushDeletes();
@@ -473,9 +473,9 @@ TEST_F(PreferenceWndButtons, AnUntickedFooterKeepsItsTextInTheDefaults) {
     readPreferences(g);
     EXPECT_FALSE(g.printfooter);
     w = open();
-    EXPECT_FALSE(w->CheckBox2->isChecked());
+    EXPECT_FALSE(w->footerCheck->isChecked());
     EXPECT_EQ(w->FooterEF->text(), "Room 12 - Mrs Smith");
-    w->CheckBox2->click();
+    w->footerCheck->click();
     w->ContinueBtn->click();
     flushDeletes();
     EXPECT_TRUE(g.printfooter);
@@ -485,9 +485,9 @@ TEST_F(PreferenceWndButtons, AnUntickedFooterKeepsItsTextInTheDefaults) {
 TEST_F(PreferenceWndButtons, MakeDefaultThenCancelKeepsWhatMakeDefaultApplied) {
     PreferenceWnd* w = open();
     colours.script.push_back(QColor(1, 2, 3));
-    w->Rectangle10->pressed();
-    w->RadioButton3->click();
-    w->CheckBox1->click();
+    w->instructionsSwatch->pressed();
+    w->consonantsHintRadio->click();
+    w->borderCheck->click();
     w->DefaultBtn->click();
     w->CancelBtn->click();
     EXPECT_EQ(g.ColourPit(2), QColor(1, 2, 3));
@@ -502,33 +502,33 @@ TEST_F(PreferenceWndButtons, MakeDefaultThenCancelKeepsWhatMakeDefaultApplied) {
 
 TEST_F(PreferenceWndColours, APickWhileBlackAndWhiteIsTickedTurnsColourPrintingOn) {
     PreferenceWnd* w = open();
-    ASSERT_TRUE(w->CheckBox6->isChecked());
+    ASSERT_TRUE(w->blackAndWhiteCheck->isChecked());
     colours.script.push_back(QColor(10, 120, 30));
-    w->Rectangle10->pressed();
+    w->instructionsSwatch->pressed();
     ASSERT_EQ(colours.prompts.size(), 1u);
     EXPECT_EQ(colours.prompts[0], "Select a Color for your puzzle INSTRUCTIONS");
     EXPECT_EQ(colours.starts[0], QColor(0, 171, 0));
     EXPECT_TRUE(g.printpuzzcolour);
-    EXPECT_FALSE(w->CheckBox6->isChecked());
+    EXPECT_FALSE(w->blackAndWhiteCheck->isChecked());
     EXPECT_EQ(w->TempP2, QColor(10, 120, 30));
-    EXPECT_EQ(w->Rectangle10->fillColour(), QColor(10, 120, 30));
+    EXPECT_EQ(w->instructionsSwatch->fillColour(), QColor(10, 120, 30));
     EXPECT_EQ(textColour(w->STInstructions), QColor(10, 120, 30));
     // Unticking by the pick recolours nothing else.
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(0, 0, 0));
-    EXPECT_EQ(w->Rectangle1->fillColour(), QColor(100, 100, 100));
+    EXPECT_EQ(w->titleSwatch->fillColour(), QColor(0, 0, 0));
+    EXPECT_EQ(w->boxFillSwatch->fillColour(), QColor(100, 100, 100));
     EXPECT_EQ(textColour(w->STheader), QColor(0, 0, 0));
     // A second pick starts from the first.
-    w->Rectangle10->pressed();
+    w->instructionsSwatch->pressed();
     EXPECT_EQ(colours.starts[1], QColor(10, 120, 30));
 }
 
 TEST_F(PreferenceWndColours, ClosingTheChooserWithoutAColourChangesNothing) {
     PreferenceWnd* w = open();
-    w->Rectangle14->pressed();
+    w->borderSwatch->pressed();
     EXPECT_EQ(colours.prompts.at(0), "Select a Color for your puzzle BORDER");
-    EXPECT_TRUE(w->CheckBox6->isChecked());
+    EXPECT_TRUE(w->blackAndWhiteCheck->isChecked());
     EXPECT_FALSE(g.printpuzzcolour);
-    EXPECT_EQ(w->Rectangle14->fillColour(), QColor(0, 0, 0));
+    EXPECT_EQ(w->borderSwatch->fillColour(), QColor(0, 0, 0));
     EXPECT_EQ(w->TempP6, QColor(90, 90, 90));
 }
 
@@ -537,9 +537,9 @@ TEST_F(PreferenceWndColours, ABoxFillPickReachesOnlyTheBoxFill) {
     PreferenceWnd* w = open();
     const QColor pick(250, 200, 0);
     colours.script.push_back(pick);
-    QTest::mouseClick(w->Rectangle1, Qt::LeftButton, {}, QPoint(1, 1)); // near the corner
+    QTest::mouseClick(w->boxFillSwatch, Qt::LeftButton, {}, QPoint(1, 1)); // near the corner
     EXPECT_EQ(colours.prompts.at(0), "Select a Color for your Box Fill");
-    EXPECT_EQ(w->Rectangle1->fillColour(), pick);
+    EXPECT_EQ(w->boxFillSwatch->fillColour(), pick);
     EXPECT_NE(textColour(w->STWLHeading), pick);
     w->ContinueBtn->click();
     EXPECT_EQ(g.BoxfillColour, pick);
@@ -552,40 +552,40 @@ TEST_F(PreferenceWndColours, TheBorderAndHeadingPicksRecolourTheirSampleParts) {
     g.printpuzzcolour = true;
     PreferenceWnd* w = open();
     colours.script = {QColor(1, 100, 1), QColor(2, 2, 200)};
-    w->Rectangle14->pressed();
-    w->Rectangle12->pressed();
-    EXPECT_EQ(w->RoundRectangle1->borderColour(), QColor(1, 100, 1));
+    w->borderSwatch->pressed();
+    w->headingsSwatch->pressed();
+    EXPECT_EQ(w->samplePage->borderColour(), QColor(1, 100, 1));
     EXPECT_EQ(w->FooterRect->topLeftColour(), QColor(1, 100, 1));
     EXPECT_EQ(w->FooterRect->bottomRightColour(), QColor(1, 100, 1));
     EXPECT_EQ(textColour(w->STWLHeading), QColor(2, 2, 200));
-    EXPECT_EQ(textColour(w->StaticText19), QColor(2, 2, 200));
+    EXPECT_EQ(textColour(w->sampleDownHeading), QColor(2, 2, 200));
 }
 
 TEST_F(PreferenceWndColours, TickingKeepsThePicksUntickingReloadsThePalette) {
     g.printpuzzcolour = true;
     PreferenceWnd* w = open();
     colours.script.push_back(QColor(5, 5, 5));
-    w->Rectangle9->pressed();
-    w->CheckBox6->click(); // black and white
+    w->titleSwatch->pressed();
+    w->blackAndWhiteCheck->click(); // black and white
     EXPECT_FALSE(g.printpuzzcolour);
     EXPECT_EQ(w->TempP1, QColor(5, 5, 5));
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(0, 0, 0));
-    EXPECT_EQ(w->RoundRectangle1->borderColour(), QColor(90, 90, 90)); // the page border stays
-    w->CheckBox6->click(); // colour again: the picks are dropped
+    EXPECT_EQ(w->titleSwatch->fillColour(), QColor(0, 0, 0));
+    EXPECT_EQ(w->samplePage->borderColour(), QColor(90, 90, 90)); // the page border stays
+    w->blackAndWhiteCheck->click(); // colour again: the picks are dropped
     EXPECT_TRUE(g.printpuzzcolour);
     EXPECT_EQ(w->TempP1, QColor(43, 34, 168));
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(43, 34, 168));
+    EXPECT_EQ(w->titleSwatch->fillColour(), QColor(43, 34, 168));
 }
 
 TEST_F(PreferenceWndColours, TheDarkAppearanceUsesGreyPaperAndANearBlack) {
     DarkAppearance dark;
     PreferenceWnd* w = open();
     w->grab();
-    EXPECT_EQ(w->RoundRectangle1->fillColour(), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(w->samplePage->fillColour(), QColor(0xAA, 0xAA, 0xAA));
     EXPECT_EQ(w->FooterRect->fillColour(), QColor(0xAA, 0xAA, 0xAA));
     EXPECT_EQ(textColour(w->STheader), QColor(0, 0, 1));
-    EXPECT_EQ(w->Rectangle9->fillColour(), QColor(0, 0, 1));
-    EXPECT_EQ(w->Rectangle1->fillColour(), QColor(100, 100, 100));
+    EXPECT_EQ(w->titleSwatch->fillColour(), QColor(0, 0, 1));
+    EXPECT_EQ(w->boxFillSwatch->fillColour(), QColor(100, 100, 100));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -631,7 +631,7 @@ TEST_F(PreferenceWndMisc, ResetWithAPositionFileRemovesItAndPlacesTheMainWindowA
     ASSERT_TRUE(SaveWin(QRect(100, 60, 1000, 700)));
     g.CustomWin = true;
     PreferenceWnd* w = open();
-    w->PushButton1->click();
+    w->resetPositionButton->click();
     EXPECT_FALSE(QFile::exists(windowPositionPath()));
     EXPECT_FALSE(g.CustomWin);
     EXPECT_EQ(window.log, QStringList{QStringLiteral("place")});
@@ -642,7 +642,7 @@ TEST_F(PreferenceWndMisc, ResetWithAPositionFileRemovesItAndPlacesTheMainWindowA
 
 TEST_F(PreferenceWndMisc, ResetWithoutAPositionFileDoesNothing) {
     PreferenceWnd* w = open();
-    w->PushButton1->click();
+    w->resetPositionButton->click();
     EXPECT_TRUE(window.log.isEmpty());
     EXPECT_TRUE(alerts.shown.empty());
 }
@@ -652,7 +652,7 @@ TEST_F(PreferenceWndMisc, AResetWhoseDeletionFailsSaysSoAndLeavesTheWindowWhereI
     ASSERT_TRUE(QDir().mkpath(windowPositionPath() + "/held"));
     g.CustomWin = true;
     PreferenceWnd* w = open();
-    w->PushButton1->click();
+    w->resetPositionButton->click();
     EXPECT_TRUE(QFileInfo::exists(windowPositionPath()));
     EXPECT_TRUE(window.log.isEmpty());
     EXPECT_TRUE(g.CustomWin);

@@ -80,7 +80,7 @@ TEST_F(PreferencesWiring, EditPreferencesAndThePrefsToolOpenTheWindow) {
             shown = p->isVisible();
             EXPECT_EQ(p->windowModality(), Qt::ApplicationModal) << c.label;
             EXPECT_EQ(p->parentWidget(), w) << c.label;
-            p->CheckBox1->click();
+            p->borderCheck->click();
             p->CancelBtn->click();
         });
         EXPECT_TRUE(shown) << c.label;
@@ -95,7 +95,7 @@ TEST_F(PreferencesWiring, ResetPlacesTheMainWindowByDefault) {
                      [&] {
                          PreferenceWnd* p = PreferenceWnd::current();
                          ASSERT_NE(p, nullptr);
-                         p->PushButton1->click();
+                         p->resetPositionButton->click();
                          p->ContinueBtn->click();
                      });
     EXPECT_FALSE(QFile::exists(windowPositionPath()));

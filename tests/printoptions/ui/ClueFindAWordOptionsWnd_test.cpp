@@ -53,19 +53,19 @@ TEST_F(ClueFindAWordOptionsTest, ControlsAsBuilt) {
     PrintCFWnd* w = PrintCFWnd::instance();
     EXPECT_EQ(w->windowTitle(), "Clue Find-A-Word Printing Options");
     EXPECT_EQ(w->size(), QSize(563, 387));
-    EXPECT_TRUE(w->RadioButton7->isChecked());
-    EXPECT_EQ(w->RadioButton7->text(), "Crossword Clue");
-    EXPECT_EQ(w->RadioButton5->text(), "Anagram Wordlist");
-    EXPECT_EQ(w->RadioButton6->text(), "Mystery Wordlist");
-    EXPECT_EQ(w->GroupBox2->title(), "Clue");
-    for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3})
+    EXPECT_TRUE(w->CrosswordClueBtn->isChecked());
+    EXPECT_EQ(w->CrosswordClueBtn->text(), "Crossword Clue");
+    EXPECT_EQ(w->AnagramListBtn->text(), "Anagram Wordlist");
+    EXPECT_EQ(w->MysteryListBtn->text(), "Mystery Wordlist");
+    EXPECT_EQ(w->ClueGBox->title(), "Clue");
+    for (QRadioButton* b : {w->TwoDirectionsBtn, w->FourDirectionsBtn, w->EightDirectionsBtn})
         EXPECT_FALSE(b->isChecked());
-    EXPECT_EQ(inWindow(w->RadioButton7), QRect(207, 200, 156, 20));
+    EXPECT_EQ(inWindow(w->CrosswordClueBtn), QRect(207, 200, 156, 20));
     EXPECT_EQ(inWindow(w->ColourBtn), QRect(44, 297, 65, 20));
-    EXPECT_EQ(inWindow(w->PushButton2), QRect(375, 345, 90, 22));
+    EXPECT_EQ(inWindow(w->CancelBtn), QRect(375, 345, 90, 22));
     EXPECT_EQ(w->findChild<QCheckBox*>("CheckBox3"), nullptr); // no word-list switch here
-    EXPECT_EQ(w->EditField1->maxLength(), 32);
-    EXPECT_EQ(w->EditField2->limit(), 180);
+    EXPECT_EQ(w->TitleField->maxLength(), 32);
+    EXPECT_EQ(w->InstructionsArea->limit(), 180);
 }
 
 // The clue kind the window opens with: a stored anagram or mystery list stays, so the
@@ -77,11 +77,11 @@ TEST_F(ClueFindAWordOptionsTest, OpeningKeepsAStoredWordListStyle) {
         QRadioButton* PrintCFWnd::*button;
         QString instructions;
     } cases[] = {
-        {1, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
-        {2, 2, &PrintCFWnd::RadioButton5, App::kInstruct10()},
-        {3, 3, &PrintCFWnd::RadioButton6, App::kInstruct11()},
-        {4, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
-        {5, 4, &PrintCFWnd::RadioButton7, App::kInstruct12()},
+        {1, 4, &PrintCFWnd::CrosswordClueBtn, App::kInstruct12()},
+        {2, 2, &PrintCFWnd::AnagramListBtn, App::kInstruct10()},
+        {3, 3, &PrintCFWnd::MysteryListBtn, App::kInstruct11()},
+        {4, 4, &PrintCFWnd::CrosswordClueBtn, App::kInstruct12()},
+        {5, 4, &PrintCFWnd::CrosswordClueBtn, App::kInstruct12()},
     };
     for (const auto& c : cases) {
         g.wordlisttype = c.stored;
@@ -90,9 +90,9 @@ TEST_F(ClueFindAWordOptionsTest, OpeningKeepsAStoredWordListStyle) {
         PrintCFWnd* w = open();
         EXPECT_EQ(g.wordlisttype, c.kept) << c.stored;
         EXPECT_TRUE((w->*c.button)->isChecked()) << c.stored;
-        EXPECT_EQ(w->EditField2->toPlainText(), c.instructions) << c.stored;
-        EXPECT_EQ(w->EditField1->text(), "Clue Find-A-Word Puzzle");
-        EXPECT_TRUE(w->RadioButton3->isChecked());
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), c.instructions) << c.stored;
+        EXPECT_EQ(w->TitleField->text(), "Clue Find-A-Word Puzzle");
+        EXPECT_TRUE(w->EightDirectionsBtn->isChecked());
         w->close();
         flushDeletes();
     }
@@ -108,20 +108,20 @@ TEST_F(ClueFindAWordOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
     g.printpuzzcolour = true;
     g.titlesize = 16;
     PrintCFWnd* w = open();
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
-    EXPECT_TRUE(w->CheckBox1->isChecked());
+    EXPECT_EQ(w->LetterCasePopup->currentIndex(), 1);
+    EXPECT_TRUE(w->BorderCheck->isChecked());
     EXPECT_TRUE(w->DateCB->isChecked());
     EXPECT_TRUE(g.PrintDate);
-    EXPECT_TRUE(w->CheckBox5->isChecked());
+    EXPECT_TRUE(w->SolutionCheck->isChecked());
     EXPECT_TRUE(g.printpuzzle);
     EXPECT_TRUE(w->ColourBtn->isChecked());
-    EXPECT_EQ(w->EditField1->maxLength(), 52);
+    EXPECT_EQ(w->TitleField->maxLength(), 52);
     // The letter case of this kind is the crossword's.
-    w->PopupMenu1->setCurrentIndex(0);
+    w->LetterCasePopup->setCurrentIndex(0);
     EXPECT_EQ(g.lettercase, 0);
     EXPECT_EQ(g.flettercase, 0);
     g.flettercase = 1;
-    w->PopupMenu1->setCurrentIndex(1);
+    w->LetterCasePopup->setCurrentIndex(1);
     EXPECT_EQ(g.lettercase, 1);
     EXPECT_EQ(g.flettercase, 1);
 }
@@ -129,16 +129,16 @@ TEST_F(ClueFindAWordOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
 TEST_F(ClueFindAWordOptionsTest, ClueKindAndDirectionButtons) {
     g.direction = 2;
     PrintCFWnd* w = open();
-    w->EditField2->setPlainText("edited");
-    w->RadioButton6->click();
+    w->InstructionsArea->setPlainText("edited");
+    w->MysteryListBtn->click();
     EXPECT_EQ(g.wordlisttype, 3);
-    EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct11() + "(Hint: 8 directions)");
-    w->RadioButton2->click();
+    EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct11() + "(Hint: 8 directions)");
+    w->FourDirectionsBtn->click();
     EXPECT_EQ(g.direction, 1);
-    EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct11() + "(Hint: 4 directions)");
-    w->RadioButton7->click();
+    EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct11() + "(Hint: 4 directions)");
+    w->CrosswordClueBtn->click();
     EXPECT_EQ(g.wordlisttype, 4);
-    EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct12() + "(Hint: 4 directions)");
+    EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct12() + "(Hint: 4 directions)");
 }
 
 TEST_F(ClueFindAWordOptionsTest, MissingClueQuestionTexts) {
@@ -164,8 +164,8 @@ TEST_F(ClueFindAWordOptionsTest, MissingClueQuestionTexts) {
         printedFor.clear();
         g.ftotalwords = 0;
         PrintCFWnd* w = open();
-        w->EditField1->setText("Typed title");
-        w->PushButton1->click();
+        w->TitleField->setText("Typed title");
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_FALSE(PrintCFWnd::exists());
         ASSERT_EQ(static_cast<int>(alerts.shown.size()), c.asked);
@@ -188,8 +188,8 @@ TEST_F(ClueFindAWordOptionsTest, MissingClueQuestionTexts) {
 TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     list(40, true);
     PrintCFWnd* w = open();
-    w->RadioButton3->click();
-    w->PushButton1->click();
+    w->EightDirectionsBtn->click();
+    w->OKBtn->click();
     flushDeletes();
     EXPECT_EQ(g.fxzone, 18);
     EXPECT_EQ(g.fyzone, 18);
@@ -208,7 +208,7 @@ TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     printedFor.clear();
     alerts.shown.clear();
     w = open();
-    w->PushButton1->click();
+    w->OKBtn->click();
     flushDeletes();
     EXPECT_TRUE(printedFor.empty());
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(ClueFindAWordOptionsTest, OkPrintsTheKindTheWindowWasOpenedFor) {
     whileShown(
         [this] {
             g.worksheet = PuzzleKind::StandardCrossword;
-            PrintCFWnd::instance()->PushButton1->click();
+            PrintCFWnd::instance()->OKBtn->click();
         },
         [this] { PrintCFWnd::showModal(mainWindow.get()); });
     EXPECT_EQ(g.worksheet, PuzzleKind::ClueFindAWord);
@@ -242,8 +242,8 @@ TEST_F(ClueFindAWordOptionsTest, CancelRestoresTheFourSwitches) {
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG_DIR");
             if (!keep.isEmpty())
                 w->grab().save(keep + "/PrintCFWnd.png");
-            w->CheckBox5->click();
-            w->CheckBox1->click();
+            w->SolutionCheck->click();
+            w->BorderCheck->click();
             w->ColourBtn->click();
             QTest::keyClick(w, Qt::Key_Escape);
         },

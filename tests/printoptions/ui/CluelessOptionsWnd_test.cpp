@@ -55,15 +55,15 @@ TEST_F(CluelessOptionsTest, ControlsOfTheWindow) {
     EXPECT_EQ(w->windowTitle(), "Clueless Printing Options");
     EXPECT_EQ(w->size(), QSize(563, 471));
     EXPECT_EQ(inWindow(w->OKBtn), QRect(474, 431, 69, 22));
-    EXPECT_EQ(inWindow(w->GroupBox3), QRect(21, 259, 154, 185));
-    EXPECT_EQ(inWindow(w->RadioButton7), QRect(207, 349, 119, 20));
-    EXPECT_EQ(inWindow(w->EditField3), QRect(20, 209, 523, 44));
-    EXPECT_EQ(w->GroupBox1->title(), "Hints - Show...");
-    EXPECT_EQ(w->GroupBox2->title(), "Level");
-    EXPECT_EQ(w->PopupMenu1->count(), 4);
-    EXPECT_EQ(w->StaticText4->text(), "Enter your Secret Message here.");
-    EXPECT_EQ(w->EditField3->limit(), 78);
-    EXPECT_EQ(w->EditField1->text(), "Clueless Crossword");
+    EXPECT_EQ(inWindow(w->PuzzleGBox), QRect(21, 259, 154, 185));
+    EXPECT_EQ(inWindow(w->GeniusBtn), QRect(207, 349, 119, 20));
+    EXPECT_EQ(inWindow(w->MessageArea), QRect(20, 209, 523, 44));
+    EXPECT_EQ(w->HintsGBox->title(), "Hints - Show...");
+    EXPECT_EQ(w->LevelGBox->title(), "Level");
+    EXPECT_EQ(w->GridStylePopup->count(), 4);
+    EXPECT_EQ(w->MessagePrompt->text(), "Enter your Secret Message here.");
+    EXPECT_EQ(w->MessageArea->limit(), 78);
+    EXPECT_EQ(w->TitleField->text(), "Clueless Crossword");
 }
 
 // A level fills the instructions area with the kind's instructions and a level note, in
@@ -83,10 +83,10 @@ TEST_F(CluelessOptionsTest, LevelNoteTexts) {
         g.printclues = c.message;
         g.level = c.level == 1 ? 2 : 1;
         PrintCluelessWnd* w = open();
-        w->EditField2->setTextFromProgram("typed by the user");
-        QRadioButton* buttons[] = {w->RadioButton4, w->RadioButton5, w->RadioButton6, w->RadioButton7};
+        w->InstructionsArea->setTextFromProgram("typed by the user");
+        QRadioButton* buttons[] = {w->EasyBtn, w->MediumBtn, w->HardBtn, w->GeniusBtn};
         buttons[c.level - 1]->click();
-        EXPECT_EQ(w->EditField2->toPlainText(), c.expected);
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), c.expected);
         EXPECT_EQ(g.level, c.level);
         EXPECT_EQ(g.instructions, c.message ? App::kInstruct4() : App::kInstruct5());
         w->CancelBtn->click();
@@ -98,8 +98,8 @@ TEST_F(CluelessOptionsTest, LevelNoteTexts) {
     g.printclues = false;
     g.level = 1;
     PrintCluelessWnd* w = open();
-    w->RadioButton6->click();
-    EXPECT_EQ(w->EditField2->toPlainText(),
+    w->HardBtn->click();
+    EXPECT_EQ(w->InstructionsArea->toPlainText(),
               App::kInstruct5("fr") + " " + App::kLevel("fr") + " 3");
 }
 
@@ -107,7 +107,7 @@ TEST_F(CluelessOptionsTest, OkLaysTheWordListOutAndGivesTheCrosswordItsSize) {
     wordList({"CAT", "TOE", "TEA"});
     g.level = 0;
     PrintCluelessWnd* w = open();
-    w->EditField3->setTextFromProgram("Meet\nat noon");
+    w->MessageArea->setTextFromProgram("Meet\nat noon");
     w->OKBtn->click();
     flushDeletes();
     EXPECT_FALSE(PrintCluelessWnd::exists());
@@ -178,14 +178,14 @@ TEST_F(CluelessOptionsTest, OptionsWriteAtOnceAndCancelRestoresOnlyTheSwitches) 
     g.printborder = false;
     g.PrintDate = true;
     PrintCluelessWnd* w = open();
-    w->RadioButton2->click();
+    w->VowelsBtn->click();
     EXPECT_EQ(g.hints, 2);
-    w->PopupMenu1->setCurrentIndex(2);
+    w->GridStylePopup->setCurrentIndex(2);
     EXPECT_EQ(g.blackouts, 2);
-    w->CheckBox3->click();
+    w->MessageCheck->click();
     EXPECT_TRUE(g.message);
     EXPECT_FALSE(g.printclues); // the other kinds' clue lists are not the message's
-    w->RadioButton6->click();
+    w->HardBtn->click();
     w->CancelBtn->click();
     EXPECT_EQ(g.hints, 2);
     EXPECT_EQ(g.blackouts, 2);
@@ -221,14 +221,14 @@ TEST_F(CluelessOptionsTest, ReturnInTheTitleDoesNothing) {
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");
             if (!keep.isEmpty())
                 w->grab().save(keep + "/clueless-options.png");
-            w->EditField1->setFocus();
-            const QString title = w->EditField1->text();
-            QTest::keyClick(w->EditField1, Qt::Key_Return);
-            QTest::keyClick(w->EditField1, Qt::Key_Enter);
+            w->TitleField->setFocus();
+            const QString title = w->TitleField->text();
+            QTest::keyClick(w->TitleField, Qt::Key_Return);
+            QTest::keyClick(w->TitleField, Qt::Key_Enter);
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(w->EditField1->text(), title);
-            w->CheckBox1->click();
-            QTest::keyClick(w->EditField1, Qt::Key_Escape);
+            EXPECT_EQ(w->TitleField->text(), title);
+            w->BorderCheck->click();
+            QTest::keyClick(w->TitleField, Qt::Key_Escape);
             ran = true;
         },
         [&] { openKindOptions(PuzzleKind::CluelessCrossword, mainWindow.get()); });

@@ -4,7 +4,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 
 #include <QCheckBox>
@@ -48,20 +48,20 @@ TEST_F(CommunicativeOptionsTest, ControlsOfTheWindow) {
     EXPECT_EQ(w->size(), QSize(564, 368));
     EXPECT_EQ(inWindow(w->OKBtn), QRect(475, 326, 69, 22));
     EXPECT_EQ(inWindow(w->CancelBtn), QRect(373, 326, 90, 22));
-    EXPECT_EQ(inWindow(w->PopupMenu1), QRect(31, 212, 127, 22));
-    EXPECT_EQ(inWindow(w->CheckBox8), QRect(377, 212, 146, 20));
-    EXPECT_EQ(inWindow(w->CheckBox7), QRect(377, 243, 146, 20));
+    EXPECT_EQ(inWindow(w->GridStylePopup), QRect(31, 212, 127, 22));
+    EXPECT_EQ(inWindow(w->AcrossAnswersCheck), QRect(377, 212, 146, 20));
+    EXPECT_EQ(inWindow(w->DownAnswersCheck), QRect(377, 243, 146, 20));
     EXPECT_EQ(inWindow(w->DateCB), QRect(40, 243, 127, 20));
-    EXPECT_EQ(w->GroupBox3->title(), "Puzzle");
-    ASSERT_EQ(w->PopupMenu1->count(), 2);
-    EXPECT_EQ(w->PopupMenu1->itemText(1), "Plain - No Grid");
-    EXPECT_EQ(w->CheckBox8->text(), "Across Answers");
-    EXPECT_EQ(w->CheckBox7->text(), "Down Answers");
-    EXPECT_TRUE(w->CheckBox8->isChecked());
-    EXPECT_TRUE(w->CheckBox7->isChecked());
+    EXPECT_EQ(w->PuzzleGBox->title(), "Puzzle");
+    ASSERT_EQ(w->GridStylePopup->count(), 2);
+    EXPECT_EQ(w->GridStylePopup->itemText(1), "Plain - No Grid");
+    EXPECT_EQ(w->AcrossAnswersCheck->text(), "Across Answers");
+    EXPECT_EQ(w->DownAnswersCheck->text(), "Down Answers");
+    EXPECT_TRUE(w->AcrossAnswersCheck->isChecked());
+    EXPECT_TRUE(w->DownAnswersCheck->isChecked());
     EXPECT_EQ(w->DateCB->toolTip(), "Put NAME on the top of the printout");
     EXPECT_TRUE(w->OKBtn->isDefault());
-    EXPECT_EQ(w->EditField1->text(), "Communicative Crossword Puzzle");
+    EXPECT_EQ(w->TitleField->text(), "Communicative Crossword Puzzle");
     EXPECT_EQ(g.wordlisttype, 1);
 }
 
@@ -73,8 +73,8 @@ TEST_F(CommunicativeOptionsTest, AnswerSetsFromTheTwoBoxes) {
     for (const Case& c : cases) {
         g.Communicative = 0;
         PrintCommWnd* w = open();
-        w->CheckBox8->setChecked(c.across);
-        w->CheckBox7->setChecked(c.down);
+        w->AcrossAnswersCheck->setChecked(c.across);
+        w->DownAnswersCheck->setChecked(c.down);
         w->OKBtn->click();
         flushDeletes();
         EXPECT_EQ(g.Communicative, c.expected);
@@ -89,15 +89,15 @@ TEST_F(CommunicativeOptionsTest, AnswerSetsFromTheTwoBoxes) {
 TEST_F(CommunicativeOptionsTest, NoAnswerSetIsRefused) {
     g.Communicative = 2;
     PrintCommWnd* w = open();
-    w->CheckBox8->setChecked(false);
-    w->CheckBox7->setChecked(false);
+    w->AcrossAnswersCheck->setChecked(false);
+    w->DownAnswersCheck->setChecked(false);
     w->OKBtn->click();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "Printing Error");
     EXPECT_TRUE(PrintCommWnd::exists());
     EXPECT_TRUE(printedFor.empty());
     EXPECT_EQ(g.Communicative, 2);
-    w->CheckBox7->setChecked(true);
+    w->DownAnswersCheck->setChecked(true);
     w->OKBtn->click();
     EXPECT_EQ(g.Communicative, 2);
     EXPECT_EQ(printedFor.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(CommunicativeOptionsTest, NoAnswerSetIsRefused) {
 TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     g.blackouts = 0;
     PrintCommWnd* w = open();
-    w->PopupMenu1->setCurrentIndex(1);
+    w->GridStylePopup->setCurrentIndex(1);
     EXPECT_EQ(g.blackouts, 3);
     w->CancelBtn->click();
     flushDeletes();
@@ -115,8 +115,8 @@ TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
     g.worksheet = PuzzleKind::CommunicativeCrossword;
     w = open();
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
-    w->PopupMenu1->setCurrentIndex(0);
+    EXPECT_EQ(w->GridStylePopup->currentIndex(), 1);
+    w->GridStylePopup->setCurrentIndex(0);
     EXPECT_EQ(g.blackouts, 0);
     w->CancelBtn->click();
     flushDeletes();
@@ -125,7 +125,7 @@ TEST_F(CommunicativeOptionsTest, PlainNoGridIsStyleThree) {
     g.blackouts = 1;
     g.worksheet = PuzzleKind::CommunicativeCrossword;
     w = open();
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+    EXPECT_EQ(w->GridStylePopup->currentIndex(), 0);
     EXPECT_EQ(g.blackouts, 0);
     w->CancelBtn->click();
     flushDeletes();
@@ -138,8 +138,8 @@ TEST_F(CommunicativeOptionsTest, InstructionsInThePrintLanguage) {
     ASSERT_NE(App::kInstruct3(QStringLiteral("de")), App::kInstruct3()); // the window speaks English
     PrintCommWnd* w = open();
     EXPECT_EQ(g.instructions, App::kInstruct3(QStringLiteral("de")));
-    EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct3(QStringLiteral("de")));
-    w->EditField2->setTextFromProgram(QStringLiteral("Ask your\npartner"));
+    EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct3(QStringLiteral("de")));
+    w->InstructionsArea->setTextFromProgram(QStringLiteral("Ask your\npartner"));
     w->OKBtn->click();
     EXPECT_EQ(g.instructions, "Ask your partner");
 }
@@ -164,13 +164,13 @@ TEST_F(CommunicativeOptionsTest, TitleLimitAndCancelRestoresTheSwitches) {
     g.printsolution = false;
     g.printpuzzle = false;
     PrintCommWnd* w = open();
-    EXPECT_EQ(w->EditField1->maxLength(), 44);
-    w->EditField1->setText(QString(41, u'T'));
+    EXPECT_EQ(w->TitleField->maxLength(), 44);
+    w->TitleField->setText(QString(41, u'T'));
     w->OKBtn->click();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "Heading Size Error");
     EXPECT_TRUE(printedFor.empty());
-    w->CheckBox5->click();
+    w->SolutionCheck->click();
     EXPECT_TRUE(g.printsolution);
     EXPECT_TRUE(g.printpuzzle);
     w->ColourBtn->click();
@@ -193,8 +193,8 @@ TEST_F(CommunicativeOptionsTest, OpenedFromTheKindTable) {
             const QString keep = qEnvironmentVariable("QV_KEEP_WINDOW_PNG");
             if (!keep.isEmpty())
                 w->grab().save(keep + "/communicative-options.png");
-            w->EditField1->setFocus();
-            QTest::keyClick(w->EditField1, Qt::Key_Return);
+            w->TitleField->setFocus();
+            QTest::keyClick(w->TitleField, Qt::Key_Return);
             ran = true;
         },
         [&] { openKindOptions(PuzzleKind::CommunicativeCrossword, mainWindow.get()); });

@@ -3,7 +3,8 @@
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PuzzleFixtures.h"
 #include "text/App.h"
@@ -64,34 +65,34 @@ TEST_F(CrosswordOptionsTest, ControlsAsBuiltBeforeTheyAreLoaded) {
                                          : PrintWnd::instance();
         EXPECT_EQ(w->windowTitle(), "Printing Options");
         EXPECT_EQ(w->size(), QSize(565, noPeeky ? 497 : 503));
-        EXPECT_TRUE(w->RadioButton4->isChecked());
+        EXPECT_TRUE(w->PlainCluesBtn->isChecked());
         EXPECT_TRUE(w->AnswerLenBox->isChecked());
         EXPECT_TRUE(w->ColumnsBtn2->isChecked());
         EXPECT_FALSE(w->ColumnsBtn1->isChecked());
-        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
+        for (QRadioButton* b : {w->FirstLetterBtn, w->VowelsBtn, w->ConsonantsBtn, w->NoHintBtn})
             EXPECT_FALSE(b->isChecked());
-        for (QCheckBox* b : {w->CheckBox2, w->CheckBox3, w->CheckBox1, w->CheckBox5, w->DateCB, w->ColourBtn,
-                             w->CheckBox6})
+        for (QCheckBox* b : {w->WordListCheck, w->CluesCheck, w->BorderCheck, w->SolutionCheck, w->DateCB, w->ColourBtn,
+                             w->FooterCheck})
             EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-        EXPECT_EQ(w->PopupMenu1->count(), 4);
-        EXPECT_EQ(w->PopupMenu1->currentText(), "Drop Shadow");
-        EXPECT_EQ(w->PopupMenu1->itemText(3), "Plain - No Grid");
-        EXPECT_TRUE(w->EditField1->text().isEmpty());
-        EXPECT_TRUE(w->EditField2->toPlainText().isEmpty());
-        EXPECT_EQ(w->EditField1->maxLength(), 32);
-        EXPECT_EQ(w->EditField2->limit(), 180);
+        EXPECT_EQ(w->GridStylePopup->count(), 4);
+        EXPECT_EQ(w->GridStylePopup->currentText(), "Drop Shadow");
+        EXPECT_EQ(w->GridStylePopup->itemText(3), "Plain - No Grid");
+        EXPECT_TRUE(w->TitleField->text().isEmpty());
+        EXPECT_TRUE(w->InstructionsArea->toPlainText().isEmpty());
+        EXPECT_EQ(w->TitleField->maxLength(), 32);
+        EXPECT_EQ(w->InstructionsArea->limit(), 180);
         EXPECT_TRUE(w->OKBtn->isDefault());
         EXPECT_EQ(w->DateCB->toolTip(), "Put NAME on the top of the printout");
-        EXPECT_EQ(w->GroupBox4->title(), "Clues");
-        EXPECT_EQ(w->GroupBox2->title(), "Clues");
-        EXPECT_EQ(w->CheckBox3->text(), "Clues");
+        EXPECT_EQ(w->ClueStyleGBox->title(), "Clues");
+        EXPECT_EQ(w->ClueColumnsGBox->title(), "Clues");
+        EXPECT_EQ(w->CluesCheck->text(), "Clues");
         // Controls in group boxes sit where the window's layout puts them.
         const int up = noPeeky ? 5 : 0;
-        EXPECT_EQ(inWindow(w->RadioButton6), QRect(220, 389 - up, 118, 20));
-        EXPECT_EQ(inWindow(w->PopupMenu1), QRect(32, 243 - up, 127, 22));
+        EXPECT_EQ(inWindow(w->MysteryCluesBtn), QRect(220, 389 - up, 118, 20));
+        EXPECT_EQ(inWindow(w->GridStylePopup), QRect(32, 243 - up, 127, 22));
         EXPECT_EQ(inWindow(w->OKBtn), QRect(474, 460 - up, 69, 22));
         EXPECT_EQ(inWindow(w->CancelBtn), QRect(noPeeky ? 376 : 372, 460 - up, 90, 22));
-        EXPECT_EQ(inWindow(w->EditField1), QRect(20, noPeeky ? 109 : 105, 523, 22));
+        EXPECT_EQ(inWindow(w->TitleField), QRect(20, noPeeky ? 109 : 105, 523, 22));
         // Only the standard window shows the print language, and nobody can change it there.
         auto* language = w->findChild<QComboBox*>("LanguagePopup");
         EXPECT_EQ(language != nullptr, !noPeeky);
@@ -130,17 +131,17 @@ TEST_F(CrosswordOptionsTest, OpeningLoadsTheSharedStateThroughTheHandlers) {
         CrosswordOptionsWnd* w = open(noPeeky);
         // The clue style always opens at "Plain", without fetching default texts.
         EXPECT_EQ(g.wordlisttype, 1);
-        EXPECT_TRUE(w->RadioButton4->isChecked());
-        EXPECT_EQ(w->EditField1->text(), "My Title");
-        EXPECT_EQ(w->EditField2->toPlainText(), "My instructions.");
+        EXPECT_TRUE(w->PlainCluesBtn->isChecked());
+        EXPECT_EQ(w->TitleField->text(), "My Title");
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), "My instructions.");
         EXPECT_EQ(g.Puzzletitle, "My Title");
-        EXPECT_TRUE(w->RadioButton2->isChecked());
-        EXPECT_EQ(w->PopupMenu1->currentIndex(), 2);
+        EXPECT_TRUE(w->VowelsBtn->isChecked());
+        EXPECT_EQ(w->GridStylePopup->currentIndex(), 2);
         EXPECT_TRUE(w->ColumnsBtn1->isChecked());
         EXPECT_TRUE(w->ColourBtn->isChecked());
-        EXPECT_TRUE(w->CheckBox6->isChecked());
-        EXPECT_TRUE(w->CheckBox3->isChecked());
-        EXPECT_TRUE(w->CheckBox2->isChecked());
+        EXPECT_TRUE(w->FooterCheck->isChecked());
+        EXPECT_TRUE(w->CluesCheck->isChecked());
+        EXPECT_TRUE(w->WordListCheck->isChecked());
         // The border ticks the name line, whose handler sets it.
         EXPECT_TRUE(w->DateCB->isChecked());
         EXPECT_TRUE(g.PrintDate);
@@ -178,9 +179,9 @@ TEST_F(CrosswordOptionsTest, OpeningEdgesOfTheStoredSettings) {
         g.printborder = false;
         g.PrintDate = true;
         CrosswordOptionsWnd* w = open(noPeeky);
-        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+        EXPECT_EQ(w->GridStylePopup->currentIndex(), 0);
         EXPECT_EQ(g.blackouts, noPeeky ? 3 : 0);
-        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
+        for (QRadioButton* b : {w->FirstLetterBtn, w->VowelsBtn, w->ConsonantsBtn, w->NoHintBtn})
             EXPECT_FALSE(b->isChecked());
         EXPECT_EQ(g.hints, 9);
         EXPECT_TRUE(w->ColumnsBtn2->isChecked());
@@ -193,9 +194,9 @@ TEST_F(CrosswordOptionsTest, OpeningEdgesOfTheStoredSettings) {
         w->close();
         flushDeletes();
         w = open(noPeeky);
-        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+        EXPECT_EQ(w->GridStylePopup->currentIndex(), 0);
         EXPECT_EQ(g.blackouts, 7);
-        w->PopupMenu1->setCurrentIndex(1);
+        w->GridStylePopup->setCurrentIndex(1);
         EXPECT_EQ(g.blackouts, 1);
         w->close();
         flushDeletes();
@@ -240,15 +241,15 @@ TEST_F(CrosswordOptionsTest, TitleLimitsOfEveryTitleSize) {
             g.worksheet = noPeeky ? PuzzleKind::NoPeekyCrossword : PuzzleKind::StandardCrossword;
             g.Puzzletitle.clear();
             CrosswordOptionsWnd* w = open(noPeeky);
-            EXPECT_EQ(w->EditField1->maxLength(), c.field) << label.toStdString();
+            EXPECT_EQ(w->TitleField->maxLength(), c.field) << label.toStdString();
             // The field takes no character past its limit.
-            w->EditField1->setFocus();
-            QTest::keyClicks(w->EditField1, QString(c.field + 1, u'W'));
-            EXPECT_EQ(w->EditField1->text().size(), c.field) << label.toStdString();
+            w->TitleField->setFocus();
+            QTest::keyClicks(w->TitleField, QString(c.field + 1, u'W'));
+            EXPECT_EQ(w->TitleField->text().size(), c.field) << label.toStdString();
 
             if (c.field > c.ok) {
                 // One character over the accepted length: the heading alert, and the window stays.
-                w->EditField1->setText(QString(c.ok + 1, u'W'));
+                w->TitleField->setText(QString(c.ok + 1, u'W'));
                 const size_t before = alerts.shown.size();
                 w->OKBtn->click();
                 ASSERT_EQ(alerts.shown.size(), before + 1) << label.toStdString();
@@ -260,7 +261,7 @@ TEST_F(CrosswordOptionsTest, TitleLimitsOfEveryTitleSize) {
                 EXPECT_EQ(g.Puzzletitle.size(), c.ok + 1);
             }
             // Exactly the accepted length prints.
-            w->EditField1->setText(QString(c.ok, u'W'));
+            w->TitleField->setText(QString(c.ok, u'W'));
             const size_t alertsBefore = alerts.shown.size();
             w->OKBtn->click();
             flushDeletes();
@@ -293,18 +294,18 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         EXPECT_FALSE(w->DateCB->isChecked());
 
         // A clue style fetches the kind's default texts; only the instructions area shows them.
-        w->RadioButton5->click();
+        w->AnagramCluesBtn->click();
         EXPECT_EQ(g.wordlisttype, 2);
-        EXPECT_EQ(w->EditField1->text(), "Old title");
-        EXPECT_EQ(w->EditField2->toPlainText(), g.instructions);
+        EXPECT_EQ(w->TitleField->text(), "Old title");
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), g.instructions);
         EXPECT_NE(g.instructions, "Old instructions.");
 
-        w->EditField1->setText("  Animals  ");
-        w->EditField2->setFocus();
-        w->EditField2->selectAll();
-        QTest::keyClicks(w->EditField2, "Find them.");
-        QTest::keyClick(w->EditField2, Qt::Key_Return);
-        QTest::keyClicks(w->EditField2, "Then colour them.");
+        w->TitleField->setText("  Animals  ");
+        w->InstructionsArea->setFocus();
+        w->InstructionsArea->selectAll();
+        QTest::keyClicks(w->InstructionsArea, "Find them.");
+        QTest::keyClick(w->InstructionsArea, Qt::Key_Return);
+        QTest::keyClicks(w->InstructionsArea, "Then colour them.");
         w->OKBtn->click();
         flushDeletes();
         EXPECT_EQ(printedFor.size(), 1u);
@@ -323,9 +324,9 @@ TEST_F(CrosswordOptionsTest, OkWritesTheTextsStyleAndNameLine) {
         w = open(c.noPeeky);
         w->DateCB->click();
         EXPECT_TRUE(g.PrintDate);
-        w->RadioButton6->click();
+        w->MysteryCluesBtn->click();
         EXPECT_EQ(g.wordlisttype, 3);
-        w->RadioButton4->click();
+        w->PlainCluesBtn->click();
         EXPECT_EQ(g.wordlisttype, 1);
         w->OKBtn->click();
         flushDeletes();
@@ -343,17 +344,17 @@ TEST_F(CrosswordOptionsTest, OptionControlsWriteAtOnceAndCancelKeepsThem) {
     g.printsolution = false;
     g.printpuzzle = true;
     PrintWnd* w = openPrintWnd();
-    w->RadioButton5->click(); // anagram clues: the standard crossword's defaults
-    w->RadioButton3->click();
-    w->PopupMenu1->setCurrentIndex(3);
+    w->AnagramCluesBtn->click(); // anagram clues: the standard crossword's defaults
+    w->ConsonantsBtn->click();
+    w->GridStylePopup->setCurrentIndex(3);
     w->ColumnsBtn1->click();
     w->ColourBtn->click();
-    w->CheckBox6->click();
-    w->CheckBox2->click();
+    w->FooterCheck->click();
+    w->WordListCheck->click();
     w->AnswerLenBox->click();
-    w->CheckBox3->click();
-    w->CheckBox1->click();
-    w->CheckBox5->click();
+    w->CluesCheck->click();
+    w->BorderCheck->click();
+    w->SolutionCheck->click();
     EXPECT_EQ(g.hints, 3);
     EXPECT_EQ(g.blackouts, 3);
     EXPECT_EQ(g.cluecolumns, 1);
@@ -363,12 +364,12 @@ TEST_F(CrosswordOptionsTest, OptionControlsWriteAtOnceAndCancelKeepsThem) {
     EXPECT_FALSE(g.answerlength);
     EXPECT_TRUE(g.printclues && g.printborder && g.printsolution);
     // Selecting one column leaves the other groups alone.
-    EXPECT_TRUE(w->RadioButton5->isChecked());
-    EXPECT_TRUE(w->RadioButton3->isChecked());
-    w->CheckBox5->click(); // unticking the solution leaves the puzzle page on
+    EXPECT_TRUE(w->AnagramCluesBtn->isChecked());
+    EXPECT_TRUE(w->ConsonantsBtn->isChecked());
+    w->SolutionCheck->click(); // unticking the solution leaves the puzzle page on
     EXPECT_FALSE(g.printsolution);
     EXPECT_TRUE(g.printpuzzle);
-    w->CheckBox5->click();
+    w->SolutionCheck->click();
 
     QTest::keyClick(w, Qt::Key_Escape); // Escape is Cancel
     flushDeletes();
@@ -392,17 +393,17 @@ TEST_F(CrosswordOptionsTest, OptionControlsWriteAtOnceAndCancelKeepsThem) {
 
 TEST_F(CrosswordOptionsTest, InstructionsAreaTakesAtMost180CharactersFromTheUser) {
     PrintWnd* w = openPrintWnd();
-    w->EditField2->setFocus();
-    QTest::keyClicks(w->EditField2, QString(185, u'a'));
-    EXPECT_EQ(w->EditField2->toPlainText(), QString(180, u'a'));
+    w->InstructionsArea->setFocus();
+    QTest::keyClicks(w->InstructionsArea, QString(185, u'a'));
+    EXPECT_EQ(w->InstructionsArea->toPlainText(), QString(180, u'a'));
     // A longer text put in by the program is shown whole and can be shortened.
-    w->EditField2->setTextFromProgram(QString(200, u'b'));
-    EXPECT_EQ(w->EditField2->toPlainText().size(), 200);
-    QTest::keyClick(w->EditField2, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(w->EditField2, Qt::Key_Backspace);
-    EXPECT_EQ(w->EditField2->toPlainText().size(), 199);
-    QTest::keyClicks(w->EditField2, "cc");
-    EXPECT_EQ(w->EditField2->toPlainText().size(), 199);
+    w->InstructionsArea->setTextFromProgram(QString(200, u'b'));
+    EXPECT_EQ(w->InstructionsArea->toPlainText().size(), 200);
+    QTest::keyClick(w->InstructionsArea, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w->InstructionsArea, Qt::Key_Backspace);
+    EXPECT_EQ(w->InstructionsArea->toPlainText().size(), 199);
+    QTest::keyClicks(w->InstructionsArea, "cc");
+    EXPECT_EQ(w->InstructionsArea->toPlainText().size(), 199);
 }
 
 TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
@@ -421,10 +422,10 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
                 EXPECT_EQ(w->parentWidget(), mainWindow.get());
-                EXPECT_TRUE(w->CheckBox1->isChecked()); // loaded when it opened
-                w->CheckBox1->click();
-                w->EditField1->setFocus();
-                QTest::keyClick(w->EditField1, c.ok ? Qt::Key_Return : Qt::Key_Escape);
+                EXPECT_TRUE(w->BorderCheck->isChecked()); // loaded when it opened
+                w->BorderCheck->click();
+                w->TitleField->setFocus();
+                QTest::keyClick(w->TitleField, c.ok ? Qt::Key_Return : Qt::Key_Escape);
                 checked = true;
             },
             [&] {
@@ -452,13 +453,13 @@ TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
             PrintWnd* w = PrintWnd::instance();
             w->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-            w->EditField1->setFocus(Qt::TabFocusReason);
+            w->TitleField->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
             EXPECT_TRUE(selectAll->isEnabled());
-            w->EditField1->setCursorPosition(2);
+            w->TitleField->setCursorPosition(2);
             selectAll->trigger();
-            EXPECT_EQ(w->EditField1->selectedText(), "Rivers and Lakes");
-            w->EditField1->clear();
+            EXPECT_EQ(w->TitleField->selectedText(), "Rivers and Lakes");
+            w->TitleField->clear();
             EXPECT_FALSE(selectAll->isEnabled());
             w->CancelBtn->click();
             ran = true;
@@ -517,14 +518,14 @@ TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
     whileShown(
         [&] {
             PrintWnd* w = PrintWnd::instance();
-            EXPECT_EQ(w->EditField1->text(), "Crossword Puzzle");
-            w->CheckBox3->click(); // clues
-            w->RadioButton1->click(); // first letters
-            w->PopupMenu1->setCurrentIndex(1);
-            w->CheckBox5->click(); // solution page
-            w->CheckBox1->click(); // border
+            EXPECT_EQ(w->TitleField->text(), "Crossword Puzzle");
+            w->CluesCheck->click(); // clues
+            w->FirstLetterBtn->click(); // first letters
+            w->GridStylePopup->setCurrentIndex(1);
+            w->SolutionCheck->click(); // solution page
+            w->BorderCheck->click(); // border
             w->DateCB->click();    // name line
-            w->EditField1->setText("Planet Earth");
+            w->TitleField->setText("Planet Earth");
             w->OKBtn->click();
         },
         [&] { PrintWnd::showModal(mainWindow.get()); });

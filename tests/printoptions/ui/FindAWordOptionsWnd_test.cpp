@@ -60,28 +60,28 @@ TEST_F(FindAWordOptionsTest, ControlsAsBuilt) {
                                         : PrintFWnd::instance();
         EXPECT_EQ(w->windowTitle(), circle ? "Printing Options" : "Find-A-Word Printing Options");
         EXPECT_EQ(w->size(), QSize(563, circle ? 410 : 389));
-        EXPECT_EQ(w->PopupMenu1->count(), 2);
-        EXPECT_EQ(w->PopupMenu1->itemText(0), "Lowercase");
-        EXPECT_EQ(w->PopupMenu1->itemText(1), "Uppercase");
-        EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
-        EXPECT_TRUE(w->RadioButton4->isChecked());
-        for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3})
+        EXPECT_EQ(w->LetterCasePopup->count(), 2);
+        EXPECT_EQ(w->LetterCasePopup->itemText(0), "Lowercase");
+        EXPECT_EQ(w->LetterCasePopup->itemText(1), "Uppercase");
+        EXPECT_EQ(w->LetterCasePopup->currentIndex(), 0);
+        EXPECT_TRUE(w->PlainListBtn->isChecked());
+        for (QRadioButton* b : {w->TwoDirectionsBtn, w->FourDirectionsBtn, w->EightDirectionsBtn})
             EXPECT_FALSE(b->isChecked());
-        for (QCheckBox* b : {w->CheckBox3, w->CheckBox1, w->CheckBox5, w->ColourBtn, w->DateCB})
+        for (QCheckBox* b : {w->WordListCheck, w->BorderCheck, w->SolutionCheck, w->ColourBtn, w->DateCB})
             EXPECT_FALSE(b->isChecked());
-        EXPECT_EQ(w->CheckBox3->text(), "Wordlist");
-        EXPECT_EQ(w->GroupBox2->title(), "Wordlist");
-        EXPECT_EQ(w->GroupBox1->title(), "Word Direction");
-        EXPECT_EQ(w->GroupBox3->title(), "Puzzle");
-        EXPECT_EQ(w->RadioButton3->text(), "8 Directions");
-        EXPECT_EQ(w->EditField1->maxLength(), 32);
-        EXPECT_EQ(w->EditField2->limit(), 180);
-        EXPECT_TRUE(w->PushButton1->isDefault());
+        EXPECT_EQ(w->WordListCheck->text(), "Wordlist");
+        EXPECT_EQ(w->WordListGBox->title(), "Wordlist");
+        EXPECT_EQ(w->DirectionGBox->title(), "Word Direction");
+        EXPECT_EQ(w->PuzzleGBox->title(), "Puzzle");
+        EXPECT_EQ(w->EightDirectionsBtn->text(), "8 Directions");
+        EXPECT_EQ(w->TitleField->maxLength(), 32);
+        EXPECT_EQ(w->InstructionsArea->limit(), 180);
+        EXPECT_TRUE(w->OKBtn->isDefault());
         EXPECT_EQ(w->DateCB->toolTip(), "Put NAME on the top of the printout");
-        EXPECT_EQ(inWindow(w->PushButton1), QRect(474, circle ? 368 : 347, 69, 22));
-        EXPECT_EQ(inWindow(w->PushButton2), QRect(374, circle ? 368 : 347, 90, 22));
+        EXPECT_EQ(inWindow(w->OKBtn), QRect(474, circle ? 368 : 347, 69, 22));
+        EXPECT_EQ(inWindow(w->CancelBtn), QRect(374, circle ? 368 : 347, 90, 22));
         EXPECT_EQ(inWindow(w->DateCB), circle ? QRect(44, 331, 114, 22) : QRect(42, 329, 112, 20));
-        EXPECT_EQ(inWindow(w->RadioButton6), QRect(225, 265, 104, 20));
+        EXPECT_EQ(inWindow(w->MysteryListBtn), QRect(225, 265, 104, 20));
         if (!circle) {
             auto* f = static_cast<PrintFWnd*>(w);
             EXPECT_EQ(f->HorzPopupMenu2->count(), 20);
@@ -90,7 +90,7 @@ TEST_F(FindAWordOptionsTest, ControlsAsBuilt) {
             EXPECT_EQ(f->VertPopupMenu2->itemText(0), "6");
             EXPECT_EQ(f->HorzPopupMenu2->currentText(), "20");
             EXPECT_EQ(f->VertPopupMenu2->currentText(), "20");
-            EXPECT_EQ(f->StaticText4->text(), "Across");
+            EXPECT_EQ(f->AcrossLabel->text(), "Across");
             EXPECT_EQ(inWindow(f->VertPopupMenu2), QRect(482, 308, 60, 22));
         }
         EXPECT_EQ(w->findChild<QComboBox*>("HorzPopupMenu2") != nullptr, !circle);
@@ -106,7 +106,7 @@ TEST_F(FindAWordOptionsTest, TitleLimitFollowsTheTitleSize) {
         for (const auto& [size, limit] : cases) {
             g.titlesize = size;
             FindAWordOptionsWnd* w = open(circle);
-            EXPECT_EQ(w->EditField1->maxLength(), limit) << size;
+            EXPECT_EQ(w->TitleField->maxLength(), limit) << size;
             w->close();
             flushDeletes();
         }
@@ -130,28 +130,28 @@ TEST_F(FindAWordOptionsTest, OpeningState) {
         g.lettercase = 0;
         g.flettercase = 1;
         FindAWordOptionsWnd* w = open(circle);
-        EXPECT_EQ(w->EditField1->text(), circle ? "Circle Find-A-Word Puzzle" : "Find-A-Word Puzzle");
+        EXPECT_EQ(w->TitleField->text(), circle ? "Circle Find-A-Word Puzzle" : "Find-A-Word Puzzle");
         // The clue find-a-word's crossword-clue style has no button here: the window opens
         // with the plain list it prints, and that list's instructions.
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct9() + hint("8"));
-        EXPECT_TRUE(w->RadioButton3->isChecked());
-        EXPECT_TRUE(w->RadioButton4->isChecked());
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct9() + hint("8"));
+        EXPECT_TRUE(w->EightDirectionsBtn->isChecked());
+        EXPECT_TRUE(w->PlainListBtn->isChecked());
         EXPECT_EQ(g.wordlisttype, 1);
-        EXPECT_TRUE(w->CheckBox1->isChecked());
+        EXPECT_TRUE(w->BorderCheck->isChecked());
         EXPECT_TRUE(w->DateCB->isChecked());
         EXPECT_TRUE(g.PrintDate);
         // The circle's border carries its footer on its own sheet only (see the print); the
         // footer switch of the other kinds stays as it was.
         EXPECT_FALSE(g.printfooter);
-        EXPECT_TRUE(w->CheckBox5->isChecked());
+        EXPECT_TRUE(w->SolutionCheck->isChecked());
         EXPECT_TRUE(g.printpuzzle);
         EXPECT_EQ(g.solution, 0);
-        EXPECT_TRUE(w->CheckBox3->isChecked());
+        EXPECT_TRUE(w->WordListCheck->isChecked());
         EXPECT_FALSE(w->ColourBtn->isChecked());
         // The circle's rings follow the unticked box; the find-a-word has no rings.
         EXPECT_EQ(g.printcolour, !circle);
         // The find-a-word shows the sheet's letter case, the circle the crossword's.
-        EXPECT_EQ(w->PopupMenu1->currentIndex(), circle ? 0 : 1);
+        EXPECT_EQ(w->LetterCasePopup->currentIndex(), circle ? 0 : 1);
         EXPECT_EQ(g.flettercase, 1);
         EXPECT_EQ(w->oldx, false);
         EXPECT_EQ(w->olds, true);
@@ -165,17 +165,17 @@ TEST_F(FindAWordOptionsTest, StyleAndDirectionButtonsRebuildTheInstructions) {
         g.direction = 2;
         g.wordlisttype = 1;
         FindAWordOptionsWnd* w = open(circle);
-        w->EditField2->setPlainText("typed by the user");
-        w->RadioButton5->click();
+        w->InstructionsArea->setPlainText("typed by the user");
+        w->AnagramListBtn->click();
         EXPECT_EQ(g.wordlisttype, 2);
-        EXPECT_TRUE(w->RadioButton3->isChecked());
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + (circle ? QString() : hint("8")));
-        w->RadioButton2->click();
+        EXPECT_TRUE(w->EightDirectionsBtn->isChecked());
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct10() + (circle ? QString() : hint("8")));
+        w->FourDirectionsBtn->click();
         EXPECT_EQ(g.direction, 1);
-        EXPECT_TRUE(w->RadioButton5->isChecked());
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + hint("4"));
-        w->RadioButton2->click(); // pressing it again adds no second hint
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kInstruct10() + hint("4"));
+        EXPECT_TRUE(w->AnagramListBtn->isChecked());
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct10() + hint("4"));
+        w->FourDirectionsBtn->click(); // pressing it again adds no second hint
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kInstruct10() + hint("4"));
         w->close();
         flushDeletes();
     }
@@ -192,22 +192,22 @@ TEST_F(FindAWordOptionsTest, SwitchesWriteTheirSettingsAtOnce) {
         w->ColourBtn->click();
         EXPECT_TRUE(g.printpuzzcolour);
         EXPECT_EQ(g.printcolour, circle);
-        w->CheckBox1->click();
+        w->BorderCheck->click();
         EXPECT_TRUE(g.printborder);
-        w->CheckBox1->click();
+        w->BorderCheck->click();
         EXPECT_FALSE(g.printborder);
         EXPECT_TRUE(g.printfooter);
         g.printpuzzle = false;
-        w->CheckBox5->click();
+        w->SolutionCheck->click();
         EXPECT_TRUE(g.printsolution);
         EXPECT_TRUE(g.printpuzzle);
-        w->CheckBox5->click();
+        w->SolutionCheck->click();
         EXPECT_FALSE(g.printsolution);
         EXPECT_TRUE(g.printpuzzle);
-        w->PopupMenu1->setCurrentIndex(1);
+        w->LetterCasePopup->setCurrentIndex(1);
         g.lettercase = 1;
         g.flettercase = 1;
-        w->PopupMenu1->setCurrentIndex(0);
+        w->LetterCasePopup->setCurrentIndex(0);
         EXPECT_EQ(g.flettercase, 0);
         EXPECT_EQ(g.lettercase, circle ? 0 : 1);
         w->close();
@@ -231,11 +231,11 @@ TEST_F(FindAWordOptionsTest, OkLaysTheWordsOutAndPrints) {
             f->HorzPopupMenu2->setCurrentIndex(c.horzRow);
             f->VertPopupMenu2->setCurrentIndex(c.vertRow);
         }
-        w->EditField1->setText("My search");
-        w->EditField2->setPlainText("Line one\nline two");
-        w->RadioButton6->click();
-        w->RadioButton3->click();
-        w->PushButton1->click();
+        w->TitleField->setText("My search");
+        w->InstructionsArea->setPlainText("Line one\nline two");
+        w->MysteryListBtn->click();
+        w->EightDirectionsBtn->click();
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_FALSE(exists(c.circle));
         EXPECT_EQ(g.fxzone, c.columns);
@@ -250,8 +250,8 @@ TEST_F(FindAWordOptionsTest, OkLaysTheWordsOutAndPrints) {
     }
     // Typed line breaks become blanks.
     FindAWordOptionsWnd* w = open(false);
-    w->EditField2->setPlainText("Line one\nline two");
-    w->PushButton1->click();
+    w->InstructionsArea->setPlainText("Line one\nline two");
+    w->OKBtn->click();
     EXPECT_EQ(g.instructions, "Line one line two");
 }
 
@@ -262,7 +262,7 @@ TEST_F(FindAWordOptionsTest, OkWithNothingPlacedSaysSoAndPrintsNothing) {
         g.fwcnt = 1;
         g.fwords(1) = QString(22, u'X'); // longer than either side of the grid
         FindAWordOptionsWnd* w = open(circle);
-        w->PushButton1->click();
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_FALSE(exists(circle));
         EXPECT_TRUE(printedFor.empty());
@@ -282,12 +282,12 @@ TEST_F(FindAWordOptionsTest, CancelPutsBackTheFourSwitchesOnly) {
         g.printsolution = false;
         g.printpuzzcolour = false;
         FindAWordOptionsWnd* w = open(circle);
-        w->CheckBox1->click();
-        w->CheckBox3->click();
-        w->CheckBox5->click();
+        w->BorderCheck->click();
+        w->WordListCheck->click();
+        w->SolutionCheck->click();
         w->ColourBtn->click();
-        w->RadioButton2->click();
-        w->PushButton2->click();
+        w->FourDirectionsBtn->click();
+        w->CancelBtn->click();
         flushDeletes();
         EXPECT_FALSE(exists(circle));
         EXPECT_TRUE(g.printpuzzle);

@@ -12,7 +12,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "text/App.h"
 
 #include <QCheckBox>
@@ -205,8 +205,8 @@ TEST_F(KindChangeStateTest, CommunicativeGridStyleShownIsTheStylePrinted) {
             Instruct();
             PrintCommWnd* w = PrintCommWnd::instanceOn(mainWindow.get());
             w->Event_Open();
-            EXPECT_EQ(w->PopupMenu1->currentIndex(), c.row);
-            EXPECT_EQ(PrintCommWnd::styleOfRow(w->PopupMenu1->currentIndex()), g.blackouts);
+            EXPECT_EQ(w->GridStylePopup->currentIndex(), c.row);
+            EXPECT_EQ(PrintCommWnd::styleOfRow(w->GridStylePopup->currentIndex()), g.blackouts);
             EXPECT_EQ(g.blackouts, c.whileOpen);
             printedFor.clear();
             (ok ? w->OKBtn : w->CancelBtn)->click();
@@ -236,7 +236,7 @@ TEST_F(KindChangeStateTest, CircleColourBoxAndRingsAgreeInEveryOrder) {
             w->ColourBtn->click();
         const bool ticked = w->ColourBtn->isChecked();
         EXPECT_EQ(ticked, c.puzzColour != (c.clicks % 2 == 1));
-        w->PushButton1->click();
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_EQ(g.printcolour, ticked);
         EXPECT_EQ(g.printpuzzcolour, ticked);
@@ -302,7 +302,7 @@ TEST_F(KindChangeStateTest, FindAWordSaysWhichWordsItLeftOut) {
         auto* w = static_cast<FindAWordOptionsWnd*>(openFor(circle ? 7 : 5));
         alerts.shown.clear();
         printedFor.clear();
-        w->PushButton1->click();
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_TRUE(alerts.shown.empty());
         EXPECT_EQ(printedFor.size(), 1u);
@@ -315,7 +315,7 @@ TEST_F(KindChangeStateTest, FindAWordSaysWhichWordsItLeftOut) {
         w = static_cast<FindAWordOptionsWnd*>(openFor(circle ? 7 : 5));
         alerts.shown.clear();
         printedFor.clear();
-        w->PushButton1->click();
+        w->OKBtn->click();
         flushDeletes();
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, "Words Left Out");

@@ -51,18 +51,18 @@ TEST_F(PrintClipTest, LayoutAsBuilt) {
     PrintClipWnd* w = PrintClipWnd::instance();
     EXPECT_EQ(w->windowTitle(), "Printing Options");
     EXPECT_EQ(w->size(), QSize(402, 283));
-    EXPECT_EQ(w->StaticText1->text(), "Make your Clipboard selections and then click COPY.");
+    EXPECT_EQ(w->IntroText->text(), "Make your Clipboard selections and then click COPY.");
     EXPECT_EQ(w->OKBtn->text(), "Copy");
     EXPECT_TRUE(w->OKBtn->isDefault());
-    EXPECT_EQ(w->GroupBox2->title(), "Size");
+    EXPECT_EQ(w->SizeGBox->title(), "Size");
     EXPECT_EQ(w->SizeBtn1->text(), "x1");
     EXPECT_TRUE(w->SizeBtn3->isChecked());
-    EXPECT_EQ(w->PopupMenu1->currentText(), "Drop Shadow");
+    EXPECT_EQ(w->GridStylePopup->currentText(), "Drop Shadow");
     EXPECT_FALSE(w->ColourBtn->isChecked());
-    for (QRadioButton* b : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
+    for (QRadioButton* b : {w->FirstLetterBtn, w->VowelsBtn, w->ConsonantsBtn, w->NoHintBtn})
         EXPECT_FALSE(b->isChecked());
     EXPECT_EQ(QRect(w->SizeBtn2->mapTo(w, QPoint(0, 0)), w->SizeBtn2->size()), QRect(81, 195, 43, 20));
-    EXPECT_EQ(QRect(w->RadioButton14->mapTo(w, QPoint(0, 0)), w->RadioButton14->size()), QRect(230, 189, 128, 20));
+    EXPECT_EQ(QRect(w->NoHintBtn->mapTo(w, QPoint(0, 0)), w->NoHintBtn->size()), QRect(230, 189, 128, 20));
 }
 
 TEST_F(PrintClipTest, MagnificationChosenAtOpening) {
@@ -124,7 +124,7 @@ TEST_F(PrintClipTest, CopyPutsAPictureOfTheRightSizeOnTheClipboard) {
     g.Clipart = testPicture(20, 20);
     g.blackouts = 2;
     w = openFor(0);
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
+    EXPECT_EQ(w->GridStylePopup->currentIndex(), 0);
     EXPECT_EQ(g.blackouts, 2);
     EXPECT_FALSE(w->ColourBtn->isEnabled());
     w->SizeBtn2->click();
@@ -142,14 +142,14 @@ TEST_F(PrintClipTest, OptionsWriteAtOnceAndCancelCopiesNothing) {
     g.printsolution = false;
     g.printborder = true;
     PrintClipWnd* w = openFor(0);
-    EXPECT_TRUE(w->RadioButton2->isChecked());
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
+    EXPECT_TRUE(w->VowelsBtn->isChecked());
+    EXPECT_EQ(w->GridStylePopup->currentIndex(), 1);
     EXPECT_TRUE(w->ColourBtn->isChecked());
     EXPECT_TRUE(w->ColourBtn->isEnabled());
     EXPECT_TRUE(w->AnswerGBox->isEnabled());
     EXPECT_TRUE(w->PuzzleGBox->isEnabled());
-    w->RadioButton3->click();
-    w->PopupMenu1->setCurrentIndex(3);
+    w->ConsonantsBtn->click();
+    w->GridStylePopup->setCurrentIndex(3);
     w->ColourBtn->click();
     EXPECT_EQ(g.hints, 3);
     EXPECT_EQ(g.blackouts, 3);
@@ -170,7 +170,7 @@ TEST_F(PrintClipTest, OptionsWriteAtOnceAndCancelCopiesNothing) {
     w = openFor(1);
     EXPECT_FALSE(w->AnswerGBox->isEnabled());
     EXPECT_FALSE(w->PuzzleGBox->isEnabled());
-    EXPECT_TRUE(w->GroupBox2->isEnabled());
+    EXPECT_TRUE(w->SizeGBox->isEnabled());
 }
 
 TEST_F(PrintClipTest, ShownAsAWindowModalSheetUntilCopied) {

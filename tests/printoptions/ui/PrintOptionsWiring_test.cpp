@@ -15,7 +15,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
 
@@ -111,7 +111,7 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
             EXPECT_EQ(p->windowModality(), Qt::WindowModal);
             // The standard crossword with its default texts.
             EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
-            EXPECT_EQ(p->EditField1->text(), "Crossword Puzzle");
+            EXPECT_EQ(p->TitleField->text(), "Crossword Puzzle");
             (c.ok ? p->OKBtn : p->CancelBtn)->click();
         });
         EXPECT_TRUE(shown) << c.label;
@@ -128,7 +128,7 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
     g.Puzzletitle = "From the file";
     chooseWhileShown([&] { item("FilePrint")->trigger(); },
                      [&] {
-                         EXPECT_EQ(PrintWnd::instance()->EditField1->text(), "From the file");
+                         EXPECT_EQ(PrintWnd::instance()->TitleField->text(), "From the file");
                          PrintWnd::instance()->CancelBtn->click();
                      });
 }
@@ -156,8 +156,8 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
         chooseWhileShown([&] { item("FilePrint")->trigger(); },
                          [&] {
                              ASSERT_TRUE(PrintWnd::exists());
-                             EXPECT_EQ(PrintWnd::instance()->EditField1->text(), c.title);
-                             EXPECT_EQ(PrintWnd::instance()->EditField2->toPlainText(), c.instructions);
+                             EXPECT_EQ(PrintWnd::instance()->TitleField->text(), c.title);
+                             EXPECT_EQ(PrintWnd::instance()->InstructionsArea->toPlainText(), c.instructions);
                              PrintWnd::instance()->OKBtn->click();
                          });
         EXPECT_EQ(g.instructions, c.instructions);

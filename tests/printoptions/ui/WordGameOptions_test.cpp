@@ -84,17 +84,17 @@ protected:
     static int kindOf(Wnd which) { return which == Wnd::Jumble ? 8 : which == Wnd::Cartoon ? 10 : 11; }
     static QPushButton* cancelOf(WordGameOptionsWnd* w) {
         if (auto* j = qobject_cast<PrintJumbleWnd*>(w))
-            return j->PushButton2;
+            return j->CancelBtn;
         if (auto* c = qobject_cast<CartoonJumbleWnd*>(w))
             return c->CancelBtn;
-        return qobject_cast<PrintScramWnd*>(w)->PushButton2;
+        return qobject_cast<PrintScramWnd*>(w)->CancelBtn;
     }
     static QPushButton* okOf(WordGameOptionsWnd* w) {
         if (auto* j = qobject_cast<PrintJumbleWnd*>(w))
-            return j->PushButton1;
+            return j->OKBtn;
         if (auto* c = qobject_cast<CartoonJumbleWnd*>(w))
             return c->OKBtn;
-        return qobject_cast<PrintScramWnd*>(w)->PushButton1;
+        return qobject_cast<PrintScramWnd*>(w)->OKBtn;
     }
 
     ScriptedFileDialogs dialogs;
@@ -124,16 +124,16 @@ TEST_F(WordGameOptionsTest, OpeningLoadsTheSwitchesThroughTheirHandlers) {
             g.titlesize = c.border ? 16 : 33;
             WordGameOptionsWnd* w = open(which);
             const std::string at = std::to_string(static_cast<int>(which)) + "/" + std::to_string(c.border);
-            EXPECT_EQ(w->CheckBox1->isChecked(), c.border) << at;
+            EXPECT_EQ(w->BorderCheck->isChecked(), c.border) << at;
             EXPECT_EQ(w->DateCB->isChecked(), c.border) << at;
             EXPECT_EQ(g.PrintDate, c.border) << at; // the Name box's handler ran
-            EXPECT_EQ(w->CheckBox5->isChecked(), c.solution) << at;
+            EXPECT_EQ(w->SolutionCheck->isChecked(), c.solution) << at;
             EXPECT_EQ(g.printpuzzle, c.solution) << at; // ticking Solution prints the puzzle too
             EXPECT_EQ(g.solution, c.solution ? 0 : 1) << at;
             EXPECT_EQ(w->ColourBtn->isChecked(), c.colour) << at;
-            EXPECT_EQ(w->CheckBox6->isChecked(), c.solutionClue) << at;
-            EXPECT_EQ(w->PopupMenu1->currentIndex(), c.lettercase) << at;
-            EXPECT_EQ(w->EditField1->maxLength(), c.border ? 52 : 32) << at;
+            EXPECT_EQ(w->SolutionClueCheck->isChecked(), c.solutionClue) << at;
+            EXPECT_EQ(w->LetterCasePopup->currentIndex(), c.lettercase) << at;
+            EXPECT_EQ(w->TitleField->maxLength(), c.border ? 52 : 32) << at;
             // The pop-up's handler runs only when the row changes: the jumble layouts start on
             // upper case, the word match window on lower case.
             const int layoutRow = which == Wnd::Scram ? 0 : 1;
@@ -156,8 +156,8 @@ TEST_F(WordGameOptionsTest, CancelRulesOfTheThreeWindows) {
         g.printpuzzcolour = false;
         g.ButtonPressed = QStringLiteral("Save");
         WordGameOptionsWnd* w = open(which);
-        w->CheckBox1->click();  // border off
-        w->CheckBox5->click();  // solution on, puzzle on
+        w->BorderCheck->click();  // border off
+        w->SolutionCheck->click();  // solution on, puzzle on
         w->ColourBtn->click();  // colour on
         g.printclues = false;
         cancelOf(w)->click();
@@ -220,7 +220,7 @@ TEST_F(WordGameOptionsTest, JumbleWordChoiceTestAndOk) {
         // Back to CAT: the pop-up runs its handler only when its row changes.
         w->JumblePopupMenu->setCurrentIndex(1);
         w->JumblePopupMenu->setCurrentIndex(0);
-        w->EditField2->setPlainText("Line one\nline two");
+        w->InstructionsArea->setPlainText("Line one\nline two");
         clue->setPlainText("Purrs\nand naps");
         okOf(w)->click();
         flushDeletes();
@@ -259,7 +259,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     setList({{"CAT", ""}, {"AC-E", ""}, {"TOT", ""}});
     g.worksheet = PuzzleKind::CodeWords;
     auto* w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
-    for (QPushButton* b : {w->PushButton4, w->PushButton1}) {
+    for (QPushButton* b : {w->TestWordBtn, w->OKBtn}) {
         alerts.shown.clear();
         b->click();
         ASSERT_EQ(alerts.shown.size(), 1u);
@@ -268,7 +268,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
             QStringLiteral("The word \u201CAC-E\u201D holds the character \u201C-\u201D")))
             << alerts.shown[0].explanation.toStdString();
         // The feedback line agrees with the alert: the word is not accepted.
-        if (b == w->PushButton4) {
+        if (b == w->TestWordBtn) {
             EXPECT_EQ(w->FeedbackST->text(), "Word refused: a character has no code");
         }
     }
@@ -279,10 +279,10 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     flushDeletes();
     w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     alerts.shown.clear();
-    w->PushButton4->click();
+    w->TestWordBtn->click();
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(w->FeedbackST->text(), "Word accepted for Jumble");
-    w->PushButton1->click();
+    w->OKBtn->click();
     flushDeletes();
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(printedFor.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
     // The same list prints as a word jumble.
     g.worksheet = PuzzleKind::WordJumble;
-    w->PushButton1->click();
+    w->OKBtn->click();
     flushDeletes();
     EXPECT_EQ(printedFor.size(), 1u);
 }
@@ -383,8 +383,8 @@ TEST_F(WordGameOptionsTest, CartoonPictureWellLoadsRefusesAndClears) {
     g.printborder = false;
     g.printsolution = false;
     g.printpuzzle = false;
-    w->CheckBox1->click();
-    w->CheckBox5->click();
+    w->BorderCheck->click();
+    w->SolutionCheck->click();
     EXPECT_TRUE(g.printborder);
     EXPECT_TRUE(g.printsolution);
     EXPECT_TRUE(g.printpuzzle);
@@ -413,12 +413,12 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
         g.hints = 3;
         auto* w = static_cast<PrintScramWnd*>(open(Wnd::Scram));
         EXPECT_EQ(w->windowTitle(), c.windowTitle);
-        EXPECT_EQ(w->EditField1->text(), c.puzzleTitle);
+        EXPECT_EQ(w->TitleField->text(), c.puzzleTitle);
         EXPECT_EQ(!w->HintsGroupBox->isHidden(), c.hints);
-        EXPECT_EQ(!w->CheckBox6->isHidden(), c.hints);
+        EXPECT_EQ(!w->SolutionClueCheck->isHidden(), c.hints);
         EXPECT_EQ(!w->LinesPopupMenu->isHidden(), c.lines);
         EXPECT_EQ(!w->LinesST->isHidden(), c.lines);
-        EXPECT_EQ(w->RadioButton3->isChecked(), c.hints);
+        EXPECT_EQ(w->ConsonantsBtn->isChecked(), c.hints);
         if (c.lines) {
             EXPECT_EQ(g.Lines, 2);
             EXPECT_EQ(w->LinesPopupMenu->currentText(), "2 Lines");
@@ -428,13 +428,13 @@ TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
             EXPECT_EQ(g.Lines, 4);
         }
         if (c.hints) {
-            w->RadioButton1->click();
+            w->FirstLetterBtn->click();
             EXPECT_EQ(g.hints, 1);
         }
         // Four list words have no clue: word match and definitions ask first (Continue).
         alerts.shown.clear();
         alerts.answer(AlertButton::Action);
-        w->PushButton1->click();
+        w->OKBtn->click();
         flushDeletes();
         EXPECT_EQ(alerts.shown.size(), c.kind == 15 ? 0u : 1u);
         alerts.script.clear();
@@ -459,11 +459,11 @@ TEST_F(WordGameOptionsTest, ShownModallyFromTheKindTableAndReturnPrints) {
                     w = PrintScramWnd::instance();
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(w->windowModality(), Qt::WindowModal);
-                w->EditField1->setFocus();
+                w->TitleField->setFocus();
                 // The word match list has words without a clue: Continue at the question.
                 if (which == Wnd::Scram)
                     alerts.answer(AlertButton::Action);
-                QTest::keyClick(w->EditField1, Qt::Key_Return);
+                QTest::keyClick(w->TitleField, Qt::Key_Return);
                 ran = true;
             },
             [&] {

@@ -1,4 +1,5 @@
 #include "render/crossword/AnswerSheets.h"
+#include "render/PrintPreparation.h"
 
 #include "render/crossword/SheetFixture.h"
 
@@ -48,6 +49,7 @@ TEST_F(AnswerSheetsTest, FullAnswerGridFramesLetterCellsCentredInTheBand) {
     smallPuzzle();
     put(QStringLiteral("Z"), 10, 20, 2); // the last cell
     g.numbersize = 10;
+    prepareCrosswordPrint(g); // the print job numbers the clues before its sheets
     DrawCrosswordSol(s, 56);
 
     // A 10-column grid starts 150 into the band; rows from y = 90, 20 apart.
@@ -86,6 +88,7 @@ TEST_F(AnswerSheetsTest, SmallAnswerGridWithItsListBoxCentredOnTheSurface) {
     g.xzone = 25;
     g.yzone = 20;
     smallPuzzle();
+    prepareCrosswordPrint(g); // the print job numbers the clues before its sheets
     DrawCrosswordSolSmall(s, 999);
 
     // 500 cells of 11 at pitch 10 from (181, 90): letters white, the rest dark grey.

@@ -1,4 +1,5 @@
 #include "render/crossword/ClueLists.h"
+#include "render/PrintPreparation.h"
 
 #include "render/crossword/SheetFixture.h"
 #include "render/crossword/SheetState.h"
@@ -80,9 +81,10 @@ TEST_F(ClueListsTest, LinesFollowTheNumberingMadeRightBeforeThem) {
     put(QStringLiteral("TOAST"), 2, 2, 1, QStringLiteral("Browned bread"));
     put(QStringLiteral("ICE-CREAM"), 3, 2, 1, QString());
     g.answerlength = true;
-    g.ac = 0; // stale tables: the lists number the grid themselves
+    g.ac = 0; // stale tables: the print job numbers the grid before its lists
     g.dc = 0;
 
+    prepareCrosswordPrint(g);
     ClueLineLists lines = crosswordClueLines();
     ASSERT_EQ(lines.across.size(), 1u);
     ASSERT_EQ(lines.down.size(), 2u);
@@ -267,6 +269,7 @@ TEST_F(ClueListsTest, ThreeColumnListFillsColumnsAndPagesOfItsOwn) {
     put(QStringLiteral("CAT"), 3, 7, 1, QString()); // no clue and no length: skipped
     put(QStringLiteral("OWL"), 5, 7, 1, QStringLiteral("Hoots"));
 
+    prepareCrosswordPrint(g); // the print job numbers the clues before its lists
     const int end = printcrossclues31(job);
 
     EXPECT_EQ(sheetState().pagebottom, 772);
@@ -319,6 +322,7 @@ TEST_F(ClueListsTest, ThreeColumnListNumbersAtTwelveWithSixteenPointCluesAndClip
     put(QStringLiteral("B"), 3, 1, 2, QStringList(22, QStringLiteral("WWWWWWWWWWWW")).join(u' '));
     put(QStringLiteral("C"), 5, 1, 2, QStringLiteral("After"));
 
+    prepareCrosswordPrint(g); // the print job numbers the clues before its lists
     printcrossclues31(job);
 
     const Found number = find(job, "1. ");

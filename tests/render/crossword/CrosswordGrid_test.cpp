@@ -1,4 +1,5 @@
 #include "render/crossword/CrosswordGrid.h"
+#include "render/PrintPreparation.h"
 
 #include "render/crossword/SheetFixture.h"
 
@@ -22,7 +23,16 @@ protected:
     const RecordingSurface& sheet() { return *j.job().sheets.front(); }
     Ops ops(const QString& kind) { return sheet().opsOf(kind); }
 
-    void draw(int x = 0) { DrawCrossword(page(), page().g(), x); }
+    void draw(int x = 0) { printGrid(j, x); }
+    // The grid as a print job draws it: the job's preparation of the puzzle, then the sheet.
+    void printGrid(RecordingJob& k, int x) {
+        prepareCrosswordPrint(g);
+        DrawCrossword(*k.page, k.page->g(), x);
+    }
+    void printNoPeeky(RecordingJob& k, int x) {
+        prepareNoPeekyPrint(g);
+        DrawCrosswordNoPeeky(*k.page, k.page->g(), x);
+    }
 
     // The 21 by 21 outlines drawn, by their top-left corners.
     std::vector<QPointF> boxes() {
@@ -81,11 +91,11 @@ TEST_F(CrosswordGridTest, CropsTheEmptyEdgesAndCentresTheRestAcrossThePrintArea)
         k.page->CurrentLine = 200;
         for (const Word& w : c.words)
             put(w.text, w.x, w.y, w.d);
-        DrawCrossword(*k.page, k.page->g(), 0);
+        printGrid(k, 0);
 
         const int L = 54 + (468 - 20 * c.columns) / 2;
-        EXPECT_EQ(g.xblankcntop + g.xblankcntbottom, 20 - c.rows) << c.name;
-        EXPECT_EQ(g.yblankcntop + g.yblankcntbottom, 25 - c.columns) << c.name;
+        EXPECT_EQ(k.page->handoff.blankRowsAbove + k.page->handoff.blankRowsBelow, 20 - c.rows) << c.name;
+        EXPECT_EQ(blankEdges(g).columnsLeft + blankEdges(g).columnsRight, 25 - c.columns) << c.name;
         std::vector<QPointF> corners;
         for (const auto& op : k.job().sheets.front()->opsOf("rect"))
             corners.push_back(op.rect.topLeft());
@@ -127,7 +137,7 @@ TEST_F(CrosswordGridTest, GridStylesDrawLetterCellsAndBlocksInTheirColours) {
         RecordingJob k;
         k.page->CurrentLine = 200;
         g.blackouts = style;
-        DrawCrossword(*k.page, k.page->g(), 0);
+        printGrid(k, 0);
         std::vector<QPointF> filled;
         for (const auto& op : k.job().sheets.front()->opsOf("fillrect"))
             if (op.colour == fill)
@@ -147,7 +157,7 @@ TEST_F(CrosswordGridTest, GridStylesDrawLetterCellsAndBlocksInTheirColours) {
         RecordingJob k;
         k.page->CurrentLine = 200;
         g.blackouts = style;
-        DrawCrossword(*k.page, k.page->g(), 0);
+        printGrid(k, 0);
         int filled = 0, framed = 0;
         for (const auto& op : k.job().sheets.front()->opsOf("fillrect"))
             filled += op.colour == fill;
@@ -162,7 +172,7 @@ TEST_F(CrosswordGridTest, GridStylesDrawLetterCellsAndBlocksInTheirColours) {
     RecordingJob k;
     k.page->CurrentLine = 200;
     g.blackouts = 3;
-    DrawCrossword(*k.page, k.page->g(), 0);
+    printGrid(k, 0);
     const auto plainFills = k.job().sheets.front()->opsOf("fillrect");
     EXPECT_EQ(plainFills.size(), 5u);
     for (const auto& op : plainFills)
@@ -209,7 +219,7 @@ TEST_F(CrosswordGridTest, HintLettersByHintSetting) {
         RecordingJob k;
         k.page->CurrentLine = 200;
         g.hints = c.hints;
-        DrawCrossword(*k.page, k.page->g(), 0);
+        printGrid(k, 0);
         QStringList shown;
         for (const auto& op : k.job().sheets.front()->opsOf("text"))
             if (op.style.font == g.puzzlefont)
@@ -245,7 +255,7 @@ TEST_F(CrosswordGridTest, HintLettersAreCentredByTheStoredLetterAndSetByCaseAndP
         g.lettercase = c.lettercase;
         g.hints = c.hints;
         g.scaletofit = c.scaletofit;
-        DrawCrossword(*k.page, k.page->g(), 0);
+        printGrid(k, 0);
         const Found f = find(*k.job().sheets.front(), QString::fromLatin1(c.text));
         ASSERT_EQ(f.count, 1) << c.text;
         EXPECT_EQ(f.op.rect.topLeft(), QPointF(c.x, c.y)) << c.preview << c.lettercase << c.hints;
@@ -256,7 +266,7 @@ TEST_F(CrosswordGridTest, HintLettersAreCentredByTheStoredLetterAndSetByCaseAndP
     g.numbersize = 10;
     RecordingJob k;
     k.page->CurrentLine = 200;
-    DrawCrossword(*k.page, k.page->g(), 0);
+    printGrid(k, 0);
     const Found number = find(*k.job().sheets.front(), "1");
     EXPECT_EQ(number.op.rect.topLeft(), QPointF(X + 3, Y + 10));
     EXPECT_EQ(number.op.style.font, "Times");
@@ -269,8 +279,8 @@ TEST_F(CrosswordGridTest, TheBandEdgeChangesNothing) {
     g.hints = 2;
     RecordingJob a, b;
     a.page->CurrentLine = b.page->CurrentLine = 200;
-    DrawCrossword(*a.page, a.page->g(), 0);
-    DrawCrossword(*b.page, b.page->g(), 333);
+    printGrid(a, 0);
+    printGrid(b, 333);
     const auto& x = a.job().sheets.front()->ops;
     const auto& y = b.job().sheets.front()->ops;
     ASSERT_EQ(x.size(), y.size());
@@ -278,8 +288,8 @@ TEST_F(CrosswordGridTest, TheBandEdgeChangesNothing) {
         EXPECT_EQ(x[i].kind, y[i].kind);
         EXPECT_EQ(x[i].rect, y[i].rect);
     }
-    EXPECT_DOUBLE_EQ(g.scalecrossx, 1.0);
-    EXPECT_DOUBLE_EQ(g.scalecrossy, 1.0);
+    EXPECT_EQ(a.page->handoff.blankRowsAbove, b.page->handoff.blankRowsAbove);
+    EXPECT_EQ(a.page->handoff.blankRowsBelow, b.page->handoff.blankRowsBelow);
     EXPECT_EQ(g.oldxzone, 25);
 }
 
@@ -303,7 +313,7 @@ TEST_F(CrosswordGridTest, BackgroundPictureUnderTheGrid) {
     g.stretch = true;
     RecordingJob k;
     k.page->CurrentLine = 200;
-    DrawCrossword(*k.page, k.page->g(), 0);
+    printGrid(k, 0);
     const auto rects = k.job().sheets.front()->opsOf("rect");
     const auto frame = std::find_if(rects.begin(), rects.end(), [](const auto& op) { return op.rect.size() == QSizeF(66, 66); });
     ASSERT_NE(frame, rects.end());
@@ -314,7 +324,7 @@ TEST_F(CrosswordGridTest, BackgroundPictureUnderTheGrid) {
     g.blackouts = 1;
     RecordingJob m;
     m.page->CurrentLine = 200;
-    DrawCrossword(*m.page, m.page->g(), 0);
+    printGrid(m, 0);
     EXPECT_TRUE(m.job().sheets.front()->opsOf("picture").empty());
 
     // Black and white printing takes a grey copy of the same size.
@@ -350,10 +360,9 @@ TEST_F(CrosswordGridTest, NoPeekyGridDrawsEveryCellOpenInItsBand) {
     g.hints = 2;
     g.newbmp = 1;
     g.Clipart = QImage(10, 10, QImage::Format_RGB32);
-    DrawCrosswordNoPeeky(page(), page().g(), 56);
+    printNoPeeky(j, 56);
 
     EXPECT_EQ(g.blackouts, 1);
-    EXPECT_DOUBLE_EQ(g.scalecrossy, 1.0);
     EXPECT_EQ(g.oldxzone, 15);
     EXPECT_EQ(g.oldyzone, 10);
     EXPECT_TRUE(ops("picture").empty());
@@ -379,7 +388,7 @@ TEST_F(CrosswordGridTest, NoPeekyGridDrawsEveryCellOpenInItsBand) {
     g.hints = 1;
     g.printpuzzcolour = true;
     g.PuzzleColour = QColor(9, 8, 7);
-    DrawCrosswordNoPeeky(*k.page, k.page->g(), 56);
+    printNoPeeky(k, 56);
     const Found t = find(*k.job().sheets.front(), "t");
     EXPECT_EQ(t.op.rect.topLeft(), QPointF(156 + 20 + 8, 185 + 20 + 7 + 11));
     EXPECT_EQ(t.op.colour, QColor(0, 0, 0));
@@ -389,11 +398,9 @@ TEST_F(CrosswordGridTest, NoPeekyGridDrawsEveryCellOpenInItsBand) {
 TEST_F(CrosswordGridTest, NoPeekyGridWithoutWordsDrawsNothingButSetsItsState) {
     g.xzone = 10;
     g.blackouts = 3;
-    g.scalecrossy = 0.5;
-    DrawCrosswordNoPeeky(page(), page().g(), 0);
+    printNoPeeky(j, 0);
     EXPECT_TRUE(sheet().ops.empty());
     EXPECT_EQ(g.blackouts, 1);
-    EXPECT_DOUBLE_EQ(g.scalecrossy, 1.0);
     EXPECT_EQ(g.oldxzone, 10);
 }
 

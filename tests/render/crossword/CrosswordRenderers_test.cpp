@@ -26,17 +26,16 @@ protected:
     }
 };
 
-TEST_F(CrosswordRenderersTest, TheProgramTableHoldsTheCrosswordSheets) {
-    const Renderers& r = renderers();
+TEST_F(CrosswordRenderersTest, TheProgramRecordsHoldTheCrosswordSheetsAndLists) {
     for (const PuzzleKind kind : {PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
-        const KindRenderers* pair = r.pair(kind);
-        ASSERT_TRUE(pair) << kindCode(kind);
-        EXPECT_TRUE(pair->sheet) << kindCode(kind);
-        EXPECT_TRUE(pair->answer) << kindCode(kind);
+        const PuzzleKindDescriptor* k = findPuzzleKind(puzzleKindDescriptors(), kind);
+        ASSERT_TRUE(k) << kindCode(kind);
+        EXPECT_TRUE(k->sheet) << kindCode(kind);
+        EXPECT_TRUE(k->answer) << kindCode(kind);
+        EXPECT_TRUE(k->listBodies.oneClueColumn) << kindCode(kind);
+        EXPECT_TRUE(k->listBodies.twoClueColumns) << kindCode(kind);
+        EXPECT_TRUE(k->listBodies.wordListBlock) << kindCode(kind);
     }
-    EXPECT_TRUE(r.printcrossclues1);
-    EXPECT_TRUE(r.printcrossclues21);
-    EXPECT_TRUE(r.WordlistPuzzle1);
 }
 
 TEST_F(CrosswordRenderersTest, NoPeekySheetPrintsItsOpenGridCluesAndWordList) {

@@ -2,7 +2,7 @@
 
 #include "model/Globals.h"
 #include "render/crossword/CrosswordRenderers.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingPrint.h"
 #include "support/ReportHarness.h"
@@ -30,11 +30,11 @@ protected:
         g.answerlength = false;
         g.wordlisttype = 1;
         g.lettercase = 1;
-        installCrosswordRenderers(table);
     }
 
-    // The crossword renderers alone.
-    Renderers table;
+    // The crosswords' bodies and lists alone.
+    std::vector<PuzzleKindDescriptor> table =
+        kindsDrawnOnly({PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword});
 
     using Ops = std::vector<RecordingSurface::Op>;
 

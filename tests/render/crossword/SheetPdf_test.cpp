@@ -1,5 +1,6 @@
 #include "render/crossword/SheetFixture.h"
 
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PdfWords.h"
 
@@ -67,7 +68,7 @@ TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("crossword.pdf"));
-    ASSERT_TRUE(printPuzzleToPdf(file, renderers()));
+    ASSERT_TRUE(printPuzzleToPdf(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
@@ -83,7 +84,7 @@ TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
     }
 
     // The same puzzle on the recording job: every clue is drawn once.
-    ReportHarness<> h(renderers());
+    ReportHarness<> h(puzzleKindDescriptors());
     h.run();
     std::map<int, int> entries; // clue number -> across and down entries with it
     for (int k = 1; k <= g.ac; ++k)
@@ -127,7 +128,7 @@ TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
             QTemporaryDir dir;
             const QString name = QStringLiteral("continued-%1-%2.pdf").arg(columns).arg(QString::fromLatin1(paperName));
             const QString file = dir.filePath(name);
-            ASSERT_TRUE(printPuzzleToPdf(file, renderers(), layout)) << where;
+            ASSERT_TRUE(printPuzzleToPdf(file, layout)) << where;
             const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
             if (!keep.isEmpty() && QDir().mkpath(keep)) {
                 QFile::remove(keep + u'/' + name);

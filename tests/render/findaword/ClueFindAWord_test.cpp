@@ -1,4 +1,5 @@
 #include "render/findaword/ClueFindAWord.h"
+#include "render/PrintPreparation.h"
 
 #include "render/crossword/SheetState.h"
 #include "render/findaword/FindAWordFixture.h"
@@ -119,6 +120,9 @@ TEST_F(ClueFindAWordTest, TheCrosswordSizeComesBackOnEveryWayOut) {
     EXPECT_THROW(DrawClueFwordSol(failing, 56), std::runtime_error);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
+    // The print job keeps the crossword's size for the clue-less layout before the sheet.
+    g.oldxzone = g.oldyzone = 15;
+    prepareClueFindAWordPrint(g);
     DrawClueFword(*j.page, j.page->g(), 56);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.oldxzone, 25);

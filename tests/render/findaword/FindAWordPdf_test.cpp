@@ -1,6 +1,7 @@
 #include "render/findaword/FindAWordFixture.h"
 
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "support/ReportHarness.h"
 
@@ -59,7 +60,7 @@ protected:
     int print(int kind) {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("findaword-%1.pdf").arg(kind));
-        EXPECT_TRUE(printPuzzleToPdf(file, renderers()));
+        EXPECT_TRUE(printPuzzleToPdf(file));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
@@ -79,7 +80,7 @@ TEST_F(FindAWordPdfTest, FindAWordPrintsItsPuzzleAndAnswerSheets) {
     g.wordlisttype = 1;
     EXPECT_EQ(print(5), 2);
     // The same puzzle on the recording job: every placed word is in both lists.
-    ReportHarness<> h(renderers());
+    ReportHarness<> h(puzzleKindDescriptors());
     h.run();
     ASSERT_EQ(h.job().sheets.size(), 2u);
     for (int k = 1; k <= g.ftotalwords; ++k) {
@@ -97,7 +98,7 @@ TEST_F(FindAWordPdfTest, ClueFindAWordPrintsItsCluesAndAnswerSheet) {
     for (int k = 1; k <= g.fwcnt; ++k)
         g.misscnt += g.fclues(k).isEmpty() ? 1 : 0;
     EXPECT_GE(print(6), 2);
-    ReportHarness<> h(renderers());
+    ReportHarness<> h(puzzleKindDescriptors());
     h.run();
     EXPECT_NE(h.text(0, "Puzzle Clues"), nullptr);
     // Answer lines and clues carry the same numbers.

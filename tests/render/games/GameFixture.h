@@ -2,8 +2,7 @@
 
 #include "text/Catalogue.h"
 #include "model/Globals.h"
-#include "render/games/GameRenderers.h"
-#include "report/Renderers.h"
+#include "kinds/CrosswordReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
 
@@ -26,7 +25,6 @@ protected:
         g.titlesize = 24;
         g.flettercase = 1;
         g.Puzzletitle = QStringLiteral("Word Game");
-        installGameRenderers(table);
     }
 
     // The game's list: entries 1..n of flist with their clues, nothing above them.
@@ -56,7 +54,10 @@ protected:
         return out;
     }
 
-    Renderers table;
+    // The word games' bodies alone.
+    std::vector<PuzzleKindDescriptor> table =
+        kindsDrawnOnly({PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble,
+                        PuzzleKind::WordMatch, PuzzleKind::CodeWords, PuzzleKind::WordDefinitions});
 };
 
 } // namespace qv::test

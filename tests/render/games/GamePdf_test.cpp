@@ -3,6 +3,7 @@
 #include "printoptions/JumbleWordTest.h"
 
 #include "render/games/GameFixture.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QDir>
@@ -55,12 +56,12 @@ protected:
     }
 
     // Prints the kind into a PDF and gives its bytes; a copy goes to QV_KEEP_GAME_PDF_DIR when set.
-    QByteArray printKind(int kind, const Renderers& r, const QString& label = QString()) {
+    QByteArray printKind(int kind, PuzzleKindTable r, const QString& label = QString()) {
         g.worksheet = kindFromCode(kind);
         g.Puzzletitle = QStringLiteral("Kind %1").arg(kind);
         const QString name = label.isEmpty() ? QStringLiteral("kind%1.pdf").arg(kind) : label;
         const QString file = dir.filePath(name);
-        EXPECT_TRUE(printPuzzleToPdf(file, r));
+        EXPECT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), r));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();
@@ -80,7 +81,7 @@ protected:
 TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
     ASSERT_TRUE(checkJumbleWord());
     for (int kind : {8, 9, 10, 11, 12, 13}) {
-        const QByteArray pdf = printKind(kind, renderers());
+        const QByteArray pdf = printKind(kind, puzzleKindDescriptors());
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << kind;
         EXPECT_GE(pageCount(pdf), 2) << kind;
         EXPECT_EQ(g.solution, 0);
@@ -90,9 +91,10 @@ TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
 
 TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {
     // No command prints them: a table of its own puts them in the word jumble's place.
-    Renderers r;
-    r.kinds[PuzzleKind::WordJumble] = {[](Page& page, PrintSurface& s, int) { DrawWordScramble(page, s, 0); },
-                                       [](Page& page, PrintSurface& s, int) { DrawWordScrambleSol(page, s); }};
+    std::vector<PuzzleKindDescriptor> r = kindsWithoutBodies();
+    PuzzleKindDescriptor& jumble = recordOf(r, PuzzleKind::WordJumble);
+    jumble.sheet = [](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScramble(page, s, 0); };
+    jumble.answer = [](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScrambleSol(page, s); };
     g.hints = 2;
     const QByteArray pdf = printKind(8, r, QStringLiteral("kind15.pdf"));
     EXPECT_GE(pageCount(pdf), 2);

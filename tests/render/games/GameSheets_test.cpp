@@ -62,14 +62,13 @@ QString sortedLetters(QString s) {
     return s;
 }
 
-TEST_F(GameSheetsTest, TheProgramTableHoldsEveryWordGameSheet) {
-    const Renderers& r = renderers();
+TEST_F(GameSheetsTest, TheProgramRecordsHoldEveryWordGameSheet) {
     for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble,
                                   PuzzleKind::WordMatch, PuzzleKind::CodeWords, PuzzleKind::WordDefinitions}) {
-        const KindRenderers* pair = r.pair(kind);
-        ASSERT_TRUE(pair) << kindCode(kind);
-        EXPECT_TRUE(pair->sheet) << kindCode(kind);
-        EXPECT_TRUE(pair->answer) << kindCode(kind);
+        const PuzzleKindDescriptor* k = findPuzzleKind(puzzleKindDescriptors(), kind);
+        ASSERT_TRUE(k) << kindCode(kind);
+        EXPECT_TRUE(k->sheet) << kindCode(kind);
+        EXPECT_TRUE(k->answer) << kindCode(kind);
     }
 }
 
@@ -409,13 +408,14 @@ TEST_F(GameSheetsTest, DefinitionsGiveEachWordItsWritingLinesAndTheAnswersTheSam
             rows << op.text;
         EXPECT_EQ(rows, QStringList({"APPLE", "LEMON", "PEAR"}));
         EXPECT_TRUE(text(answers, "3. "));
-        EXPECT_EQ(g.totalpages, 1);
+        EXPECT_EQ(g.wordlisttype, 1); // as a definitions print has always left it
     }
 }
 
 TEST_F(GameSheetsTest, ColumnLayoutKeepsListOrderAndShufflesTheClues) {
     setList({{"one", "first"}, {"two", "second"}, {"three", "third"}});
-    script({0.7, 0.0, 0.9, 0.4}); // t = 3, 1, (3 again), 2
+    script({0.7, 0.0, 0.9, 0.4}); // clue order 3, 1, (3 again), 2
+    g.wordlisttype = 3;
     RecordingJob job;
     job.page->CurrentLine = 200;
     DrawWordmatch1(*job.page, job.page->g());
@@ -427,9 +427,9 @@ TEST_F(GameSheetsTest, ColumnLayoutKeepsListOrderAndShufflesTheClues) {
         b << op.text;
     EXPECT_EQ(a, QStringList({"___ ONE", "___ TWO", "___ THREE"}));
     EXPECT_EQ(b, QStringList({"third", "first", "second"}));
-    EXPECT_EQ(g.t, (std::vector<int>{0, 3, 1, 2}));
-    EXPECT_EQ(g.ran, (std::vector<int>{0, 3, 1, 2}));
-    EXPECT_EQ(g.wordlisttype, 2);
+    // The sheet only draws: the list keeps its case and the style stays.
+    EXPECT_EQ(g.flist(1), "one");
+    EXPECT_EQ(g.wordlisttype, 3);
 
     setList({});
     RecordingJob empty;
@@ -457,7 +457,8 @@ TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
     EXPECT_EQ(hints, QStringList({"T", "S"}));
     EXPECT_TRUE(text(s, "Scramble Clues"));
     EXPECT_TRUE(text(s, "Has leaves"));
-    EXPECT_EQ(g.wordlisttype, 2);
+    // No command prints this sheet: it only draws, the list keeps its case.
+    EXPECT_EQ(g.flist(1), "tree");
     for (const char* hint : {"2. "})
         EXPECT_TRUE(text(s, hint));
 

@@ -1,4 +1,5 @@
 #include "render/variants/CommunicativeSheet.h"
+#include "render/PrintPreparation.h"
 
 #include "render/crossword/SheetFixture.h"
 
@@ -17,6 +18,7 @@ protected:
         put("CAT", 2, 2, 2);
         put("COW", 2, 2, 1);
         put("OX", 2, 3, 2);
+        prepareCrosswordPrint(g); // the print job numbers the clues before its sheets
     }
     RecordingJob job;
     Page& page() { return *job.page; }
@@ -56,7 +58,9 @@ TEST_F(CommunicativeSheetTest, CroppedGridCentredFromTheLineCursor) {
     g.blackouts = 0;
     RecordingSurface s{612, 792};
     DrawCrosswordCom(page(), s, 0, 1);
-    EXPECT_EQ(g.scalecrossy, 1.0);
+    // One empty row above the three in use, six below, left for the line below the grid.
+    EXPECT_EQ(page().handoff.blankRowsAbove, 1);
+    EXPECT_EQ(page().handoff.blankRowsBelow, 6);
     // Three columns by three rows in use.
     const int L = static_cast<int>(page().PrintAreaLeft() + (page().PrintAreaWidth() - 60) / 2.0);
     const auto frames = s.opsOf("rect");

@@ -17,14 +17,10 @@ protected:
     void SetUp() override { resetGlobals(); }
     void TearDown() override { resetGlobals(); }
 
-    // A table whose communicative sheets draw their grid parts with `grid`.
-    static Renderers tableWith(CommunicativeGrid grid) {
-        Renderers r;
-        r.kinds[PuzzleKind::CommunicativeCrossword].sheet = communicativeSheets(std::move(grid));
-        return r;
-    }
-    // A table whose grid parts note themselves in `calls` ("grid:3").
-    static Renderers recordingTable(QStringList& calls) {
+    // The communicative sheets drawing their grid parts with `grid`.
+    static CommunicativeSheets tableWith(CommunicativeGrid grid) { return communicativeSheets(std::move(grid)); }
+    // Communicative sheets whose grid parts note themselves in `calls` ("grid:3").
+    static CommunicativeSheets recordingTable(QStringList& calls) {
         return tableWith(
             [&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
     }
@@ -49,9 +45,9 @@ TEST_F(CommunicativeSheetsTest, EachSettingDrawsItsGridParts) {
         globals().Communicative = c.communicative;
         globals().yzone = 10;
         QStringList calls;
-        const Renderers r = recordingTable(calls);
+        const CommunicativeSheets r = recordingTable(calls);
         RecordingJob j;
-        drawpgrid(*j.page, 56, r);
+        r(*j.page, j.page->g(), globals(), 56);
         EXPECT_EQ(calls, c.parts) << c.communicative;
         EXPECT_EQ(j.job().sheets.size(), c.sheets) << c.communicative;
     }
@@ -62,18 +58,18 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     g.worksheet = PuzzleKind::CommunicativeCrossword;
     g.Communicative = 1;
     g.yzone = 10;
-    g.xblankcntop = 1;
-    g.xblankcntbottom = 1;
-    g.scalecrossy = 1.0;
     RecordingJob j;
     Page& p = *j.page;
+    // The crop the grid sheet leaves for the line below it.
+    p.handoff.blankRowsAbove = 1;
+    p.handoff.blankRowsBelow = 1;
     p.TopMargin = 0.4;
     p.BottomMargin = 0.5;
     p.LeftMargin = p.RightMargin = 0.3;
     p.g().textStyle.size = 10; // a page line of 11
-    const Renderers r = tableWith([](Page&, PrintSurface&, int, int) {});
+    const CommunicativeSheets r = tableWith([](Page&, PrintSurface&, int, int) {});
     p.CurrentLine = 100;
-    drawpgrid(p, 56, r);
+    r(p, p.g(), globals(), 56);
     // 100 + 20 × 10 + 20 − 20 × 2 = 280, then one line.
     EXPECT_EQ(p.CurrentLine, 291);
     auto lines = j.job().sheets[0]->opsOf("line");
@@ -87,14 +83,13 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     h.worksheet = PuzzleKind::CommunicativeCrossword;
     h.Communicative = 2;
     h.yzone = 10;
-    h.xblankcntop = 1;
-    h.scalecrossy = 1.5;
     RecordingJob k;
+    k.page->handoff.blankRowsAbove = 1;
     k.page->TopMargin = 0.4;
     k.page->BottomMargin = 0.5;
     k.page->g().textStyle.size = 10;
-    k.page->CurrentLine = 475; // 475 + 220 − 30 = 665; one line more: 676
-    drawpgrid(*k.page, 56, r);
+    k.page->CurrentLine = 465; // 465 + 220 − 20 = 665; one line more: 676
+    r(*k.page, k.page->g(), globals(), 56);
     EXPECT_EQ(k.page->CurrentLine, 676);
     lines = k.job().sheets[0]->opsOf("line");
     // The print area's foot is 737: lines at 676 and 696 only (716 is not above 697).
@@ -115,13 +110,13 @@ TEST_F(CommunicativeSheetsTest, TheSecondCommunicativeSheetHasItsOwnTitleAndKeep
     g.HeaderColour = QColor(200, 0, 0);
     g.instructions = QString();
     QStringList calls;
-    const Renderers r = recordingTable(calls);
+    const CommunicativeSheets r = recordingTable(calls);
     RecordingJob j;
     Page& p = *j.page;
     p.g().textStyle.bold = true;
     p.g().textStyle.underline = true;
     p.CurrentLine = 100;
-    drawpgrid(p, 56, r);
+    r(p, p.g(), globals(), 56);
     EXPECT_EQ(calls, QStringList({"grid:3", "grid:4"}));
     ASSERT_EQ(j.job().sheets.size(), 2u);
     EXPECT_EQ(p.Number(), 1);

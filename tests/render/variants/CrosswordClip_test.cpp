@@ -1,5 +1,7 @@
 #include "render/variants/CrosswordClip.h"
 
+#include "render/PrintPreparation.h"
+
 #include "support/PuzzleFixture.h"
 #include "support/PuzzleFixtures.h"
 #include "support/RecordingSurface.h"
@@ -52,6 +54,12 @@ protected:
         return out;
     }
 
+    // As the copy command draws it: prepared as a crossword print is, then drawn.
+    void drawClip() {
+        prepareCrosswordPrint(g);
+        DrawCrosswordClip(s, 0);
+    }
+
     RecordingSurface s{2000, 2000};
 };
 
@@ -61,7 +69,7 @@ TEST_F(CrosswordClipTest, CellBoxesShareTheirLinesFromAFixedMarginAtEveryScale) 
     put("ABCDEFGHIJKLMNOPQRSTUVWXY", 1, 1, 2);
     put("AZZZZZZZZZZZZZZZZZZZ", 1, 1, 1);
     g.ScaleCrossClip = 1;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     // Column 25 starts at 485; its box ends at 506 and its shadow at 510.
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(485, 5, 21, 21)).size(), 1u);
     const auto shadow = at(s.opsOf("fillrect"), QRectF(489, 9, 21, 21));
@@ -72,7 +80,7 @@ TEST_F(CrosswordClipTest, CellBoxesShareTheirLinesFromAFixedMarginAtEveryScale) 
 
     s.ops.clear();
     g.ScaleCrossClip = 3;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(5, 5, 63, 63)).size(), 1u);
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(67, 5, 63, 63)).size(), 1u);
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(5 + 24 * 62, 5, 63, 63)).size(), 1u);
@@ -84,7 +92,7 @@ TEST_F(CrosswordClipTest, NumbersAndHintLettersAtTheMagnification) {
     threeWords();
     g.ScaleCrossClip = 2;
     g.hints = 1;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     // The clues are numbered before drawing: 1 CAT, 2 ANT, 3 TOP.
     EXPECT_EQ(g.clnum(1, 1), 1);
     EXPECT_EQ(g.clnum(2, 3), 3);
@@ -112,7 +120,7 @@ TEST_F(CrosswordClipTest, NumbersAndHintLettersAtTheMagnification) {
     for (const Case& c : cases) {
         s.ops.clear();
         g.hints = c.hints;
-        DrawCrosswordClip(s, 0);
+        drawClip();
         QStringList letters = texts(s);
         letters.removeIf([](const QString& t) { return t[0].isDigit(); });
         EXPECT_EQ(letters, c.letters) << c.hints;
@@ -125,7 +133,7 @@ TEST_F(CrosswordClipTest, MarkersNeverShowAndHyphensAlwaysDo) {
     g.letter(6, 6) = "-";
     g.letter(8, 6) = "~";
     g.hints = 0;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_EQ(texts(s).filter("-").size(), 1);
     EXPECT_EQ(texts(s).filter("~").size(), 0);
     // The marker cell is still a letter cell: boxed and framed.
@@ -133,13 +141,13 @@ TEST_F(CrosswordClipTest, MarkersNeverShowAndHyphensAlwaysDo) {
 
     s.ops.clear();
     g.hints = 3; // a hyphen counts as a consonant, and is drawn once more for itself
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_EQ(texts(s).filter("-").size(), 2);
     EXPECT_EQ(texts(s).filter("~").size(), 0);
 
     s.ops.clear();
     g.lettercase = 0;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_TRUE(texts(s).contains("n"));
     EXPECT_FALSE(texts(s).contains("N"));
 }
@@ -166,7 +174,7 @@ TEST_F(CrosswordClipTest, GridStylesColoursAndShapes) {
         s.ops.clear();
         g.blackouts = c.blackouts;
         g.printpuzzcolour = c.colour;
-        DrawCrosswordClip(s, 0);
+        drawClip();
         std::vector<QColor> fills, frames;
         for (const Op& op : at(s.opsOf("fillrect"), empty12))
             fills.push_back(op.colour);
@@ -184,7 +192,7 @@ TEST_F(CrosswordClipTest, GridStylesColoursAndShapes) {
     s.ops.clear();
     g.blackouts = 0;
     g.printpuzzcolour = true;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     std::vector<QColor> frames;
     for (const Op& op : s.opsOf("rect"))
         frames.push_back(op.colour);
@@ -199,7 +207,7 @@ TEST_F(CrosswordClipTest, GridStylesColoursAndShapes) {
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 3; ++y)
             g.grid(x, y) = x == 1 ? 1 : 2;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_TRUE(at(s.opsOf("rect"), QRectF(5, 5, 21, 21)).empty());     // C, outside the shape
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(25, 5, 21, 21)).size(), 1u);  // A, inside
     EXPECT_TRUE(at(s.opsOf("fillrect"), QRectF(25, 5, 21, 21)).empty()); // no white face
@@ -214,7 +222,7 @@ TEST_F(CrosswordClipTest, BackgroundPictureStretchedOverTheGridUnlessBlackoutsAn
     g.ScaleCrossClip = 2;
     g.newbmp = 1;
     g.Clipart = testPicture(40, 30);
-    DrawCrosswordClip(s, 0);
+    drawClip();
     const auto pictures = s.opsOf("picture");
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].rect, QRectF(0, 0, 215 * 2, 173 * 2));
@@ -222,20 +230,20 @@ TEST_F(CrosswordClipTest, BackgroundPictureStretchedOverTheGridUnlessBlackoutsAn
 
     s.ops.clear();
     g.blackouts = 1;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_TRUE(s.opsOf("picture").empty());
 
     // With no word placed only the picture is drawn.
     s.ops.clear();
     g.blackouts = 0;
     g.totalwords = 0;
-    DrawCrosswordClip(s, 0);
+    drawClip();
     ASSERT_EQ(s.ops.size(), 1u);
     EXPECT_EQ(s.ops[0].kind, "picture");
 
     s.ops.clear();
     g.Clipart = QImage();
-    DrawCrosswordClip(s, 0);
+    drawClip();
     EXPECT_TRUE(s.ops.empty());
 }
 

@@ -1,7 +1,8 @@
 #include "render/crossword/SheetFixture.h"
 
 #include "render/variants/LetterCode.h"
-#include "report/Instruct.h"
+#include "kinds/Instruct.h"
+#include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ protected:
     QByteArray print(const QString& name) {
         QTemporaryDir dir;
         const QString file = dir.filePath(name);
-        EXPECT_TRUE(printPuzzleToPdf(file, renderers()));
+        EXPECT_TRUE(printPuzzleToPdf(file));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray pdf = f.readAll();

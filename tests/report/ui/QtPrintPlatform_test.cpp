@@ -1,7 +1,8 @@
 #include "report/ui/QtPrintPlatform.h"
 
 #include "model/Globals.h"
-#include "report/CrosswordReport.h"
+#include "kinds/CrosswordReport.h"
+#include "support/ReportHarness.h"
 #include "report/PdfPrinting.h"
 
 #include <QFile>
@@ -40,21 +41,23 @@ protected:
         resetGlobals();
     }
 
-    static Renderers stubGrid() {
-        Renderers r;
-        KindRenderers& crossword = r.kinds[PuzzleKind::StandardCrossword];
-        crossword.sheet = [](Page& page, PrintSurface& g, int x) {
-            const Globals& gl = globals();
-            const int left = x + (500 - 20 * gl.xzone) / 2;
-            for (int row = 0; row < gl.yzone; ++row)
-                for (int col = 0; col < gl.xzone; ++col)
-                    g.drawRect(left + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
-        };
-        crossword.answer = [](Page&, PrintSurface& g, int x) {
-            g.textStyle = TextStyle{QStringLiteral("Arial"), 14};
-            g.drawString(QStringLiteral("1 Across: ANSWER"), x, 200);
-        };
-        return r;
+    static PuzzleKindTable stubGrid() {
+        static const std::vector<PuzzleKindDescriptor> kinds = [] {
+            std::vector<PuzzleKindDescriptor> r = test::kindsWithoutBodies();
+            PuzzleKindDescriptor& crossword = test::recordOf(r, PuzzleKind::StandardCrossword);
+            crossword.sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) {
+                const int left = x + (500 - 20 * gl.xzone) / 2;
+                for (int row = 0; row < gl.yzone; ++row)
+                    for (int col = 0; col < gl.xzone; ++col)
+                        g.drawRect(left + 20 * col, page.CurrentLine + 10 + 20 * row, 21, 21);
+            };
+            crossword.answer = [](Page&, PrintSurface& g, const Globals&, int x) {
+                g.textStyle = TextStyle{QStringLiteral("Arial"), 14};
+                g.drawString(QStringLiteral("1 Across: ANSWER"), x, 200);
+            };
+            return r;
+        }();
+        return kinds;
     }
 
     static int pageCount(const QString& file) {
@@ -154,7 +157,7 @@ TEST_F(QtPrintPlatformTest, PageSetupIsShownForThePrinterAndItsSetupCanBeKept) {
 
 #include "mainwindow/ui/MainWindow1.h"
 #include "printoptions/ui/PrintStarter.h"
-#include "report/ui/PrintReport.h"
+#include "kinds/ui/PrintReport.h"
 
 namespace {
 

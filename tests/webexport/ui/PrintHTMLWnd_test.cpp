@@ -74,20 +74,20 @@ TEST_F(PrintHTMLWndTest, LayoutAsBuiltAndEveryLabelFits) {
     PrintHTMLWnd* w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Web Page Options"));
     EXPECT_EQ(w->size(), QSize(563, 416));
-    EXPECT_EQ(w->StaticText2->text(), QStringLiteral("Enter a Title for your Puzzle.  NB: Don't use single quotes ' in these boxes!"));
-    EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Options"));
-    EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Colours"));
-    EXPECT_EQ(w->RadioButton6->text(), QStringLiteral("Mystery Clues"));
+    EXPECT_EQ(w->TitlePrompt->text(), QStringLiteral("Enter a Title for your Puzzle.  NB: Don't use single quotes ' in these boxes!"));
+    EXPECT_EQ(w->OptionsGBox->title(), QStringLiteral("Options"));
+    EXPECT_EQ(w->ColoursGBox->title(), QStringLiteral("Colours"));
+    EXPECT_EQ(w->MysteryCluesBtn->text(), QStringLiteral("Mystery Clues"));
     EXPECT_EQ(w->PrintHTMLSolCB->text(), QStringLiteral("Print Solution"));
     EXPECT_TRUE(w->OKBtn->isDefault());
     EXPECT_EQ(QRect(w->Rectangle1->mapTo(w, QPoint(0, 0)), w->Rectangle1->size()), QRect(390, 286, 20, 20));
     EXPECT_EQ(QRect(w->AnswerLenBox->mapTo(w, QPoint(0, 0)), w->AnswerLenBox->size()), QRect(45, 303, 158, 20));
     EXPECT_EQ(QRect(w->CancelBtn->mapTo(w, QPoint(0, 0)), w->CancelBtn->size()), QRect(357, 372, 95, 22));
-    EXPECT_EQ(w->EditField1->maxLength(), 32);
-    EXPECT_EQ(w->EditField2->limit(), 180);
-    for (QLabel* l : {w->StaticText2, w->StaticText3, w->StaticText4, w->StaticText5, w->StaticText6, w->StaticText8})
+    EXPECT_EQ(w->TitleField->maxLength(), 32);
+    EXPECT_EQ(w->InstructionsArea->limit(), 180);
+    for (QLabel* l : {w->TitlePrompt, w->InstructionsPrompt, w->TitleBarLabel, w->BackgroundLabel, w->TextLabel, w->ColourHint})
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w->RadioButton4, w->RadioButton5, w->RadioButton6,
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w->StandardCluesBtn, w->AnagramCluesBtn, w->MysteryCluesBtn,
                                                                        w->AnswerLenBox, w->PrintHTMLSolCB})
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
     w->show();
@@ -130,14 +130,14 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
         EXPECT_EQ(w->Rectangle1->fill(), c.swatchBackground) << c.what;
         EXPECT_EQ(w->Rectangle5->fill(), c.swatchBackground) << c.what;
         EXPECT_EQ(w->Rectangle2->fill(), c.swatchText) << c.what;
-        EXPECT_EQ(w->StaticText7->palette().color(QPalette::WindowText), c.swatchText) << c.what;
+        EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), c.swatchText) << c.what;
         EXPECT_EQ(g.HTMLTitleHexColor, c.hexTitle) << c.what;
-        EXPECT_EQ(w->EditField1->text(), c.shownTitle) << c.what;
+        EXPECT_EQ(w->TitleField->text(), c.shownTitle) << c.what;
         EXPECT_EQ(g.Puzzletitle, c.shownTitle) << c.what;
-        EXPECT_EQ(w->EditField2->toPlainText(), App::kHTMLTitleInstructions()) << c.what;
+        EXPECT_EQ(w->InstructionsArea->toPlainText(), App::kHTMLTitleInstructions()) << c.what;
         EXPECT_EQ(g.instructions, App::kHTMLTitleInstructions()) << c.what;
         EXPECT_EQ(g.wordlisttype, 1) << c.what;
-        EXPECT_TRUE(w->RadioButton4->isChecked()) << c.what;
+        EXPECT_TRUE(w->StandardCluesBtn->isChecked()) << c.what;
         EXPECT_EQ(w->AnswerLenBox->isChecked(), c.answerlength) << c.what;
         // Print Solution always opens ticked, without writing the switch.
         EXPECT_TRUE(w->PrintHTMLSolCB->isChecked()) << c.what;
@@ -152,8 +152,8 @@ TEST_F(PrintHTMLWndTest, ControlsThePageDoesNotReadAreDisabled) {
         g.htmltype = htmltype;
         PrintHTMLWnd* w = open();
         EXPECT_EQ(w->PrintHTMLSolCB->isEnabled(), htmltype == kStaticWebPage) << htmltype;
-        for (QWidget* c : std::initializer_list<QWidget*>{w->EditField1, w->EditField2, w->RadioButton4, w->RadioButton5,
-                                                          w->RadioButton6, w->AnswerLenBox, w->Rectangle9, w->Rectangle1,
+        for (QWidget* c : std::initializer_list<QWidget*>{w->TitleField, w->InstructionsArea, w->StandardCluesBtn, w->AnagramCluesBtn,
+                                                          w->MysteryCluesBtn, w->AnswerLenBox, w->Rectangle9, w->Rectangle1,
                                                           w->Rectangle2})
             EXPECT_TRUE(c->isEnabled()) << htmltype << " " << c->objectName().toStdString();
         w->close();
@@ -164,12 +164,12 @@ TEST_F(PrintHTMLWndTest, ControlsThePageDoesNotReadAreDisabled) {
 TEST_F(PrintHTMLWndTest, ClueStylesWriteAtOnceAndUntickTheAnswerLength) {
     g.answerlength = true;
     PrintHTMLWnd* w = open();
-    w->RadioButton5->click();
+    w->AnagramCluesBtn->click();
     EXPECT_EQ(g.wordlisttype, 2);
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
-    w->RadioButton6->click();
+    w->MysteryCluesBtn->click();
     EXPECT_EQ(g.wordlisttype, 3);
-    w->RadioButton4->click();
+    w->StandardCluesBtn->click();
     EXPECT_EQ(g.wordlisttype, 1);
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     w->PrintHTMLSolCB->click();
@@ -196,7 +196,7 @@ TEST_F(PrintHTMLWndTest, ColourPicksWriteTheirStringAtOnce) {
     EXPECT_EQ(g.HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
     EXPECT_EQ(w->Rectangle5->fill(), QColor(Qt::white));
     EXPECT_EQ(g.HTMLTextHexColor, QStringLiteral("008001"));
-    EXPECT_EQ(w->StaticText7->palette().color(QPalette::WindowText), QColor(0, 128, 1));
+    EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), QColor(0, 128, 1));
     // The colours themselves are written by OK only.
     EXPECT_EQ(g.HTMLTitleColor, QColor(190, 190, 190));
 }
@@ -215,9 +215,9 @@ TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {
         colours.choose(QColor(10, 0, 255));
         whileShown(c.htmltype, [](PrintHTMLWnd* w) {
             QTest::mouseClick(w->Rectangle9, Qt::LeftButton);
-            w->RadioButton5->click();
-            w->EditField1->setText(QStringLiteral("Tom's \"zoo\""));
-            w->EditField2->setPlainText(QStringLiteral("Line one\r\nit's line two\nthree\u2028four"));
+            w->AnagramCluesBtn->click();
+            w->TitleField->setText(QStringLiteral("Tom's \"zoo\""));
+            w->InstructionsArea->setPlainText(QStringLiteral("Line one\r\nit's line two\nthree\u2028four"));
             w->PrintHTMLSolCB->setChecked(false);
             w->OKBtn->click();
         });
@@ -253,8 +253,8 @@ TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
         whileShown(kStaticWebPage, [&](PrintHTMLWnd* w) {
             g.printpuzzle = false;
             g.printborder = true;
-            w->EditField2->setPlainText(QStringLiteral("typed"));
-            w->RadioButton6->click();
+            w->InstructionsArea->setPlainText(QStringLiteral("typed"));
+            w->MysteryCluesBtn->click();
             if (c.cancel)
                 w->CancelBtn->click();
             else

@@ -33,8 +33,8 @@ protected:
         globals().setObserver(w);
         globals().applyStartValues();
         w->newfw();
-        w->ListBox1()->clear();
-        w->ListBox2()->clear();
+        w->PlacedList()->clear();
+        w->UnusedList()->clear();
         w->show();
     }
     ~WordListsUi() override { globals().setObserver(nullptr); }
@@ -61,10 +61,10 @@ TEST_F(WordListsUi, ReturnInTheEntryFieldPlacesTheWord) {
     type(QStringLiteral("horse"));
     Globals& g = globals();
     EXPECT_EQ(g.wcnt, 2);
-    EXPECT_EQ(rows(w->ListBox1()), QStringList({"HOUSE", "HORSE"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (2)"));
+    EXPECT_EQ(rows(w->PlacedList()), QStringList({"HOUSE", "HORSE"}));
+    EXPECT_EQ(w->ListTabs()->tabText(0), App::kWordList() + QStringLiteral(" (2)"));
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
-    EXPECT_EQ(w->ListBox1()->currentRow(), 1);
+    EXPECT_EQ(w->PlacedList()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
     EXPECT_TRUE(w->nohtmlselected() && w->noexportselected());
     type(QStringLiteral("a b"));
@@ -76,7 +76,7 @@ TEST_F(WordListsUi, SelectingARowShowsItsClue) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
     globals().clist(1) = QStringLiteral("A home");
-    w->ListBox1()->setCurrentRow(0);
+    w->PlacedList()->setCurrentRow(0);
     EXPECT_EQ(globals().pick, 1);
     EXPECT_EQ(w->CurrentClueEF()->text(), QStringLiteral("A home"));
 }
@@ -86,7 +86,7 @@ TEST_F(WordListsUi, ALongClueShowsItsStart) {
     type(QStringLiteral("horse"));
     const QString clue = QStringLiteral("A building where people live, ") + QString(200, u'x');
     globals().clist(1) = clue;
-    w->ListBox1()->setCurrentRow(0);
+    w->PlacedList()->setCurrentRow(0);
     QLineEdit* field = w->CurrentClueEF();
     EXPECT_EQ(field->text(), clue);
     EXPECT_EQ(field->cursorPosition(), 0);
@@ -101,18 +101,18 @@ TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
     PlacedListController* placed = mainWindowWordLists()->placed();
     QString answer = QStringLiteral("Cancel");
     placed->askDelete = [&] { return answer; };
-    w->ListBox1()->setCurrentRow(0);
-    QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+    w->PlacedList()->setCurrentRow(0);
+    QTest::keyClick(w->PlacedList(), Qt::Key_Backspace);
     EXPECT_EQ(globals().wcnt, 3);
     answer = QStringLiteral("Continue");
-    w->ListBox1()->setCurrentRow(0);
-    QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+    w->PlacedList()->setCurrentRow(0);
+    QTest::keyClick(w->PlacedList(), Qt::Key_Backspace);
     Globals& g = globals();
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_EQ(g.words(1), QStringLiteral("HORSE"));
-    EXPECT_FALSE(rows(w->ListBox1()).contains(QStringLiteral("HOUSE")));
+    EXPECT_FALSE(rows(w->PlacedList()).contains(QStringLiteral("HOUSE")));
     EXPECT_EQ(g.pick, g.totalwords);
-    EXPECT_EQ(w->TabPanel1()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
+    EXPECT_EQ(w->ListTabs()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
 }
 
 TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
@@ -128,7 +128,7 @@ TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
         }
         const char* const placedClues[] = {"Big wild feline", "Small pet"};
         g.totalwords = 0;
-        w->ListBox1()->clear();
+        w->PlacedList()->clear();
         for (const char* clue : placedClues) {
             ++g.totalwords;
             g.list(g.totalwords) = QStringLiteral("CAT");
@@ -136,7 +136,7 @@ TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
             g.listx(g.totalwords) = 3;
             g.listy(g.totalwords) = 3;
             g.listd(g.totalwords) = g.totalwords;
-            w->ListBox1()->addItem(QStringLiteral("CAT"));
+            w->PlacedList()->addItem(QStringLiteral("CAT"));
         }
     };
     const struct {
@@ -145,8 +145,8 @@ TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
     } cases[] = {{0, "Small pet"}, {1, "Big wild feline"}};
     for (const auto& c : cases) {
         twins();
-        w->ListBox1()->setCurrentRow(c.row);
-        QTest::keyClick(w->ListBox1(), Qt::Key_Backspace);
+        w->PlacedList()->setCurrentRow(c.row);
+        QTest::keyClick(w->PlacedList(), Qt::Key_Backspace);
         QStringList left;
         for (int k = 1; k <= g.wcnt; ++k)
             left << g.words(k) + u'/' + g.clues(k);
@@ -164,27 +164,27 @@ TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
         g.clues(g.wcnt) = QStringLiteral("clue %1").arg(g.wcnt);
         g.ulist(++g.ucnt) = QLatin1String(word);
     }
-    w->ListBox2()->addItems({"OWL", "OWL", "ZEBRA"});
-    w->ListBox2()->setCurrentRow(1);
-    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    w->UnusedList()->addItems({"OWL", "OWL", "ZEBRA"});
+    w->UnusedList()->setCurrentRow(1);
+    QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_EQ(g.clues(2), QStringLiteral("clue 2")); // the first OWL stays, the second goes
     EXPECT_EQ(g.ucnt, 2);
     EXPECT_EQ(g.upick, 0);
-    EXPECT_EQ(rows(w->ListBox2()), QStringList({"OWL", "ZEBRA"}));
-    EXPECT_EQ(w->TabPanel1()->tabText(1), App::kUnused() + QStringLiteral(" (2)"));
-    w->ListBox2()->setCurrentRow(-1);
-    QTest::keyClick(w->ListBox2(), Qt::Key_Backspace);
+    EXPECT_EQ(rows(w->UnusedList()), QStringList({"OWL", "ZEBRA"}));
+    EXPECT_EQ(w->ListTabs()->tabText(1), App::kUnused() + QStringLiteral(" (2)"));
+    w->UnusedList()->setCurrentRow(-1);
+    QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
     EXPECT_EQ(g.wcnt, 2);
 }
 
 TEST_F(WordListsUi, DraggingAnUnusedRowWaitsForManualPlacement) {
     Globals& g = globals();
     g.ulist(++g.ucnt) = QStringLiteral("OWL");
-    w->ListBox2()->addItem(QStringLiteral("OWL"));
+    w->UnusedList()->addItem(QStringLiteral("OWL"));
     // A drag started from code finishes at once on the offscreen platform.
     QTimer::singleShot(0, [] {});
-    mainWindowWordLists()->unused()->ListBox2_DragRow(0);
+    mainWindowWordLists()->unused()->UnusedList_DragRow(0);
     EXPECT_EQ(g.manualtext, QStringLiteral("OWL"));
     EXPECT_EQ(g.upick, 0);
     EXPECT_EQ(g.manualmode, 1);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/PuzzleDefaults.h"
+#include "model/Globals.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+
+class Window;
+
+// The entry points of the other parts of the program that the main window and its commands
+// call: the document and list routines, and the windows and file dialogs the commands open.
+// The window is given them when it is built; the program's own (mainwindow/ui/ProgramParts.h)
+// call the parts directly, and a window made to be checked may be given ones that note the
+// calls instead of opening modal windows.
+class Parts : public PuzzleDefaults {
+public:
+    // ---- Documents: the routines of the open window's documents.
+    virtual void newfw() = 0;
+    virtual void LoadFW() = 0;
+    virtual void OpenFW(const QString& file) = 0;
+    virtual void ImportOpenFormat(const QString& file) = 0;
+    // The savers answer whether a file was written.
+    virtual bool SaveFW() = 0;
+    virtual bool SaveFWAs() = 0;
+    virtual bool SavePQV2() = 0;
+    virtual void LoadQVOld() = 0;
+
+    // ---- Word lists: the list routines of the attached window.
+    virtual void ClipboardImport() = 0;
+    // Reads a word/clue list for the import preview, whose OK replaces the puzzle as
+    // `replaces` says.
+    virtual void LoadWordClue(Globals::ImportReplaces replaces) = 0;
+    virtual void ExportWordClueList() = 0; // separator from Globals::sseparator
+    virtual void ExportList() = 0;
+    virtual void ExportFormattedClues() = 0;
+    virtual void PrintClipboardClues() = 0;
+    virtual void showClueEntry() = 0;
+    virtual void Launchlist(const QString& file) = 0;
+
+    // ---- Printing and export, on `window`: the crossword options sheet and the copy window
+    // return once closed; the web page options window of a page kind.
+    virtual void showPrintWnd(QWidget* window) = 0;
+    virtual void showPrintClipWnd(QWidget* window) = 0;
+    virtual void showPrintHTMLWnd(int htmltype, QWidget* window) = 0;
+
+    // ---- Creation: both hang on the window and return at once; the chooser stands beside it.
+    virtual void showAutoWnd(QWidget* parent, Window& window) = 0;
+    virtual void showCreateWnd(QWidget* parent, Window& window) = 0; // the word-list editor, listed
+    virtual void showMenuWnd(QWidget* parent, Window& window) = 0;   // the puzzle kind chooser
+
+    // ---- Grid editing: the shape editor stands beside the window; the size and manual
+    // placement sheets hang on it and return at once.
+    virtual void showSetSizeWnd(QWidget* parent, Window& window) = 0;
+    virtual void showManualWnd(QWidget* parent, Window& window) = 0;
+    virtual void showShapeWnd(QWidget* parent, Window& window) = 0;
+    virtual void Clearshape(QWidget* parent, Window& window) = 0;
+    virtual void LaunchShape(QWidget* parent, Window& window, const QString& file) = 0;
+
+    // ---- The dictionary's extra words window, modal on the window; the word/clue list
+    // import preview, which hangs on it and returns at once.
+    virtual void showDictExtraWordsWnd(QWidget* parent, Window& window) = 0;
+    virtual void showImportPreview(QWidget* parent, Window& window) = 0;
+
+    // ---- The preferences, modal on the window.
+    virtual void showPreferenceWnd(QWidget* parent, Window& window) = 0;
+};
+
+} // namespace qv

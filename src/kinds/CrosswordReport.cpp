@@ -1,0 +1,332 @@
+#include "kinds/CrosswordReport.h"
+
+#include "model/Globals.h"
+#include "report/SheetTitle.h"
+#include "text/App.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int cut(double v) { return static_cast<int>(std::trunc(v)); }
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void applyBand(PrintSurface& g, const HeaderFooter& band) {
+    g.textStyle.font = band.FontName;
+    g.textStyle.size = band.FontSize;
+    g.textStyle.bold = band.FontBold;
+    g.textStyle.italic = band.FontItalic;
+    g.textStyle.underline = band.FontUnderline;
+}
+
+// A kind's lists are reached only while the page can still draw.
+void callList(Page& page, ListBody list, Printer& printer, const Globals& gl) {
+    if (list && page.hasSurface())
+        list(page, printer, gl);
+}
+
+// The answer sheet changes the footer and solution switches for its own length; they come
+// back on every way out, an error included, so the next print starts from the user's settings.
+class AnswerSheetSwitches {
+public:
+    AnswerSheetSwitches() : g_(globals()), border_(g_.printborder), footer_(g_.printfooter) {
+        g_.printfooter = false;
+        g_.solution = 1;
+    }
+    ~AnswerSheetSwitches() {
+        g_.printborder = border_;
+        g_.printfooter = footer_;
+        g_.solution = 0;
+    }
+    AnswerSheetSwitches(const AnswerSheetSwitches&) = delete;
+    AnswerSheetSwitches& operator=(const AnswerSheetSwitches&) = delete;
+
+private:
+    Globals& g_;
+    bool border_;
+    bool footer_;
+};
+
+// The text the first entry of a clue list is likely to show: the clue of its word, or for the
+// other list styles a word-long form, with room for an answer length.
+QString firstEntryText(const Globals& gl, int count, int word) {
+    if (count < 1 || word < 1 || word > std::min(gl.totalwords, 200))
+        return QString();
+    const QString& text = gl.wordlisttype == 1 ? gl.clist(word) : gl.list(word);
+    return text + QStringLiteral(" (99)");
+}
+
+// Whether the clue headings, drawn on the page's line, would be the last thing on the sheet:
+// the line below them, or the first entry of a list under them, would not fit above its foot.
+// The page's font is the clue font; it is left so.
+bool headingsWouldStandAlone(Page& page, const Globals& gl) {
+    if (page.CurrentLine <= page.SheetFirstLine())
+        return false; // a fresh sheet is as good as it gets
+    const int size = page.FontSize();
+    const bool bold = page.FontBold();
+    page.setFontSize(gl.cluesize + 2);
+    page.setFontBold(true);
+    const int below = static_cast<int>(std::trunc(page.CurrentLine + page.LineHeight() * 1.5));
+    page.setFontSize(gl.cluesize);
+    page.setFontBold(false);
+    bool alone = below > page.BodyLastLine();
+    const int slack = gl.cluecolumns == 2 ? 10 : 0;
+    auto entryFails = [&](int column, const QString& text) {
+        if (text.isEmpty() || !page.ColumnExists(column))
+            return false;
+        const qv::Column& c = page.Column[static_cast<size_t>(column)];
+        return below + page.g().stringHeight(text, c.Width - 2 * c.Pad) >= page.BodyBottom() + slack;
+    };
+    if (!alone)
+        alone = entryFails(2, firstEntryText(gl, gl.ac, gl.acl(1)));
+    if (!alone && gl.cluecolumns == 2)
+        alone = entryFails(4, firstEntryText(gl, gl.dc, gl.dcl(1)));
+    page.setFontSize(size);
+    page.setFontBold(bold);
+    return alone;
+}
+
+} // namespace
+
+void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
+    if (!page.hasSurface())
+        return;
+    const Globals& gl = globals();
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, gl.worksheet);
+    if (!kind)
+        return; // 0, 14 and every code that names no kind have no body
+    const SheetBody draw = gl.solution == 0 ? kind->sheet : kind->answer;
+    if (draw)
+        draw(page, page.g(), gl, x);
+}
+
+bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
+    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(file, layout); }, kinds);
+    report.Run(false);
+    return report.page() != nullptr;
+}
+
+CrosswordReport::CrosswordReport(PlatformFactory factory, PuzzleKindTable kinds)
+    : ReportTemplate(std::move(factory)), kinds_(kinds) {}
+
+void CrosswordReport::DefineMargins() {
+    myPage->TopMargin = 0.4;
+    myPage->BottomMargin = 0.5;
+    myPage->LeftMargin = 0.3;
+    myPage->RightMargin = 0.3;
+}
+
+void CrosswordReport::DefineHeaders() {
+    // The header stays as the page made it: no texts, no height.
+}
+
+void CrosswordReport::DefineFooters() {
+    const Globals& gl = globals();
+    if (gl.printfooter && gl.solution == 0) {
+        myPage->Footer.Height = 0.5;
+        myPage->Footer.TextCenter = gl.footer;
+        myPage->Footer.FontSize = 9;
+    }
+}
+
+void CrosswordReport::DefineColumns() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    auto add = [&](const QString& name, double width, double pad, int alignment) {
+        page.AddColumn(name, width, pad);
+        page.Column.back().Alignment = alignment;
+    };
+    if (gl.cluecolumns == 1) {
+        add(QString(), 0.5, 0, 2);
+        add(gl.acrosstitle, 6.5, 0.1, 0);
+    } else if (gl.cluecolumns == 2 || gl.cluecolumns == 3) {
+        add(QString(), 0.5, 0, 2);
+        add(gl.acrosstitle, 3.3, 0.1, 0);
+        add(QString(), 0.45, 0, 2);
+        add(gl.downtitle, 3.3, 0.1, 0);
+    }
+    page.CurrentLineAcross = page.CurrentLine;
+    page.CurrentLineDown = page.CurrentLine;
+}
+
+void CrosswordReport::DrawBord() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    if (gl.worksheet == PuzzleKind::None || !page.hasSurface())
+        return;
+    PrintSurface& g = page.g();
+    const int line = page.CurrentLine;
+    TextStyle style = g.textStyle;
+    style.size = page.FontSize(); // kept as a whole number
+    const QColor borderColour = gl.printpuzzcolour ? gl.BorderColour : kBlack;
+    const QColor footerColour = gl.printpuzzcolour ? gl.FooterColour : kBlack;
+
+    if (gl.printborder) {
+        g.penWidth = 2;
+        g.penHeight = 2;
+        g.colour = borderColour;
+        const int h = page.PrintAreaHeight() - (gl.printfooter ? 11 : 4);
+        g.drawRoundRect(page.PrintAreaLeft(), page.HeaderTop(), page.PrintAreaWidth(), h, 20, 20);
+        g.penWidth = 1;
+        g.penHeight = 1;
+    }
+    if (gl.PrintDate) {
+        applyBand(g, page.Header);
+        page.CurrentLine = page.HeaderTop() - 3;
+        g.colour = footerColour;
+        page.DrawLeft(QStringLiteral("    ") + App::kName(QString()));
+    }
+    if (gl.printfooter) {
+        const int x = page.PrintAreaLeft() + 100;
+        const int y = page.FooterTop() + 15;
+        const int w = page.PrintAreaRight() - 200;
+        g.colour = kWhite;
+        g.fillRect(x, y, w, 15);
+        g.colour = borderColour;
+        g.drawRect(x, y, w, 15);
+        applyBand(g, page.Footer);
+        page.CurrentLine = page.FooterBottom() - 9;
+        g.colour = footerColour;
+        page.DrawLeft(page.ReplaceConstants(page.Footer.TextLeft));
+        page.DrawCenter(page.ReplaceConstants(page.Footer.TextCenter));
+        page.DrawRight(page.ReplaceConstants(page.Footer.TextRight));
+        g.textStyle = style;
+    }
+    page.CurrentLine = line;
+}
+
+void CrosswordReport::DrawTitle() {
+    Page& page = *myPage;
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    const bool colour = gl.solution == 0 && gl.printpuzzcolour;
+    drawPuzzleTitle(page, g, gl, colour);
+    page.NextLine(0.5);
+    drawPuzzleInstructions(page, g, gl, colour, 1);
+}
+
+void CrosswordReport::DrawBody() {
+    Page& page = *myPage;
+    if (!myPrinter->isPrinting())
+        return; // cancelled before the body: nothing is drawn
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, globals().worksheet);
+    // Once per job, before any body reads the puzzle, and only while the page still draws,
+    // as the bodies themselves are reached.
+    if (kind && kind->prepare && page.hasSurface())
+        kind->prepare(globals());
+    const Globals& gl = globals();
+    const double w = page.g().width();
+    const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
+    drawpgrid(page, x, kinds_);
+
+    switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
+    case BodyAdvance::CroppedCrosswordGrid:
+        page.CurrentLine =
+            cut(page.CurrentLine + 20.0 * gl.yzone + 15 - 20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow));
+        break;
+    case BodyAdvance::WholeCrosswordGrid:
+        page.CurrentLine = page.CurrentLine + 20 * gl.yzone + 15;
+        break;
+    case BodyAdvance::WordPuzzleGrid:
+        page.CurrentLine = page.CurrentLine + 20 * gl.fyzone;
+        page.NextLine(1.5);
+        break;
+    case BodyAdvance::None:
+        break;
+    }
+
+    if (gl.printclues && kind)
+        drawLists(page, *kind);
+    if (gl.printwordlist && kind)
+        callList(page, kind->listBodies.wordListBlock, *myPrinter, gl);
+    if (gl.printsolution && page.hasSurface())
+        drawAnswerSheet(page);
+}
+
+void CrosswordReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    const SheetListBodies& bodies = kind.listBodies;
+    switch (kind.lists) {
+    case SheetLists::CrosswordClues: {
+        page.CurrentLineAcross = page.CurrentLine;
+        page.CurrentLineDown = page.CurrentLine;
+        page.setFontName(gl.cluefont);
+        if (headingsWouldStandAlone(page, gl)) {
+            // The headings go to the next sheet with the entries they head.
+            page.Print();
+            page.NextPage();
+            if (!page.isRunning())
+                return;
+            page.CurrentLineAcross = page.CurrentLine;
+            page.CurrentLineDown = page.CurrentLine;
+        }
+        page.setFontSize(gl.cluesize + 2);
+        page.setFontBold(true);
+        page.setFontUnderline(true);
+        page.heading = true;
+        g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
+        for (int n = 1; n < static_cast<int>(page.Column.size()); ++n)
+            page.DrawColumn(n, page.Column[n].Name);
+        page.heading = false;
+        page.setFontUnderline(false);
+        page.setFontSize(gl.cluesize);
+        page.setFontBold(false);
+        page.NextLine(1.5);
+        page.CurrentLineAcross = page.CurrentLine;
+        page.CurrentLineDown = page.CurrentLine;
+        page.PrintAcross = true;
+        page.PrintDown = true;
+        if (gl.cluecolumns == 1)
+            callList(page, bodies.oneClueColumn, *myPrinter, gl);
+        else if (gl.cluecolumns == 2)
+            callList(page, bodies.twoClueColumns, *myPrinter, gl);
+        break;
+    }
+    case SheetLists::FindAWordList:
+        callList(page, bodies.wordList, *myPrinter, gl);
+        break;
+    case SheetLists::ClueFindAWordList:
+        if (gl.wordlisttype == 2 || gl.wordlisttype == 3)
+            callList(page, bodies.clueWords, *myPrinter, gl);
+        else if (gl.wordlisttype == 4)
+            callList(page, bodies.numberedClues, *myPrinter, gl);
+        break;
+    case SheetLists::None:
+        break;
+    }
+}
+
+void CrosswordReport::drawAnswerSheet(Page& page) {
+    const Globals& gl = globals();
+    PrintSurface& g = page.g();
+    AnswerSheetSwitches switches;
+    // The surface's own step: the page's sheet number stays, and no frame or footer is drawn.
+    g.nextSheet();
+    const int first = page.BodyFirstLine() + 20;
+    page.CurrentLine = first;
+    page.CurrentLineAcross = first;
+    page.CurrentLineDown = first;
+    // The answer sheet's title is always black, bold and underlined at 24 points.
+    g.colour = kBlack;
+    g.textStyle.bold = true;
+    g.textStyle.underline = true;
+    page.setFontSize(24);
+    page.setFontName(gl.titlefont);
+    page.DrawCenter(gl.Puzzletitle);
+    page.setFontSize(12);
+    page.NextLine(1.5);
+    g.textStyle.underline = false;
+    page.DrawCenter(App::kSolution(gl.PrintLanguage));
+    page.setFontSize(10);
+    page.setFontBold(false);
+    page.NextLine(0.5);
+    const int x = cut((g.width() - 500) / 2);
+    drawpgrid(page, x, kinds_);
+}
+
+} // namespace qv

@@ -1,0 +1,427 @@
+#include "kinds/PuzzleKinds.h"
+
+#include "model/Globals.h"
+#include "render/crossword/AnswerSheets.h"
+#include "render/crossword/ClueLists.h"
+#include "render/crossword/CrosswordGrid.h"
+#include "render/crossword/CrosswordRenderers.h"
+#include "render/crossword/WordLists.h"
+#include "render/findaword/ClueFindAWord.h"
+#include "render/findaword/FindAWordRenderers.h"
+#include "render/findaword/FindAWordSheet.h"
+#include "render/games/CodeWords.h"
+#include "render/games/JumbleSheets.h"
+#include "render/games/WordMatch.h"
+#include "render/PrintPreparation.h"
+#include "render/variants/VariantRenderers.h"
+#include "report/Page.h"
+#include "text/App.h"
+
+#include <cstddef>
+
+namespace qv {
+
+std::optional<QString> DefaultInstructions::text(int wordListStyle, bool secretMessage,
+                                                 const QString& language) const {
+    if (untranslated)
+        return QString::fromLatin1(untranslated);
+    if (secretMessage && withSecretMessage)
+        return withSecretMessage(language);
+    if (always)
+        return always(language);
+    if (wordListStyle >= 1 && wordListStyle <= static_cast<int>(byWordListStyle.size())) {
+        if (const CatalogueText entry = byWordListStyle[static_cast<std::size_t>(wordListStyle - 1)])
+            return entry(language);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DefaultInstructions::firstStyleText(const QString& language) const {
+    for (const CatalogueText entry : byWordListStyle)
+        if (entry)
+            return entry(language);
+    return std::nullopt;
+}
+
+namespace {
+
+DefaultInstructions byStyle(CatalogueText s1, CatalogueText s2, CatalogueText s3, CatalogueText s4 = nullptr) {
+    DefaultInstructions d;
+    d.byWordListStyle = {s1, s2, s3, s4};
+    return d;
+}
+
+DefaultInstructions always(CatalogueText text, CatalogueText withSecretMessage = nullptr) {
+    DefaultInstructions d;
+    d.always = text;
+    d.withSecretMessage = withSecretMessage;
+    return d;
+}
+
+DefaultInstructions untranslated(const char* text) {
+    DefaultInstructions d;
+    d.untranslated = text;
+    return d;
+}
+
+// The find-a-word kinds share one choice by word-list style.
+DefaultInstructions findAWordInstructions() {
+    return byStyle(&App::kInstruct9, &App::kInstruct10, &App::kInstruct11, &App::kInstruct12);
+}
+
+// The crossword kinds' lists under the sheet: the clue columns and the word list block.
+SheetListBodies crosswordLists() {
+    SheetListBodies l;
+    l.oneClueColumn = [](Page& page, Printer& printer, const Globals&) { printcrossclues1(page, printer); };
+    l.twoClueColumns = [](Page& page, Printer& printer, const Globals&) { printcrossclues21(page, printer); };
+    l.wordListBlock = [](Page& page, Printer& printer, const Globals&) { WordlistPuzzle1(page, printer); };
+    return l;
+}
+
+std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
+    using K = PuzzleKind;
+    std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> t{};
+    std::size_t i = 0;
+    auto row = [&](K kind, const char* name) -> PuzzleKindDescriptor& {
+        PuzzleKindDescriptor& d = t[i++];
+        d.kind = kind;
+        d.name = name;
+        return d;
+    };
+
+    PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); };
+    d->prepare = prepareCrosswordPrint;
+    d->answer = drawCrosswordAnswer;
+    d->listBodies = crosswordLists();
+    d->openFormatExport = OpenFormatExport::Crossword;
+    d->sourcePrompt = &App::kWorksheetMsg12;
+    d->defaultTitle = "Crossword Puzzle";
+    d->instructions = byStyle(&App::kInstruct, &App::kInstruct1, &App::kInstruct2);
+    d->savesTitleAndInstructions = true;
+    d->bodyAdvance = BodyAdvance::CroppedCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->gridSizeChangeable = true;
+    d->webExport = true;
+    d->useCurrent = UseCurrentStep::NewCrossword;
+    d->openList = OpenListStep::NewCrossword;
+    d->openListNotice = &App::kErrorAlert19;
+    d->sortsReadList = true;
+    d->foundWords = FoundWordsStep::NewCrossword;
+    d->inOldFiles = true;
+
+    d = &row(K::CommunicativeCrossword, "communicative crossword");
+    d->sheet = drawCommunicativeSheets;
+    d->prepare = prepareCrosswordPrint;
+    d->answer = drawCrosswordAnswer;
+    d->openFormatExport = OpenFormatExport::Crossword;
+    d->chooserTitle = &App::kWorksheetMsgPT;
+    d->chooserDescription = &App::kWorksheetMsgPT1;
+    d->sourcePrompt = &App::kWorksheetMsg;
+    d->defaultTitle = "Communicative Crossword Puzzle";
+    d->instructions = always(&App::kInstruct3);
+    d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
+    d->chooserPicture = "QVY1";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserCaption = "Comm";
+    d->chooserTip = "Communicative Crossword";
+    d->useCurrent = UseCurrentStep::PlacedWords;
+    d->openList = OpenListStep::SecondSet;
+    d->foundWords = FoundWordsStep::PrintedCrossword;
+    d->inOldFiles = true;
+
+    d = &row(K::CluelessCrossword, "clue-less crossword");
+    d->sheet = drawCluelessSheet;
+    d->answer = drawCluelessAnswer;
+    d->chooserTitle = &App::kWorksheetMsgPT2;
+    d->chooserDescription = &App::kWorksheetMsgPT3;
+    d->sourcePrompt = &App::kWorksheetMsg1;
+    d->defaultTitle = "Clueless Crossword";
+    d->instructions = always(&App::kInstruct5, &App::kInstruct4);
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->menuItem = "PuzzlesClueless";
+    d->chooserPicture = "QVY2";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserCaption = "Clueless";
+    d->chooserTip = "Clueless Crossword";
+    d->useCurrent = UseCurrentStep::CluelessFromCrossword;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CluelessWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Empty;
+    d->inOldFiles = true;
+
+    d = &row(K::NoPeekyCrossword, "no-peeky crossword");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); };
+    d->prepare = prepareNoPeekyPrint;
+    d->answer = drawCrosswordAnswer;
+    d->listBodies = crosswordLists();
+    d->openFormatExport = OpenFormatExport::Crossword;
+    d->chooserTitle = &App::kWorksheetMsgPT4;
+    d->chooserDescription = &App::kWorksheetMsgPT5;
+    d->sourcePrompt = &App::kWorksheetMsg2;
+    d->defaultTitle = "No Peeky Crossword Puzzle";
+    d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
+    d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
+    d->lists = SheetLists::CrosswordClues;
+    d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
+    d->chooserPicture = "QVY3";
+    d->chooserGroup = ChooserGroup::Crosswords;
+    d->chooserCaption = "No Peeky";
+    d->chooserTip = "No Peeky Crossword";
+    d->useCurrent = UseCurrentStep::PlacedWords;
+    d->wordListFile = false;
+    d->sortsReadList = true;
+    d->foundWords = FoundWordsStep::PrintedCrossword;
+    d->inOldFiles = true;
+
+    d = &row(K::FindAWord, "find-a-word");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); };
+    d->answer = drawFindAWordAnswer;
+    d->listBodies.wordList = [](Page& page, Printer&, const Globals&) { WordlistF(page); };
+    d->openFormatExport = OpenFormatExport::WordSearch;
+    d->chooserTitle = &App::kWorksheetMsgPT6;
+    d->chooserDescription = &App::kWorksheetMsgPT7;
+    d->sourcePrompt = &App::kWorksheetMsg3;
+    d->defaultTitle = "Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::FindAWordList;
+    d->menuItem = "PuzzlesStandard";
+    d->chooserPicture = "QVY4";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserCaption = "Standard";
+    d->chooserTip = "Standard Find-A-Word";
+    d->useCurrent = UseCurrentStep::WordList;
+    d->openList = OpenListStep::SecondSet;
+    d->openListKeepsTexts = true;
+    d->secondSetLayout = SecondSetLayout::FindAWordWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Untouched;
+    d->inOldFiles = true;
+
+    d = &row(K::ClueFindAWord, "clue find-a-word");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); };
+    d->prepare = prepareClueFindAWordPrint;
+    d->answer = drawClueFindAWordAnswer;
+    d->listBodies.clueWords = [](Page& page, Printer&, const Globals&) { WordlistCF(page, page.g()); };
+    d->listBodies.numberedClues = [](Page& page, Printer&, const Globals&) { PrintFclueClues(page, page.g()); };
+    d->openFormatExport = OpenFormatExport::WordSearch;
+    d->chooserTitle = &App::kWorksheetMsgPT8;
+    d->chooserDescription = &App::kWorksheetMsgPT9;
+    d->sourcePrompt = &App::kWorksheetMsg4;
+    d->defaultTitle = "Clue Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
+    d->lists = SheetLists::ClueFindAWordList;
+    d->menuItem = "PuzzlesClue";
+    d->chooserPicture = "QVY5";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserCaption = "Clue";
+    d->chooserTip = "Clue Find-A-Word";
+    d->useCurrent = UseCurrentStep::WordListWithClues;
+    d->openList = OpenListStep::SecondSet;
+    d->openListKeepsTexts = true;
+    d->secondSetLayout = SecondSetLayout::ClueFindAWordWords;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->inOldFiles = true;
+
+    d = &row(K::CircleFindAWord, "circle find-a-word");
+    d->sheet = drawCircleSheet;
+    d->prepare = prepareCircleFindAWordPrint;
+    d->answer = drawCircleAnswer;
+    d->openFormatExport = OpenFormatExport::WordSearch;
+    d->chooserTitle = &App::kWorksheetMsgPT10;
+    d->chooserDescription = &App::kWorksheetMsgPT11;
+    d->sourcePrompt = &App::kWorksheetMsg5;
+    d->defaultTitle = "Circle Find-A-Word Puzzle";
+    d->instructions = findAWordInstructions();
+    d->menuItem = "PuzzlesCircle";
+    d->chooserPicture = "QVY6";
+    d->chooserGroup = ChooserGroup::FindAWords;
+    d->chooserCaption = "Circle";
+    d->chooserTip = "Circle Find-A-Word";
+    d->useCurrent = UseCurrentStep::WordList;
+    d->openList = OpenListStep::SecondSet;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Untouched;
+    d->inOldFiles = true;
+
+    // The word games fill the page from its line; the band's edge is not theirs to use.
+    d = &row(K::WordJumble, "word jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWord(page, g); };
+    d->prepare = prepareJumblePrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWordSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT12;
+    d->chooserDescription = &App::kWorksheetMsgPT13;
+    d->sourcePrompt = &App::kWorksheetMsg6;
+    d->defaultTitle = "Word Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->menuItem = "PuzzlesJumblewords";
+    d->chooserPicture = "QVY7";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserCaption = "Word";
+    d->chooserTip = "Word Jumble";
+    d->optionsTitle = &App::kPrintJumbleTitle1;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
+
+    d = &row(K::ClueJumble, "clue jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClue(page, g); };
+    d->prepare = prepareJumblePrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClueSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT14;
+    d->chooserDescription = &App::kWorksheetMsgPT15;
+    d->sourcePrompt = &App::kWorksheetMsg7;
+    d->defaultTitle = "Clue Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->menuItem = "PuzzlesJumbleClues";
+    d->chooserPicture = "QVY8";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserCaption = "Clue";
+    d->chooserTip = "Clue Jumble";
+    d->optionsTitle = &App::kPrintJumbleTitle2;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->wordListFile = false;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
+
+    d = &row(K::CartoonJumble, "cartoon jumble");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoon(page, g); };
+    d->prepare = prepareJumblePrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoonSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT16;
+    d->chooserDescription = &App::kWorksheetMsgPT17;
+    d->sourcePrompt = &App::kWorksheetMsg8;
+    d->defaultTitle = "Cartoon Jumble";
+    d->instructions = always(&App::kInstruct13);
+    d->menuItem = "PuzzlesCartoonJumble";
+    d->chooserPicture = "QVY9";
+    d->chooserGroup = ChooserGroup::Jumbles;
+    d->chooserCaption = "Cartoon";
+    d->chooserTip = "Cartoon Jumble";
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->openList = OpenListStep::SecondSet;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->pointerBeforeTexts = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
+
+    d = &row(K::WordMatch, "word match");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatch(page, g); };
+    d->prepare = prepareWordMatchPrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatchSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT18;
+    d->chooserDescription = &App::kWorksheetMsgPT19;
+    d->sourcePrompt = &App::kWorksheetMsg9;
+    d->defaultTitle = "Word Match";
+    d->instructions = always(&App::kInstruct14);
+    d->menuItem = "PuzzlesWordmatch";
+    d->chooserPicture = "QVY10";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserCaption = "Match";
+    d->chooserTip = "Word Match";
+    d->useCurrent = UseCurrentStep::FreshPlacedWords;
+    d->wordListFile = false;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->textsBeforeFoundWords = true;
+    d->wordGame = true;
+    d->inOldFiles = true;
+
+    d = &row(K::CodeWords, "code words");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWords(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWordsSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT20;
+    d->chooserDescription = &App::kWorksheetMsgPT21;
+    d->sourcePrompt = &App::kWorksheetMsg10;
+    d->defaultTitle = "Code Words";
+    d->instructions = always(&App::kInstruct15);
+    d->menuItem = "PuzzlesCodeWords";
+    d->chooserPicture = "QVY11";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserCaption = "Code";
+    d->chooserTip = "Code Word";
+    d->optionsTitle = &App::kPrintJumbleTitle;
+    d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
+    d->wordListFile = false;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->textsAfterFoundWords = true;
+    d->wordGame = true;
+
+    d = &row(K::WordDefinitions, "word definitions");
+    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitions(page, g); };
+    d->prepare = prepareDefinitionsPrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitionsSol(page, g); };
+    d->chooserTitle = &App::kWorksheetMsgPT22;
+    d->chooserDescription = &App::kWorksheetMsgPT23;
+    d->sourcePrompt = &App::kWorksheetMsg11;
+    d->defaultTitle = "Word Definitions";
+    d->instructions = always(&App::kInstruct16);
+    d->menuItem = "PuzzlesWordDefinitions";
+    d->chooserPicture = "QVY12";
+    d->chooserGroup = ChooserGroup::WordGames;
+    d->chooserCaption = "Defn";
+    d->chooserTip = "Word Definitions";
+    d->useCurrent = UseCurrentStep::FreshPlacedWords;
+    d->openList = OpenListStep::SecondSet;
+    d->openListNotice = &App::kErrorAlert20;
+    d->secondSetLayout = SecondSetLayout::CopyToList;
+    d->foundWords = FoundWordsStep::SecondSet;
+    d->secondSetClues = SecondSetClues::Always;
+    d->textsBeforeFoundWords = true;
+    d->showsPictureWithFoundWords = true;
+    d->wordGame = true;
+
+    // Edited in the word match's window; it has no sheet, so it is never printed or offered.
+    d = &row(K::ClueWordScramble, "clue word scramble");
+    d->untranslatedSourcePrompt = "Create Word Scramble Puzzle - Use the Current wordlist, Open a New wordlist or "
+                                  "create a Dictionary wordlist for this Word Scramble Puzzle.";
+    d->defaultTitle = "Clue Word Scramble";
+    d->instructions = untranslated("Instructions: Unscramble each word in the puzzle using the clues to help.");
+    d->openList = OpenListStep::SecondSet;
+    d->openListNotice = &App::kErrorAlert21;
+    d->wordGame = true;
+
+    return t;
+}
+
+const std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()>& table() {
+    static const auto descriptors = makeDescriptors();
+    return descriptors;
+}
+
+} // namespace
+
+PuzzleKindTable puzzleKindDescriptors() { return table(); }
+
+const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
+    for (const PuzzleKindDescriptor& d : table())
+        if (kindCode(d.kind) == code)
+            return &d;
+    return nullptr;
+}
+
+const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzzleKindDescriptor(kindCode(kind)); }
+
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind) { return puzzleKindDescriptor(kindCode(kind)); }
+
+const PuzzleKindDescriptor* findPuzzleKind(PuzzleKindTable kinds, PuzzleKind kind) {
+    for (const PuzzleKindDescriptor& d : kinds)
+        if (d.kind == kind)
+            return &d;
+    return nullptr;
+}
+
+} // namespace qv

@@ -1,0 +1,88 @@
+#include "mainwindow/ui/ProgramParts.h"
+
+#include "dialogs/ui/AutoWnd.h"
+#include "dialogs/ui/CreateWnd.h"
+#include "dialogs/ui/ManualWnd.h"
+#include "dialogs/ui/MenuWnd.h"
+#include "dialogs/ui/SetSizeWnd.h"
+#include "dialogs/ui/ShapeWnd.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
+#include "dictionary/ui/ImportPreviewWnd.h"
+#include "documents/ui/DocumentCommands.h"
+#include "kinds/Instruct.h"
+#include "model/FindAWordLayout.h"
+#include "preferences/ui/PreferenceWnd.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintClipWnd.h"
+#include "webexport/ui/WebExportCommands.h"
+#include "wordlists/ui/WordListsAttach.h"
+
+namespace qv {
+
+void ProgramParts::Instruct() { qv::Instruct(); }
+
+void ProgramParts::fillletters() { qv::fillletters(); }
+
+void ProgramParts::newfw() { documentEntry::newfw(); }
+
+void ProgramParts::LoadFW() { documentEntry::LoadFW(); }
+
+void ProgramParts::OpenFW(const QString& file) { documentEntry::OpenFW(file); }
+
+void ProgramParts::ImportOpenFormat(const QString& file) { documentEntry::ImportOpenFormat(file); }
+
+bool ProgramParts::SaveFW() { return documentEntry::SaveFW(); }
+
+bool ProgramParts::SaveFWAs() { return documentEntry::SaveFWAs(); }
+
+bool ProgramParts::SavePQV2() { return documentEntry::SavePQV2(); }
+
+void ProgramParts::LoadQVOld() { documentEntry::LoadQVOld(); }
+
+void ProgramParts::ClipboardImport() { wordListEntry::ClipboardImport(); }
+
+void ProgramParts::LoadWordClue(Globals::ImportReplaces replaces) { wordListEntry::LoadWordClue(replaces); }
+
+void ProgramParts::ExportWordClueList() { wordListEntry::ExportWordClueList(); }
+
+void ProgramParts::ExportList() { wordListEntry::ExportList(); }
+
+void ProgramParts::ExportFormattedClues() { wordListEntry::ExportFormattedClues(); }
+
+void ProgramParts::PrintClipboardClues() { wordListEntry::PrintClipboardClues(); }
+
+void ProgramParts::showClueEntry() { wordListEntry::showClueEntry(); }
+
+void ProgramParts::Launchlist(const QString& file) { wordListEntry::Launchlist(file); }
+
+void ProgramParts::showPrintWnd(QWidget* window) { PrintWnd::showModal(window); }
+
+void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(window); }
+
+void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(htmltype, window); }
+
+void ProgramParts::showAutoWnd(QWidget* parent, Window& window) { AutoWnd::showSheet(parent, window); }
+
+void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, window); }
+
+void ProgramParts::showMenuWnd(QWidget* parent, Window& window) { MenuWnd::showChooser(parent, window); }
+
+void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, window); }
+
+void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, window); }
+
+void ProgramParts::showShapeWnd(QWidget* parent, Window& window) { ShapeWnd::showEditor(parent, window); }
+
+void ProgramParts::Clearshape(QWidget* parent, Window& window) { ShapeWnd::instance(parent, window)->Clearshape(); }
+
+void ProgramParts::LaunchShape(QWidget* parent, Window& window, const QString& file) {
+    ShapeWnd::instance(parent, window)->LaunchShape(file);
+}
+
+void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) { DictExtraWordsWnd::showModal(parent, window); }
+
+void ProgramParts::showImportPreview(QWidget* parent, Window& window) { ImportPreviewWnd::showPreview(parent, window); }
+
+void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) { PreferenceWnd::showModal(parent, window); }
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/Parts.h"
+
+namespace qv {
+
+// The program's parts as the main window calls them: every entry point runs the part's own
+// routine or opens its window.
+class ProgramParts : public Parts {
+public:
+    void Instruct() override;
+    void fillletters() override;
+    void newfw() override;
+    void LoadFW() override;
+    void OpenFW(const QString& file) override;
+    void ImportOpenFormat(const QString& file) override;
+    bool SaveFW() override;
+    bool SaveFWAs() override;
+    bool SavePQV2() override;
+    void LoadQVOld() override;
+
+    void ClipboardImport() override;
+    void LoadWordClue(Globals::ImportReplaces replaces) override;
+    void ExportWordClueList() override;
+    void ExportList() override;
+    void ExportFormattedClues() override;
+    void PrintClipboardClues() override;
+    void showClueEntry() override;
+    void Launchlist(const QString& file) override;
+
+    void showPrintWnd(QWidget* window) override;
+    void showPrintClipWnd(QWidget* window) override;
+    void showPrintHTMLWnd(int htmltype, QWidget* window) override;
+
+    void showAutoWnd(QWidget* parent, Window& window) override;
+    void showCreateWnd(QWidget* parent, Window& window) override;
+    void showMenuWnd(QWidget* parent, Window& window) override;
+    void showSetSizeWnd(QWidget* parent, Window& window) override;
+    void showManualWnd(QWidget* parent, Window& window) override;
+    void showShapeWnd(QWidget* parent, Window& window) override;
+    void Clearshape(QWidget* parent, Window& window) override;
+    void LaunchShape(QWidget* parent, Window& window, const QString& file) override;
+    void showDictExtraWordsWnd(QWidget* parent, Window& window) override;
+    void showImportPreview(QWidget* parent, Window& window) override;
+    void showPreferenceWnd(QWidget* parent, Window& window) override;
+};
+
+} // namespace qv

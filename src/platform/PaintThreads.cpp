@@ -1,9 +1,0 @@
-#include "platform/PaintThreads.h"
-
-#include <QThreadPool>
-
-namespace qv {
-
-void limitPaintThreads() { QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads); }
-
-} // namespace qv

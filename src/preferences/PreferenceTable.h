@@ -1,0 +1,183 @@
+#pragma once
+
+#include "model/Globals.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <span>
+
+namespace qv {
+
+// Every setting the preferences file holds, declared once: where it sits in the file, what it
+// is, where it lives in the shared state, its first-start value and the values it may take.
+// The file's reader and writer, the first-start settings and the preferences window's pop-ups
+// are all driven from this table; the window binds its controls to the entries in ui/.
+
+enum class PreferenceType {
+    Colour,     // three lines, red, green and blue, each 0..255
+    Switch,     // "1" or "0"
+    Number,     // decimal
+    Text,       // one line of UTF-8
+    Footer,     // the footer text while the footer is printed, else an empty line
+    SearchTime, // a word of `kSearchTimes`, which sets the search time
+    KeptFooter, // the footer text whether printed or not, past what older versions read
+};
+
+struct Preference {
+    int line = 0; // the first of its lines in the file, counted from 1
+    PreferenceType type = PreferenceType::Number;
+
+    // Where the setting lives; the one member its type uses.
+    int palette = 0;                   // Colour: the `ColourPit` entry written,
+    QColor Globals::*colour = nullptr; //   and the named colour that takes it on reading
+    bool Globals::*flag = nullptr;     // Switch
+    int Globals::*number = nullptr;    // Number
+    QString Globals::*text = nullptr;  // Text
+
+    // The first-start value. A setting without one keeps the value it has; the colours take
+    // the palette's own first-start colours (Globals::applyDefaultColours).
+    bool hasDefault = true;
+    bool flagDefault = false;
+    int numberDefault = 0;
+    const char* textDefault = "";
+
+    // The values a Number may take: those `offered` (in the order the window lists them),
+    // else `low` to `high`. A value outside them is never taken from the file.
+    int low = 0;
+    int high = 0;
+    std::span<const int> offered = {};
+
+    // A Switch's number twin in the shared state, 1 or 0 as the switch is on or off.
+    int Globals::*twin = nullptr;
+
+    // The lines the setting takes in the file.
+    constexpr int lineCount() const { return type == PreferenceType::Colour ? 3 : 1; }
+    // Whether a Number may take `value`.
+    constexpr bool allows(int value) const {
+        if (!offered.empty())
+            return std::find(offered.begin(), offered.end(), value) != offered.end();
+        return value >= low && value <= high;
+    }
+};
+
+// The search-time words the file and the window know, with the search time of each; the first
+// is the first-start search time.
+struct SearchTimeWord {
+    const char* word;
+    int time;
+};
+inline constexpr SearchTimeWord kSearchTimes[] = {{"Quick", 2}, {"Medium", 20}, {"Long", 100}};
+
+// The one line naming the program and its maker that stands in for a missing footer.
+inline constexpr const char* kCreditLine = "Made with Quorvane, by the Quorvane team";
+
+namespace prefsizes {
+// The sizes and columns the print layout was made for, in the order the window offers them.
+inline constexpr int kClueColumns[] = {1, 2};
+inline constexpr int kClueSizes[] = {16, 14, 12, 11, 10, 9, 8, 7, 6};
+inline constexpr int kNumberSizes[] = {10, 8, 6};
+inline constexpr int kTitleSizes[] = {32, 28, 24, 20, 18, 16};
+} // namespace prefsizes
+
+namespace prefsdetail {
+using T = PreferenceType;
+constexpr Preference colour(int line, int palette, QColor Globals::*named) {
+    return {.line = line, .type = T::Colour, .palette = palette, .colour = named};
+}
+constexpr Preference flag(int line, bool Globals::*member, bool first, int Globals::*twin = nullptr) {
+    return {.line = line, .type = T::Switch, .flag = member, .flagDefault = first, .twin = twin};
+}
+constexpr Preference number(int line, int Globals::*member, int first, int low, int high) {
+    return {.line = line, .type = T::Number, .number = member, .numberDefault = first, .low = low, .high = high};
+}
+constexpr Preference numberOf(int line, int Globals::*member, int first, std::span<const int> offered) {
+    return {.line = line, .type = T::Number, .number = member, .numberDefault = first, .offered = offered};
+}
+constexpr Preference text(int line, QString Globals::*member, const char* first, PreferenceType type = T::Text) {
+    return {.line = line, .type = type, .text = member, .textDefault = first};
+}
+// A setting the first start leaves as it is.
+constexpr Preference kept(Preference p) {
+    p.hasDefault = false;
+    return p;
+}
+} // namespace prefsdetail
+
+// The file, line by line. The palette entries 0, 9 and 10 are fixed and not in the file.
+inline constexpr Preference kPreferences[] = {
+    prefsdetail::colour(1, 1, &Globals::HeaderColour),
+    prefsdetail::colour(4, 2, &Globals::InstructionColour),
+    prefsdetail::colour(7, 3, &Globals::PuzzleColour),
+    prefsdetail::colour(10, 4, &Globals::WordlistHeadingColour),
+    prefsdetail::colour(13, 5, &Globals::WordlistColour),
+    prefsdetail::colour(16, 6, &Globals::BorderColour),
+    prefsdetail::colour(19, 7, &Globals::FooterColour),
+    prefsdetail::colour(22, 8, &Globals::BoxfillColour),
+    prefsdetail::flag(25, &Globals::printborder, true),
+    prefsdetail::flag(26, &Globals::printpuzzle, true),
+    prefsdetail::flag(27, &Globals::printclues, true),
+    prefsdetail::flag(28, &Globals::printcolour, true),
+    prefsdetail::flag(29, &Globals::printpuzzcolour, false),
+    prefsdetail::flag(30, &Globals::printsolution, true, &Globals::solution),
+    prefsdetail::text(31, &Globals::acrosstitle, "Across Clues"),
+    prefsdetail::text(32, &Globals::downtitle, "Down Clues"),
+    prefsdetail::number(33, &Globals::startpos, 0, 0, 2),
+    prefsdetail::number(34, &Globals::gposition, 6, 0, 6),
+    prefsdetail::number(35, &Globals::hints, 0, 0, 3),
+    prefsdetail::kept(prefsdetail::number(36, &Globals::blackouts, 0, 0, 3)),
+    prefsdetail::numberOf(37, &Globals::cluesize, 12, prefsizes::kClueSizes),
+    prefsdetail::numberOf(38, &Globals::numbersize, 8, prefsizes::kNumberSizes),
+    prefsdetail::numberOf(39, &Globals::cluecolumns, 2, prefsizes::kClueColumns),
+    prefsdetail::number(40, &Globals::solutiontype, 1, 0, 2),
+    prefsdetail::text(41, &Globals::cluefont, "Arial"),
+    prefsdetail::text(42, &Globals::titlefont, "Arial"),
+    prefsdetail::number(43, &Globals::scaletofit, 0, 0, 1),
+    prefsdetail::number(44, &Globals::borderthickness, 2, 1, 4),
+    prefsdetail::number(45, &Globals::headingtype, 0, 0, 3),
+    prefsdetail::numberOf(46, &Globals::titlesize, 32, prefsizes::kTitleSizes),
+    prefsdetail::text(47, &Globals::footer, kCreditLine, PreferenceType::Footer),
+    prefsdetail::text(48, &Globals::Playerpassword, ""),
+    prefsdetail::kept(prefsdetail::text(49, &Globals::tempsearchtime, "", PreferenceType::SearchTime)),
+    prefsdetail::kept(prefsdetail::text(50, &Globals::PrintLanguage, "")),
+    prefsdetail::kept(prefsdetail::text(51, &Globals::footer, "", PreferenceType::KeptFooter)),
+};
+
+// The lines of the file: each setting starts where the one before it ends.
+inline constexpr int kPreferenceLines = [] {
+    int next = 1;
+    for (const Preference& p : kPreferences) {
+        if (p.line != next)
+            return -1;
+        next += p.lineCount();
+    }
+    return next - 1;
+}();
+static_assert(kPreferenceLines == 51, "the preferences file's settings must follow one another line by line");
+static_assert(std::ranges::all_of(kPreferences,
+                                  [](const Preference& p) {
+                                      return p.type != PreferenceType::Number || p.allows(p.numberDefault);
+                                  }),
+              "a setting's first-start value must be one it may take");
+
+// The entry of a setting, found when the program is built.
+consteval const Preference& preferenceOf(int Globals::*member) {
+    for (const Preference& p : kPreferences)
+        if (p.number == member)
+            return p;
+    throw "not a setting of the preferences file";
+}
+consteval const Preference& preferenceOf(bool Globals::*member) {
+    for (const Preference& p : kPreferences)
+        if (p.flag == member)
+            return p;
+    throw "not a setting of the preferences file";
+}
+
+// Puts every setting of the table to its first-start value.
+void applyPreferenceTableDefaults(Globals& g);
+
+// The search time of `word` (letter case aside), or `current` for any other word.
+int searchTimeOf(const QString& word, int current);
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Tables.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qv {
+
+// What one sheet of a print job works out and a later part of the same job reads: the
+// puzzle sheet for its answer sheet, or a grid for the line that follows it. The page of the
+// job holds it, so every job starts from a fresh one and nothing of it outlives the job; the
+// puzzle itself is only read while the sheets draw.
+struct PrintHandoff {
+    // The empty rows above and below the used part of the cropped crossword grid. Written by
+    // the standard and communicative grids; read by the print dispatch to move the line below
+    // the grid and by the communicative sheets for their writing lines.
+    int blankRowsAbove = 0;
+    int blankRowsBelow = 0;
+
+    // The anagrams, entry k for jumble entry k, that a jumble's puzzle sheet drew for its
+    // entries. Written by the puzzle sheet; read by the jumble's answer sheet.
+    Array1<QString, 200> shownForms;
+
+    // The word match and definitions list: the words in the game's letter case sorted for
+    // print, with their clues. Written by the puzzle sheet; read by the answer sheet.
+    QStringList sortedWords;
+    QStringList sortedClues;
+    // The word match: for each word of the sorted list, the letter its clue was given on the
+    // puzzle sheet. Written by the puzzle sheet; read by the answer sheet.
+    std::vector<int> matchLetters;
+};
+
+} // namespace qv

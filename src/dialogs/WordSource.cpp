@@ -143,6 +143,7 @@ OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instr
         return nothingLoaded();
     if (!kind->openListKeepsTexts)
         call(instruct);
+    host.recordEdit("kStepLoadList", EditStep::Change);
     if (kind->openListNotice)
         out.notice = kind->openListNotice(QString());
     out.openOptions = true;

@@ -258,6 +258,7 @@ bool UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
         takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, closeWindow);
     else
         takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
+    window.recordEdit("kStepAddWords", EditStep::Layout);
     return true;
 }
 
@@ -293,6 +294,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
     g.startpos = 1;
     sortLongestFirst(g.wcnt, {&g.clues});
     relayCrossword(window);
+    window.recordEdit("kStepAddWords", EditStep::Layout);
     closeWindow();
 }
 

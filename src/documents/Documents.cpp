@@ -341,6 +341,7 @@ SaveResult Documents::save(bool always) {
     view_.setTitle(windowTitle(g.currentfile));
     g.srego = false;
     g.gsavecrossword = false;
+    view_.markDocumentSaved();
     return SaveResult::Saved;
 }
 
@@ -425,6 +426,7 @@ bool Documents::LoadFW() {
     view_.setNoexportselected(true);
     refreshCaptions();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
     // Selecting shows the last word's clue; with no placed word nothing is selected, and the
@@ -472,6 +474,7 @@ bool Documents::OpenFW(const QString& file) {
     refreshCaptions();
     view_.showPlacedList();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().showCurrentClue(g.clist(g.pick));
     view_.redrawGrid();
@@ -502,6 +505,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
     view_.setNohtmlselected(true);
     refreshCaptions();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
     g.observer().showCurrentClue(g.clist(g.pick));
@@ -552,6 +556,7 @@ bool Documents::LoadQVOld() {
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
+    view_.recordEdit("kStepImport", EditStep::Layout);
     return true;
 }
 
@@ -604,6 +609,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();
     view_.repaintWindow();
+    view_.recordEdit("kStepImport", EditStep::Layout);
     return true;
 }
 

@@ -60,6 +60,8 @@ public:
     void OpenFW(const QString&) override {}
     void Launchlist(const QString&) override {}
     void ImportOpenFormat(const QString&) override {}
+    void startEditHistory() override {}
+    void markDocumentSaved() override {}
     void showManualWnd() override {}
     void showShapeEditor() override {}
     void Clearshape() override {}

@@ -141,6 +141,12 @@ public:
     // A refused file changes nothing.
     virtual void ImportOpenFormat(const QString& file) = 0;
 
+    // ---- The edit history (each edit is recorded through recordEdit) ---------------------
+    // The document is another one now (New, Open): nothing to undo or redo.
+    virtual void startEditHistory() = 0;
+    // The document's file holds it as it stands (a save).
+    virtual void markDocumentSaved() = 0;
+
     // ---- Windows of other parts ---------------------------------------------------------
     // The manual placement window, which takes the word waiting in `manualtext`.
     virtual void showManualWnd() = 0;

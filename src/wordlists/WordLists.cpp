@@ -74,6 +74,7 @@ void finishCrosswordLoad(Window& host) {
     g.sarego = true;
     host.setNoexportselected(true);
     host.redrawGrid();
+    host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
 // Hands lines to the import preview as the word/clue readers do.
@@ -481,6 +482,7 @@ void ClipboardImport(Window& host) {
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
+    host.recordEdit("kStepImport", EditStep::Layout);
 }
 
 // ---- Word list files written ----------------------------------------------------------

@@ -46,8 +46,10 @@ bool exportOpenFormat(bool (Documents::*write)()) {
 namespace documentCommands {
 
 bool fileNew(Window& window) {
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords))) {
         newUntitledDocument(window);
+        window.startEditHistory();
+    }
     return true;
 }
 

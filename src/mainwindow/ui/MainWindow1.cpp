@@ -288,6 +288,8 @@ void MainWindow1::_CreateControls0() {
         placedList_->repaint();
         unusedList_->repaint();
         tabPanel_->repaint();
+        // A layout taken is one step; a search whose layout was refused changed nothing.
+        recordEdit("kPuzzlesBestLayout", EditStep::Layout);
         scheduleMenuRefresh();
     };
 
@@ -332,6 +334,7 @@ void MainWindow1::Event_Open() {
     puzzleGrid_->update();
     if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
         photos->setEnabled(true);
+    startEditHistory();
     Event_EnableMenuItems();
 }
 
@@ -551,7 +554,24 @@ void MainWindow1::dropEvent(QDropEvent* e) {
 
 QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
 
-void MainWindow1::setTitle(const QString& title) { setWindowTitle(title); }
+// The title carries Qt's placeholder for the unsaved-changes mark; the window interface sees
+// the title without it.
+void MainWindow1::setTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral("[*]"));
+    showUnsavedMark();
+}
+
+QString MainWindow1::title() const {
+    QString t = windowTitle();
+    t.remove(QStringLiteral("[*]"));
+    return t;
+}
+
+void MainWindow1::showUnsavedMark() {
+    // Only a document's title has the place for the mark (the bare program name has none).
+    if (windowTitle().contains(QLatin1String("[*]")))
+        setWindowModified(globals().gsavecrossword);
+}
 
 QString MainWindow1::sizeField() const { return sizeEF_->text(); }
 

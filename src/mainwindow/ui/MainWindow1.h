@@ -7,6 +7,7 @@
 
 #include "gridview/GridView.h"
 #include "host/CommandTable.h"
+#include "host/DocumentEdits.h"
 #include "host/Window.h"
 #include "model/PuzzleKind.h"
 #include "model/Tables.h"
@@ -99,6 +100,9 @@ public:
     bool ImportWordClueListTabSeparated();
     bool ImportWordClueListColonSeparated();
     // Edit
+    // Undo and Redo step through the puzzle's edit history and show the state they reach.
+    bool EditUndo();
+    bool EditRedo();
     bool EditSelectAll();
     bool EditCopytoClipboard();
     bool EditSize();
@@ -196,12 +200,15 @@ public:
     // A drop on the window outside its controls.
     void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
 
+    // The puzzle's edit history.
+    DocumentEdits& edits() { return edits_; }
+
     // The puzzle documents' side of the window: the document routines and what they show.
     DocumentCommands* documents() const { return documents_; }
 
     // ---- Window ---------------------------------------------------------------------
     CommandTable& commands() override { return commandTable_; }
-    QString title() const override { return windowTitle(); }
+    QString title() const override;
     void setTitle(const QString& title) override;
     QString sizeField() const override;
     void setSizeField(const QString& text) override;
@@ -239,6 +246,8 @@ public:
     void OpenFW(const QString& file) override;
     void Launchlist(const QString& file) override;
     void ImportOpenFormat(const QString& file) override;
+    void startEditHistory() override;
+    void markDocumentSaved() override;
     void showManualWnd() override;
     void showShapeEditor() override;
     void Clearshape() override;
@@ -279,6 +288,7 @@ public:
     void showStandardCursor() override;
     void makeCursorVisible() override;
     void enableExportCommands() override;
+    void recordEdit(const char* caption, EditStep step) override;
 
     // ---- Window properties ----------------------------------------------------------
     int myID = 0;
@@ -300,6 +310,11 @@ private:
     explicit MainWindow1(Parts& parts);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
+    // Undo (back) or Redo (forward) and the windows redrawn from the state reached.
+    void stepThroughHistory(bool forward);
+    void showDocumentState();
+    // The title's unsaved-changes mark from the document's state.
+    void showUnsavedMark();
     void Layout();
     void handleSizeChange();
     void CreateControls();
@@ -364,6 +379,7 @@ private:
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
+    DocumentEdits edits_;
     Parts& parts_;
     CommandTable commandTable_;
     // Each command's menu item and tool, as built from its row; enabled together.

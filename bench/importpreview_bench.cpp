@@ -18,10 +18,11 @@ using namespace qv;
 
 namespace {
 
-// The preview as the window fills it: the RTF conversion, the raw text and the sorted rows.
+// The preview as the window fills it when the import command opens it: the RTF conversion,
+// the raw text and the sorted rows.
 class PreviewFiller : public test::StubWindow {
 public:
-    void showImportPreview() override {
+    void showImportPreview() {
         Globals& g = globals();
         if (g.textformat == 1) {
             g.tempwc = rtfPreviewLines(RtfText::toPlainText(g.RTFtext));
@@ -97,7 +98,8 @@ void BM_ImportToPreview(benchmark::State& state) {
     auto once = [&] {
         resetGlobals();
         dialogs.choose(path);
-        wordlists::LoadWordClue(window, Globals::ImportReplaces::PuzzleAsUntitled);
+        if (wordlists::LoadWordClue(window))
+            window.showImportPreview();
     };
     for (auto _ : state) {
         once();

@@ -95,9 +95,9 @@ void BM_ReadHugeWordList(benchmark::State& state) {
         switch (state.range(0)) {
         case 0:
             dialogs.choose(path);
-            qv::wordlists::Loadlist(window);
+            qv::wordlists::Loadlist(window, window);
             break;
-        case 1: qv::wordlists::Launchlist(window, path); break;
+        case 1: qv::wordlists::Launchlist(window, window, path); break;
         default:
             dialogs.choose(path);
             qv::wordlists::LoadFlist(qv::wordlists::FlistCancel::KeepAll);

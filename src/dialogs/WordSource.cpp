@@ -113,7 +113,7 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
     return UseCurrentOutcome::Nothing;
 }
 
-OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instruct) {
+OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const std::function<void()>& instruct) {
     Globals& g = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     // A dialog the user cancels (or a file refused) leaves everything as it was.
@@ -131,7 +131,7 @@ OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instr
         return nothingLoaded();
     if (step == OpenListStep::NewCrossword) {
         // The reminder about the clues only follows a list that became the new crossword.
-        if (!wordlists::Loadlist(host))
+        if (!wordlists::Loadlist(host, documents))
             return nothingLoaded();
         out.notice = kind->openListNotice ? kind->openListNotice(QString()) : QString();
         return out;

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // The word source window's work that needs no window: where the words of a new puzzle of
@@ -42,7 +43,8 @@ struct OpenListOutcome {
 // Open... for the current kind (`worksheet`): the standard crossword becomes a new crossword
 // from the chosen file; every other kind that takes a file reads it into the second data set
 // and, once a file was chosen, gets its default title and instructions where it takes them.
-// A cancelled file dialog asks for nothing further.
-OpenListOutcome openWordListFor(Window& host, const std::function<void()>& instruct);
+// A cancelled file dialog asks for nothing further. The new crossword is a new document of
+// `documents`.
+OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const std::function<void()>& instruct);
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionarySearch.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -112,13 +113,13 @@ void relayCrossword(Window& window) {
     showChangedPuzzle(window);
 }
 
-void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& window,
+void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& window, DocumentRoutines& documents,
                        const std::function<void()>& closeWindow) {
     Globals& g = globals();
     g.observer().showStandardCursor();
     g.regen = 1;
     const QImage picture = g.Clipart;
-    window.newfw();
+    documents.newfw();
     g.Clipart = picture;
     if (!picture.isNull())
         g.newbmp = 1;
@@ -140,12 +141,13 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& win
     relayCrossword(window);
 }
 
-void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, Window& window,
-                              const std::function<void()>& closeWindow) {
+// Answers the kind whose print options window opens next.
+PuzzleKind takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wordsAndClues, Window& window,
+                                    DocumentRoutines& documents, const std::function<void()>& closeWindow) {
     Globals& g = globals();
     WaitCursor pointer;
     g.regen = 1;
-    window.newfw();
+    documents.newfw();
     g.worksheet = kind;
     g.lettercase = 1;
     g.gposition = 0;
@@ -162,11 +164,12 @@ void takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, bool wo
     pointer.restore();
     showChangedPuzzle(window);
     Instruct();
-    window.showPrintOptions(kind);
+    return kind;
 }
 
-void takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
-                       Window& window, const std::function<void()>& closeWindow) {
+// Answers the kind whose print options window opens next.
+PuzzleKind takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& taken, bool wordsAndClues,
+                             Window& window, const std::function<void()>& closeWindow) {
     Globals& g = globals();
     if (kind.textsBeforeFoundWords)
         Instruct();
@@ -202,14 +205,12 @@ void takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList& take
     closeWindow();
     if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
         Instruct();
-        window.showPrintOptions(kind.kind);
-        pointer.restore();
-        return;
+        return kind.kind;
     }
     pointer.restore();
     if (kind.textsAfterFoundWords)
         Instruct();
-    window.showPrintOptions(kind.kind);
+    return kind.kind;
 }
 
 bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
@@ -231,12 +232,12 @@ bool isUsableFoundWord(const QString& word) {
     return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }
 
-bool UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
-                   const std::function<void()>& closeWindow) {
+FoundWordsTaken UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
+                              DocumentRoutines& documents, const std::function<void()>& closeWindow) {
     Globals& g = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet);
     if (!kind || kind->foundWords == FoundWordsStep::None)
-        return false;
+        return {};
     // Only rows a search listed count, and of those only single words of two or more
     // characters can stand in a puzzle.
     QStringList taken;
@@ -246,20 +247,21 @@ bool UseFoundWords(const QStringList& rows, bool wordsAndClues, Window& window,
             taken << rows.at(r);
     if (taken.isEmpty()) {
         MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1());
-        return false;
+        return {};
     }
     if (needsMeanings(*kind, wordsAndClues) && !g.myDictionary) {
         problemUsingDictionary();
-        return false;
+        return {};
     }
+    FoundWordsTaken result{true, PuzzleKind::None};
     if (kind->foundWords == FoundWordsStep::NewCrossword)
-        takeIntoCrossword(taken, wordsAndClues, window, closeWindow);
+        takeIntoCrossword(taken, wordsAndClues, window, documents, closeWindow);
     else if (kind->foundWords == FoundWordsStep::PrintedCrossword)
-        takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, closeWindow);
+        result.printOptions = takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, documents, closeWindow);
     else
-        takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
+        result.printOptions = takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
     window.recordEdit("kStepAddWords", EditStep::Layout);
-    return true;
+    return result;
 }
 
 void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,

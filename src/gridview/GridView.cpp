@@ -603,11 +603,11 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     return false;
 }
 
-void GridView::DropObject(Window& docs, const DroppedItem& item, DropSite site) {
+void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSite site) {
     Globals& g = globals();
     // A word dragged out of the unused list waits for manual placement.
     if (!g.manualtext.isEmpty() && g.manualmode == 1)
-        host_.showManualWnd();
+        to.manual.showManualWnd();
 
     if (!item.hasFile) {
         if (site == DropSite::Window || g.manualmode == 0)
@@ -647,9 +647,9 @@ void GridView::DropObject(Window& docs, const DroppedItem& item, DropSite site) 
 
     if (done)
         return;
-    if (!offerToSaveChanges(docs))
+    if (!offerToSaveChanges(to.window, to.documents))
         return;
-    openDocumentByKind(docs, item.file);
+    openDocumentByKind(to.documents, item.file);
     // Anything else is passed over without a word.
 }
 

@@ -5,6 +5,7 @@
 // controls, host (tests/Layering_test.cpp keeps the order).
 
 #include "gridview/GridGeometry.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 
 #include <QImage>
@@ -31,6 +32,22 @@ bool acceptedDropFile(const QString& fileName);
 // Where a drop landed: the grid view, or elsewhere on the main window. They differ only
 // in how a drop without a file is told.
 enum class DropSite { Canvas, Window };
+
+// The manual placement window, which takes the word waiting in `manualtext`. A word dragged
+// out of the unused list opens it when it is dropped, before anything else the drop does.
+class ManualPlacementWindow {
+public:
+    virtual ~ManualPlacementWindow() = default;
+    virtual void showManualWnd() = 0;
+};
+
+// What a drop goes on to: the window's save prompt, the document routines that read a
+// dropped file, and the manual placement window. The main window is all three.
+struct DropTargets {
+    Window& window;
+    DocumentRoutines& documents;
+    ManualPlacementWindow& manual;
+};
 
 // The grid view without its widget: the off-screen picture of the grid (`Buffpicture`) and
 // its geometry, the selected word's highlight, the background picture, the click that
@@ -74,7 +91,7 @@ public:
     bool PuzzleGrid_MouseDown(int x, int y);
 
     // A drop on the grid view (`PuzzleGrid`) or on the main window (`Event_DropObject`).
-    void DropObject(Window& docs, const DroppedItem& item, DropSite site);
+    void DropObject(const DropTargets& to, const DroppedItem& item, DropSite site);
 
     // The tip the grid view shows while a word waits to be placed by hand.
     static QString manualPlacementTip();

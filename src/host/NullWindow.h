@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/CommandTable.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 
 #include <QGuiApplication>
@@ -11,19 +11,16 @@ namespace qv {
 // A window with nothing behind it: every call is accepted and answers a neutral value (the
 // save-changes prompt answers Cancel), and its colours are the application palette's, as the
 // main window's are. Work that runs with no window at all (printing from the command line)
-// hands the parts one of these, overriding what it needs.
-class NullWindow : public Window {
+// hands the parts one of these, overriding what it needs; it stands for the document routines
+// too, which do nothing here.
+class NullWindow : public Window, public DocumentRoutines {
 public:
-    CommandTable& commands() override { return table_; }
     QString title() const override { return QString(); }
     void setTitle(const QString&) override {}
     QString sizeField() const override { return QString(); }
     void setSizeField(const QString&) override {}
-    bool nographicselected() const override { return false; }
     void setNographicselected(bool) override {}
-    bool nohtmlselected() const override { return false; }
     void setNohtmlselected(bool) override {}
-    bool noexportselected() const override { return false; }
     void setNoexportselected(bool) override {}
     int oldwcnt() const override { return 0; }
     void setoldwcnt(int) override {}
@@ -62,16 +59,9 @@ public:
     void ImportOpenFormat(const QString&) override {}
     void startEditHistory() override {}
     void markDocumentSaved() override {}
-    void showManualWnd() override {}
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}
-    void showImportPreview() override {}
-    void showPrintOptions(PuzzleKind) override {}
-
-
-private:
-    CommandTable table_;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "host/OpenDocument.h"
 
+#include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
@@ -35,29 +36,29 @@ DocumentKind documentKindOf(const QString& fileName) {
     return DocumentKind::Unknown;
 }
 
-bool offerToSaveChanges(Window& window) {
+bool offerToSaveChanges(Window& window, DocumentRoutines& documents) {
     // Any unsaved change is asked about; "Save" with no placed word writes nothing.
-    return goesOn(runSaveStep(window, SaveGuard::ChangesOnly));
+    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesOnly));
 }
 
-bool openDocumentByKind(Window& host, const QString& file) {
+bool openDocumentByKind(DocumentRoutines& documents, const QString& file) {
     switch (documentKindOf(QFileInfo(file).fileName())) {
     case DocumentKind::Puzzle:
     case DocumentKind::Player:
         // The reader makes the new document itself once the file has been read, so a file
         // it refuses leaves the open puzzle as it was.
-        host.OpenFW(file);
+        documents.OpenFW(file);
         return true;
     case DocumentKind::Shape:
-        host.showShapeEditor();
-        host.Clearshape();
-        host.LaunchShape(file);
+        documents.showShapeEditor();
+        documents.Clearshape();
+        documents.LaunchShape(file);
         return true;
     case DocumentKind::WordList:
-        host.Launchlist(file);
+        documents.Launchlist(file);
         return true;
     case DocumentKind::OpenFormat:
-        host.ImportOpenFormat(file);
+        documents.ImportOpenFormat(file);
         return true;
     case DocumentKind::Unknown:
         break;
@@ -65,18 +66,18 @@ bool openDocumentByKind(Window& host, const QString& file) {
     return false;
 }
 
-void Event_OpenDocument(Window& host, const QString& file) {
+void Event_OpenDocument(Window& window, DocumentRoutines& documents, const QString& file) {
     WaitCursor wait;
-    if (!offerToSaveChanges(host))
+    if (!offerToSaveChanges(window, documents))
         return;
-    if (!openDocumentByKind(host, file)) {
+    if (!openDocumentByKind(documents, file)) {
         wait.restore();
         MessageOkCancel(App::kFormatError(), App::kFormatError1(), QString());
     }
 }
 
-bool SaveCheck(Window& window) {
-    return goesOn(runSaveStep(window, SaveGuard::ChangesAndWords, SaveMoment::AtQuit));
+bool SaveCheck(Window& window, DocumentRoutines& documents) {
+    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::AtQuit));
 }
 
 } // namespace qv

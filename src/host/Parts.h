@@ -9,6 +9,7 @@ class QWidget;
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // The entry points of the other parts of the program that the main window and its commands
@@ -31,9 +32,9 @@ public:
 
     // ---- Word lists: the list routines of the attached window.
     virtual void ClipboardImport() = 0;
-    // Reads a word/clue list for the import preview, whose OK replaces the puzzle as
-    // `replaces` says.
-    virtual void LoadWordClue(Globals::ImportReplaces replaces) = 0;
+    // Reads a word/clue list for the import preview; true when the preview is to open on it
+    // (the command opens it).
+    virtual bool LoadWordClue() = 0;
     virtual void ExportWordClueList() = 0; // separator from Globals::sseparator
     virtual void ExportList() = 0;
     virtual void ExportFormattedClues() = 0;
@@ -48,22 +49,23 @@ public:
     virtual void showPrintHTMLWnd(int htmltype, QWidget* window) = 0;
 
     // ---- Creation: both hang on the window and return at once; the chooser stands beside it.
-    virtual void showAutoWnd(QWidget* parent, Window& window) = 0;
+    // Those that may make a new crossword are handed the window's document routines too.
+    virtual void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
     virtual void showCreateWnd(QWidget* parent, Window& window) = 0; // the word-list editor, listed
-    virtual void showMenuWnd(QWidget* parent, Window& window) = 0;   // the puzzle kind chooser
+    virtual void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0; // the kind chooser
 
     // ---- Grid editing: the shape editor stands beside the window; the size and manual
     // placement sheets hang on it and return at once.
     virtual void showSetSizeWnd(QWidget* parent, Window& window) = 0;
     virtual void showManualWnd(QWidget* parent, Window& window) = 0;
-    virtual void showShapeWnd(QWidget* parent, Window& window) = 0;
-    virtual void Clearshape(QWidget* parent, Window& window) = 0;
-    virtual void LaunchShape(QWidget* parent, Window& window, const QString& file) = 0;
+    virtual void showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
+    virtual void Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
+    virtual void LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) = 0;
 
     // ---- The dictionary's extra words window, modal on the window; the word/clue list
     // import preview, which hangs on it and returns at once.
     virtual void showDictExtraWordsWnd(QWidget* parent, Window& window) = 0;
-    virtual void showImportPreview(QWidget* parent, Window& window) = 0;
+    virtual void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) = 0;
 
     // ---- The preferences, modal on the window.
     virtual void showPreferenceWnd(QWidget* parent, Window& window) = 0;

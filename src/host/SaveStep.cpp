@@ -1,12 +1,13 @@
 #include "host/SaveStep.h"
 
+#include "host/DocumentRoutines.h"
 #include "model/ManualPlacement.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 
 namespace qv {
 
-SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment) {
+SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guard, SaveMoment moment) {
     Globals& g = globals();
     // Whatever follows (a save, a new or opened document, the end of the program), a word
     // waiting for its click goes back where it came from first.
@@ -26,7 +27,7 @@ SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment) {
     case SaveAnswer::Save:
         if (g.totalwords <= 0)
             return SaveStep::NothingToSave;
-        return window.SaveFW() ? SaveStep::Saved : SaveStep::Cancel;
+        return documents.SaveFW() ? SaveStep::Saved : SaveStep::Cancel;
     case SaveAnswer::Cancel:
         break;
     }

@@ -2,6 +2,7 @@
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // What the save-changes step decided.
@@ -29,8 +30,10 @@ enum class SaveMoment {
 // document handed over by the system, and quitting run it first. When the guard holds it
 // sets `saveaction` to 2 (not at quit), shows the prompt, takes its answer and closes the
 // prompt (not at quit); "Save" saves when words are placed. A save whose dialog was
-// cancelled, or which failed, counts as Cancel: the unsaved puzzle is never replaced.
-SaveStep runSaveStep(Window& window, SaveGuard guard, SaveMoment moment = SaveMoment::BeforeReplacing);
+// cancelled, or which failed, counts as Cancel: the unsaved puzzle is never replaced. The
+// prompt is the window's; the save is the document routines'.
+SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guard,
+                     SaveMoment moment = SaveMoment::BeforeReplacing);
 
 inline bool goesOn(SaveStep s) { return s != SaveStep::Cancel; }
 

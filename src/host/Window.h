@@ -17,8 +17,6 @@
 
 namespace qv {
 
-class CommandTable;
-
 // The answer to the save-changes prompt.
 enum class SaveAnswer { Save, DontSave, Cancel };
 
@@ -27,14 +25,14 @@ enum class SaveAnswer { Save, DontSave, Cancel };
 // one operation to one name. It extends what the puzzle engine asks of the window (the
 // lists, the entry field, the grid's highlight and repaints), so those operations have
 // their one name there. Each part receives it from whoever opens it; nothing reaches the
-// window through a global instance or a cast. The main window implements it.
+// window through a global instance or a cast. The main window implements it. Reaching another
+// part is not among its operations: a routine that must start one in the middle of its work
+// is handed the narrow interface it needs (host/DocumentRoutines.h, the grid view's
+// ManualPlacementWindow), and a window that leads to another returns what comes next to the
+// command that opened it.
 class Window : public PuzzleObserver {
 public:
     virtual ~Window() = default;
-
-    // ---- Commands -----------------------------------------------------------------------
-    // The window's commands, one row each: every menu item and toolbar item with its handler.
-    virtual CommandTable& commands() = 0;
 
     // ---- Title and fields ---------------------------------------------------------------
     // The window's title ("Quorvane V6 - " and the document's name).
@@ -46,13 +44,10 @@ public:
 
     // ---- Menu-enabling flags (setting one refreshes the menus) --------------------------
     // Remove Graphic: a background picture is in the grid.
-    virtual bool nographicselected() const = 0;
     virtual void setNographicselected(bool on) = 0;
     // The web page exports: a puzzle exists to export.
-    virtual bool nohtmlselected() const = 0;
     virtual void setNohtmlselected(bool on) = 0;
     // The four word/clue list exports: words exist.
-    virtual bool noexportselected() const = 0;
     virtual void setNoexportselected(bool on) = 0;
     // The word count kept when a word/clue import starts; the import preview's Cancel puts
     // it back.
@@ -124,41 +119,16 @@ public:
     virtual SaveAnswer showSaveChanges() = 0;
     // Closes the prompt if it is still there.
     virtual void closeSaveChanges() = 0;
-    // Saves the puzzle (asking for a file the first time); true only when a file was written.
-    virtual bool SaveFW() = 0;
     // Set by the puzzle writer when its save dialog was cancelled; the save step that
     // shows the save notice reads and clears it.
     virtual bool savecancel() const = 0;
     virtual void setSavecancel(bool on) = 0;
-    // Makes the document a new, empty puzzle (no picture, nothing to export).
-    virtual void newfw() = 0;
-    // Reads a puzzle or player file; once it has been read and checked, a new document
-    // takes its puzzle. A refused file changes nothing.
-    virtual void OpenFW(const QString& file) = 0;
-    // Reads a word list file into a new crossword.
-    virtual void Launchlist(const QString& file) = 0;
-    // Imports an ipuz or .puz file: its words and clues become a new crossword's word list.
-    // A refused file changes nothing.
-    virtual void ImportOpenFormat(const QString& file) = 0;
 
     // ---- The edit history (each edit is recorded through recordEdit) ---------------------
     // The document is another one now (New, Open): nothing to undo or redo.
     virtual void startEditHistory() = 0;
     // The document's file holds it as it stands (a save).
     virtual void markDocumentSaved() = 0;
-
-    // ---- Windows of other parts ---------------------------------------------------------
-    // The manual placement window, which takes the word waiting in `manualtext`.
-    virtual void showManualWnd() = 0;
-    // The shape editor, its clearing, and a shape file opened in it.
-    virtual void showShapeEditor() = 0;
-    virtual void Clearshape() = 0;
-    virtual void LaunchShape(const QString& file) = 0;
-    // The import preview, which takes the lines a word/clue reader left.
-    virtual void showImportPreview() = 0;
-    // The print options window of puzzle kind `worksheet`, as a sheet on this window; none
-    // for a kind that has no such window.
-    virtual void showPrintOptions(PuzzleKind worksheet) = 0;
 };
 
 } // namespace qv

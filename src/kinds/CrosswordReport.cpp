@@ -217,7 +217,7 @@ void CrosswordReport::DrawBody() {
     // Once per job, before any body reads the puzzle, and only while the page still draws,
     // as the bodies themselves are reached.
     if (kind && kind->prepare && page.hasSurface())
-        kind->prepare(globals());
+        kind->prepare(globals(), page.handoff);
     const Globals& gl = globals();
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);

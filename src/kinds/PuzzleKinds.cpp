@@ -91,7 +91,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); };
-    d->prepare = prepareCrosswordPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
@@ -112,7 +112,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CommunicativeCrossword, "communicative crossword");
     d->sheet = drawCommunicativeSheets;
-    d->prepare = prepareCrosswordPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->openFormatExport = OpenFormatExport::Crossword;
     d->chooserTitle = &App::kWorksheetMsgPT;
@@ -132,6 +132,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CluelessCrossword, "clue-less crossword");
     d->sheet = drawCluelessSheet;
+    d->prepare = prepareCluelessPrint;
     d->answer = drawCluelessAnswer;
     d->chooserTitle = &App::kWorksheetMsgPT2;
     d->chooserDescription = &App::kWorksheetMsgPT3;
@@ -153,7 +154,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); };
-    d->prepare = prepareNoPeekyPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareNoPeekyPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
     d->openFormatExport = OpenFormatExport::Crossword;
@@ -202,7 +203,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); };
-    d->prepare = prepareClueFindAWordPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareClueFindAWordPrint(gl); };
     d->answer = drawClueFindAWordAnswer;
     d->listBodies.clueWords = [](Page& page, Printer&, const Globals&) { WordlistCF(page, page.g()); };
     d->listBodies.numberedClues = [](Page& page, Printer&, const Globals&) { PrintFclueClues(page, page.g()); };
@@ -229,7 +230,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CircleFindAWord, "circle find-a-word");
     d->sheet = drawCircleSheet;
-    d->prepare = prepareCircleFindAWordPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareCircleFindAWordPrint(gl); };
     d->answer = drawCircleAnswer;
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT10;
@@ -251,7 +252,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWord(page, g); };
-    d->prepare = prepareJumblePrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWordSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT12;
     d->chooserDescription = &App::kWorksheetMsgPT13;
@@ -274,7 +275,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::ClueJumble, "clue jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClue(page, g); };
-    d->prepare = prepareJumblePrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClueSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT14;
     d->chooserDescription = &App::kWorksheetMsgPT15;
@@ -297,7 +298,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::CartoonJumble, "cartoon jumble");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoon(page, g); };
-    d->prepare = prepareJumblePrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoonSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT16;
     d->chooserDescription = &App::kWorksheetMsgPT17;
@@ -320,7 +321,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::WordMatch, "word match");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatch(page, g); };
-    d->prepare = prepareWordMatchPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareWordMatchPrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatchSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT18;
     d->chooserDescription = &App::kWorksheetMsgPT19;
@@ -341,8 +342,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CodeWords, "code words");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWords(page, g); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawCodeWordsSol(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawCodeWords(page, g, gl); };
+    d->prepare = prepareCodeWordsPrint;
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawCodeWordsSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT20;
     d->chooserDescription = &App::kWorksheetMsgPT21;
     d->sourcePrompt = &App::kWorksheetMsg10;
@@ -362,7 +364,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     d = &row(K::WordDefinitions, "word definitions");
     d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitions(page, g); };
-    d->prepare = prepareDefinitionsPrint;
+    d->prepare = [](Globals& gl, PrintHandoff&) { prepareDefinitionsPrint(gl); };
     d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitionsSol(page, g); };
     d->chooserTitle = &App::kWorksheetMsgPT22;
     d->chooserDescription = &App::kWorksheetMsgPT23;

@@ -366,11 +366,6 @@ public:
     Array1<QString, 30> jclues;
     QImage Jumbleart;                  // null = none
     QString Caption;
-    Array1<int, 26> solet;
-    // The code words sheet's letters beyond A..Z (accented and other alphabets' letters, upper
-    // case) and their code numbers, drawn with A..Z's from 27 on; empty when it needed none.
-    QString codeExtraLetters;
-    std::vector<int> codeExtraNumbers;
     Array1<QString, 8> circlet;
     Array1<QString, 8> circletsol;
     std::vector<int> t;                // dynamic

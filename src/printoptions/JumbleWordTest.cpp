@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "model/Globals.h"
+#include "render/PrintPreparation.h"
 #include "render/games/JumblePicker.h"
 
 namespace qv {

@@ -1,9 +1,14 @@
 #include "render/PrintPreparation.h"
 
+#include "model/FindAWordLayout.h"
 #include "model/Globals.h"
+#include "render/crossword/SheetStyle.h"
 #include "render/findaword/CircleFindAWord.h"
-#include "render/games/JumblePicker.h"
+#include "render/games/CodeWords.h"
 #include "render/games/WordForms.h"
+#include "render/variants/CodeCracker.h"
+#include "report/PrintHandoff.h"
+#include "text/App.h"
 
 #include <algorithm>
 
@@ -11,9 +16,11 @@ namespace qv {
 
 namespace {
 
+int gameListCount(const Globals& gl) { return std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); }
+
 // The list is saved as the print leaves it: in the game's letter case.
 void caseGameList(Globals& gl) {
-    for (int j = 1; j <= std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); ++j)
+    for (int j = 1; j <= gameListCount(gl); ++j)
         gl.flist(j) = inGameLetterCase(gl.flist(j), gl.flettercase);
 }
 
@@ -22,6 +29,22 @@ void caseGameList(Globals& gl) {
 void keepGridSize(Globals& gl) {
     gl.oldxzone = gl.xzone;
     gl.oldyzone = gl.yzone;
+}
+
+// The code cracker made from the current crossword prints the crossword's grid and placed
+// words as its second data set, which the clue-less options window, Save and the next
+// clue-less print go on reading.
+void copyCrosswordToSecondSet(Globals& gl) {
+    for (int c = 1; c <= CellArray<QString>::upper1(); ++c)
+        for (int r = 1; r <= CellArray<QString>::upper2(); ++r)
+            gl.fletter(c, r) = gl.letter(c, r) == sheetstyle::kMarker ? QString() : gl.letter(c, r);
+    const int words = std::clamp(gl.ftotalwords, 0, WordTable<int>::upper());
+    for (int k = 1; k <= words; ++k) {
+        gl.flist(k) = gl.list(k);
+        gl.flistd(k) = gl.listd(k);
+        gl.flistx(k) = gl.listx(k);
+        gl.flisty(k) = gl.listy(k);
+    }
 }
 
 } // namespace
@@ -70,5 +93,115 @@ void prepareDefinitionsPrint(Globals& gl) {
     // As for the word match: the style the print leaves is read after it.
     gl.wordlisttype = 1;
 }
+
+void prepareCluelessPrint(Globals& gl, PrintHandoff& handoff) {
+    // A job whose body starts with the answer sheet draws no code of its own.
+    if (gl.solution != 0)
+        return;
+    // The crossword's clue lists place themselves by this scale, which a code cracker print
+    // has always left at 1 for the prints that follow.
+    gl.scalecrossx = 1.0;
+    gl.scalecrossy = 1.0;
+    if (gl.currentclueless != 0)
+        copyCrosswordToSecondSet(gl);
+    // The sheets' hints read the numbers of the second data set's grid, which go into the
+    // numbering tables the grid window and the web page export share until a crossword print
+    // or export numbers the crossword again.
+    gl.cluefnum();
+    // Every print draws a new code; only this job's sheets read it.
+    drawCrackerCode(gl, handoff);
+}
+
+void prepareCodeWordsPrint(Globals& gl, PrintHandoff& handoff) {
+    // Every print draws a new code before it picks the words; only this job's sheets read it.
+    if (gl.solution == 0)
+        drawCodeWordsCode(handoff);
+    // As for the jumbles: the word-list style, the letter case of the list and the secret
+    // word, and the picked entries are read after the print.
+    gl.wordlisttype = 5;
+    caseListAndSecretWord();
+    if (gl.solution != 0)
+        return; // the answer sheet alone picks nothing
+    Jumble();
+    // Letters beyond A..Z in the words just picked get codes of their own: the code is drawn
+    // again over the larger set.
+    const QString extras = lettersBeyondAToZ(pickedCodeWords(gl));
+    if (!extras.isEmpty())
+        drawCodeWordsCode(handoff, extras);
+    // The anagrams of the picked words stay in the puzzle's table of shown forms, which the
+    // sheets of later prints start from.
+    Scramble();
+}
+
+void Setcircle() {
+    Globals& gl = globals();
+    gl.fxzone = kCirclePositions;
+    gl.fyzone = kCircleRings;
+    fillletters();
+    for (int r = 1; r <= kCircleRings; ++r)
+        gl.circlet(r).clear();
+    const bool upper = gl.flettercase != 0;
+    for (int r = 1; r <= kCircleRings; ++r) {
+        for (int j = 1; j <= kCirclePositions; ++j) {
+            QString& placed = gl.fletter(j, r);
+            if (!placed.isEmpty()) {
+                placed = upper ? placed.toUpper() : placed.toLower();
+                gl.circlet(r) += placed;
+            } else {
+                const QString& filler = gl.fill(j, r);
+                gl.circlet(r) += upper ? filler.toUpper() : filler.toLower();
+            }
+        }
+    }
+}
+
+void caseListAndSecretWord() {
+    Globals& g = globals();
+    for (int j = 1; j <= gameListCount(g); ++j)
+        g.flist(j) = inGameLetterCase(g.flist(j), g.flettercase);
+    g.Jumbleword = inGameLetterCase(g.Jumbleword, g.flettercase);
+}
+
+void Scramble() {
+    Globals& g = globals();
+    shownGameForms(g, g.wordlisttype, g.anagram);
+}
+
+int pickJumbleEntries(bool withClues) {
+    Globals& g = globals();
+    const QString secret = g.Jumbleword;
+    const int n = std::min(static_cast<int>(secret.size()), g.Jword.upper());
+    for (int i = 1; i <= n; ++i) {
+        g.Jword(i).clear();
+        g.jpos(i) = 0;
+    }
+    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
+    int k = 0;
+    for (int j = 1; j <= n; ++j) {
+        const QChar c = secret.at(j - 1);
+        for (int l = k; l <= last; ++l) {
+            const QString& word = g.flist(l);
+            if (word.compare(secret, Qt::CaseInsensitive) == 0)
+                continue;
+            const int p = static_cast<int>(word.indexOf(c, 0, Qt::CaseInsensitive)) + 1;
+            if (p <= 0)
+                continue;
+            bool blocked = false;
+            for (int e = 1; e <= k && !blocked; ++e)
+                blocked = g.jpos(e) == p && g.Jword(e).compare(word, Qt::CaseInsensitive) == 0;
+            if (blocked)
+                continue;
+            ++k;
+            g.Jword(k) = word;
+            g.jpos(k) = p;
+            if (withClues)
+                g.jclues(k) = g.fclues(l).isEmpty() ? App::kNoClueAvailable2(g.PrintLanguage) : g.fclues(l);
+            break;
+        }
+    }
+    return k;
+}
+
+void Jumble() { pickJumbleEntries(true); }
 
 } // namespace qv

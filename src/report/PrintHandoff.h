@@ -31,6 +31,18 @@ struct PrintHandoff {
     // The word match: for each word of the sorted list, the letter its clue was given on the
     // puzzle sheet. Written by the puzzle sheet; read by the answer sheet.
     std::vector<int> matchLetters;
+
+    // The letter code of the code cracker and the code words, drawn afresh for every print
+    // job by the kind's print preparation and read by both sheets: code number n (1..26)
+    // stands for the letter at alphabet position `code`(n) for the code cracker; for the code
+    // words `code`(p) is the number of the letter at alphabet position p (0 for "@"), and the
+    // letters beyond A..Z have the numbers `codeExtraNumbers` in the order of
+    // `codeExtraLetters`. The code cracker's puzzle sheet shows the entries of its code table
+    // that `codeRevealed` holds (by code number, 0 for a hidden one).
+    Array1<int, 26> code;
+    Array1<int, 26> codeRevealed;
+    QString codeExtraLetters;
+    std::vector<int> codeExtraNumbers;
 };
 
 } // namespace qv

@@ -89,8 +89,8 @@ public:
     QString outputFolder;
 };
 
-// The window the document and list routines work on, with nothing to show: they fill the
-// shared state as they would for the window.
+// The window the document and list routines work on, with nothing to show, and the document
+// routines they start: they fill the shared state as they would for the window.
 class BatchWindow : public NullWindow {
 public:
     BatchWindow() : documents_(*this) {}
@@ -102,7 +102,7 @@ public:
     SaveAnswer showSaveChanges() override { return SaveAnswer::DontSave; }
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
-    void Launchlist(const QString& file) override { wordlists::Launchlist(*this, file); }
+    void Launchlist(const QString& file) override { wordlists::Launchlist(*this, *this, file); }
 
 private:
     Documents documents_;
@@ -129,13 +129,13 @@ bool readWordList(BatchWindow& window, const QString& file) {
         return false;
     }
     if (found.separator == -1) {
-        window.Launchlist(file);
+        wordlists::Launchlist(window, window, file);
         return true;
     }
     const PreviewReading reading = readPreviewLines(found.lines, found.separator);
     if (reading.refused)
         return refuse(App::kErrorAlert(), App::kErrorAlert1());
-    window.newfw();
+    window.documents().newfw();
     takeImportedRows(globals(), reading.rows);
     return true;
 }

@@ -101,7 +101,9 @@ WordTable<QString> webClueTexts(Globals& g) {
         for (int i = 1; i <= count; ++i)
             texts(i) = g.clist(i);
     } else if (g.wordlisttype == 2 || g.wordlisttype == 3) {
-        ScrambleCross();
+        // The page's forms stay in the puzzle's anagram table, as an export has always left
+        // them for the sheets printed after it.
+        shownCrosswordForms(g, g.anagram);
         for (int i = 1; i <= count; ++i)
             texts(i) = g.anagram(i);
     }

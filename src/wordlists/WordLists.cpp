@@ -2,6 +2,7 @@
 #include "documents/FileTypes.h"
 
 #include "dictionary/ImportPreview.h"
+#include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/ClipboardText.h"
@@ -56,9 +57,9 @@ QString lastThreeUpper(const QString& path) { return QFileInfo(path).fileName().
 
 // Puts `words` into the word list of a new document and lays it out, as the crossword list
 // readers finish.
-void newCrossword(Window& host, const QStringList& words) {
+void newCrossword(DocumentRoutines& documents, const QStringList& words) {
     Globals& g = globals();
-    host.newfw();
+    documents.newfw();
     g.wcnt = static_cast<int>(words.size());
     for (int i = 0; i < g.wcnt; ++i)
         g.words(i + 1) = words[i];
@@ -77,8 +78,9 @@ void finishCrosswordLoad(Window& host) {
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
-// Hands lines to the import preview as the word/clue readers do.
-void handOver(Window& host, QStringList lines, int separator) {
+// Hands lines to the import preview as the word/clue readers do; true when the preview is
+// to open on them.
+bool handOver(QStringList lines, int separator) {
     Globals& g = globals();
     g.sseparator = separator;
     // The count is a word count: it never exceeds the word tables, whatever the file holds
@@ -87,9 +89,7 @@ void handOver(Window& host, QStringList lines, int separator) {
     if (lines.size() > 1)
         sortAscending(lines);
     g.tempwc = lines;
-    if (separator == -1)
-        return;
-    host.showImportPreview();
+    return separator != -1;
 }
 
 void formatError() {
@@ -140,7 +140,7 @@ void showNotTextError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-bool Loadlist(Window& host) {
+bool Loadlist(Window& host, DocumentRoutines& documents) {
     Globals& g = globals();
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
@@ -180,14 +180,14 @@ bool Loadlist(Window& host) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
     }
-    newCrossword(host, words);
+    newCrossword(documents, words);
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
     return true;
 }
 
-void Launchlist(Window& host, const QString& file) {
+void Launchlist(Window& host, DocumentRoutines& documents, const QString& file) {
     Globals& g = globals();
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
@@ -210,7 +210,7 @@ void Launchlist(Window& host, const QString& file) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     if (words.isEmpty())
         return;
-    newCrossword(host, words);
+    newCrossword(documents, words);
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
@@ -306,28 +306,31 @@ void ExportWordClueList(Window& host) {
 namespace {
 // An RTF word/clue list goes to the import preview, which converts and splits the text
 // itself. The separator is decided from the document's own lines, not from the RTF markup.
-void previewRtfWordClue(Window& host, const QByteArray& data) {
+// True when the preview is to open.
+bool previewRtfWordClue(const QByteArray& data) {
     Globals& g = globals();
     g.textformat = 1;
     g.RTFtext = decodeText(data, &g.importWindows1252);
     const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(data)));
     g.sseparator = found.separator;
-    if (found.separator == -1)
+    if (found.separator == -1) {
         formatError();
-    else
-        host.showImportPreview();
+        return false;
+    }
+    return true;
 }
 
 // Lines with no separator make the file unusable; otherwise they go to the import preview.
-void handOverWordClue(Window& host, const WordClueSelection& found) {
+// True when the preview is to open.
+bool handOverWordClue(const WordClueSelection& found) {
     Globals& g = globals();
     if (found.separator == -1) {
         g.sseparator = -1;
         formatError();
-        return;
+        return false;
     }
     g.importRowsLeftOut = found.rowsLeftOut;
-    handOver(host, found.lines, found.separator);
+    return handOver(found.lines, found.separator);
 }
 
 // What the import readers set before they read: nothing learned of a file yet.
@@ -359,7 +362,7 @@ std::optional<WordClueSelection> selectFromFile(QFile& f) {
 }
 } // namespace
 
-void LoadWordClue(Window& host, Globals::ImportReplaces replaces) {
+bool LoadWordClue(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     startWordClueImport();
@@ -367,33 +370,27 @@ void LoadWordClue(Window& host, Globals::ImportReplaces replaces) {
         {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
-        return;
+        return false;
     g.currentdir = file;
     // The puzzle stays as it is while the file is read and previewed: the preview's OK
     // replaces it, so a file that cannot be read, is not text or has no separator, and a
     // cancelled preview, leave the puzzle as it was.
-    const auto toPreview = [&](auto&& preview) {
-        g.importreplaces = replaces;
-        preview();
-        g.importreplaces = Globals::ImportReplaces::Nothing;
-    };
     if (lastThreeUpper(file) == QStringLiteral("RTF")) {
         const auto data = readWhole(file);
         if (!data)
-            return;
-        toPreview([&] { previewRtfWordClue(host, *data); });
-        return;
+            return false;
+        return previewRtfWordClue(*data);
     }
     QFile f(file);
     if (!openList(f))
-        return;
+        return false;
     const auto found = selectFromFile(f);
     if (!found)
-        return;
-    toPreview([&] { handOverWordClue(host, *found); });
+        return false;
+    return handOverWordClue(*found);
 }
 
-void LoadWordClueEncrypted(Window& host) {
+bool LoadWordClueEncrypted(Window& host) {
     Globals& g = globals();
     g.textformat = 0;
     startWordClueImport();
@@ -402,31 +399,29 @@ void LoadWordClueEncrypted(Window& host) {
                                 g.currentdir.isEmpty() ? desktop() : g.currentdir, QString(), textOrRtfFilter()});
     host.setoldwcnt(g.wcnt);
     if (file.isEmpty())
-        return;
+        return false;
     g.currentdir = file;
     const auto data = readWhole(file);
     if (!data)
-        return;
+        return false;
     g.wcnt = 0;
-    if (lastThreeUpper(file) == QStringLiteral("RTF")) {
-        previewRtfWordClue(host, *data);
-        return;
-    }
+    if (lastThreeUpper(file) == QStringLiteral("RTF"))
+        return previewRtfWordClue(*data);
     const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
-    handOverWordClue(host, selectWordClueLines(source));
+    return handOverWordClue(selectWordClueLines(source));
 }
 
-void LoadWordClue1(Window& host) {
+bool LoadWordClue1() {
     Globals& g = globals();
     startWordClueImport();
     const QString file = fileDialogs().chooseOpenFile({QString(), QString(), desktop(), QString(), FileFilter{}});
     if (file.isEmpty())
-        return;
+        return false;
     QFile f(file);
     if (!openList(f))
-        return;
+        return false;
     TextLineReader reader(f);
     QStringList lines;
     QString raw;
@@ -437,7 +432,7 @@ void LoadWordClue1(Window& host) {
     }
     if (reader.notText()) {
         showNotTextError();
-        return;
+        return false;
     }
     g.wcnt = 0;
     g.importWindows1252 = reader.readWindows1252();
@@ -447,15 +442,22 @@ void LoadWordClue1(Window& host) {
     if (lines.size() > 1)
         sortAscending(lines);
     g.tempwc = lines;
-    host.showImportPreview();
+    return true;
+}
+
+void openImportPreview(Globals::ImportReplaces replaces, const std::function<void()>& open) {
+    Globals& g = globals();
+    g.importreplaces = replaces;
+    open();
+    g.importreplaces = Globals::ImportReplaces::Nothing;
 }
 
 // ---- Clipboard import -----------------------------------------------------------------
 
-void ClipboardImport(Window& host) {
+void ClipboardImport(Window& host, DocumentRoutines& documents) {
     Globals& g = globals();
     const QString text = QGuiApplication::clipboard()->text();
-    if (g.gsavecrossword && !text.isEmpty() && !goesOn(runSaveStep(host, SaveGuard::ChangesOnly)))
+    if (g.gsavecrossword && !text.isEmpty() && !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly)))
         return;
     if (text.isEmpty())
         return;
@@ -468,7 +470,7 @@ void ClipboardImport(Window& host) {
     }
     WaitCursor pointer;
     sortAscending(words);
-    newCrossword(host, words);
+    newCrossword(documents, words);
     g.resetwords2();
     g.regen = 1;
     g.oldpick = g.totalwords;

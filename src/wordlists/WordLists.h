@@ -12,16 +12,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace qv {
+class DocumentRoutines;
+}
+
 namespace qv::wordlists {
 
 // The main window's word list routines: readers, writers, the clipboard and the formatted
-// clue lists. Each works on the shared puzzle state and reaches the window through `host`.
+// clue lists. Each works on the shared puzzle state and reaches the window through `host`;
+// a reader that makes a new crossword starts it through `documents`. A word/clue reader does
+// not open the import preview itself: it answers whether the preview is to open on the lines
+// it left, and the command that ran it opens the preview (see openImportPreview).
 
 // Asks for a text or RTF word list and makes it a new crossword. True when it did; false
 // after a cancelled dialog or a file it refused.
-bool Loadlist(Window& host);
+bool Loadlist(Window& host, DocumentRoutines& documents);
 // Reads a word list file handed over or dropped (an empty path is no file).
-void Launchlist(Window& host, const QString& file);
+void Launchlist(Window& host, DocumentRoutines& documents, const QString& file);
 // What LoadFlist does when its dialog is cancelled: build the current kind's data from the
 // list already held, or leave everything as it was.
 enum class FlistCancel { Rebuild, KeepAll };
@@ -31,14 +40,16 @@ QString LoadFlist(FlistCancel onCancel = FlistCancel::Rebuild);
 
 // Word/clue list files.
 void ExportWordClueList(Window& host);
-// Reads a word/clue list for the import preview, whose OK replaces the puzzle as `replaces`
-// says.
-void LoadWordClue(Window& host, Globals::ImportReplaces replaces);
-void LoadWordClueEncrypted(Window& host);
-void LoadWordClue1(Window& host);
+// Reads a word/clue list for the import preview; true when the preview is to open on it.
+bool LoadWordClue(Window& host);
+bool LoadWordClueEncrypted(Window& host);
+bool LoadWordClue1();
+// Opens the import preview a reader asked for, through `open`: its OK replaces the puzzle as
+// `replaces` says, which the preview takes as it opens.
+void openImportPreview(Globals::ImportReplaces replaces, const std::function<void()>& open);
 
 // The clipboard's text as a new crossword.
-void ClipboardImport(Window& host);
+void ClipboardImport(Window& host, DocumentRoutines& documents);
 
 // The placed-word list written as a word list file.
 void ExportList(Window& host);

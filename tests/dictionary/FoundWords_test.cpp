@@ -45,9 +45,14 @@ protected:
         g.PrintLanguage = QStringLiteral("Default");
         window.restart();
     }
+    // The OK; the print options window it leaves for the command to open is noted as "printN".
     bool use(const QStringList& rows, bool wordsAndClues = true) {
         g.MaxWords = static_cast<int>(rows.size());
-        return UseFoundWords(rows, wordsAndClues, window, [this] { window.record(QStringLiteral("close")); });
+        const FoundWordsTaken taken =
+            UseFoundWords(rows, wordsAndClues, window, window, [this] { window.record(QStringLiteral("close")); });
+        if (taken.printOptions != PuzzleKind::None)
+            window.record(QStringLiteral("print%1").arg(kindCode(taken.printOptions)));
+        return taken.taken;
     }
     QStringList secondSet(const WordTable<QString>& t, int n) const {
         QStringList out;
@@ -107,13 +112,15 @@ TEST_F(TakingFoundWords, OnlySingleWordsOfTwoOrMoreLettersAreTaken) {
     window.restart();
     EXPECT_FALSE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM")}));
     g.MaxWords = 0;
-    EXPECT_FALSE(UseFoundWords(rows, true, window, [this] { window.record(QStringLiteral("close")); }));
+    const FoundWordsTaken none = UseFoundWords(rows, true, window, window, [this] { window.record(QStringLiteral("close")); });
+    EXPECT_FALSE(none.taken);
+    EXPECT_EQ(none.printOptions, PuzzleKind::None);
     EXPECT_TRUE(window.log.isEmpty());
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("CAT")});
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].explanation, App::kDictionaryError1());
     g.MaxWords = 30;
-    EXPECT_TRUE(UseFoundWords({QStringLiteral("MOTH")}, true, window, [] {}));
+    EXPECT_TRUE(UseFoundWords({QStringLiteral("MOTH")}, true, window, window, [] {}).taken);
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("MOTH")});
 }
 

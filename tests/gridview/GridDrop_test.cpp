@@ -27,9 +27,9 @@ protected:
         DroppedItem item;
         item.hasFile = !file.isEmpty();
         item.file = file;
-        view.DropObject(docs, item, site);
+        view.DropObject({docs, docs, host}, item, site);
     }
-    void dropText(DropSite site) { view.DropObject(docs, DroppedItem{}, site); }
+    void dropText(DropSite site) { view.DropObject({docs, docs, host}, DroppedItem{}, site); }
 
     QStringList messages() const {
         QStringList out;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -66,6 +69,71 @@ TEST(PrintLeavesPuzzle, CrosswordsKeepTheGridSizeAndNumberTheirClues) {
         EXPECT_GT(g.clnum(g.listx(1), g.listy(1)), 0) << kindCode(kind);
         // The no-peeky sheet leaves grid style 1 for the options windows and preferences.
         EXPECT_EQ(g.blackouts, kind == PuzzleKind::NoPeekyCrossword ? 1 : 2) << kindCode(kind);
+    }
+}
+
+// The code of one job: entries 1..26 of the handoff's code.
+std::vector<int> codeOf(const ReportHarness<CrosswordReport>& h) {
+    std::vector<int> code;
+    for (int n = 1; n <= 26; ++n)
+        code.push_back(h.report->page()->handoff.code(n));
+    return code;
+}
+
+bool isEveryNumberOnce(std::vector<int> code) {
+    std::sort(code.begin(), code.end());
+    for (size_t i = 0; i < code.size(); ++i)
+        if (code[i] != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
+QString sortedLetters(QString word) {
+    std::sort(word.begin(), word.end());
+    return word;
+}
+
+// The code kinds leave what their sheets always left in the puzzle, while the code itself is
+// the job's: every print draws another one, and both sheets of a job read it from the job.
+TEST(PrintLeavesPuzzle, TheCodeKindsLeaveTheirStoredValuesAndDrawACodePerJob) {
+    {
+        const FreshGlobals fresh;
+        setUpSheet({PuzzleKind::CluelessCrossword, true}, WordSet::Ordinary);
+        Globals& g = globals();
+        g.scalecrossy = 0;
+        ReportHarness<CrosswordReport> first;
+        first.run();
+        ASSERT_NE(first.report->page(), nullptr);
+        // The crossword is left copied into the second data set, numbered, at print scale 1.
+        EXPECT_EQ(g.scalecrossy, 1.0);
+        EXPECT_EQ(g.flist(1), g.list(1));
+        EXPECT_FALSE(g.fletter(g.listx(1), g.listy(1)).isEmpty());
+        EXPECT_EQ(g.fletter(g.listx(1), g.listy(1)), g.letter(g.listx(1), g.listy(1)));
+        EXPECT_GT(g.clnum(g.flistx(1), g.flisty(1)), 0);
+        EXPECT_TRUE(isEveryNumberOnce(codeOf(first)));
+        ReportHarness<CrosswordReport> second;
+        second.run();
+        ASSERT_NE(second.report->page(), nullptr);
+        EXPECT_TRUE(isEveryNumberOnce(codeOf(second)));
+        EXPECT_NE(codeOf(first), codeOf(second));
+        setRandomSource(nullptr);
+    }
+    {
+        const FreshGlobals fresh;
+        setUpSheet({PuzzleKind::CodeWords, false}, WordSet::Ordinary);
+        Globals& g = globals();
+        g.wordlisttype = 3;
+        ReportHarness<CrosswordReport> h;
+        h.run();
+        ASSERT_NE(h.report->page(), nullptr);
+        setRandomSource(nullptr);
+        // Word-list style 5, the entries picked for the secret word and their anagrams stay.
+        EXPECT_EQ(g.wordlisttype, 5);
+        ASSERT_FALSE(g.Jumbleword.isEmpty());
+        ASSERT_FALSE(g.Jword(1).isEmpty());
+        EXPECT_TRUE(g.Jword(1).contains(g.Jumbleword.at(0), Qt::CaseInsensitive));
+        EXPECT_EQ(sortedLetters(g.anagram(1)), sortedLetters(g.Jword(1)));
+        EXPECT_TRUE(isEveryNumberOnce(codeOf(h)));
     }
 }
 

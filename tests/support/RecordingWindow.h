@@ -37,7 +37,6 @@ public:
     void repaintGridNow() override { record(QStringLiteral("canvas")); }
     void initwindow() override { record(QStringLiteral("place")); }
     void quitProgram() override { record(QStringLiteral("quit")); }
-    void showPrintOptions(PuzzleKind worksheet) override { record(QStringLiteral("print%1").arg(kindCode(worksheet))); }
 
     // Every logged call passes here; a test may watch the shared state at each step.
     virtual void record(const QString& call) { log << call; }

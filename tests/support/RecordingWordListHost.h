@@ -60,7 +60,6 @@ public:
         log << QStringLiteral("saveStep");
         return saveStepAnswer ? SaveAnswer::DontSave : SaveAnswer::Cancel;
     }
-    void showImportPreview() override { log << QStringLiteral("preview"); }
 
     QString title;
     bool nohtmlselected = false;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "gridview/GridView.h"
 #include "host/CommandTable.h"
 #include "host/NullWindow.h"
 
 
 namespace qv::test {
 
-// A window that does nothing (see NullWindow); test doubles derive from it and override what
-// they record, and reach its command table as `table`.
-class StubWindow : public NullWindow {
+// A window that does nothing (see NullWindow), standing for the document routines and the
+// manual placement window as well; test doubles derive from it and override what they
+// record, and a command table as `table`.
+class StubWindow : public NullWindow, public ManualPlacementWindow {
 public:
-    CommandTable& commands() override { return table; }
+    void showManualWnd() override {}
 
     // Turns a scripted prompt answer ("Save", "DontSave", anything else) into the prompt's
     // result, leaving it in ButtonPressed as the prompt does.

@@ -29,6 +29,21 @@ QStringList sortedWords() {
     return out;
 }
 
+// The word/clue readers as the import commands run them: "preview" is logged where the
+// command goes on to open the import preview.
+void loadWordClue(test::RecordingWordListHost& host) {
+    if (wordlists::LoadWordClue(host))
+        host.log << QStringLiteral("preview");
+}
+void loadWordClueEncrypted(test::RecordingWordListHost& host) {
+    if (wordlists::LoadWordClueEncrypted(host))
+        host.log << QStringLiteral("preview");
+}
+void loadWordClue1(test::RecordingWordListHost& host) {
+    if (wordlists::LoadWordClue1())
+        host.log << QStringLiteral("preview");
+}
+
 class WordListsTest : public test::PuzzleFixture {
 protected:
     QString write(const QString& name, const QByteArray& data) {
@@ -55,9 +70,9 @@ const struct ListReader {
     // The words it took, in a fixed order; KEEP when it left the puzzle alone.
     std::function<QStringList()> words;
 } kListReaders[] = {
-    {"Loadlist", [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::Loadlist(host); },
+    {"Loadlist", [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::Loadlist(host, host); },
      [] { return sortedWords(); }},
-    {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(host, f); },
+    {"Launchlist", [](auto& host, auto&, const QString& f) { wordlists::Launchlist(host, host, f); },
      [] { return sortedWords(); }},
     {"LoadFlist",
      [](auto&, auto& dialogs, const QString& f) {
@@ -111,8 +126,8 @@ TEST_F(WordListsTest, FilesThatAreNotTextAreRefusedAndChangeNothing) {
         {"UTF-16", QByteArray("c\0a\0t\0:\0p\0\n\0", 12)},
     };
     const std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> wordClue[] = {
-        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled); },
-        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); wordlists::LoadWordClue1(host); },
+        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); loadWordClue(host); },
+        [](auto& host, auto& dialogs, const QString& f) { dialogs.choose(f); loadWordClue1(host); },
     };
     for (const auto& c : cases) {
         std::vector<std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)>> all;
@@ -152,7 +167,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     }
     const QString file = write(QStringLiteral("huge.txt"), text);
     dialogs.choose(file);
-    wordlists::Loadlist(host);
+    wordlists::Loadlist(host, host);
     EXPECT_EQ(g.wcnt, kLoadlistMost);
     // The first 200 lines of the file.
     EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0CLUE0")));
@@ -187,7 +202,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     progress.check(text.size());
 
     dialogs.choose(file);
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     setProgressPresenter(nullptr);
     progress.check(text.size());
     EXPECT_EQ(g.sseparator, 0);
@@ -206,7 +221,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
 TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     dialogs.choose(write(QStringLiteral("list.txt"), "cat\r\ndog\r\nelephant\r\nox\r\n"));
     g.gsavecrossword = false;
-    wordlists::Loadlist(host);
+    wordlists::Loadlist(host, host);
     EXPECT_EQ(wordList(), QStringList({"ELEPHANT", "CAT", "DOG", "OX"}));
     EXPECT_GT(g.totalwords, 0);
     EXPECT_EQ(g.pick, g.totalwords);
@@ -224,7 +239,7 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
 
 TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
     dialogs.choose(write(QStringLiteral("list.RTF"), "{\\rtf1\\ansi{\\fonttbl\\f0 Helvetica;}\\f0 cat\\par dog\\par}"));
-    wordlists::Loadlist(host);
+    wordlists::Loadlist(host, host);
     EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"}));
     EXPECT_EQ(g.textformat, 1);
     EXPECT_TRUE(g.RTFtext.startsWith(QStringLiteral("{\\rtf1")));
@@ -234,7 +249,7 @@ TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
     type(QStringLiteral("KEEP"));
     for (const QString& name : {QStringLiteral("list.text"), QStringLiteral("empty.txt")}) {
         dialogs.choose(write(name, name.endsWith(QStringLiteral("text")) ? "cat\ndog\n" : "a\n\n b\n"));
-        wordlists::Loadlist(host);
+        wordlists::Loadlist(host, host);
         EXPECT_EQ(wordList(), QStringList({"KEEP"})) << name.toStdString();
     }
     ASSERT_EQ(alerts.shown.size(), 2u);
@@ -243,13 +258,13 @@ TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
     EXPECT_FALSE(host.log.contains(QStringLiteral("newfw")));
     // A cancelled dialog changes nothing at all.
     const QString before = g.currentdir;
-    wordlists::Loadlist(host);
+    wordlists::Loadlist(host, host);
     EXPECT_EQ(g.currentdir, before);
 }
 
 TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
     const QString file = write(QStringLiteral("drop.txt"), "cat\ndog\nbig red\nemu\nred fox cat\n");
-    wordlists::Launchlist(host, file);
+    wordlists::Launchlist(host, host, file);
     EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "EMU", "FOX", "RED"}));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert13());
@@ -259,11 +274,11 @@ TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
 
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
     type(QStringLiteral("KEEP"));
-    wordlists::Launchlist(host, write(QStringLiteral("none.txt"), "a\n\n"));
+    wordlists::Launchlist(host, host, write(QStringLiteral("none.txt"), "a\n\n"));
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
     EXPECT_TRUE(alerts.shown.empty());
-    wordlists::Launchlist(host, QString());
+    wordlists::Launchlist(host, host, QString());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, App::kFormatError());
 }
@@ -360,7 +375,7 @@ TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
 TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "EMU:Big bird\nCAT:Feline\nDOG\tx\n\n"));
     g.wcnt = 0;
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG\tx", "EMU:Big bird"}));
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_EQ(g.sseparator, 0);
@@ -372,7 +387,7 @@ TEST_F(WordListsTest, LoadWordClueHandsTheCollectedLinesToThePreview) {
 
 TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "DOG\tA dog: loyal\nCAT:Feline\nEMU:Big bird\n"));
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_EQ(g.wcnt, 3);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
@@ -380,7 +395,7 @@ TEST_F(WordListsTest, LoadWordClueTakesTheTabFromAnyLine) {
 
 TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "CAT:Feline\nDOG:Canine\n\n"));
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     EXPECT_EQ(g.sseparator, 1);
     EXPECT_EQ(g.wcnt, 2);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
@@ -388,7 +403,7 @@ TEST_F(WordListsTest, LoadWordClueWithATrailingBlankLineStillImports) {
 
 TEST_F(WordListsTest, LoadWordClueWithoutSeparatorIsAFormatError) {
     dialogs.choose(write(QStringLiteral("wc.txt"), "cat\ndog\n"));
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("File Format Error"));
     EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("No DELIMITER found in the file to separate the word and "
@@ -400,7 +415,7 @@ TEST_F(WordListsTest, LoadWordClueWithoutSeparatorIsAFormatError) {
 TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
     // The RTF markup holds a colon-free font table; the text lines use TABs.
     dialogs.choose(write(QStringLiteral("wc.rtf"), "{\\rtf1{\\fonttbl\\f0 Helvetica;}CAT\\tab Feline\\par}"));
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     EXPECT_EQ(g.textformat, 1);
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_TRUE(g.tempwc.isEmpty());
@@ -411,7 +426,7 @@ TEST_F(WordListsTest, LoadWordClueRtfDecidesFromTheDocumentText) {
 TEST_F(WordListsTest, CancelledImportChangesNothing) {
     type(QStringLiteral("KEEP"));
     g.currentdir = QStringLiteral("/somewhere");
-    wordlists::LoadWordClue(host, Globals::ImportReplaces::PuzzleAsUntitled);
+    loadWordClue(host);
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(g.currentdir, QStringLiteral("/somewhere"));
     EXPECT_EQ(host.oldwcnt, 1);
@@ -422,7 +437,7 @@ TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
     const QStringList plain = {QStringLiteral("DOG:Canine"), QStringLiteral("CAT:Feline"), QStringLiteral("no separator")};
     dialogs.choose(write(QStringLiteral("enc.txt"), cipher.encipherLines(plain)));
     type(QStringLiteral("KEEP"));
-    wordlists::LoadWordClueEncrypted(host);
+    loadWordClueEncrypted(host);
     EXPECT_EQ(g.tempwc, QStringList({"CAT:Feline", "DOG:Canine"}));
     EXPECT_EQ(g.sseparator, 1);
     EXPECT_EQ(g.wcnt, 2);
@@ -433,11 +448,11 @@ TEST_F(WordListsTest, EncipheredListRoundTripsThroughItsReader) {
 
 TEST_F(WordListsTest, ColonOnlyReaderShowsThePreviewAlways) {
     dialogs.choose(write(QStringLiteral("c.txt"), "B:2\nA:1\nC\t3\n"));
-    wordlists::LoadWordClue1(host);
+    loadWordClue1(host);
     EXPECT_EQ(g.tempwc, QStringList({"A:1", "B:2"}));
     EXPECT_EQ(g.sseparator, 1);
     dialogs.choose(write(QStringLiteral("d.txt"), "none\n"));
-    wordlists::LoadWordClue1(host);
+    loadWordClue1(host);
     EXPECT_EQ(g.sseparator, -1);
     EXPECT_EQ(host.log.count(QStringLiteral("preview")), 2);
     EXPECT_TRUE(alerts.shown.empty());
@@ -459,7 +474,7 @@ TEST_F(WordListsTest, ClipboardImportTable) {
         g.gsavecrossword = false;
         alerts.shown.clear();
         QGuiApplication::clipboard()->setText(c.text);
-        wordlists::ClipboardImport(host);
+        wordlists::ClipboardImport(host, host);
         EXPECT_EQ(wordList(), c.words) << c.text.toStdString();
         EXPECT_EQ(!alerts.shown.empty(), c.alert) << c.text.toStdString();
         EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
@@ -477,13 +492,13 @@ TEST_F(WordListsTest, ClipboardImportAsksToSaveFirstAndStopsOnCancel) {
     g.gsavecrossword = true;
     host.saveStepAnswer = false;
     QGuiApplication::clipboard()->setText(QStringLiteral("cat\ndog"));
-    wordlists::ClipboardImport(host);
+    wordlists::ClipboardImport(host, host);
     EXPECT_EQ(wordList(), QStringList({"KEEP"}));
     EXPECT_EQ(host.log, QStringList({"saveStep"}));
     // An empty clipboard asks nothing.
     host.log.clear();
     QGuiApplication::clipboard()->clear();
-    wordlists::ClipboardImport(host);
+    wordlists::ClipboardImport(host, host);
     EXPECT_TRUE(host.log.isEmpty());
 }
 

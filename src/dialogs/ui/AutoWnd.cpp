@@ -2,7 +2,9 @@
 
 #include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
+#include "dialogs/ui/PuzzleKindWindows.h"
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/ImportPreviewWnd.h"
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
@@ -18,15 +20,16 @@
 
 namespace qv {
 
-AutoWnd::AutoWnd(QWidget* mainWindow, Window& host) : QDialog(mainWindow), host_(host) {
+AutoWnd::AutoWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents)
+    : QDialog(mainWindow), host_(host), documents_(documents) {
     makeModalSheet(*this, App::kAutoCreateCrossword(), QSize(515, 281));
     CreateControls();
 }
 
 AutoWnd::~AutoWnd() { SingleWindow<AutoWnd>::forget(this); }
 
-void AutoWnd::showSheet(QWidget* mainWindow, Window& host) {
-    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, host); });
+void AutoWnd::showSheet(QWidget* mainWindow, Window& host, DocumentRoutines& documents) {
+    AutoWnd* w = SingleWindow<AutoWnd>::obtain([&] { return new AutoWnd(mainWindow, host, documents); });
     bringForward(*w);
 }
 
@@ -86,31 +89,38 @@ void AutoWnd::CreateControls() {
 
 void AutoWnd::WordlistBtn_Action() {
     Window& host = host_;
+    DocumentRoutines& documents = documents_;
     close();
     globals().worksheet = PuzzleKind::StandardCrossword;
-    wordlists::Loadlist(host);
+    wordlists::Loadlist(host, documents);
 }
 
 void AutoWnd::WordlistClueBtn_Action() {
+    QWidget* main = parentWidget();
     Window& host = host_;
+    DocumentRoutines& documents = documents_;
     close();
     Globals& g = globals();
     g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
-    const SaveStep step = runSaveStep(host, SaveGuard::ChangesOnly);
+    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly);
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.
-    wordlists::LoadWordClue(host, step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
-                                                                  : Globals::ImportReplaces::PuzzleAsUntitled);
+    if (wordlists::LoadWordClue(host))
+        wordlists::openImportPreview(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                     : Globals::ImportReplaces::PuzzleAsUntitled,
+                                     [&] { ImportPreviewWnd::showPreview(main, host, documents); });
 }
 
 void AutoWnd::DictBtn_Action() {
     QWidget* main = parentWidget();
     Window& host = host_;
+    DocumentRoutines& documents = documents_;
     close();
-    DictWnd::showModal(main, host);
+    // The words taken may go to a kind whose print options window follows.
+    openKindOptions(DictWnd::showModal(main, host, documents), main);
 }
 
 void AutoWnd::CancelBtn_Action() { close(); }

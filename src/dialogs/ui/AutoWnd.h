@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // The auto-create window: a crossword in one step from a word list file, a word/clue list
@@ -16,8 +17,9 @@ class Window;
 class AutoWnd : public QDialog {
     Q_OBJECT
 public:
-    // Shows the window over the main window and returns at once.
-    static void showSheet(QWidget* mainWindow, Window& host);
+    // Shows the window over the main window and returns at once; the crossword it makes is a
+    // new document of `documents`, the window's document routines.
+    static void showSheet(QWidget* mainWindow, Window& host, DocumentRoutines& documents);
     static AutoWnd* existing();
 
     void WordlistBtn_Action();
@@ -35,11 +37,12 @@ protected:
     void reject() override;
 
 private:
-    AutoWnd(QWidget* mainWindow, Window& host);
+    AutoWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents);
     ~AutoWnd() override;
     void CreateControls();
 
     Window& host_;
+    DocumentRoutines& documents_;
     QPushButton* wordlistBtn_ = nullptr;
     QPushButton* dictBtn_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;

@@ -30,7 +30,8 @@ QFont arial(int pixels, bool bold = false) {
 void defaultTexts() { Instruct(); }
 } // namespace
 
-CurrentWnd::CurrentWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
+CurrentWnd::CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), host_(host), documents_(documents) {
     setWindowTitle(App::kCurrentTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,13 +42,14 @@ CurrentWnd::CurrentWnd(QWidget* parent, Window& host) : QDialog(parent), host_(h
     Event_Open();
 }
 
-void CurrentWnd::showFor(QWidget* parent, Window& host) {
+void CurrentWnd::showFor(QWidget* parent, Window& host, DocumentRoutines& documents) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    CurrentWnd* w = SingleWindow<CurrentWnd>::obtain([parent, &host] { return new CurrentWnd(parent, host); });
+    CurrentWnd* w =
+        SingleWindow<CurrentWnd>::obtain([parent, &host, &documents] { return new CurrentWnd(parent, host, documents); });
     w->show();
     w->raise();
     w->activateWindow();
@@ -128,10 +130,11 @@ void CurrentWnd::OpenButton_Action() {
     QWidget* mainWindow = parentWidget();
     // The window this one stands beside, as the word list readers see it.
     Window& host = host_;
+    DocumentRoutines& documents = documents_;
     close();
     // The kind the file is opened for: loading a crossword list starts a new standard one.
     const PuzzleKind kind = globals().worksheet;
-    const OpenListOutcome out = openWordListFor(host, defaultTexts);
+    const OpenListOutcome out = openWordListFor(host, documents, defaultTexts);
     if (!out.notice.isEmpty())
         MessageOk(App::kErrorAlert(), out.notice, QString());
     if (out.openOptions)
@@ -141,11 +144,13 @@ void CurrentWnd::OpenButton_Action() {
 void CurrentWnd::DictionaryButton_Action() {
     QWidget* mainWindow = parentWidget();
     Window& host = host_;
+    DocumentRoutines& documents = documents_;
     close();
     Globals& g = globals();
     g.loadpuzzle = 0;
     g.currentclueless = 0;
-    DictWnd::showModal(mainWindow, host);
+    // The words taken may go to a kind whose print options window follows.
+    openKindOptions(DictWnd::showModal(mainWindow, host, documents), mainWindow);
 }
 
 void CurrentWnd::CancelButton_Action() {

@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // The word source window: asks where the words of a puzzle of the chosen kind come from —
@@ -16,9 +17,9 @@ class Window;
 class CurrentWnd : public QDialog {
     Q_OBJECT
 public:
-    // A new window on `parent`, the window `host` (its open steps run as it is made), shown
-    // without waiting.
-    static void showFor(QWidget* parent, Window& host);
+    // A new window on `parent`, the window `host` (its open steps run as it is made) and its
+    // document routines, shown without waiting.
+    static void showFor(QWidget* parent, Window& host, DocumentRoutines& documents);
     // The open window, or nullptr.
     static CurrentWnd* existing();
 
@@ -34,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    CurrentWnd(QWidget* parent, Window& host);
+    CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void CurrentButton_Action();
@@ -43,6 +44,7 @@ private:
     void CancelButton_Action();
 
     Window& host_;
+    DocumentRoutines& documents_;
 };
 
 } // namespace qv

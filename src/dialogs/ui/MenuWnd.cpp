@@ -78,7 +78,8 @@ void ChooserPreview::paintEvent(QPaintEvent*) {
 
 // --- The chooser --------------------------------------------------------------------------
 
-MenuWnd::MenuWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
+MenuWnd::MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
+    : QDialog(parent), host_(host), documents_(documents) {
     setWindowTitle(App::kPuzzlesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,14 +90,14 @@ MenuWnd::MenuWnd(QWidget* parent, Window& host) : QDialog(parent), host_(host) {
 
 MenuWnd* MenuWnd::instance() { return SingleWindow<MenuWnd>::existing(); }
 
-MenuWnd* MenuWnd::instance(QWidget* parent, Window& host) {
-    return SingleWindow<MenuWnd>::obtain([parent, &host] { return new MenuWnd(parent, host); });
+MenuWnd* MenuWnd::instance(QWidget* parent, Window& host, DocumentRoutines& documents) {
+    return SingleWindow<MenuWnd>::obtain([parent, &host, &documents] { return new MenuWnd(parent, host, documents); });
 }
 
 bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
-void MenuWnd::showChooser(QWidget* parent, Window& host) {
-    MenuWnd* w = instance(parent, host);
+void MenuWnd::showChooser(QWidget* parent, Window& host, DocumentRoutines& documents) {
+    MenuWnd* w = instance(parent, host, documents);
     // An open chooser keeps what it shows, but Continue follows the kind picked now.
     w->enableContinue();
     w->show();
@@ -275,7 +276,7 @@ void MenuWnd::KindButton_Action(PuzzleKind kind) {
 
 void MenuWnd::CreateBtn_Action() {
     confirmPickedKind();
-    CurrentWnd::showFor(parentWidget(), host_);
+    CurrentWnd::showFor(parentWidget(), host_, documents_);
 }
 
 void MenuWnd::CancelBtn_Action() {

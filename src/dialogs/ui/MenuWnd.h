@@ -17,6 +17,7 @@ class QTextEdit;
 namespace qv {
 
 class bevelButtonReplacement;
+class DocumentRoutines;
 class Window;
 
 // The rounded frame around the chooser's preview, filled for the current appearance.
@@ -60,12 +61,13 @@ class MenuWnd : public QDialog {
     Q_OBJECT
 public:
     // The open chooser, or nullptr; with a window, the open chooser or a new one on
-    // `parent`, the window `host` (its open steps run as it is made).
+    // `parent`, the window `host` (its open steps run as it is made) and its document
+    // routines, which the windows it leads to start a new crossword through.
     static MenuWnd* instance();
-    static MenuWnd* instance(QWidget* parent, Window& host);
+    static MenuWnd* instance(QWidget* parent, Window& host, DocumentRoutines& documents);
     static bool exists();
     // Shows the chooser without waiting, or brings the open one forward.
-    static void showChooser(QWidget* parent, Window& host);
+    static void showChooser(QWidget* parent, Window& host, DocumentRoutines& documents);
 
     void resetbuttons();
     void Redraw();
@@ -93,7 +95,7 @@ protected:
     void reject() override;
 
 private:
-    MenuWnd(QWidget* parent, Window& host);
+    MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     void Event_Close();
@@ -106,6 +108,7 @@ private:
     void enableContinue();
 
     Window& host_;
+    DocumentRoutines& documents_;
     std::map<PuzzleKind, bevelButtonReplacement*> kindButtons_;
 };
 

@@ -4,6 +4,7 @@
 #include "dialogs/ShapeFile.h"
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
@@ -76,7 +77,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 
 } // namespace
 
-ShapeWnd::ShapeWnd(QWidget* parent, Window& host) : QWidget(parent, Qt::Window), host_(host) {
+ShapeWnd::ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
+    : QWidget(parent, Qt::Window), host_(host), documents_(documents) {
     setWindowTitle(App::kShapeTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -89,14 +91,15 @@ ShapeWnd::ShapeWnd(QWidget* parent, Window& host) : QWidget(parent, Qt::Window),
 
 ShapeWnd* ShapeWnd::instance() { return SingleWindow<ShapeWnd>::existing(); }
 
-ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host) {
-    return SingleWindow<ShapeWnd>::obtain([parent, &host] { return new ShapeWnd(parent, host); });
+ShapeWnd* ShapeWnd::instance(QWidget* parent, Window& host, DocumentRoutines& documents) {
+    return SingleWindow<ShapeWnd>::obtain(
+        [parent, &host, &documents] { return new ShapeWnd(parent, host, documents); });
 }
 
 bool ShapeWnd::exists() { return SingleWindow<ShapeWnd>::exists(); }
 
-void ShapeWnd::showEditor(QWidget* parent, Window& host) {
-    ShapeWnd* w = instance(parent, host);
+void ShapeWnd::showEditor(QWidget* parent, Window& host, DocumentRoutines& documents) {
+    ShapeWnd* w = instance(parent, host, documents);
     w->show();
     w->raise();
     w->activateWindow();
@@ -285,7 +288,7 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // Other names, ".qvs" files included, are not taken by a drop.
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
         return;
-    host_.newfw();
+    documents_.newfw();
     LaunchShape(file);
 }
 

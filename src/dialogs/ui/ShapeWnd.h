@@ -8,6 +8,7 @@ class QPushButton;
 namespace qv {
 
 class GridLock;
+class DocumentRoutines;
 class Window;
 
 // The shape editor: the user colours cells of the full 25 by 20 grid to draw a crossword
@@ -18,11 +19,13 @@ class ShapeWnd : public QWidget {
     Q_OBJECT
 public:
     // The open editor, or nullptr; with a window, the open editor or a new one beside it.
+    // A shape file dropped on it starts a new document of `documents`, the window's document
+    // routines.
     static ShapeWnd* instance();
-    static ShapeWnd* instance(QWidget* parent, Window& host);
+    static ShapeWnd* instance(QWidget* parent, Window& host, DocumentRoutines& documents);
     static bool exists();
     // Shows the editor, modeless, beside the window `parent`, the window `host`.
-    static void showEditor(QWidget* parent, Window& host);
+    static void showEditor(QWidget* parent, Window& host, DocumentRoutines& documents);
 
     // Empties the mask.
     void Clearshape();
@@ -61,7 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    ShapeWnd(QWidget* parent, Window& host);
+    ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
     void CreateControls();
     void Event_Open();
     // A dropped shape file: a new puzzle, then the shape.
@@ -70,6 +73,7 @@ private:
     void redefineGrid();
 
     Window& host_;
+    DocumentRoutines& documents_;
     GridLock* shapeGrid_ = nullptr;
     QWidget* rectangle1_ = nullptr;
     QPushButton* applyButton_ = nullptr;

@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace qv {
 
-DictWnd::DictWnd(QWidget* mainWindow, Window& host) : DictionaryWindow(Flavour::Search, mainWindow, host) {
+DictWnd::DictWnd(QWidget* mainWindow, Window& host, DocumentRoutines& documents)
+    : DictionaryWindow(Flavour::Search, mainWindow, host), documents_(documents) {
     connect(OpenButton, &QPushButton::clicked, this, &DictWnd::OpenButton_Action);
     connect(SaveList, &QPushButton::clicked, this, &DictWnd::SaveList_Action);
 }
@@ -26,14 +29,19 @@ DictWnd::~DictWnd() = default;
 
 DictWnd* DictWnd::existing() { return SingleWindow<DictWnd>::existing(); }
 
-void DictWnd::showModal(QWidget* mainWindow, Window& host) {
-    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, host); });
+PuzzleKind DictWnd::showModal(QWidget* mainWindow, Window& host, DocumentRoutines& documents) {
+    DictWnd* w = SingleWindow<DictWnd>::obtain([&] { return new DictWnd(mainWindow, host, documents); });
     w->openModally();
+    const PuzzleKind printOptions = std::exchange(w->printOptions_, PuzzleKind::None);
     delete w;
+    return printOptions;
 }
 
 void DictWnd::UseButton_Action() {
-    UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, [this] { accept(); });
+    const FoundWordsTaken taken =
+        UseFoundWords(foundRows(), WCRadioBtn->isChecked(), host_, documents_, [this] { accept(); });
+    if (taken.taken)
+        printOptions_ = taken.printOptions;
 }
 
 void DictWnd::OpenButton_Action() {

@@ -7,6 +7,7 @@
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/DictionaryLoading.h"
 #include "documents/ui/DocumentCommands.h"
+#include "host/DocumentRoutines.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
@@ -67,7 +68,8 @@ QString kCannotCreate() { return App::kErrorFoundWhileCreating(); }
 
 } // namespace
 
-ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window) : QDialog(mainWindow), window_(window) {
+ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, DocumentRoutines& documents)
+    : QDialog(mainWindow), window_(window), documents_(documents) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kImportTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -150,14 +152,14 @@ ImportPreviewWnd::~ImportPreviewWnd() { SingleWindow<ImportPreviewWnd>::forget(t
 
 ImportPreviewWnd* ImportPreviewWnd::existing() { return SingleWindow<ImportPreviewWnd>::existing(); }
 
-void ImportPreviewWnd::showPreview(QWidget* mainWindow, Window& window) {
+void ImportPreviewWnd::showPreview(QWidget* mainWindow, Window& window, DocumentRoutines& documents) {
     if (ImportPreviewWnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
     ImportPreviewWnd* w =
-        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, window); });
+        SingleWindow<ImportPreviewWnd>::obtain([&] { return new ImportPreviewWnd(mainWindow, window, documents); });
     w->Event_Open();
     if (mainWindow)
         w->move(mainWindow->geometry().center() - w->rect().center());
@@ -289,10 +291,10 @@ void ImportPreviewWnd::OKBtn_Action() {
     // Only now, with the file read and its rows taken, does the import replace the puzzle.
     switch (std::exchange(replaces_, Globals::ImportReplaces::Nothing)) {
     case Globals::ImportReplaces::Puzzle:
-        window_.newfw();
+        documents_.newfw();
         break;
     case Globals::ImportReplaces::PuzzleAsUntitled:
-        newUntitledDocument(window_);
+        newUntitledDocument(window_, documents_);
         break;
     case Globals::ImportReplaces::Nothing:
         break;

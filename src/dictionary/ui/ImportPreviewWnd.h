@@ -15,6 +15,7 @@ class QTreeWidget;
 
 namespace qv {
 
+class DocumentRoutines;
 class Window;
 
 // Shows the rows of an imported word/clue list before they become the word list. It is
@@ -26,8 +27,9 @@ public:
     // Shows the preview over `mainWindow` and returns at once; when one is open already it
     // only comes to the front with its rows. `window` is the main window as the rest of the
     // program sees it: the word count kept when the import started comes back from it, and an
-    // import enables its exports and repaints its grid.
-    static void showPreview(QWidget* mainWindow, Window& window);
+    // import enables its exports and repaints its grid. An OK that replaces the puzzle makes a
+    // new document of `documents`, the window's document routines.
+    static void showPreview(QWidget* mainWindow, Window& window, DocumentRoutines& documents);
     static ImportPreviewWnd* existing();
 
     // The controls, by the names the handlers know them by.
@@ -64,6 +66,8 @@ public:
 
     // The rows the list shows, top row first.
     const std::vector<PreviewRow>& rows() const { return rows_; }
+    // What OK does to the puzzle before it takes the rows.
+    Globals::ImportReplaces replaces() const { return replaces_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,7 +75,7 @@ protected:
     void reject() override;
 
 private:
-    ImportPreviewWnd(QWidget* mainWindow, Window& window);
+    ImportPreviewWnd(QWidget* mainWindow, Window& window, DocumentRoutines& documents);
     ~ImportPreviewWnd() override;
 
     // Adds a reading's rows, updates the labels, warns once and sorts the list.
@@ -90,6 +94,7 @@ private:
     void anchor(QWidget* w, int edges);
 
     Window& window_;
+    DocumentRoutines& documents_;
     std::vector<PreviewRow> rows_;
     std::vector<Anchored> anchored_;
     bool ended_ = false;

@@ -6,6 +6,7 @@
 #include "model/ManualPlacement.h"
 #include "documents/FileTypes.h"
 #include "documents/OpenPuzzle.h"
+#include "host/DocumentRoutines.h"
 #include "host/Parts.h"
 #include "host/SaveStep.h"
 #include "model/Globals.h"
@@ -26,8 +27,8 @@ QString titleFor(const QString& file) { return QStringLiteral("Quorvane V6 - ") 
 
 // Save, then the notice; a cancelled save dialog shows no notice (the flag lives until
 // this step reads it).
-void saveWithNotice(Window& window) {
-    const bool saved = window.SaveFW();
+void saveWithNotice(Window& window, DocumentRoutines& documents) {
+    const bool saved = documents.SaveFW();
     const bool cancelled = window.savecancel();
     window.setSavecancel(false);
     if (saved && !cancelled)
@@ -45,38 +46,38 @@ bool exportOpenFormat(bool (Documents::*write)()) {
 
 namespace documentCommands {
 
-bool fileNew(Window& window) {
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords))) {
-        newUntitledDocument(window);
+bool fileNew(Window& window, DocumentRoutines& documents) {
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords))) {
+        newUntitledDocument(window, documents);
         window.startEditHistory();
     }
     return true;
 }
 
-bool fileOpen(Window& window, Parts& parts) {
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts) {
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords)))
         parts.LoadFW();
     return true;
 }
 
-bool fileOpenOld(Window& window, Parts& parts) {
+bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts) {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
-    if (goesOn(runSaveStep(window, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords)))
         parts.LoadQVOld();
     return true;
 }
 
-bool fileSave(Window& window) {
+bool fileSave(Window& window, DocumentRoutines& documents) {
     const Globals& g = globals();
     if (g.totalwords > 0 && g.gsavecrossword)
-        saveWithNotice(window);
+        saveWithNotice(window, documents);
     return true;
 }
 
-bool saveTool(Window& window) {
+bool saveTool(Window& window, DocumentRoutines& documents) {
     const Globals& g = globals();
     if (g.totalwords > 0 && g.gsavecrossword)
-        saveWithNotice(window);
+        saveWithNotice(window, documents);
     else if (g.totalwords == 0)
         MessageOkCancel(App::kSaveMsg(), App::kSaveMsg1(), QString());
     return true;
@@ -165,9 +166,9 @@ void DocumentCommands::showsaved() {
 
 QString DocumentCommands::sizeText() const { return window_.sizeField(); }
 
-void newUntitledDocument(Window& window) {
+void newUntitledDocument(Window& window, DocumentRoutines& documents) {
     Globals& g = globals();
-    window.newfw();
+    documents.newfw();
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     window.setTitle(titleFor(g.currentfile));
 }

@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class DocumentRoutines;
 class Parts;
 class Window;
 
@@ -35,13 +36,14 @@ private:
 
 // The handlers of the File menu's document commands (New, Open..., Open V3-V4 Crosswords,
 // Save, Save As..., Save As Player File..., the open-format exports and the New, Open and
-// Save tools), rows of the window's command table. Each reports the command handled.
+// Save tools), rows of the window's command table; the save and the new document are the
+// window's document routines. Each reports the command handled.
 namespace documentCommands {
-bool fileNew(Window& window);
-bool fileOpen(Window& window, Parts& parts);
-bool fileOpenOld(Window& window, Parts& parts);
-bool fileSave(Window& window);
-bool saveTool(Window& window);
+bool fileNew(Window& window, DocumentRoutines& documents);
+bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts);
+bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts);
+bool fileSave(Window& window, DocumentRoutines& documents);
+bool saveTool(Window& window, DocumentRoutines& documents);
 bool fileSaveAs(Parts& parts);
 bool fileSaveAsPlayerFile(Window& window, Parts& parts);
 bool exportIpuzCrossword();
@@ -68,6 +70,6 @@ void LoadQVOld();
 
 // Makes the document a new, empty, untitled puzzle: the window's new document, the
 // untitled name and the title.
-void newUntitledDocument(Window& window);
+void newUntitledDocument(Window& window, DocumentRoutines& documents);
 
 } // namespace qv

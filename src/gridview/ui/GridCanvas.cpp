@@ -13,8 +13,8 @@
 
 namespace qv {
 
-GridCanvas::GridCanvas(GridView& view, Window& docs, QWidget* parent)
-    : QWidget(parent), view_(view), docs_(docs) {
+GridCanvas::GridCanvas(GridView& view, const DropTargets& drops, QWidget* parent)
+    : QWidget(parent), view_(view), drops_(drops) {
     setObjectName(QStringLiteral("Canvas1"));
     setAcceptDrops(true);
 }
@@ -111,7 +111,7 @@ void GridCanvas::dropEvent(QDropEvent* e) {
     // source waiting.
     QTimer::singleShot(0, this, [this, item] {
         try {
-            view_.DropObject(docs_, item, DropSite::Canvas);
+            view_.DropObject(drops_, item, DropSite::Canvas);
         } catch (...) {
             HandleMyError(std::current_exception());
         }

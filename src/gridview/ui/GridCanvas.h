@@ -16,7 +16,7 @@ class Window;
 class GridCanvas : public QWidget {
     Q_OBJECT
 public:
-    GridCanvas(GridView& view, Window& docs, QWidget* parent = nullptr);
+    GridCanvas(GridView& view, const DropTargets& drops, QWidget* parent = nullptr);
 
     // Repaint at the next drawing, or at once. A request made while the canvas is being
     // painted is dropped: the paint in progress already shows what it asks for.
@@ -39,7 +39,7 @@ protected:
 
 private:
     GridView& view_;
-    Window& docs_;
+    DropTargets drops_;
     bool painting_ = false;
 };
 

@@ -125,7 +125,7 @@ MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
 
     // The word lists attach their behaviour to the controls now; a double click on the
     // placed list opens the word-list editor.
-    attachWordLists({*this, this, efHelp_, placedList_, unusedList_, tabPanel_});
+    attachWordLists({*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
 
     globals().setObserver(this);
@@ -209,7 +209,7 @@ void MainWindow1::_CreateControls0() {
     gridFrame_->setObjectName(QStringLiteral("Canvas2"));
     place(gridFrame_, 38, 83, 528, 484, inPanel);
 
-    puzzleGrid_ = new GridCanvas(gridView_, *this, roundRectangle_);
+    puzzleGrid_ = new GridCanvas(gridView_, {*this, *this, *this}, roundRectangle_);
     puzzleGrid_->setObjectName(QStringLiteral("Canvas1"));
     puzzleGrid_->setFocusPolicy(Qt::NoFocus);
     puzzleGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -517,7 +517,7 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (!SaveCheck(*this)) {
+    if (!SaveCheck(*this, *this)) {
         e->ignore(); // the program keeps running; a later quit asks again
         return;
     }
@@ -650,7 +650,7 @@ void MainWindow1::showManualWnd() {
 }
 
 void MainWindow1::showImportPreview() {
-    parts_.showImportPreview(this, *this);
+    parts_.showImportPreview(this, *this, *this);
 }
 
 void MainWindow1::setNographicselected(bool on) {
@@ -700,15 +700,15 @@ void MainWindow1::OpenFW(const QString& file) {
 }
 
 void MainWindow1::showShapeEditor() {
-    parts_.showShapeWnd(this, *this);
+    parts_.showShapeWnd(this, *this, *this);
 }
 
 void MainWindow1::Clearshape() {
-    parts_.Clearshape(this, *this);
+    parts_.Clearshape(this, *this, *this);
 }
 
 void MainWindow1::LaunchShape(const QString& file) {
-    parts_.LaunchShape(this, *this, file);
+    parts_.LaunchShape(this, *this, *this, file);
 }
 
 void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }

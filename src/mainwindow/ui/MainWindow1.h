@@ -43,8 +43,10 @@ class ContentArea;
 // The main window: the hub every command, list and view of the program hangs on. It owns
 // the controls of the word lists and the grid view, the menu bar and the toolbar, runs the
 // commands chosen from them, enables the menu items from the document's state, and reports
-// the engine's list, caption, focus and grid changes on screen.
-class MainWindow1 : public QMainWindow, public Window {
+// the engine's list, caption, focus and grid changes on screen. It hands itself to the parts
+// it opens as the window, and as the document routines and the manual placement window
+// where their work needs them.
+class MainWindow1 : public QMainWindow, public Window, public DocumentRoutines, public ManualPlacementWindow {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use, calling
@@ -198,7 +200,7 @@ public:
     void ExportAsPicture() { gridView_.ExportAsPicture(); }
     QString PictureToString(const QImage& pic) const;
     // A drop on the window outside its controls.
-    void Event_DropObject(const DroppedItem& item) { gridView_.DropObject(*this, item, DropSite::Window); }
+    void Event_DropObject(const DroppedItem& item) { gridView_.DropObject({*this, *this, *this}, item, DropSite::Window); }
 
     // The puzzle's edit history.
     DocumentEdits& edits() { return edits_; }
@@ -206,8 +208,10 @@ public:
     // The puzzle documents' side of the window: the document routines and what they show.
     DocumentCommands* documents() const { return documents_; }
 
+    // The window's commands, one row each: every menu item and toolbar item with its handler.
+    CommandTable& commands() { return commandTable_; }
+
     // ---- Window ---------------------------------------------------------------------
-    CommandTable& commands() override { return commandTable_; }
     QString title() const override;
     void setTitle(const QString& title) override;
     QString sizeField() const override;
@@ -239,26 +243,28 @@ public:
     bool exportPicture(const QImage& picture) override;
     SaveAnswer showSaveChanges() override;
     void closeSaveChanges() override;
-    bool SaveFW() override;
     bool savecancel() const override { return savecancel_; }
     void setSavecancel(bool on) override { savecancel_ = on; }
+    void startEditHistory() override;
+    void markDocumentSaved() override;
+
+    // ---- DocumentRoutines and ManualPlacementWindow ----------------------------------
+    bool SaveFW() override;
     void newfw() override;
     void OpenFW(const QString& file) override;
     void Launchlist(const QString& file) override;
     void ImportOpenFormat(const QString& file) override;
-    void startEditHistory() override;
-    void markDocumentSaved() override;
-    void showManualWnd() override;
     void showShapeEditor() override;
     void Clearshape() override;
     void LaunchShape(const QString& file) override;
-    void showImportPreview() override;
-    void showPrintOptions(qv::PuzzleKind worksheet) override;
+    void showManualWnd() override;
+    // The import preview, which takes the lines a word/clue reader left.
+    void showImportPreview();
 
     // The menu-enabling flags.
-    bool nographicselected() const override { return nographicselected_; }
-    bool nohtmlselected() const override { return nohtmlselected_; }
-    bool noexportselected() const override { return noexportselected_; }
+    bool nographicselected() const { return nographicselected_; }
+    bool nohtmlselected() const { return nohtmlselected_; }
+    bool noexportselected() const { return noexportselected_; }
     int oldwcnt() const override { return oldwcnt_; }
 
     // The print preview hook does nothing.

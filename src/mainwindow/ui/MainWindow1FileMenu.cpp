@@ -12,6 +12,7 @@
 #include "host/Parts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "wordlists/WordLists.h"
 #include "wordlists/ui/WordListsAttach.h"
 
 namespace qv {
@@ -40,15 +41,17 @@ bool MainWindow1::FileExportHTML() { return true; }
 
 void MainWindow1::importWordClue(int separator) {
     Globals& g = globals();
-    const SaveStep step = runSaveStep(*this, SaveGuard::ChangesOnly);
+    const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly);
     if (!goesOn(step))
         return;
     if (separator >= 0)
         g.sseparator = separator;
     // The puzzle is replaced once the file is read and its preview's OK pressed; "Save" with
     // no placed word saved nothing, and the puzzle keeps its name then.
-    parts_.LoadWordClue(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
-                                                                : Globals::ImportReplaces::PuzzleAsUntitled);
+    if (parts_.LoadWordClue())
+        wordlists::openImportPreview(step == SaveStep::NothingToSave ? Globals::ImportReplaces::Puzzle
+                                                                     : Globals::ImportReplaces::PuzzleAsUntitled,
+                                     [this] { showImportPreview(); });
 }
 
 } // namespace qv

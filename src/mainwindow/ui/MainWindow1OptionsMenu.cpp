@@ -16,12 +16,12 @@
 namespace qv {
 
 bool MainWindow1::OptionsAutoCreate() {
-    parts_.showAutoWnd(this, *this);
+    parts_.showAutoWnd(this, *this, *this);
     return false;
 }
 
 bool MainWindow1::OptionsCreateWordlist() {
-    if (goesOn(runSaveStep(*this, SaveGuard::ChangesOnly)))
+    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesOnly)))
         parts_.showCreateWnd(this, *this);
     return false;
 }
@@ -50,7 +50,7 @@ bool MainWindow1::OptionsRemoveGraphic() {
 
 bool MainWindow1::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    parts_.showShapeWnd(this, *this);
+    parts_.showShapeWnd(this, *this, *this);
     return false;
 }
 

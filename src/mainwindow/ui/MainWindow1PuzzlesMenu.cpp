@@ -18,7 +18,7 @@ bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = globals();
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
-    parts_.showMenuWnd(this, *this);
+    parts_.showMenuWnd(this, *this, *this);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     g.wordlisttype = 1;
     g.Puzzleshape = 0;
     SetMenus();
-    parts_.showMenuWnd(this, *this);
+    parts_.showMenuWnd(this, *this, *this);
     return true;
 }
 
@@ -39,7 +39,5 @@ bool MainWindow1::PuzzlesBestLayout(bool longer) {
         scheduleMenuRefresh();
     return true;
 }
-
-void MainWindow1::showPrintOptions(qv::PuzzleKind worksheet) { openKindOptions(worksheet, this); }
 
 } // namespace qv

@@ -24,13 +24,13 @@
 namespace qv {
 
 bool MainWindow1::autoTool() {
-    if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
-        parts_.showAutoWnd(this, *this);
+    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
+        parts_.showAutoWnd(this, *this, *this);
     return true;
 }
 
 bool MainWindow1::createTool() {
-    if (goesOn(runSaveStep(*this, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
         parts_.showCreateWnd(this, *this);
     return true;
 }
@@ -109,12 +109,12 @@ bool MainWindow1::extraWordsTool() {
 bool MainWindow1::shapeTool() {
     if (globals().applyshape == 0)
         MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    parts_.showShapeWnd(this, *this);
+    parts_.showShapeWnd(this, *this, *this);
     return true;
 }
 
 bool MainWindow1::puzzlesTool() {
-    parts_.showMenuWnd(this, *this);
+    parts_.showMenuWnd(this, *this, *this);
     return true;
 }
 

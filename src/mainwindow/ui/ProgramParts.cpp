@@ -41,7 +41,7 @@ void ProgramParts::LoadQVOld() { documentEntry::LoadQVOld(); }
 
 void ProgramParts::ClipboardImport() { wordListEntry::ClipboardImport(); }
 
-void ProgramParts::LoadWordClue(Globals::ImportReplaces replaces) { wordListEntry::LoadWordClue(replaces); }
+bool ProgramParts::LoadWordClue() { return wordListEntry::LoadWordClue(); }
 
 void ProgramParts::ExportWordClueList() { wordListEntry::ExportWordClueList(); }
 
@@ -61,27 +61,37 @@ void ProgramParts::showPrintClipWnd(QWidget* window) { PrintClipWnd::showModal(w
 
 void ProgramParts::showPrintHTMLWnd(int htmltype, QWidget* window) { exportWebPage(htmltype, window); }
 
-void ProgramParts::showAutoWnd(QWidget* parent, Window& window) { AutoWnd::showSheet(parent, window); }
+void ProgramParts::showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    AutoWnd::showSheet(parent, window, documents);
+}
 
 void ProgramParts::showCreateWnd(QWidget* parent, Window& window) { CreateWnd::open(parent, window); }
 
-void ProgramParts::showMenuWnd(QWidget* parent, Window& window) { MenuWnd::showChooser(parent, window); }
+void ProgramParts::showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    MenuWnd::showChooser(parent, window, documents);
+}
 
 void ProgramParts::showSetSizeWnd(QWidget* parent, Window& window) { SetSizeWnd::showSheet(parent, window); }
 
 void ProgramParts::showManualWnd(QWidget* parent, Window& window) { ManualWnd::showSheet(parent, window); }
 
-void ProgramParts::showShapeWnd(QWidget* parent, Window& window) { ShapeWnd::showEditor(parent, window); }
+void ProgramParts::showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    ShapeWnd::showEditor(parent, window, documents);
+}
 
-void ProgramParts::Clearshape(QWidget* parent, Window& window) { ShapeWnd::instance(parent, window)->Clearshape(); }
+void ProgramParts::Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    ShapeWnd::instance(parent, window, documents)->Clearshape();
+}
 
-void ProgramParts::LaunchShape(QWidget* parent, Window& window, const QString& file) {
-    ShapeWnd::instance(parent, window)->LaunchShape(file);
+void ProgramParts::LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) {
+    ShapeWnd::instance(parent, window, documents)->LaunchShape(file);
 }
 
 void ProgramParts::showDictExtraWordsWnd(QWidget* parent, Window& window) { DictExtraWordsWnd::showModal(parent, window); }
 
-void ProgramParts::showImportPreview(QWidget* parent, Window& window) { ImportPreviewWnd::showPreview(parent, window); }
+void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) {
+    ImportPreviewWnd::showPreview(parent, window, documents);
+}
 
 void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) { PreferenceWnd::showModal(parent, window); }
 

@@ -20,7 +20,7 @@ public:
     void LoadQVOld() override;
 
     void ClipboardImport() override;
-    void LoadWordClue(Globals::ImportReplaces replaces) override;
+    bool LoadWordClue() override;
     void ExportWordClueList() override;
     void ExportList() override;
     void ExportFormattedClues() override;
@@ -32,16 +32,16 @@ public:
     void showPrintClipWnd(QWidget* window) override;
     void showPrintHTMLWnd(int htmltype, QWidget* window) override;
 
-    void showAutoWnd(QWidget* parent, Window& window) override;
+    void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showCreateWnd(QWidget* parent, Window& window) override;
-    void showMenuWnd(QWidget* parent, Window& window) override;
+    void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showSetSizeWnd(QWidget* parent, Window& window) override;
     void showManualWnd(QWidget* parent, Window& window) override;
-    void showShapeWnd(QWidget* parent, Window& window) override;
-    void Clearshape(QWidget* parent, Window& window) override;
-    void LaunchShape(QWidget* parent, Window& window, const QString& file) override;
+    void showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override;
+    void Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) override;
+    void LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) override;
     void showDictExtraWordsWnd(QWidget* parent, Window& window) override;
-    void showImportPreview(QWidget* parent, Window& window) override;
+    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showPreferenceWnd(QWidget* parent, Window& window) override;
 };
 

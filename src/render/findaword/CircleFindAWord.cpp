@@ -1,6 +1,5 @@
 #include "render/findaword/CircleFindAWord.h"
 
-#include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
@@ -15,8 +14,8 @@ namespace {
 
 int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
-constexpr int kRings = 8;
-constexpr int kPositions = 20;
+constexpr int kRings = kCircleRings;
+constexpr int kPositions = kCirclePositions;
 constexpr int kBands = 9;
 
 const QColor kBlack(0, 0, 0);
@@ -71,28 +70,6 @@ void centreAndOutline(DrawingSurface& g, int L, int T, const QColor& fill, const
 QColor lightenedBand(const QColor& c) {
     auto channel = [](int v) { return std::min(255, cut(v * 1.6)); };
     return QColor(channel(c.red()), channel(c.green()), channel(c.blue()));
-}
-
-void Setcircle() {
-    Globals& gl = globals();
-    gl.fxzone = kPositions;
-    gl.fyzone = kRings;
-    fillletters();
-    for (int r = 1; r <= kRings; ++r)
-        gl.circlet(r).clear();
-    const bool upper = gl.flettercase != 0;
-    for (int r = 1; r <= kRings; ++r) {
-        for (int j = 1; j <= kPositions; ++j) {
-            QString& placed = gl.fletter(j, r);
-            if (!placed.isEmpty()) {
-                placed = upper ? placed.toUpper() : placed.toLower();
-                gl.circlet(r) += placed;
-            } else {
-                const QString& filler = gl.fill(j, r);
-                gl.circlet(r) += upper ? filler.toUpper() : filler.toLower();
-            }
-        }
-    }
 }
 
 void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,

@@ -15,10 +15,12 @@ class PrintSurface;
 // over nine coloured bands. The circle is centred on the print area; the band offset the
 // print dispatch passes is not used.
 
-// Builds the ring strings `circlet`(1..8) from the grid with new filler letters, putting the
-// placed letters of the grid into the sheet's letter case as it goes; the grid is the circle's
-// 20 by 8. A circle print does it once before its sheets.
-void Setcircle();
+// The circle's grid: its rings (rows, the outer first) and the positions around each ring
+// (columns). A circle print lays the ring strings `circlet` out from it before its sheets
+// (Setcircle in the print preparation).
+constexpr int kCircleRings = 8;
+constexpr int kCirclePositions = 20;
+
 // The puzzle page's rings, one line below the page's line.
 void DrawPCircle(Page& page, PrintSurface& g, int x);
 // The answer page's rings at a fixed height, only the placed letters.

@@ -7,6 +7,7 @@
 #include "render/games/JumblePicker.h"
 #include "render/games/WordForms.h"
 #include "report/Page.h"
+#include "report/PrintHandoff.h"
 #include "report/PrintSurface.h"
 
 #include <algorithm>
@@ -19,18 +20,9 @@ using namespace gamesheet;
 
 namespace {
 
-QString kSecretCodeClue() { return App::kSecretCodeClue(globals().PrintLanguage); }
+QString kSecretCodeClue(const Globals& gl) { return App::kSecretCodeClue(gl.PrintLanguage); }
 
-int entryCount() { return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters); }
-
-// The secret word and the words picked to carry its letters.
-QStringList pickedCodeWords() {
-    const Globals& gl = globals();
-    QStringList words{gl.Jumbleword};
-    for (int k = 1; k <= std::min(entryCount(), gl.Jword.upper()); ++k)
-        words << gl.Jword(k);
-    return words;
-}
+int entryCount(const Globals& gl) { return std::min(static_cast<int>(gl.Jumbleword.size()), kMaxJumbleLetters); }
 
 void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int baseline) {
     g.drawString(s, left + cut((width - g.stringWidth(s)) / 2), baseline);
@@ -39,11 +31,11 @@ void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int b
 // A letter without a code ends the puzzle sheet.
 struct NoCode {};
 
-int codeOrThrow(QChar letter) {
-    const auto code = codeNumberOf(letter);
-    if (!code)
+int codeOrThrow(const PrintHandoff& codes, QChar letter) {
+    const auto number = codeNumberOf(codes, letter);
+    if (!number)
         throw NoCode{};
-    return *code;
+    return *number;
 }
 
 // The word rows of both sheets: the numbered blanks of each picked word, a word that carries
@@ -52,11 +44,10 @@ int codeOrThrow(QChar letter) {
 //
 // A row that would start below `foot` goes to the next sheet, which `turn` starts and whose
 // first row line it gives.
-int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
+int drawWordRows(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, int y, bool answers, const Roles& c,
                  std::array<QString, kMaxJumbleLetters + 1>* clueOfRow, int* rows, int foot,
                  const std::function<int()>& turn) {
-    const Globals& gl = globals();
-    const int n = entryCount();
+    const int n = entryCount(gl);
     std::array<bool, kMaxJumbleLetters + 1> done{};
     int l = 0;
     setText(g, 12);
@@ -83,7 +74,7 @@ int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
             g.drawLine(x, y, x + cell, y);
             if (j <= word.size()) {
                 const QChar letter = word.at(j - 1);
-                const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
+                const auto code = answers ? codeNumberOf(codes, letter) : std::optional<int>(codeOrThrow(codes, letter));
                 setText(g, cellTextSize(cell, 20, 10));
                 if (code)
                     drawCentred(g, QString::number(*code), x, cell, y + 10);
@@ -104,9 +95,8 @@ int drawWordRows(PrintSurface& g, int y, bool answers, const Roles& c,
 }
 
 // The secret word's boxes with the code number under each; on the answer sheet its letters too.
-void drawSecretBoxes(PrintSurface& g, int y, bool answers) {
-    const Globals& gl = globals();
-    const int n = entryCount();
+void drawSecretBoxes(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, int y, bool answers) {
+    const int n = entryCount(gl);
     const int pitch = rowPitch(g, 120, n, 25);
     const int cell = pitch - 5;
     g.textStyle.size = cellTextSize(cell, 20, g.textStyle.size);
@@ -114,7 +104,7 @@ void drawSecretBoxes(PrintSurface& g, int y, bool answers) {
         const int x = 120 + pitch * (r - 1);
         g.drawRect(x, y, cell, 20);
         const QChar letter = gl.Jumbleword.at(r - 1);
-        const auto code = answers ? codeNumberOf(letter) : std::optional<int>(codeOrThrow(letter));
+        const auto code = answers ? codeNumberOf(codes, letter) : std::optional<int>(codeOrThrow(codes, letter));
         if (code)
             drawCentred(g, QString::number(*code), x, cell, y + 30);
         if (answers)
@@ -122,15 +112,14 @@ void drawSecretBoxes(PrintSurface& g, int y, bool answers) {
     }
 }
 
-void drawPuzzleSheet(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
+void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
     const Roles c = Roles::ofPuzzleSheet();
     const int line = page.CurrentLine;
-    const QString cluesHeading = App::kCodeWordClues(globals().PrintLanguage);
+    const QString cluesHeading = App::kCodeWordClues(gl.PrintLanguage);
 
     g.colour = c.heading;
     setText(g, 14, true, true);
-    g.drawString(App::kExtraCodeWords(globals().PrintLanguage), 60, line);
+    g.drawString(App::kExtraCodeWords(gl.PrintLanguage), 60, line);
     setText(g, 12);
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
     int rows = 0;
@@ -140,7 +129,7 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
         page.DrawHeaderAndFooter();
         setText(g, 12);
     };
-    int y = drawWordRows(g, line + 22, false, c, &clueOfRow, &rows, page.FooterTop() - 10, [&] {
+    int y = drawWordRows(g, gl, page.handoff, line + 22, false, c, &clueOfRow, &rows, page.FooterTop() - 10, [&] {
         nextSheet();
         return page.BodyTop() + 50;
     });
@@ -191,7 +180,7 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     {
         // The heading, the clue and the solution row stay together.
         setText(g, 14, true, true);
-        double block = g.stringHeight(kSecretCodeClue(), 200) + 5;
+        double block = g.stringHeight(kSecretCodeClue(gl), 200) + 5;
         setText(g, 12);
         block += g.stringHeight(gl.JumbleClue, 400) + 5 + 35;
         if (y + block > page.FooterTop()) {
@@ -201,11 +190,11 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     }
     g.colour = c.heading;
     setText(g, 14, true, true);
-    g.drawString(kSecretCodeClue(), 60, y);
+    g.drawString(kSecretCodeClue(gl), 60, y);
     setText(g, 12);
     g.colour = c.list;
     if (gl.printjumblesolclue) {
-        y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
+        y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
         keepOnPage();
         g.colour = c.list;
         g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
@@ -214,24 +203,30 @@ void drawPuzzleSheet(Page& page, PrintSurface& g) {
     keepOnPage();
     setText(g, 12, true);
     g.colour = c.heading;
-    g.drawString(App::kSolution2(globals().PrintLanguage), 60, y + 10);
+    g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
     setText(g, 10);
     g.colour = c.box;
-    drawSecretBoxes(g, y, false);
+    drawSecretBoxes(g, gl, page.handoff, y, false);
 }
 
 } // namespace
 
-std::optional<int> codeNumberOf(QChar letter) {
-    const Globals& gl = globals();
+std::optional<int> codeNumberOf(const PrintHandoff& codes, QChar letter) {
     const QChar upper = letter.toUpper();
     const int index = static_cast<int>(upper.unicode()) - 64;
     if (index >= 0 && index <= 26)
-        return gl.solet(index);
-    const qsizetype extra = gl.codeExtraLetters.indexOf(upper);
-    if (extra >= 0 && static_cast<size_t>(extra) < gl.codeExtraNumbers.size())
-        return gl.codeExtraNumbers.at(static_cast<size_t>(extra));
+        return codes.code(index);
+    const qsizetype extra = codes.codeExtraLetters.indexOf(upper);
+    if (extra >= 0 && static_cast<size_t>(extra) < codes.codeExtraNumbers.size())
+        return codes.codeExtraNumbers.at(static_cast<size_t>(extra));
     return std::nullopt;
+}
+
+QStringList pickedCodeWords(const Globals& gl) {
+    QStringList words{gl.Jumbleword};
+    for (int k = 1; k <= std::min(entryCount(gl), gl.Jword.upper()); ++k)
+        words << gl.Jword(k);
+    return words;
 }
 
 QString lettersBeyondAToZ(const QStringList& words) {
@@ -247,31 +242,19 @@ QString lettersBeyondAToZ(const QStringList& words) {
     return extras;
 }
 
-void drawCodeWordsCode(const QString& extraLetters) {
-    Globals& gl = globals();
+void drawCodeWordsCode(PrintHandoff& codes, const QString& extraLetters) {
     const int extras = static_cast<int>(extraLetters.size());
     const std::vector<int> order = drawnOrder(26 + extras);
-    gl.solet(0) = 0;
+    codes.code(0) = 0;
     for (int k = 1; k <= 26; ++k)
-        gl.solet(k) = order.at(static_cast<size_t>(k));
-    gl.codeExtraLetters = extraLetters;
-    gl.codeExtraNumbers.assign(order.begin() + 27, order.end());
+        codes.code(k) = order.at(static_cast<size_t>(k));
+    codes.codeExtraLetters = extraLetters;
+    codes.codeExtraNumbers.assign(order.begin() + 27, order.end());
 }
 
-void DrawCodeWords(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    drawCodeWordsCode();
-    gl.wordlisttype = 5;
-    caseListAndSecretWord();
-    Jumble();
-    // Letters beyond A..Z in the words just picked get codes of their own: the code is
-    // drawn again over the larger set.
-    const QString extras = lettersBeyondAToZ(pickedCodeWords());
-    if (!extras.isEmpty())
-        drawCodeWordsCode(extras);
-    Scramble();
+void DrawCodeWords(Page& page, PrintSurface& g, const Globals& gl) {
     try {
-        drawPuzzleSheet(page, g);
+        drawPuzzleSheet(page, g, gl);
     } catch (const NoCode&) {
         // What was drawn stays; the answer page still follows.
         MessageOkCancel(App::kCurrentEntryError(),
@@ -280,18 +263,16 @@ void DrawCodeWords(Page& page, PrintSurface& g) {
     }
 }
 
-void DrawCodeWordsSol(Page& page, PrintSurface& g) {
-    Globals& gl = globals();
-    gl.wordlisttype = 5;
-    caseListAndSecretWord();
+void DrawCodeWordsSol(Page& page, PrintSurface& g, const Globals& gl) {
+    const PrintHandoff& codes = page.handoff;
     const Roles none{black(), black(), black()};
     g.colour = black();
     setText(g, 14, true, true);
-    g.drawString(App::kExtraCodeWords(globals().PrintLanguage), 20, 98);
+    g.drawString(App::kExtraCodeWords(gl.PrintLanguage), 20, 98);
     setText(g, 12);
     // The answer sheet runs on the surface alone, 30 units above the foot of each sheet.
     const int foot = cut(g.height() - 30);
-    int y = drawWordRows(g, 120, true, none, nullptr, nullptr, foot, [&] {
+    int y = drawWordRows(g, gl, page.handoff, 120, true, none, nullptr, nullptr, foot, [&] {
         g.nextSheet();
         return 120;
     });
@@ -301,7 +282,7 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
     setText(g, 14, true, true);
     {
         // The clue, the solution row and the code table stay together.
-        const double heading = g.stringHeight(kSecretCodeClue(), 200) + 5;
+        const double heading = g.stringHeight(kSecretCodeClue(gl), 200) + 5;
         setText(g, 12);
         const double block = 2 * heading + g.stringHeight(gl.JumbleClue, 400) + 5 + 60 + heading + 45;
         if (y + block > foot) {
@@ -310,19 +291,19 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
         }
         setText(g, 14, true, true);
     }
-    y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
-    g.drawString(kSecretCodeClue(), 20, y);
+    y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
+    g.drawString(kSecretCodeClue(gl), 20, y);
     setText(g, 12);
-    y = cut(g.stringHeight(kSecretCodeClue(), 200) + y + 5);
+    y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
     g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
     setText(g, 12, true);
     y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
-    g.drawString(App::kSolution2(globals().PrintLanguage), 60, y + 10);
+    g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
     setText(g, 10);
-    drawSecretBoxes(g, y, true);
+    drawSecretBoxes(g, gl, page.handoff, y, true);
 
     y += 60;
-    const QString tableHeading = App::kCodeTable(globals().PrintLanguage);
+    const QString tableHeading = App::kCodeTable(gl.PrintLanguage);
     setText(g, 14, true, true);
     g.drawString(tableHeading, 20, y);
     const int R = cut(g.stringHeight(tableHeading, 200) + y + 15);
@@ -335,12 +316,12 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g) {
         drawCentred(g, QString::number(code), x, 21, top + 20);
     };
     for (int v = 1; v <= 26; ++v)
-        cell(x0 + 20 * (v - 1), R, QString(QChar(64 + v)), gl.solet(v));
+        cell(x0 + 20 * (v - 1), R, QString(QChar(64 + v)), codes.code(v));
     // The letters beyond A..Z follow in further rows of up to 26 below.
-    const int extras = std::min(static_cast<int>(gl.codeExtraLetters.size()), static_cast<int>(gl.codeExtraNumbers.size()));
+    const int extras = std::min(static_cast<int>(codes.codeExtraLetters.size()), static_cast<int>(codes.codeExtraNumbers.size()));
     for (int e = 0; e < extras; ++e)
-        cell(x0 + 20 * (e % 26), R + 45 * (1 + e / 26), QString(gl.codeExtraLetters.at(e)),
-             gl.codeExtraNumbers.at(static_cast<size_t>(e)));
+        cell(x0 + 20 * (e % 26), R + 45 * (1 + e / 26), QString(codes.codeExtraLetters.at(e)),
+             codes.codeExtraNumbers.at(static_cast<size_t>(e)));
 }
 
 } // namespace qv

@@ -69,11 +69,6 @@ QString mysteryForm(const QString& word) {
     return form;
 }
 
-void ScrambleCross() {
-    Globals& g = globals();
-    shownCrosswordForms(g, g.anagram);
-}
-
 void shownCrosswordForms(const Globals& g, WordTable<QString>& forms) {
     const int total = std::clamp(g.totalwords, 0, 200);
     switch (g.wordlisttype) {

@@ -7,14 +7,12 @@
 namespace qv {
 
 // The shown forms of the crossword's placed words, which the clue lists and the word list
-// block print in place of a clue or a word. By the word-list style `wordlisttype` it fills
-// `anagram`(1..`totalwords`) from `list`(1..`totalwords`): 2 the word's anagram (anagramOf),
-// drawn afresh on every call; 3 the mystery form; 4 a writing line of sixteen underscores.
-// Any other style leaves `anagram` as it is.
-void ScrambleCross();
-// The same forms written into `forms` instead (entries past `totalwords`, and every entry for
-// another style, are left as they are), and as a copy of `anagram` so filled, for a sheet
-// that prints them without keeping them.
+// block print in place of a clue or a word, written into `forms`. By the word-list style
+// `wordlisttype` it fills `forms`(1..`totalwords`) from `list`(1..`totalwords`): 2 the word's
+// anagram (anagramOf), drawn afresh on every call; 3 the mystery form; 4 a writing line of
+// sixteen underscores. Entries past `totalwords`, and every entry for another style, are left
+// as they are. The second form gives a copy of `anagram` so filled, for a sheet that prints
+// them without keeping them.
 void shownCrosswordForms(const Globals& g, WordTable<QString>& forms);
 WordTable<QString> shownCrosswordForms(const Globals& g);
 

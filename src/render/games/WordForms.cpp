@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+int listCount(const Globals& g) { return std::clamp(g.ftotalwords, 0, WordTable<QString>::upper()); }
 
 } // namespace
 
@@ -21,20 +21,8 @@ QString inGameLetterCase(const QString& word, int flettercase) {
     return word;
 }
 
-void caseListAndSecretWord() {
-    Globals& g = globals();
-    for (int j = 1; j <= listCount(); ++j)
-        g.flist(j) = inGameLetterCase(g.flist(j), g.flettercase);
-    g.Jumbleword = inGameLetterCase(g.Jumbleword, g.flettercase);
-}
-
-void Scramble() {
-    Globals& g = globals();
-    shownGameForms(g, g.wordlisttype, g.anagram);
-}
-
 void shownGameForms(const Globals& g, int style, WordTable<QString>& forms) {
-    const int total = listCount();
+    const int total = listCount(g);
     if (style != 2 && style != 3 && style != 5)
         return;
     for (int k = 1; k <= total; ++k)

@@ -6,6 +6,7 @@
 #include "render/crossword/SheetStyle.h"
 #include "render/variants/LetterCode.h"
 #include "report/Page.h"
+#include "report/PrintHandoff.h"
 #include "text/App.h"
 
 #include <QPointF>
@@ -33,16 +34,6 @@ QColor puzzleColour(const Globals& gl) { return gl.printpuzzcolour ? gl.PuzzleCo
 
 int placedCount(int count) { return std::clamp(count, 0, WordTable<int>::upper()); }
 
-// A new code and the entries its puzzle sheet reveals, from the placed words of the second
-// data set.
-void makeCode(Globals& gl) {
-    CodeTables& t = codeTables();
-    clearLetterCode(t, gl.solet);
-    markLettersUsed(gl.flist, placedCount(gl.ftotalwords), t);
-    drawLetterCode(t, gl.solet);
-    revealCodeEntries(gl.level, t, gl.solet);
-}
-
 // Whether the hint rule prints a cell's letter.
 bool showsHint(int hints, int clueNumber, const QString& letter, bool firstLetterAlsoFour) {
     const bool vowel = kVowels.contains(letter.toUpper()) && letter.size() == 1;
@@ -64,14 +55,14 @@ QString shownLetter(const Globals& gl, const QString& letter) { return gl.letter
 
 // A lettered cell of the code grid: white inside its frame, with the letter's code number small
 // in its top-left corner; `s` shrinks the cell and its number alike.
-void drawCodeCell(DrawingSurface& g, const Globals& gl, const QString& letter, double x, double y, const QColor& frame,
-                  double s) {
+void drawCodeCell(DrawingSurface& g, const Array1<int, 26>& code, const QString& letter, double x, double y,
+                  const QColor& frame, double s) {
     setFont(g, kArial, 6 * s);
     g.colour = kWhite;
     g.fillRect(x, y, 20 * s, 22 * s);
     g.colour = frame;
     g.drawRect(x, y, 20 * s, 22 * s);
-    if (const int n = codeNumberOfLetter(letter, gl.solet))
+    if (const int n = codeNumberOfLetter(letter, code))
         g.drawString(QString::number(n), x + 2 * s, y + 7 * s);
 }
 
@@ -121,7 +112,8 @@ double aboveCodeTable(DrawingSurface& g, double baseline) {
 
 // The 78 message boxes, three rows of 26 from `left`, with the code number of each message
 // character in the first 78; `withLetters` adds the decoded letter.
-void drawMessageBoxes(DrawingSurface& g, const Globals& gl, int left, int top, int rowStep, bool withLetters) {
+void drawMessageBoxes(DrawingSurface& g, const Globals& gl, const Array1<int, 26>& code, int left, int top, int rowStep,
+                      bool withLetters) {
     g.colour = kBlack;
     int m = 0;
     for (int r = 0; r < 3; ++r) {
@@ -132,14 +124,14 @@ void drawMessageBoxes(DrawingSurface& g, const Globals& gl, int left, int top, i
             ++m;
             if (m > gl.cmess.size() || m > kMessageBoxes)
                 continue;
-            const int n = codeNumberOfMessageChar(gl.cmess.at(m - 1), gl.solet);
+            const int n = codeNumberOfMessageChar(gl.cmess.at(m - 1), code);
             if (n == 0)
                 continue;
             g.textStyle.size = 6;
             g.drawString(QString::number(n), x + 2, y + 7);
             if (withLetters) {
                 g.textStyle.size = 12;
-                g.drawString(codeLetter(n, gl.solet), x + 6, y + 19);
+                g.drawString(codeLetter(n, code), x + 6, y + 19);
                 g.textStyle.size = 6;
             }
         }
@@ -151,25 +143,20 @@ QImage blockPicture(const Globals& gl) { return gl.printpuzzcolour ? gl.Clipart 
 
 } // namespace
 
+void drawCrackerCode(const Globals& gl, PrintHandoff& handoff) {
+    CodeTables t;
+    clearLetterCode(t, handoff.code);
+    markLettersUsed(gl.flist, placedCount(gl.ftotalwords), t);
+    drawLetterCode(t, handoff.code);
+    revealCodeEntries(gl.level, t, handoff.code);
+    handoff.codeRevealed = t.level2;
+}
+
 // --- Made from the current crossword ----------------------------------------------------
 
-void DrawCurrentClueless(Page& page, DrawingSurface& g) {
-    Globals& gl = globals();
-    gl.scalecrossx = 1.0;
-    gl.scalecrossy = 1.0;
-    for (int c = 1; c <= CellArray<QString>::upper1(); ++c)
-        for (int r = 1; r <= CellArray<QString>::upper2(); ++r)
-            gl.fletter(c, r) = gl.letter(c, r) == kMarker ? QString() : gl.letter(c, r);
-    const int words = placedCount(gl.ftotalwords);
-    for (int k = 1; k <= words; ++k) {
-        gl.flist(k) = gl.list(k);
-        gl.flistd(k) = gl.listd(k);
-        gl.flistx(k) = gl.listx(k);
-        gl.flisty(k) = gl.listy(k);
-    }
-    gl.cluefnum();
-    makeCode(gl);
-    const CodeTables& t = codeTables();
+void DrawCurrentClueless(Page& page, DrawingSurface& g, const Globals& gl) {
+    const Array1<int, 26>& code = page.handoff.code;
+    const Array1<int, 26>& revealed = page.handoff.codeRevealed;
 
     const int L = page.PrintAreaLeft();
     const int T = page.PrintAreaTop();
@@ -190,15 +177,15 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
         const QString number = QString::number(m);
         g.drawString(number, x + cut((20 - g.stringWidth(number)) / 2), T + 570);
         g.drawRect(x, T + 577, 20, 21);
-        if (t.level2(m) != 0) {
-            const QString letter = codeLetter(m, gl.solet);
+        if (revealed(m) != 0) {
+            const QString letter = codeLetter(m, code);
             g.drawString(letter, x + cut((20 - g.stringWidth(letter)) / 2), T + 590);
         }
     }
 
     setFont(g, kArial, 6);
     if (!gl.cmess.isEmpty())
-        drawMessageBoxes(g, gl, X0, T + 640, 22, false);
+        drawMessageBoxes(g, gl, code, X0, T + 640, 22, false);
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
@@ -244,7 +231,7 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
                     g.colour = kBlack;
                     g.fillRect(x + 3 * s, y + 3 * s, 20 * s, 22 * s);
                 }
-                drawCodeCell(g, gl, letter, x, y, frame, s);
+                drawCodeCell(g, code, letter, x, y, frame, s);
                 if (showsHint(gl.hints, gl.clnum(i, j), letter, false)) {
                     setFont(g, gl.puzzlefont, 12 * s);
                     g.drawString(shownLetter(gl, letter), x + cut((20 * s - g.stringWidth(letter)) / 2), y + 18 * s);
@@ -258,8 +245,8 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g) {
     g.colour = kBlack;
 }
 
-void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
-    const Globals& gl = globals();
+void DrawCurrentCluelessSol(Page& page, DrawingSurface& g, const Globals& gl) {
+    const Array1<int, 26>& code = page.handoff.code;
     const double S = g.width();
     const int L = page.PrintAreaLeft();
     const int A = page.PrintAreaWidth();
@@ -277,7 +264,7 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
         g.drawString(number, x + (20 - g.stringWidth(number)) / 2, 570);
         g.drawRect(x, 577, 20, 21);
         setFont(g, kArial, 12);
-        const QString letter = codeLetter(n, gl.solet);
+        const QString letter = codeLetter(n, code);
         g.drawString(letter, x + (20 - g.stringWidth(letter)) / 2, 590);
     }
     if (!gl.cmess.isEmpty()) {
@@ -286,7 +273,7 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
     }
     setFont(g, kArial, 6);
     if (!gl.cmess.isEmpty())
-        drawMessageBoxes(g, gl, X0, 640, 22, true);
+        drawMessageBoxes(g, gl, code, X0, 640, 22, true);
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());
     const int yzone = std::clamp(gl.yzone, 0, CellArray<QString>::upper2());
@@ -308,7 +295,7 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
             const double y = place.y + 20 * s * (j - 1);
             g.colour = kBlack;
             g.drawRect(x, y, 20 * s, 21 * s);
-            if (const int n = codeNumberOfLetter(c, gl.solet)) {
+            if (const int n = codeNumberOfLetter(c, code)) {
                 g.textStyle.size = 6 * s;
                 g.drawString(QString::number(n), x + 2 * s, y + 7 * s);
                 g.textStyle.size = 12 * s;
@@ -323,13 +310,8 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g) {
 
 // --- Laid out from a word list ----------------------------------------------------------
 
-void DrawClueless(DrawingSurface& g) {
-    Globals& gl = globals();
-    gl.scalecrossx = 1.0;
-    gl.scalecrossy = 1.0;
-    gl.cluefnum();
-    makeCode(gl);
-    const CodeTables& t = codeTables();
+void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff) {
+    const Array1<int, 26>& code = handoff.code;
     const double W = g.width();
 
     g.colour = kBlack;
@@ -346,15 +328,15 @@ void DrawClueless(DrawingSurface& g) {
         const QString number = QString::number(n);
         g.drawString(number, x + (20 - g.stringWidth(number)) / 2, 550);
         g.drawRect(x, 557, 20, 21);
-        if (t.level2(n) != 0) {
-            const QString letter = codeLetter(n, gl.solet);
+        if (handoff.codeRevealed(n) != 0) {
+            const QString letter = codeLetter(n, code);
             g.drawString(letter, x + (20 - g.stringWidth(letter)) / 2, 570);
         }
     }
 
     setFont(g, kArial, 6);
     if (!gl.cmess.isEmpty())
-        drawMessageBoxes(g, gl, left, 620, 23, false);
+        drawMessageBoxes(g, gl, code, left, 620, 23, false);
 
     const int gx = cut((W - 285) / 2);
     const int gy = 135;
@@ -398,7 +380,7 @@ void DrawClueless(DrawingSurface& g) {
                     g.colour = kBlack;
                     g.fillRect(x + 4, y + 4, 20, 22);
                 }
-                drawCodeCell(g, gl, letter, x, y, frame, 1.0);
+                drawCodeCell(g, code, letter, x, y, frame, 1.0);
                 if (showsHint(gl.hints, gl.clnum(column, row), letter, true)) {
                     setFont(g, gl.puzzlefont, 12);
                     g.drawString(shownLetter(gl, letter), x + (19 - g.stringWidth(letter)) / 2, y + 18);
@@ -417,8 +399,8 @@ void DrawClueless(DrawingSurface& g) {
     setFont(g, kTimes, 14);
 }
 
-void DrawCluelessSol(DrawingSurface& g) {
-    const Globals& gl = globals();
+void DrawCluelessSol(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff) {
+    const Array1<int, 26>& code = handoff.code;
     const double W = g.width();
 
     g.colour = kBlack;
@@ -434,7 +416,7 @@ void DrawCluelessSol(DrawingSurface& g) {
         g.drawString(number, x + cut((20 - g.stringWidth(number)) / 2), 550);
         g.drawRect(x, 557, 20, 21);
         setFont(g, kArial, 12);
-        const QString letter = codeLetter(n, gl.solet);
+        const QString letter = codeLetter(n, code);
         g.drawString(letter, x + cut((20 - g.stringWidth(letter)) / 2), 570);
     }
     if (!gl.cmess.isEmpty()) {
@@ -443,7 +425,7 @@ void DrawCluelessSol(DrawingSurface& g) {
     }
     setFont(g, kArial, 6);
     if (!gl.cmess.isEmpty())
-        drawMessageBoxes(g, gl, left, 620, 22, true);
+        drawMessageBoxes(g, gl, code, left, 620, 22, true);
 
     const int columns = std::clamp(gl.fxzone, 0, CellArray<QString>::upper1());
     const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
@@ -467,7 +449,7 @@ void DrawCluelessSol(DrawingSurface& g) {
             if (letter.isEmpty())
                 continue;
             g.drawRect(x, y, 20, 23);
-            if (const int n = codeNumberOfLetter(letter, gl.solet)) {
+            if (const int n = codeNumberOfLetter(letter, code)) {
                 g.textStyle.size = 6;
                 g.drawString(QString::number(n), x + 2, y + 7);
             }

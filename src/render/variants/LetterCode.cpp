@@ -12,11 +12,6 @@ namespace {
 constexpr int kCodeDraws = 26 * 200;
 } // namespace
 
-CodeTables& codeTables() {
-    static CodeTables tables;
-    return tables;
-}
-
 void clearLetterCode(CodeTables& t, Array1<int, 26>& solet) {
     for (int n = 1; n <= 26; ++n) {
         t.ulet(n) = 0;

@@ -8,18 +8,15 @@
 namespace qv {
 
 // The letter code of the code cracker sheets: code number n (1..26) stands for the letter at
-// alphabet position solet(n). The working tables say which letters the puzzle uses (`ulet`,
-// by alphabet position), which numbers were given out while the code was drawn (`tempc`) and
-// which code table entries the puzzle sheet shows (`level2`, by code number).
+// alphabet position solet(n). The working tables of one drawing of a code say which letters
+// the puzzle uses (`ulet`, by alphabet position), which numbers were given out while the code
+// was drawn (`tempc`) and which code table entries the puzzle sheet shows (`level2`, by code
+// number).
 struct CodeTables {
     Array1<int, 26> ulet;
     Array1<int, 26> tempc;
     Array1<int, 26> level2;
 };
-
-// The working tables of the last code drawn; the answer sheet reads what the puzzle sheet of
-// the same print left.
-CodeTables& codeTables();
 
 // Clears entries 1..26 of the working tables and of `solet`.
 void clearLetterCode(CodeTables& t, Array1<int, 26>& solet);

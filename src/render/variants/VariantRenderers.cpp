@@ -14,10 +14,9 @@ namespace qv {
 namespace {
 
 // One communicative grid, the line cursor moved below it and the writing lines under it.
-void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& g, int x, int part) {
+void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& g, const Globals& gl, int x, int part) {
     if (page.hasSurface())
         grid(page, g, x, part);
-    const Globals& gl = globals();
     // Every row counts 20 units; the cropped empty rows the grid left in the handoff go.
     page.CurrentLine = static_cast<int>(std::trunc((page.CurrentLine + 20.0 * gl.yzone + 20) -
                                                    20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow)));
@@ -31,8 +30,7 @@ void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& 
 
 // The down-answer sheet of a pair: a sheet of its own with the title and instructions.
 // The page's sheet number and clue cursors stay as they were.
-void secondCommunicativeSheet(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
+void secondCommunicativeSheet(Page& page, PrintSurface& g, const Globals& gl) {
     g.nextSheet();
     page.DrawHeaderAndFooter();
     page.CurrentLine = page.BodyFirstLine() + 20;
@@ -45,16 +43,16 @@ void secondCommunicativeSheet(Page& page, PrintSurface& g) {
 // The clue-less crossword from the current crossword (`currentclueless`) or its own layout.
 void drawCluelessSheet(Page& page, PrintSurface& g, const Globals& gl, int) {
     if (gl.currentclueless != 0)
-        DrawCurrentClueless(page, g);
+        DrawCurrentClueless(page, g, gl);
     else
-        DrawClueless(g);
+        DrawClueless(g, gl, page.handoff);
 }
 
 void drawCluelessAnswer(Page& page, PrintSurface& g, const Globals& gl, int) {
     if (gl.currentclueless != 0)
-        DrawCurrentCluelessSol(page, g);
+        DrawCurrentCluelessSol(page, g, gl);
     else
-        DrawCluelessSol(g);
+        DrawCluelessSol(g, gl, page.handoff);
 }
 
 CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
@@ -62,12 +60,12 @@ CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
         switch (const int parts = gl.Communicative) {
         case 1: // the across answers
         case 2: // the down answers
-            communicativePart(grid, page, g, x, parts);
+            communicativePart(grid, page, g, gl, x, parts);
             break;
         case 3: // both, one sheet each
-            communicativePart(grid, page, g, x, 3);
-            secondCommunicativeSheet(page, g);
-            communicativePart(grid, page, g, x, 4);
+            communicativePart(grid, page, g, gl, x, 3);
+            secondCommunicativeSheet(page, g, gl);
+            communicativePart(grid, page, g, gl, x, 4);
             break;
         default:
             break;

@@ -111,7 +111,10 @@ void Application::Event_Open() {
         Event_OpenDocument(f);
 }
 
-void Application::Event_OpenDocument(const QString& file) { qv::Event_OpenDocument(*MainWindow1::instance(), file); }
+void Application::Event_OpenDocument(const QString& file) {
+    MainWindow1& window = *MainWindow1::instance();
+    qv::Event_OpenDocument(window, window, file);
+}
 
 bool Application::event(QEvent* e) {
     if (e->type() == QEvent::FileOpen) {

@@ -23,6 +23,13 @@ void withHost(F&& f) {
     if (attached)
         f(attached->window());
 }
+
+// Runs a list routine on the attached window and its document routines.
+template <typename F>
+void withDocuments(F&& f) {
+    if (attached)
+        f(attached->window(), attached->documents());
+}
 } // namespace
 
 MainWindowWordLists* mainWindowWordLists() { return attached.get(); }
@@ -46,12 +53,10 @@ void attachWordLists(const WindowControls& controls) {
 namespace wordListEntry {
 
 void ClipboardImport() {
-    withHost([](Window& h) { wordlists::ClipboardImport(h); });
+    withDocuments([](Window& h, DocumentRoutines& d) { wordlists::ClipboardImport(h, d); });
 }
 
-void LoadWordClue(Globals::ImportReplaces replaces) {
-    withHost([replaces](Window& h) { wordlists::LoadWordClue(h, replaces); });
-}
+bool LoadWordClue() { return attached && wordlists::LoadWordClue(attached->window()); }
 
 void ExportWordClueList() {
     withHost([](Window& h) { wordlists::ExportWordClueList(h); });
@@ -73,7 +78,7 @@ void showClueEntry() {
 }
 
 void Launchlist(const QString& file) {
-    withHost([&](Window& h) { wordlists::Launchlist(h, file); });
+    withDocuments([&](Window& h, DocumentRoutines& d) { wordlists::Launchlist(h, d, file); });
 }
 
 } // namespace wordListEntry

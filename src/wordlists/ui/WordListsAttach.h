@@ -25,6 +25,7 @@ public:
     UnusedListController* unused() const { return unused_; }
 
     Window& window() const { return controls_.window; }
+    DocumentRoutines& documents() const { return controls_.documents; }
     QWidget* widget() const { return controls_.widget; }
 
 private:
@@ -45,9 +46,8 @@ void attachWordLists(const WindowControls& controls);
 // with no window attached they do nothing.
 namespace wordListEntry {
 void ClipboardImport();
-// Reads a word/clue list for the import preview, whose OK replaces the puzzle as `replaces`
-// says.
-void LoadWordClue(Globals::ImportReplaces replaces);
+// Reads a word/clue list for the import preview; true when the preview is to open on it.
+bool LoadWordClue();
 void ExportWordClueList();  // separator from Globals::sseparator
 void ExportList();
 void ExportFormattedClues();

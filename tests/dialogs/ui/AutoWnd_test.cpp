@@ -4,6 +4,7 @@
 
 #include "dialogs/ui/SaveChanges.h"
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/ImportPreviewWnd.h"
 #include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
@@ -87,16 +88,16 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         const char* answer; // "" when no prompt is due
         bool saveWrites;
         QStringList calls;
+        bool imported; // the import preview opened
         // What the preview's OK is to do to the puzzle: nothing is replaced before it.
         Globals::ImportReplaces replaces;
     } cases[] = {
-        {"nothing unsaved", false, true, "", true, {"showImportPreview"}, Globals::ImportReplaces::PuzzleAsUntitled},
-        {"Don't Save", true, true, "DontSave", true, {"showImportPreview"}, Globals::ImportReplaces::PuzzleAsUntitled},
-        {"Save, saved", true, true, "Save", true, {"SaveFW", "showImportPreview"},
-         Globals::ImportReplaces::PuzzleAsUntitled},
-        {"Save, save cancelled", true, true, "Save", false, {"SaveFW"}, Globals::ImportReplaces::Nothing},
-        {"Cancel", true, true, "Cancel", true, {}, Globals::ImportReplaces::Nothing},
-        {"Save with no placed word", true, false, "Save", true, {"showImportPreview"}, Globals::ImportReplaces::Puzzle},
+        {"nothing unsaved", false, true, "", true, {}, true, Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Don't Save", true, true, "DontSave", true, {}, true, Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Save, saved", true, true, "Save", true, {"SaveFW"}, true, Globals::ImportReplaces::PuzzleAsUntitled},
+        {"Save, save cancelled", true, true, "Save", false, {"SaveFW"}, false, Globals::ImportReplaces::Nothing},
+        {"Cancel", true, true, "Cancel", true, {}, false, Globals::ImportReplaces::Nothing},
+        {"Save with no placed word", true, false, "Save", true, {}, true, Globals::ImportReplaces::Puzzle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,11 +113,6 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         fakes.calls.clear();
         dialogs.opened.clear();
         promptShown = false;
-        Globals::ImportReplaces handed = Globals::ImportReplaces::Nothing;
-        fakes.during = [&handed](const QString& name) {
-            if (name == "showImportPreview")
-                handed = globals().importreplaces;
-        };
         dialogs.choose(write("clues.txt", "CAT : a pet\nTEA : a drink\n"));
         AutoWnd* a = openFromMenu();
         ASSERT_NE(a, nullptr);
@@ -129,18 +125,24 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         EXPECT_EQ(promptShown, *c.answer != 0);
         EXPECT_EQ(fakes.calls, c.calls);
         EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
-        const bool imported = c.calls.contains("showImportPreview");
+        const bool imported = c.imported;
         EXPECT_EQ(dialogs.opened.size(), imported ? 1u : 0u);
+        ImportPreviewWnd* preview = ImportPreviewWnd::existing();
+        EXPECT_EQ(preview != nullptr, imported);
         if (imported) {
             EXPECT_EQ(g.tempwc, QStringList({"CAT : a pet", "TEA : a drink"}));
         }
-        fakes.during = nullptr;
+        const Globals::ImportReplaces handed = preview ? preview->replaces() : Globals::ImportReplaces::Nothing;
         EXPECT_EQ(handed, c.replaces);
         EXPECT_EQ(globals().importreplaces, Globals::ImportReplaces::Nothing);
         // Until the preview's OK the puzzle, its name and the title stay.
         EXPECT_EQ(w->title(), "Quorvane V6 - Old.qvxtext");
         EXPECT_EQ(g.currentfile, "Old.qvxtext");
         EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
+        if (preview) {
+            preview->CancelBtn_Action();
+            settle();
+        }
         SaveChanges::closePrompt();
     }
 }

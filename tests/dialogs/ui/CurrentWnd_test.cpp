@@ -6,6 +6,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/SearchWindowScript.h"
 #include "printoptions/ui/CluelessOptionsWnd.h"
 #include "printoptions/ui/CommunicativeOptionsWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace qv;
 using namespace qv::test;
@@ -32,7 +34,7 @@ protected:
         Globals& g = globals();
         g.Pworksheet = kindFromCode(kind);
         g.worksheet = kindFromCode(kind);
-        CurrentWnd::showFor(w, *w);
+        CurrentWnd::showFor(w, *w, *w);
         return CurrentWnd::existing();
     }
     QString write(const QString& name, const QByteArray& data) {
@@ -97,6 +99,48 @@ TEST_F(CurrentWndTest, DictionaryOpensTheSearchWindowOnTheMainWindow) {
     EXPECT_FALSE(CurrentWnd::existing());
     EXPECT_EQ(g.loadpuzzle, 0);
     EXPECT_EQ(g.currentclueless, 0);
+}
+
+// The words the search takes for a find-a-word go to its second data set; once the search
+// window has closed, the find-a-word's options window opens on the main window. A crossword
+// made of them opens nothing further.
+TEST_F(CurrentWndTest, WordsTakenFromTheSearchLeadToTheKindsOptionsWindow) {
+    const QStringList found{QStringLiteral("COMET"), QStringLiteral("MOON"), QStringLiteral("ORBIT")};
+    for (const bool findAWord : {true, false}) {
+        SCOPED_TRACE(findAWord ? "find-a-word" : "crossword");
+        Globals& g = globals();
+        g.MaxWords = static_cast<int>(found.size());
+        CurrentWnd* c = openFor(findAWord ? 5 : 1);
+        ASSERT_TRUE(c);
+        bool used = false;
+        useWordsInTheSearchWindow(found, false, used); // words alone: no dictionary meanings needed
+        bool optionsShown = false;
+        bool searchGone = false;
+        QWidget* parent = nullptr;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (!PrintFWnd::exists() || !PrintFWnd::instance()->isVisible())
+                return;
+            poll->stop();
+            optionsShown = true;
+            searchGone = !DictWnd::existing();
+            parent = PrintFWnd::instance()->parentWidget();
+            static_cast<QDialog*>(PrintFWnd::instance())->reject();
+        });
+        poll->start(0);
+        c->DictionaryButton->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete poll;
+        EXPECT_TRUE(used);
+        EXPECT_EQ(optionsShown, findAWord);
+        if (findAWord) {
+            EXPECT_TRUE(searchGone);
+            EXPECT_EQ(parent, static_cast<QWidget*>(w));
+            EXPECT_EQ(g.fwcnt, 3);
+        } else {
+            EXPECT_EQ(g.wcnt, 3);
+        }
+    }
 }
 
 TEST_F(CurrentWndTest, CancelReturnsToTheStandardCrosswordTheCloseBoxDoesNot) {

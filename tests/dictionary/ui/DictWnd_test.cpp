@@ -65,7 +65,7 @@ protected:
             if (DictWnd::existing() && w->isVisible())
                 w->reject();
         });
-        DictWnd::showModal(nullptr, window);
+        DictWnd::showModal(nullptr, window, window);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(DictWnd::existing());
     }

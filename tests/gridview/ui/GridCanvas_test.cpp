@@ -51,7 +51,7 @@ protected:
         resetGlobals();
         globals().applyStartValues();
         globals().newbmp = 0;
-        canvas = std::make_unique<GridCanvas>(view, docs);
+        canvas = std::make_unique<GridCanvas>(view, DropTargets{docs, docs, docs});
         host.canvas = canvas.get();
         canvas->resize(508, 464);
     }

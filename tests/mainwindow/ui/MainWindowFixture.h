@@ -89,9 +89,8 @@ struct FakeParts : ProgramParts {
     bool SavePQV2() override { return take("SavePQV2") || ProgramParts::SavePQV2(); }
     void LoadQVOld() override { if (!take("LoadQVOld")) ProgramParts::LoadQVOld(); }
     void ClipboardImport() override { if (!take("ClipboardImport")) ProgramParts::ClipboardImport(); }
-    void LoadWordClue(Globals::ImportReplaces replaces) override {
-        if (!take("LoadWordClue")) ProgramParts::LoadWordClue(replaces);
-    }
+    // A taken read asks for no preview.
+    bool LoadWordClue() override { return !take("LoadWordClue") && ProgramParts::LoadWordClue(); }
     void ExportWordClueList() override { if (!take("ExportWordClueList")) ProgramParts::ExportWordClueList(); }
     void ExportList() override { if (!take("ExportList")) ProgramParts::ExportList(); }
     void ExportFormattedClues() override {
@@ -107,27 +106,35 @@ struct FakeParts : ProgramParts {
     void showPrintHTMLWnd(int htmltype, QWidget* window) override {
         if (!take("showPrintHTMLWnd")) ProgramParts::showPrintHTMLWnd(htmltype, window);
     }
-    void showAutoWnd(QWidget* parent, Window& window) override { if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window); }
+    void showAutoWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
+        if (!take("showAutoWnd")) ProgramParts::showAutoWnd(parent, window, documents);
+    }
     void showCreateWnd(QWidget* parent, Window& window) override {
         if (!take("showCreateWnd")) ProgramParts::showCreateWnd(parent, window);
     }
-    void showMenuWnd(QWidget* parent, Window& window) override { if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window); }
+    void showMenuWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
+        if (!take("showMenuWnd")) ProgramParts::showMenuWnd(parent, window, documents);
+    }
     void showSetSizeWnd(QWidget* parent, Window& window) override {
         if (!take("showSetSizeWnd")) ProgramParts::showSetSizeWnd(parent, window);
     }
     void showManualWnd(QWidget* parent, Window& window) override {
         if (!take("showManualWnd")) ProgramParts::showManualWnd(parent, window);
     }
-    void showShapeWnd(QWidget* parent, Window& window) override { if (!take("showShapeWnd")) ProgramParts::showShapeWnd(parent, window); }
-    void Clearshape(QWidget* parent, Window& window) override { if (!take("Clearshape")) ProgramParts::Clearshape(parent, window); }
-    void LaunchShape(QWidget* parent, Window& window, const QString& file) override {
-        if (!take("LaunchShape")) ProgramParts::LaunchShape(parent, window, file);
+    void showShapeWnd(QWidget* parent, Window& window, DocumentRoutines& documents) override {
+        if (!take("showShapeWnd")) ProgramParts::showShapeWnd(parent, window, documents);
+    }
+    void Clearshape(QWidget* parent, Window& window, DocumentRoutines& documents) override {
+        if (!take("Clearshape")) ProgramParts::Clearshape(parent, window, documents);
+    }
+    void LaunchShape(QWidget* parent, Window& window, DocumentRoutines& documents, const QString& file) override {
+        if (!take("LaunchShape")) ProgramParts::LaunchShape(parent, window, documents, file);
     }
     void showDictExtraWordsWnd(QWidget* parent, Window& window) override {
         if (!take("showDictExtraWordsWnd")) ProgramParts::showDictExtraWordsWnd(parent, window);
     }
-    void showImportPreview(QWidget* parent, Window& window) override {
-        if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window);
+    void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) override {
+        if (!take("showImportPreview")) ProgramParts::showImportPreview(parent, window, documents);
     }
     void showPreferenceWnd(QWidget* parent, Window& window) override {
         if (!take("showPreferenceWnd")) ProgramParts::showPreferenceWnd(parent, window);

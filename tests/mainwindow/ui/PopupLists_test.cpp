@@ -119,7 +119,7 @@ TEST_F(PopupLists, EveryPopUpOfEveryWindowShowsItsRowsLegibly) {
         {"Print", [&] { choose("FilePrint"); }},
         {"Copy Crossword", [&] { choose("EditCopyCrossword"); }},
         {"Web Page", [&] { choose("ExportAsHTMLStaticWebPage"); }},
-        {"Dictionary Search", [&] { DictWnd::showModal(w, *w); }},
+        {"Dictionary Search", [&] { DictWnd::showModal(w, *w, *w); }},
         {"Add Words",
          [&] {
              alerts.answer(AlertButton::Action); // Continue

@@ -2,8 +2,11 @@
 // the program installed as the program installs it.
 
 #include "controls/ui/SelectAllField.h"
+#include "dialogs/ui/AutoWnd.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/FoundWords.h"
+#include "dictionary/ui/DictWnd.h"
+#include "dictionary/ui/SearchWindowScript.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "mainwindow/ui/Toolbar12.h"
 #include "model/Globals.h"
@@ -167,7 +170,8 @@ TEST_F(PrintOptionsWiring, FilePrintAfterAnotherKindShowsTheCrosswordsOwnTexts) 
 }
 
 // Words the dictionary search hands over open the print options of the current kind on the
-// main window, which the dictionary windows know only as the program's Window.
+// main window once the search window has closed: the auto-create window's Dictionary button
+// opens the search and then the options window the taken words ask for.
 TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
     Globals& g = globals();
     g.tempwc = {QStringLiteral("COMET : icy body"), QStringLiteral("MOON : satellite"),
@@ -184,27 +188,44 @@ TEST_F(PrintOptionsWiring, FoundWordsOpenTheKindsOptionsOnTheMainWindow) {
         {PuzzleKind::NoPeekyCrossword,
          [] { return PrintNoPeekyWnd::exists() ? PrintNoPeekyWnd::instance() : nullptr; }},
     };
-    Window& window = *w;
     for (const Case& c : cases) {
         SCOPED_TRACE(kindCode(c.kind));
         g.worksheet = c.kind;
         g.MaxWords = static_cast<int>(found.size());
         g.Puzzletitle.clear();
-        bool closedFirst = false;
+        bool used = false;
+        bool searchOpenWithOptions = true;
         QDialog* shown = nullptr;
-        QTimer::singleShot(0, [&] {
-            shown = c.shown();
-            if (!shown)
+        // In the search window: the found list, then Use.
+        useWordsInTheSearchWindow(found, true, used);
+        // Then the options window, once it shows.
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            QDialog* options = c.shown();
+            if (!options || !options->isVisible())
                 return;
+            poll->stop();
+            poll->deleteLater();
+            shown = options;
+            searchOpenWithOptions = DictWnd::existing() != nullptr;
             EXPECT_EQ(shown->parentWidget(), w);
-            EXPECT_TRUE(shown->isVisible());
-            // The kind's own texts are in place before its window opens.
+            // The kind's own texts are in place before its window opens, and the wait pointer
+            // of taking the words is gone from it.
             EXPECT_FALSE(g.Puzzletitle.isEmpty());
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
             shown->reject();
         });
-        EXPECT_TRUE(UseFoundWords(found, true, window, [&] { closedFirst = !shown; }));
+        poll->start(0);
+        AutoWnd::showSheet(w, *w, *w);
+        ASSERT_NE(AutoWnd::existing(), nullptr);
+        AutoWnd::existing()->DictBtn()->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(closedFirst);
+        if (!shown) {
+            poll->stop();
+            delete poll;
+        }
+        EXPECT_TRUE(used);
+        EXPECT_FALSE(searchOpenWithOptions);
         EXPECT_NE(shown, nullptr);
         EXPECT_EQ(g.worksheet, c.kind);
         EXPECT_EQ(c.shown(), nullptr);

@@ -1,4 +1,5 @@
 #include "render/findaword/CircleFindAWord.h"
+#include "render/PrintPreparation.h"
 
 #include "render/findaword/FindAWordFixture.h"
 #include "report/Page.h"

@@ -225,8 +225,9 @@ TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
     print(12);
     ASSERT_GE(harness->job().sheets.size(), 2u);
     std::set<int> numbers;
+    const PrintHandoff& codes = harness->page().handoff;
     for (int k = 1; k <= 26; ++k)
-        numbers.insert(g.solet(k));
+        numbers.insert(codes.code(k));
     EXPECT_EQ(numbers.size(), 26u);
     EXPECT_EQ(*numbers.begin(), 1);
     EXPECT_EQ(*numbers.rbegin(), 26);
@@ -243,7 +244,7 @@ TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
     const QStringList answerNumbers = blankNumbers(sheet(harness->job().sheets.size() - 1));
     ASSERT_FALSE(puzzleNumbers.isEmpty());
     EXPECT_EQ(puzzleNumbers.mid(0, 4), answerNumbers.mid(0, 4));
-    EXPECT_EQ(puzzleNumbers[0], QString::number(g.solet('B' - 64)));
+    EXPECT_EQ(puzzleNumbers[0], QString::number(codes.code('B' - 64)));
     // The code table: A..Z over their numbers.
     const RecordingSurface& last = sheet(harness->job().sheets.size() - 1);
     const Op* a = text(last, "A");
@@ -255,7 +256,7 @@ TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
             below[op.rect.y()] += op.text + QStringLiteral(" ");
     QString codeRow;
     for (int v = 1; v <= 26; ++v)
-        codeRow += QString::number(g.solet(v)) + QStringLiteral(" ");
+        codeRow += QString::number(codes.code(v)) + QStringLiteral(" ");
     bool found = false;
     for (const auto& [y, row] : below)
         found = found || row == codeRow;
@@ -270,11 +271,12 @@ TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
     print(12);
     EXPECT_TRUE(alerts.shown.empty()) << alerts.shown.front().explanation.toStdString();
     ASSERT_GE(harness->job().sheets.size(), 2u);
-    EXPECT_EQ(g.codeExtraLetters, QStringLiteral("ÉÜÑØ"));
-    ASSERT_EQ(g.codeExtraNumbers.size(), 4u);
-    std::set<int> numbers(g.codeExtraNumbers.begin(), g.codeExtraNumbers.end());
+    const PrintHandoff& codes = harness->page().handoff;
+    EXPECT_EQ(codes.codeExtraLetters, QStringLiteral("ÉÜÑØ"));
+    ASSERT_EQ(codes.codeExtraNumbers.size(), 4u);
+    std::set<int> numbers(codes.codeExtraNumbers.begin(), codes.codeExtraNumbers.end());
     for (int k = 1; k <= 26; ++k)
-        numbers.insert(g.solet(k));
+        numbers.insert(codes.code(k));
     EXPECT_EQ(numbers.size(), 30u);
     EXPECT_EQ(*numbers.begin(), 1);
     EXPECT_EQ(*numbers.rbegin(), 30);
@@ -284,11 +286,11 @@ TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
         int index;
     } letters[] = {{u'É', 0}, {u'é', 0}, {u'Ü', 1}, {u'ñ', 2}, {u'Ø', 3}};
     for (const auto& l : letters) {
-        const std::optional<int> code = codeNumberOf(l.letter);
+        const std::optional<int> code = codeNumberOf(codes, l.letter);
         ASSERT_TRUE(code.has_value());
-        EXPECT_EQ(*code, g.codeExtraNumbers.at(static_cast<size_t>(l.index)));
+        EXPECT_EQ(*code, codes.codeExtraNumbers.at(static_cast<size_t>(l.index)));
     }
-    EXPECT_FALSE(codeNumberOf(u'-').has_value());
+    EXPECT_FALSE(codeNumberOf(codes, u'-').has_value());
 
     // The secret word's boxes on the puzzle sheet carry the four codes, in order.
     const RecordingSurface& puzzle = sheet(0);
@@ -298,7 +300,7 @@ TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
             underBoxes << op.text;
     QStringList expected;
     for (QChar c : QStringLiteral("ÉÜÑØ"))
-        expected << QString::number(*codeNumberOf(c));
+        expected << QString::number(*codeNumberOf(codes, c));
     EXPECT_EQ(underBoxes.mid(underBoxes.size() - 4), expected);
 
     // The answer sheet's code table shows each letter above its number.
@@ -313,7 +315,7 @@ TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
         ASSERT_TRUE(letter) << QString(c).toStdString();
         bool numbered = false;
         for (const auto& op : last.opsOf("text"))
-            numbered = numbered || (op.text == QString::number(*codeNumberOf(c)) &&
+            numbered = numbered || (op.text == QString::number(*codeNumberOf(codes, c)) &&
                                     std::abs(op.rect.center().x() - letter->rect.center().x()) <= 1 &&
                                     op.rect.y() == letter->rect.y() + 20);
         EXPECT_TRUE(numbered) << QString(c).toStdString();

@@ -1,4 +1,5 @@
 #include "render/games/JumblePicker.h"
+#include "render/PrintPreparation.h"
 
 #include "printoptions/JumbleWordTest.h"
 #include "render/games/GameFixture.h"

@@ -74,28 +74,28 @@ TEST_F(ScrambleCrossTest, FillsTheFormsOfThePlacedWordsByStyle) {
 
     g.wordlisttype = 1;
     g.anagram(1) = QStringLiteral("kept");
-    ScrambleCross();
+    shownCrosswordForms(g, g.anagram);
     EXPECT_EQ(g.anagram(1), "kept");
 
     g.wordlisttype = 3;
-    ScrambleCross();
+    shownCrosswordForms(g, g.anagram);
     EXPECT_EQ(g.anagram(1), "T__G__R");
     EXPECT_EQ(g.anagram(2), "T__A__T");
 
     g.wordlisttype = 4;
-    ScrambleCross();
+    shownCrosswordForms(g, g.anagram);
     EXPECT_EQ(g.anagram(1), QString(16, u'_'));
     EXPECT_EQ(g.anagram(2), QString(16, u'_'));
 
     g.wordlisttype = 2;
-    ScrambleCross();
+    shownCrosswordForms(g, g.anagram);
     const QString first = g.anagram(1) + g.anagram(2);
     EXPECT_EQ(sortedLetters(g.anagram(1)), sortedLetters("TIGER"));
     EXPECT_EQ(sortedLetters(g.anagram(2)), sortedLetters("TOAST"));
     // Drawn afresh on every call.
     bool differs = false;
     for (int i = 0; i < 10 && !differs; ++i) {
-        ScrambleCross();
+        shownCrosswordForms(g, g.anagram);
         differs = g.anagram(1) + g.anagram(2) != first;
     }
     EXPECT_TRUE(differs);

@@ -1,4 +1,5 @@
 #include "render/games/WordForms.h"
+#include "render/PrintPreparation.h"
 
 #include "model/Globals.h"
 #include "support/PuzzleFixture.h"

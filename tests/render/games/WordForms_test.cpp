@@ -1,4 +1,5 @@
 #include "render/games/WordForms.h"
+#include "render/PrintPreparation.h"
 
 #include "render/games/DrawnOrder.h"
 #include "render/games/GameFixture.h"

@@ -1,5 +1,6 @@
 #include "render/variants/CodeCracker.h"
 
+#include "render/PrintPreparation.h"
 #include "render/crossword/SheetFixture.h"
 #include "render/variants/LetterCode.h"
 
@@ -18,11 +19,25 @@ protected:
     RecordingJob job;
     Page& page() { return *job.page; }
     RecordingSurface s{612, 792};
+    const Array1<int, 26>& code() { return page().handoff.code; }
+
+    // The print job's preparation, then the puzzle sheet from the current crossword.
+    void drawFromCurrent() {
+        g.currentclueless = 1;
+        prepareCluelessPrint(g, page().handoff);
+        DrawCurrentClueless(page(), s, g);
+    }
+    // The print job's preparation, then the puzzle sheet of the clue-less layout.
+    void drawLaidOut() {
+        g.currentclueless = 0;
+        prepareCluelessPrint(g, page().handoff);
+        DrawClueless(s, g, page().handoff);
+    }
 
     // A code in which number n stands for the letter 27 - n: Z is 1, A is 26.
     void reverseCode() {
         for (int n = 1; n <= 26; ++n)
-            g.solet(n) = 27 - n;
+            page().handoff.code(n) = 27 - n;
     }
     std::vector<RecordingSurface::Op> textsOf(const RecordingSurface& on, double size) const {
         std::vector<RecordingSurface::Op> out;
@@ -47,17 +62,17 @@ TEST_F(CodeCrackerTest, LowerCaseCrosswordPrintsNumbered) {
     g.fxzone = g.xzone;
     g.fyzone = g.yzone;
     g.level = 1;
-    DrawCurrentClueless(page(), s);
+    drawFromCurrent();
     // Five letter cells, each with its number in size 6.
     EXPECT_EQ(framesSized(s, 20, 22), 5);
     const auto numbers = textsOf(s, 6);
     ASSERT_EQ(numbers.size(), 5u);
-    const int c = codeNumberOfLetter("C", g.solet);
+    const int c = codeNumberOfLetter("C", code());
     EXPECT_EQ(numbers.front().text, QString::number(c));
     // At most the five letters used are revealed, each the letter of its own number.
     int shown = 0;
     for (int n = 1; n <= 26; ++n)
-        shown += codeTables().level2(n) != 0;
+        shown += page().handoff.codeRevealed(n) != 0;
     EXPECT_GE(shown, 1);
     EXPECT_LE(shown, 5);
 }
@@ -68,7 +83,7 @@ TEST_F(CodeCrackerTest, MessageBoxesHoldTheNumbersOfTheFirst78Letters) {
     g.fxzone = g.xzone;
     g.fyzone = g.yzone;
     g.cmess = QStringLiteral("go home") + QString(80, u'x');
-    DrawCurrentClueless(page(), s);
+    drawFromCurrent();
     EXPECT_EQ(framesSized(s, 20, 23), 78);
     const auto numbers = textsOf(s, 6);
     // 3 cells of CAT, then the message: boxes 1, 2, 4..7 and 8..78 (x); the blank stays empty.
@@ -77,9 +92,9 @@ TEST_F(CodeCrackerTest, MessageBoxesHoldTheNumbersOfTheFirst78Letters) {
     const int T = page().PrintAreaTop();
     const auto& first = numbers[0];
     EXPECT_EQ(first.rect.topLeft(), QPointF(X0 + 2, T + 640 + 7));
-    EXPECT_EQ(first.text, QString::number(codeNumberOfMessageChar(QChar('G'), g.solet)));
+    EXPECT_EQ(first.text, QString::number(codeNumberOfMessageChar(QChar('G'), code())));
     EXPECT_EQ(numbers[2].rect.x(), X0 + 19 * 3 + 2); // "h" in box 4
-    EXPECT_EQ(numbers[2].text, QString::number(codeNumberOfMessageChar(QChar('H'), g.solet)));
+    EXPECT_EQ(numbers[2].text, QString::number(codeNumberOfMessageChar(QChar('H'), code())));
     EXPECT_EQ(numbers[26 - 1].rect.y(), T + 662 + 7); // box 27 starts row 2
 }
 
@@ -93,7 +108,7 @@ TEST_F(CodeCrackerTest, AnswerSheetPositions) {
     g.fletter(25, 20) = "a";
     g.lettercase = 0;
     g.cmess = QStringLiteral("Go");
-    DrawCurrentCluelessSol(page(), s);
+    DrawCurrentCluelessSol(page(), s, g);
 
     const auto frames = s.opsOf("rect");
     // 52 table boxes, 78 message boxes, 4 cells.
@@ -137,7 +152,7 @@ TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     g.ftotalwords = 2;
     g.Wordlistlines = false;
     g.hints = 2;
-    DrawClueless(s);
+    drawLaidOut();
     // No word-list headings or writing lines without Wordlistlines; the vowel A as a hint.
     EXPECT_EQ(find(s, "WORDLIST").count, 0);
     EXPECT_TRUE(s.opsOf("line").empty());
@@ -145,13 +160,13 @@ TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     EXPECT_EQ(framesSized(s, 20, 22), 3);
 
     RecordingSurface answers{612, 792};
-    DrawCluelessSol(answers);
+    DrawCluelessSol(answers, g, page().handoff);
     EXPECT_EQ(find(answers, "CAT").count, 1);
     EXPECT_EQ(find(answers, "TOE").count, 1);
     EXPECT_EQ(find(answers, "STALE").count, 0);
     EXPECT_EQ(find(answers, "WORDLIST").count, 2);
-    // Both sheets show the same code: the answer's table under number n shows solet(n).
-    const int c = codeNumberOfLetter("C", g.solet);
+    // Both sheets show the same code: the answer's table under number n shows code(n).
+    const int c = codeNumberOfLetter("C", code());
     const Found cell = find(answers, QString::number(c));
     EXPECT_GE(cell.count, 2); // in the table and in the grid
 }
@@ -172,9 +187,9 @@ TEST_F(CodeCrackerTest, CodeTableShowsTheRevealedLettersOfTheDrawnCode) {
     g.flist(2) = "CAB";
     g.ftotalwords = 2;
     g.level = 4;
-    DrawClueless(s);
+    drawLaidOut();
     for (int n = 1; n <= 26; ++n)
-        EXPECT_EQ(g.solet(n), n);
+        EXPECT_EQ(code()(n), n);
     const double left = (612 - 501) / 2;
     QStringList shown;
     for (const auto& op : s.opsOf("text"))
@@ -193,7 +208,7 @@ TEST_F(CodeCrackerTest, CodeTableShowsTheRevealedLettersOfTheDrawnCode) {
 
     // The answer sheet shows the same code in full.
     RecordingSurface answers{612, 792};
-    DrawCluelessSol(answers);
+    DrawCluelessSol(answers, g, page().handoff);
     QStringList table;
     for (const auto& op : answers.opsOf("text"))
         if (op.rect.y() == 570)

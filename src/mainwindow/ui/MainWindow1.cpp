@@ -11,6 +11,7 @@
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
+#include "documents/ui/RecoveryKeeper.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -289,6 +290,7 @@ void MainWindow1::_CreateControls0() {
         unusedList_->repaint();
         tabPanel_->repaint();
         scheduleMenuRefresh();
+        recoveryEdited(true);
     };
 
     // Focus order among the window's own fields: the entry field, then the lists.
@@ -696,6 +698,7 @@ void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenForma
 void MainWindow1::Launchlist(const QString& file) {
     parts_.Launchlist(file);
     scheduleMenuRefresh();
+    recoveryEdited(true);
 }
 
 } // namespace qv

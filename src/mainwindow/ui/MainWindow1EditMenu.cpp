@@ -2,6 +2,7 @@
 // the print options' and the word lists'), and the word steps its tools share.
 #include "mainwindow/ui/MainWindow1.h"
 
+#include "documents/ui/RecoveryKeeper.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
@@ -99,6 +100,7 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
     setOrderCheck(checked);
     globals().wordplacement = placement;
     order();
+    recoveryEdited(true);
 }
 
 void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }

@@ -482,6 +482,28 @@ bool Documents::OpenFW(const QString& file) {
     return true;
 }
 
+bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) {
+    QByteArray data;
+    if (!readPuzzleBytes(copy, data) || !readPuzzleFile(data).ok())
+        return false;
+    Globals& g = globals();
+    const QString currentdir = g.currentdir;
+    if (!OpenFW(copy))
+        return false;
+    // Nothing of the copy's own name or folder stays: the puzzle is the original file's.
+    g.savevolfile = originalFile;
+    g.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
+    g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
+                                           : QFileInfo(originalFile).fileName();
+    view_.setTitle(windowTitle(g.currentfile));
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.sarego = true;
+    view_.startEditHistory(false);
+    view_.scheduleMenuRefresh();
+    return true;
+}
+
 bool Documents::LoadFW4(QIODevice* stream) {
     Globals& g = globals();
     WaitCursor wait;

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include <exception>
 #include <mutex>
 
 namespace qv {
@@ -19,8 +20,10 @@ namespace {
 const QString kPuzzleEnding = QStringLiteral(".qvrecovery");
 const QString kInfoEnding = QStringLiteral(".qvrecovery-info");
 const QString kLockEnding = QStringLiteral(".qvrecovery-lock");
+const QString kSetAsideEnding = QStringLiteral(".qvrecovery-unreadable");
 const QByteArray kFileKey = "file=";
 const QByteArray kWrittenKey = "written=";
+constexpr qint64 kMaxInfoSize = 64 * 1024;
 
 QString infoFileOf(const QString& puzzleFile) {
     return puzzleFile.left(puzzleFile.size() - kPuzzleEnding.size()) + kInfoEnding;
@@ -64,9 +67,18 @@ bool RecoveryCopies::claimSlot() {
 }
 
 void RecoveryCopies::write(const QByteArray& puzzle, const QString& originalFile) {
+    write([puzzle] { return puzzle; }, originalFile);
+}
+
+void RecoveryCopies::write(std::function<QByteArray()> makePuzzle, const QString& originalFile) {
     const QDateTime when = QDateTime::currentDateTimeUtc();
-    writer_->start([this, puzzle, originalFile, when] {
-        const bool ok = writeNow(puzzle, originalFile, when);
+    writer_->start([this, makePuzzle = std::move(makePuzzle), originalFile, when] {
+        bool ok = false;
+        try {
+            ok = writeNow(makePuzzle(), originalFile, when);
+        } catch (const std::exception&) {
+            ok = false;
+        }
         const std::lock_guard<std::mutex> hold(writeOrder());
         lastWriteOk_ = ok;
     });
@@ -81,8 +93,7 @@ bool RecoveryCopies::finishWrites() {
 bool RecoveryCopies::writeNow(const QByteArray& puzzle, const QString& originalFile, const QDateTime& when) {
     if (!claimSlot())
         return false;
-    QByteArray info = kFileKey + originalFile.toUtf8().toPercentEncoding("/") + '\n';
-    info += kWrittenKey + when.toString(Qt::ISODate).toLatin1() + '\n';
+    const QByteArray info = recoveryInfoText({originalFile, when});
     // The puzzle first: a copy whose information is missing is still offered, as untitled.
     return writeFileWhole(slot_ + kPuzzleEnding, puzzle, FileAccess::OwnerOnly) &&
            writeFileWhole(slot_ + kInfoEnding, info, FileAccess::OwnerOnly);
@@ -111,16 +122,12 @@ QList<LeftBehindCopy> RecoveryCopies::leftBehind() {
             continue;
         LeftBehindCopy copy{puzzle, QString(), file.lastModified()};
         QFile info(infoFileOf(puzzle));
-        if (info.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : info.readAll().split('\n')) {
-                if (line.startsWith(kFileKey))
-                    copy.originalFile = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kFileKey.size())));
-                else if (line.startsWith(kWrittenKey)) {
-                    const QDateTime when = QDateTime::fromString(QString::fromLatin1(line.mid(kWrittenKey.size())), Qt::ISODate);
-                    if (when.isValid())
-                        copy.written = when;
-                }
-            }
+        // The information file is a line or two; anything much larger is not one of ours.
+        if (info.open(QIODevice::ReadOnly) && info.size() <= kMaxInfoSize) {
+            const RecoveryInfo read = readRecoveryInfo(info.read(kMaxInfoSize));
+            copy.originalFile = read.originalFile;
+            if (read.written.isValid())
+                copy.written = read.written;
         }
         claimed_.push_back(lock);
         out.push_back(copy);
@@ -131,7 +138,22 @@ QList<LeftBehindCopy> RecoveryCopies::leftBehind() {
 void RecoveryCopies::discard(const LeftBehindCopy& copy) {
     QFile::remove(copy.puzzleFile);
     QFile::remove(infoFileOf(copy.puzzleFile));
-    const QString lockFile = lockFileOf(copy.puzzleFile);
+    releaseClaim(copy.puzzleFile);
+}
+
+QString RecoveryCopies::setAside(const LeftBehindCopy& copy) {
+    const QString base = copy.puzzleFile.left(copy.puzzleFile.size() - kPuzzleEnding.size());
+    const QString aside = base + kSetAsideEnding;
+    if (!QFile::rename(copy.puzzleFile, aside))
+        return QString();
+    // The information goes with it, so the file it came from can still be seen.
+    QFile::rename(infoFileOf(copy.puzzleFile), aside + QStringLiteral("-info"));
+    releaseClaim(copy.puzzleFile);
+    return aside;
+}
+
+void RecoveryCopies::releaseClaim(const QString& puzzleFile) {
+    const QString lockFile = lockFileOf(puzzleFile);
     for (qsizetype i = 0; i < claimed_.size(); ++i) {
         if (QFileInfo(claimed_[i]->fileName()) == QFileInfo(lockFile)) {
             claimed_[i]->unlock();
@@ -140,6 +162,28 @@ void RecoveryCopies::discard(const LeftBehindCopy& copy) {
         }
     }
     QFile::remove(lockFile);
+}
+
+QByteArray recoveryInfoText(const RecoveryInfo& info) {
+    QByteArray text = kFileKey + info.originalFile.toUtf8().toPercentEncoding("/") + '\n';
+    if (info.written.isValid())
+        text += kWrittenKey + info.written.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
+    return text;
+}
+
+RecoveryInfo readRecoveryInfo(QByteArrayView text) {
+    RecoveryInfo info;
+    for (const QByteArray& line : text.toByteArray().split('\n')) {
+        if (line.startsWith(kFileKey)) {
+            info.originalFile = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kFileKey.size())));
+        } else if (line.startsWith(kWrittenKey)) {
+            const QDateTime when =
+                QDateTime::fromString(QString::fromLatin1(line.mid(kWrittenKey.size())), Qt::ISODate);
+            if (when.isValid())
+                info.written = when;
+        }
+    }
+    return info;
 }
 
 } // namespace qv

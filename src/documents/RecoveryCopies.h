@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -42,6 +44,9 @@ public:
     // own thread and returns at once. A later write replaces an earlier one; writes happen
     // in the order asked. The first write claims the program's slot.
     void write(const QByteArray& puzzle, const QString& originalFile);
+    // The same, with the bytes made on the copies' thread too, where making them may take a
+    // while (a picture to encode). A maker that throws fails the write.
+    void write(std::function<QByteArray()> makePuzzle, const QString& originalFile);
     // Waits for the writes asked so far; true when the last of them succeeded.
     bool finishWrites();
     // Removes this program's copy (after a clean save, a close that discards, a quit).
@@ -53,12 +58,17 @@ public:
     QList<LeftBehindCopy> leftBehind();
     // Deletes a copy left behind (once restored, or when the user discards it).
     void discard(const LeftBehindCopy& copy);
+    // Moves a copy that cannot be read out of the way under a name no later start offers,
+    // so nothing of it is lost; answers where it now is (empty when it could not be moved,
+    // in which case it stays where it was and is offered again).
+    QString setAside(const LeftBehindCopy& copy);
 
     QString folder() const { return folder_; }
 
 private:
     bool claimSlot();
     bool writeNow(const QByteArray& puzzle, const QString& originalFile, const QDateTime& when);
+    void releaseClaim(const QString& puzzleFile);
 
     QString folder_;
     QString slot_;
@@ -67,5 +77,14 @@ private:
     bool lastWriteOk_ = true;
     QList<std::shared_ptr<QLockFile>> claimed_;
 };
+
+// What a copy's information file says. Lines it does not know are passed over; a file
+// that says nothing usable leaves the copy untitled and dated by the copy itself.
+struct RecoveryInfo {
+    QString originalFile;
+    QDateTime written; // invalid when the file gives no time that can be read
+};
+QByteArray recoveryInfoText(const RecoveryInfo& info);
+RecoveryInfo readRecoveryInfo(QByteArrayView text);
 
 } // namespace qv

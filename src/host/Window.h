@@ -125,8 +125,9 @@ public:
     virtual void setSavecancel(bool on) = 0;
 
     // ---- The edit history (each edit is recorded through recordEdit) ---------------------
-    // The document is another one now (New, Open): nothing to undo or redo.
-    virtual void startEditHistory() = 0;
+    // The document is another one now (New, Open): nothing to undo or redo. `saved` when the
+    // document stands where its file does; a recovered copy does not.
+    virtual void startEditHistory(bool saved = true) = 0;
     // The document's file holds it as it stands (a save).
     virtual void markDocumentSaved() = 0;
 };

@@ -119,4 +119,51 @@ TEST(RecoveryCopies, TwoProgramsKeepTheirOwnCopies) {
     EXPECT_NE(found[0].puzzleFile, found[1].puzzleFile);
 }
 
+// The information file as written goes back whole, whatever the file's name holds; a file
+// from elsewhere gives what it can and leaves the rest unsaid.
+TEST(RecoveryCopies, TheInformationFileReadsBackAndOddOnesGiveWhatTheyCan) {
+    const QDateTime when(QDate(2026, 12, 14), QTime(23, 40), Qt::UTC);
+    for (const QString& name : {QStringLiteral("/home/teacher/Week 3 – Pond Life.qvxtext"),
+                                QStringLiteral("/tmp/a\nfile=/etc/passwd\nwritten=x.qvxtext"), QString()}) {
+        const RecoveryInfo read = readRecoveryInfo(recoveryInfoText({name, when}));
+        EXPECT_EQ(read.originalFile, name);
+        EXPECT_EQ(read.written, when);
+    }
+    struct Case {
+        QByteArray text;
+        QString file;
+        bool dated;
+    };
+    const Case cases[] = {
+        {"", QString(), false},
+        {"written=yesterday\n", QString(), false},
+        {"file=%2Fhome%2Fx.qvxtext\r\n", QStringLiteral("/home/x.qvxtext\r"), false},
+        {"something=else\nfile=/a/b.qvxtext", QStringLiteral("/a/b.qvxtext"), false},
+        {"written=2026-12-14T23:40:00Z", QString(), true},
+        {QByteArray("file=/a\0b\n", 10), QStringLiteral("/a") + QChar(0) + QStringLiteral("b"), false},
+    };
+    for (const Case& c : cases) {
+        const RecoveryInfo read = readRecoveryInfo(c.text);
+        EXPECT_EQ(read.originalFile, c.file) << c.text.toStdString();
+        EXPECT_EQ(read.written.isValid(), c.dated) << c.text.toStdString();
+    }
+}
+
+// A copy that cannot be read is put aside under a name no start offers, with its information,
+// and its bytes kept.
+TEST(RecoveryCopies, ACopySetAsideIsKeptAndNotOfferedAgain) {
+    QTemporaryDir dir;
+    int reported = 0;
+    killWriterAfter(dir.path(), 1, reported);
+    RecoveryCopies next(dir.path());
+    const QList<LeftBehindCopy> found = next.leftBehind();
+    ASSERT_EQ(found.size(), 1);
+    const QByteArray bytes = readAll(found[0].puzzleFile);
+    const QString aside = next.setAside(found[0]);
+    ASSERT_FALSE(aside.isEmpty());
+    EXPECT_EQ(readAll(aside), bytes);
+    EXPECT_TRUE(QFile::exists(aside + QStringLiteral("-info")));
+    EXPECT_TRUE(RecoveryCopies(dir.path()).leftBehind().isEmpty());
+}
+
 } // namespace

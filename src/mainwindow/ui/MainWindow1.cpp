@@ -11,6 +11,7 @@
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
+#include "documents/ui/RecoveryKeeper.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -292,6 +293,9 @@ void MainWindow1::_CreateControls0() {
         recordEdit("kPuzzlesBestLayout", EditStep::Layout);
         scheduleMenuRefresh();
     };
+    // Every recorded step reaches the recovery copy: a layout step is kept at once, since it
+    // replaces much of the puzzle; any other within the copy's spacing.
+    edits_.recorded = [](EditStep step) { recoveryEdited(step == EditStep::Layout); };
 
     // Focus order among the window's own fields: the entry field, then the lists.
     setTabOrder(efHelp_, placedList_);

@@ -245,7 +245,7 @@ public:
     void closeSaveChanges() override;
     bool savecancel() const override { return savecancel_; }
     void setSavecancel(bool on) override { savecancel_ = on; }
-    void startEditHistory() override;
+    void startEditHistory(bool saved = true) override;
     void markDocumentSaved() override;
 
     // ---- DocumentRoutines and ManualPlacementWindow ----------------------------------

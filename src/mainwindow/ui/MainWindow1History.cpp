@@ -16,10 +16,11 @@ void MainWindow1::recordEdit(const char* caption, EditStep step) {
     scheduleMenuRefresh();
 }
 
-void MainWindow1::startEditHistory() {
+void MainWindow1::startEditHistory(bool saved) {
     // A new or freshly opened puzzle stands where its file does: undoing back to it leaves
-    // nothing to save.
-    edits_.start(true);
+    // nothing to save. A recovered copy holds changes its file lacks, so undoing back to it
+    // must still leave them to save.
+    edits_.start(saved);
     showUnsavedMark();
     scheduleMenuRefresh();
 }

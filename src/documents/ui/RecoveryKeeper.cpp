@@ -4,6 +4,7 @@
 #include "model/DocumentState.h"
 #include "model/Globals.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,6 +17,14 @@ RecoveryKeeper* live = nullptr;
 
 // Asked often while the puzzle has changes: a look at one flag, and at the clock.
 constexpr std::chrono::milliseconds kWatchInterval{1000};
+
+// A window the program never deleted leaves its keeper alive past the application object. A
+// write still under way then would run on while the program's static data is torn down, so
+// the writes end with the application object at the latest.
+void finishLiveWrites() {
+    if (live)
+        live->finishWrites();
+}
 } // namespace
 
 // The state the next write takes. Writes asked while one is still waiting for the copies'
@@ -33,6 +42,11 @@ RecoveryKeeper::RecoveryKeeper(QObject* owner, const QString& folder)
       watch_(new QTimer(this)) {
     setObjectName(QStringLiteral("RecoveryKeeper"));
     live = this;
+    static const bool finishedAtExit = [] {
+        qAddPostRoutine(finishLiveWrites);
+        return true;
+    }();
+    (void)finishedAtExit;
     watch_->setInterval(kWatchInterval);
     connect(watch_, &QTimer::timeout, this, &RecoveryKeeper::watch);
     watch_->start();

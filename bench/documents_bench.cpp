@@ -3,6 +3,8 @@
 #include "support/StubWindow.h"
 #include "documents/Documents.h"
 #include "documents/PuzzleFile.h"
+#include "documents/ui/RecoveryKeeper.h"
+#include "model/DocumentState.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 
@@ -137,5 +139,32 @@ void BM_ReadFullPuzzle(benchmark::State& s) {
         benchmark::DoNotOptimize(readPuzzleFile(data));
 }
 BENCHMARK(BM_ReadFullPuzzle)->Unit(benchmark::kMillisecond);
+
+// What keeping a recovery copy costs the interface thread each time: taking the full puzzle's
+// state, which shares its texts and picture.
+void BM_RecoveryStateTaken(benchmark::State& s) {
+    fullPuzzle(setup().picture);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(DocumentState::capture(globals()));
+}
+BENCHMARK(BM_RecoveryStateTaken)->Unit(benchmark::kMicrosecond);
+
+// A whole recovery copy of the full puzzle after a change, asked for and waited for: the state
+// taken and compared here, the file's bytes made and written on the copies' own thread.
+void BM_RecoveryCopyWritten(benchmark::State& s) {
+    fullPuzzle(setup().picture);
+    jpegData(globals().Clipart);
+    QTemporaryDir dir;
+    RecoveryKeeper keeper(nullptr, dir.path());
+    globals().gsavecrossword = true;
+    int change = 0;
+    for (auto _ : s) {
+        globals().clist(1) = QString::number(++change);
+        keeper.keepNow();
+        if (!keeper.finishWrites())
+            s.SkipWithError("the copy was not written");
+    }
+}
+BENCHMARK(BM_RecoveryCopyWritten)->Unit(benchmark::kMillisecond);
 
 } // namespace

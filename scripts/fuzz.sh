@@ -41,6 +41,7 @@ seeds_of() {
     dictionary_database_fuzz) echo tests/data/seeds/dictionary ;;
     ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats ;;
     picture_fuzz) echo tests/data/pictures ;;
+    recovery_info_fuzz) echo tests/data/seeds/recovery ;;
     text_tables_fuzz) echo resources/translations tests/data/documents/oldpuzzle.qvx ;;
     *) echo tests/data/seeds ;;
   esac

@@ -1,11 +1,20 @@
 #include "support/OwnHome.h"
+#include "support/RecoverySession.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <cstring>
+
 // Widget tests drive real windows on the offscreen platform.
 int main(int argc, char** argv) {
+    // The recovery tests start this program a second time as an editing session they can kill.
+    if (argc == 5 && std::strcmp(argv[1], qv::test::kRecoverySessionOption) == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return qv::test::recoverySessionMain(argv[2], argv[3], argv[4]);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const qv::test::OwnHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -204,6 +204,7 @@ void WordListEditor::apply(Window& host) {
     host.redrawGrid();
     g.observer().highlightWord();
     g.observer().clearWordEntry();
+    host.recordEdit("kStepEditWordList", EditStep::Layout);
 }
 
 } // namespace qv

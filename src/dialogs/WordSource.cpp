@@ -143,6 +143,7 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
         return nothingLoaded();
     if (!kind->openListKeepsTexts)
         call(instruct);
+    host.recordEdit("kStepLoadList", EditStep::Change);
     if (kind->openListNotice)
         out.notice = kind->openListNotice(QString());
     out.openOptions = true;

@@ -253,13 +253,15 @@ FoundWordsTaken UseFoundWords(const QStringList& rows, bool wordsAndClues, Windo
         problemUsingDictionary();
         return {};
     }
-    if (kind->foundWords == FoundWordsStep::NewCrossword) {
+    FoundWordsTaken result{true, PuzzleKind::None};
+    if (kind->foundWords == FoundWordsStep::NewCrossword)
         takeIntoCrossword(taken, wordsAndClues, window, documents, closeWindow);
-        return {true, PuzzleKind::None};
-    }
-    if (kind->foundWords == FoundWordsStep::PrintedCrossword)
-        return {true, takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, documents, closeWindow)};
-    return {true, takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow)};
+    else if (kind->foundWords == FoundWordsStep::PrintedCrossword)
+        result.printOptions = takeIntoPrintedCrossword(kind->kind, taken, wordsAndClues, window, documents, closeWindow);
+    else
+        result.printOptions = takeIntoSecondSet(*kind, taken, wordsAndClues, window, closeWindow);
+    window.recordEdit("kStepAddWords", EditStep::Layout);
+    return result;
 }
 
 void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
@@ -294,6 +296,7 @@ void AddExtraWords(const QStringList& rows, bool wordsAndClues, Window& window,
     g.startpos = 1;
     sortLongestFirst(g.wcnt, {&g.clues});
     relayCrossword(window);
+    window.recordEdit("kStepAddWords", EditStep::Layout);
     closeWindow();
 }
 

@@ -341,6 +341,7 @@ SaveResult Documents::save(bool always) {
     view_.setTitle(windowTitle(g.currentfile));
     g.srego = false;
     g.gsavecrossword = false;
+    view_.markDocumentSaved();
     return SaveResult::Saved;
 }
 
@@ -425,6 +426,7 @@ bool Documents::LoadFW() {
     view_.setNoexportselected(true);
     refreshCaptions();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
     // Selecting shows the last word's clue; with no placed word nothing is selected, and the
@@ -472,10 +474,33 @@ bool Documents::OpenFW(const QString& file) {
     refreshCaptions();
     view_.showPlacedList();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().showCurrentClue(g.clist(g.pick));
     view_.redrawGrid();
     g.observer().repaintGridNow();
+    return true;
+}
+
+bool Documents::OpenRecovered(const QString& copy, const QString& originalFile) {
+    QByteArray data;
+    if (!readPuzzleBytes(copy, data) || !readPuzzleFile(data).ok())
+        return false;
+    Globals& g = globals();
+    const QString currentdir = g.currentdir;
+    if (!OpenFW(copy))
+        return false;
+    // Nothing of the copy's own name or folder stays: the puzzle is the original file's.
+    g.savevolfile = originalFile;
+    g.currentdir = originalFile.isEmpty() ? currentdir : originalFile;
+    g.currentfile = originalFile.isEmpty() ? App::kUntitled() + QStringLiteral(".qvxtext")
+                                           : QFileInfo(originalFile).fileName();
+    view_.setTitle(windowTitle(g.currentfile));
+    g.gsavecrossword = true;
+    g.srego = true;
+    g.sarego = true;
+    view_.startEditHistory(false);
+    view_.scheduleMenuRefresh();
     return true;
 }
 
@@ -502,6 +527,7 @@ bool Documents::LoadFW4(QIODevice* stream) {
     view_.setNohtmlselected(true);
     refreshCaptions();
     markRead(g);
+    view_.startEditHistory();
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
     g.observer().showCurrentClue(g.clist(g.pick));
@@ -552,6 +578,7 @@ bool Documents::LoadQVOld() {
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
+    view_.recordEdit("kStepImport", EditStep::Layout);
     return true;
 }
 
@@ -604,6 +631,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();
     view_.repaintWindow();
+    view_.recordEdit("kStepImport", EditStep::Layout);
     return true;
 }
 

@@ -45,6 +45,11 @@ public:
     // Reads a puzzle or player file handed over by the system or dropped: once it has been
     // read, a new document takes the file's puzzle.
     bool OpenFW(const QString& file);
+    // Opens a recovery copy as the unsaved puzzle it was: under the file it came from (Save
+    // writes there; none for a puzzle never saved, which Save asks a file for), with the
+    // unsaved-changes mark set. The copy is read whole first; a copy that cannot be read
+    // changes nothing and answers false, showing nothing, for the caller to explain.
+    bool OpenRecovered(const QString& copy, const QString& originalFile);
     // Reads a legacy-layout body (from its second line; the width is `xzone`) from a
     // stream supplied by the caller, and closes the stream.
     bool LoadFW4(QIODevice* stream);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 namespace qv {
@@ -29,6 +30,8 @@ struct Refusal {
 
 // The one picture the writer may reuse: the JPEG bytes a picture was last read from or
 // encoded to, keyed by the picture's cache key (which changes whenever it is modified).
+// The recovery copies are written on a thread of their own, so the cache is looked at and
+// changed under a lock; encoding happens outside it.
 struct JpegCache {
     qint64 key = 0;
     QByteArray bytes;
@@ -37,6 +40,16 @@ struct JpegCache {
 JpegCache& jpegCache() {
     static JpegCache cache;
     return cache;
+}
+
+std::mutex& jpegCacheLock() {
+    static std::mutex m;
+    return m;
+}
+
+void rememberJpeg(qint64 key, const QByteArray& bytes) {
+    const std::lock_guard<std::mutex> hold(jpegCacheLock());
+    jpegCache() = {key, bytes};
 }
 
 // One line after another of a puzzle file; a line that is not there refuses the file.
@@ -290,16 +303,19 @@ QString oneLine(const QString& value) {
 QImage decodeJpeg(QByteArrayView data) {
     QImage picture = decodeOutsidePicture(data, {QByteArrayLiteral("jpeg")}).picture;
     if (!picture.isNull())
-        jpegCache() = {picture.cacheKey(), data.toByteArray()};
+        rememberJpeg(picture.cacheKey(), data.toByteArray());
     return picture;
 }
 
 QByteArray jpegData(const QImage& picture) {
     if (picture.isNull())
         return QByteArray();
-    JpegCache& cache = jpegCache();
-    if (cache.key == picture.cacheKey() && !cache.bytes.isEmpty())
-        return cache.bytes;
+    {
+        const std::lock_guard<std::mutex> hold(jpegCacheLock());
+        const JpegCache& cache = jpegCache();
+        if (cache.key == picture.cacheKey() && !cache.bytes.isEmpty())
+            return cache.bytes;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -308,7 +324,7 @@ QByteArray jpegData(const QImage& picture) {
     if (!writer.write(picture))
         throw std::runtime_error("the picture could not be encoded as JPEG");
     buffer.close();
-    cache = {picture.cacheKey(), bytes};
+    rememberJpeg(picture.cacheKey(), bytes);
     return bytes;
 }
 

@@ -494,6 +494,7 @@ void GridView::Loadgraphic() {
     g.srego = true;
     g.gsavecrossword = true;
     host_.repaintGridNow();
+    host_.recordEdit("kStepAddPicture", EditStep::Change);
 }
 
 void GridView::SetGraphicLocation() {
@@ -516,6 +517,7 @@ void GridView::removegraphic() {
     g.srego = true;
     g.gsavecrossword = true;
     host_.repaintGridNow();
+    host_.recordEdit("kStepRemovePicture", EditStep::Change);
 }
 
 void GridView::ExportAsPicture() {
@@ -555,6 +557,7 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
         giveUpManualPlacement(g);
         MessageOk(App::kErrorAlert(), App::kErrorAlert11(), QString());
         g.manualmode = 0;
+        host_.recordEdit("kStepPlaceWord", EditStep::Change);
         return false;
     }
     // What happened since OK (a word typed, another placed) may have changed the working
@@ -594,6 +597,9 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     g.pick = g.totalwords;
     highlightword();
     host_.repaintGridNow();
+    // The placement is one step once the word has landed; a click that missed changed nothing.
+    if (!g.waitingword.armed)
+        host_.recordEdit("kStepPlaceWord", EditStep::Change);
     return false;
 }
 
@@ -636,6 +642,7 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
         g.saveaction = 2;
         g.srego = true;
         g.sarego = true;
+        host_.recordEdit("kStepAddPicture", EditStep::Change);
     }
 
     if (done)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 #include <functional>
@@ -43,6 +44,8 @@ struct CommandRow {
     const char* caption = nullptr;
     // "Cmd+Shift+S", or "" for none.
     const char* shortcut = "";
+    // The platform's standard keys for the command, in place of `shortcut` (Undo, Redo).
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
     MenuKind kind = MenuKind::None;
     // The menus the item sits in, from the top-level menu down, joined by '/'; a menu title
     // with an empty path is a top-level menu.
@@ -60,6 +63,9 @@ struct CommandRow {
     // Whether the part of the program the command needs is there; empty means always. A
     // command that is not ready stays disabled and does not run.
     std::function<bool()> ready{};
+    // The menu item's text from the document's state ("Undo Regenerate"), set whenever the
+    // items are enabled; empty keeps the caption.
+    std::function<QString()> text{};
 
     bool isReady() const { return !ready || ready(); }
     bool isEnabled() const { return isReady() && (!enabled || enabled()); }

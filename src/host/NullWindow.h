@@ -57,6 +57,8 @@ public:
     void OpenFW(const QString&) override {}
     void Launchlist(const QString&) override {}
     void ImportOpenFormat(const QString&) override {}
+    void startEditHistory(bool) override {}
+    void markDocumentSaved() override {}
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}

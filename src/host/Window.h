@@ -123,6 +123,13 @@ public:
     // shows the save notice reads and clears it.
     virtual bool savecancel() const = 0;
     virtual void setSavecancel(bool on) = 0;
+
+    // ---- The edit history (each edit is recorded through recordEdit) ---------------------
+    // The document is another one now (New, Open): nothing to undo or redo. `saved` when the
+    // document stands where its file does; a recovered copy does not.
+    virtual void startEditHistory(bool saved = true) = 0;
+    // The document's file holds it as it stands (a save).
+    virtual void markDocumentSaved() = 0;
 };
 
 } // namespace qv

@@ -4,6 +4,10 @@
 
 namespace qv {
 
+// What an edit did to the puzzle: a layout step laid the grid out afresh (a Regenerate order,
+// Best Layout, a delete, a list read in), a change altered words, clues or settings in place.
+enum class EditStep { Change, Layout };
+
 // What the puzzle engine asks of the main window while it works: the two word lists and
 // their tab captions, the entry field, the current-clue field, the grid view, the focus
 // and the pointer. The engine itself touches no widget; the main window implements this,
@@ -56,6 +60,11 @@ public:
 
     // Enables the four word-list export commands (the window's `noexportselected`).
     virtual void enableExportCommands() {}
+
+    // The one place every edit of the puzzle goes through, once the edit is done: records the
+    // document as it stands as one step named `caption` (a catalogue entry, "kStepAddWord"),
+    // which Edit > Undo takes back. An edit that changed nothing records nothing.
+    virtual void recordEdit(const char* caption, EditStep step) { (void)caption; (void)step; }
 };
 
 } // namespace qv

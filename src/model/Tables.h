@@ -42,6 +42,8 @@ public:
     auto begin() const { return v_.begin(); }
     auto end() const { return v_.end(); }
 
+    bool operator==(const Array1&) const = default;
+
 private:
     std::array<T, Upper + 1> v_{};
 };
@@ -67,6 +69,11 @@ public:
     }
 
     void setAll(const T& value) { v_.fill(value); }
+
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+    bool operator==(const Array2&) const = default;
 
 private:
     static void check(int i, int j) {

@@ -118,7 +118,9 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());
         break;
     }
-    if (!added)
+    if (added)
+        host.recordEdit("kStepAddWord", EditStep::Change);
+    else
         g.observer().focusWordEntry();
     return true;
 }

@@ -75,6 +75,7 @@ void finishCrosswordLoad(Window& host) {
     g.sarego = true;
     host.setNoexportselected(true);
     host.redrawGrid();
+    host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
 // Hands lines to the import preview as the word/clue readers do; true when the preview is
@@ -483,6 +484,7 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
+    host.recordEdit("kStepImport", EditStep::Layout);
 }
 
 // ---- Word list files written ----------------------------------------------------------

@@ -134,6 +134,7 @@ void SetSizeWnd::OKBtn_Action() {
     w.repaintListLater(0);
     w.repaintTabsLater();
     w.focusPlacedList();
+    w.recordEdit("kStepGridSize", EditStep::Layout);
 }
 
 } // namespace qv

@@ -322,6 +322,7 @@ void ShapeWnd::ApplyButton_Action() {
         w.repaintGridNow();
         if (g.totalwords > 0)
             g.resetwords2();
+        w.recordEdit("kStepRemoveShape", EditStep::Layout);
         return;
     }
 
@@ -338,6 +339,7 @@ void ShapeWnd::ApplyButton_Action() {
         g.resetwords2();
     w.highlightWord();
     pointer.restore();
+    w.recordEdit("kStepApplyShape", EditStep::Layout);
 }
 
 } // namespace qv

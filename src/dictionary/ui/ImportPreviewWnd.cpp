@@ -303,6 +303,7 @@ void ImportPreviewWnd::OKBtn_Action() {
     window_.setNoexportselected(true);
     takeImportedRows(g, rows_);
     window_.repaintGridNow();
+    window_.recordEdit("kStepImport", EditStep::Layout);
     ended_ = true;
     close();
 }

@@ -1,5 +1,7 @@
 #include "documents/ui/DocumentCommands.h"
 
+#include "documents/ui/RecoveryKeeper.h"
+
 #include "text/App.h"
 #include "text/Messages.h"
 #include "host/ui/SaveprogressWnd.h"
@@ -47,8 +49,10 @@ bool exportOpenFormat(bool (Documents::*write)()) {
 namespace documentCommands {
 
 bool fileNew(Window& window, DocumentRoutines& documents) {
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords))) {
         newUntitledDocument(window, documents);
+        window.startEditHistory();
+    }
     return true;
 }
 
@@ -138,7 +142,7 @@ bool canSaveAs() { return globals().sarego; }
 } // namespace documentCommands
 
 DocumentCommands::DocumentCommands(Window& window, QObject* owner)
-    : QObject(owner), window_(window), documents_(window) {
+    : QObject(owner), window_(window), documents_(window), recovery_(new RecoveryKeeper(this)) {
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;

@@ -8,6 +8,7 @@ namespace qv {
 
 class DocumentRoutines;
 class Parts;
+class RecoveryKeeper;
 class Window;
 
 // The main window's document side: the document routines working on the window through
@@ -20,6 +21,9 @@ public:
     ~DocumentCommands() override;
 
     Documents& documents() { return documents_; }
+    Window& window() { return window_; }
+    // The recovery copy of the window's unsaved puzzle.
+    RecoveryKeeper* recovery() const { return recovery_; }
 
     // The save the save-changes prompt and the quit check run: true when a file was written.
     bool SaveFW();
@@ -32,6 +36,7 @@ public:
 private:
     Window& window_;
     Documents documents_;
+    RecoveryKeeper* recovery_ = nullptr;
 };
 
 // The handlers of the File menu's document commands (New, Open..., Open V3-V4 Crosswords,

@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -16,6 +19,12 @@ const char kAutoEnabled[] = "AutoEnabled";
 
 Menu::Menu(const CommandTable& commands, QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("Menu"));
+    // A command on the platform's standard keys leaves out a key that another item has (on
+    // some desktops Redo is Ctrl+Y too, which is Remove Graphic here).
+    QSet<QKeySequence> taken;
+    for (const CommandRow& row : commands.rows())
+        if (row.inMenu())
+            taken.insert(shortcutFromText(QLatin1String(row.shortcut)));
     for (const CommandRow& row : commands.rows()) {
         if (!row.inMenu())
             continue;
@@ -43,7 +52,16 @@ Menu::Menu(const CommandTable& commands, QWidget* parent) : QMenuBar(parent) {
                 item->setMenuRole(QAction::AboutRole);
             else
                 item->setMenuRole(QAction::NoRole);
-            item->setShortcut(shortcutFromText(QLatin1String(row.shortcut)));
+            if (row.standardKey != QKeySequence::UnknownKey) {
+                QList<QKeySequence> keys = QKeySequence::keyBindings(row.standardKey);
+                keys.removeIf([&taken](const QKeySequence& k) { return taken.contains(k); });
+                // The Ctrl keys first: the menu shows the first, the one the manual names.
+                std::stable_partition(keys.begin(), keys.end(), [](const QKeySequence& k) {
+                    return k.count() > 0 && (k[0].keyboardModifiers() & Qt::ControlModifier);
+                });
+                item->setShortcuts(keys);
+            } else
+                item->setShortcut(shortcutFromText(QLatin1String(row.shortcut)));
             parent->addAction(item);
         }
         item->setObjectName(row.name);

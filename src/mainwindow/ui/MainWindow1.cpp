@@ -11,6 +11,7 @@
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/ui/DocumentCommands.h"
+#include "documents/ui/RecoveryKeeper.h"
 #include "gridview/GridPicture.h"
 #include "gridview/ui/GridCanvas.h"
 #include "gridview/ui/GridDialogs.h"
@@ -288,8 +289,13 @@ void MainWindow1::_CreateControls0() {
         placedList_->repaint();
         unusedList_->repaint();
         tabPanel_->repaint();
+        // A layout taken is one step; a search whose layout was refused changed nothing.
+        recordEdit("kPuzzlesBestLayout", EditStep::Layout);
         scheduleMenuRefresh();
     };
+    // Every recorded step reaches the recovery copy: a layout step is kept at once, since it
+    // replaces much of the puzzle; any other within the copy's spacing.
+    edits_.recorded = [](EditStep step) { recoveryEdited(step == EditStep::Layout); };
 
     // Focus order among the window's own fields: the entry field, then the lists.
     setTabOrder(efHelp_, placedList_);
@@ -332,6 +338,7 @@ void MainWindow1::Event_Open() {
     puzzleGrid_->update();
     if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
         photos->setEnabled(true);
+    startEditHistory();
     Event_EnableMenuItems();
 }
 
@@ -551,7 +558,24 @@ void MainWindow1::dropEvent(QDropEvent* e) {
 
 QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
 
-void MainWindow1::setTitle(const QString& title) { setWindowTitle(title); }
+// The title carries Qt's placeholder for the unsaved-changes mark; the window interface sees
+// the title without it.
+void MainWindow1::setTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral("[*]"));
+    showUnsavedMark();
+}
+
+QString MainWindow1::title() const {
+    QString t = windowTitle();
+    t.remove(QStringLiteral("[*]"));
+    return t;
+}
+
+void MainWindow1::showUnsavedMark() {
+    // Only a document's title has the place for the mark (the bare program name has none).
+    if (windowTitle().contains(QLatin1String("[*]")))
+        setWindowModified(globals().gsavecrossword);
+}
 
 QString MainWindow1::sizeField() const { return sizeEF_->text(); }
 

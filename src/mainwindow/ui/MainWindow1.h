@@ -7,6 +7,7 @@
 
 #include "gridview/GridView.h"
 #include "host/CommandTable.h"
+#include "host/DocumentEdits.h"
 #include "host/Window.h"
 #include "model/PuzzleKind.h"
 #include "model/Tables.h"
@@ -101,6 +102,9 @@ public:
     bool ImportWordClueListTabSeparated();
     bool ImportWordClueListColonSeparated();
     // Edit
+    // Undo and Redo step through the puzzle's edit history and show the state they reach.
+    bool EditUndo();
+    bool EditRedo();
     bool EditSelectAll();
     bool EditCopytoClipboard();
     bool EditSize();
@@ -198,6 +202,9 @@ public:
     // A drop on the window outside its controls.
     void Event_DropObject(const DroppedItem& item) { gridView_.DropObject({*this, *this, *this}, item, DropSite::Window); }
 
+    // The puzzle's edit history.
+    DocumentEdits& edits() { return edits_; }
+
     // The puzzle documents' side of the window: the document routines and what they show.
     DocumentCommands* documents() const { return documents_; }
 
@@ -205,7 +212,7 @@ public:
     CommandTable& commands() { return commandTable_; }
 
     // ---- Window ---------------------------------------------------------------------
-    QString title() const override { return windowTitle(); }
+    QString title() const override;
     void setTitle(const QString& title) override;
     QString sizeField() const override;
     void setSizeField(const QString& text) override;
@@ -238,6 +245,8 @@ public:
     void closeSaveChanges() override;
     bool savecancel() const override { return savecancel_; }
     void setSavecancel(bool on) override { savecancel_ = on; }
+    void startEditHistory(bool saved = true) override;
+    void markDocumentSaved() override;
 
     // ---- DocumentRoutines and ManualPlacementWindow ----------------------------------
     bool SaveFW() override;
@@ -285,6 +294,7 @@ public:
     void showStandardCursor() override;
     void makeCursorVisible() override;
     void enableExportCommands() override;
+    void recordEdit(const char* caption, EditStep step) override;
 
     // ---- Window properties ----------------------------------------------------------
     int myID = 0;
@@ -306,6 +316,11 @@ private:
     explicit MainWindow1(Parts& parts);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
+    // Undo (back) or Redo (forward) and the windows redrawn from the state reached.
+    void stepThroughHistory(bool forward);
+    void showDocumentState();
+    // The title's unsaved-changes mark from the document's state.
+    void showUnsavedMark();
     void Layout();
     void handleSizeChange();
     void CreateControls();
@@ -370,6 +385,7 @@ private:
 
     GridView gridView_{*this};
     DocumentCommands* documents_ = nullptr;
+    DocumentEdits edits_;
     Parts& parts_;
     CommandTable commandTable_;
     // Each command's menu item and tool, as built from its row; enabled together.

@@ -141,11 +141,14 @@ void MainWindow1::scheduleMenuRefresh() {
 }
 
 void MainWindow1::Event_EnableMenuItems() {
+    showUnsavedMark();
     // Each item and tool is enabled by its command's rule; a separator stays disabled.
     for (const CommandItems& c : commandItems_) {
         const bool enabled = c.row->isEnabled();
         if (c.item)
             c.item->setEnabled(c.row->kind != MenuKind::Separator && enabled);
+        if (c.item && c.row->text)
+            c.item->setText(c.row->text());
         if (c.tool)
             c.tool->setEnabled(enabled);
     }

@@ -99,6 +99,7 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
     setOrderCheck(checked);
     globals().wordplacement = placement;
     order();
+    recordEdit("kStepRegenerate", EditStep::Layout);
 }
 
 void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
@@ -109,6 +110,7 @@ void MainWindow1::removeLastWord() {
     puzzleGrid_->repaintNow();
     placedList_->repaint();
     efHelp_->setFocus();
+    recordEdit("kStepRemoveWord", EditStep::Change);
 }
 
 void MainWindow1::showRelocationAlert() {
@@ -126,6 +128,7 @@ bool MainWindow1::relocateLastWord() {
     }
     selectLastRow();
     efHelp_->setFocus();
+    recordEdit("kStepRelocateWord", EditStep::Layout);
     return true;
 }
 

@@ -34,6 +34,7 @@ bool MainWindow1::OptionsEditWordlist() {
 bool MainWindow1::OptionsClearUnusedlist() {
     globals().deleteunused();
     efHelp_->setFocus();
+    recordEdit("kStepClearUnused", EditStep::Change);
     return false;
 }
 
@@ -68,6 +69,7 @@ bool MainWindow1::OptionsRemoveShape() {
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
     puzzleGrid_->repaintNow();
+    recordEdit("kStepRemoveShape", EditStep::Layout);
     return false;
 }
 

@@ -64,6 +64,7 @@ bool MainWindow1::regenerateTool() {
     unusedList_->repaint();
     placedList_->repaint();
     tabPanel_->repaint();
+    recordEdit("kStepRegenerate", EditStep::Layout);
     return true;
 }
 

@@ -86,7 +86,8 @@ std::vector<CommandRow> MainWindow1::commandRows() {
     auto kindReady = [](K k) {
         return [k] { return kindAvailable(k); };
     };
-    // One search at a time; like the regenerate orders, an empty list leaves it nothing to do.
+    // One search at a time; like the regenerate orders, an empty list leaves it nothing to do. Undo
+    // and Redo wait for it too: the search takes its layout when it ends.
     auto canSearch = [this] { return !bestLayoutRun_->running(); };
     auto manual = [this](const char* file) {
         return [this, file] { return HelpManual(QLatin1String(file)); };
@@ -167,6 +168,14 @@ std::vector<CommandRow> MainWindow1::commandRows() {
 
         // ---- Edit
         {.name = "Edit", .caption = "kEdit", .kind = Title},
+        // The captions name the step they take back or make again.
+        {.name = "EditUndo", .caption = "kEditUndo", .standardKey = QKeySequence::Undo, .kind = Item, .menu = "Edit",
+         .run = [this] { return EditUndo(); }, .enabled = [this, canSearch] { return edits_.canUndo() && canSearch(); },
+         .text = [this] { return edits_.undoText(); }},
+        {.name = "EditRedo", .caption = "kEditRedo", .standardKey = QKeySequence::Redo, .kind = Item, .menu = "Edit",
+         .run = [this] { return EditRedo(); }, .enabled = [this, canSearch] { return edits_.canRedo() && canSearch(); },
+         .text = [this] { return edits_.redoText(); }},
+        separator("UndoSeparator", "Edit"),
         {.name = "EditCut", .caption = "kEditCut", .shortcut = "Cmd+X", .kind = Item, .menu = "Edit",
          .enabled = never()},
         {.name = "EditCopy", .caption = "kEditCopy", .shortcut = "Cmd+C", .kind = Item, .menu = "Edit",
@@ -183,7 +192,7 @@ std::vector<CommandRow> MainWindow1::commandRows() {
         {.name = "EditCopyClues", .caption = "kEditCopyClues", .shortcut = "Cmd+Shift+T", .kind = Item, .menu = "Edit",
          .autoEnabled = true, .run = [this] { return wordListCommands::copyClues(parts_); }},
         separator("UntitledMenu13", "Edit"),
-        {.name = "EditSize", .caption = "kEditPuzzleSize", .shortcut = "Cmd+Z", .kind = Item, .menu = "Edit",
+        {.name = "EditSize", .caption = "kEditPuzzleSize", .shortcut = "Cmd+Shift+G", .kind = Item, .menu = "Edit",
          .run = [this] { return EditSize(); }},
         separator("UntitledMenu12", "Edit"),
         {.name = "EditRegenerate", .caption = "kEditRegeneratePuzzle", .kind = Title, .menu = "Edit"},
@@ -193,7 +202,7 @@ std::vector<CommandRow> MainWindow1::commandRows() {
          .menu = regenerate, .autoEnabled = true, .run = [this] { return RegeneratePuzzleAlphabeticalOrder(); }},
         {.name = "AlphabeticalOrderAZ", .caption = "kEditRegenAlphaOrderAZ", .shortcut = "Cmd+Shift+A", .kind = Item,
          .menu = alphabetical, .autoEnabled = true, .run = [this] { return AlphabeticalOrderAZ(); }},
-        {.name = "AlphabeticalOrderZA", .caption = "kEditRegenAlphaOrderZA", .shortcut = "Cmd+Shift+Z", .kind = Item,
+        {.name = "AlphabeticalOrderZA", .caption = "kEditRegenAlphaOrderZA", .shortcut = "Cmd+Shift+D", .kind = Item,
          .menu = alphabetical, .autoEnabled = true, .run = [this] { return AlphabeticalOrderZA(); }},
         {.name = "RegeneratePuzzleWordLengthOrder", .caption = "kEditRegenWordLenOrder", .kind = Title,
          .menu = regenerate, .autoEnabled = true},

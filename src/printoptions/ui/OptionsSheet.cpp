@@ -87,6 +87,18 @@ void OptionsSheet::closeAndPrint() {
     }
 }
 
+namespace {
+// What of the puzzle itself an options window edits: its title and instructions, and the
+// case its words are shown in. Everything else it holds is a print setting.
+struct PuzzleTexts {
+    QString title;
+    QString instructions;
+    int lettercase = 0;
+    int flettercase = 0;
+    static PuzzleTexts of(const Globals& g) { return {g.Puzzletitle, g.instructions, g.lettercase, g.flettercase}; }
+};
+} // namespace
+
 void OptionsSheet::runModal(QWidget* parent) {
     if (isVisible()) {
         raise();
@@ -96,11 +108,19 @@ void OptionsSheet::runModal(QWidget* parent) {
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     openedKind_ = globals().worksheet;
     Event_Open();
+    const PuzzleTexts before = PuzzleTexts::of(globals());
     QPointer<OptionsSheet> self(this);
     exec();
     // A window closed by the system without one of its own buttons is gone all the same.
     if (self && !closing_)
         dispose();
+    // A changed title, instructions or letter case is one step of the puzzle's history.
+    const Globals& g = globals();
+    const PuzzleTexts after = PuzzleTexts::of(g);
+    if (after.title != before.title || after.instructions != before.instructions)
+        g.observer().recordEdit("kStepTitle", EditStep::Change);
+    else if (after.lettercase != before.lettercase || after.flettercase != before.flettercase)
+        g.observer().recordEdit("kStepLetterCase", EditStep::Change);
 }
 
 void OptionsSheet::dispose() {

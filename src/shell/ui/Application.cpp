@@ -2,6 +2,8 @@
 
 #include "host/OpenDocument.h"
 #include "documents/FileTypes.h"
+#include "documents/ui/DocumentCommands.h"
+#include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ProgressWindow.h"
@@ -106,6 +108,11 @@ void Application::Event_Open() {
         new PrintWarmUp(main);
     }
     main->bringToFront();
+    // Changes a crash or a killed session left unsaved come before any document handed over.
+    if (!recoveryOffered_ && main->documents()) {
+        recoveryOffered_ = true;
+        offerRecoveredChanges(*main->documents(), *main);
+    }
     const QStringList files = std::exchange(pending_, {});
     for (const QString& f : files)
         Event_OpenDocument(f);

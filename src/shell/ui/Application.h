@@ -34,6 +34,7 @@ protected:
 private:
     QStringList pending_;
     bool printWarmedUp_ = false; // the first print's fonts are loaded after the first frame, once
+    bool recoveryOffered_ = false; // copies left behind are offered at the first showing only
 };
 
 int runApplication(int argc, char** argv);

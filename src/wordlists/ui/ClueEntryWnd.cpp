@@ -9,6 +9,7 @@
 #include "text/App.h"
 #include "wordlists/WordLists.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -238,8 +239,17 @@ void ClueEntryWnd::CancelBtn_Action() { close(); }
 
 void ClueEntryWnd::ContinueBtn_Action() {
     const QString text = clueEF_->toPlainText();
+    continuing_ = true;
     close();
+    continuing_ = false;
     entry_.ok(text);
+    host_.recordEdit("kStepEditClues", EditStep::Change);
+}
+
+void ClueEntryWnd::closeEvent(QCloseEvent* e) {
+    QDialog::closeEvent(e);
+    if (!continuing_)
+        host_.recordEdit("kStepEditClues", EditStep::Change);
 }
 
 void ClueEntryWnd::SearchBtn_Action() {

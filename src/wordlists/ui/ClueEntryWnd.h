@@ -45,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The clues changed while the window was open are one step of the puzzle's history.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     ClueEntryWnd(QWidget* parent, Window& host);
@@ -72,6 +74,7 @@ private:
     QLineEdit* clueNumEF_ = nullptr;
     QLabel* resultST_ = nullptr;
     bool clueFromProgram_ = false;
+    bool continuing_ = false; // Continue records its step once the last clue is stored
     int clueLength_ = 0;
 };
 

@@ -135,6 +135,8 @@ void PlacedListController::PlacedList_KeyDown_Backspace() {
     list_->repaint();
     if (tabs_)
         tabs_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) + u')');
+    if (deleted)
+        deleted("kDeleteWord");
 }
 
 void PlacedListController::PlacedList_DoubleClick() {
@@ -193,6 +195,8 @@ void UnusedListController::removeSelected() {
         tabs_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(list_->count()) + u')');
         tabs_->update();
     }
+    if (removed)
+        removed("kStepRemoveWord");
 }
 
 void UnusedListController::UnusedList_DragRow(int row) {

@@ -45,6 +45,8 @@ public:
     std::function<QString()> askDelete;
     // Opens the word-list editor on the current word list; none leaves the double-click idle.
     std::function<void()> openEditor;
+    // Told once a word was deleted and the puzzle laid out again, with the step's caption.
+    std::function<void(const char* caption)> deleted;
 
     void PlacedList_Change();
     void PlacedList_KeyDown_Backspace();
@@ -66,6 +68,8 @@ public:
     UnusedListController(QListWidget* list, QTabWidget* tabs, QObject* parent = nullptr);
 
     void removeSelected(); // Backspace and double-click
+    // Told once a word was removed, with the step's caption.
+    std::function<void(const char* caption)> removed;
     // The start of a drag of `row`: the word waits for manual placement.
     void UnusedList_DragRow(int row);
 

@@ -39,6 +39,9 @@ MainWindowWordLists::MainWindowWordLists(const WindowControls& controls) : contr
         field->setHost(&controls.window);
     placed_ = new PlacedListController(controls.placed, controls.tabs, controls.placed);
     unused_ = new UnusedListController(controls.unused, controls.tabs, controls.unused);
+    Window& window = controls.window;
+    placed_->deleted = [&window](const char* caption) { window.recordEdit(caption, EditStep::Layout); };
+    unused_->removed = [&window](const char* caption) { window.recordEdit(caption, EditStep::Change); };
 }
 
 QLineEdit* createWordEntryField(QWidget* parent) { return new EditFieldCentred(parent); }

@@ -136,7 +136,7 @@ TEST_F(AutoWndTest, WordlistAndCluesRunsTheSaveStepOnTheUnsavedFlagAlone) {
         EXPECT_EQ(handed, c.replaces);
         EXPECT_EQ(globals().importreplaces, Globals::ImportReplaces::Nothing);
         // Until the preview's OK the puzzle, its name and the title stay.
-        EXPECT_EQ(w->windowTitle(), "Quorvane V6 - Old.qvxtext");
+        EXPECT_EQ(w->title(), "Quorvane V6 - Old.qvxtext");
         EXPECT_EQ(g.currentfile, "Old.qvxtext");
         EXPECT_EQ(g.totalwords, c.placed ? 3 : 0);
         if (preview) {

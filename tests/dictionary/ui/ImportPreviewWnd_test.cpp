@@ -197,7 +197,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
         EXPECT_EQ(placedWords(), placed);
         EXPECT_EQ(placedRows(), placed);
         EXPECT_EQ(g.currentfile, "mine.qvxtext");
-        EXPECT_EQ(w->windowTitle(), "Quorvane V6 - mine.qvxtext");
+        EXPECT_EQ(w->title(), "Quorvane V6 - mine.qvxtext");
     }
 
     // OK: the new untitled puzzle is made of the file's words alone.
@@ -209,7 +209,7 @@ TEST_F(ImportPreviewTest, ThePuzzleIsReplacedOnlyByThePreviewsOk) {
     imported.sort();
     EXPECT_EQ(imported, QStringList({"EMU", "OWL"}));
     EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
-    EXPECT_EQ(w->windowTitle(), "Quorvane V6 - Untitled.qvxtext");
+    EXPECT_EQ(w->title(), "Quorvane V6 - Untitled.qvxtext");
 }
 
 TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {

@@ -115,7 +115,7 @@ TEST_F(DocumentCommandsTest, FileMenuHoldsTheDocumentItems) {
 TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler) {
     const QString small = copy("small.qvxtext", "small.qvxtext");
     Event_OpenDocument(*main, *main, small);
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - small.qvxtext");
+    EXPECT_EQ(main->title(), "Quorvane V6 - small.qvxtext");
     EXPECT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.savevolfile, small);
     EXPECT_EQ(main->documents()->sizeText(), "15 x 10");
@@ -126,7 +126,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     g.gsavecrossword = true;
     answerPrompt("DontSave");
     drop(main, copy("picture.qvxtext", "Picture.QVXTEXT"));
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - Picture.QVXTEXT");
+    EXPECT_EQ(main->title(), "Quorvane V6 - Picture.QVXTEXT");
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(g.newbmp, 1);
     EXPECT_TRUE(main->nographicselected());
@@ -144,7 +144,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     drop(main, bad.fileName());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].message, "File Loading Error");
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - small.qvytext");
+    EXPECT_EQ(main->title(), "Quorvane V6 - small.qvytext");
     EXPECT_EQ(writePuzzleFile(g), fileBytes(documentsData("small.qvxtext")));
 }
 
@@ -168,7 +168,7 @@ TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
     item("FileSave")->trigger();
     EXPECT_TRUE(SaveprogressWnd::isOpen());
     EXPECT_EQ(fileBytes(path), fileBytes(documentsData("small.qvxtext")));
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - mine.qvxtext");
+    EXPECT_EQ(main->title(), "Quorvane V6 - mine.qvxtext");
     EXPECT_FALSE(g.gsavecrossword);
 }
 
@@ -196,21 +196,21 @@ TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
     answerPrompt("Save");
     item("FileOpen")->trigger();
     EXPECT_EQ(fileBytes(saved), fileBytes(documentsData("small.qvxtext")));
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - shape.qvxtext");
+    EXPECT_EQ(main->title(), "Quorvane V6 - shape.qvxtext");
     EXPECT_EQ(g.totalwords, 2);
 
     // File > New without unsaved changes.
     item("FileNew")->trigger();
     EXPECT_EQ(g.totalwords, 0);
     EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - Untitled.qvxtext");
+    EXPECT_EQ(main->title(), "Quorvane V6 - Untitled.qvxtext");
     EXPECT_EQ(main->documents()->sizeText(), "25 x 20");
 
     // The version 3/4 import from its menu item.
     dialogs.choose(copy("crossword.v4", "crossword.v4"));
     item("AppkFileOpenV4Crosswords")->trigger();
     EXPECT_EQ(g.totalwords, 3);
-    EXPECT_EQ(main->windowTitle(), "Quorvane V6 - crossword.v4");
+    EXPECT_EQ(main->title(), "Quorvane V6 - crossword.v4");
 }
 
 TEST_F(DocumentCommandsTest, PlayerFileCommand) {

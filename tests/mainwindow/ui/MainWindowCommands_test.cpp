@@ -362,7 +362,7 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
     g.gsavecrossword = true;
     choose("FileNew");
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
-    EXPECT_EQ(w->windowTitle(), "Quorvane V6 - Untitled.qvxtext");
+    EXPECT_EQ(w->title(), "Quorvane V6 - Untitled.qvxtext");
     EXPECT_EQ(g.currentfile, "Untitled.qvxtext");
 
     g.gsavecrossword = true;
@@ -378,7 +378,7 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
     answerPrompt("Save");
     choose("FileImportWordClue");
     EXPECT_EQ(fakes.calls, QStringList{"LoadWordClue"});
-    EXPECT_EQ(w->windowTitle(), "Quorvane V6 - old.qvxtext");
+    EXPECT_EQ(w->title(), "Quorvane V6 - old.qvxtext");
 
     // The colon-separated import sets its separator right before the reader starts.
     g.gsavecrossword = false;
@@ -453,7 +453,7 @@ TEST_F(Commands, PlayerFileLeavesThePuzzlesOwnFileAlone) {
     EXPECT_EQ(g.currentfile, "puzzle.qvxtext");
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(g.srego);
-    EXPECT_EQ(w->windowTitle(), "Quorvane V6 - puzzle.qvxtext");
+    EXPECT_EQ(w->title(), "Quorvane V6 - puzzle.qvxtext");
 }
 
 TEST_F(Commands, PlayerFileWarnsAboutWideGrids) {
@@ -544,6 +544,7 @@ TEST_F(Commands, RegenerateOrdersFromTheMenu) {
     resetGlobals();
     w->Init();
     globals().setObserver(w);
+    w->startEditHistory();
     choose("AlphabeticalOrderZA");
     EXPECT_EQ(globals().wordplacement, 2);
     EXPECT_FALSE(globals().gsavecrossword);

@@ -191,6 +191,15 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
         w->setNographicselected(true);
         w->setNohtmlselected(true);
         w->setNoexportselected(true);
+        // Undo and Redo need a step to take back or make again; what they leave is no unsaved
+        // work to ask about.
+        if (name == "EditUndo" || name == "EditRedo") {
+            g.Puzzletitle = name;
+            w->recordEdit("kStepTitle", EditStep::Change);
+            if (name == "EditRedo")
+                w->edits().undo();
+        }
+        g.gsavecrossword = false;
         w->EFHelp()->setFocus();
         w->EFHelp()->setText("WORD");
         ran.clear();
@@ -216,10 +225,17 @@ TEST_F(Keys, TheFieldKeepsItsEditingKeys) {
     EXPECT_TRUE(f->text().isEmpty());
     QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f->text(), "HELLO");
-    // Ctrl+Z is the grid size window, not undo.
-    fakes.calls.clear();
+    // Ctrl+Z undoes the puzzle's last step, not the field's typing.
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_Return);
+    ASSERT_EQ(placedRows(), QStringList{"HELLO"});
+    f->setText("TYPED");
     QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(f->text(), "HELLO");
+    EXPECT_EQ(f->text(), "TYPED");
+    EXPECT_TRUE(placedRows().isEmpty());
+    // The grid size window has a key of its own.
+    fakes.calls.clear();
+    QTest::keyClick(f, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(fakes.calls, QStringList{"showSetSizeWnd"});
 }
 

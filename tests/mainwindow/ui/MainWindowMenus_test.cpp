@@ -30,7 +30,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
                            "-", "Import Word/Clue List", "Import List From Clipboard", "-", "Export As HTML",
                            "Export Word/Clue List", "Export", "-", "Print...", "-", "Quit"}));
     EXPECT_EQ(captions(item("Edit")->menu()),
-              QStringList({"Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
+              QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
                            "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
                            "Relocate Last Word", "-", "Manual Mode...", "-", "Preferences..."}));
     EXPECT_EQ(captions(item("Options")->menu()),
@@ -65,7 +65,8 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
         const char* keys;
     } shortcuts[] = {
         {"FileNew", "Ctrl+N"},          {"FileSaveAs", "Ctrl+Shift+S"},   {"FileImportWordListFromClipboard", "Ctrl+Shift+I"},
-        {"FileQuit", "Ctrl+Q"},         {"EditSize", "Ctrl+Z"},           {"AlphabeticalOrderZA", "Ctrl+Shift+Z"},
+        {"FileQuit", "Ctrl+Q"},         {"EditSize", "Ctrl+Shift+G"},     {"AlphabeticalOrderZA", "Ctrl+Shift+D"},
+        {"EditUndo", "Ctrl+Z"},         {"EditRedo", "Ctrl+Shift+Z"},
         {"EditCopySolution", "Ctrl+Shift+V"}, {"EditCopyClues", "Ctrl+Shift+T"}, {"WordLengthOrderSB", "Ctrl+Shift+L"},
         {"Preferences", "Ctrl+,"},      {"OptionsRemoveShape", "Ctrl+Shift+W"}, {"OptionsEnterClues", "Ctrl+Shift+E"},
         {"PuzzlesCartoonJumble", "Ctrl+9"}, {"PuzzlesWordDefinitions", "Ctrl+Shift+7"}, {"HelpWebSupport", "Ctrl+?"},
@@ -74,6 +75,15 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     };
     for (const auto& s : shortcuts)
         EXPECT_EQ(item(s.name)->shortcut(), QKeySequence(QLatin1String(s.keys))) << s.name;
+    // Undo and Redo have every standard key of the platform that no other item has (Remove
+    // Graphic keeps Ctrl+Y).
+    for (const char* name : {"EditUndo", "EditRedo"}) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(
+            QLatin1String(name) == QLatin1String("EditUndo") ? QKeySequence::Undo : QKeySequence::Redo);
+        for (const QKeySequence& k : keys)
+            EXPECT_EQ(item(name)->shortcuts().contains(k), k != QKeySequence(QStringLiteral("Ctrl+Y")))
+                << name << " " << k.toString().toStdString();
+    }
 
     // Every name is found exactly once through all levels, and no two items share a shortcut.
     QSet<QString> names;
@@ -231,7 +241,7 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         ++separators;
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(separators, 21);
+    EXPECT_EQ(separators, 22);
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

@@ -1,0 +1,189 @@
+#include "documents/RecoveryCopies.h"
+
+#include "platform/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <exception>
+#include <mutex>
+
+namespace qv {
+
+namespace {
+
+const QString kPuzzleEnding = QStringLiteral(".qvrecovery");
+const QString kInfoEnding = QStringLiteral(".qvrecovery-info");
+const QString kLockEnding = QStringLiteral(".qvrecovery-lock");
+const QString kSetAsideEnding = QStringLiteral(".qvrecovery-unreadable");
+const QByteArray kFileKey = "file=";
+const QByteArray kWrittenKey = "written=";
+constexpr qint64 kMaxInfoSize = 64 * 1024;
+
+QString infoFileOf(const QString& puzzleFile) {
+    return puzzleFile.left(puzzleFile.size() - kPuzzleEnding.size()) + kInfoEnding;
+}
+QString lockFileOf(const QString& puzzleFile) {
+    return puzzleFile.left(puzzleFile.size() - kPuzzleEnding.size()) + kLockEnding;
+}
+
+// The writes of every copy run one at a time, whichever object asks.
+std::mutex& writeOrder() {
+    static std::mutex m;
+    return m;
+}
+
+} // namespace
+
+RecoveryCopies::RecoveryCopies(const QString& folder) : folder_(folder), writer_(std::make_unique<QThreadPool>()) {
+    writer_->setMaxThreadCount(1);
+}
+
+RecoveryCopies::~RecoveryCopies() { writer_->waitForDone(); }
+
+QString RecoveryCopies::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+}
+
+bool RecoveryCopies::claimSlot() {
+    if (lock_)
+        return true;
+    if (!QDir().mkpath(folder_))
+        return false;
+    // A fresh name per run: a run never takes over a copy that another run left.
+    const QString slot = QStringLiteral("%1/%2").arg(folder_, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    auto lock = std::make_unique<QLockFile>(slot + kLockEnding);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    slot_ = slot;
+    lock_ = std::move(lock);
+    return true;
+}
+
+void RecoveryCopies::write(const QByteArray& puzzle, const QString& originalFile) {
+    write([puzzle] { return puzzle; }, originalFile);
+}
+
+void RecoveryCopies::write(std::function<QByteArray()> makePuzzle, const QString& originalFile) {
+    const QDateTime when = QDateTime::currentDateTimeUtc();
+    writer_->start([this, makePuzzle = std::move(makePuzzle), originalFile, when] {
+        bool ok = false;
+        try {
+            ok = writeNow(makePuzzle(), originalFile, when);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        const std::lock_guard<std::mutex> hold(writeOrder());
+        lastWriteOk_ = ok;
+    });
+}
+
+bool RecoveryCopies::finishWrites() {
+    writer_->waitForDone();
+    const std::lock_guard<std::mutex> hold(writeOrder());
+    return lastWriteOk_;
+}
+
+bool RecoveryCopies::writeNow(const QByteArray& puzzle, const QString& originalFile, const QDateTime& when) {
+    if (!claimSlot())
+        return false;
+    const QByteArray info = recoveryInfoText({originalFile, when});
+    // The puzzle first: a copy whose information is missing is still offered, as untitled.
+    return writeFileWhole(slot_ + kPuzzleEnding, puzzle, FileAccess::OwnerOnly) &&
+           writeFileWhole(slot_ + kInfoEnding, info, FileAccess::OwnerOnly);
+}
+
+void RecoveryCopies::remove() {
+    writer_->waitForDone();
+    if (!lock_)
+        return;
+    QFile::remove(slot_ + kPuzzleEnding);
+    QFile::remove(slot_ + kInfoEnding);
+}
+
+QList<LeftBehindCopy> RecoveryCopies::leftBehind() {
+    QList<LeftBehindCopy> out;
+    const QDir dir(folder_);
+    const QFileInfoList found = dir.entryInfoList({QStringLiteral("*") + kPuzzleEnding}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : found) {
+        const QString puzzle = file.absoluteFilePath();
+        if (lock_ && puzzle == slot_ + kPuzzleEnding)
+            continue;
+        // A copy whose lock cannot be taken belongs to a program that is still running.
+        auto lock = std::make_shared<QLockFile>(lockFileOf(puzzle));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue;
+        LeftBehindCopy copy{puzzle, QString(), file.lastModified()};
+        QFile info(infoFileOf(puzzle));
+        // The information file is a line or two; anything much larger is not one of ours.
+        if (info.open(QIODevice::ReadOnly) && info.size() <= kMaxInfoSize) {
+            const RecoveryInfo read = readRecoveryInfo(info.read(kMaxInfoSize));
+            copy.originalFile = read.originalFile;
+            if (read.written.isValid())
+                copy.written = read.written;
+        }
+        claimed_.push_back(lock);
+        out.push_back(copy);
+    }
+    return out;
+}
+
+void RecoveryCopies::discard(const LeftBehindCopy& copy) {
+    QFile::remove(copy.puzzleFile);
+    QFile::remove(infoFileOf(copy.puzzleFile));
+    releaseClaim(copy.puzzleFile);
+}
+
+QString RecoveryCopies::setAside(const LeftBehindCopy& copy) {
+    const QString base = copy.puzzleFile.left(copy.puzzleFile.size() - kPuzzleEnding.size());
+    const QString aside = base + kSetAsideEnding;
+    if (!QFile::rename(copy.puzzleFile, aside))
+        return QString();
+    // The information goes with it, so the file it came from can still be seen.
+    QFile::rename(infoFileOf(copy.puzzleFile), aside + QStringLiteral("-info"));
+    releaseClaim(copy.puzzleFile);
+    return aside;
+}
+
+void RecoveryCopies::releaseClaim(const QString& puzzleFile) {
+    const QString lockFile = lockFileOf(puzzleFile);
+    for (qsizetype i = 0; i < claimed_.size(); ++i) {
+        if (QFileInfo(claimed_[i]->fileName()) == QFileInfo(lockFile)) {
+            claimed_[i]->unlock();
+            claimed_.removeAt(i);
+            return;
+        }
+    }
+    QFile::remove(lockFile);
+}
+
+QByteArray recoveryInfoText(const RecoveryInfo& info) {
+    QByteArray text = kFileKey + info.originalFile.toUtf8().toPercentEncoding("/") + '\n';
+    if (info.written.isValid())
+        text += kWrittenKey + info.written.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
+    return text;
+}
+
+RecoveryInfo readRecoveryInfo(QByteArrayView text) {
+    RecoveryInfo info;
+    for (const QByteArray& line : text.toByteArray().split('\n')) {
+        if (line.startsWith(kFileKey)) {
+            info.originalFile = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kFileKey.size())));
+        } else if (line.startsWith(kWrittenKey)) {
+            const QDateTime when =
+                QDateTime::fromString(QString::fromLatin1(line.mid(kWrittenKey.size())), Qt::ISODate);
+            if (when.isValid())
+                info.written = when;
+        }
+    }
+    return info;
+}
+
+} // namespace qv

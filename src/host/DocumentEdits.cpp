@@ -1,0 +1,65 @@
+#include "host/DocumentEdits.h"
+
+#include "model/DocumentState.h"
+#include "model/Globals.h"
+#include "text/App.h"
+
+namespace qv {
+
+namespace {
+// The bare command while there is no step, else the command naming the step.
+QString withStep(const QString& command, const QString& named, const QString& caption) {
+    return caption.isEmpty() ? command : named.arg(App::entry(caption));
+}
+} // namespace
+
+void DocumentEdits::start(bool saved) { history_.reset(DocumentState::capture(globals()), saved); }
+
+bool DocumentEdits::record(const char* caption, EditStep step) {
+    if (!history_.record(QLatin1String(caption), DocumentState::capture(globals())))
+        return false;
+    markFromHistory();
+    if (recorded)
+        recorded(step);
+    return true;
+}
+
+bool DocumentEdits::undo() {
+    const DocumentState* state = history_.undo();
+    restore(state);
+    return state != nullptr;
+}
+
+bool DocumentEdits::redo() {
+    const DocumentState* state = history_.redo();
+    restore(state);
+    return state != nullptr;
+}
+
+void DocumentEdits::restore(const DocumentState* state) {
+    if (!state)
+        return;
+    state->restoreInto(globals());
+    markFromHistory();
+}
+
+QString DocumentEdits::undoText() const {
+    return withStep(App::kEditUndo(), App::kEditUndoStep(), history_.undoCaption());
+}
+
+QString DocumentEdits::redoText() const {
+    return withStep(App::kEditRedo(), App::kEditRedoStep(), history_.redoCaption());
+}
+
+void DocumentEdits::markSaved() {
+    history_.markSaved();
+    markFromHistory();
+}
+
+void DocumentEdits::markFromHistory() {
+    Globals& g = globals();
+    g.gsavecrossword = history_.unsaved();
+    g.srego = g.gsavecrossword;
+}
+
+} // namespace qv

@@ -1,0 +1,91 @@
+// The main window's side of the puzzle's edit history: the edits recorded as steps, Edit >
+// Undo and Edit > Redo, and the windows shown afresh from the state they reach.
+#include "mainwindow/ui/MainWindow1.h"
+
+#include "mainwindow/ui/BestLayoutRun.h"
+#include "model/Globals.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace qv {
+
+void MainWindow1::recordEdit(const char* caption, EditStep step) {
+    edits_.record(caption, step);
+    showUnsavedMark();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::startEditHistory(bool saved) {
+    // A new or freshly opened puzzle stands where its file does: undoing back to it leaves
+    // nothing to save. A recovered copy holds changes its file lacks, so undoing back to it
+    // must still leave them to save.
+    edits_.start(saved);
+    showUnsavedMark();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::markDocumentSaved() {
+    edits_.markSaved();
+    showUnsavedMark();
+    scheduleMenuRefresh();
+}
+
+bool MainWindow1::EditUndo() {
+    stepThroughHistory(false);
+    return true;
+}
+
+bool MainWindow1::EditRedo() {
+    stepThroughHistory(true);
+    return true;
+}
+
+void MainWindow1::stepThroughHistory(bool forward) {
+    // A running Best Layout search takes its layout when it ends: the puzzle stays put till then.
+    if (bestLayoutRun_->running())
+        return;
+    // A word waiting for its click ends its wait first, as Save and Open end it: the step
+    // taken back is the last one the puzzle made.
+    if (globals().waitingword.armed || globals().manualmode == 1)
+        endWaitingPlacement();
+    if (forward ? edits_.redo() : edits_.undo())
+        showDocumentState();
+    scheduleMenuRefresh();
+}
+
+void MainWindow1::showDocumentState() {
+    Globals& g = globals();
+    clearPlacedRows();
+    for (int k = 1; k <= g.totalwords; ++k)
+        appendPlacedRow(g.list(k));
+    clearUnusedRows();
+    for (int k = 1; k <= g.ucnt; ++k)
+        appendUnusedRow(g.ulist(k));
+    setTabCaptions();
+    sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
+    resetgrid();
+    if (g.newbmp == 1) {
+        setNographicselected(true);
+        SetGraphicLocation();
+        g.showgrid = false;
+    } else {
+        g.showgrid = true;
+        setNographicselected(false);
+    }
+    setNohtmlselected(g.totalwords > 0);
+    setNoexportselected(g.wcnt > 0);
+    g.pick = g.totalwords;
+    g.oldpick = g.totalwords;
+    if (g.totalwords > 0) {
+        selectLastPlacedRow();
+    } else {
+        placedList_->clearSelection();
+        showCurrentClue(QString());
+    }
+    showUnsavedMark();
+    redrawGrid();
+    repaintWindow();
+}
+
+} // namespace qv

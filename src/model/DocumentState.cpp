@@ -1,0 +1,56 @@
+#include "model/DocumentState.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+std::size_t textBytes(const QString& s) { return static_cast<std::size_t>(s.capacity()) * sizeof(QChar); }
+
+// The heap behind one field: the characters of its texts. Fixed tables of numbers and the
+// pictures add nothing here (the tables are inside the copy; pictures are counted apart).
+std::size_t heapOf(const QString& s) { return textBytes(s); }
+std::size_t heapOf(const std::optional<QString>& s) { return s ? textBytes(*s) : 0; }
+template <typename Table>
+    requires requires(const Table& t) { t.begin(); }
+std::size_t heapOf(const Table& table) {
+    std::size_t bytes = 0;
+    for (const auto& entry : table)
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry)>, QString>)
+            bytes += textBytes(entry);
+    return bytes;
+}
+template <typename T>
+std::size_t heapOf(const T&) {
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<DocumentState> DocumentState::capture(const Globals& g) {
+    auto s = std::make_unique<DocumentState>();
+#define QV_DOCUMENT_COPY_IN(name) s->name = g.name;
+    QV_DOCUMENT_FIELDS(QV_DOCUMENT_COPY_IN)
+#undef QV_DOCUMENT_COPY_IN
+    return s;
+}
+
+void DocumentState::restoreInto(Globals& g) const {
+#define QV_DOCUMENT_COPY_OUT(name) g.name = name;
+    QV_DOCUMENT_FIELDS(QV_DOCUMENT_COPY_OUT)
+#undef QV_DOCUMENT_COPY_OUT
+}
+
+std::size_t DocumentState::ownBytes() const {
+    std::size_t bytes = sizeof(DocumentState);
+#define QV_DOCUMENT_HEAP(name) bytes += heapOf(name);
+    QV_DOCUMENT_FIELDS(QV_DOCUMENT_HEAP)
+#undef QV_DOCUMENT_HEAP
+    return bytes;
+}
+
+} // namespace qv

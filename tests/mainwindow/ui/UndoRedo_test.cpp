@@ -1,0 +1,419 @@
+// Undo and Redo through the real main window: each kind of edit is one step that Undo takes
+// back to the state before it and Redo makes again, the unsaved-changes mark follows the state
+// the file holds, and a long random session undone to its start writes the start's file again.
+
+#include "dialogs/ui/GridEditingFixture.h"
+#include "dictionary/FoundWords.h"
+#include "mainwindow/ui/BestLayoutRun.h"
+#include "documents/PuzzleFile.h"
+#include "model/DocumentState.h"
+#include "model/ManualPlacement.h"
+#include "support/ScriptedFileDialogs.h"
+#include "wordlists/WordLists.h"
+#include "wordlists/ui/ClueEntryWnd.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <random>
+
+namespace qv::test {
+namespace {
+
+class UndoRedo : public GridEditingTest {
+protected:
+    UndoRedo() {
+        for (const char* entry : {"newfw", "LoadFW", "OpenFW", "SaveFW", "SaveFWAs", "ClipboardImport", "Launchlist"})
+            fakes.standsFor.remove(entry);
+    }
+
+    static std::unique_ptr<DocumentState> now() { return DocumentState::capture(globals()); }
+
+    void typeWord(const QString& word) {
+        w->EFHelp()->setText(word);
+        QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    }
+
+    // A new puzzle of crossing words of several lengths, and two that cross none (JUJU and
+    // FUZZ stay unused).
+    void startPuzzle() {
+        globals().gsavecrossword = false;
+        choose("FileNew");
+        for (const char* word : {"HORSE", "SHORELINE", "TEA", "OTHERS", "STONE", "JUJU", "FUZZ"})
+            typeWord(QString::fromLatin1(word));
+        ASSERT_GE(globals().totalwords, 4);
+        ASSERT_TRUE(unusedWords().contains("JUJU") && unusedWords().contains("FUZZ"));
+    }
+
+    // Saves the puzzle with File > Save into the test folder.
+    void save() {
+        dialogs.choose(dir.filePath(QStringLiteral("puzzle.qvxtext")));
+        choose("FileSave");
+        settle();
+        ASSERT_FALSE(globals().gsavecrossword);
+    }
+
+    QString undoText() {
+        w->Event_EnableMenuItems();
+        return item("EditUndo")->isEnabled() ? item("EditUndo")->text() : QString();
+    }
+    QString redoText() {
+        w->Event_EnableMenuItems();
+        return item("EditRedo")->isEnabled() ? item("EditRedo")->text() : QString();
+    }
+
+    // The word list is the placed and the unused words, and the lists on screen show them.
+    void expectListsAgree(const std::string& where) {
+        SCOPED_TRACE(where);
+        QStringList words = wordList();
+        QStringList both = placedWords() + unusedWords();
+        for (QString& s : words)
+            s = s.toUpper();
+        for (QString& s : both)
+            s = s.toUpper();
+        words.sort();
+        both.sort();
+        EXPECT_EQ(words, both);
+        EXPECT_EQ(placedRows(), placedWords());
+        // The unused list shows its words sorted.
+        QStringList shown = unusedRows();
+        QStringList held = unusedWords();
+        shown.sort();
+        held.sort();
+        EXPECT_EQ(shown, held);
+    }
+
+    // A picture file in the test folder.
+    QString pictureFile() {
+        const QString path = dir.filePath(QStringLiteral("garden.png"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(path);
+        return path;
+    }
+
+    // Lets a Best Layout search run to its end.
+    void waitForBestLayout() {
+        for (int waited = 0; w->BestLayoutStrip()->running() && waited < 30000; waited += 20)
+            QTest::qWait(20);
+        if (w->BestLayoutStrip()->running())
+            w->BestLayoutStrip()->stop();
+        settle();
+    }
+
+    ScriptedFileDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+struct StepCase {
+    const char* name;
+    const char* caption; // as the Undo item names it
+    std::function<void()> prepare;
+    std::function<void()> run;
+};
+
+// Each kind of step, from a saved puzzle: one Undo gives back the state before it and the
+// saved mark, one Redo the state after it and the unsaved mark.
+TEST_F(UndoRedo, EachKindOfEditIsOneStep) {
+    const auto none = [] {};
+    const auto menu = [this](const char* name) { return [this, name] { choose(name); }; };
+    const auto dropPicture = [this] { dropFiles(w->PuzzleGrid(), {pictureFile()}); };
+    const auto applyShape = [this] {
+        choose("OptionsAddShape");
+        ASSERT_NE(editor(), nullptr);
+        colourCells(shownGrid(), 8, 0);
+        editor()->ApplyButton()->click();
+        settle();
+        ASSERT_EQ(globals().applyshape, 1);
+    };
+    const StepCase cases[] = {
+        {"typing a word", "Add Word", none, [this] { typeWord("STONES"); }},
+        {"Remove Last Word", "Remove Word", none, menu("EditRemoveWord")},
+        {"Relocate Last Word", "Relocate Word", none, menu("EditRelocateWord")},
+        {"Random Order", "Regenerate", none, menu("RegeneratePuzzleRandomOrder")},
+        {"A-Z", "Regenerate", none, menu("AlphabeticalOrderAZ")},
+        {"Z-A", "Regenerate", none, menu("AlphabeticalOrderZA")},
+        {"Big-Small", "Regenerate", none, menu("WordLengthOrderBS")},
+        {"Small-Big", "Regenerate", none, menu("WordLengthOrderSB")},
+        {"the regenerate tool", "Regenerate", none, [this] { w->Toolbar12_Action("regeneratetool"); }},
+        {"deleting a placed word", "Delete Word", none,
+         [this] {
+             mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
+             w->PlacedList()->setCurrentRow(1);
+             mainWindowWordLists()->placed()->PlacedList_KeyDown_Backspace();
+         }},
+        {"removing an unused word", "Remove Word", none,
+         [this] {
+             w->UnusedList()->setCurrentRow(0);
+             mainWindowWordLists()->unused()->removeSelected();
+         }},
+        {"Clear Unused List", "Clear Unused List", none, menu("OptionsClearUnusedlist")},
+        {"the clue window", "Edit Clues", none,
+         [this] {
+             ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+             clues->ClueEF()->setPlainText("A steed");
+             clues->NextBtn_Action();
+             clues->ClueEF()->setPlainText("A beach");
+             clues->ContinueBtn_Action();
+             settle();
+         }},
+        {"the grid size", "Puzzle Size", none,
+         [this] {
+             choose("EditSize");
+             SetSizeWnd* s = sizeWnd();
+             ASSERT_NE(s, nullptr);
+             s->ColumnsField()->setText("15");
+             s->RowsField()->setText("12");
+             QTest::keyClick(s->RowsField(), Qt::Key_Return);
+             settle();
+         }},
+        {"manual placement", "Place Word", none,
+         [this] {
+             choose("EditManualMode");
+             ASSERT_NE(manualWnd(), nullptr);
+             manualWnd()->ManualEF()->setText("zebu");
+             manualWnd()->OKBtn()->click();
+             settle();
+             ASSERT_TRUE(globals().waitingword.armed);
+             clickCell(1, 1);
+             ASSERT_FALSE(globals().waitingword.armed);
+         }},
+        {"applying a shape", "Apply Shape", none, applyShape},
+        {"removing the shape", "Remove Shape", applyShape, menu("OptionsRemoveShape")},
+        {"a dropped picture", "Add Picture", none, dropPicture},
+        {"Remove Graphic", "Remove Picture", dropPicture, menu("OptionsRemoveGraphic")},
+        {"the clipboard import", "Import",
+         [] { QGuiApplication::clipboard()->setText("CAT\nDOG\nBIRD\nGOAT"); },
+         menu("FileImportWordListFromClipboard")},
+        {"a word list read in", "Load Word List", none,
+         [this] {
+             const QString path = dir.filePath("list.txt");
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("LEMON\nMELON\nOLIVE\n");
+             f.close();
+             w->Launchlist(path);
+         }},
+        {"the extra words' Add", "Add Words", none,
+         [this] { AddExtraWords({"TIGER", "OTTER"}, false, *w, [] {}); }},
+        {"Best Layout", "Best Layout", none,
+         [this] {
+             choose("PuzzlesBestLayout");
+             waitForBestLayout();
+         }},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPuzzle();
+        c.prepare();
+        save();
+        const auto before = now();
+        EXPECT_FALSE(w->isWindowModified());
+        c.run();
+        settle();
+        const auto after = now();
+        ASSERT_FALSE(*after == *before) << "the step changed nothing";
+        EXPECT_TRUE(globals().gsavecrossword);
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(undoText(), QStringLiteral("Undo ") + c.caption);
+        expectListsAgree("after the step");
+
+        choose("EditUndo");
+        EXPECT_TRUE(*now() == *before);
+        EXPECT_FALSE(globals().gsavecrossword);
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(redoText(), QStringLiteral("Redo ") + c.caption);
+        expectListsAgree("undone");
+
+        choose("EditRedo");
+        EXPECT_TRUE(*now() == *after);
+        EXPECT_TRUE(globals().gsavecrossword);
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(redoText(), QString());
+        expectListsAgree("redone");
+        closeSaveNotice();
+    }
+}
+
+// New and Open start a fresh history; with nothing to undo the items read plainly and are
+// dimmed.
+TEST_F(UndoRedo, NewAndOpenClearTheHistory) {
+    startPuzzle();
+    save();
+    typeWord("STONES");
+    EXPECT_EQ(undoText(), "Undo Add Word");
+    choose("EditUndo");
+    EXPECT_EQ(redoText(), "Redo Add Word");
+
+    globals().gsavecrossword = false;
+    choose("FileNew");
+    EXPECT_EQ(undoText(), QString());
+    EXPECT_EQ(redoText(), QString());
+    EXPECT_EQ(item("EditUndo")->text(), "Undo");
+    EXPECT_EQ(item("EditRedo")->text(), "Redo");
+
+    typeWord("LEMON");
+    EXPECT_EQ(undoText(), "Undo Add Word");
+    w->OpenFW(dir.filePath("puzzle.qvxtext"));
+    EXPECT_EQ(placedWords(), QStringList({"HORSE", "SHORELINE", "TEA", "OTHERS", "STONE"}));
+    EXPECT_EQ(undoText(), QString());
+    EXPECT_FALSE(w->isWindowModified());
+}
+
+// A word waiting for its click goes back to the unused list before Undo takes the last step
+// back, as Save and Open end its wait.
+TEST_F(UndoRedo, UndoEndsAWordWaitingForItsClick) {
+    startPuzzle();
+    typeWord("STONES");
+    const auto beforeTyping = [&] {
+        QStringList l = wordList();
+        l.removeAll("STONES");
+        return l;
+    }();
+    dragToGrid("JUJU");
+    ASSERT_NE(manualWnd(), nullptr);
+    manualWnd()->OKBtn()->click();
+    settle();
+    ASSERT_TRUE(globals().waitingword.armed);
+    choose("EditUndo");
+    EXPECT_FALSE(globals().waitingword.armed);
+    EXPECT_EQ(globals().manualmode, 0);
+    EXPECT_EQ(wordList(), beforeTyping);
+    EXPECT_TRUE(unusedWords().contains("JUJU"));
+    expectListsAgree("undone");
+}
+
+// A seeded session of every kind of edit, undone to its start and redone to its end: the file
+// written at either end is the same, byte for byte, and the lists agree at every step.
+TEST_F(UndoRedo, ARandomSessionUndoneToItsStartWritesTheSameFile) {
+    std::mt19937 random(44);
+    const auto chance = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const QStringList vocabulary = {"HORSE", "SHORE", "EARTH", "OTHER", "STONE", "QUIZ", "TIGER", "OTTER",
+                                    "LEMON", "MELON", "OLIVE", "RAVEN", "NORTH", "SOUTH", "TREES", "GRAPE"};
+    globals().gsavecrossword = false;
+    choose("FileNew");
+    for (int i = 0; i < 4; ++i)
+        typeWord(vocabulary[i]);
+    w->startEditHistory();
+    const QByteArray start = writePuzzleFile(globals());
+    mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
+
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) {
+        Globals& g = globals();
+        const int op = chance(12);
+        std::string what;
+        if (op <= 2) {
+            what = "type";
+            typeWord(vocabulary[chance(static_cast<int>(vocabulary.size()))]);
+        } else if (op == 3 && g.totalwords > 1) {
+            what = "remove";
+            choose("EditRemoveWord");
+        } else if (op == 4 && g.totalwords > 1) {
+            what = "relocate";
+            choose("EditRelocateWord");
+        } else if (op == 5) {
+            what = "regenerate";
+            const char* orders[] = {"RegeneratePuzzleRandomOrder", "AlphabeticalOrderAZ", "AlphabeticalOrderZA",
+                                    "WordLengthOrderBS", "WordLengthOrderSB"};
+            choose(orders[chance(5)]);
+        } else if (op == 6 && g.totalwords > 0) {
+            what = "clues";
+            ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+            clues->ClueEF()->setPlainText(QStringLiteral("Clue %1").arg(i));
+            clues->ContinueBtn_Action();
+            settle();
+        } else if (op == 7) {
+            what = "size";
+            choose("EditSize");
+            if (SetSizeWnd* s = sizeWnd()) {
+                s->ColumnsField()->setText(QString::number(12 + chance(14)));
+                s->RowsField()->setText(QString::number(10 + chance(11)));
+                QTest::keyClick(s->RowsField(), Qt::Key_Return);
+                settle();
+            }
+        } else if (op == 8 && g.wcnt < 30) {
+            what = "manual";
+            choose("EditManualMode");
+            if (ManualWnd* m = manualWnd()) {
+                m->ManualEF()->setText(vocabulary[chance(static_cast<int>(vocabulary.size()))]);
+                m->OKBtn()->click();
+                settle();
+                for (int tries = 0; tries < 4 && globals().waitingword.armed; ++tries)
+                    clickCell(1 + chance(g.xzone), 1 + chance(g.yzone));
+            }
+        } else if (op == 9) {
+            what = "shape";
+            if (g.applyshape == 1) {
+                choose("OptionsRemoveShape");
+            } else {
+                choose("OptionsAddShape");
+                colourCells(shownGrid(), 8 + chance(6), chance(10));
+                editor()->ApplyButton()->click();
+                settle();
+            }
+        } else if (op == 10 && g.totalwords > 2) {
+            what = "delete";
+            w->PlacedList()->setCurrentRow(chance(g.totalwords));
+            mainWindowWordLists()->placed()->PlacedList_KeyDown_Backspace();
+        } else if (op == 11 && chance(3) == 0) {
+            what = "import";
+            QStringList words;
+            for (int k = 0; k < 5; ++k)
+                words << vocabulary[chance(static_cast<int>(vocabulary.size()))];
+            QGuiApplication::clipboard()->setText(words.join('\n'));
+            globals().gsavecrossword = false; // no save prompt; the import is the step
+            choose("FileImportWordListFromClipboard");
+            settle();
+        } else {
+            continue;
+        }
+        ++steps;
+        expectListsAgree(what + " at " + std::to_string(i));
+    }
+    ASSERT_GT(steps, 30);
+    const QByteArray end = writePuzzleFile(globals());
+    ASSERT_NE(end, start);
+
+    int undone = 0;
+    while ((w->Event_EnableMenuItems(), item("EditUndo")->isEnabled())) {
+        choose("EditUndo");
+        expectListsAgree("undo " + std::to_string(++undone));
+    }
+    ASSERT_GT(undone, 10);
+    EXPECT_EQ(writePuzzleFile(globals()), start);
+
+    int redone = 0;
+    while ((w->Event_EnableMenuItems(), item("EditRedo")->isEnabled())) {
+        choose("EditRedo");
+        expectListsAgree("redo " + std::to_string(++redone));
+    }
+    EXPECT_EQ(redone, undone);
+    EXPECT_EQ(writePuzzleFile(globals()), end);
+}
+
+// The Edit menu as the user sees it, its first items naming the steps.
+TEST_F(UndoRedo, TheEditMenuNamesTheSteps) {
+    startPuzzle();
+    choose("AlphabeticalOrderZA");
+    typeWord("STONES");
+    choose("EditUndo");
+    w->Event_EnableMenuItems();
+    QMenu* edit = item("Edit")->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(w->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    EXPECT_EQ(edit->actions().at(0)->text(), "Undo Regenerate");
+    EXPECT_EQ(edit->actions().at(1)->text(), "Redo Add Word");
+    EXPECT_EQ(edit->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Undo));
+    const QString out = qEnvironmentVariable("QV_EDIT_MENU_PNG");
+    if (!out.isEmpty())
+        edit->grab().save(out);
+    edit->close();
+}
+
+} // namespace
+} // namespace qv::test

@@ -60,8 +60,6 @@ RecoveryKeeper::~RecoveryKeeper() {
     copies_->remove();
 }
 
-RecoveryKeeper* RecoveryKeeper::current() { return live; }
-
 void RecoveryKeeper::useFolder(const QString& folder) {
     copies_->finishWrites();
     copies_->remove();
@@ -152,10 +150,5 @@ void RecoveryKeeper::keepNow() {
 }
 
 bool RecoveryKeeper::finishWrites() { return copies_->finishWrites(); }
-
-void recoveryEdited(bool layoutStep) {
-    if (RecoveryKeeper* keeper = RecoveryKeeper::current())
-        keeper->edited(layoutStep);
-}
 
 } // namespace qv

@@ -30,9 +30,6 @@ public:
     explicit RecoveryKeeper(QObject* owner, const QString& folder = RecoveryCopies::defaultFolder());
     ~RecoveryKeeper() override;
 
-    // The keeper of the open window, or nullptr.
-    static RecoveryKeeper* current();
-
     // Every change of the puzzle reports here. A layout step is written at once; any other
     // change within the spacing.
     void edited(bool layoutStep);
@@ -65,8 +62,5 @@ private:
     QElapsedTimer sinceWrite_;
     std::chrono::milliseconds spacing_{30000};
 };
-
-// The entry point edits report through; does nothing while no window keeps copies.
-void recoveryEdited(bool layoutStep);
 
 } // namespace qv

@@ -295,7 +295,10 @@ void MainWindow1::_CreateControls0() {
     };
     // Every recorded step reaches the recovery copy: a layout step is kept at once, since it
     // replaces much of the puzzle; any other within the copy's spacing.
-    edits_.recorded = [](EditStep step) { recoveryEdited(step == EditStep::Layout); };
+    edits_.recorded = [this](EditStep step) {
+        if (RecoveryKeeper* keeper = documents_ ? documents_->recovery() : nullptr)
+            keeper->edited(step == EditStep::Layout);
+    };
 
     // Focus order among the window's own fields: the entry field, then the lists.
     setTabOrder(efHelp_, placedList_);

@@ -6,7 +6,6 @@
 // menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 
-#include "model/PuzzleKind.h"
 #include "model/PuzzleObserver.h"
 
 #include <QColor>

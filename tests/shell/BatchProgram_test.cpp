@@ -217,16 +217,20 @@ TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
 }
 
 // Another program's crossword is taken as File > Open takes it: its words and clues, laid out
-// afresh.
+// afresh. A first start's layout starts its first word at a random cell, and near the grid's
+// bottom edge the down word has no room to cross it, so the list goes through Best Layout,
+// which places every word on every run.
 TEST(BatchProgram, PrintsAnOpenFormatCrosswordWithItsClues) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("mini.pdf"));
     const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--default-settings"),
+                                    QStringLiteral("--best-layout"),
                                     QStringLiteral(QV_TEST_DATA_DIR "/seeds/openformats/mini.ipuz")});
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
     const QString text = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("NIGHTBIRD"))) << qPrintable(text.left(300));
     EXPECT_TRUE(text.contains(QStringLiteral("PROGRAMSAREMADEOFIT"))) << qPrintable(text.left(300));
+    EXPECT_TRUE(text.contains(QStringLiteral("SLYFOX"))) << qPrintable(text.left(300));
 }
 
 // The open formats go out as File > Export writes them, from a Best Layout of the list.

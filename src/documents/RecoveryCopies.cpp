@@ -90,6 +90,11 @@ bool RecoveryCopies::finishWrites() {
     return lastWriteOk_;
 }
 
+bool RecoveryCopies::lastWriteOk() const {
+    const std::lock_guard<std::mutex> hold(writeOrder());
+    return lastWriteOk_;
+}
+
 bool RecoveryCopies::writeNow(const QByteArray& puzzle, const QString& originalFile, const QDateTime& when) {
     if (!claimSlot())
         return false;

@@ -49,6 +49,9 @@ public:
     void write(std::function<QByteArray()> makePuzzle, const QString& originalFile);
     // Waits for the writes asked so far; true when the last of them succeeded.
     bool finishWrites();
+    // Whether the last write that ended succeeded, without waiting for one under way (true
+    // before any write).
+    bool lastWriteOk() const;
     // Removes this program's copy (after a clean save, a close that discards, a quit).
     void remove();
 

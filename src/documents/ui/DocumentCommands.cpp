@@ -15,6 +15,7 @@
 #include "platform/Alerts.h"
 #include "text/App.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace qv {
@@ -146,6 +147,11 @@ DocumentCommands::DocumentCommands(Window& window, QObject* owner)
     FileTypes::_Initialize();
     setObjectName(QStringLiteral("DocumentCommands"));
     open = this;
+    // The user's own file is untouched by this; what is lost is the safety net, and only saving
+    // puts one back, so the user hears of it rather than finding out after a crash.
+    connect(recovery_, &RecoveryKeeper::writeFailed, this, [](const QString& folder) {
+        MessageOk(App::kRecoveryUnwritable(), App::kRecoveryUnwritable1().arg(QDir::toNativeSeparators(folder)));
+    });
 }
 
 DocumentCommands::~DocumentCommands() {

@@ -80,7 +80,18 @@ void RecoveryKeeper::edited(bool layoutStep) {
         watch();
 }
 
+void RecoveryKeeper::noticeFailedWrite() {
+    if (copies_->lastWriteOk()) {
+        failureSaid_ = false;
+    } else if (!failureSaid_) {
+        failureSaid_ = true;
+        emit writeFailed(copies_->folder());
+    }
+}
+
 void RecoveryKeeper::watch() {
+    // Writes end on the copies' own thread; the watch is where the window learns of them.
+    noticeFailedWrite();
     if (!globals().gsavecrossword) {
         removeCopy();
         return;

@@ -48,8 +48,14 @@ public:
 
     RecoveryCopies& copies() { return *copies_; }
 
+signals:
+    // A copy could not be written into `folder`. Said once; again only after a copy was
+    // written in between, so a folder that stays unwritable does not interrupt every change.
+    void writeFailed(const QString& folder);
+
 private:
     void watch();
+    void noticeFailedWrite();
     void removeCopy();
 
     struct Latest;
@@ -61,6 +67,7 @@ private:
     QTimer* watch_ = nullptr;
     QElapsedTimer sinceWrite_;
     std::chrono::milliseconds spacing_{30000};
+    bool failureSaid_ = false;
 };
 
 } // namespace qv

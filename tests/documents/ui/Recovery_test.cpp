@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -369,6 +370,48 @@ TEST_F(Recovery, CopiesFollowTheUnsavedMarkTheSpacingAndLayoutSteps) {
     delete w;
     w = nullptr;
     EXPECT_TRUE(copiesIn(folder.path()).isEmpty());
+}
+
+// A folder the copy cannot be written in (here a path under a plain file) is said once, in
+// words, while the puzzle itself stays as it is; a copy written after it lets the next
+// failure be said again.
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceUntilOneIsWritten) {
+    QFile blocker(home.path() + QStringLiteral("/not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = blocker.fileName() + QStringLiteral("/recovery");
+    keeper->useFolder(unwritable);
+    keeper->setSpacing(std::chrono::milliseconds(0));
+
+    enter(QStringLiteral("POND"));
+    w->runMenuCommand(QLatin1String("AlphabeticalOrderAZ"));
+    EXPECT_FALSE(keeper->finishWrites());
+    ASSERT_TRUE(waitFor([this] { return !alerts.shown.empty(); }, 5000)) << "the failed write is said";
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, "Quorvane cannot keep a copy of your unsaved changes");
+    EXPECT_TRUE(alerts.shown[0].explanation.contains(QDir::toNativeSeparators(unwritable)))
+        << qPrintable(alerts.shown[0].explanation);
+    EXPECT_EQ(globals().list(1), QStringLiteral("POND"));
+
+    // Further changes fail alike, and are not said again.
+    enter(QStringLiteral("DUCK"));
+    w->runMenuCommand(QLatin1String("AlphabeticalOrderZA"));
+    EXPECT_FALSE(keeper->finishWrites());
+    QTest::qWait(1500);
+    EXPECT_EQ(alerts.shown.size(), 1u);
+
+    // A copy written in between ends the failure; the next one is said again.
+    keeper->useFolder(folder.path());
+    enter(QStringLiteral("NEWT"));
+    w->runMenuCommand(QLatin1String("AlphabeticalOrderAZ"));
+    EXPECT_TRUE(keeper->finishWrites());
+    QTest::qWait(1500);
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    keeper->useFolder(unwritable);
+    enter(QStringLiteral("TOAD"));
+    w->runMenuCommand(QLatin1String("AlphabeticalOrderZA"));
+    EXPECT_FALSE(keeper->finishWrites());
+    EXPECT_TRUE(waitFor([this] { return alerts.shown.size() == 2u; }, 5000));
 }
 
 // The start's question as it shows, with the longest file name a teacher might give: the name

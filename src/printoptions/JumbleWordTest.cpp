@@ -8,11 +8,11 @@
 namespace qv {
 
 bool checkJumbleWord() {
-    const Globals& g = globals();
+    Globals& g = globals();
     const int n = static_cast<int>(g.Jumbleword.size());
     if (n > kMaxJumbleLetters)
         return false;
-    return pickJumbleEntries(false) == n;
+    return pickJumbleEntries(g, false) == n;
 }
 
 QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1() : App::kTestWordBtn2(); }

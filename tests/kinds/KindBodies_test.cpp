@@ -131,21 +131,26 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
     const auto clueless = [](int c) { return [c] { globals().currentclueless = c; }; };
     const auto clues = [](bool on) { return [on] { globals().printclues = on; }; };
     const Draw fullAnswer = [](Page&, PrintSurface& g, int x) {
-        DrawCrosswordSol(g, x);
-        DrawCrosswordSolText(g);
+        DrawCrosswordSol(g, globals(), x);
+        DrawCrosswordSolText(g, globals());
     };
-    const Draw smallAnswer = [](Page&, PrintSurface& g, int x) { DrawCrosswordSolSmall(g, x); };
-    const Draw textAnswer = [](Page&, PrintSurface& g, int) { DrawCrosswordSolText(g); };
+    const Draw smallAnswer = [](Page&, PrintSurface& g, int x) { DrawCrosswordSolSmall(g, globals(), x); };
+    const Draw textAnswer = [](Page&, PrintSurface& g, int) { DrawCrosswordSolText(g, globals()); };
     const Draw nothing = [](Page&, PrintSurface&, int) {};
-    auto page = [](void (*f)(Page&, PrintSurface&)) { return Draw([f](Page& p, PrintSurface& g, int) { f(p, g); }); };
+    auto page = [](void (*f)(Page&, PrintSurface&, const Globals&)) {
+        return Draw([f](Page& p, PrintSurface& g, int) { f(p, g, globals()); });
+    };
+    auto band = [](void (*f)(Page&, PrintSurface&, const Globals&, int)) {
+        return Draw([f](Page& p, PrintSurface& g, int x) { f(p, g, globals(), x); });
+    };
     using K = PuzzleKind;
     const Case cases[] = {
-        {K::StandardCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrossword(p, g, x); }, "crossword"},
+        {K::StandardCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrossword(p, g, globals(), x); }, "crossword"},
         {K::StandardCrossword, 1, style(0), fullAnswer, "crossword answer 0"},
         {K::StandardCrossword, 1, style(1), smallAnswer, "crossword answer 1"},
         {K::StandardCrossword, 1, style(2), textAnswer, "crossword answer 2"},
         {K::StandardCrossword, 1, style(3), nothing, "crossword answer 3", true},
-        {K::NoPeekyCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrosswordNoPeeky(p, g, x); }, "no-peeky"},
+        {K::NoPeekyCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrosswordNoPeeky(p, g, globals(), x); }, "no-peeky"},
         {K::NoPeekyCrossword, 1, style(0), fullAnswer, "no-peeky answer 0"},
         {K::NoPeekyCrossword, 1, style(1), smallAnswer, "no-peeky answer 1"},
         {K::CommunicativeCrossword, 1, style(0), fullAnswer, "communicative answer 0"},
@@ -155,34 +160,34 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
         {K::CluelessCrossword, 1, clueless(1), [](Page& p, PrintSurface& g, int) { DrawCurrentCluelessSol(p, g, globals()); }, "clue-less answer from the crossword"},
         {K::CluelessCrossword, 0, clueless(0), [](Page& p, PrintSurface& g, int) { DrawClueless(g, globals(), p.handoff); }, "clue-less"},
         {K::CluelessCrossword, 1, clueless(0), [](Page& p, PrintSurface& g, int) { DrawCluelessSol(g, globals(), p.handoff); }, "clue-less answer"},
-        {K::FindAWord, 0, none, DrawStandard, "find-a-word"},
+        {K::FindAWord, 0, none, band(DrawStandard), "find-a-word"},
         {K::FindAWord, 1, none,
          [](Page& p, PrintSurface& g, int x) {
-             DrawStandardSol(p, g, x);
-             WordlistFSol(p, x);
+             DrawStandardSol(p, g, globals(), x);
+             WordlistFSol(p, globals(), x);
          },
          "find-a-word answer"},
-        {K::ClueFindAWord, 0, none, DrawClueFword, "clue find-a-word"},
+        {K::ClueFindAWord, 0, none, band(DrawClueFword), "clue find-a-word"},
         {K::ClueFindAWord, 1, none,
          [](Page& p, PrintSurface& g, int x) {
-             DrawClueFwordSol(g, x);
-             WordlistFSol(p, x);
+             DrawClueFwordSol(g, globals(), x);
+             WordlistFSol(p, globals(), x);
          },
          "clue find-a-word answer"},
         {K::CircleFindAWord, 0, clues(false),
-         [](Page& p, PrintSurface& g, int x) { DrawPCircle(p, g, x); },
+         band(DrawPCircle),
          "circle"},
         {K::CircleFindAWord, 0, clues(true),
          [](Page& p, PrintSurface& g, int x) {
-             DrawPCircle(p, g, x);
+             DrawPCircle(p, g, globals(), x);
              p.CurrentLine = 520;
-             WordlistF(p);
+             WordlistF(p, globals());
          },
          "circle with its word list"},
         {K::CircleFindAWord, 1, clues(false),
          [](Page& p, PrintSurface& g, int x) {
-             DrawPCircleSol(p, g, x);
-             WordlistFSolUnder(p, x, 20);
+             DrawPCircleSol(p, g, globals(), x);
+             WordlistFSolUnder(p, globals(), x, 20);
          },
          "circle answer"},
         {K::WordJumble, 0, none, page(DrawJumbleWord), "word jumble"},
@@ -235,9 +240,9 @@ TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
     gl.solution = 1;
     RecordingJob a, b;
     drawpgrid(*a.page, 56);
-    DrawPCircleSol(*b.page, b.page->g(), 56);
+    DrawPCircleSol(*b.page, b.page->g(), gl, 56);
     gl.fyzone = 20;
-    WordlistFSol(*b.page, 56);
+    WordlistFSol(*b.page, gl, 56);
     EXPECT_EQ(a.page->CurrentLine, b.page->CurrentLine);
 }
 

@@ -31,24 +31,6 @@ namespace {
 
 using Draw = std::function<void(Page&, PrintSurface&, int x)>;
 
-QString describe(const RecordingSurface::Op& op) {
-    QStringList shape;
-    for (const QPointF& p : op.shape)
-        shape << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-    return QStringLiteral("%1 %2,%3,%4,%5 [%6] %7/%8/%9%10%11 %12 %13")
-        .arg(op.kind)
-        .arg(op.rect.x())
-        .arg(op.rect.y())
-        .arg(op.rect.width())
-        .arg(op.rect.height())
-        .arg(op.text, op.style.font)
-        .arg(op.style.size)
-        .arg(op.style.bold)
-        .arg(op.style.italic)
-        .arg(op.style.underline)
-        .arg(op.colour.name(), shape.join(u' '));
-}
-
 class KindBodiesTest : public FindAWordFixture {
 protected:
     // The same puzzle before every drawing: a small crossword, a find-a-word grid of 20 by 8
@@ -83,13 +65,7 @@ protected:
         RecordingJob j;
         j.page->CurrentLine = 120;
         draw(*j.page, j.page->g(), 56);
-        QStringList out;
-        for (size_t s = 0; s < j.job().sheets.size(); ++s) {
-            out << QStringLiteral("sheet %1").arg(s);
-            for (const auto& op : j.job().sheets[s]->ops)
-                out << describe(op);
-        }
-        return out;
+        return describeJob(j.job());
     }
 };
 

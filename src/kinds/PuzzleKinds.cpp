@@ -72,9 +72,9 @@ DefaultInstructions findAWordInstructions() {
 // The crossword kinds' lists under the sheet: the clue columns and the word list block.
 SheetListBodies crosswordLists() {
     SheetListBodies l;
-    l.oneClueColumn = [](Page& page, Printer& printer, const Globals&) { printcrossclues1(page, printer); };
-    l.twoClueColumns = [](Page& page, Printer& printer, const Globals&) { printcrossclues21(page, printer); };
-    l.wordListBlock = [](Page& page, Printer& printer, const Globals&) { WordlistPuzzle1(page, printer); };
+    l.oneClueColumn = printcrossclues1;
+    l.twoClueColumns = printcrossclues21;
+    l.wordListBlock = WordlistPuzzle1;
     return l;
 }
 
@@ -90,7 +90,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     };
 
     PuzzleKindDescriptor* d = &row(K::StandardCrossword, "standard crossword");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrossword(page, g, x); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrossword(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareCrosswordPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
@@ -153,7 +153,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::NoPeekyCrossword, "no-peeky crossword");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawCrosswordNoPeeky(page, g, x); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawCrosswordNoPeeky(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareNoPeekyPrint(gl); };
     d->answer = drawCrosswordAnswer;
     d->listBodies = crosswordLists();
@@ -177,9 +177,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::FindAWord, "find-a-word");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawStandard(page, g, x); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawStandard(page, g, gl, x); };
     d->answer = drawFindAWordAnswer;
-    d->listBodies.wordList = [](Page& page, Printer&, const Globals&) { WordlistF(page); };
+    d->listBodies.wordList = [](Page& page, Printer&, const Globals& gl) { WordlistF(page, gl); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT6;
     d->chooserDescription = &App::kWorksheetMsgPT7;
@@ -202,11 +202,11 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueFindAWord, "clue find-a-word");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int x) { DrawClueFword(page, g, x); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int x) { DrawClueFword(page, g, gl, x); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareClueFindAWordPrint(gl); };
     d->answer = drawClueFindAWordAnswer;
-    d->listBodies.clueWords = [](Page& page, Printer&, const Globals&) { WordlistCF(page, page.g()); };
-    d->listBodies.numberedClues = [](Page& page, Printer&, const Globals&) { PrintFclueClues(page, page.g()); };
+    d->listBodies.clueWords = [](Page& page, Printer&, const Globals& gl) { WordlistCF(page, page.g(), gl); };
+    d->listBodies.numberedClues = [](Page& page, Printer&, const Globals& gl) { PrintFclueClues(page, page.g(), gl); };
     d->openFormatExport = OpenFormatExport::WordSearch;
     d->chooserTitle = &App::kWorksheetMsgPT8;
     d->chooserDescription = &App::kWorksheetMsgPT9;
@@ -251,9 +251,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
 
     // The word games fill the page from its line; the band's edge is not theirs to use.
     d = &row(K::WordJumble, "word jumble");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWord(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWord(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleWordSol(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleWordSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT12;
     d->chooserDescription = &App::kWorksheetMsgPT13;
     d->sourcePrompt = &App::kWorksheetMsg6;
@@ -274,9 +274,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::ClueJumble, "clue jumble");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClue(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClue(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleClueSol(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleClueSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT14;
     d->chooserDescription = &App::kWorksheetMsgPT15;
     d->sourcePrompt = &App::kWorksheetMsg7;
@@ -297,9 +297,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::CartoonJumble, "cartoon jumble");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoon(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoon(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareJumblePrint(gl); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawJumbleCartoonSol(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawJumbleCartoonSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT16;
     d->chooserDescription = &App::kWorksheetMsgPT17;
     d->sourcePrompt = &App::kWorksheetMsg8;
@@ -320,9 +320,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->inOldFiles = true;
 
     d = &row(K::WordMatch, "word match");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatch(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatch(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareWordMatchPrint(gl); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawWordmatchSol(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawWordmatchSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT18;
     d->chooserDescription = &App::kWorksheetMsgPT19;
     d->sourcePrompt = &App::kWorksheetMsg9;
@@ -363,9 +363,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->wordGame = true;
 
     d = &row(K::WordDefinitions, "word definitions");
-    d->sheet = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitions(page, g); };
+    d->sheet = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitions(page, g, gl); };
     d->prepare = [](Globals& gl, PrintHandoff&) { prepareDefinitionsPrint(gl); };
-    d->answer = [](Page& page, PrintSurface& g, const Globals&, int) { DrawDefinitionsSol(page, g); };
+    d->answer = [](Page& page, PrintSurface& g, const Globals& gl, int) { DrawDefinitionsSol(page, g, gl); };
     d->chooserTitle = &App::kWorksheetMsgPT22;
     d->chooserDescription = &App::kWorksheetMsgPT23;
     d->sourcePrompt = &App::kWorksheetMsg11;

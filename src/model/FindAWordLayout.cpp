@@ -42,12 +42,13 @@ WordStep findWordStep(int code) {
     }
 }
 
-void fillletters() {
-    Globals& g = globals();
+void fillletters(Globals& g) {
     for (int row = 0; row <= CellArray<QString>::upper2(); ++row)
         for (int column = 0; column <= CellArray<QString>::upper1(); ++column)
             g.fill(column, row) = QString(QChar(u'A' + drawBelow(26)));
 }
+
+void fillletters() { fillletters(globals()); }
 
 void Globals::SetFwords() {
     ftotalwords = 0;

@@ -7,13 +7,14 @@
 
 namespace qv {
 
-bool checkJumbleWord() {
-    const Globals& g = globals();
+bool checkJumbleWord(Globals& g) {
     const int n = static_cast<int>(g.Jumbleword.size());
     if (n > kMaxJumbleLetters)
         return false;
-    return pickJumbleEntries(false) == n;
+    return pickJumbleEntries(g, false) == n;
 }
+
+bool checkJumbleWord() { return checkJumbleWord(globals()); }
 
 QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1() : App::kTestWordBtn2(); }
 

@@ -7,9 +7,13 @@
 
 namespace qv {
 
-// The jumble windows' word test: runs the picking rule on the current list for the secret
+class Globals;
+
+// The jumble windows' word test: runs the picking rule on the puzzle's list for the secret
 // word `Jumbleword`, without clues, and says whether every letter found a word. A secret word
-// longer than the sheets can print is refused without picking.
+// longer than the sheets can print is refused without picking. Without a puzzle it tests the
+// program's own.
+bool checkJumbleWord(Globals& g);
 bool checkJumbleWord();
 
 // The answer the test shows: "Word accepted for Jumble" or "Insufficient common letters to

@@ -107,11 +107,11 @@ QImage makeClipPicture() {
         QPainter painter(&picture);
         PainterSurface surface(painter, picture.width(), picture.height());
         if (g.solution != 0) {
-            DrawCrosswordClipSolSmall(surface, 0);
+            DrawCrosswordClipSolSmall(surface, g, 0);
         } else {
             // The picture of the puzzle leaves the puzzle as a crossword print does.
             prepareCrosswordPrint(g);
-            DrawCrosswordClip(surface, 0);
+            DrawCrosswordClip(surface, g, 0);
         }
     }
     g.cliptemp = picture;

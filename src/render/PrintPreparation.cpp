@@ -66,10 +66,10 @@ void prepareNoPeekyPrint(Globals& gl) {
 
 void prepareClueFindAWordPrint(Globals& gl) { keepGridSize(gl); }
 
-void prepareCircleFindAWordPrint(Globals&) {
+void prepareCircleFindAWordPrint(Globals& gl) {
     // Every circle print draws new filler letters into the puzzle's grid, which the window,
     // Save and the exports go on showing, and puts the placed letters into the sheet's case.
-    Setcircle();
+    Setcircle(gl);
 }
 
 void prepareJumblePrint(Globals& gl) {
@@ -77,8 +77,8 @@ void prepareJumblePrint(Globals& gl) {
     // leaves; the list is saved in the game's letter case; the options window's missing-clue
     // check reads the entries picked for the secret word.
     gl.wordlisttype = 5;
-    caseListAndSecretWord();
-    Jumble();
+    caseListAndSecretWord(gl);
+    Jumble(gl);
 }
 
 void prepareWordMatchPrint(Globals& gl) {
@@ -119,10 +119,10 @@ void prepareCodeWordsPrint(Globals& gl, PrintHandoff& handoff) {
     // As for the jumbles: the word-list style, the letter case of the list and the secret
     // word, and the picked entries are read after the print.
     gl.wordlisttype = 5;
-    caseListAndSecretWord();
+    caseListAndSecretWord(gl);
     if (gl.solution != 0)
         return; // the answer sheet alone picks nothing
-    Jumble();
+    Jumble(gl);
     // Letters beyond A..Z in the words just picked get codes of their own: the code is drawn
     // again over the larger set.
     const QString extras = lettersBeyondAToZ(pickedCodeWords(gl));
@@ -130,14 +130,13 @@ void prepareCodeWordsPrint(Globals& gl, PrintHandoff& handoff) {
         drawCodeWordsCode(handoff, extras);
     // The anagrams of the picked words stay in the puzzle's table of shown forms, which the
     // sheets of later prints start from.
-    Scramble();
+    Scramble(gl);
 }
 
-void Setcircle() {
-    Globals& gl = globals();
+void Setcircle(Globals& gl) {
     gl.fxzone = kCirclePositions;
     gl.fyzone = kCircleRings;
-    fillletters();
+    fillletters(gl);
     for (int r = 1; r <= kCircleRings; ++r)
         gl.circlet(r).clear();
     const bool upper = gl.flettercase != 0;
@@ -155,20 +154,17 @@ void Setcircle() {
     }
 }
 
-void caseListAndSecretWord() {
-    Globals& g = globals();
+void caseListAndSecretWord(Globals& g) {
     for (int j = 1; j <= gameListCount(g); ++j)
         g.flist(j) = inGameLetterCase(g.flist(j), g.flettercase);
     g.Jumbleword = inGameLetterCase(g.Jumbleword, g.flettercase);
 }
 
-void Scramble() {
-    Globals& g = globals();
+void Scramble(Globals& g) {
     shownGameForms(g, g.wordlisttype, g.anagram);
 }
 
-int pickJumbleEntries(bool withClues) {
-    Globals& g = globals();
+int pickJumbleEntries(Globals& g, bool withClues) {
     const QString secret = g.Jumbleword;
     const int n = std::min(static_cast<int>(secret.size()), g.Jword.upper());
     for (int i = 1; i <= n; ++i) {
@@ -202,6 +198,6 @@ int pickJumbleEntries(bool withClues) {
     return k;
 }
 
-void Jumble() { pickJumbleEntries(true); }
+void Jumble(Globals& g) { pickJumbleEntries(g, true); }
 
 } // namespace qv

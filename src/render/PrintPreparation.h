@@ -41,18 +41,18 @@ void prepareCodeWordsPrint(Globals& gl, PrintHandoff& handoff);
 // Builds the ring strings `circlet`(1..8) from the grid with new filler letters, putting the
 // placed letters of the grid into the sheet's letter case as it goes; the grid is the circle's
 // 20 by 8.
-void Setcircle();
+void Setcircle(Globals& gl);
 
 // Puts the game's list words `flist`(1..`ftotalwords`) and the secret word `Jumbleword` into
 // the letter case `flettercase`.
-void caseListAndSecretWord();
+void caseListAndSecretWord(Globals& gl);
 
 // The shown forms of the word games' words, left in `anagram` entry for entry with the list
 // they come from (see shownGameForms for the forms of each word-list style `wordlisttype`).
 // Each style that has forms first empties `anagram`(1..`ftotalwords`); with no list word
 // nothing changes. Any other style leaves `anagram` as it is. Every call draws new random
 // orders.
-void Scramble();
+void Scramble(Globals& gl);
 
 // Hides each letter of the secret word `Jumbleword` in another word of the game's list
 // (`flist`(1..`ftotalwords`)): for letter j in turn it takes the first list word, from index
@@ -63,8 +63,8 @@ void Scramble();
 // gets no entry. Entries 1..n are emptied first. Returns the number of entries made; the pick
 // is complete when it equals the secret word's length. The jumble options window's word check
 // picks too, without clues.
-int pickJumbleEntries(bool withClues);
+int pickJumbleEntries(Globals& gl, bool withClues);
 // The pick a print makes: entries with their clues.
-void Jumble();
+void Jumble(Globals& gl);
 
 } // namespace qv

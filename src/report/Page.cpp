@@ -175,10 +175,12 @@ void Page::DrawRight(const QString& s) {
     Draw(s, x, PrintAreaRight() - x, true);
 }
 
+const Globals& Page::puzzle() const { return mPuzzle ? *mPuzzle : globals(); }
+
 // --- Border and footer ---------------------------------------------------------------------
 
 void Page::DrawHeaderAndFooter() {
-    if (!hasSurface() || !globals().printborder)
+    if (!hasSurface() || !puzzle().printborder)
         return;
     const int line = CurrentLine;
     const TextStyle style = g_->textStyle;
@@ -199,7 +201,7 @@ void Page::DrawHeaderAndFooter() {
 }
 
 void Page::DrawBorder(int) {
-    const Globals& gl = globals();
+    const Globals& gl = puzzle();
     const QColor lineColour = gl.printpuzzcolour ? gl.BorderColour : QColor(0, 0, 0);
     if (gl.printborder) {
         g_->penWidth = 2;
@@ -286,12 +288,12 @@ void Page::Draw1(const QString& text, int x, int width, bool condensed, int n) {
         g_->drawString(fitToWidth(*g_, text, width), x, y, 0);
     else
         g_->drawString(text, x, y, width);
-    if (globals().cluecolumns == 2)
+    if (puzzle().cluecolumns == 2)
         DrawColumnLine(2, 1, text);
 }
 
 void Page::DrawColumnLine(int n, int, const QString&) {
-    if (!globals().printclues || !ColumnExists(n))
+    if (!puzzle().printclues || !ColumnExists(n))
         return;
     const int x = ColumnLeft(n) + Column[n].Width;
     g_->penWidth = 1;
@@ -306,7 +308,7 @@ void Page::DrawColumnLine(int n, int, const QString&) {
 int Page::GetCluePosition(const QString& text) const { return cut(g_->stringHeight(text, ColumnWidthPixels)); }
 
 void Page::NextLineAColumn(const QString&) {
-    const int columns = globals().cluecolumns;
+    const int columns = puzzle().cluecolumns;
     if (columns == 1) {
         NextLine(1);
     } else if (columns == 2) {
@@ -329,7 +331,7 @@ void Page::NextLineDColumn(const QString&) {
 }
 
 void Page::NextLineColumn(const QString& direction, const QString& text) {
-    const int columns = globals().cluecolumns;
+    const int columns = puzzle().cluecolumns;
     if (columns == 1) {
         CurrentLineAcross += cut(g_->stringHeight(text, ColumnWidthPixels));
     } else if (columns == 2) {
@@ -358,7 +360,7 @@ void Page::DrawCenterInstruct(const QString& text) {
 }
 
 void Page::DrawCenterPic(int width, int height) {
-    const QImage& picture = globals().Clipart;
+    const QImage& picture = puzzle().Clipart;
     if (!hasSurface() || picture.isNull())
         return;
     const int w = 20 * width;

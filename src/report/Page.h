@@ -15,6 +15,7 @@
 
 namespace qv {
 
+class Globals;
 class Printer;
 
 // The settings of one band of a page (header or footer).
@@ -51,6 +52,12 @@ public:
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
+
+    // The puzzle whose print settings the page's border, footer, clue columns and picture
+    // follow: the program's puzzle unless the job is told of the one its sheets are drawn
+    // from, which must then outlive the page.
+    const Globals& puzzle() const;
+    void setPuzzle(const Globals& puzzle) { mPuzzle = &puzzle; }
 
     // The job's drawing surface. It lives as long as the page; once the chosen sheets are
     // done it is released and draws nothing more.
@@ -173,6 +180,7 @@ private:
 
     std::unique_ptr<PrintSurface> g_;
     Printer* mPrinter;
+    const Globals* mPuzzle = nullptr;
     int mPageNum = 1;
     // The paper in layout units: the paper itself, or on small paper the larger sheet the
     // layout is drawn on before it is shrunk.

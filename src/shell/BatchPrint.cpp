@@ -237,7 +237,7 @@ bool setUpKind(PuzzleKind kind) {
         return true;
     case PuzzleKind::WordMatch:
     case PuzzleKind::WordDefinitions:
-        if (!gameListHasWords())
+        if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
         printDespiteMissingClues(gameWordsWithoutClue());
         return true;

@@ -31,24 +31,6 @@ namespace {
 
 using Draw = std::function<void(Page&, PrintSurface&, int x)>;
 
-QString describe(const RecordingSurface::Op& op) {
-    QStringList shape;
-    for (const QPointF& p : op.shape)
-        shape << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-    return QStringLiteral("%1 %2,%3,%4,%5 [%6] %7/%8/%9%10%11 %12 %13")
-        .arg(op.kind)
-        .arg(op.rect.x())
-        .arg(op.rect.y())
-        .arg(op.rect.width())
-        .arg(op.rect.height())
-        .arg(op.text, op.style.font)
-        .arg(op.style.size)
-        .arg(op.style.bold)
-        .arg(op.style.italic)
-        .arg(op.style.underline)
-        .arg(op.colour.name(), shape.join(u' '));
-}
-
 class KindBodiesTest : public FindAWordFixture {
 protected:
     // The same puzzle before every drawing: a small crossword, a find-a-word grid of 20 by 8
@@ -83,13 +65,7 @@ protected:
         RecordingJob j;
         j.page->CurrentLine = 120;
         draw(*j.page, j.page->g(), 56);
-        QStringList out;
-        for (size_t s = 0; s < j.job().sheets.size(); ++s) {
-            out << QStringLiteral("sheet %1").arg(s);
-            for (const auto& op : j.job().sheets[s]->ops)
-                out << describe(op);
-        }
-        return out;
+        return describeJob(j.job());
     }
 };
 
@@ -131,21 +107,26 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
     const auto clueless = [](int c) { return [c] { globals().currentclueless = c; }; };
     const auto clues = [](bool on) { return [on] { globals().printclues = on; }; };
     const Draw fullAnswer = [](Page&, PrintSurface& g, int x) {
-        DrawCrosswordSol(g, x);
-        DrawCrosswordSolText(g);
+        DrawCrosswordSol(g, globals(), x);
+        DrawCrosswordSolText(g, globals());
     };
-    const Draw smallAnswer = [](Page&, PrintSurface& g, int x) { DrawCrosswordSolSmall(g, x); };
-    const Draw textAnswer = [](Page&, PrintSurface& g, int) { DrawCrosswordSolText(g); };
+    const Draw smallAnswer = [](Page&, PrintSurface& g, int x) { DrawCrosswordSolSmall(g, globals(), x); };
+    const Draw textAnswer = [](Page&, PrintSurface& g, int) { DrawCrosswordSolText(g, globals()); };
     const Draw nothing = [](Page&, PrintSurface&, int) {};
-    auto page = [](void (*f)(Page&, PrintSurface&)) { return Draw([f](Page& p, PrintSurface& g, int) { f(p, g); }); };
+    auto page = [](void (*f)(Page&, PrintSurface&, const Globals&)) {
+        return Draw([f](Page& p, PrintSurface& g, int) { f(p, g, globals()); });
+    };
+    auto band = [](void (*f)(Page&, PrintSurface&, const Globals&, int)) {
+        return Draw([f](Page& p, PrintSurface& g, int x) { f(p, g, globals(), x); });
+    };
     using K = PuzzleKind;
     const Case cases[] = {
-        {K::StandardCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrossword(p, g, x); }, "crossword"},
+        {K::StandardCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrossword(p, g, globals(), x); }, "crossword"},
         {K::StandardCrossword, 1, style(0), fullAnswer, "crossword answer 0"},
         {K::StandardCrossword, 1, style(1), smallAnswer, "crossword answer 1"},
         {K::StandardCrossword, 1, style(2), textAnswer, "crossword answer 2"},
         {K::StandardCrossword, 1, style(3), nothing, "crossword answer 3", true},
-        {K::NoPeekyCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrosswordNoPeeky(p, g, x); }, "no-peeky"},
+        {K::NoPeekyCrossword, 0, none, [](Page& p, PrintSurface& g, int x) { DrawCrosswordNoPeeky(p, g, globals(), x); }, "no-peeky"},
         {K::NoPeekyCrossword, 1, style(0), fullAnswer, "no-peeky answer 0"},
         {K::NoPeekyCrossword, 1, style(1), smallAnswer, "no-peeky answer 1"},
         {K::CommunicativeCrossword, 1, style(0), fullAnswer, "communicative answer 0"},
@@ -155,34 +136,34 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
         {K::CluelessCrossword, 1, clueless(1), [](Page& p, PrintSurface& g, int) { DrawCurrentCluelessSol(p, g, globals()); }, "clue-less answer from the crossword"},
         {K::CluelessCrossword, 0, clueless(0), [](Page& p, PrintSurface& g, int) { DrawClueless(g, globals(), p.handoff); }, "clue-less"},
         {K::CluelessCrossword, 1, clueless(0), [](Page& p, PrintSurface& g, int) { DrawCluelessSol(g, globals(), p.handoff); }, "clue-less answer"},
-        {K::FindAWord, 0, none, DrawStandard, "find-a-word"},
+        {K::FindAWord, 0, none, band(DrawStandard), "find-a-word"},
         {K::FindAWord, 1, none,
          [](Page& p, PrintSurface& g, int x) {
-             DrawStandardSol(p, g, x);
-             WordlistFSol(p, x);
+             DrawStandardSol(p, g, globals(), x);
+             WordlistFSol(p, globals(), x);
          },
          "find-a-word answer"},
-        {K::ClueFindAWord, 0, none, DrawClueFword, "clue find-a-word"},
+        {K::ClueFindAWord, 0, none, band(DrawClueFword), "clue find-a-word"},
         {K::ClueFindAWord, 1, none,
          [](Page& p, PrintSurface& g, int x) {
-             DrawClueFwordSol(g, x);
-             WordlistFSol(p, x);
+             DrawClueFwordSol(g, globals(), x);
+             WordlistFSol(p, globals(), x);
          },
          "clue find-a-word answer"},
         {K::CircleFindAWord, 0, clues(false),
-         [](Page& p, PrintSurface& g, int x) { DrawPCircle(p, g, x); },
+         band(DrawPCircle),
          "circle"},
         {K::CircleFindAWord, 0, clues(true),
          [](Page& p, PrintSurface& g, int x) {
-             DrawPCircle(p, g, x);
+             DrawPCircle(p, g, globals(), x);
              p.CurrentLine = 520;
-             WordlistF(p);
+             WordlistF(p, globals());
          },
          "circle with its word list"},
         {K::CircleFindAWord, 1, clues(false),
          [](Page& p, PrintSurface& g, int x) {
-             DrawPCircleSol(p, g, x);
-             WordlistFSolUnder(p, x, 20);
+             DrawPCircleSol(p, g, globals(), x);
+             WordlistFSolUnder(p, globals(), x, 20);
          },
          "circle answer"},
         {K::WordJumble, 0, none, page(DrawJumbleWord), "word jumble"},
@@ -235,9 +216,9 @@ TEST_F(KindBodiesTest, TheCircleWordListsGiveTheCircleItsGridBackAfterwards) {
     gl.solution = 1;
     RecordingJob a, b;
     drawpgrid(*a.page, 56);
-    DrawPCircleSol(*b.page, b.page->g(), 56);
+    DrawPCircleSol(*b.page, b.page->g(), gl, 56);
     gl.fyzone = 20;
-    WordlistFSol(*b.page, 56);
+    WordlistFSol(*b.page, gl, 56);
     EXPECT_EQ(a.page->CurrentLine, b.page->CurrentLine);
 }
 

@@ -5,6 +5,8 @@
 #include "report/PrintSurface.h"
 #include "support/RecordingSurface.h"
 
+#include <QStringList>
+
 #include <climits>
 #include <memory>
 #include <vector>
@@ -41,6 +43,36 @@ private:
     double w_;
     double h_;
 };
+
+// One recorded operation as a line: what it is, where, with which text, font, colour and shape.
+inline QString describe(const RecordingSurface::Op& op) {
+    QStringList shape;
+    for (const QPointF& p : op.shape)
+        shape << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    return QStringLiteral("%1 %2,%3,%4,%5 [%6] %7/%8/%9%10%11 %12 %13")
+        .arg(op.kind)
+        .arg(op.rect.x())
+        .arg(op.rect.y())
+        .arg(op.rect.width())
+        .arg(op.rect.height())
+        .arg(op.text, op.style.font)
+        .arg(op.style.size)
+        .arg(op.style.bold)
+        .arg(op.style.italic)
+        .arg(op.style.underline)
+        .arg(op.colour.name(), shape.join(u' '));
+}
+
+// Everything a job drew, sheet by sheet: "sheet n" (from 0), then a line per operation.
+inline QStringList describeJob(const RecordingPrintSurface& job) {
+    QStringList out;
+    for (size_t s = 0; s < job.sheets.size(); ++s) {
+        out << QStringLiteral("sheet %1").arg(s);
+        for (const auto& op : job.sheets[s]->ops)
+            out << describe(op);
+    }
+    return out;
+}
 
 // A page setup and job of fixed metrics whose dialog answer and cancel request are scripted;
 // it keeps a pointer to the last job it opened.

@@ -109,12 +109,10 @@ inline std::vector<SheetKind> everySheetKind() {
     return out;
 }
 
-// A fresh shared state holding a puzzle of the sheet's kind built from the word set, set to
-// print its puzzle with border and footer, its lists and its answer sheet. The random source
-// is left seeded; the caller clears it.
-inline void setUpSheet(SheetKind sheet, WordSet set) {
-    resetGlobals();
-    Globals& g = globals();
+// A puzzle of the sheet's kind built in `g` from the word set, set to print its puzzle with
+// border and footer, its lists and its answer sheet, its title and instructions as they are.
+// The random source is left seeded; the caller clears it.
+inline void buildSheet(Globals& g, SheetKind sheet, WordSet set) {
     g.applyStartValues();
     g.applyDefaultColours();
     setRandomSource(std::make_unique<SystemRandom>(2468));
@@ -195,7 +193,7 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
         g.fxzone = kind == 5 ? 25 : kind == 6 ? 18 : 20;
         g.fyzone = kind == 5 ? 20 : kind == 6 ? 18 : 8;
         g.direction = 2;
-        fillletters();
+        fillletters(g);
         g.SetFwords();
     } else {
         int k = 0;
@@ -216,11 +214,18 @@ inline void setUpSheet(SheetKind sheet, WordSet set) {
         QString best;
         for (const auto& [w, c] : words) {
             g.Jumbleword = w;
-            if (w.size() > best.size() && (set == WordSet::Long || checkJumbleWord()))
+            if (w.size() > best.size() && (set == WordSet::Long || checkJumbleWord(g)))
                 best = w;
         }
         g.Jumbleword = best;
     }
+}
+
+// A fresh shared state holding the sheet's puzzle (buildSheet) with the title and
+// instructions its kind starts with.
+inline void setUpSheet(SheetKind sheet, WordSet set) {
+    resetGlobals();
+    buildSheet(globals(), sheet, set);
     Instruct();
 }
 

@@ -113,7 +113,7 @@ void PrintScramWnd::OKBtn_Action() {
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText());
     keepTypedTexts(TitleField, InstructionsArea);
     // The sheets print the game's own list: the crossword's words do not count here.
-    if (!gameListHasWords()) {
+    if (!gameListHasWords(g)) {
         dispose();
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;

@@ -23,8 +23,7 @@ QString cased(const QString& letter, int lettercase) { return lettercase == 1 ? 
 int columnsOf(const Globals& gl) { return std::clamp(gl.xzone, 0, 25); }
 int rowsOf(const Globals& gl) { return std::clamp(gl.yzone, 0, 20); }
 
-QString entries(int count, const WordTable<int>& numbers, const WordTable<int>& words) {
-    const Globals& gl = globals();
+QString entries(const Globals& gl, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
     QString out;
     for (int k = 1; k <= std::min(count, 200); ++k) {
         const int w = words(k);
@@ -36,20 +35,18 @@ QString entries(int count, const WordTable<int>& numbers, const WordTable<int>& 
 
 } // namespace
 
-QString answerListText(bool printedHeadings) {
-    const Globals& gl = globals();
+QString answerListText(const Globals& gl, bool printedHeadings) {
     QString across = App::kAcross(gl.PrintLanguage);
     QString down = App::kDown(gl.PrintLanguage);
     if (printedHeadings) {
         across = across.toUpper() + u':';
         down = down.toUpper();
     }
-    return across + kReturn + entries(gl.ac, gl.aq, gl.acl) + kReturn + kReturn + down + kReturn +
-           entries(gl.dc, gl.dq, gl.dcl);
+    return across + kReturn + entries(gl, gl.ac, gl.aq, gl.acl) + kReturn + kReturn + down + kReturn +
+           entries(gl, gl.dc, gl.dq, gl.dcl);
 }
 
-void DrawCrosswordSol(DrawingSurface& g, int x) {
-    const Globals& gl = globals();
+void DrawCrosswordSol(DrawingSurface& g, const Globals& gl, int x) {
     const int columns = columnsOf(gl);
     const int rows = rowsOf(gl);
     for (int r = 1; r <= rows; ++r) {
@@ -74,8 +71,7 @@ void DrawCrosswordSol(DrawingSurface& g, int x) {
     }
 }
 
-void DrawCrosswordSolSmall(DrawingSurface& g, int) {
-    const Globals& gl = globals();
+void DrawCrosswordSolSmall(DrawingSurface& g, const Globals& gl, int) {
     const double W = g.width();
     const int columns = columnsOf(gl);
     const int rows = rowsOf(gl);
@@ -107,7 +103,7 @@ void DrawCrosswordSolSmall(DrawingSurface& g, int) {
         }
     }
 
-    const QString text = answerListText(false);
+    const QString text = answerListText(gl, false);
     const int B = cut(W / 2 - 125);
     const int T = 100 + 10 * gl.yzone;
     g.textStyle.font = QStringLiteral("Times");
@@ -117,9 +113,8 @@ void DrawCrosswordSolSmall(DrawingSurface& g, int) {
     g.drawString(text, B + 10, 115 + 10 * gl.yzone, 240);
 }
 
-void DrawCrosswordSolText(DrawingSurface& g) {
-    const Globals& gl = globals();
-    const QString text = answerListText(true);
+void DrawCrosswordSolText(DrawingSurface& g, const Globals& gl) {
+    const QString text = answerListText(gl, true);
     const double W = g.width();
     const int T = gl.solutiontype == 0 ? 130 + 20 * gl.yzone : 100;
     const int L = cut((W - 520) / 2);

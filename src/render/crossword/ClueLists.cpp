@@ -18,8 +18,7 @@ int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QColor kBlack(0, 0, 0);
 
-ClueColours listColours() {
-    const Globals& gl = globals();
+ClueColours listColours(const Globals& gl) {
     ClueColours c;
     c.number = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     c.text = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
@@ -27,7 +26,7 @@ ClueColours listColours() {
 }
 
 // The placed word an entry of the numbering tables points at, 0 for none.
-int placedIndex(int w) { return (w >= 1 && w <= std::min(globals().totalwords, 200)) ? w : 0; }
+int placedIndex(const Globals& gl, int w) { return (w >= 1 && w <= std::min(gl.totalwords, 200)) ? w : 0; }
 
 QString tableText(const std::vector<QString>& table, int w) {
     return (w >= 1 && w < static_cast<int>(table.size())) ? table[static_cast<size_t>(w)] : QString();
@@ -42,8 +41,7 @@ bool answerLengthsPrinted(const Globals& gl) {
 
 // --- Clue texts ----------------------------------------------------------------------------
 
-std::vector<QString> clueTextTable() {
-    const Globals& gl = globals();
+std::vector<QString> clueTextTable(const Globals& gl) {
     const int style = gl.wordlisttype;
     // Anagrams are drawn afresh for every list printed.
     const WordTable<QString> forms = style == 2 || style == 3 ? shownCrosswordForms(gl) : gl.anagram;
@@ -88,11 +86,10 @@ QString clueEntryText31(const QString& answer, const QString& text, bool answerl
     return line;
 }
 
-ClueLineLists crosswordClueLines() {
-    const std::vector<QString> table = clueTextTable();
-    const Globals& gl = globals();
+ClueLineLists crosswordClueLines(const Globals& gl) {
+    const std::vector<QString> table = clueTextTable(gl);
     auto lineOf = [&](int number, int w) {
-        const int k = placedIndex(w);
+        const int k = placedIndex(gl, w);
         const QString answer = k > 0 ? gl.list(k) : QString();
         return ClueLine{QString::number(number) + u')',
                         clueLineText(answer, tableText(table, k), gl.wordlisttype, answerLengthsPrinted(gl))};
@@ -107,19 +104,18 @@ ClueLineLists crosswordClueLines() {
 
 // --- The lists -------------------------------------------------------------------------------
 
-QString continuedHeading(const QString& heading) {
+QString continuedHeading(const Globals& gl, const QString& heading) {
     if (heading.trimmed().isEmpty())
         return QString();
-    return heading + u' ' + App::kContinued(globals().PrintLanguage);
+    return heading + u' ' + App::kContinued(gl.PrintLanguage);
 }
 
-void printcrossclues1(Page& page, Printer&) {
-    const Globals& gl = globals();
-    const ClueLineLists lists = crosswordClueLines();
-    const ClueColours colours = listColours();
+void printcrossclues1(Page& page, Printer&, const Globals& gl) {
+    const ClueLineLists lists = crosswordClueLines(gl);
+    const ClueColours colours = listColours(gl);
     page.acrosscomplete = false;
 
-    flowClueList(page, lists.across, colours, continuedHeading(gl.acrosstitle));
+    flowClueList(page, lists.across, colours, continuedHeading(gl, gl.acrosstitle));
     if (!page.isRunning())
         return;
 
@@ -149,16 +145,15 @@ void printcrossclues1(Page& page, Printer&) {
     page.setFontBold(false);
     page.NextLineColumn(QStringLiteral("Across"), sample);
 
-    flowClueList(page, lists.down, colours, continuedHeading(gl.downtitle));
+    flowClueList(page, lists.down, colours, continuedHeading(gl, gl.downtitle));
 }
 
-void printcrossclues21(Page& page, Printer&) {
-    const Globals& gl = globals();
-    const ClueLineLists lists = crosswordClueLines();
+void printcrossclues21(Page& page, Printer&, const Globals& gl) {
+    const ClueLineLists lists = crosswordClueLines(gl);
     page.setFontName(gl.cluefont);
     page.setFontSize(gl.cluesize);
-    flowClueLists(page, lists.across, lists.down, listColours(),
-                  {continuedHeading(gl.acrosstitle), continuedHeading(gl.downtitle)});
+    flowClueLists(page, lists.across, lists.down, listColours(gl),
+                  {continuedHeading(gl, gl.acrosstitle), continuedHeading(gl, gl.downtitle)});
 }
 
 namespace {
@@ -166,15 +161,15 @@ namespace {
 // The three-column list: its cursor, columns and pages on one printer surface.
 class ThreeColumnList {
 public:
-    explicit ThreeColumnList(PrintSurface& g)
-        : g_(g), gl_(globals()), st_(sheetState()), headingColour_(gl_.printpuzzcolour ? gl_.WordlistHeadingColour : kBlack),
+    ThreeColumnList(PrintSurface& g, const Globals& gl)
+        : g_(g), gl_(gl), st_(sheetState()), headingColour_(gl_.printpuzzcolour ? gl_.WordlistHeadingColour : kBlack),
           clueColour_(gl_.printpuzzcolour ? gl_.WordlistColour : kBlack),
           borderColour_(gl_.printpuzzcolour ? gl_.BorderColour : kBlack) {}
 
     int run() {
         st_.pcnt = 1;
         st_.pagebottom = cut(g_.height() - (gl_.printfooter ? 30 : 20));
-        const std::vector<QString> table = clueTextTable();
+        const std::vector<QString> table = clueTextTable(gl_);
         base_ = cut((gl_.yzone - 1) * 20 * gl_.scalecrossy + (gl_.instructions.isEmpty() ? 100 : 140));
         const int x0 = firstColumn();
 
@@ -219,7 +214,7 @@ private:
     int firstColumn() const { return cut((g_.width() - 520) / 2 + 20); }
 
     QString entryText(const std::vector<QString>& table, int w) const {
-        const int k = placedIndex(w);
+        const int k = placedIndex(gl_, w);
         const QString answer = k > 0 ? gl_.list(k) : QString();
         return clueEntryText31(answer, tableText(table, k), answerLengthsPrinted(gl_));
     }
@@ -288,6 +283,6 @@ private:
 
 } // namespace
 
-int printcrossclues31(PrintSurface& g) { return ThreeColumnList(g).run(); }
+int printcrossclues31(PrintSurface& g, const Globals& gl) { return ThreeColumnList(g, gl).run(); }
 
 } // namespace qv

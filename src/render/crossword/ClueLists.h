@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class Globals;
 class Page;
 class Printer;
 class PrintSurface;
@@ -17,7 +18,7 @@ class PrintSurface;
 // The text of each placed word's clue for the word-list style, entries 0..`totalwords`
 // (entry 0 unused): style 1 the clue `clist`, styles 2 and 3 the shown form (built afresh,
 // not kept), any other style empty. The clue numbers are the ones the print job made.
-std::vector<QString> clueTextTable();
+std::vector<QString> clueTextTable(const Globals& gl);
 
 // " [x2]" for an answer holding a hyphen, else nothing.
 QString twoWordMark(const QString& answer);
@@ -38,22 +39,22 @@ struct ClueLineLists {
     std::vector<ClueLine> across;
     std::vector<ClueLine> down;
 };
-ClueLineLists crosswordClueLines();
+ClueLineLists crosswordClueLines(const Globals& gl);
 
 // --- The lists -------------------------------------------------------------------------------
 
 // A list heading as it stands over the rest of its list on a later sheet: the heading and
 // "(continued)" in the print language; empty for an empty heading.
-QString continuedHeading(const QString& heading);
+QString continuedHeading(const Globals& gl, const QString& heading);
 
 // The Across clues, then the Down heading and the Down clues, in one column of the page.
-void printcrossclues1(Page& page, Printer& printer);
+void printcrossclues1(Page& page, Printer& printer, const Globals& gl);
 // The Across and Down clues side by side, each list flowing over the sheets on its own.
 // Both print lists head their part on each later sheet with their continued heading.
-void printcrossclues21(Page& page, Printer& printer);
+void printcrossclues21(Page& page, Printer& printer, const Globals& gl);
 // The Across and Down clues in columns 140 units wide, drawn straight on a printer page
 // below the grid, starting further printer pages as the columns fill. Returns the baseline
 // that follows the last Down clue.
-int printcrossclues31(PrintSurface& g);
+int printcrossclues31(PrintSurface& g, const Globals& gl);
 
 } // namespace qv

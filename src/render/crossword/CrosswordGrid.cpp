@@ -83,8 +83,7 @@ BlankEdges beginCroppedGrid(Page& page, const Globals& gl) {
     return edges;
 }
 
-void DrawCrossword(Page& page, DrawingSurface& g, int) {
-    const Globals& gl = globals();
+void DrawCrossword(Page& page, DrawingSurface& g, const Globals& gl, int) {
     const BlankEdges edges = beginCroppedGrid(page, gl);
 
     const int columns = std::clamp(gl.xzone, 0, 25);
@@ -179,9 +178,7 @@ void DrawCrossword(Page& page, DrawingSurface& g, int) {
     }
 }
 
-void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, int x) {
-    const Globals& gl = globals();
-
+void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, const Globals& gl, int x) {
     const int T = page.CurrentLine - 15;
     const int L = x + 10 * (25 - gl.xzone);
     const QColor outline = gl.printpuzzcolour ? gl.PuzzleColour : kBlack;

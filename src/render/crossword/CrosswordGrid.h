@@ -19,12 +19,12 @@ BlankEdges beginCroppedGrid(Page& page, const Globals& gl);
 // line cursor, in the grid style, hint letters, shape and background picture of the print
 // settings. `x` is the dispatch's band edge, which the cropped grid does not need. The line
 // cursor is not moved.
-void DrawCrossword(Page& page, DrawingSurface& g, int x);
+void DrawCrossword(Page& page, DrawingSurface& g, const Globals& gl, int x);
 
 // The no-peeky crossword's printed grid: every cell of the grid an open white box, centred
 // in the 500-unit band from `x`, with clue numbers and the chosen hint letters only. The line
 // cursor is not moved.
-void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, int x);
+void DrawCrosswordNoPeeky(Page& page, DrawingSurface& g, const Globals& gl, int x);
 
 // A grey copy of a picture, the same size, for printing in black and white.
 QImage greyCopy(const QImage& picture);

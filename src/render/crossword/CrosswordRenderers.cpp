@@ -10,15 +10,15 @@ namespace qv {
 void drawCrosswordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
     switch (gl.solutiontype) {
     case 0:
-        DrawCrosswordSol(g, x);
+        DrawCrosswordSol(g, gl, x);
         if (page.hasSurface())
-            DrawCrosswordSolText(g);
+            DrawCrosswordSolText(g, gl);
         break;
     case 1:
-        DrawCrosswordSolSmall(g, x);
+        DrawCrosswordSolSmall(g, gl, x);
         break;
     case 2:
-        DrawCrosswordSolText(g);
+        DrawCrosswordSolText(g, gl);
         break;
     default:
         break;

@@ -20,14 +20,13 @@ int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QColor kBlack(0, 0, 0);
 
-int placedCount() { return std::clamp(globals().totalwords, 0, 200); }
+int placedCount(const Globals& gl) { return std::clamp(gl.totalwords, 0, 200); }
 
 } // namespace
 
-QStringList sortedPlacedWords() {
-    const Globals& gl = globals();
+QStringList sortedPlacedWords(const Globals& gl) {
     QStringList out;
-    for (int k = 1; k <= placedCount(); ++k)
+    for (int k = 1; k <= placedCount(gl); ++k)
         out << gl.list(k).toUpper();
     sortForPrint(out, gl.PrintLanguage);
     return out;
@@ -74,10 +73,9 @@ WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g, 
     return c;
 }
 
-void WordlistPuzzle1(Page& page, Printer&) {
+void WordlistPuzzle1(Page& page, Printer&, const Globals& gl) {
     if (!page.isRunning())
         return;
-    const Globals& gl = globals();
     PrintSurface& g = page.g();
 
     // Below the clue lists, whose cursors mark their foot. With no clue list on the sheet the
@@ -104,7 +102,7 @@ void WordlistPuzzle1(Page& page, Printer&) {
     page.setFontUnderline(false);
     page.CurrentLine += 20;
 
-    const QStringList words = sortedPlacedWords();
+    const QStringList words = sortedPlacedWords(gl);
     const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     g.colour = wordColour;
     page.setFontSize(gl.cluesize);
@@ -126,8 +124,7 @@ void WordlistPuzzle1(Page& page, Printer&) {
     }
 }
 
-void Wordlist(PrintSurface& g) {
-    const Globals& gl = globals();
+void Wordlist(PrintSurface& g, const Globals& gl) {
     SheetState& st = sheetState();
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
@@ -143,7 +140,7 @@ void Wordlist(PrintSurface& g) {
     drawHeading(heading, 120 + 20 * gl.yzone);
     g.colour = wordColour;
 
-    const int total = placedCount();
+    const int total = placedCount(gl);
     const WordTable<QString> forms = gl.wordlisttype != 1 ? shownCrosswordForms(gl) : gl.anagram;
     QStringList entries;
     for (int j = 1; j <= total; ++j)
@@ -177,7 +174,7 @@ void Wordlist(PrintSurface& g) {
                 g.colour = wordColour;
                 g.drawRoundRect(10, 10, g.width() - 20, g.height() - 20, 20, 20);
             }
-            drawHeading(heading + App::kCont(globals().PrintLanguage), 70);
+            drawHeading(heading + App::kCont(gl.PrintLanguage), 70);
             g.colour = wordColour;
             g.textStyle.size = columns.textSize > 0 ? columns.textSize : 12;
             y = 100;

@@ -6,13 +6,14 @@
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 class Page;
 class Printer;
 class PrintSurface;
 
 // The placed words upper-cased and in ascending text order; the placed-word tables keep
 // their placement order.
-QStringList sortedPlacedWords();
+QStringList sortedPlacedWords(const Globals& gl);
 
 // Column layout of a word list block: the width of a column (the widest entry, at least 50,
 // plus 30) and whether the block has four columns (a column width of at most 120) or three.
@@ -33,10 +34,10 @@ WordColumns wordColumnsFor(const QStringList& entries, const DrawingSurface& g, 
 // The word list block under a standard or no-peeky crossword: the underlined "WORDLIST"
 // heading centred below what the sheet holds so far, then the placed words in alphabetical
 // order, row by row in three or four columns, on the page's line cursor.
-void WordlistPuzzle1(Page& page, Printer& printer);
+void WordlistPuzzle1(Page& page, Printer& printer, const Globals& gl);
 
 // The word list block drawn straight on a printer surface at fixed places below a grid of
 // `yzone` rows, in the word-list style's forms, with one continuation page at most.
-void Wordlist(PrintSurface& g);
+void Wordlist(PrintSurface& g, const Globals& gl);
 
 } // namespace qv

@@ -30,8 +30,7 @@ int leftReference(Page& page) { return cut(page.PrintAreaLeft() + page.PrintArea
 // Band k (0 outermost) and its bounding square, about the centre (L + 304, T + 190).
 QRectF bandSquare(int L, int T, int k) { return QRectF(L + 104 + 20 * k, T - 10 + 20 * k, 400 - 40 * k, 400 - 40 * k); }
 
-void fillBands(DrawingSurface& g, int L, int T, bool colour) {
-    const Globals& gl = globals();
+void fillBands(DrawingSurface& g, const Globals& gl, int L, int T, bool colour) {
     for (int k = 0; k < kBands; ++k) {
         g.colour = colour ? lightenedBand(gl.ColourPit(k + 1)) : kWhite;
         const QRectF r = bandSquare(L, T, k);
@@ -47,10 +46,9 @@ void outlineBands(DrawingSurface& g, int L, int T, const QColor& colour) {
     }
 }
 
-void drawRings(DrawingSurface& g, int L, int cy) {
-    const Globals& gl = globals();
+void drawRings(DrawingSurface& g, const Globals& gl, int L, int cy) {
     for (int r = 1; r <= kRings; ++r)
-        ShowTextAroundPCircle(gl.circlet(r), L + 300, cy, 210 - 20 * r, 0, 342, g, r);
+        ShowTextAroundPCircle(gl.circlet(r), L + 300, cy, 210 - 20 * r, 0, 342, g, gl, r);
 }
 
 // The centre disc in `fill`, then, with a pen of 2 in `line`, its outline and the outer one.
@@ -73,8 +71,7 @@ QColor lightenedBand(const QColor& c) {
 }
 
 void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,
-                           DrawingSurface& g, int ring) {
-    const Globals& gl = globals();
+                           DrawingSurface& g, const Globals& gl, int ring) {
     g.textStyle.font = gl.puzzlefont;
     g.textStyle.size = 12;
     g.textStyle.bold = false;
@@ -91,33 +88,32 @@ void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int sta
     }
 }
 
-void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g) {
-    g.colour = globals().printcolour ? kLightGrey : kBlack;
+void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g, const Globals& gl) {
+    g.colour = gl.printcolour ? kLightGrey : kBlack;
     for (int i = 1; i <= kPositions; ++i) {
         const double angle = radians(80 + 18 * i);
         g.drawLine(cx, cy, cut(cx + (radius + 10) * std::sin(angle)), cut(cy - (radius + 10) * std::cos(angle)));
     }
 }
 
-void DrawPCircle(Page& page, PrintSurface& g, int) {
-    const Globals& gl = globals();
+void DrawPCircle(Page& page, PrintSurface& g, const Globals& gl, int) {
     page.NextLine(1);
     const int T = page.CurrentLine;
     const int L = leftReference(page);
-    fillBands(g, L, T, gl.printcolour);
-    drawRings(g, L, T + 195);
-    ShowPspokes(L + 303, T + 190, 190, g);
+    fillBands(g, gl, L, T, gl.printcolour);
+    drawRings(g, gl, L, T + 195);
+    ShowPspokes(L + 303, T + 190, 190, g, gl);
     if (!gl.printcolour)
         outlineBands(g, L, T, gl.ColourPit(9));
     centreAndOutline(g, L, T, gl.printcolour ? gl.ColourPit(0) : kWhite, gl.ColourPit(9));
 }
 
-void DrawPCircleSol(Page& page, PrintSurface& g, int) {
+void DrawPCircleSol(Page& page, PrintSurface& g, const Globals& gl, int) {
     constexpr int T = 100;
     const int L = leftReference(page);
-    fillBands(g, L, T, false);
-    drawRings(g, L, T + 195);
-    ShowPspokes(L + 303, T + 190, 190, g);
+    fillBands(g, gl, L, T, false);
+    drawRings(g, gl, L, T + 195);
+    ShowPspokes(L + 303, T + 190, 190, g, gl);
     outlineBands(g, L, T, kLightGrey);
     centreAndOutline(g, L, T, kWhite, kLightGrey);
 }

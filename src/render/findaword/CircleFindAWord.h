@@ -22,17 +22,17 @@ constexpr int kCircleRings = 8;
 constexpr int kCirclePositions = 20;
 
 // The puzzle page's rings, one line below the page's line.
-void DrawPCircle(Page& page, PrintSurface& g, int x);
+void DrawPCircle(Page& page, PrintSurface& g, const Globals& gl, int x);
 // The answer page's rings at a fixed height, only the placed letters.
-void DrawPCircleSol(Page& page, PrintSurface& g, int x);
+void DrawPCircleSol(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 // Draws the first twenty characters of `s` around a circle of `radius` about (cx, cy), at
 // evenly spaced angles from `startAngle` to `endAngle` degrees clockwise from straight up;
 // on an answer page the positions of grid row `ring` that hold no placed letter stay blank.
 void ShowTextAroundPCircle(const QString& s, int cx, int cy, int radius, int startAngle, int endAngle,
-                           DrawingSurface& g, int ring);
+                           DrawingSurface& g, const Globals& gl, int ring);
 // Draws the twenty spokes from (cx, cy), each `radius` + 10 long.
-void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g);
+void ShowPspokes(int cx, int cy, int radius, DrawingSurface& g, const Globals& gl);
 
 // The circle's answer word list is placed as under a 20-row grid.
 constexpr int kRowsUnderCircle = 20;

@@ -21,17 +21,16 @@ int cut(double v) { return static_cast<int>(std::trunc(v)); }
 const QColor kBlack(0, 0, 0);
 constexpr int kCells = 18;
 
-int placedCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+int placedCount(const Globals& gl) { return std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); }
 
 QString cased(const Globals& gl, const QString& text) { return gl.lettercase == 1 ? text : text.toLower(); }
 
 } // namespace
 
-std::vector<int> answerLineNumbers() {
-    const Globals& gl = globals();
+std::vector<int> answerLineNumbers(const Globals& gl) {
     std::vector<int> numbers;
     if (gl.wordlisttype == 4) {
-        for (int k = 1; k <= placedCount() && static_cast<int>(numbers.size()) < kClueFindAWordCap; ++k)
+        for (int k = 1; k <= placedCount(gl) && static_cast<int>(numbers.size()) < kClueFindAWordCap; ++k)
             if (!gl.currfclues(k).isEmpty())
                 numbers.push_back(k);
         return numbers;
@@ -43,11 +42,9 @@ std::vector<int> answerLineNumbers() {
 }
 
 // The grids of this sheet are 18 by 18 whatever the crossword's size.
-void DrawClueFword(Page& page, PrintSurface& g, int x) {
-    const Globals& gl = globals();
-
+void DrawClueFword(Page& page, PrintSurface& g, const Globals& gl, int x) {
     g.colour = kBlack;
-    const std::vector<int> numbers = answerLineNumbers();
+    const std::vector<int> numbers = answerLineNumbers(gl);
     for (size_t i = 0; i < numbers.size(); ++i) {
         const int y = page.PrintAreaTop() + 90 + 21 * static_cast<int>(i + 1);
         g.drawString(QString::number(numbers[i]) + QStringLiteral("."), page.PrintAreaRight() - 140, y);
@@ -63,14 +60,13 @@ void DrawClueFword(Page& page, PrintSurface& g, int x) {
             g.drawRect(left, top, 21, 21);
             if (gl.ftotalwords >= 1) {
                 const QString& placed = gl.fletter(c, r);
-                drawCellLetter(g, cased(gl, placed.isEmpty() ? gl.fill(c, r) : placed), left, top);
+                drawCellLetter(g, gl, cased(gl, placed.isEmpty() ? gl.fill(c, r) : placed), left, top);
             }
         }
     }
 }
 
-void DrawClueFwordSol(PrintSurface& g, int x) {
-    const Globals& gl = globals();
+void DrawClueFwordSol(PrintSurface& g, const Globals& gl, int x) {
     g.colour = kBlack;
     for (int r = 1; r <= kCells; ++r) {
         for (int c = 1; c <= kCells; ++c) {
@@ -78,13 +74,12 @@ void DrawClueFwordSol(PrintSurface& g, int x) {
             const int top = 90 + 20 * (r - 1);
             g.drawRect(left, top, 21, 21);
             if (gl.ftotalwords >= 1 && !gl.fletter(c, r).isEmpty())
-                drawCellLetter(g, cased(gl, gl.fletter(c, r)), left, top);
+                drawCellLetter(g, gl, cased(gl, gl.fletter(c, r)), left, top);
         }
     }
 }
 
-void WordlistCF(Page&, PrintSurface& g) {
-    const Globals& gl = globals();
+void WordlistCF(Page&, PrintSurface& g, const Globals& gl) {
     const double w = g.width();
     g.textStyle.size = 14;
     g.textStyle.underline = true;
@@ -95,11 +90,11 @@ void WordlistCF(Page&, PrintSurface& g) {
 
     // The forms are drawn afresh for every list printed.
     const WordTable<QString> shown = shownGameForms(gl, gl.wordlisttype);
-    const int total = placedCount();
+    const int total = placedCount(gl);
     QStringList forms;
     for (int k = 1; k <= total; ++k)
         forms << shown(k);
-    sortEntries(forms);
+    sortEntries(gl, forms);
 
     g.textStyle.size = 12;
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
@@ -115,14 +110,13 @@ void WordlistCF(Page&, PrintSurface& g) {
     }
 }
 
-void PrintFclueClues(Page& page, PrintSurface& g) {
+void PrintFclueClues(Page& page, PrintSurface& g, const Globals& gl) {
     if (!page.isRunning())
         return;
-    const Globals& gl = globals();
     int& pagebottom = sheetState().pagebottom;
     pagebottom = page.FooterTop();
     std::vector<QString> clues;
-    for (int k = 1; k <= placedCount(); ++k)
+    for (int k = 1; k <= placedCount(gl); ++k)
         clues.push_back(gl.currfclues(k));
 
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
@@ -146,7 +140,7 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         g.textStyle.font = gl.cluefont;
         g.textStyle.size = gl.cluesize + 2;
         g.textStyle.underline = true;
-        const QString heading = App::kPuzzleClues(globals().PrintLanguage);
+        const QString heading = App::kPuzzleClues(gl.PrintLanguage);
         g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
                      page.PrintAreaTop() + 480);
         g.textStyle.underline = false;
@@ -170,7 +164,7 @@ void PrintFclueClues(Page& page, PrintSurface& g) {
         g.textStyle.size = 14;
         g.colour = headingColour;
         g.textStyle.underline = true;
-        g.drawString(App::kPuzzleCluesPage(globals().PrintLanguage).arg(page.Number()), left, page.PrintAreaTop() + 40);
+        g.drawString(App::kPuzzleCluesPage(gl.PrintLanguage).arg(page.Number()), left, page.PrintAreaTop() + 40);
         g.textStyle.underline = false;
         bodySettings();
         y = firstOnContinuation;

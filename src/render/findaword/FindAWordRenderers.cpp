@@ -11,40 +11,40 @@ namespace qv {
 namespace {
 
 // The answer sheet's word list under an answer grid.
-void answerWordList(Page& page, int x) {
+void answerWordList(Page& page, const Globals& gl, int x) {
     if (page.hasSurface())
-        WordlistFSol(page, x);
+        WordlistFSol(page, gl, x);
 }
 
 } // namespace
 
-void drawFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
-    DrawStandardSol(page, g, x);
-    answerWordList(page, x);
+void drawFindAWordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    DrawStandardSol(page, g, gl, x);
+    answerWordList(page, gl, x);
 }
 
-void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
-    DrawClueFwordSol(g, x);
-    answerWordList(page, x);
+void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    DrawClueFwordSol(g, gl, x);
+    answerWordList(page, gl, x);
 }
 
 // The circle: the rings the print job built afresh, with new filler letters, and the word list
 // below them when clues are printed.
 void drawCircleSheet(Page& page, PrintSurface& g, const Globals& gl, int x) {
     if (page.hasSurface())
-        DrawPCircle(page, g, x);
+        DrawPCircle(page, g, gl, x);
     if (gl.printclues) {
         page.CurrentLine = 520;
         if (page.hasSurface())
-            WordlistF(page);
+            WordlistF(page, gl);
     }
 }
 
-void drawCircleAnswer(Page& page, PrintSurface& g, const Globals&, int x) {
-    DrawPCircleSol(page, g, x);
+void drawCircleAnswer(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    DrawPCircleSol(page, g, gl, x);
     // The answer sheet lists the words as under a 20-row grid, whatever printclues says.
     if (page.hasSurface())
-        WordlistFSolUnder(page, x, kRowsUnderCircle);
+        WordlistFSolUnder(page, gl, x, kRowsUnderCircle);
 }
 
 } // namespace qv

@@ -19,7 +19,7 @@ int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QColor kBlack(0, 0, 0);
 
-int placedCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+int placedCount(const Globals& gl) { return std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); }
 
 // The letter a grid cell shows in the sheet's letter case: the placed letter, else (on the
 // puzzle page) the filler letter.
@@ -30,8 +30,7 @@ QString cellText(const Globals& gl, int column, int row, bool withFiller) {
     return gl.flettercase == 1 ? text : text.toLower();
 }
 
-void drawGrid(PrintSurface& g, int left, int top, bool puzzle) {
-    const Globals& gl = globals();
+void drawGrid(PrintSurface& g, const Globals& gl, int left, int top, bool puzzle) {
     const int columns = std::clamp(gl.fxzone, 0, CellArray<QString>::upper1());
     const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
     const QColor colour = puzzle && gl.printpuzzcolour ? gl.PuzzleColour : kBlack;
@@ -43,7 +42,7 @@ void drawGrid(PrintSurface& g, int left, int top, bool puzzle) {
             g.colour = colour;
             g.drawRect(cellLeft, cellTop, 21, 21);
             if (letters)
-                drawCellLetter(g, cellText(gl, j, i, puzzle), cellLeft, cellTop);
+                drawCellLetter(g, gl, cellText(gl, j, i, puzzle), cellLeft, cellTop);
         }
     }
 }
@@ -69,9 +68,9 @@ void drawRows(Page& page, const QStringList& entries, double width) {
 }
 
 // Entry 0 stays empty and sorts first, so the words stand in entries 1..ftotalwords.
-QStringList sortedWithEmptyFirst(QStringList words) {
+QStringList sortedWithEmptyFirst(const Globals& gl, QStringList words) {
     words.prepend(QString());
-    sortEntries(words);
+    sortEntries(gl, words);
     return words;
 }
 
@@ -84,27 +83,24 @@ void drawHeading(PrintSurface& g, const QString& heading, int y) {
 
 } // namespace
 
-void sortEntries(QStringList& entries) { sortForPrint(entries, globals().PrintLanguage); }
+void sortEntries(const Globals& gl, QStringList& entries) { sortForPrint(entries, gl.PrintLanguage); }
 
-void drawCellLetter(DrawingSurface& g, const QString& letter, int left, int top) {
-    g.textStyle.font = globals().puzzlefont;
+void drawCellLetter(DrawingSurface& g, const Globals& gl, const QString& letter, int left, int top) {
+    g.textStyle.font = gl.puzzlefont;
     g.drawString(letter, left + (20 - g.stringWidth(letter)) / 2, top + 15);
 }
 
-void DrawStandard(Page& page, PrintSurface& g, int x) {
-    const Globals& gl = globals();
-    drawGrid(g, x + (25 - gl.fxzone) * 10, page.CurrentLine + 10, true);
+void DrawStandard(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    drawGrid(g, gl, x + (25 - gl.fxzone) * 10, page.CurrentLine + 10, true);
 }
 
-void DrawStandardSol(Page&, PrintSurface& g, int x) {
-    const Globals& gl = globals();
-    drawGrid(g, x + (25 - gl.fxzone) * 10, 90, false);
+void DrawStandardSol(Page&, PrintSurface& g, const Globals& gl, int x) {
+    drawGrid(g, gl, x + (25 - gl.fxzone) * 10, 90, false);
 }
 
-void WordlistF(Page& page) {
+void WordlistF(Page& page, const Globals& gl) {
     if (!page.isRunning())
         return;
-    const Globals& gl = globals();
     PrintSurface& g = page.g();
     page.NextLine(1.5);
     page.setFontSize(gl.cluesize + 2);
@@ -114,7 +110,7 @@ void WordlistF(Page& page) {
     drawHeading(g, App::kWordList(gl.PrintLanguage).toUpper(), page.CurrentLine);
     page.NextLine(1.5);
 
-    const int total = placedCount();
+    const int total = placedCount(gl);
     // Anagrams are drawn afresh for every list printed.
     const WordTable<QString> forms = gl.wordlisttype != 1 ? shownGameForms(gl, gl.wordlisttype) : gl.anagram;
     QStringList words;
@@ -124,15 +120,14 @@ void WordlistF(Page& page) {
     }
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     page.setFontSize(gl.cluesize);
-    drawRows(page, sortedWithEmptyFirst(words), g.width());
+    drawRows(page, sortedWithEmptyFirst(gl, words), g.width());
 }
 
-void WordlistFSol(Page& page, int x) { WordlistFSolUnder(page, x, globals().fyzone); }
+void WordlistFSol(Page& page, const Globals& gl, int x) { WordlistFSolUnder(page, gl, x, gl.fyzone); }
 
-void WordlistFSolUnder(Page& page, int, int gridRows) {
+void WordlistFSolUnder(Page& page, const Globals& gl, int, int gridRows) {
     if (!page.isRunning())
         return;
-    const Globals& gl = globals();
     PrintSurface& g = page.g();
     page.CurrentLine = page.PrintAreaTop() + gridRows * 20 + 130;
     page.setFontSize(gl.cluesize + 2);
@@ -142,10 +137,10 @@ void WordlistFSolUnder(Page& page, int, int gridRows) {
     page.NextLine(1.5);
 
     QStringList words;
-    for (int k = 1; k <= placedCount(); ++k)
+    for (int k = 1; k <= placedCount(gl); ++k)
         words << (gl.flettercase != 0 ? gl.flist(k).toUpper() : gl.flist(k).toLower());
     page.setFontSize(gl.cluesize);
-    drawRows(page, sortedWithEmptyFirst(words), page.PrintAreaWidth());
+    drawRows(page, sortedWithEmptyFirst(gl, words), page.PrintAreaWidth());
 }
 
 } // namespace qv

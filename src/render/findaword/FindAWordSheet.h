@@ -6,6 +6,7 @@
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 class Page;
 class PrintSurface;
 
@@ -15,26 +16,26 @@ class PrintSurface;
 
 // The puzzle grid, `fxzone` by `fyzone` cells of 20 units centred in the 500-unit band that
 // starts at `x`, its top 10 below the page's line, in PuzzleColour when printing in colour.
-void DrawStandard(Page& page, PrintSurface& g, int x);
+void DrawStandard(Page& page, PrintSurface& g, const Globals& gl, int x);
 // The answer grid, always black, its top 90 units below the top of the surface.
-void DrawStandardSol(Page& page, PrintSurface& g, int x);
+void DrawStandardSol(Page& page, PrintSurface& g, const Globals& gl, int x);
 
 // Draws one grid letter centred across the 20-unit cell whose top-left corner is (left, top),
 // its baseline 15 below the top, in the puzzle font.
-void drawCellLetter(DrawingSurface& g, const QString& letter, int left, int top);
+void drawCellLetter(DrawingSurface& g, const Globals& gl, const QString& letter, int left, int top);
 
 // The word list under a find-a-word or circle find-a-word puzzle: the "WORDLIST" heading,
 // then the placed words, their anagrams or their mystery forms by the word-list style, in
 // alphabetical order, three or four to a row, from the page's line down.
-void WordlistF(Page& page);
+void WordlistF(Page& page, const Globals& gl);
 // The answer page's list of the placed words at its fixed height below a grid of `fyzone`
 // rows. `x` is not used.
-void WordlistFSol(Page& page, int x);
+void WordlistFSol(Page& page, const Globals& gl, int x);
 // The same list at its height below a grid of `gridRows` rows.
-void WordlistFSolUnder(Page& page, int x, int gridRows);
+void WordlistFSolUnder(Page& page, const Globals& gl, int x, int gridRows);
 
 // Sorts entries ascending in the print language's order, without regard to case; equal
 // entries keep their order.
-void sortEntries(QStringList& entries);
+void sortEntries(const Globals& gl, QStringList& entries);
 
 } // namespace qv

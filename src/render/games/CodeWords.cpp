@@ -50,13 +50,13 @@ int drawWordRows(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, 
     const int n = entryCount(gl);
     std::array<bool, kMaxJumbleLetters + 1> done{};
     int l = 0;
-    setText(g, 12);
+    setText(g, gl, 12);
     for (int m = 1; m <= n; ++m) {
         if (done.at(static_cast<size_t>(m)))
             continue;
         if (y > foot) {
             y = turn();
-            setText(g, 12);
+            setText(g, gl, 12);
         }
         ++l;
         g.colour = answers ? black() : c.list;
@@ -75,10 +75,10 @@ int drawWordRows(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, 
             if (j <= word.size()) {
                 const QChar letter = word.at(j - 1);
                 const auto code = answers ? codeNumberOf(codes, letter) : std::optional<int>(codeOrThrow(codes, letter));
-                setText(g, cellTextSize(cell, 20, 10));
+                setText(g, gl, cellTextSize(cell, 20, 10));
                 if (code)
                     drawCentred(g, QString::number(*code), x, cell, y + 10);
-                setText(g, cellTextSize(cell, 20, 12));
+                setText(g, gl, cellTextSize(cell, 20, 12));
             }
             for (int N = 1; N <= n; ++N)
                 if (gl.Jword(N).compare(word, Qt::CaseInsensitive) == 0)
@@ -86,7 +86,7 @@ int drawWordRows(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, 
             if (answers && j <= word.size())
                 drawCentred(g, word.mid(j - 1, 1), x, cell, y - 3);
         }
-        setText(g, 12);
+        setText(g, gl, 12);
         y = cut(g.stringHeight(gl.anagram(m), 200) + y + 15);
     }
     if (rows)
@@ -113,43 +113,43 @@ void drawSecretBoxes(PrintSurface& g, const Globals& gl, const PrintHandoff& cod
 }
 
 void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
-    const Roles c = Roles::ofPuzzleSheet();
+    const Roles c = Roles::ofPuzzleSheet(gl);
     const int line = page.CurrentLine;
     const QString cluesHeading = App::kCodeWordClues(gl.PrintLanguage);
 
     g.colour = c.heading;
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(App::kExtraCodeWords(gl.PrintLanguage), 60, line);
-    setText(g, 12);
+    setText(g, gl, 12);
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
     int rows = 0;
     // A new sheet counts as the next page, so its footer shows its own number.
     auto nextSheet = [&] {
         page.NextSheet();
         page.DrawHeaderAndFooter();
-        setText(g, 12);
+        setText(g, gl, 12);
     };
     int y = drawWordRows(g, gl, page.handoff, line + 22, false, c, &clueOfRow, &rows, page.FooterTop() - 10, [&] {
         nextSheet();
         return page.BodyTop() + 50;
     });
 
-    setText(g, 12);
+    setText(g, gl, 12);
     y = cut(y + 2 * (oneRowHeight(g) + 5));
     {
         // The heading stays with the first clue.
-        setText(g, 14, true, true);
+        setText(g, gl, 14, true, true);
         const double heading = g.stringHeight(cluesHeading, 200) + 5;
-        setText(g, 12);
+        setText(g, gl, 12);
         if (rows > 0 && y + heading + g.stringHeight(clueOfRow.at(1), 375) > page.FooterTop()) {
             nextSheet();
             y = page.BodyTop() + 50;
         }
     }
     g.colour = c.heading;
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(cluesHeading, 60, y);
-    setText(g, 12);
+    setText(g, gl, 12);
     g.colour = c.list;
     y = cut(g.stringHeight(cluesHeading, 200) + y + 5);
     for (int M = 1; M <= rows; ++M) {
@@ -161,9 +161,9 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
             nextSheet();
             // The list goes on under its heading, just above the first continued clue.
             g.colour = c.heading;
-            setText(g, 14, true, true);
+            setText(g, gl, 14, true, true);
             g.drawString(cluesHeading, 60, page.BodyTop() + 28);
-            setText(g, 12);
+            setText(g, gl, 12);
             y = page.BodyTop() + 50;
             g.colour = c.list;
         }
@@ -179,9 +179,9 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
     keepOnPage();
     {
         // The heading, the clue and the solution row stay together.
-        setText(g, 14, true, true);
+        setText(g, gl, 14, true, true);
         double block = g.stringHeight(kSecretCodeClue(gl), 200) + 5;
-        setText(g, 12);
+        setText(g, gl, 12);
         block += g.stringHeight(gl.JumbleClue, 400) + 5 + 35;
         if (y + block > page.FooterTop()) {
             nextSheet();
@@ -189,9 +189,9 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
         }
     }
     g.colour = c.heading;
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(kSecretCodeClue(gl), 60, y);
-    setText(g, 12);
+    setText(g, gl, 12);
     g.colour = c.list;
     if (gl.printjumblesolclue) {
         y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
@@ -201,10 +201,10 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
     }
     y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
     keepOnPage();
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     g.colour = c.heading;
     g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
-    setText(g, 10);
+    setText(g, gl, 10);
     g.colour = c.box;
     drawSecretBoxes(g, gl, page.handoff, y, false);
 }
@@ -267,9 +267,9 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g, const Globals& gl) {
     const PrintHandoff& codes = page.handoff;
     const Roles none{black(), black(), black()};
     g.colour = black();
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(App::kExtraCodeWords(gl.PrintLanguage), 20, 98);
-    setText(g, 12);
+    setText(g, gl, 12);
     // The answer sheet runs on the surface alone, 30 units above the foot of each sheet.
     const int foot = cut(g.height() - 30);
     int y = drawWordRows(g, gl, page.handoff, 120, true, none, nullptr, nullptr, foot, [&] {
@@ -277,37 +277,37 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g, const Globals& gl) {
         return 120;
     });
 
-    setText(g, 12);
+    setText(g, gl, 12);
     y = cut(y + 2 * (oneRowHeight(g) + 5));
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     {
         // The clue, the solution row and the code table stay together.
         const double heading = g.stringHeight(kSecretCodeClue(gl), 200) + 5;
-        setText(g, 12);
+        setText(g, gl, 12);
         const double block = 2 * heading + g.stringHeight(gl.JumbleClue, 400) + 5 + 60 + heading + 45;
         if (y + block > foot) {
             g.nextSheet();
             y = 70;
         }
-        setText(g, 14, true, true);
+        setText(g, gl, 14, true, true);
     }
     y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
     g.drawString(kSecretCodeClue(gl), 20, y);
-    setText(g, 12);
+    setText(g, gl, 12);
     y = cut(g.stringHeight(kSecretCodeClue(gl), 200) + y + 5);
     g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
     g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
-    setText(g, 10);
+    setText(g, gl, 10);
     drawSecretBoxes(g, gl, page.handoff, y, true);
 
     y += 60;
     const QString tableHeading = App::kCodeTable(gl.PrintLanguage);
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(tableHeading, 20, y);
     const int R = cut(g.stringHeight(tableHeading, 200) + y + 15);
-    setText(g, 12);
+    setText(g, gl, 12);
     const int x0 = cut((page.PrintAreaWidth() - 520) / 2.0);
     auto cell = [&](int x, int top, const QString& letter, int code) {
         g.drawRect(x, top - 13, 21, 21);

@@ -26,17 +26,16 @@ struct Roles {
     QColor heading;
     QColor list;
     QColor box;
-    static Roles ofPuzzleSheet() {
-        const Globals& g = globals();
-        if (!g.printpuzzcolour)
+    static Roles ofPuzzleSheet(const Globals& gl) {
+        if (!gl.printpuzzcolour)
             return {black(), black(), black()};
-        return {g.WordlistHeadingColour, g.WordlistColour, g.PuzzleColour};
+        return {gl.WordlistHeadingColour, gl.WordlistColour, gl.PuzzleColour};
     }
 };
 
 // The puzzle font at a size, with bold and underline set outright.
-inline void setText(DrawingSurface& g, double size, bool bold = false, bool underline = false) {
-    g.textStyle.font = globals().puzzlefont;
+inline void setText(DrawingSurface& g, const Globals& gl, double size, bool bold = false, bool underline = false) {
+    g.textStyle.font = gl.puzzlefont;
     g.textStyle.size = size;
     g.textStyle.bold = bold;
     g.textStyle.underline = underline;

@@ -18,14 +18,14 @@ using namespace gamesheet;
 
 namespace {
 
-QString kJumbleWords() { return App::kJumbleWords(globals().PrintLanguage); }
-QString kSecretClue() { return App::kSecretJumbleClue(globals().PrintLanguage); }
+QString kJumbleWords(const Globals& gl) { return App::kJumbleWords(gl.PrintLanguage); }
+QString kSecretClue(const Globals& gl) { return App::kSecretJumbleClue(gl.PrintLanguage); }
 // Where the secret word's boxes start.
 constexpr int kSolutionLeft = 180;
 
 // The entries of the secret word, at most the 25 the sheets print.
-int entryCount() {
-    return std::min(static_cast<int>(globals().Jumbleword.size()), kMaxJumbleLetters);
+int entryCount(const Globals& gl) {
+    return std::min(static_cast<int>(gl.Jumbleword.size()), kMaxJumbleLetters);
 }
 
 bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -37,26 +37,27 @@ using Forms = WordTable<QString>;
 // row's cells are drawn and get no row of their own.
 class Marks {
 public:
+    explicit Marks(const Globals& gl) : gl_(gl) {}
     bool marked(int i) const { return marks_.at(static_cast<size_t>(i)); }
     // Marks every entry holding entry i's word; true when one of them carries position j.
     bool markAndCarries(int i, int j, int n) {
-        const Globals& gl = globals();
         bool carries = false;
         for (int k = 1; k <= n; ++k)
-            if (sameWord(gl.Jword(k), gl.Jword(i))) {
+            if (sameWord(gl_.Jword(k), gl_.Jword(i))) {
                 marks_.at(static_cast<size_t>(k)) = true;
-                carries = carries || gl.jpos(k) == j;
+                carries = carries || gl_.jpos(k) == j;
             }
         return carries;
     }
 
 private:
+    const Globals& gl_;
     std::array<bool, kMaxJumbleLetters + 1> marks_{};
 };
 
 // The puzzle sheets' shown forms of the entries the print job picked, new ones every sheet.
-const Forms& scrambleJumble(Page& page) {
-    page.handoff.shownForms = shownGameForms(globals(), 5);
+const Forms& scrambleJumble(Page& page, const Globals& gl) {
+    page.handoff.shownForms = shownGameForms(gl, 5);
     return page.handoff.shownForms;
 }
 
@@ -65,11 +66,11 @@ void drawCentred(DrawingSurface& g, const QString& s, int left, int width, int b
 }
 
 // A section heading at the left margin, bold and underlined, the text then back to plain 12 points.
-void drawHeading(DrawingSurface& g, const QColor& colour, const QString& text, int y) {
+void drawHeading(DrawingSurface& g, const Globals& gl, const QColor& colour, const QString& text, int y) {
     g.colour = colour;
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     g.drawString(text, 60, y);
-    setText(g, 12);
+    setText(g, gl, 12);
 }
 
 // The writing line under each letter of entry i's shown form, `size` units long from `left`;
@@ -98,12 +99,12 @@ void drawSolutionBoxes(DrawingSurface& g, const QColor& colour, int n, int y) {
 
 // The height of the secret word's block below the rows: `gap`, with the clue the heading and
 // the clue, then the solution row. The clue is measured at the width that moves the line.
-int secretBlockHeight(DrawingSurface& g, int gap, bool withClue, double clueWidth = 200) {
-    double height = gap + g.stringHeight(globals().JumbleClue, clueWidth) + 5 + 25;
+int secretBlockHeight(DrawingSurface& g, const Globals& gl, int gap, bool withClue, double clueWidth = 200) {
+    double height = gap + g.stringHeight(gl.JumbleClue, clueWidth) + 5 + 25;
     if (withClue) {
-        setText(g, 14, true, true);
-        height += g.stringHeight(kSecretClue(), 200) + 5;
-        setText(g, 12);
+        setText(g, gl, 14, true, true);
+        height += g.stringHeight(kSecretClue(gl), 200) + 5;
+        setText(g, gl, 12);
     }
     return cut(height);
 }
@@ -123,13 +124,12 @@ struct AnswerSheet {
     QString solutionLabel;
 };
 
-void drawAnswerSheet(PrintSurface& g, const Forms& forms, const AnswerSheet& a) {
-    const Globals& gl = globals();
-    const int n = entryCount();
-    drawHeading(g, black(), kJumbleWords(), a.headingY);
+void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, const AnswerSheet& a) {
+    const int n = entryCount(gl);
+    drawHeading(g, gl, black(), kJumbleWords(gl), a.headingY);
     int y = a.firstRowY;
     int r = 0;
-    Marks marks;
+    Marks marks(gl);
     for (int i = 1; i <= n; ++i) {
         if (marks.marked(i))
             continue;
@@ -158,31 +158,31 @@ void drawAnswerSheet(PrintSurface& g, const Forms& forms, const AnswerSheet& a) 
         y = cut(y + g.stringHeight(forms(i), 200) + 15);
     }
 
-    setText(g, 14, true, true);
+    setText(g, gl, 14, true, true);
     int ys = 0;
     if (a.clueHeadingByHeight) {
-        ys = cut(y + g.stringHeight(kSecretClue(), 200) + 5);
+        ys = cut(y + g.stringHeight(kSecretClue(gl), 200) + 5);
     } else {
-        setText(g, 12);
+        setText(g, gl, 12);
         const double h1 = oneRowHeight(g);
-        setText(g, 14, true, true);
+        setText(g, gl, 14, true, true);
         ys = cut(y + 2 * (h1 + 5));
     }
     // The heading, the clue and the solution row stay together.
-    if (ys + secretBlockHeight(g, 0, true, a.sentenceNarrow ? g.width() - 180 : 200) > answerSheetFoot(g)) {
+    if (ys + secretBlockHeight(g, gl, 0, true, a.sentenceNarrow ? g.width() - 180 : 200) > answerSheetFoot(g)) {
         g.nextSheet();
         ys = a.headingY;
     }
-    setText(g, 14, true, true);
-    g.drawString(kSecretClue(), 60, ys);
-    setText(g, 12);
-    const int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
+    setText(g, gl, 14, true, true);
+    g.drawString(kSecretClue(gl), 60, ys);
+    setText(g, gl, 12);
+    const int yc = cut(ys + g.stringHeight(kSecretClue(gl), 200) + 5);
     g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     const double h3 = g.stringHeight(gl.JumbleClue, a.sentenceNarrow ? g.width() - 180 : 200);
     const int yb = cut(yc + h3 + 5);
     g.drawString(a.solutionLabel, 60, yb + 10);
-    setText(g, 12);
+    setText(g, gl, 12);
     if (a.colouredSecret && gl.printpuzzcolour)
         g.colour = gl.PuzzleColour;
     const int pitch = rowPitch(g, kSolutionLeft, n, 25);
@@ -192,7 +192,7 @@ void drawAnswerSheet(PrintSurface& g, const Forms& forms, const AnswerSheet& a) 
         drawCentred(g, gl.Jumbleword.mid(j - 1, 1), x, pitch - 5, yb + 14);
         g.drawRect(x, yb, pitch - 5, 20);
     }
-    setText(g, 12);
+    setText(g, gl, 12);
 }
 
 // Starts the next sheet of a puzzle page with its border and footer; it counts as the next
@@ -206,18 +206,17 @@ void nextPuzzleSheet(Page& page, PrintSurface&) {
 
 // --- Word jumble ---------------------------------------------------------------------
 
-void DrawJumbleWord(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
-    const Forms& forms = scrambleJumble(page);
-    const int n = entryCount();
-    const Roles c = Roles::ofPuzzleSheet();
+void DrawJumbleWord(Page& page, PrintSurface& g, const Globals& gl) {
+    const Forms& forms = scrambleJumble(page, gl);
+    const int n = entryCount(gl);
+    const Roles c = Roles::ofPuzzleSheet(gl);
     const int line = page.CurrentLine;
 
-    drawHeading(g, c.heading, kJumbleWords(), line + 10);
+    drawHeading(g, gl, c.heading, kJumbleWords(gl), line + 10);
 
     int y = line + 32;
     int counter = 0;
-    Marks marks;
+    Marks marks(gl);
     for (int j = 1; j <= n; ++j) {
         if (marks.marked(j))
             continue;
@@ -236,50 +235,49 @@ void DrawJumbleWord(Page& page, PrintSurface& g) {
     {
         // The secret word's block stays together below the rows.
         const int gap = gl.printjumblesolclue ? cut((oneRowHeight(g) + 5) * 2) : 0;
-        if (y + secretBlockHeight(g, gap, gl.printjumblesolclue) > page.FooterTop()) {
+        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue) > page.FooterTop()) {
             nextPuzzleSheet(page, g);
-            setText(g, 12);
+            setText(g, gl, 12);
             y = page.BodyTop() + 50 - gap;
         }
     }
     if (gl.printjumblesolclue) {
         const double h = oneRowHeight(g);
         y = cut((h + 5) * 2 + y);
-        drawHeading(g, c.heading, kSecretClue(), y);
+        drawHeading(g, gl, c.heading, kSecretClue(gl), y);
         g.colour = c.list;
-        y = cut(g.stringHeight(kSecretClue(), 200) + y + 5);
-        g.drawString(gl.JumbleClue.isEmpty() ? App::kNoClueAvailable(globals().PrintLanguage) : gl.JumbleClue, 60, y,
+        y = cut(g.stringHeight(kSecretClue(gl), 200) + y + 5);
+        g.drawString(gl.JumbleClue.isEmpty() ? App::kNoClueAvailable(gl.PrintLanguage) : gl.JumbleClue, 60, y,
                      g.width() - 120);
     }
 
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     y = cut(g.stringHeight(gl.JumbleClue, 200) + y + 5);
     g.drawString(App::kSolution(gl.PrintLanguage) + QStringLiteral(":"), 60, y + 10);
-    setText(g, 12);
+    setText(g, gl, 12);
     drawSolutionBoxes(g, c.box, n, y);
 }
 
-void DrawJumbleWordSol(Page& page, PrintSurface& g) {
+void DrawJumbleWordSol(Page& page, PrintSurface& g, const Globals& gl) {
     const int top = page.BodyTop();
-    drawAnswerSheet(g, page.handoff.shownForms, {top + 80, top + 110, false, false, true, false,
-                        App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
+    drawAnswerSheet(g, gl, page.handoff.shownForms, {top + 80, top + 110, false, false, true, false,
+                        App::kSolution(gl.PrintLanguage) + QStringLiteral(":")});
 }
 
 // --- Clue jumble -----------------------------------------------------------------------
 
-void DrawJumbleClue(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
-    const Forms& forms = scrambleJumble(page);
-    const int n = entryCount();
-    const Roles c = Roles::ofPuzzleSheet();
+void DrawJumbleClue(Page& page, PrintSurface& g, const Globals& gl) {
+    const Forms& forms = scrambleJumble(page, gl);
+    const int n = entryCount(gl);
+    const Roles c = Roles::ofPuzzleSheet(gl);
     const int line = page.CurrentLine;
 
-    drawHeading(g, c.heading, kJumbleWords(), line + 20);
+    drawHeading(g, gl, c.heading, kJumbleWords(gl), line + 20);
 
     int y = line + 42;
     int r = 0;
     std::array<QString, kMaxJumbleLetters + 1> clueOfRow;
-    Marks marks;
+    Marks marks(gl);
     for (int i = 1; i <= n; ++i) {
         if (marks.marked(i))
             continue;
@@ -296,19 +294,19 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         y = cut(y + g.stringHeight(forms(i), 200) + 10);
     }
 
-    const QString cluesHeading = App::kJumbleClues(globals().PrintLanguage);
+    const QString cluesHeading = App::kJumbleClues(gl.PrintLanguage);
     {
         // The heading stays with the first clue.
-        setText(g, 14, true, true);
+        setText(g, gl, 14, true, true);
         const double heading = g.stringHeight(cluesHeading, 200) + 5;
-        setText(g, 12);
+        setText(g, gl, 12);
         const QString& first = clueOfRow.at(static_cast<size_t>(std::min(r, 1)));
         if (r > 0 && y + heading + g.stringHeight(first, 375) > page.FooterTop()) {
             nextPuzzleSheet(page, g);
             y = page.BodyTop() + 50;
         }
     }
-    drawHeading(g, c.heading, cluesHeading, y);
+    drawHeading(g, gl, c.heading, cluesHeading, y);
     g.colour = c.list;
     y = cut(y + g.stringHeight(cluesHeading, 200) + 5);
     for (int m = 1; m <= r; ++m) {
@@ -318,7 +316,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         // sheet, from a fixed line; one too tall even there is drawn all the same.
         if (m > 1 && y + height - g.textAscent() > page.FooterTop() - 5 && y > 120) {
             nextPuzzleSheet(page, g);
-            drawHeading(g, c.heading, cluesHeading, 98);
+            drawHeading(g, gl, c.heading, cluesHeading, 98);
             y = 120;
             g.colour = c.list;
         }
@@ -331,55 +329,54 @@ void DrawJumbleClue(Page& page, PrintSurface& g) {
         // The secret word's block stays together below the clues.
         int gap = 0;
         if (gl.printjumblesolclue) {
-            setText(g, 14, true, true);
-            gap = cut(g.stringHeight(kSecretClue(), 200) + 5);
-            setText(g, 12);
+            setText(g, gl, 14, true, true);
+            gap = cut(g.stringHeight(kSecretClue(gl), 200) + 5);
+            setText(g, gl, 12);
         }
-        if (y + secretBlockHeight(g, gap, gl.printjumblesolclue) > page.FooterTop()) {
+        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue) > page.FooterTop()) {
             nextPuzzleSheet(page, g);
-            setText(g, 12);
+            setText(g, gl, 12);
             y = page.BodyTop() + 50 - gap;
         }
     }
     if (gl.printjumblesolclue) {
         g.colour = c.heading;
-        setText(g, 14, true, true);
-        const int ys = cut(y + g.stringHeight(kSecretClue(), 200) + 5);
-        g.drawString(kSecretClue(), 60, ys);
-        setText(g, 12);
+        setText(g, gl, 14, true, true);
+        const int ys = cut(y + g.stringHeight(kSecretClue(gl), 200) + 5);
+        g.drawString(kSecretClue(gl), 60, ys);
+        setText(g, gl, 12);
         g.colour = c.list;
-        const int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
+        const int yc = cut(ys + g.stringHeight(kSecretClue(gl), 200) + 5);
         g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
         y = yc;
     }
 
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     const int yb = cut(y + g.stringHeight(gl.JumbleClue, 200) + 5);
     g.colour = c.heading;
-    g.drawString(App::kSolution2(globals().PrintLanguage), 60, yb + 10);
-    setText(g, 12);
+    g.drawString(App::kSolution2(gl.PrintLanguage), 60, yb + 10);
+    setText(g, gl, 12);
     drawSolutionBoxes(g, c.box, n, yb);
 }
 
-void DrawJumbleClueSol(Page& page, PrintSurface& g) {
-    drawAnswerSheet(g, page.handoff.shownForms,
-                    {98, 120, true, true, false, true, App::kSolution(globals().PrintLanguage) + QStringLiteral(":")});
+void DrawJumbleClueSol(Page& page, PrintSurface& g, const Globals& gl) {
+    drawAnswerSheet(g, gl, page.handoff.shownForms,
+                    {98, 120, true, true, false, true, App::kSolution(gl.PrintLanguage) + QStringLiteral(":")});
 }
 
 // --- Cartoon jumble --------------------------------------------------------------------
 
-void DrawJumbleCartoon(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
-    const Forms& forms = scrambleJumble(page);
-    const int n = entryCount();
-    const Roles c = Roles::ofPuzzleSheet();
+void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
+    const Forms& forms = scrambleJumble(page, gl);
+    const int n = entryCount(gl);
+    const Roles c = Roles::ofPuzzleSheet(gl);
     const int CL = page.CurrentLine;
     auto breakPage = [&] {
         nextPuzzleSheet(page, g);
-        setText(g, 12);
+        setText(g, gl, 12);
     };
 
-    drawHeading(g, c.heading, kJumbleWords(), CL);
+    drawHeading(g, gl, c.heading, kJumbleWords(gl), CL);
     g.colour = c.box;
     g.penWidth = 2;
     g.penHeight = 2;
@@ -410,7 +407,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
     if (!gl.Caption.isEmpty())
         besideBottom = CL + 260 + hc;
     int y = CL + 30 + hc;
-    Marks marks;
+    Marks marks(gl);
     for (int i = 1; i <= n; ++i) {
         if (marks.marked(i))
             continue;
@@ -437,12 +434,12 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
     if (gl.printjumblesolclue) {
         int ys = cut(y + 2 * (oneRowHeight(g) + 5));
         // The heading, the clue and the solution row stay together.
-        if (ys + secretBlockHeight(g, 0, true, g.width() - 120) > page.FooterTop()) {
+        if (ys + secretBlockHeight(g, gl, 0, true, g.width() - 120) > page.FooterTop()) {
             breakPage();
             ys = page.BodyTop() + 50;
         }
-        drawHeading(g, c.heading, kSecretClue(), ys);
-        int yc = cut(ys + g.stringHeight(kSecretClue(), 200) + 5);
+        drawHeading(g, gl, c.heading, kSecretClue(gl), ys);
+        int yc = cut(ys + g.stringHeight(kSecretClue(gl), 200) + 5);
         if (yc > page.FooterTop()) {
             breakPage();
             yc = page.BodyTop() + 50;
@@ -452,21 +449,21 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g) {
         y = yc;
     }
 
-    setText(g, 12, true);
+    setText(g, gl, 12, true);
     int yb = cut(y + g.stringHeight(gl.JumbleClue, g.width() - 120) + 5);
     if (yb + 25 > page.FooterTop()) {
         breakPage();
-        setText(g, 12, true);
+        setText(g, gl, 12, true);
         yb = 120;
     }
     g.colour = c.heading;
-    g.drawString(App::kSolution2(globals().PrintLanguage), 60, yb + 10);
-    setText(g, 12);
+    g.drawString(App::kSolution2(gl.PrintLanguage), 60, yb + 10);
+    setText(g, gl, 12);
     drawSolutionBoxes(g, c.box, n, yb);
 }
 
-void DrawJumbleCartoonSol(Page& page, PrintSurface& g) {
-    drawAnswerSheet(g, page.handoff.shownForms, {98, 120, false, false, true, false, App::kSolution2(globals().PrintLanguage)});
+void DrawJumbleCartoonSol(Page& page, PrintSurface& g, const Globals& gl) {
+    drawAnswerSheet(g, gl, page.handoff.shownForms, {98, 120, false, false, true, false, App::kSolution2(gl.PrintLanguage)});
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 namespace qv {
 
+class Globals;
 class Page;
 class PrintSurface;
 
@@ -10,11 +11,11 @@ class PrintSurface;
 // (Scramble); its answer sheet, drawn after it in the same print job, reads those entries and
 // shown forms and builds nothing again. A list word that carries several letters of the secret
 // word prints once with a box under each of them. Secret words hold at most 25 letters.
-void DrawJumbleWord(Page& page, PrintSurface& g);
-void DrawJumbleWordSol(Page& page, PrintSurface& g);
-void DrawJumbleClue(Page& page, PrintSurface& g);
-void DrawJumbleClueSol(Page& page, PrintSurface& g);
-void DrawJumbleCartoon(Page& page, PrintSurface& g);
-void DrawJumbleCartoonSol(Page& page, PrintSurface& g);
+void DrawJumbleWord(Page& page, PrintSurface& g, const Globals& gl);
+void DrawJumbleWordSol(Page& page, PrintSurface& g, const Globals& gl);
+void DrawJumbleClue(Page& page, PrintSurface& g, const Globals& gl);
+void DrawJumbleClueSol(Page& page, PrintSurface& g, const Globals& gl);
+void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl);
+void DrawJumbleCartoonSol(Page& page, PrintSurface& g, const Globals& gl);
 
 } // namespace qv

@@ -18,22 +18,20 @@ using namespace gamesheet;
 
 namespace {
 
-QString kColumnA() { return App::kColumnA(globals().PrintLanguage); }
-QString kColumnB() { return App::kColumnB(globals().PrintLanguage); }
+QString kColumnA(const Globals& gl) { return App::kColumnA(gl.PrintLanguage); }
+QString kColumnB(const Globals& gl) { return App::kColumnB(gl.PrintLanguage); }
 
-int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+int listCount(const Globals& gl) { return std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); }
 
-QColor rowColour() {
-    const Globals& gl = globals();
+QColor rowColour(const Globals& gl) {
     return gl.printpuzzcolour ? gl.PuzzleColour : black();
 }
-QColor headingColour() {
-    const Globals& gl = globals();
+QColor headingColour(const Globals& gl) {
     return gl.printpuzzcolour ? gl.WordlistHeadingColour : black();
 }
 
-void setSize(DrawingSurface& g, double size, bool underline = false) {
-    g.textStyle.font = globals().puzzlefont;
+void setSize(DrawingSurface& g, const Globals& gl, double size, bool underline = false) {
+    g.textStyle.font = gl.puzzlefont;
     g.textStyle.size = size;
     g.textStyle.underline = underline;
 }
@@ -41,15 +39,14 @@ void setSize(DrawingSurface& g, double size, bool underline = false) {
 // The list words in the letter case, collected with their clues and sorted ascending in the
 // print language's order (letter case aside, equal words in list order), into the page's
 // handoff for the answer sheet.
-void collectSortedList(PrintHandoff& handoff) {
-    const Globals& gl = globals();
+void collectSortedList(const Globals& gl, PrintHandoff& handoff) {
     handoff.sortedWords.clear();
     handoff.sortedClues.clear();
-    std::vector<QString> cased(static_cast<size_t>(listCount() + 1));
-    for (int j = 1; j <= listCount(); ++j)
+    std::vector<QString> cased(static_cast<size_t>(listCount(gl) + 1));
+    for (int j = 1; j <= listCount(gl); ++j)
         cased[static_cast<size_t>(j)] = inGameLetterCase(gl.flist(j), gl.flettercase);
     std::vector<int> kept;
-    for (int j = 1; j <= listCount(); ++j)
+    for (int j = 1; j <= listCount(gl); ++j)
         if (!cased[static_cast<size_t>(j)].isEmpty())
             kept.push_back(j);
     const QCollator order = printCollator(gl.PrintLanguage);
@@ -73,9 +70,9 @@ struct ColumnB {
 // size) before column B, which starts at `bLeft`: column B moves right as far as it must while it
 // keeps 160 units of its own, and an entry still too wide is drawn smaller. Ordinary words change
 // nothing; a 25-letter word no longer runs into column B.
-ColumnB makeRoomForColumnA(PrintSurface& g, const QStringList& words, const QString& prefix, double aLeft, double bLeft) {
-    const Globals& gl = globals();
-    setSize(g, gl.cluesize);
+ColumnB makeRoomForColumnA(PrintSurface& g, const Globals& gl, const QStringList& words, const QString& prefix,
+                           double aLeft, double bLeft) {
+    setSize(g, gl, gl.cluesize);
     double widest = 0;
     for (const QString& w : words)
         widest = std::max(widest, g.stringWidth(prefix + w));
@@ -89,22 +86,22 @@ ColumnB makeRoomForColumnA(PrintSurface& g, const QStringList& words, const QStr
     return b;
 }
 
-void drawHeadingRow(PrintSurface& g, int y, int shift = 0) {
-    g.colour = headingColour();
-    setSize(g, globals().cluesize + 2, true);
-    g.drawString(kColumnA(), 60, y);
-    g.drawString(kColumnB(), 330 + shift, y);
-    setSize(g, 12);
-    g.colour = rowColour();
+void drawHeadingRow(PrintSurface& g, const Globals& gl, int y, int shift = 0) {
+    g.colour = headingColour(gl);
+    setSize(g, gl, gl.cluesize + 2, true);
+    g.drawString(kColumnA(gl), 60, y);
+    g.drawString(kColumnB(gl), 330 + shift, y);
+    setSize(g, gl, 12);
+    g.colour = rowColour(gl);
 }
 
 // The answer sheets' column headings in black, the rows' text then at the clue size.
-void drawAnswerHeadings(Page& page, PrintSurface& g, int shift = 0) {
+void drawAnswerHeadings(Page& page, PrintSurface& g, const Globals& gl, int shift = 0) {
     g.colour = black();
-    setSize(g, 14, true);
-    g.drawString(kColumnA(), 60, page.BodyTop() + 70);
-    g.drawString(kColumnB(), 330 + shift, page.BodyTop() + 70);
-    setSize(g, globals().cluesize);
+    setSize(g, gl, 14, true);
+    g.drawString(kColumnA(gl), 60, page.BodyTop() + 70);
+    g.drawString(kColumnB(gl), 330 + shift, page.BodyTop() + 70);
+    setSize(g, gl, gl.cluesize);
 }
 
 // Draws a column A entry at the size that lets it end before column B.
@@ -137,9 +134,8 @@ struct RowFlow {
 
 } // namespace
 
-bool gameListHasWords() {
-    const Globals& gl = globals();
-    for (int j = 1; j <= listCount(); ++j)
+bool gameListHasWords(const Globals& gl) {
+    for (int j = 1; j <= listCount(gl); ++j)
         if (!gl.flist(j).isEmpty())
             return true;
     return false;
@@ -147,12 +143,11 @@ bool gameListHasWords() {
 
 // --- Word match ------------------------------------------------------------------------
 
-void DrawWordmatch(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
+void DrawWordmatch(Page& page, PrintSurface& g, const Globals& gl) {
     PrintHandoff& handoff = page.handoff;
     std::vector<int>& ran = handoff.matchLetters;
-    ran.assign(static_cast<size_t>(listCount() + 1), 0);
-    collectSortedList(handoff);
+    ran.assign(static_cast<size_t>(listCount(gl) + 1), 0);
+    collectSortedList(gl, handoff);
     const QStringList& words = handoff.sortedWords;
     const QStringList& clues = handoff.sortedClues;
     const int n = static_cast<int>(words.size());
@@ -163,21 +158,21 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
         t.clear();
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, words, QStringLiteral("___ "), 75, W - 330);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), 75, W - 330);
     const int shift = columnB.shift;
-    drawHeadingRow(g, page.CurrentLine, shift);
+    drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 0; k < n;) {
         const int pos = t.at(static_cast<size_t>(k)) - 1;
         const QString& c = clues.at(pos);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
-            y = flow.nextSheet(page, g, rowColour());
+            y = flow.nextSheet(page, g, rowColour(gl));
             continue;
         }
         const QString N = QStringLiteral("%1. ").arg(k + 1);
         const QString& word = words.at(k);
-        setSize(g, gl.cluesize);
+        setSize(g, gl, gl.cluesize);
         g.drawString(N, 50, y);
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         g.drawString(N, W - 330 + shift, y);
@@ -190,21 +185,20 @@ void DrawWordmatch(Page& page, PrintSurface& g) {
     }
 }
 
-void DrawWordmatchSol(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
+void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
     const PrintHandoff& handoff = page.handoff;
     const std::vector<int>& ran = handoff.matchLetters;
     // The answer rows are the words the puzzle pass kept, never more than the list holds.
     const int n = std::min({static_cast<int>(handoff.sortedWords.size()), static_cast<int>(handoff.sortedClues.size()),
-                            listCount(), static_cast<int>(ran.size())});
+                            listCount(gl), static_cast<int>(ran.size())});
     QStringList words = handoff.sortedWords;
     for (int i = 0; i < n; ++i)
         words[i] = inGameLetterCase(words.at(i), gl.flettercase);
     const QStringList& clues = handoff.sortedClues;
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, words.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
     const int shift = columnB.shift;
-    drawAnswerHeadings(page, g, shift);
+    drawAnswerHeadings(page, g, gl, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {
@@ -224,28 +218,27 @@ void DrawWordmatchSol(Page& page, PrintSurface& g) {
 
 // --- Word match in list order --------------------------------------------------------------
 
-void DrawWordmatch1(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
-    const int n = listCount();
+void DrawWordmatch1(Page& page, PrintSurface& g, const Globals& gl) {
+    const int n = listCount(gl);
     const std::vector<int> t = drawnOrder(n);
 
     const int W = cut(g.width());
     QStringList words;
     for (int k = 1; k <= n; ++k)
         words << inGameLetterCase(gl.flist(k), gl.flettercase);
-    const ColumnB columnB = makeRoomForColumnA(g, words, QStringLiteral("___ "), 75, W - 330);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), 75, W - 330);
     const int shift = columnB.shift;
-    drawHeadingRow(g, page.CurrentLine, shift);
+    drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
     RowFlow flow;
     for (int k = 1; k <= n;) {
         const int clueOf = t.at(static_cast<size_t>(k));
         const QString& c = gl.fclues(clueOf);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
-            y = flow.nextSheet(page, g, rowColour());
+            y = flow.nextSheet(page, g, rowColour(gl));
             continue;
         }
-        setSize(g, gl.cluesize);
+        setSize(g, gl, gl.cluesize);
         const QString label = QStringLiteral("%1. ").arg(k);
         g.drawString(label, 50, y);
         const QString& word = words.at(k - 1);
@@ -261,33 +254,32 @@ void DrawWordmatch1(Page& page, PrintSurface& g) {
 
 // --- Word definitions -------------------------------------------------------------------
 
-void DrawDefinitions(Page& page, PrintSurface& g) {
-    const Globals& gl = globals();
-    collectSortedList(page.handoff);
+void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
+    collectSortedList(gl, page.handoff);
     const QStringList& words = page.handoff.sortedWords;
     const int lines = std::clamp(gl.Lines, 1, 4);
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, words, QString(), 55, W - 370);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QString(), 55, W - 370);
     const int shift = columnB.shift;
-    drawHeadingRow(g, page.CurrentLine, shift);
+    drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 22;
     auto breakPage = [&] {
         g.nextSheet();
         page.DrawHeaderAndFooter();
-        setSize(g, 14, true);
-        g.colour = headingColour();
-        g.drawString(kColumnA(), 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB(), 330 + shift, page.PrintAreaTop() + 40);
-        setSize(g, 12);
+        setSize(g, gl, 14, true);
+        g.colour = headingColour(gl);
+        g.drawString(kColumnA(gl), 60, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB(gl), 330 + shift, page.PrintAreaTop() + 40);
+        setSize(g, gl, 12);
         y = page.PrintAreaTop() + 80;
-        g.colour = rowColour();
+        g.colour = rowColour(gl);
     };
     RowFlow flow;
     for (int k = 0; k < words.size();) {
         const QString& w = words.at(k);
         const QString N = QStringLiteral("%1. ").arg(k + 1);
-        setSize(g, gl.cluesize);
+        setSize(g, gl, gl.cluesize);
         if (!flow.fits(y, 2 * g.stringHeight(w, 300), page.FooterTop())) {
             breakPage();
             flow.freshSheet = true;
@@ -311,14 +303,14 @@ void DrawDefinitions(Page& page, PrintSurface& g) {
     }
 }
 
-void DrawDefinitionsSol(Page& page, PrintSurface& g) {
+void DrawDefinitionsSol(Page& page, PrintSurface& g, const Globals& gl) {
     const QStringList& words = page.handoff.sortedWords;
     const QStringList& clues = page.handoff.sortedClues;
     const int W = cut(g.width());
     const int n = static_cast<int>(std::min(words.size(), clues.size()));
-    const ColumnB columnB = makeRoomForColumnA(g, words.mid(0, n), QString(), 75, W - 350);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QString(), 75, W - 350);
     const int shift = columnB.shift;
-    drawAnswerHeadings(page, g, shift);
+    drawAnswerHeadings(page, g, gl, shift);
     int y = page.BodyTop() + 90;
     RowFlow flow;
     for (int i = 0; i < n;) {

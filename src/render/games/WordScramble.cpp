@@ -15,9 +15,9 @@ using namespace gamesheet;
 
 namespace {
 
-QString kScrambledWords() { return App::kScrambledWords(globals().PrintLanguage); }
+QString kScrambledWords(const Globals& gl) { return App::kScrambledWords(gl.PrintLanguage); }
 
-int listCount() { return std::clamp(globals().ftotalwords, 0, WordTable<QString>::upper()); }
+int listCount(const Globals& gl) { return std::clamp(gl.ftotalwords, 0, WordTable<QString>::upper()); }
 
 // The list words in the game's letter case and new anagrams of them, for one sheet.
 struct ScrambledWords {
@@ -25,10 +25,9 @@ struct ScrambledWords {
     WordTable<QString> forms;
 };
 
-ScrambledWords scrambleWords() {
-    const Globals& gl = globals();
+ScrambledWords scrambleWords(const Globals& gl) {
     ScrambledWords out{gl.flist, gl.anagram};
-    const int total = listCount();
+    const int total = listCount(gl);
     for (int n = 1; n <= total; ++n) {
         out.words(n) = inGameLetterCase(gl.flist(n), gl.flettercase);
         out.forms(n).clear();
@@ -63,10 +62,9 @@ QString scrambleHintLetter(const QString& answer, int k, int hints) {
     }
 }
 
-void DrawWordScramble(Page& page, PrintSurface& g, int) {
-    const Globals& gl = globals();
-    const ScrambledWords scrambled = scrambleWords();
-    const int N = listCount();
+void DrawWordScramble(Page& page, PrintSurface& g, const Globals& gl, int) {
+    const ScrambledWords scrambled = scrambleWords(gl);
+    const int N = listCount(gl);
     const QColor rowColour = gl.printpuzzcolour ? gl.PuzzleColour : black();
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : black();
     auto newPage = [&](int& y) {
@@ -77,9 +75,9 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
     };
 
     g.colour = headingColour;
-    setText(g, 14, false, true);
-    g.drawString(kScrambledWords(), 60, page.CurrentLine - 10);
-    setText(g, 12);
+    setText(g, gl, 14, false, true);
+    g.drawString(kScrambledWords(gl), 60, page.CurrentLine - 10);
+    setText(g, gl, 12);
     int y = page.PrintAreaTop() + 120;
     for (int n = 1; n <= N; ++n) {
         g.colour = rowColour;
@@ -91,7 +89,7 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
             g.drawLine(x, y, x + 13, y);
             const QString hint = scrambleHintLetter(scrambled.words(n), k, gl.hints);
             if (!hint.isEmpty()) {
-                setText(g, 12);
+                setText(g, gl, 12);
                 drawInBlank(g, hint, k, y);
             }
         }
@@ -109,7 +107,7 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
     if (!anyClue)
         return;
 
-    const QString heading = App::kScrambleClues(globals().PrintLanguage);
+    const QString heading = App::kScrambleClues(gl.PrintLanguage);
     auto headingText = [&] {
         g.textStyle.font = gl.cluefont;
         g.textStyle.size = gl.cluesize + 2;
@@ -141,14 +139,13 @@ void DrawWordScramble(Page& page, PrintSurface& g, int) {
     }
 }
 
-void DrawWordScrambleSol(Page&, PrintSurface& g) {
-    const Globals& gl = globals();
-    const ScrambledWords scrambled = scrambleWords();
-    const int N = listCount();
+void DrawWordScrambleSol(Page&, PrintSurface& g, const Globals& gl) {
+    const ScrambledWords scrambled = scrambleWords(gl);
+    const int N = listCount(gl);
     g.colour = black();
-    setText(g, 14, false, true);
-    g.drawString(kScrambledWords(), 60, 98);
-    setText(g, 12);
+    setText(g, gl, 14, false, true);
+    g.drawString(kScrambledWords(gl), 60, 98);
+    setText(g, gl, 12);
     int y = 120;
     for (int n = 1; n <= N; ++n) {
         g.colour = black();

@@ -4,6 +4,7 @@
 
 namespace qv {
 
+class Globals;
 class Page;
 class PrintSurface;
 
@@ -11,8 +12,8 @@ class PrintSurface;
 // word afresh. The puzzle sheet numbers the scrambled words, each with a row of blanks (hint
 // letters pre-printed by `hints`), then the clues when any word has one; the answer sheet
 // writes every answer letter into its blank. No command prints them.
-void DrawWordScramble(Page& page, PrintSurface& g, int x);
-void DrawWordScrambleSol(Page& page, PrintSurface& g);
+void DrawWordScramble(Page& page, PrintSurface& g, const Globals& gl, int x);
+void DrawWordScrambleSol(Page& page, PrintSurface& g, const Globals& gl);
 
 // The hint letter of blank k (from 1) of `answer` by the hint mode: 1 the first letter only,
 // 2 the vowels A, E, I, O, U, 3 every other character; empty for none.

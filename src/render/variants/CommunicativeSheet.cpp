@@ -53,8 +53,7 @@ int entryWithNumber(const WordTable<int>& numbers, int count, int number) {
 
 } // namespace
 
-void DrawCrosswordCom(Page& page, DrawingSurface& g, int, int part) {
-    const Globals& gl = globals();
+void DrawCrosswordCom(Page& page, DrawingSurface& g, const Globals& gl, int, int part) {
     const BlankEdges edges = beginCroppedGrid(page, gl);
 
     const int xzone = std::clamp(gl.xzone, 0, CellArray<QString>::upper1());

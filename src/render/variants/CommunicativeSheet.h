@@ -3,6 +3,7 @@
 namespace qv {
 
 class DrawingSurface;
+class Globals;
 class Page;
 
 // One sheet of the communicative crossword: the current crossword's numbered grid, cropped
@@ -11,6 +12,6 @@ class Page;
 // sheets 2 and 4 (any other number writes none). Hyphens show on every sheet. `x` is not
 // used. Leaves the cropped rows in the page's handoff for the page that moves its cursor
 // below the grid.
-void DrawCrosswordCom(Page& page, DrawingSurface& g, int x, int part);
+void DrawCrosswordCom(Page& page, DrawingSurface& g, const Globals& gl, int x, int part);
 
 } // namespace qv

@@ -59,9 +59,7 @@ void drawCellLetter(DrawingSurface& g, const Globals& gl, const QString& letter,
 
 } // namespace
 
-void DrawCrosswordClip(DrawingSurface& g, int) {
-    const Globals& gl = globals();
-
+void DrawCrosswordClip(DrawingSurface& g, const Globals& gl, int) {
     const int s = gl.ScaleCrossClip;
     const int B = 21 * s;
     const int pitch = 21 * s - 1;
@@ -139,8 +137,7 @@ void DrawCrosswordClip(DrawingSurface& g, int) {
     }
 }
 
-void DrawCrosswordClipSolSmall(DrawingSurface& g, int) {
-    const Globals& gl = globals();
+void DrawCrosswordClipSolSmall(DrawingSurface& g, const Globals& gl, int) {
     const int s = gl.ScaleCrossClip;
     const int side = 11 * s;
     const int columns = std::clamp(gl.xzone, 0, 25);

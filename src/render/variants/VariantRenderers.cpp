@@ -16,7 +16,7 @@ namespace {
 // One communicative grid, the line cursor moved below it and the writing lines under it.
 void communicativePart(const CommunicativeGrid& grid, Page& page, PrintSurface& g, const Globals& gl, int x, int part) {
     if (page.hasSurface())
-        grid(page, g, x, part);
+        grid(page, g, gl, x, part);
     // Every row counts 20 units; the cropped empty rows the grid left in the handoff go.
     page.CurrentLine = static_cast<int>(std::trunc((page.CurrentLine + 20.0 * gl.yzone + 20) -
                                                    20.0 * (page.handoff.blankRowsAbove + page.handoff.blankRowsBelow)));
@@ -75,7 +75,9 @@ CommunicativeSheets communicativeSheets(CommunicativeGrid grid) {
 
 void drawCommunicativeSheets(Page& page, PrintSurface& g, const Globals& gl, int x) {
     static const CommunicativeSheets sheets =
-        communicativeSheets([](Page& p, PrintSurface& s, int left, int part) { DrawCrosswordCom(p, s, left, part); });
+        communicativeSheets([](Page& p, PrintSurface& s, const Globals& puzzle, int left, int part) {
+            DrawCrosswordCom(p, s, puzzle, left, part);
+        });
     sheets(page, g, gl, x);
 }
 

@@ -11,7 +11,7 @@ class PrintSurface;
 // The communicative crossword's puzzle sheets drawn with `grid` (the program's is
 // DrawCrosswordCom), by `Communicative`: each grid part followed by its writing lines, and for
 // both halves the down-answer half on a second sheet with its own title and instructions.
-using CommunicativeGrid = std::function<void(Page&, PrintSurface&, int x, int part)>;
+using CommunicativeGrid = std::function<void(Page&, PrintSurface&, const Globals&, int x, int part)>;
 using CommunicativeSheets = std::function<void(Page&, PrintSurface&, const Globals&, int x)>;
 CommunicativeSheets communicativeSheets(CommunicativeGrid grid);
 // The communicative crossword's puzzle sheets as the program prints them (its answers are the

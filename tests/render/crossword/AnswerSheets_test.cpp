@@ -31,16 +31,16 @@ TEST_F(AnswerSheetsTest, AnswerTextsInTableOrderWithTheirHeadings) {
     smallPuzzle();
     g.cluenum();
     const QChar cr(13);
-    EXPECT_EQ(answerListText(false), QStringLiteral("Across") + cr + "1.CAT   2.OX   " + cr + cr + "Down" + cr + "1.COW   ");
-    EXPECT_EQ(answerListText(true), QStringLiteral("ACROSS:") + cr + "1.CAT   2.OX   " + cr + cr + "DOWN" + cr + "1.COW   ");
+    EXPECT_EQ(answerListText(globals(), false), QStringLiteral("Across") + cr + "1.CAT   2.OX   " + cr + cr + "Down" + cr + "1.COW   ");
+    EXPECT_EQ(answerListText(globals(), true), QStringLiteral("ACROSS:") + cr + "1.CAT   2.OX   " + cr + cr + "DOWN" + cr + "1.COW   ");
     // Words stay upper case whatever the letter case.
     g.list(3) = QStringLiteral("ox");
-    EXPECT_TRUE(answerListText(true).contains("2.OX   "));
+    EXPECT_TRUE(answerListText(globals(), true).contains("2.OX   "));
 
     // No placed words: the headings alone.
     g.totalwords = 0;
     g.cluenum();
-    EXPECT_EQ(answerListText(true), QStringLiteral("ACROSS:") + cr + cr + cr + "DOWN" + cr);
+    EXPECT_EQ(answerListText(globals(), true), QStringLiteral("ACROSS:") + cr + cr + cr + "DOWN" + cr);
 }
 
 TEST_F(AnswerSheetsTest, FullAnswerGridFramesLetterCellsCentredInTheBand) {
@@ -50,7 +50,7 @@ TEST_F(AnswerSheetsTest, FullAnswerGridFramesLetterCellsCentredInTheBand) {
     put(QStringLiteral("Z"), 10, 20, 2); // the last cell
     g.numbersize = 10;
     prepareCrosswordPrint(g); // the print job numbers the clues before its sheets
-    DrawCrosswordSol(s, 56);
+    DrawCrosswordSol(s, globals(), 56);
 
     // A 10-column grid starts 150 into the band; rows from y = 90, 20 apart.
     const auto frames = rectsOf("rect");
@@ -72,7 +72,7 @@ TEST_F(AnswerSheetsTest, FullAnswerGridFramesLetterCellsCentredInTheBand) {
     g.xzone = 25;
     g.lettercase = 0;
     g.numbersize = 6;
-    DrawCrosswordSol(lower, 56);
+    DrawCrosswordSol(lower, globals(), 56);
     EXPECT_EQ(find(lower, "t").op.rect.x(), 56 + 40 + (20 - 7.2) / 2 + 0.5);
     EXPECT_EQ(find(lower, "1").op.rect.y(), 95);
     EXPECT_EQ(find(lower, "T").count, 0);
@@ -80,7 +80,7 @@ TEST_F(AnswerSheetsTest, FullAnswerGridFramesLetterCellsCentredInTheBand) {
     // Nothing without placed words.
     RecordingSurface none(612, 792);
     g.totalwords = 0;
-    DrawCrosswordSol(none, 56);
+    DrawCrosswordSol(none, globals(), 56);
     EXPECT_TRUE(none.ops.empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(AnswerSheetsTest, SmallAnswerGridWithItsListBoxCentredOnTheSurface) {
     g.yzone = 20;
     smallPuzzle();
     prepareCrosswordPrint(g); // the print job numbers the clues before its sheets
-    DrawCrosswordSolSmall(s, 999);
+    DrawCrosswordSolSmall(s, globals(), 999);
 
     // 500 cells of 11 at pitch 10 from (181, 90): letters white, the rest dark grey.
     const auto frames = rectsOf("rect");
@@ -121,7 +121,7 @@ TEST_F(AnswerSheetsTest, SmallAnswerGridWithItsListBoxCentredOnTheSurface) {
     // Without placed words: no cells, the box with its two headings.
     RecordingSurface none(612, 792);
     g.totalwords = 0;
-    DrawCrosswordSolSmall(none, 0);
+    DrawCrosswordSolSmall(none, globals(), 0);
     EXPECT_TRUE(none.opsOf("rect").empty());
     EXPECT_EQ(none.opsOf("roundrect").size(), 1u);
     EXPECT_EQ(find(none, "Down").count, 1);
@@ -137,7 +137,7 @@ TEST_F(AnswerSheetsTest, AnswerTextBoxUnderTheFullGridOrAtTheTop) {
     for (const auto& c : cases) {
         RecordingSurface t(612, 792);
         g.solutiontype = c.style;
-        DrawCrosswordSolText(t);
+        DrawCrosswordSolText(t, globals());
         const auto boxes = t.opsOf("roundrect");
         ASSERT_EQ(boxes.size(), 1u);
         // From x = 46 to 552; the text 10 in, 20 below the top, wrapped at 496.
@@ -153,7 +153,7 @@ TEST_F(AnswerSheetsTest, LongAnswerListsWrapInsideTheirBoxes) {
     for (int k = 0; k < 40; ++k)
         put(QStringLiteral("WORD"), 1 + k % 5 * 5, 1 + k / 5, 2);
     g.solutiontype = 2;
-    DrawCrosswordSolText(s);
+    DrawCrosswordSolText(s, globals());
     // Every drawn line fits the 496-unit wrap.
     for (const auto& op : s.opsOf("text"))
         EXPECT_LE(op.rect.width(), 496) << op.text.toStdString();

@@ -85,7 +85,7 @@ TEST_F(ClueListsTest, LinesFollowTheNumberingMadeRightBeforeThem) {
     g.dc = 0;
 
     prepareCrosswordPrint(g);
-    ClueLineLists lines = crosswordClueLines();
+    ClueLineLists lines = crosswordClueLines(globals());
     ASSERT_EQ(lines.across.size(), 1u);
     ASSERT_EQ(lines.down.size(), 2u);
     EXPECT_EQ(lines.across[0].number, "1)");
@@ -97,11 +97,11 @@ TEST_F(ClueListsTest, LinesFollowTheNumberingMadeRightBeforeThem) {
 
     // Mystery forms replace the clues; anagrams are the answers' letters.
     g.wordlisttype = 3;
-    lines = crosswordClueLines();
+    lines = crosswordClueLines(globals());
     EXPECT_EQ(lines.across[0].text, "T__G__R");
     EXPECT_EQ(lines.down[1].text, "I__E__C__E__M");
     g.wordlisttype = 2;
-    lines = crosswordClueLines();
+    lines = crosswordClueLines(globals());
     QString letters = lines.down[0].text;
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, "AOSTT");
@@ -270,7 +270,7 @@ TEST_F(ClueListsTest, ThreeColumnListFillsColumnsAndPagesOfItsOwn) {
     put(QStringLiteral("OWL"), 5, 7, 1, QStringLiteral("Hoots"));
 
     prepareCrosswordPrint(g); // the print job numbers the clues before its lists
-    const int end = printcrossclues31(job);
+    const int end = printcrossclues31(job, globals());
 
     EXPECT_EQ(sheetState().pagebottom, 772);
     EXPECT_EQ(sheetState().pcnt, 2);
@@ -323,7 +323,7 @@ TEST_F(ClueListsTest, ThreeColumnListNumbersAtTwelveWithSixteenPointCluesAndClip
     put(QStringLiteral("C"), 5, 1, 2, QStringLiteral("After"));
 
     prepareCrosswordPrint(g); // the print job numbers the clues before its lists
-    printcrossclues31(job);
+    printcrossclues31(job, globals());
 
     const Found number = find(job, "1. ");
     EXPECT_EQ(number.op.style.size, 12);

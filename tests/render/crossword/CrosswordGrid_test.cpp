@@ -27,11 +27,11 @@ protected:
     // The grid as a print job draws it: the job's preparation of the puzzle, then the sheet.
     void printGrid(RecordingJob& k, int x) {
         prepareCrosswordPrint(g);
-        DrawCrossword(*k.page, k.page->g(), x);
+        DrawCrossword(*k.page, k.page->g(), globals(), x);
     }
     void printNoPeeky(RecordingJob& k, int x) {
         prepareNoPeekyPrint(g);
-        DrawCrosswordNoPeeky(*k.page, k.page->g(), x);
+        DrawCrosswordNoPeeky(*k.page, k.page->g(), globals(), x);
     }
 
     // The 21 by 21 outlines drawn, by their top-left corners.

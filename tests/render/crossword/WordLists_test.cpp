@@ -47,7 +47,7 @@ TEST_F(WordListBlockTest, TheWidestWordChoosesFourOrThreeColumns) {
         words({"ANT", "BEE", "CAT", "DOG", c.widest});
         RecordingJob k;
         k.page->CurrentLine = 300;
-        WordlistPuzzle1(*k.page, *k.printer);
+        WordlistPuzzle1(*k.page, *k.printer, globals());
         const auto row = rowsOf(*k.job().sheets[0], c.size);
         ASSERT_GE(row.size(), static_cast<size_t>(c.count));
         for (int i = 0; i < c.count; ++i) {
@@ -104,7 +104,7 @@ TEST_F(WordListBlockTest, ALongPlacedWordKeepsTheBlockOnTheSheet) {
     g.cluesize = 12;
     RecordingJob k;
     k.page->CurrentLine = 300;
-    WordlistPuzzle1(*k.page, *k.printer);
+    WordlistPuzzle1(*k.page, *k.printer, globals());
     const auto row = rowsOf(*k.job().sheets[0], 12);
     ASSERT_EQ(row.size(), 7u);
     for (const auto& op : row) {
@@ -121,7 +121,7 @@ TEST_F(WordListBlockTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
     p.CurrentLine = 300;
     p.CurrentLineAcross = 350;
     p.CurrentLineDown = 400;
-    WordlistPuzzle1(p, *k.printer);
+    WordlistPuzzle1(p, *k.printer, globals());
 
     const RecordingSurface& s = *k.job().sheets[0];
     const Found heading = find(s, "WORDLIST");
@@ -153,7 +153,7 @@ TEST_F(WordListBlockTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
     g.WordlistColour = QColor(4, 5, 6);
     RecordingJob c;
     c.page->CurrentLine = 300;
-    WordlistPuzzle1(*c.page, *c.printer);
+    WordlistPuzzle1(*c.page, *c.printer, globals());
     EXPECT_EQ(find(*c.job().sheets[0], "WORDLIST").op.colour, QColor(1, 2, 3));
     EXPECT_EQ(find(*c.job().sheets[0], "ANT").op.colour, QColor(4, 5, 6));
 
@@ -161,7 +161,7 @@ TEST_F(WordListBlockTest, HeadingAndAlphabeticalRowsBelowTheLowerClueCursor) {
     g.wordlisttype = 3;
     RecordingJob m;
     m.page->CurrentLine = 300;
-    WordlistPuzzle1(*m.page, *m.printer);
+    WordlistPuzzle1(*m.page, *m.printer, globals());
     EXPECT_EQ(find(*m.job().sheets[0], "TIGER").count, 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(WordListBlockTest, RowsThatPassTheBodyGoOnTheNextSheetWithoutTheHeading) 
     Page& p = *k.page;
     p.g().textStyle.size = 10;
     p.CurrentLine = 600;
-    WordlistPuzzle1(p, *k.printer);
+    WordlistPuzzle1(p, *k.printer, globals());
 
     ASSERT_EQ(k.job().sheets.size(), 2u);
     EXPECT_EQ(find(k.job(), "WORDLIST").count, 1);
@@ -192,7 +192,7 @@ TEST_F(WordListBlockTest, WithNoPlacedWordsOnlyTheHeading) {
     RecordingJob k;
     k.page->g().textStyle.size = 10;
     k.page->CurrentLine = 300;
-    WordlistPuzzle1(*k.page, *k.printer);
+    WordlistPuzzle1(*k.page, *k.printer, globals());
     EXPECT_EQ(k.job().sheets[0]->opsOf("text").size(), 1u);
     EXPECT_EQ(k.page->CurrentLine, 331 + 20);
 }
@@ -230,7 +230,7 @@ TEST_F(WordListBlockTest, SurfaceBlockSitsAtFixedPlacesBelowTheGrid) {
     g.cluesize = 10;
     words({"owl", "ant", "cat", "dog", "eel", "fox", "gnu"});
     RecordingPrintSurface job(612, 792);
-    Wordlist(job);
+    Wordlist(job, globals());
 
     const RecordingSurface& s = *job.sheets[0];
     const Found heading = find(s, "WORDLIST");
@@ -251,7 +251,7 @@ TEST_F(WordListBlockTest, SurfaceBlockSitsAtFixedPlacesBelowTheGrid) {
     // Blank writing lines for style 4, one a word.
     g.wordlisttype = 4;
     RecordingPrintSurface lines(612, 792);
-    Wordlist(lines);
+    Wordlist(lines, globals());
     EXPECT_EQ(find(*lines.sheets[0], QString(16, u'_')).count, 7);
 }
 
@@ -264,7 +264,7 @@ TEST_F(WordListBlockTest, SurfaceBlockContinuesOnOnePageAtMost) {
         ws << QStringLiteral("LONGWORDNUMBER%1").arg(k, 3, 10, QChar(u'0')); // 17 letters: 3 columns
     words(ws);
     RecordingPrintSurface job(612, 792);
-    Wordlist(job);
+    Wordlist(job, globals());
 
     ASSERT_EQ(job.sheets.size(), 2u);
     // First page: 16 rows of three from 550, 14 apart, until a row ends past 762.

@@ -26,7 +26,7 @@ protected:
 TEST_F(CircleFindAWordTest, SetcircleBuildsTwentyLettersARingAndRecasesTheGrid) {
     place("CAT", 3, 2, 2);
     g.flettercase = 0;
-    Setcircle();
+    Setcircle(globals());
     EXPECT_EQ(g.fxzone, 20);
     EXPECT_EQ(g.fyzone, 8);
     for (int r = 1; r <= 8; ++r) {
@@ -37,7 +37,7 @@ TEST_F(CircleFindAWordTest, SetcircleBuildsTwentyLettersARingAndRecasesTheGrid) 
     EXPECT_EQ(g.fletter(3, 2), "c");
     // Every print of the puzzle draws new filler letters; the placed ones stay.
     const QString before = g.circlet(1);
-    Setcircle();
+    Setcircle(globals());
     EXPECT_NE(g.circlet(1), before);
     EXPECT_EQ(g.circlet(2).mid(2, 3), "cat");
 }
@@ -47,11 +47,11 @@ TEST_F(CircleFindAWordTest, SetcircleBuildsTwentyLettersARingAndRecasesTheGrid) 
 TEST_F(CircleFindAWordTest, RingLettersStandAtTheirAngles) {
     place("CAT", 3, 2, 2);
     place("OX", 1, 1, 1);
-    Setcircle();
+    Setcircle(globals());
     g.solution = 1; // as the report sets it for the answer page
     RecordingJob j;
     Page& p = *j.page;
-    DrawPCircleSol(p, p.g(), 0);
+    DrawPCircleSol(p, p.g(), globals(), 0);
     const auto texts = ringTexts(*j.job().sheets[0]);
     ASSERT_EQ(texts.size(), 160u);
     const int L = static_cast<int>(p.PrintAreaLeft() + p.PrintAreaWidth() / 2.0 - 304);
@@ -74,13 +74,13 @@ TEST_F(CircleFindAWordTest, RingLettersStandAtTheirAngles) {
 
 TEST_F(CircleFindAWordTest, PuzzlePageShowsEveryPositionWherevertheBandStarts) {
     place("CAT", 3, 2, 2);
-    Setcircle();
+    Setcircle(globals());
     RecordingJob a;
     a.page->CurrentLine = 150;
-    DrawPCircle(*a.page, a.page->g(), 0);
+    DrawPCircle(*a.page, a.page->g(), globals(), 0);
     RecordingJob b;
     b.page->CurrentLine = 150;
-    DrawPCircle(*b.page, b.page->g(), 300);
+    DrawPCircle(*b.page, b.page->g(), globals(), 300);
     const auto ta = ringTexts(*a.job().sheets[0]);
     const auto tb = ringTexts(*b.job().sheets[0]);
     ASSERT_EQ(ta.size(), 160u);
@@ -105,7 +105,7 @@ TEST_F(CircleFindAWordTest, BandColoursAreLightenedAndKeptInRange) {
 
     g.printcolour = true;
     RecordingJob j;
-    DrawPCircle(*j.page, j.page->g(), 0);
+    DrawPCircle(*j.page, j.page->g(), globals(), 0);
     const auto bands = j.job().sheets[0]->opsOf("filloval");
     ASSERT_EQ(bands.size(), 10u); // nine bands and the centre disc
     for (int k = 0; k < 9; ++k) {
@@ -122,7 +122,7 @@ TEST_F(CircleFindAWordTest, BandColoursAreLightenedAndKeptInRange) {
 TEST_F(CircleFindAWordTest, WithoutColourBandsAreWhiteSpokesBlackAndRingsOutlined) {
     g.printcolour = false;
     RecordingJob j;
-    DrawPCircle(*j.page, j.page->g(), 0);
+    DrawPCircle(*j.page, j.page->g(), globals(), 0);
     for (const auto& b : j.job().sheets[0]->opsOf("filloval"))
         EXPECT_EQ(b.colour, QColor(255, 255, 255));
     const auto spokes = j.job().sheets[0]->opsOf("line");
@@ -140,7 +140,7 @@ TEST_F(CircleFindAWordTest, WithoutColourBandsAreWhiteSpokesBlackAndRingsOutline
 TEST_F(CircleFindAWordTest, AnswerPageStandsAtAFixedHeightInGrey) {
     RecordingJob j;
     j.page->CurrentLine = 400;
-    DrawPCircleSol(*j.page, j.page->g(), 0);
+    DrawPCircleSol(*j.page, j.page->g(), globals(), 0);
     EXPECT_EQ(j.page->CurrentLine, 400);
     const auto outlines = j.job().sheets[0]->opsOf("oval");
     ASSERT_EQ(outlines.size(), 11u);

@@ -47,8 +47,8 @@ TEST_F(ClueFindAWordTest, AnswerLinesAreNumberedAsThePrintedClues) {
     g.wordlisttype = 4;
     RecordingJob j;
     Page& p = *j.page;
-    DrawClueFword(p, p.g(), 56);
-    PrintFclueClues(p, p.g());
+    DrawClueFword(p, p.g(), globals(), 56);
+    PrintFclueClues(p, p.g(), globals());
     EXPECT_EQ(lineNumbers(*j.job().sheets[0]), QStringList({"1.", "3.", "4.", "6."}));
     QStringList printed;
     for (const auto& op : j.job().sheets[0]->opsOf("text"))
@@ -72,7 +72,7 @@ TEST_F(ClueFindAWordTest, UnderAWordListTheLinesCountTheListWordsWithClues) {
         g.fwcnt = c.fwcnt;
         g.misscnt = c.misscnt;
         RecordingJob j;
-        DrawClueFword(*j.page, j.page->g(), 56);
+        DrawClueFword(*j.page, j.page->g(), globals(), 56);
         const QStringList numbers = lineNumbers(*j.job().sheets[0]);
         ASSERT_EQ(numbers.size(), c.lines);
         if (c.lines > 0) {
@@ -88,7 +88,7 @@ TEST_F(ClueFindAWordTest, GridsAreEighteenSquareAtTheirPlaces) {
     g.PuzzleColour = QColor(1, 2, 3);
     RecordingJob j;
     Page& p = *j.page;
-    DrawClueFword(p, p.g(), 56);
+    DrawClueFword(p, p.g(), globals(), 56);
     const auto rects = j.job().sheets[0]->opsOf("rect");
     ASSERT_EQ(rects.size(), 324u);
     EXPECT_EQ(rects.front().rect, QRectF(56, p.PrintAreaTop() + 80, 21, 21));
@@ -100,7 +100,7 @@ TEST_F(ClueFindAWordTest, GridsAreEighteenSquareAtTheirPlaces) {
     EXPECT_EQ(texts.front().text, "q");
 
     RecordingJob k;
-    DrawClueFwordSol(k.page->g(), 56);
+    DrawClueFwordSol(k.page->g(), globals(), 56);
     const auto solRects = k.job().sheets[0]->opsOf("rect");
     ASSERT_EQ(solRects.size(), 324u);
     EXPECT_EQ(solRects.front().rect, QRectF(126, 90, 21, 21));
@@ -114,16 +114,16 @@ TEST_F(ClueFindAWordTest, GridsAreEighteenSquareAtTheirPlaces) {
 TEST_F(ClueFindAWordTest, TheCrosswordSizeComesBackOnEveryWayOut) {
     RecordingJob j;
     FailingPrintSurface failing;
-    EXPECT_THROW(DrawClueFword(*j.page, failing, 56), std::runtime_error);
+    EXPECT_THROW(DrawClueFword(*j.page, failing, globals(), 56), std::runtime_error);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
-    EXPECT_THROW(DrawClueFwordSol(failing, 56), std::runtime_error);
+    EXPECT_THROW(DrawClueFwordSol(failing, globals(), 56), std::runtime_error);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.yzone, 20);
     // The print job keeps the crossword's size for the clue-less layout before the sheet.
     g.oldxzone = g.oldyzone = 15;
     prepareClueFindAWordPrint(g);
-    DrawClueFword(*j.page, j.page->g(), 56);
+    DrawClueFword(*j.page, j.page->g(), globals(), 56);
     EXPECT_EQ(g.xzone, 25);
     EXPECT_EQ(g.oldxzone, 25);
     EXPECT_EQ(g.oldyzone, 20);
@@ -135,7 +135,7 @@ TEST_F(ClueFindAWordTest, WordListUnderTheGridRunsInRowsOfThree) {
     g.wordlisttype = 3;
     RecordingJob j;
     PrintSurface& s = j.page->g();
-    WordlistCF(*j.page, s);
+    WordlistCF(*j.page, s, globals());
     const auto* heading = textOp(*j.job().sheets[0], "WORDLIST");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->rect.y(), 480);
@@ -159,7 +159,7 @@ TEST_F(ClueFindAWordTest, ClueListHeadingNumbersAndWrapping) {
         g.cluesize = size;
         RecordingJob j;
         Page& p = *j.page;
-        PrintFclueClues(p, p.g());
+        PrintFclueClues(p, p.g(), globals());
         const auto* heading = textOp(*j.job().sheets[0], "Puzzle Clues");
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(heading->rect.y(), p.PrintAreaTop() + 480);
@@ -189,7 +189,7 @@ TEST_F(ClueFindAWordTest, ContinuationSheetsCarryTheirOwnPageNumbers) {
     Page& p = *j.page;
     p.Footer.TextCenter = QStringLiteral("Page *PageNumber*");
     p.Footer.FontSize = 9;
-    PrintFclueClues(p, p.g());
+    PrintFclueClues(p, p.g(), globals());
     const auto& sheets = j.job().sheets;
     ASSERT_GE(sheets.size(), 4u);
     for (size_t s = 1; s < sheets.size(); ++s) {
@@ -228,7 +228,7 @@ TEST_F(ClueFindAWordTest, AClueEndingExactlyOnTheLimitGoesToTheNextSheet) {
     ASSERT_EQ(p.FooterTop(), first + 14 * k);
     for (int n = 1; n <= k; ++n)
         place(QStringLiteral("W%1").arg(n), 1, 1, 2, QStringLiteral("c"));
-    PrintFclueClues(p, p.g());
+    PrintFclueClues(p, p.g(), globals());
     const auto& sheets = j.job().sheets;
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_NE(textOp(*sheets[0], QStringLiteral("%1. ").arg(k - 1)), nullptr);

@@ -22,8 +22,8 @@ TEST_F(FindAWordSheetTest, GridsAreCentredInTheBand) {
         g.fyzone = 6;
         RecordingJob j;
         j.page->CurrentLine = 200;
-        DrawStandard(*j.page, j.page->g(), 56);
-        DrawStandardSol(*j.page, j.page->g(), 56);
+        DrawStandard(*j.page, j.page->g(), globals(), 56);
+        DrawStandardSol(*j.page, j.page->g(), globals(), 56);
         const auto rects = j.job().sheets[0]->opsOf("rect");
         ASSERT_EQ(rects.size(), static_cast<size_t>(2 * c.columns * 6));
         // The puzzle grid starts 10 below the line, the answer grid 90 from the top.
@@ -46,7 +46,7 @@ TEST_F(FindAWordSheetTest, PuzzleCellsShowPlacedOrFillerLettersAnswerCellsOnlyPl
         g.flettercase = lower ? 0 : 1;
         RecordingJob j;
         j.page->CurrentLine = 100;
-        DrawStandard(*j.page, j.page->g(), 56);
+        DrawStandard(*j.page, j.page->g(), globals(), 56);
         const auto puzzle = j.job().sheets[0]->opsOf("text");
         ASSERT_EQ(puzzle.size(), 36u);
         // Row 3, columns 2..4 hold the word; the letters are centred, baselines 15 down.
@@ -62,7 +62,7 @@ TEST_F(FindAWordSheetTest, PuzzleCellsShowPlacedOrFillerLettersAnswerCellsOnlyPl
             EXPECT_EQ(op.colour, QColor(10, 20, 30));
 
         RecordingJob k;
-        DrawStandardSol(*k.page, k.page->g(), 56);
+        DrawStandardSol(*k.page, k.page->g(), globals(), 56);
         QStringList shown;
         for (const auto& op : k.job().sheets[0]->opsOf("text"))
             if (!op.text.isEmpty())
@@ -95,9 +95,9 @@ TEST_F(FindAWordSheetTest, WordListColumnRules) {
             Page& p = *j.page;
             p.CurrentLine = 300;
             if (answer)
-                WordlistFSol(p, 56);
+                WordlistFSol(p, globals(), 56);
             else
-                WordlistF(p);
+                WordlistF(p, globals());
             const auto entries = textsWithSize(*j.job().sheets[0], 10);
             ASSERT_EQ(entries.size(), static_cast<size_t>(c.words.size()));
             QStringList sorted = c.words;
@@ -129,7 +129,7 @@ TEST_F(FindAWordSheetTest, PuzzleListHeadingFollowsInstructionsColourAndCase) {
         g.flettercase = 0;
         RecordingJob j;
         j.page->CurrentLine = 300;
-        WordlistF(*j.page);
+        WordlistF(*j.page, globals());
         const auto* heading = textOp(*j.job().sheets[0], "WORDLIST");
         ASSERT_NE(heading, nullptr);
         EXPECT_TRUE(heading->style.underline);
@@ -159,7 +159,7 @@ TEST_F(FindAWordSheetTest, AnswerListStandsAtItsFixedHeightInBlack) {
             g.flettercase = upper;
             RecordingJob j;
             j.page->CurrentLine = 700;
-            WordlistFSol(*j.page, 56);
+            WordlistFSol(*j.page, globals(), 56);
             const QString heading = upper ? "WORDLIST SOLUTION" : "Wordlist Solution";
             const auto* op = textOp(*j.job().sheets[0], heading);
             ASSERT_NE(op, nullptr) << heading.toStdString();
@@ -176,7 +176,7 @@ TEST_F(FindAWordSheetTest, AnagramAndMysteryListsShowTheFormsSortedByThemselves)
     g.wordlisttype = 3;
     RecordingJob j;
     j.page->CurrentLine = 300;
-    WordlistF(*j.page);
+    WordlistF(*j.page, globals());
     const auto entries = textsWithSize(*j.job().sheets[0], 10);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "A__C__E");
@@ -185,7 +185,7 @@ TEST_F(FindAWordSheetTest, AnagramAndMysteryListsShowTheFormsSortedByThemselves)
     g.wordlisttype = 2;
     RecordingJob k;
     k.page->CurrentLine = 300;
-    WordlistF(*k.page);
+    WordlistF(*k.page, globals());
     const auto forms = textsWithSize(*k.job().sheets[0], 10);
     ASSERT_EQ(forms.size(), 2u);
     EXPECT_LE(forms[0].text.compare(forms[1].text, Qt::CaseInsensitive), 0);
@@ -201,7 +201,7 @@ TEST_F(FindAWordSheetTest, ALongListGoesOnOnTheNextSheetWithoutAHeading) {
         place(QStringLiteral("W%1").arg(i, 3, 10, QChar(u'0')), 1, 1, 2);
     RecordingJob j;
     j.page->CurrentLine = 400;
-    WordlistF(*j.page);
+    WordlistF(*j.page, globals());
     ASSERT_GE(j.job().sheets.size(), 2u);
     EXPECT_EQ(textOp(*j.job().sheets[1], "WORDLIST"), nullptr);
     int shown = 0;

@@ -93,8 +93,8 @@ TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {
     // No command prints them: a table of its own puts them in the word jumble's place.
     std::vector<PuzzleKindDescriptor> r = kindsWithoutBodies();
     PuzzleKindDescriptor& jumble = recordOf(r, PuzzleKind::WordJumble);
-    jumble.sheet = [](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScramble(page, s, 0); };
-    jumble.answer = [](Page& page, PrintSurface& s, const Globals&, int) { DrawWordScrambleSol(page, s); };
+    jumble.sheet = [](Page& page, PrintSurface& s, const Globals& gl, int) { DrawWordScramble(page, s, gl, 0); };
+    jumble.answer = [](Page& page, PrintSurface& s, const Globals& gl, int) { DrawWordScrambleSol(page, s, gl); };
     g.hints = 2;
     const QByteArray pdf = printKind(8, r, QStringLiteral("kind15.pdf"));
     EXPECT_GE(pageCount(pdf), 2);

@@ -420,7 +420,7 @@ TEST_F(GameSheetsTest, ColumnLayoutKeepsListOrderAndShufflesTheClues) {
     g.wordlisttype = 3;
     RecordingJob job;
     job.page->CurrentLine = 200;
-    DrawWordmatch1(*job.page, job.page->g());
+    DrawWordmatch1(*job.page, job.page->g(), globals());
     const RecordingSurface& s = *job.job().sheets.at(0);
     QStringList a, b;
     for (const auto& op : textsAt(s, 75))
@@ -435,7 +435,7 @@ TEST_F(GameSheetsTest, ColumnLayoutKeepsListOrderAndShufflesTheClues) {
 
     setList({});
     RecordingJob empty;
-    DrawWordmatch1(*empty.page, empty.page->g());
+    DrawWordmatch1(*empty.page, empty.page->g(), globals());
     EXPECT_EQ(textsOf(*empty.job().sheets.at(0)), QStringList({"Column A", "Column B"}));
 }
 
@@ -444,7 +444,7 @@ TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
     g.hints = 1;
     RecordingJob job;
     job.page->CurrentLine = 150;
-    DrawWordScramble(*job.page, job.page->g(), 0);
+    DrawWordScramble(*job.page, job.page->g(), globals(), 0);
     const RecordingSurface& s = *job.job().sheets.at(0);
     EXPECT_TRUE(text(s, "Scrambled Words"));
     int blanks = 0;
@@ -465,7 +465,7 @@ TEST_F(GameSheetsTest, WordScrambleNumbersBlanksHintsAndClues) {
         EXPECT_TRUE(text(s, hint));
 
     RecordingJob answers;
-    DrawWordScrambleSol(*answers.page, answers.page->g());
+    DrawWordScrambleSol(*answers.page, answers.page->g(), globals());
     QStringList letters;
     for (const auto& op : answers.job().sheets.at(0)->opsOf("text"))
         if (op.rect.x() >= 280)

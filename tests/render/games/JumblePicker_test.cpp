@@ -39,7 +39,7 @@ TEST_F(JumblePickerTest, WorkedCasesPickTheFirstUsableWordFromTheEntriesMadeSoFa
             g.Jword(i) = QStringLiteral("OLD");
             g.jpos(i) = 9;
         }
-        const int made = pickJumbleEntries(true);
+        const int made = pickJumbleEntries(globals(), true);
         EXPECT_EQ(made == static_cast<int>(c.entries.size()), c.complete) << c.secret;
         for (size_t e = 0; e < c.entries.size(); ++e) {
             const int k = static_cast<int>(e) + 1;
@@ -55,7 +55,7 @@ TEST_F(JumblePickerTest, CluesAreCopiedOrReplacedAndTheWordTestLeavesThemAlone) 
     g.jclues(3) = QStringLiteral("kept");
     EXPECT_TRUE(checkJumbleWord());
     EXPECT_EQ(g.jclues(3), "kept");
-    Jumble();
+    Jumble(globals());
     EXPECT_EQ(g.jclues(1), "Top card");
     EXPECT_EQ(g.jclues(2), "Top card");
     EXPECT_EQ(g.jclues(3), "No clue available");

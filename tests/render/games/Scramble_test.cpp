@@ -30,7 +30,7 @@ TEST_F(ScrambleTest, AnagramsRearrangeEachPlacedWordAndLeaveLaterEntries) {
     g.anagram(3) = "KEEP";
     placed({"HELLO", "AB"});
     g.wordlisttype = 2;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(sorted(g.anagram(1)), sorted("HELLO"));
     EXPECT_EQ(sorted(g.anagram(2)), sorted("AB"));
     EXPECT_EQ(g.anagram(3), "KEEP");
@@ -39,17 +39,17 @@ TEST_F(ScrambleTest, AnagramsRearrangeEachPlacedWordAndLeaveLaterEntries) {
 TEST_F(ScrambleTest, MysteryFormsAndStylesThatBuildNothing) {
     placed({"ABCDE", "AB"});
     g.wordlisttype = 3;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(g.anagram(1), "A__C__E");
     EXPECT_EQ(g.anagram(2), "A__");
     for (int style : {1, 4, 0}) {
         g.wordlisttype = style;
-        Scramble();
+        Scramble(globals());
         EXPECT_EQ(g.anagram(1), "A__C__E") << style;
     }
     g.ftotalwords = 0;
     g.wordlisttype = 2;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(g.anagram(1), "A__C__E");
 }
 
@@ -60,7 +60,7 @@ TEST_F(ScrambleTest, JumbleFormsComeFromTheJumbleWords) {
     g.Jword(2) = "";
     g.Jword(3) = "BEE";
     g.wordlisttype = 5;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(sorted(g.anagram(1)), sorted("CAT"));
     EXPECT_EQ(g.anagram(2), "");
     EXPECT_EQ(sorted(g.anagram(3)), sorted("BEE"));

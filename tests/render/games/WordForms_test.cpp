@@ -24,7 +24,7 @@ TEST_F(WordFormsTest, AnagramAndMysteryFormsOfTheListFromASeededSource) {
     setWords({"CAT", "PLANET", "A", "DEEP"});
     g.anagram(5) = QStringLiteral("beyond the list");
     g.wordlisttype = 3;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(g.anagram(1), "C__T");
     EXPECT_EQ(g.anagram(2), "P__A__E__");
     EXPECT_EQ(g.anagram(3), "A");
@@ -35,12 +35,12 @@ TEST_F(WordFormsTest, AnagramAndMysteryFormsOfTheListFromASeededSource) {
     script({0.7, 0.9, 0.0, 0.4});
     setWords({"CAT"});
     g.wordlisttype = 2;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(g.anagram(1), "TCA");
 
     setRandomSource(std::make_unique<SystemRandom>(7));
     setWords({"BANANA", "CROSSWORD", "Q"});
-    Scramble();
+    Scramble(globals());
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(sortedLetters(g.anagram(k)), sortedLetters(g.flist(k))) << k;
 }
@@ -50,7 +50,7 @@ TEST_F(WordFormsTest, NoGameShowsAWordAsItsOwnAnagram) {
     script({0.0, 0.4, 0.9});
     setWords({"CAN"});
     g.wordlisttype = 2;
-    Scramble();
+    Scramble(globals());
     EXPECT_NE(g.anagram(1), "CAN");
     EXPECT_EQ(sortedLetters(g.anagram(1)), "ACN");
 
@@ -58,7 +58,7 @@ TEST_F(WordFormsTest, NoGameShowsAWordAsItsOwnAnagram) {
     g.Jumbleword = QStringLiteral("C");
     g.Jword(1) = QStringLiteral("CAN");
     g.wordlisttype = 5;
-    Scramble();
+    Scramble(globals());
     EXPECT_NE(g.anagram(1), "CAN");
     EXPECT_EQ(sortedLetters(g.anagram(1)), "ACN");
 }
@@ -71,7 +71,7 @@ TEST_F(WordFormsTest, JumbleFormsFollowTheEntriesAndOtherStylesChangeNothing) {
     g.anagram(6) = QStringLiteral("stale");
     g.anagram(7) = QStringLiteral("stale");
     g.wordlisttype = 5;
-    Scramble();
+    Scramble(globals());
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(sortedLetters(g.anagram(k)), sortedLetters(g.flist(k)));
     EXPECT_EQ(g.anagram(6), "");
@@ -80,12 +80,12 @@ TEST_F(WordFormsTest, JumbleFormsFollowTheEntriesAndOtherStylesChangeNothing) {
     for (int style : {1, 4, 0}) {
         g.wordlisttype = style;
         g.anagram(1) = QStringLiteral("kept");
-        Scramble();
+        Scramble(globals());
         EXPECT_EQ(g.anagram(1), "kept") << style;
     }
     g.ftotalwords = 0;
     g.wordlisttype = 5;
-    Scramble();
+    Scramble(globals());
     EXPECT_EQ(g.anagram(1), "kept");
 }
 

@@ -25,7 +25,7 @@ protected:
 
     QStringList lettersOn(int part) {
         RecordingSurface s{612, 792};
-        DrawCrosswordCom(page(), s, 999, part);
+        DrawCrosswordCom(page(), s, globals(), 999, part);
         QStringList out;
         for (const auto& op : s.opsOf("text"))
             if (op.style.font == g.puzzlefont)
@@ -57,7 +57,7 @@ TEST_F(CommunicativeSheetTest, CroppedGridCentredFromTheLineCursor) {
     page().CurrentLine = 200;
     g.blackouts = 0;
     RecordingSurface s{612, 792};
-    DrawCrosswordCom(page(), s, 0, 1);
+    DrawCrosswordCom(page(), s, globals(), 0, 1);
     // One empty row above the three in use, six below, left for the line below the grid.
     EXPECT_EQ(page().handoff.blankRowsAbove, 1);
     EXPECT_EQ(page().handoff.blankRowsBelow, 6);
@@ -74,7 +74,7 @@ TEST_F(CommunicativeSheetTest, CroppedGridCentredFromTheLineCursor) {
 
     g.blackouts = 3;
     RecordingSurface plain{612, 792};
-    DrawCrosswordCom(page(), plain, 0, 1);
+    DrawCrosswordCom(page(), plain, globals(), 0, 1);
     for (const auto& op : plain.opsOf("fillrect"))
         EXPECT_EQ(op.colour, QColor(255, 255, 255));
 }
@@ -82,7 +82,7 @@ TEST_F(CommunicativeSheetTest, CroppedGridCentredFromTheLineCursor) {
 TEST_F(CommunicativeSheetTest, NoPlacedWordsDrawsNoGrid) {
     g.totalwords = 0;
     RecordingSurface s{612, 792};
-    DrawCrosswordCom(page(), s, 0, 3);
+    DrawCrosswordCom(page(), s, globals(), 0, 3);
     EXPECT_TRUE(s.ops.empty());
 }
 

@@ -22,7 +22,7 @@ protected:
     // Communicative sheets whose grid parts note themselves in `calls` ("grid:3").
     static CommunicativeSheets recordingTable(QStringList& calls) {
         return tableWith(
-            [&calls](Page&, PrintSurface&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
+            [&calls](Page&, PrintSurface&, const Globals&, int, int part) { calls << QStringLiteral("grid:%1").arg(part); });
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(CommunicativeSheetsTest, CommunicativeGridsAdvanceAndGetWritingLines) {
     p.BottomMargin = 0.5;
     p.LeftMargin = p.RightMargin = 0.3;
     p.g().textStyle.size = 10; // a page line of 11
-    const CommunicativeSheets r = tableWith([](Page&, PrintSurface&, int, int) {});
+    const CommunicativeSheets r = tableWith([](Page&, PrintSurface&, const Globals&, int, int) {});
     p.CurrentLine = 100;
     r(p, p.g(), globals(), 56);
     // 100 + 20 × 10 + 20 − 20 × 2 = 280, then one line.

@@ -57,7 +57,7 @@ protected:
     // As the copy command draws it: prepared as a crossword print is, then drawn.
     void drawClip() {
         prepareCrosswordPrint(g);
-        DrawCrosswordClip(s, 0);
+        DrawCrosswordClip(s, globals(), 0);
     }
 
     RecordingSurface s{2000, 2000};
@@ -253,7 +253,7 @@ TEST_F(CrosswordClipTest, SmallSolutionSquaresLettersAndGreyCells) {
     put("ABCDEFGHIJKLMNOPQRSTUVWXY", 1, 20, 2);
     g.letter(1, 1) = "~";
     g.ScaleCrossClip = 2;
-    DrawCrosswordClipSolSmall(s, 0);
+    DrawCrosswordClipSolSmall(s, globals(), 0);
     // The last square ends at 507 by 412 inside the 515 by 420 picture.
     const auto last = at(s.opsOf("rect"), QRectF(485, 390, 22, 22));
     ASSERT_EQ(last.size(), 1u);
@@ -275,13 +275,13 @@ TEST_F(CrosswordClipTest, SmallSolutionSquaresLettersAndGreyCells) {
     s.ops.clear();
     g.ScaleCrossClip = 4;
     g.lettercase = 0;
-    DrawCrosswordClipSolSmall(s, 0);
+    DrawCrosswordClipSolSmall(s, globals(), 0);
     EXPECT_EQ(at(s.opsOf("rect"), QRectF(965, 770, 44, 44)).size(), 1u); // ends at 1009 by 814
     EXPECT_EQ(s.opsOf("text")[0].text, "a");
 
     s.ops.clear();
     g.totalwords = 0;
-    DrawCrosswordClipSolSmall(s, 0);
+    DrawCrosswordClipSolSmall(s, globals(), 0);
     EXPECT_TRUE(s.ops.empty());
 }
 

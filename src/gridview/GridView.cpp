@@ -136,8 +136,34 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
     return geo;
 }
 
+std::optional<GridView::EmptyGrid> GridView::emptyGrid() const {
+    const Globals& g = globals();
+    if (factory_ || g.totalwords >= 1 || !g.Clipart.isNull())
+        return std::nullopt;
+    const QSize c = host_.canvasSize();
+    return EmptyGrid{QSize(std::max(1, c.width()), std::max(1, c.height())), g.xzone, g.yzone, host_.darkMode(),
+                     g.newbmp == 2};
+}
+
+bool GridView::keepEmptyGrid(const std::optional<EmptyGrid>& grid) {
+    Globals& g = globals();
+    if (!grid || grid != builtEmpty_ || g.Buffpicture.cacheKey() != builtEmptyKey_)
+        return false;
+    g.rsMyModule = QStringLiteral("drawgrid");
+    qv::resetgrid(grid->size.width(), grid->size.height());
+    lastFailure_.clear();
+    return true;
+}
+
 void GridView::drawgrid4() {
     Globals& g = globals();
+    // Every paint rebuilds the grid, so that it always shows the puzzle as it stands. A new
+    // puzzle's grid shows none of the puzzle but its size, and its placeholder picture is dear
+    // to blend: built once, it is shown again for as long as what it is drawn from stays.
+    const std::optional<EmptyGrid> empty = emptyGrid();
+    if (keepEmptyGrid(empty))
+        return;
+    builtEmpty_.reset();
     try {
         std::unique_ptr<DrawingSurface> s;
         const GridGeometry geo = beginRebuild(s);
@@ -232,6 +258,10 @@ void GridView::drawgrid4() {
         s.reset();
         highlightword();
         lastFailure_.clear();
+        if (empty) {
+            builtEmpty_ = empty;
+            builtEmptyKey_ = g.Buffpicture.cacheKey();
+        }
     } catch (...) {
         // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
         // a failure that the next rebuilds meet again is reported once, not in an endless

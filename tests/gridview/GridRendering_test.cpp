@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <functional>
+
 using namespace qv;
 using qv::test::GridViewFixture;
 
@@ -206,6 +208,52 @@ TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
     view.drawgrid4();
     EXPECT_EQ(g.Buffpicture.size(), QSize(600, 500));
     EXPECT_EQ(pixel(599, 499), kBackground);
+}
+
+// A new puzzle's empty grid is built once and shown again while what it is drawn from stays;
+// after any change that shows, the picture is the one a rebuild from nothing gives.
+TEST_F(GridRendering, AnEmptyGridIsShownAgainOnlyWhileNothingItShowsChanged) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"the grid size", [this] { g.xzone = 15; }, false},
+        {"the canvas size", [this] { host.canvas = QSize(600, 500); }, false},
+        {"the appearance", [this] { host.dark = true; }, false},
+        {"the placeholder", [this] { g.newbmp = 0; }, false},
+        {"a placed word", [this] { place("OWL", 3, 4, 2); }, false},
+        {"a background picture",
+         [this] {
+             g.Clipart = QImage(10, 10, QImage::Format_RGB32);
+             g.Clipart.fill(Qt::red);
+             g.newbmp = 1;
+         },
+         false},
+        {"the picture painted on", [this] { g.Buffpicture.fill(Qt::green); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        g.xzone = 25;
+        g.totalwords = 0;
+        g.Clipart = QImage();
+        g.newbmp = 2;
+        host.canvas = QSize(508, 464);
+        host.dark = false;
+        view.drawgrid4();
+        const qint64 built = g.Buffpicture.cacheKey();
+        k.apply();
+        view.drawgrid4();
+        EXPECT_EQ(g.Buffpicture.cacheKey() == built, k.kept);
+        const QImage shown = g.Buffpicture.copy();
+
+        GridView fresh{host};
+        g.Buffpicture = QImage();
+        fresh.drawgrid4();
+        EXPECT_TRUE(shown == g.Buffpicture);
+    }
 }
 
 // What is drawn behind the cells for each picture state, and whether the cell pass frames

@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -58,11 +59,26 @@ void place(QWidget* w, int left, int top, int width, int height, const QPoint& p
     w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
 }
 
+// The labels' face: Arial where it is installed, otherwise the free face the application puts
+// in its place, asked for by name. Asked for Arial where it is missing, the font database would
+// first search the faces like it, which costs the first frame more than drawing the labels.
+QString labelFamily() {
+    static const QString family = [] {
+        const QString arial = QStringLiteral("Arial");
+        const QString substitute = QFont::substitute(arial);
+        const QStringList installed = QFontDatabase::families();
+        return installed.contains(arial, Qt::CaseInsensitive) || !installed.contains(substitute, Qt::CaseInsensitive)
+                   ? arial
+                   : substitute;
+    }();
+    return family;
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setText(text);
-    QFont f(QStringLiteral("Arial"));
+    QFont f(labelFamily());
     f.setBold(true);
     l->setFont(f);
     setTextSize(l, 12);

@@ -910,7 +910,7 @@ private:
     // Keeps in `c` the better of it and the places where `e` crosses the placed word `other`
     // (only those where `other` is the first word it crosses, when `firstOnly`: a look at
     // every placed word then meets each place once).
-    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true) {
+    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true, std::vector<WordPlacement>* all = nullptr) {
         const Word& w = words_.entries[static_cast<std::size_t>(e)];
         const WordPlacement& o = at_[static_cast<std::size_t>(other)];
         const int dir = o.dir == kDown ? kAcross : kDown;
@@ -924,6 +924,8 @@ private:
                 continue;
             if (!board_.fits(w, x, y, dir, cross, first) || (firstOnly && first != mine))
                 continue;
+            if (all)
+                all->push_back(WordPlacement{e, x, y, dir});
             const int endX = dir == kDown ? x : x + n - 1, endY = dir == kDown ? y + n - 1 : y;
             const int grown = (std::max(box_[1], endX) - std::min(box_[0], x) + 1) *
                               (std::max(box_[3], endY) - std::min(box_[2], y) + 1);
@@ -1002,42 +1004,36 @@ private:
     // still open a place where another crosses two, closing the smallest loop there is: two
     // words side by side joined by two crossing both. Sets `slot` and `at` to such a word and
     // place, the one whose follower crosses most (at random among equals), when there is one.
-    void openLoop(const std::vector<int>& pool, int& slot, WordPlacement& at) {
+    void openLoop(const std::vector<int>& pool, const std::vector<std::vector<WordPlacement>>& spots, int& slot,
+                  WordPlacement& at) {
         int bestFollow = 1, tied = 0;
         for (std::size_t k = 0; k < pool.size(); ++k) {
             const int e = pool[k];
             const Word& w = words_.entries[static_cast<std::size_t>(e)];
-            for (int other : placedList_) {
-                const WordPlacement o = at_[static_cast<std::size_t>(other)];
-                const int dir = o.dir == kDown ? kAcross : kDown;
+            for (const WordPlacement& here : spots[k]) {
                 int cross = 0, first = 0;
-                for (const auto& [mine, theirs] : shared_[static_cast<std::size_t>(e * count_ + other)]) {
-                    const int x = o.dir == kDown ? o.x - mine : o.x + theirs;
-                    const int y = o.dir == kDown ? o.y + theirs : o.y - mine;
-                    if (!board_.fits(w, x, y, dir, cross, first) || first != mine)
+                if (!board_.fits(w, here.x, here.y, here.dir, cross, first) || cross == 0)
+                    continue;
+                board_.stamp(w, firstCell(here), here.dir);
+                at_[static_cast<std::size_t>(e)] = here;
+                int follow = 0;
+                for (int next : pool) {
+                    if (next == e)
                         continue;
-                    const WordPlacement here{e, x, y, dir};
-                    board_.stamp(w, firstCell(here), dir);
-                    at_[static_cast<std::size_t>(e)] = here;
-                    int follow = 0;
-                    for (int next : pool) {
-                        if (next == e)
-                            continue;
-                        Choice c;
-                        bestCrossing(next, e, c, false);
-                        if (c.found)
-                            follow = std::max(follow, c.cross);
-                    }
-                    board_.erase(w, firstCell(here), dir);
-                    at_[static_cast<std::size_t>(e)].dir = 0;
-                    if (follow < bestFollow)
-                        continue;
-                    tied = follow > bestFollow ? 1 : tied + 1;
-                    bestFollow = follow;
-                    if (rng_.below(tied) == 0) {
-                        slot = static_cast<int>(k);
-                        at = here;
-                    }
+                    Choice c;
+                    bestCrossing(next, e, c, false);
+                    if (c.found)
+                        follow = std::max(follow, c.cross);
+                }
+                board_.erase(w, firstCell(here), here.dir);
+                at_[static_cast<std::size_t>(e)].dir = 0;
+                if (follow < bestFollow)
+                    continue;
+                tied = follow > bestFollow ? 1 : tied + 1;
+                bestFollow = follow;
+                if (rng_.below(tied) == 0) {
+                    slot = static_cast<int>(k);
+                    at = here;
                 }
             }
         }
@@ -1048,9 +1044,12 @@ private:
     void putBack(std::vector<int>& pool) {
         updateBox();
         std::vector<Choice> choices(pool.size());
+        // Every place each word fits, for openLoop: found once here, then grown by the places
+        // crossing each word put back (a place that stops fitting is passed over there).
+        std::vector<std::vector<WordPlacement>> spots(pool.size());
         for (std::size_t k = 0; k < pool.size(); ++k)
             for (int other : placedList_)
-                bestCrossing(pool[k], other, choices[k]);
+                bestCrossing(pool[k], other, choices[k], true, &spots[k]);
         while (!pool.empty()) {
             int bestSlot = -1;
             long bestKey = 0;
@@ -1068,11 +1067,12 @@ private:
                 return;
             WordPlacement at = choices[static_cast<std::size_t>(bestSlot)].at;
             if (choices[static_cast<std::size_t>(bestSlot)].cross <= 1 && pool.size() >= 2)
-                openLoop(pool, bestSlot, at);
+                openLoop(pool, spots, bestSlot, at);
             put(at);
             added_.push_back(at.entry);
             pool.erase(pool.begin() + bestSlot);
             choices.erase(choices.begin() + bestSlot);
+            spots.erase(spots.begin() + bestSlot);
             updateBox();
             // Only places crossing the new word can have grown better; the old best place
             // stays best unless the new word took it away.
@@ -1085,9 +1085,9 @@ private:
                      cross != c.cross)) {
                     c = Choice{};
                     for (int other : placedList_)
-                        bestCrossing(pool[k], other, c);
+                        bestCrossing(pool[k], other, c, true, other == at.entry ? &spots[k] : nullptr);
                 } else {
-                    bestCrossing(pool[k], at.entry, c, false);
+                    bestCrossing(pool[k], at.entry, c, false, &spots[k]);
                 }
             }
         }

@@ -1152,12 +1152,13 @@ private:
 // start annealing from a layout that already places most words.
 constexpr int kRestartLayouts = 100;
 
-// The ladders each way whose layouts are tried, most bridges first.
+// The ladders whose layouts are tried (each way it fits the grid), most bridges first.
 constexpr int kLadderLayouts = 40;
 
 // Where a ladder's words stand, its parallel words running `parallel`, the block centred in
 // the grid: the first parallel word, the bridges crossing it, then the second, so that each
-// word after the first crosses one placed before it.
+// word after the first crosses one placed before it. Empty when the block is wider or higher
+// than the grid.
 std::vector<WordPlacement> ladderPlacements(const LayoutProblem& p, const Words& words, const Ladder& ladder,
                                             int parallel) {
     const int bridgeDir = parallel == kAcross ? kDown : kAcross;
@@ -1177,6 +1178,8 @@ std::vector<WordPlacement> ladderPlacements(const LayoutProblem& p, const Words&
     }
     const int spanX = parallel == kAcross ? maxA - minA + 1 : maxC - minC + 1;
     const int spanY = parallel == kAcross ? maxC - minC + 1 : maxA - minA + 1;
+    if (spanX > p.columns || spanY > p.rows)
+        return {};
     const int left = (p.columns - spanX) / 2 + 1, top = (p.rows - spanY) / 2 + 1;
     std::vector<WordPlacement> out;
     for (const auto& [e, a, c, d] : parts) {
@@ -1325,20 +1328,15 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     std::vector<std::vector<char16_t>> letters;
     for (const Word& w : words.entries)
         letters.push_back(w.units);
-    std::vector<std::pair<Ladder, int>> ladders;
-    for (int parallel : {kAcross, kDown}) {
-        const int along = parallel == kAcross ? problem.columns : problem.rows;
-        const int across = parallel == kAcross ? problem.rows : problem.columns;
-        for (Ladder& l : findLadders(letters, along, across, limits.seed + static_cast<std::uint64_t>(parallel),
-                                     kLadderLayouts))
-            ladders.push_back({std::move(l), parallel});
-    }
-    std::stable_sort(ladders.begin(), ladders.end(), [](const auto& a, const auto& b) {
-        return a.first.bridges.size() > b.first.bridges.size();
-    });
+    // Found once for the longer side of the grid, then set each way it fits.
+    const int side = std::max(problem.columns, problem.rows);
     std::vector<std::vector<WordPlacement>> blocks;
-    for (const auto& [ladder, parallel] : ladders)
-        blocks.push_back(ladderPlacements(problem, words, ladder, parallel));
+    for (const Ladder& ladder : findLadders(letters, side, side, limits.seed, kLadderLayouts))
+        for (int parallel : {kAcross, kDown}) {
+            std::vector<WordPlacement> block = ladderPlacements(problem, words, ladder, parallel);
+            if (!block.empty())
+                blocks.push_back(std::move(block));
+        }
     for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !timeUp(); ++k) {
         Pass pass(problem, words, PlacementChoice::MostCrossings, rng.next() | 1u);
         pass.keep(blocks[static_cast<std::size_t>(k)]);

@@ -9,6 +9,9 @@ namespace {
 
 using Letters = std::vector<char16_t>;
 
+constexpr int kMostParallels = 24;
+constexpr int kMostBridges = 60;
+
 // One word that could bridge a pair of parallel words at a given gap and shift.
 struct Candidate {
     int gap, shift;
@@ -21,7 +24,7 @@ struct Candidate {
 // has more than a handful of bridges at one gap and shift.
 class BridgeChooser {
 public:
-    BridgeChooser(const std::vector<Candidate>& group, int across) : group_(group), across_(across) {}
+    BridgeChooser(const Candidate* group, std::size_t size, int across) : group_(group), size_(size), across_(across) {}
 
     std::vector<Ladder::Bridge> best() {
         chosen_.clear();
@@ -39,9 +42,9 @@ private:
     void visit(std::size_t next, int top, int bottom) {
         if (chosen_.size() > best_.size())
             best_ = chosen_;
-        if (chosen_.size() + (group_.size() - next) <= best_.size() || ++steps_ > kMostSteps)
+        if (chosen_.size() + (size_ - next) <= best_.size() || ++steps_ > kMostSteps)
             return;
-        for (std::size_t k = next; k < group_.size(); ++k) {
+        for (std::size_t k = next; k < size_; ++k) {
             const Candidate& c = group_[k];
             if (!chosen_.empty()) {
                 const Candidate& last = group_[static_cast<std::size_t>(chosen_.back())];
@@ -61,8 +64,9 @@ private:
         }
     }
 
-    static constexpr int kMostSteps = 4096;
-    const std::vector<Candidate>& group_;
+    static constexpr int kMostSteps = 256;
+    const Candidate* group_;
+    std::size_t size_;
     int across_;
     int steps_ = 0;
     std::vector<int> chosen_, best_;
@@ -73,27 +77,24 @@ private:
 std::vector<Ladder> findLadders(const std::vector<Letters>& words, int along, int across, std::uint64_t seed,
                                 int most) {
     const int count = static_cast<int>(words.size());
-    // Where each pair of words shares a letter: the only places one can cross the other.
-    std::vector<std::vector<std::pair<std::uint8_t, std::uint8_t>>> shared(static_cast<std::size_t>(count * count));
-    for (int a = 0; a < count; ++a)
-        for (int b = 0; b < count; ++b) {
-            if (a == b)
-                continue;
-            const Letters& wa = words[static_cast<std::size_t>(a)];
-            const Letters& wb = words[static_cast<std::size_t>(b)];
-            for (std::size_t i = 0; i < wa.size(); ++i)
-                for (std::size_t j = 0; j < wb.size(); ++j)
-                    if (wa[i] == wb[j])
-                        shared[static_cast<std::size_t>(a * count + b)].push_back(
-                            {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
-        }
     auto length = [&](int e) { return static_cast<int>(words[static_cast<std::size_t>(e)].size()); };
 
+    // Most bridges first, then the most letters in the block (more for later words to cross),
+    // then at random.
     struct Found {
         Ladder ladder;
-        std::uint64_t tie;
+        std::tuple<std::size_t, int, std::uint64_t> rank;
     };
     std::vector<Found> found;
+    const std::size_t keep = static_cast<std::size_t>(std::max(0, most));
+    auto better = [](const Found& x, const Found& y) { return x.rank > y.rank; };
+    // Keeps the best `keep` once many more have been found: a long list has thousands.
+    auto prune = [&] {
+        if (found.size() <= keep)
+            return;
+        std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(), better);
+        found.resize(keep);
+    };
     std::uint64_t state = seed;
     auto tie = [&state] {
         std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -101,21 +102,53 @@ std::vector<Ladder> findLadders(const std::vector<Letters>& words, int along, in
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     };
-    std::vector<Candidate> candidates;
-    for (int a = 0; a < count; ++a) {
-        if (length(a) == 0 || length(a) > along)
-            continue;
-        for (int b = 0; b < count; ++b) {
-            if (b == a || length(b) == 0 || length(b) > along)
+    // The parallel words and the bridges are the longest that fit (long words have the most
+    // letters to cross), so that a long list costs no more than a few dozen words.
+    auto longest = [&](int shortest, int limit, int cap) {
+        std::vector<int> out;
+        for (int e = 0; e < count; ++e)
+            if (length(e) >= shortest && length(e) <= limit)
+                out.push_back(e);
+        std::stable_sort(out.begin(), out.end(), [&](int x, int y) { return length(x) > length(y); });
+        if (out.size() > static_cast<std::size_t>(cap))
+            out.resize(static_cast<std::size_t>(cap));
+        return out;
+    };
+    const std::vector<int> parallels = longest(1, along, kMostParallels);
+    const std::vector<int> bridges = longest(3, across, kMostBridges);
+    // Where each bridge shares a letter with each parallel word (its letter, the other's):
+    // the only places it can cross it.
+    const std::size_t p = parallels.size();
+    std::vector<std::vector<std::pair<std::uint8_t, std::uint8_t>>> shared(bridges.size() * p);
+    for (std::size_t ci = 0; ci < bridges.size(); ++ci)
+        for (std::size_t ai = 0; ai < p; ++ai) {
+            const Letters& wc = words[static_cast<std::size_t>(bridges[ci])];
+            const Letters& wa = words[static_cast<std::size_t>(parallels[ai])];
+            for (std::size_t i = 0; i < wc.size(); ++i)
+                for (std::size_t j = 0; j < wa.size(); ++j)
+                    if (wc[i] == wa[j])
+                        shared[ci * p + ai].push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
+        }
+    // How many bridges each gap and shift has, by gap * shifts + shift + along.
+    const int shifts = 2 * along + 1;
+    std::vector<int> perKey(static_cast<std::size_t>((across + 1) * shifts), 0);
+    auto keyOf = [&](const Candidate& c) { return static_cast<std::size_t>(c.gap * shifts + c.shift + along); };
+    std::vector<Candidate> candidates, grouped;
+    for (std::size_t ai = 0; ai < p; ++ai) {
+        const int a = parallels[ai];
+        for (std::size_t bi = 0; bi < p; ++bi) {
+            const int b = parallels[bi];
+            if (b == a)
                 continue;
             candidates.clear();
-            for (int c = 0; c < count; ++c) {
-                if (c == a || c == b || length(c) < 3 || length(c) > across)
+            for (std::size_t ci = 0; ci < bridges.size(); ++ci) {
+                const int c = bridges[ci];
+                if (c == a || c == b)
                     continue;
-                for (const auto& [i, k] : shared[static_cast<std::size_t>(c * count + a)])
-                    for (const auto& [k2, j] : shared[static_cast<std::size_t>(c * count + b)]) {
+                for (const auto& [i, k] : shared[ci * p + ai])
+                    for (const auto& [k2, j] : shared[ci * p + bi]) {
                         const int gap = k2 - i;
-                        if (gap < 2)
+                        if (gap < 2 || gap > across)
                             continue;
                         const int shift = k - j;
                         const int from = std::min(0, shift);
@@ -125,6 +158,16 @@ std::vector<Ladder> findLadders(const std::vector<Letters>& words, int along, in
                         candidates.push_back({gap, shift, c, k, i, -i, length(c) - 1 - i});
                     }
             }
+            // Only a gap and shift with two bridges or more makes a ladder.
+            for (const Candidate& c : candidates)
+                ++perKey[keyOf(c)];
+            grouped.clear();
+            for (const Candidate& c : candidates)
+                if (perKey[keyOf(c)] >= 2)
+                    grouped.push_back(c);
+            for (const Candidate& c : candidates)
+                perKey[keyOf(c)] = 0;
+            candidates.swap(grouped);
             std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
                 return std::tie(x.gap, x.shift, x.along, x.entry) < std::tie(y.gap, y.shift, y.along, y.entry);
             });
@@ -134,41 +177,33 @@ std::vector<Ladder> findLadders(const std::vector<Letters>& words, int along, in
                        candidates[end].shift == candidates[g].shift)
                     ++end;
                 if (end - g >= 2) {
-                    const std::vector<Candidate> group(candidates.begin() + static_cast<std::ptrdiff_t>(g),
-                                                       candidates.begin() + static_cast<std::ptrdiff_t>(end));
-                    BridgeChooser chooser(group, across);
-                    std::vector<Ladder::Bridge> bridges = chooser.best();
-                    if (bridges.size() >= 2) {
+                    BridgeChooser chooser(candidates.data() + g, end - g, across);
+                    std::vector<Ladder::Bridge> chosen = chooser.best();
+                    if (chosen.size() >= 2) {
                         Ladder ladder;
                         ladder.first = a;
                         ladder.second = b;
                         ladder.gap = candidates[g].gap;
                         ladder.shift = candidates[g].shift;
-                        ladder.bridges = std::move(bridges);
-                        found.push_back({std::move(ladder), tie()});
+                        ladder.bridges = std::move(chosen);
+                        int letters = length(a) + length(b);
+                        for (const Ladder::Bridge& bridge : ladder.bridges)
+                            letters += length(bridge.entry);
+                        const std::size_t bridgeCount = ladder.bridges.size();
+                        found.push_back({std::move(ladder), {bridgeCount, letters, tie()}});
+                        if (found.size() >= 8 * keep + 64)
+                            prune();
                     }
                 }
                 g = end;
             }
         }
     }
-    // Most bridges first, then the most letters in the block (more for later words to cross).
-    auto letters = [&](const Ladder& l) {
-        int n = length(l.first) + length(l.second);
-        for (const Ladder::Bridge& b : l.bridges)
-            n += length(b.entry);
-        return n;
-    };
-    const std::size_t keep = std::min(found.size(), static_cast<std::size_t>(std::max(0, most)));
-    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(),
-                      [&](const Found& x, const Found& y) {
-                          const auto kx = std::make_tuple(x.ladder.bridges.size(), letters(x.ladder), x.tie);
-                          const auto ky = std::make_tuple(y.ladder.bridges.size(), letters(y.ladder), y.tie);
-                          return kx > ky;
-                      });
+    prune();
+    std::sort(found.begin(), found.end(), better);
     std::vector<Ladder> out;
-    for (std::size_t k = 0; k < keep; ++k)
-        out.push_back(std::move(found[k].ladder));
+    for (Found& f : found)
+        out.push_back(std::move(f.ladder));
     return out;
 }
 

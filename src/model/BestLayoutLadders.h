@@ -26,6 +26,8 @@ struct Ladder {
 
 // The ladders of the words (each a list of letters already folded as the fit rules compare
 // them; an empty one is no word) with the most bridges, at most `most` of them, best first.
+// Only the longest few dozen words are looked at, so a long list costs little more than a
+// short one.
 // A ladder never runs further than `along` letters the way its parallel words run, nor
 // further than `across` the way its bridges run. Ties are broken by `seed`.
 std::vector<Ladder> findLadders(const std::vector<std::vector<char16_t>>& words, int along, int across,

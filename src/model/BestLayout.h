@@ -110,10 +110,10 @@ std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
 
 // The layouts the Best Layout command tries by default (about a quarter of a second of
 // processor time for 30 words in the largest grid on an ordinary desktop processor, less
-// for shorter lists; 50 words reach the time bound first; most are annealing moves, far
-// cheaper than a layout made afresh), and the time bound that stops it sooner on a slower
-// or busy machine.
-constexpr int kBestLayoutLayouts = 12000;
+// for shorter lists, while 50 words reach the time bound first; most are annealing moves,
+// far cheaper than a layout made afresh), and the time bound that stops it sooner on a
+// slower or busy machine.
+constexpr int kBestLayoutLayouts = 10000;
 constexpr std::chrono::milliseconds kBestLayoutTime{300};
 // The longer search's bounds; it shows its progress and can be stopped.
 constexpr int kLongerLayoutLayouts = 1000000;

@@ -1,5 +1,7 @@
 #include "model/BestLayout.h"
 
+#include "model/BestLayoutLadders.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace qv {
 
@@ -378,6 +381,8 @@ public:
     }
 
     bool boardEmpty() const { return board_.empty(); }
+    const std::vector<WordPlacement>& placedSoFar() const { return placed_; }
+    std::vector<int> takeWaiting() { return std::exchange(waiting_, {}); }
 
     // Places `e` alone on the empty board, from the centred start (see firstPlace).
     bool placeFirst(int e, int firstDir) {
@@ -692,10 +697,15 @@ public:
             return false;
         removed_.clear();
         added_.clear();
-        chooseOut();
-        for (const WordPlacement& w : removed_)
-            take(w.entry);
-        keepConnected();
+        if (!blocks_.empty() && rng_.below(kBlockMoves) == 0) {
+            if (!placeBlock(blocks_[static_cast<std::size_t>(rng_.below(static_cast<int>(blocks_.size())))]))
+                return false;
+        } else {
+            chooseOut();
+            for (const WordPlacement& w : removed_)
+                take(w.entry);
+            keepConnected();
+        }
         if (placedList_.empty()) {
             undo();
             return false;
@@ -714,6 +724,11 @@ public:
         undo();
         return false;
     }
+
+    // Dense blocks of words (each sound on its own, every word after the first crossing one
+    // before it) that a move may set into the layout whole, wherever one of its words crosses
+    // a placed word.
+    void useBlocks(std::vector<std::vector<WordPlacement>> blocks) { blocks_ = std::move(blocks); }
 
     int placedCount() const { return static_cast<int>(placedList_.size()); }
     int crossings() const { return crossings_; }
@@ -895,7 +910,7 @@ private:
     // Keeps in `c` the better of it and the places where `e` crosses the placed word `other`
     // (only those where `other` is the first word it crosses, when `firstOnly`: a look at
     // every placed word then meets each place once).
-    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true) {
+    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true, std::vector<WordPlacement>* all = nullptr) {
         const Word& w = words_.entries[static_cast<std::size_t>(e)];
         const WordPlacement& o = at_[static_cast<std::size_t>(other)];
         const int dir = o.dir == kDown ? kAcross : kDown;
@@ -909,6 +924,8 @@ private:
                 continue;
             if (!board_.fits(w, x, y, dir, cross, first) || (firstOnly && first != mine))
                 continue;
+            if (all)
+                all->push_back(WordPlacement{e, x, y, dir});
             const int endX = dir == kDown ? x : x + n - 1, endY = dir == kDown ? y + n - 1 : y;
             const int grown = (std::max(box_[1], endX) - std::min(box_[0], x) + 1) *
                               (std::max(box_[3], endY) - std::min(box_[2], y) + 1);
@@ -922,14 +939,117 @@ private:
         }
     }
 
+    // Takes the block's words out wherever they stand, then sets the block back, moved as a
+    // whole, where its words cross the rest of the layout most (at random among equals).
+    // False, with the layout as it was, when the block fits nowhere against the rest.
+    bool placeBlock(const std::vector<WordPlacement>& block) {
+        for (const WordPlacement& b : block)
+            if (at_[static_cast<std::size_t>(b.entry)].dir != 0) {
+                removed_.push_back(at_[static_cast<std::size_t>(b.entry)]);
+                take(b.entry);
+            }
+        keepConnected();
+        if (placedList_.empty()) {
+            undo();
+            return false;
+        }
+        int bestCross = 0, tied = 0, bestDx = 0, bestDy = 0;
+        for (const WordPlacement& anchor : block) {
+            for (int other : placedList_) {
+                const WordPlacement o = at_[static_cast<std::size_t>(other)];
+                if (o.dir == anchor.dir)
+                    continue;
+                for (const auto& [mine, theirs] : shared_[static_cast<std::size_t>(anchor.entry * count_ + other)]) {
+                    const int x = o.dir == kDown ? o.x - mine : o.x + theirs;
+                    const int y = o.dir == kDown ? o.y + theirs : o.y - mine;
+                    const int dx = x - anchor.x, dy = y - anchor.y;
+                    // Each block word in turn, as the layout would take it.
+                    int total = 0;
+                    std::size_t k = 0;
+                    for (; k < block.size(); ++k) {
+                        const WordPlacement& b = block[k];
+                        const Word& bw = words_.entries[static_cast<std::size_t>(b.entry)];
+                        int cross = 0, first = 0;
+                        if (!board_.fits(bw, b.x + dx, b.y + dy, b.dir, cross, first))
+                            break;
+                        total += cross;
+                        board_.stamp(bw, board_.index(b.x + dx, b.y + dy), b.dir);
+                    }
+                    for (std::size_t j = k; j-- > 0;)
+                        board_.erase(words_.entries[static_cast<std::size_t>(block[j].entry)],
+                                     board_.index(block[j].x + dx, block[j].y + dy), block[j].dir);
+                    if (k < block.size() || total < bestCross)
+                        continue;
+                    tied = total > bestCross ? 1 : tied + 1;
+                    bestCross = total;
+                    if (rng_.below(tied) == 0) {
+                        bestDx = dx;
+                        bestDy = dy;
+                    }
+                }
+            }
+        }
+        if (bestCross == 0) {
+            undo();
+            return false;
+        }
+        for (const WordPlacement& b : block) {
+            put(WordPlacement{b.entry, b.x + bestDx, b.y + bestDy, b.dir});
+            added_.push_back(b.entry);
+        }
+        return true;
+    }
+
+    // When no word of `pool` crosses two placed words, a word put where it crosses one can
+    // still open a place where another crosses two, closing the smallest loop there is: two
+    // words side by side joined by two crossing both. Sets `slot` and `at` to such a word and
+    // place, the one whose follower crosses most (at random among equals), when there is one.
+    void openLoop(const std::vector<int>& pool, const std::vector<std::vector<WordPlacement>>& spots, int& slot,
+                  WordPlacement& at) {
+        int bestFollow = 1, tied = 0;
+        for (std::size_t k = 0; k < pool.size(); ++k) {
+            const int e = pool[k];
+            const Word& w = words_.entries[static_cast<std::size_t>(e)];
+            for (const WordPlacement& here : spots[k]) {
+                int cross = 0, first = 0;
+                if (!board_.fits(w, here.x, here.y, here.dir, cross, first) || cross == 0)
+                    continue;
+                board_.stamp(w, firstCell(here), here.dir);
+                at_[static_cast<std::size_t>(e)] = here;
+                int follow = 0;
+                for (int next : pool) {
+                    if (next == e)
+                        continue;
+                    Choice c;
+                    bestCrossing(next, e, c, false);
+                    if (c.found)
+                        follow = std::max(follow, c.cross);
+                }
+                board_.erase(w, firstCell(here), here.dir);
+                at_[static_cast<std::size_t>(e)].dir = 0;
+                if (follow < bestFollow)
+                    continue;
+                tied = follow > bestFollow ? 1 : tied + 1;
+                bestFollow = follow;
+                if (rng_.below(tied) == 0) {
+                    slot = static_cast<int>(k);
+                    at = here;
+                }
+            }
+        }
+    }
+
     // Puts the words of `pool` back one at a time, each time the word and place with the most
     // crossings of all (then the longer word), until none fits.
     void putBack(std::vector<int>& pool) {
         updateBox();
         std::vector<Choice> choices(pool.size());
+        // Every place each word fits, for openLoop: found once here, then grown by the places
+        // crossing each word put back (a place that stops fitting is passed over there).
+        std::vector<std::vector<WordPlacement>> spots(pool.size());
         for (std::size_t k = 0; k < pool.size(); ++k)
             for (int other : placedList_)
-                bestCrossing(pool[k], other, choices[k]);
+                bestCrossing(pool[k], other, choices[k], true, &spots[k]);
         while (!pool.empty()) {
             int bestSlot = -1;
             long bestKey = 0;
@@ -945,11 +1065,14 @@ private:
             }
             if (bestSlot < 0)
                 return;
-            const WordPlacement at = choices[static_cast<std::size_t>(bestSlot)].at;
+            WordPlacement at = choices[static_cast<std::size_t>(bestSlot)].at;
+            if (choices[static_cast<std::size_t>(bestSlot)].cross <= 1 && pool.size() >= 2)
+                openLoop(pool, spots, bestSlot, at);
             put(at);
             added_.push_back(at.entry);
             pool.erase(pool.begin() + bestSlot);
             choices.erase(choices.begin() + bestSlot);
+            spots.erase(spots.begin() + bestSlot);
             updateBox();
             // Only places crossing the new word can have grown better; the old best place
             // stays best unless the new word took it away.
@@ -962,9 +1085,9 @@ private:
                      cross != c.cross)) {
                     c = Choice{};
                     for (int other : placedList_)
-                        bestCrossing(pool[k], other, c);
+                        bestCrossing(pool[k], other, c, true, other == at.entry ? &spots[k] : nullptr);
                 } else {
-                    bestCrossing(pool[k], at.entry, c, false);
+                    bestCrossing(pool[k], at.entry, c, false, &spots[k]);
                 }
             }
         }
@@ -1003,8 +1126,9 @@ private:
     static constexpr double kBoxWorth = 1.0;
     static constexpr int kAreaTie = 0;
     static constexpr int kLengthTie = 256;
-    static constexpr int kMostOut = 3;
+    static constexpr int kMostOut = 5;
     static constexpr int kNeighbourMoves = 2; // in eight
+    static constexpr int kBlockMoves = 8;     // one move in this many sets a block
 
     const LayoutProblem& problem_;
     const Words& words_;
@@ -1021,11 +1145,50 @@ private:
     double score_ = 0;
     std::vector<WordPlacement> removed_;
     std::vector<int> added_;
+    std::vector<std::vector<WordPlacement>> blocks_;
 };
 
 // The restarts before annealing: the six orders both ways and a few dozen more, enough to
 // start annealing from a layout that already places most words.
 constexpr int kRestartLayouts = 100;
+
+// The ladders whose layouts are tried (each way it fits the grid), most bridges first.
+constexpr int kLadderLayouts = 40;
+
+// Where a ladder's words stand, its parallel words running `parallel`, the block centred in
+// the grid: the first parallel word, the bridges crossing it, then the second, so that each
+// word after the first crosses one placed before it. Empty when the block is wider or higher
+// than the grid.
+std::vector<WordPlacement> ladderPlacements(const LayoutProblem& p, const Words& words, const Ladder& ladder,
+                                            int parallel) {
+    const int bridgeDir = parallel == kAcross ? kDown : kAcross;
+    // In (along, across) coordinates from the first word's first letter.
+    std::vector<std::array<int, 4>> parts; // entry, along, across, dir
+    parts.push_back({ladder.first, 0, 0, parallel});
+    for (const Ladder::Bridge& b : ladder.bridges)
+        parts.push_back({b.entry, b.along, -b.letter, bridgeDir});
+    parts.push_back({ladder.second, ladder.shift, ladder.gap, parallel});
+    int minA = 0, maxA = 0, minC = 0, maxC = 0;
+    for (const auto& [e, a, c, d] : parts) {
+        const int n = words.entries[static_cast<std::size_t>(e)].length();
+        minA = std::min(minA, a);
+        minC = std::min(minC, c);
+        maxA = std::max(maxA, d == parallel ? a + n - 1 : a);
+        maxC = std::max(maxC, d == parallel ? c : c + n - 1);
+    }
+    const int spanX = parallel == kAcross ? maxA - minA + 1 : maxC - minC + 1;
+    const int spanY = parallel == kAcross ? maxC - minC + 1 : maxA - minA + 1;
+    if (spanX > p.columns || spanY > p.rows)
+        return {};
+    const int left = (p.columns - spanX) / 2 + 1, top = (p.rows - spanY) / 2 + 1;
+    std::vector<WordPlacement> out;
+    for (const auto& [e, a, c, d] : parts) {
+        const int x = parallel == kAcross ? a - minA : c - minC;
+        const int y = parallel == kAcross ? c - minC : a - minA;
+        out.push_back({e, left + x, top + y, d});
+    }
+    return out;
+}
 
 constexpr int kAnnealRound = 10000;
 constexpr double kAnnealHot = 1.5;
@@ -1159,6 +1322,37 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             break;
         consider(order, PlacementChoice::MostCrossings, kAcross, 0);
     }
+    // Then layouts grown from the list's best ladders (two parallel words joined by two or
+    // more that cross both), the densest way to start: each closes loops no word-by-word
+    // growth finds, and the densest growth from it meets more places crossing two words.
+    std::vector<std::vector<char16_t>> letters;
+    for (const Word& w : words.entries)
+        letters.push_back(w.units);
+    // Found once for the longer side of the grid, then set each way it fits.
+    const int side = std::max(problem.columns, problem.rows);
+    std::vector<std::vector<WordPlacement>> blocks;
+    for (const Ladder& ladder : findLadders(letters, side, side, limits.seed, kLadderLayouts))
+        for (int parallel : {kAcross, kDown}) {
+            std::vector<WordPlacement> block = ladderPlacements(problem, words, ladder, parallel);
+            if (!block.empty())
+                blocks.push_back(std::move(block));
+        }
+    for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !timeUp(); ++k) {
+        Pass pass(problem, words, PlacementChoice::MostCrossings, rng.next() | 1u);
+        pass.keep(blocks[static_cast<std::size_t>(k)]);
+        if (pass.boardEmpty())
+            continue;
+        std::vector<int> pool = pass.takeWaiting();
+        std::vector<char> in(words.entries.size(), 0);
+        for (const WordPlacement& w : pass.placedSoFar())
+            in[static_cast<std::size_t>(w.entry)] = 1;
+        for (int e = 0; e < static_cast<int>(words.entries.size()); ++e)
+            if (!in[static_cast<std::size_t>(e)] && words.entries[static_cast<std::size_t>(e)].length() > 0 &&
+                std::find(pool.begin(), pool.end(), e) == pool.end())
+                pool.push_back(e);
+        pass.placeDensest(std::move(pool), rng, rng.below(3) * 8);
+        keepIfBetter(pass.finish());
+    }
     // Then random orders, layouts grown by the densest word each time, and orders that take
     // the best layout's left-out words first with a few of its other words moved forward: a
     // word left out usually fits early on. These restarts take a fixed number of layouts
@@ -1215,6 +1409,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     // each start hot and cool down; a round starts from the best layout found so far. The
     // rounds do not depend on the bounds, so a longer search makes the same moves first.
     Annealer annealer(problem, words, rng.next());
+    annealer.useBlocks(std::move(blocks));
     int move = 0;
     while (!timeUp() && !best.placed.empty()) {
         if (move % kAnnealRound == 0)

@@ -95,9 +95,12 @@ struct LayoutSearchLimits {
 };
 
 // The search: the six regenerate orders as the rebuild lays them out and with MostCrossings,
-// then a hundred seeded random orders, densest-first layouts and orders that start from the
-// best layout's left-out words, then annealing from the best layout (words taken out and put
-// back where they cross most, slightly worse layouts kept now and then) until a limit is
+// then layouts grown from the list's best ladders (two parallel words joined by two or more
+// words crossing both, model/BestLayoutLadders.h), then seeded random orders, densest-first
+// layouts and orders that start from the best layout's left-out words, a hundred layouts in
+// all, then annealing from the best layout (words taken out and put back where they cross
+// most, or where they let another word cross two; now and then a whole ladder set in where
+// it crosses the rest most; slightly worse layouts kept now and then) until a limit is
 // reached. Unless stopped at once, never places fewer words than the
 // rebuild lays out in list order from a centred start.
 LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits);
@@ -106,10 +109,11 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
 std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
 
 // The layouts the Best Layout command tries by default (about a quarter of a second of
-// processor time for 50 words in the largest grid on an ordinary desktop processor, less
-// for shorter lists; most are annealing moves, far cheaper than a layout made afresh), and
-// the time bound that stops it sooner on a slower or busy machine.
-constexpr int kBestLayoutLayouts = 12000;
+// processor time for 30 words in the largest grid on an ordinary desktop processor, less
+// for shorter lists, while 50 words reach the time bound first; most are annealing moves,
+// far cheaper than a layout made afresh), and the time bound that stops it sooner on a
+// slower or busy machine.
+constexpr int kBestLayoutLayouts = 10000;
 constexpr std::chrono::milliseconds kBestLayoutTime{300};
 // The longer search's bounds; it shows its progress and can be stopped.
 constexpr int kLongerLayoutLayouts = 1000000;

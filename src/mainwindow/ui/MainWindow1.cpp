@@ -396,6 +396,9 @@ void MainWindow1::handleSizeChange() {
     const QSize before = content_->size();
     layout()->invalidate();
     layout()->activate();
+    // The toolbar now has the width the window opens at: it takes the style it shows there
+    // before its first layout, not after it.
+    toolbar_->fitButtons();
     if (content_->size() == before || !content_->testAttribute(Qt::WA_PendingResizeEvent))
         return;
     content_->setAttribute(Qt::WA_PendingResizeEvent, false);

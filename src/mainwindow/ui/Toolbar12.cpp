@@ -77,6 +77,9 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
     }
 
     fullWidth_ = layout()->sizeHint().width();
+    for (QAction* a : actions())
+        if (QWidget* w = widgetForAction(a); w && isButton(a))
+            captionedHeight_ = std::max(captionedHeight_, w->sizeHint().height());
 }
 
 QAction* Toolbar12::item(const QString& name) const {
@@ -101,7 +104,7 @@ void Toolbar12::fitButtons() {
     if (!captions) {
         for (QAction* a : actions())
             if (QWidget* w = widgetForAction(a); w && isButton(a))
-                w->setMinimumHeight(w->height());
+                w->setMinimumHeight(captionedHeight_);
     }
     setToolButtonStyle(wanted);
     setIconSize(captions ? QSize(32, 32) : QSize(28, 28));

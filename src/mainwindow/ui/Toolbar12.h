@@ -27,15 +27,18 @@ public:
     QList<QAction*> items() const { return actions(); }
     // Whether an item is a push button (the rest are gaps).
     static bool isButton(const QAction* item);
+    // Shows every button on the bar: captions under the icons while they all fit the bar's
+    // width, else the icons alone (their captions stay in the tips), never an overflow menu.
+    // The window calls it once the bar has the width it opens at, before it is first shown,
+    // so the bar is first laid out in the style it opens with; later its resizing calls it.
+    void fitButtons();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Shows every button on the bar: captions under the icons while they all fit the bar's
-    // width, else the icons alone (their captions stay in the tips), never an overflow menu.
-    void fitButtons();
     int fullWidth_ = 0; // the width every button needs with its caption
+    int captionedHeight_ = 0; // the height of a button with its caption
     QHash<const CommandRow*, QAction*> tools_;
 };
 

@@ -63,6 +63,34 @@ TEST_F(MainWindowFaults, EveryToolIsVisibleAtTheMinimumSize) {
     EXPECT_EQ(w->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
+// The bar takes the style its opening width calls for before the window is first shown, so
+// showing it lays the bar out once; without captions every button keeps the one captioned
+// height, so the bar keeps its height whichever way the buttons show.
+TEST_F(MainWindowFaults, TheToolbarOpensInItsStyleAndKeepsTheCaptionedHeight) {
+    Toolbar12* bar = w->toolbar();
+    const auto buttonHeights = [bar] {
+        QSet<int> heights;
+        for (QAction* a : bar->items())
+            if (QWidget* button = bar->widgetForAction(a); button && Toolbar12::isButton(a))
+                heights << button->height();
+        return heights;
+    };
+    ASSERT_FALSE(w->isVisible());
+    // The offscreen screen is 800 pixels wide: too narrow for the captions.
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    const QSet<int> narrow = buttonHeights();
+    const int barHeight = bar->height();
+    w->resize(w->minimumSize().expandedTo(QSize(1400, 0)));
+    QApplication::processEvents();
+    ASSERT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(narrow.size(), 1);
+    EXPECT_EQ(narrow, buttonHeights());
+    EXPECT_EQ(bar->height(), barHeight);
+}
+
 // The Photos tool picks a picture in the user's Pictures folder and takes it as a dropped
 // picture; cancelling the dialog changes nothing.
 TEST_F(MainWindowFaults, ThePhotosToolLoadsAPictureFromThePicturesFolder) {

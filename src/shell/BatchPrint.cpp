@@ -168,7 +168,7 @@ bool acceptSecretWord(PuzzleKind kind) {
     bool accepted = false;
     for (int i = 1; i <= last && !accepted; ++i) {
         g.Jumbleword = g.flist(i);
-        accepted = checkJumbleWord();
+        accepted = checkJumbleWord(g);
     }
     if (!accepted)
         return refuse(App::kWordJumbleError(), App::kWordJumbleError1());

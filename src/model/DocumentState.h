@@ -2,10 +2,12 @@
 
 #include "model/Globals.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -77,14 +79,69 @@ namespace qv {
     FIELD(gposition)                                                                                                  \
     FIELD(currentgdir)
 
+// A fixed table as a copy keeps it: its entries in storage order up to the last one that is
+// not empty. Most of a puzzle's tables are empty past their first rows (a new puzzle's all
+// of them), so a copy holds little more than what the puzzle uses.
+template <typename Table>
+struct PackedTable {
+    using Entry = std::remove_cvref_t<decltype(*std::declval<const Table&>().begin())>;
+    std::vector<Entry> entries;
+
+    static bool isEmpty(const Entry& e) {
+        // A text that is there but empty stays as it is; only a null text is left out.
+        if constexpr (std::is_same_v<Entry, QString>)
+            return e.isNull();
+        else
+            return e == Entry{};
+    }
+    void packFrom(const Table& table) {
+        auto last = table.begin();
+        for (auto it = table.begin(); it != table.end(); ++it)
+            if (!isEmpty(*it))
+                last = it + 1;
+        entries.assign(table.begin(), last);
+    }
+    void unpackInto(Table& table) const {
+        auto to = table.begin();
+        for (const Entry& e : entries)
+            *to++ = e;
+        for (; to != table.end(); ++to)
+            *to = Entry{};
+    }
+    // Equal when the tables they stand for are: past the shorter one's end, the longer one
+    // holds only entries equal to an empty one.
+    bool operator==(const PackedTable& o) const {
+        const std::vector<Entry>& shorter = entries.size() <= o.entries.size() ? entries : o.entries;
+        const std::vector<Entry>& longer = entries.size() <= o.entries.size() ? o.entries : entries;
+        if (!std::equal(shorter.begin(), shorter.end(), longer.begin()))
+            return false;
+        return std::all_of(longer.begin() + static_cast<std::ptrdiff_t>(shorter.size()), longer.end(),
+                           [](const Entry& e) { return e == Entry{}; });
+    }
+};
+
+// How a copy keeps a field: fixed tables packed, everything else as it is.
+template <typename T>
+struct KeptAs {
+    using type = T;
+};
+template <typename T, int Upper>
+struct KeptAs<Array1<T, Upper>> {
+    using type = PackedTable<Array1<T, Upper>>;
+};
+template <typename T, int Upper1, int Upper2>
+struct KeptAs<Array2<T, Upper1, Upper2>> {
+    using type = PackedTable<Array2<T, Upper1, Upper2>>;
+};
+
 // A copy of the puzzle's fields at one moment. Copies are cheap: the texts and pictures are
-// shared with the state until one side changes.
+// shared with the state until one side changes, and the tables keep only what is in them.
 struct DocumentState {
-#define QV_DOCUMENT_MEMBER(name) std::remove_cvref_t<decltype(std::declval<Globals&>().name)> name{};
+#define QV_DOCUMENT_MEMBER(name) typename KeptAs<std::remove_cvref_t<decltype(std::declval<Globals&>().name)>>::type name{};
     QV_DOCUMENT_FIELDS(QV_DOCUMENT_MEMBER)
 #undef QV_DOCUMENT_MEMBER
 
-    // The copy is some hundred kilobytes of tables: it lives on the heap, never on a stack.
+    // Made on the heap, as every holder keeps it.
     static std::unique_ptr<DocumentState> capture(const Globals& g);
     // Puts the fields back into the state. The engine's derived cache notices the change the
     // next time it is asked; the caller redraws the windows.

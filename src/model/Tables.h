@@ -70,6 +70,8 @@ public:
 
     void setAll(const T& value) { v_.fill(value); }
 
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
     auto begin() const { return v_.begin(); }
     auto end() const { return v_.end(); }
 

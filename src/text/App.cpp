@@ -2,9 +2,10 @@
 
 #include "text/Catalogue.h"
 
-#include <QHash>
-
+#include <algorithm>
+#include <array>
 #include <iterator>
+#include <string_view>
 
 namespace qv {
 
@@ -16,7 +17,7 @@ namespace qv {
 #undef QV_CATALOGUE_ENTRY
 
 namespace {
-const App::Entry kEntries[] = {
+constexpr App::Entry kEntries[] = {
 #define QV_CATALOGUE_ENTRY(name, text) {#name, text},
 #include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
@@ -28,16 +29,37 @@ const App::Entry* App::entries(int* count) {
     return kEntries;
 }
 
+namespace {
+
+constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
+
+// The entries' positions in the order of their names, worked out when the program is
+// built: a look-up by name costs a few comparisons, and the start-up builds no table for it.
+constexpr std::array<int, kEntryCount> kByName = [] {
+    std::array<int, kEntryCount> order{};
+    for (int i = 0; i < kEntryCount; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return std::string_view(kEntries[a].name) < std::string_view(kEntries[b].name);
+    });
+    return order;
+}();
+
+const App::Entry* entryNamed(const QString& name) {
+    // Names are plain ASCII, so comparing them as Latin-1 keeps the byte order they were
+    // sorted in.
+    const auto at = std::lower_bound(kByName.begin(), kByName.end(), name, [](int i, const QString& n) {
+        return QString::compare(QLatin1StringView(kEntries[i].name), n, Qt::CaseSensitive) < 0;
+    });
+    if (at == kByName.end() || QLatin1StringView(kEntries[*at].name) != name)
+        return nullptr;
+    return &kEntries[*at];
+}
+
+} // namespace
+
 QString App::entry(const QString& name, const QString& language, bool* found) {
-    // Window layouts name entries by key; a hash keeps that as quick as the entry operations.
-    static const QHash<QString, const Entry*> byName = [] {
-        QHash<QString, const Entry*> h;
-        h.reserve(static_cast<qsizetype>(std::size(kEntries)));
-        for (const Entry& e : kEntries)
-            h.insert(QString::fromLatin1(e.name), &e);
-        return h;
-    }();
-    const Entry* e = byName.value(name);
+    const Entry* e = entryNamed(name);
     if (found)
         *found = e != nullptr;
     if (!e)

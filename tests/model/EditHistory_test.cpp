@@ -95,6 +95,52 @@ TEST_F(EditHistoryTest, TheSavedMarkFollowsTheSavedStateAndANewEditDropsTheRedos
     EXPECT_TRUE(history.unsaved());
 }
 
+// A copy keeps each table only up to its last entry; what it puts back and what counts as
+// the same puzzle must still be the whole table.
+TEST_F(EditHistoryTest, TablesComeBackWholeAndCompareAsWholeTables) {
+    const auto full = [&] {
+        g.fill(50, 50) = QStringLiteral("Q"); // the very last entry of the largest table
+        g.letter(1, 1) = QStringLiteral("A");
+        g.words(200) = QStringLiteral("LAST");
+        g.listx(3) = 7;
+    };
+    full();
+    const std::unique_ptr<DocumentState> filled = now();
+    g.fill(50, 50).clear();
+    g.letter(1, 1).clear();
+    g.words(200).clear();
+    g.listx(3) = 0;
+    const std::unique_ptr<DocumentState> cleared = now();
+    EXPECT_FALSE(*filled == *cleared);
+
+    // Putting the short copy back over a full table empties what lies past its end.
+    full();
+    cleared->restoreInto(g);
+    EXPECT_TRUE(g.fill(50, 50).isNull());
+    EXPECT_TRUE(g.letter(1, 1).isNull());
+    EXPECT_TRUE(g.words(200).isNull());
+    EXPECT_EQ(g.listx(3), 0);
+    EXPECT_TRUE(*now() == *cleared);
+
+    filled->restoreInto(g);
+    EXPECT_EQ(g.fill(50, 50), QStringLiteral("Q"));
+    EXPECT_EQ(g.words(200), QStringLiteral("LAST"));
+    EXPECT_EQ(g.listx(3), 7);
+    EXPECT_TRUE(*now() == *filled);
+
+    // An empty text where there was none is no change, as it was never one for the tables
+    // themselves; the text keeps what it was.
+    cleared->restoreInto(g);
+    g.clues(150) = QStringLiteral("");
+    const std::unique_ptr<DocumentState> emptyText = now();
+    EXPECT_TRUE(*emptyText == *cleared);
+    EXPECT_TRUE(*cleared == *emptyText);
+    g.clues(150) = QString();
+    emptyText->restoreInto(g);
+    EXPECT_FALSE(g.clues(150).isNull());
+    EXPECT_TRUE(g.clues(150).isEmpty());
+}
+
 TEST_F(EditHistoryTest, TheCapDropsTheOldestStatesButKeepsTheGuaranteedEdits) {
     layOut(g, manyWords().mid(0, 6), {});
     const std::size_t one = now()->ownBytes();

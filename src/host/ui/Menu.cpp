@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 
@@ -22,27 +23,41 @@ Menu::Menu(const CommandTable& commands, QWidget* parent) : QMenuBar(parent) {
     // A command on the platform's standard keys leaves out a key that another item has (on
     // some desktops Redo is Ctrl+Y too, which is Remove Graphic here).
     QSet<QKeySequence> taken;
+    std::vector<QKeySequence> keys; // each menu row's own key, in row order
     for (const CommandRow& row : commands.rows())
-        if (row.inMenu())
-            taken.insert(shortcutFromText(QLatin1String(row.shortcut)));
+        if (row.inMenu()) {
+            keys.push_back(shortcutFromText(QLatin1String(row.shortcut)));
+            taken.insert(keys.back());
+        }
+    // The menus made so far by their paths ("Edit/Find"), so an item finds its menu at once.
+    QHash<QString, QMenu*> menus;
+    const auto menuAt = [&menus](const char* path) {
+        QMenu* m = menus.value(QLatin1String(path));
+        if (!m)
+            throw NilObjectError(std::string("menu parent ") + path + " not found");
+        return m;
+    };
+    auto key = keys.cbegin();
     for (const CommandRow& row : commands.rows()) {
         if (!row.inMenu())
             continue;
+        const QKeySequence& ownKey = *key++;
         const QString text = row.caption ? App::entry(QLatin1String(row.caption)) : QString();
         QAction* item = nullptr;
         if (row.kind == MenuKind::Menu) {
             const bool topLevel = *row.menu == '\0';
-            auto* m = new QMenu(text, topLevel ? static_cast<QWidget*>(this) : parentMenu(QLatin1String(row.menu)));
+            auto* m = new QMenu(text, topLevel ? static_cast<QWidget*>(this) : menuAt(row.menu));
             m->setObjectName(row.name);
             item = m->menuAction();
             if (topLevel)
                 addMenu(m);
             else
                 static_cast<QMenu*>(m->parentWidget())->addMenu(m);
+            menus.insert(topLevel ? row.name : QLatin1String(row.menu) + u'/' + row.name, m);
         } else if (row.kind == MenuKind::Separator) {
-            item = parentMenu(QLatin1String(row.menu))->addSeparator();
+            item = menuAt(row.menu)->addSeparator();
         } else {
-            QMenu* parent = parentMenu(QLatin1String(row.menu));
+            QMenu* parent = menuAt(row.menu);
             item = new QAction(text, parent);
             if (row.kind == MenuKind::Quit)
                 item->setMenuRole(QAction::QuitRole);
@@ -61,7 +76,7 @@ Menu::Menu(const CommandTable& commands, QWidget* parent) : QMenuBar(parent) {
                 });
                 item->setShortcuts(keys);
             } else
-                item->setShortcut(shortcutFromText(QLatin1String(row.shortcut)));
+                item->setShortcut(ownKey);
             parent->addAction(item);
         }
         item->setObjectName(row.name);
@@ -87,17 +102,6 @@ QAction* Menu::Child(const QMenu* parent, const QString& name) const {
         if (a->objectName() == name)
             return a;
     return nullptr;
-}
-
-QMenu* Menu::parentMenu(const QString& path) const {
-    const QMenu* at = nullptr;
-    for (const QString& name : path.split(u'/')) {
-        QAction* a = Child(at, name);
-        if (!a || !a->menu())
-            throw NilObjectError("menu parent " + name.toStdString() + " not found");
-        at = a->menu();
-    }
-    return const_cast<QMenu*>(at);
 }
 
 QAction* Menu::findItem(const QString& name) const {

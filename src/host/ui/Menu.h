@@ -36,7 +36,6 @@ public:
     static QKeySequence shortcutFromText(const QString& text);
 
 private:
-    QMenu* parentMenu(const QString& path) const;
     QHash<const CommandRow*, QAction*> items_;
 };
 

@@ -18,18 +18,12 @@ namespace qv {
 
 namespace {
 
-// The file of a named picture in `folder` (under the pictures folder, or the pictures folder
-// itself when empty); empty for a name that is not one of ours.
-QString namedPictureFile(const QString& name, QStringView folder) {
+// The file of a named picture in the pictures folder; empty for a name that is not one of ours.
+QString namedPictureFile(const QString& name) {
     // Names are our own fixed identifiers; refuse anything that could step out of the folder.
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
         return QString();
-    QString path = resourceDir() + QStringLiteral("/pictures/");
-    if (!folder.isEmpty()) {
-        path += folder;
-        path += u'/';
-    }
-    return path + name + QStringLiteral(".png");
+    return resourceDir() + QStringLiteral("/pictures/") + name + QStringLiteral(".png");
 }
 
 QImage readPictureFile(const QString& file) {
@@ -51,7 +45,30 @@ QImage readPictureFile(const QString& file) {
     return img;
 }
 
-const QString kSmallFolder = QStringLiteral("small");
+// The small forms, side by side in one picture of the pictures folder ("small.png"), each
+// kSmallIconSide pixels square, named from left to right by the picture's text "Names"
+// (comma-separated): one file read once serves the whole toolbar, where a file each cost the
+// start-up a reader each. Kept by file, so a run that points at another resource folder reads
+// that folder's own.
+struct SmallForms {
+    QImage sheet;
+    QStringList names;
+};
+
+const SmallForms& smallForms() {
+    static QHash<QString, SmallForms> read;
+    const QString file = resourceDir() + QStringLiteral("/pictures/small.png");
+    auto it = read.constFind(file);
+    if (it == read.constEnd()) {
+        SmallForms forms;
+        forms.sheet = readPictureFile(file);
+        forms.names = forms.sheet.text(QStringLiteral("Names")).split(u',', Qt::SkipEmptyParts);
+        if (forms.sheet.height() != kSmallIconSide || forms.sheet.width() < forms.names.size() * kSmallIconSide)
+            forms = SmallForms();
+        it = read.insert(file, forms);
+    }
+    return *it;
+}
 
 // Draws a named picture from its small form at the small size and from the picture itself at
 // any other, each read on first use. The forms are drawn through icons of their own, so
@@ -76,16 +93,16 @@ public:
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const QString& file : {namedPictureFile(name_, kSmallFolder), namedPictureFile(name_, {})}) {
-            QImageReader reader(file, "PNG");
-            if (const QSize s = reader.size(); s.isValid() && !sizes.contains(s))
-                sizes << s;
-        }
+        if (smallForms().names.contains(name_))
+            sizes << QSize(kSmallIconSide, kSmallIconSide);
+        QImageReader reader(namedPictureFile(name_), "PNG");
+        if (const QSize s = reader.size(); s.isValid() && !sizes.contains(s))
+            sizes << s;
         return sizes;
     }
     bool isNull() override {
         if (!exists_)
-            exists_ = QFile::exists(namedPictureFile(name_, {}));
+            exists_ = QFile::exists(namedPictureFile(name_));
         return !*exists_;
     }
     QString key() const override { return QStringLiteral("NamedPicture"); }
@@ -113,9 +130,15 @@ private:
 
 } // namespace
 
-QImage readNamedPicture(const QString& name) { return readPictureFile(namedPictureFile(name, {})); }
+QImage readNamedPicture(const QString& name) { return readPictureFile(namedPictureFile(name)); }
 
-QImage readSmallNamedPicture(const QString& name) { return readPictureFile(namedPictureFile(name, kSmallFolder)); }
+QImage readSmallNamedPicture(const QString& name) {
+    const SmallForms& forms = smallForms();
+    const qsizetype at = namedPictureFile(name).isEmpty() ? -1 : forms.names.indexOf(name);
+    if (at < 0)
+        return QImage();
+    return forms.sheet.copy(static_cast<int>(at) * kSmallIconSide, 0, kSmallIconSide, kSmallIconSide);
+}
 
 QIcon namedIcon(const QString& name) { return QIcon(new NamedIconEngine(name)); }
 

@@ -17,14 +17,14 @@ QImage namedPicture(const QString& name);
 QImage readNamedPicture(const QString& name);
 
 // A named picture as an icon. Drawn at kSmallIconSide pixels square (device pixels), the size
-// of the toolbar's icons without captions, it comes from the picture's small form in the
-// pictures' "small" folder when it has one: that form is the picture already drawn at that
-// size. At any other size, or without a small form, it comes from the picture itself.
+// of the toolbar's icons without captions, it comes from the picture's small form when it has
+// one: that form is the picture already drawn at that size. The small forms stand side by
+// side in the pictures folder's "small.png", named from left to right by its text "Names". At any other size, or without a small form, it comes from the picture itself.
 // Nothing is read when the icon is made: each form is read the first time it is drawn, so
 // the bar costs the start-up only the small forms it shows.
 QIcon namedIcon(const QString& name);
 constexpr int kSmallIconSide = 28;
-// The small form of a named picture, read afresh; null when it has none.
+// The small form of a named picture; null when it has none.
 QImage readSmallNamedPicture(const QString& name);
 
 // ---- Pictures from outside -------------------------------------------------------------

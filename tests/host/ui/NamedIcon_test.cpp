@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,15 +37,16 @@ int largestDifference(const QImage& a, const QImage& b) {
 QIcon iconOfFullPicture(const QString& name) { return QIcon(QPixmap::fromImage(readNamedPicture(name))); }
 
 // A resource folder of its own holding one picture, in one colour, and its small form in
-// another, so a drawing shows which form it came from.
+// another, so a drawing shows which form it came from. The small forms stand side by side in
+// one picture named by its text.
 class OwnPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("pictures/small")));
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("pictures")));
         qputenv("QUORVANE_RESOURCES", dir_.path().toUtf8());
         write(QStringLiteral("pictures/Tool.png"), 64, Qt::red);
-        write(QStringLiteral("pictures/small/Tool.png"), kSmallIconSide, Qt::blue);
+        writeSmallForms({{"Other", Qt::black}, {"Tool", Qt::blue}});
         write(QStringLiteral("pictures/Plain.png"), 64, Qt::green);
     }
     void TearDown() override { qunsetenv("QUORVANE_RESOURCES"); }
@@ -53,6 +55,20 @@ protected:
         QImage picture(side, side, QImage::Format_ARGB32);
         picture.fill(colour);
         ASSERT_TRUE(picture.save(dir_.filePath(file), "PNG")) << file.toStdString();
+    }
+
+    // The small forms from left to right, each in its colour.
+    void writeSmallForms(std::initializer_list<std::pair<const char*, QColor>> forms) {
+        QImage sheet(kSmallIconSide * static_cast<int>(forms.size()), kSmallIconSide, QImage::Format_ARGB32);
+        QStringList names;
+        QPainter p(&sheet);
+        for (const auto& [name, colour] : forms) {
+            p.fillRect(kSmallIconSide * static_cast<int>(names.size()), 0, kSmallIconSide, kSmallIconSide, colour);
+            names << QLatin1String(name);
+        }
+        p.end();
+        sheet.setText(QStringLiteral("Names"), names.join(u','));
+        ASSERT_TRUE(sheet.save(dir_.filePath(QStringLiteral("pictures/small.png")), "PNG"));
     }
 
     QTemporaryDir dir_;
@@ -65,11 +81,11 @@ QColor centreOf(const QPixmap& p) { return p.toImage().pixelColor(p.width() / 2,
 // Every small form shipped is the full picture as an icon draws it at the small size, so the
 // bar looks exactly as it did when it scaled the full pictures itself.
 TEST(NamedIcon, EachSmallFormIsItsFullPictureDrawnSmall) {
-    const QDir small(resourceDir() + QStringLiteral("/pictures/small"));
-    const QStringList files = small.entryList({QStringLiteral("*.png")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& file : files) {
-        const QString name = file.chopped(4);
+    const QImage sheet(resourceDir() + QStringLiteral("/pictures/small.png"));
+    const QStringList names = sheet.text(QStringLiteral("Names")).split(u',');
+    ASSERT_GE(names.size(), 20);
+    EXPECT_EQ(sheet.size(), QSize(kSmallIconSide * static_cast<int>(names.size()), kSmallIconSide));
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QImage form = readSmallNamedPicture(name);
         ASSERT_EQ(form.size(), QSize(kSmallIconSide, kSmallIconSide));
@@ -137,12 +153,12 @@ TEST_F(OwnPictures, EachSizeIsDrawnFromTheFormThatServesIt) {
 TEST_F(OwnPictures, APictureIsReadWhenFirstDrawnNotWhenTheIconIsMade) {
     const QIcon icon = namedIcon(QStringLiteral("Tool"));
     const QIcon copy = icon; // a copy draws the same
-    write(QStringLiteral("pictures/small/Tool.png"), kSmallIconSide, Qt::yellow);
+    writeSmallForms({{"Tool", Qt::yellow}});
     const QSize small(kSmallIconSide, kSmallIconSide);
     EXPECT_EQ(centreOf(icon.pixmap(small)), QColor(Qt::yellow));
     EXPECT_EQ(centreOf(copy.pixmap(small)), QColor(Qt::yellow));
     // Once read, a form is kept.
-    write(QStringLiteral("pictures/small/Tool.png"), kSmallIconSide, Qt::cyan);
+    writeSmallForms({{"Tool", Qt::cyan}});
     EXPECT_EQ(centreOf(icon.pixmap(small)), QColor(Qt::yellow));
 }
 

@@ -123,17 +123,72 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
         g.Buffpicture = QImage();
         g.Buffpicture = newPicture();
     }
-    g.rsMyModule = QStringLiteral("drawgrid");
     s = openSurface(g.Buffpicture);
-    setPen(*s, 1);
-    const int W = g.Buffpicture.width();
-    const int H = g.Buffpicture.height();
+    return beginDrawing(*s, g.Buffpicture.width(), g.Buffpicture.height());
+}
+
+GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
+    Globals& g = globals();
+    g.rsMyModule = QStringLiteral("drawgrid");
+    setPen(s, 1);
     const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
     g.xbox = geo.xbox;
     g.ybox = geo.ybox;
-    s->colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
-    s->fillRect(0, 0, W, H);
+    s.colour = host_.darkMode() ? kBackgroundDark : kBackgroundLight;
+    s.fillRect(0, 0, W, H);
     return geo;
+}
+
+void GridView::drawPlaceholder(DrawingSurface& s, int W, int H) {
+    const QImage hat = placeholderPicture(QSizeF(W / 3.0, H / 2.0).toSize());
+    if (hat.isNull())
+        throw NilObjectError("The placeholder picture could not be loaded.");
+    s.setTransparency(80);
+    s.drawPicture(hat, QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
+    s.setTransparency(0);
+}
+
+void GridView::reportOnce(std::exception_ptr failure) {
+    // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
+    // a failure that the next rebuilds meet again is reported once, not in an endless
+    // succession of message boxes.
+    const QString report = errorReportText(failure);
+    if (report != lastFailure_) {
+        lastFailure_ = report;
+        HandleMyError(failure);
+    }
+}
+
+bool GridView::paintsEmptyGrid() const { return emptyGrid().has_value(); }
+
+void GridView::paintEmptyGrid(QPainter& painter) {
+    Globals& g = globals();
+    try {
+        const std::optional<EmptyGrid> empty = emptyGrid();
+        if (!empty)
+            return;
+        const int W = empty->size.width();
+        const int H = empty->size.height();
+        PainterSurface s(painter, W, H);
+        const GridGeometry geo = beginDrawing(s, W, H);
+        // What the rebuild draws for a grid with nothing placed and no picture of its own.
+        if (g.newbmp == 2)
+            drawPlaceholder(s, W, H);
+        frameEveryCell(s, geo);
+        qv::resetgrid(W, H);
+        lastFailure_.clear();
+    } catch (...) {
+        reportOnce(std::current_exception());
+    }
+}
+
+void GridView::prepareCanvas() {
+    if (paintsEmptyGrid()) {
+        // Nothing to build: the canvas paints the empty grid itself; clicks need the geometry.
+        resetgrid();
+        return;
+    }
+    drawgrid4();
 }
 
 std::optional<GridView::EmptyGrid> GridView::emptyGrid() const {
@@ -182,12 +237,7 @@ void GridView::drawgrid4() {
             // in the same colour on the same pixels, so these would never be seen.
             if (g.totalwords >= 1)
                 frameEveryCell(*s, geo);
-            const QImage hat = placeholderPicture(QSizeF(W / 3.0, H / 2.0).toSize());
-            if (hat.isNull())
-                throw NilObjectError("The placeholder picture could not be loaded.");
-            s->setTransparency(80);
-            s->drawPicture(hat, QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
-            s->setTransparency(0);
+            drawPlaceholder(*s, W, H);
         }
 
         const int xbox = g.xbox;
@@ -263,14 +313,7 @@ void GridView::drawgrid4() {
             builtEmptyKey_ = g.Buffpicture.cacheKey();
         }
     } catch (...) {
-        // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
-        // a failure that the next rebuilds meet again is reported once, not in an endless
-        // succession of message boxes.
-        const QString report = errorReportText(std::current_exception());
-        if (report != lastFailure_) {
-            lastFailure_ = report;
-            HandleMyError(std::current_exception());
-        }
+        reportOnce(std::current_exception());
     }
 }
 
@@ -317,8 +360,12 @@ void GridView::highlightword() {
         return;
     if (g.totalwords <= 0)
         return;
-    if (g.Buffpicture.isNull())
-        throw NilObjectError("There is no grid picture to mark the word in.");
+    if (g.Buffpicture.isNull()) {
+        // The grid was empty and painted straight onto the canvas: the first word placed
+        // needs the picture, which ends with this highlight.
+        drawgrid4();
+        return;
+    }
     auto penSize = [this] { return host_.windowWidth() > 900 ? 3 : 2; };
 
     auto s = openSurface(g.Buffpicture);

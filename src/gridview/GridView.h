@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +72,17 @@ public:
     void drawgrid4();
     // Replaces `Buffpicture` by the background and the frames of every cell.
     void drawgrid1();
+    // Whether the canvas shows a new puzzle's empty grid by painting it straight onto itself
+    // (paintEmptyGrid) instead of showing `Buffpicture`: a picture of it off the screen would
+    // take a canvas-sized block of fresh memory, at start-up too, for what is only a
+    // background, frames and a faint placeholder.
+    bool paintsEmptyGrid() const;
+    // Paints that empty grid onto the canvas's painter, the very pixels drawgrid4 builds for
+    // it, and works out the cell geometry. Reports its own failures.
+    void paintEmptyGrid(QPainter& painter);
+    // Readies the view for the canvas as it now stands before a repaint: the empty grid only
+    // needs its geometry, any other grid rebuilds `Buffpicture`.
+    void prepareCanvas();
     // Frames the selected placed word `pick` in `Buffpicture`, after erasing the frames of
     // the word marked last, and asks for the list and the canvas to be repainted.
     void highlightword();
@@ -101,6 +115,13 @@ private:
     std::unique_ptr<DrawingSurface> openSurface(QImage& picture);
     // Starts a rebuild of Buffpicture: the new picture, its surface and the cell geometry.
     GridGeometry beginRebuild(std::unique_ptr<DrawingSurface>& s);
+    // Starts drawing the grid on a surface W by H: the pen, the cell geometry and the
+    // background.
+    GridGeometry beginDrawing(DrawingSurface& s, int W, int H);
+    // The faint placeholder picture of a new puzzle over the middle of the canvas.
+    void drawPlaceholder(DrawingSurface& s, int W, int H);
+    // Reports a failure of drawing the grid, unless it is the one reported last.
+    void reportOnce(std::exception_ptr failure);
     // A new off-screen picture at the canvas size.
     QImage newPicture() const;
     // Frames every cell of the grid, as the empty grid shows them.

@@ -256,6 +256,60 @@ TEST_F(GridRendering, AnEmptyGridIsShownAgainOnlyWhileNothingItShowsChanged) {
     }
 }
 
+// On the screen a new puzzle's empty grid is painted straight onto the canvas, never built
+// off it: it must be the very picture a rebuild makes, in every state it is drawn from, with
+// the geometry the rebuild works out. A grid with anything of the puzzle in it is not.
+TEST_F(GridRendering, TheEmptyGridPaintedStraightIsThePictureARebuildMakes) {
+    struct Case {
+        const char* name;
+        QSize canvas;
+        int columns, rows;
+        bool dark;
+        int newbmp;
+    };
+    const Case cases[] = {
+        {"placeholder", {508, 464}, 25, 20, false, 2},
+        {"placeholder, dark", {508, 464}, 25, 20, true, 2},
+        {"no placeholder", {508, 464}, 15, 15, false, 0},
+        {"small grid, odd canvas", {333, 251}, 7, 5, false, 2},
+        {"large canvas", {1100, 760}, 25, 20, true, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        host.canvas = k.canvas;
+        host.dark = k.dark;
+        g.xzone = k.columns;
+        g.yzone = k.rows;
+        g.newbmp = k.newbmp;
+        ASSERT_TRUE(view.paintsEmptyGrid());
+        g.Buffpicture = QImage();
+        view.drawgrid4();
+        const QImage built = g.Buffpicture.copy();
+        ASSERT_EQ(built.size(), k.canvas);
+
+        g.Buffpicture = QImage();
+        g.xbox = g.ybox = 0;
+        g.gridx.setAll(0);
+        QImage canvas(k.canvas, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        {
+            QPainter p(&canvas);
+            view.paintEmptyGrid(p);
+        }
+        EXPECT_TRUE(canvas == built);
+        EXPECT_TRUE(g.Buffpicture.isNull());
+        const GridGeometry geo = gridGeometry(k.canvas.width(), k.canvas.height(), k.columns, k.rows);
+        EXPECT_EQ(g.xbox, geo.xbox);
+        EXPECT_EQ(g.gridx(k.columns, 1), geo.left + (k.columns - 1) * geo.xbox);
+    }
+
+    place("OWL", 3, 4, 2);
+    EXPECT_FALSE(view.paintsEmptyGrid());
+    g.totalwords = 0;
+    g.Clipart = QImage(10, 10, QImage::Format_RGB32);
+    EXPECT_FALSE(view.paintsEmptyGrid());
+}
+
 // What is drawn behind the cells for each picture state, and whether the cell pass frames
 // the empty cells of a puzzle with words.
 TEST_F(GridRendering, BackgroundStates) {

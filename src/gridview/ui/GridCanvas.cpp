@@ -31,6 +31,12 @@ void GridCanvas::repaintNow() {
 
 void GridCanvas::paintEvent(QPaintEvent*) {
     Globals& g = globals();
+    if (view_.paintsEmptyGrid()) {
+        // Painted straight, from nothing: there is no picture to rebuild or to wait on.
+        QPainter p(this);
+        view_.paintEmptyGrid(p);
+        return;
+    }
     // Before the main window's first rebuild there is nothing to show.
     if (g.Buffpicture.isNull())
         return;

@@ -353,7 +353,7 @@ void MainWindow1::Event_Open() {
     efHelp_->setFocus();
     efHelp_->selectAll();
     setFieldTextSizes();
-    drawgrid4();
+    gridView_.prepareCanvas();
     puzzleGrid_->update();
     if (QAction* photos = toolbar_->item(QStringLiteral("iPhoto")))
         photos->setEnabled(true);
@@ -466,7 +466,10 @@ void MainWindow1::Event_Resized() {
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
     // runs before that paint. The resize of the window's first showing leaves it as it is.
-    if (g.Buffpicture.size() != puzzleGrid_->size())
+    // An empty grid painted straight onto the canvas needs only its geometry.
+    if (gridView_.paintsEmptyGrid())
+        gridView_.resetgrid();
+    else if (g.Buffpicture.size() != puzzleGrid_->size())
         drawgrid4();
     update();
     content_->update();
@@ -623,7 +626,7 @@ void MainWindow1::clearCanvasTip() {
 }
 
 void MainWindow1::redrawGrid() {
-    drawgrid4();
+    gridView_.prepareCanvas();
     repaintGridLater();
 }
 

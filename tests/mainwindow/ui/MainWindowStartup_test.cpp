@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QTextEdit>
 
+#include "gridview/GridGeometry.h"
 #include "gridview/ui/GridCanvas.h"
 #include "wordlists/ListCipher.h"
 
@@ -17,6 +18,20 @@ namespace {
 QRect inContent(MainWindow1* w, QWidget* c) { return QRect(c->mapTo(w->contentArea(), QPoint(0, 0)), c->size()); }
 
 class StartUp : public MainWindowTest {};
+
+// The grid shown is ready for a canvas of `canvas`: a new puzzle's empty grid is painted
+// straight onto the canvas, with no picture of it off the screen, and its cells are laid out
+// for the canvas's size, so a click lands on the cell under it.
+void expectEmptyGridFits(const QSize& canvas) {
+    const Globals& g = globals();
+    EXPECT_TRUE(g.Buffpicture.isNull());
+    const GridGeometry geo = gridGeometry(canvas.width(), canvas.height(), g.xzone, g.yzone);
+    EXPECT_EQ(g.xbox, geo.xbox);
+    EXPECT_EQ(g.ybox, geo.ybox);
+    EXPECT_EQ(g.gridx(1, 1), geo.left);
+    EXPECT_EQ(g.gridy(1, 1), geo.top);
+    EXPECT_EQ(g.gridx(g.xzone, g.yzone), geo.left + (g.xzone - 1) * geo.xbox);
+}
 } // namespace
 
 TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
@@ -82,7 +97,19 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
     // grid is drawn at the canvas size.
     const QStringList expected{"Instruct", "fillletters"};
     EXPECT_EQ(startupCalls, expected);
-    EXPECT_EQ(globals().Buffpicture.size(), w->PuzzleGrid()->size());
+    expectEmptyGridFits(w->PuzzleGrid()->size());
+}
+
+// The canvas of a new puzzle shows its empty grid painted straight: the same pixels as the
+// picture of it a rebuild makes.
+TEST_F(StartUp, TheCanvasShowsTheEmptyGridARebuildMakes) {
+    showActive();
+    QApplication::processEvents();
+    const QImage shown = w->PuzzleGrid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    expectEmptyGridFits(w->PuzzleGrid()->size());
+    w->drawgrid4();
+    ASSERT_EQ(globals().Buffpicture.size(), shown.size());
+    EXPECT_TRUE(shown == globals().Buffpicture);
 }
 
 // The window is drawn first as it stands once shown: nothing left pending moves or resizes a
@@ -289,7 +316,7 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         const Globals& g = globals();
         EXPECT_DOUBLE_EQ(g.scalex, content.width() / 800.0);
         EXPECT_DOUBLE_EQ(g.scaley, content.height() / 540.0);
-        EXPECT_EQ(g.Buffpicture.size(), canvas.size());
+        expectEmptyGridFits(canvas.size());
         const double h = w->EFHelp()->height();
         EXPECT_GT(h, 24);
         EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
@@ -299,7 +326,7 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         QApplication::processEvents();
         EXPECT_EQ(w->contentArea()->size(), content);
         EXPECT_EQ(inContent(w, w->PuzzleGrid()), canvas);
-        EXPECT_EQ(g.Buffpicture.size(), canvas.size());
+        expectEmptyGridFits(canvas.size());
         EXPECT_NEAR(textSize(w->EFHelp()), h / 3 * 2, 1e-6);
     }
 }
@@ -350,12 +377,13 @@ TEST_F(StartUp, TheTitleBarStaysOnTheScreen) {
 TEST_F(StartUp, NarrowScreenOnlyRedraws) {
     overrideMainScreenWidth(800);
     showActive();
-    globals().Buffpicture = QImage();
+    globals().xbox = 0;
+    globals().gridx.setAll(0);
     const QSize chrome = w->size() - w->contentArea()->size();
     w->resize(QSize(1000, 700) + chrome);
     EXPECT_EQ(inContent(w, w->EFHelp()), QRect(584, 27, 160, 24));
     EXPECT_EQ(globals().pad, "     ");
-    EXPECT_EQ(globals().Buffpicture.size(), w->PuzzleGrid()->size());
+    expectEmptyGridFits(w->PuzzleGrid()->size());
 }
 
 TEST_F(StartUp, LightAndDarkPainting) {

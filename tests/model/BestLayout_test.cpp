@@ -7,7 +7,6 @@
 #include "model/WordOrders.h"
 #include "platform/Random.h"
 #include "kinds/CrosswordReport.h"
-#include "kinds/CrosswordReport.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 #include "support/PuzzleFixtures.h"

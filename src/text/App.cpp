@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
-#include <string_view>
 
 namespace qv {
 
@@ -17,7 +17,7 @@ namespace qv {
 #undef QV_CATALOGUE_ENTRY
 
 namespace {
-constexpr App::Entry kEntries[] = {
+const App::Entry kEntries[] = {
 #define QV_CATALOGUE_ENTRY(name, text) {#name, text},
 #include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
@@ -33,25 +33,29 @@ namespace {
 
 constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
 
-// The entries' positions in the order of their names, worked out when the program is
-// built: a look-up by name costs a few comparisons, and the start-up builds no table for it.
-constexpr std::array<int, kEntryCount> kByName = [] {
-    std::array<int, kEntryCount> order{};
-    for (int i = 0; i < kEntryCount; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [](int a, int b) {
-        return std::string_view(kEntries[a].name) < std::string_view(kEntries[b].name);
-    });
+// The entries' positions in the order of their names, sorted at the first look-up: a few
+// thousand comparisons of the names where they stand, with nothing allocated, where a table
+// keyed by name would make and keep a string of every name.
+const std::array<int, kEntryCount>& entriesByName() {
+    static const std::array<int, kEntryCount> order = [] {
+        std::array<int, kEntryCount> o{};
+        for (int i = 0; i < kEntryCount; ++i)
+            o[static_cast<std::size_t>(i)] = i;
+        std::sort(o.begin(), o.end(),
+                  [](int a, int b) { return std::strcmp(kEntries[a].name, kEntries[b].name) < 0; });
+        return o;
+    }();
     return order;
-}();
+}
 
 const App::Entry* entryNamed(const QString& name) {
     // Names are plain ASCII, so comparing them as Latin-1 keeps the byte order they were
     // sorted in.
-    const auto at = std::lower_bound(kByName.begin(), kByName.end(), name, [](int i, const QString& n) {
+    const std::array<int, kEntryCount>& byName = entriesByName();
+    const auto at = std::lower_bound(byName.begin(), byName.end(), name, [](int i, const QString& n) {
         return QString::compare(QLatin1StringView(kEntries[i].name), n, Qt::CaseSensitive) < 0;
     });
-    if (at == kByName.end() || QLatin1StringView(kEntries[*at].name) != name)
+    if (at == byName.end() || QLatin1StringView(kEntries[*at].name) != name)
         return nullptr;
     return &kEntries[*at];
 }

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 using namespace qv;
 
 namespace {
@@ -77,15 +80,24 @@ void BM_Drawgrid4WithPicture(benchmark::State& state) {
 BENCHMARK(BM_Drawgrid4WithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
 
 // The grid of a new puzzle, as every start shows it: every cell framed, nothing placed, under
-// the faint placeholder picture. Sizes: the smallest canvas and that of a first start on a
-// 1920 x 1080 screen.
-void BM_Drawgrid4NewPuzzle(benchmark::State& state) {
+// the faint placeholder picture, painted straight onto the canvas as the window paints it.
+// Sizes: the smallest canvas and that of a first start on a 1920 x 1080 screen.
+void BM_PaintEmptyGrid(benchmark::State& state) {
     resetGlobals();
     Globals& g = globals();
     g.applyStartValues();
     g.newbmp = 2;
-    rebuildRepeatedly(state);
+    BenchHost host;
+    host.size = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GridView view(host);
+    QImage canvas(host.size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        view.paintEmptyGrid(painter);
+        painter.end();
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
 }
-BENCHMARK(BM_Drawgrid4NewPuzzle)->Args({508, 464})->Args({1097, 645})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintEmptyGrid)->Args({508, 464})->Args({1097, 645})->Unit(benchmark::kMillisecond);
 
 } // namespace

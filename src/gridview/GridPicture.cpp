@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -139,16 +140,31 @@ QImage scaledForBlending(const QImage& full, const QSize& size) {
     std::vector<int> column(static_cast<size_t>(dw));
     for (qint64 x = 0; x < dw; ++x)
         column[static_cast<size_t>(x)] = static_cast<int>(std::min(sw - 1, (2 * x + 1) * sw / (2 * dw)));
+    // The picture is mostly bands of like rows: a row whose source row reads as the last one
+    // drawn is copied from the row above instead of being looked up pixel by pixel again.
+    const uchar* previous = nullptr;
     for (qint64 y = 0; y < dh; ++y) {
         const uchar* from = full.constScanLine(static_cast<int>(std::min(sh - 1, (2 * y + 1) * sh / (2 * dh))));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(static_cast<int>(y)));
+        if (previous && (previous == from || std::memcmp(previous, from, static_cast<size_t>(sw)) == 0)) {
+            std::memcpy(to, out.constScanLine(static_cast<int>(y - 1)), static_cast<size_t>(dw) * sizeof(QRgb));
+            continue;
+        }
         for (qint64 x = 0; x < dw; ++x)
             to[x] = colours[from[column[static_cast<size_t>(x)]]];
+        previous = from;
     }
     return out;
 }
 
 } // namespace
+
+QRect pixelsCovered(const QRectF& area) {
+    // The painter rounds each edge to the nearest pixel boundary.
+    const QRect r(QPoint(qRound(area.left()), qRound(area.top())),
+                  QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1));
+    return r.isValid() ? r : QRect();
+}
 
 QImage placeholderPicture(const QSize& drawnSize) {
     // The picture is large and every paint of a new puzzle's grid draws it: it is scaled once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace qv {
@@ -48,5 +49,8 @@ QString PictureToString(const QImage& pic);
 // The placeholder picture shown in the grid of a new puzzle, scaled to the size it is drawn
 // at (a null image when it cannot be read).
 QImage placeholderPicture(const QSize& drawnSize);
+
+// The pixels a picture the painter scales into `area` fills; empty when there are none.
+QRect pixelsCovered(const QRectF& area);
 
 } // namespace qv

@@ -140,11 +140,17 @@ GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
 }
 
 void GridView::drawPlaceholder(DrawingSurface& s, int W, int H) {
-    const QImage hat = placeholderPicture(QSizeF(W / 3.0, H / 2.0).toSize());
+    // The picture goes over the middle third across and half down. It is scaled to exactly the
+    // pixels whose centres lie in that rectangle and drawn there unscaled: the painter then
+    // blends it row by row instead of working out a source pixel for each pixel it blends.
+    const QRect pixels = pixelsCovered(QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
+    const QImage hat = placeholderPicture(pixels.size());
     if (hat.isNull())
         throw NilObjectError("The placeholder picture could not be loaded.");
+    if (pixels.isEmpty())
+        return;
     s.setTransparency(80);
-    s.drawPicture(hat, QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
+    s.drawPicture(hat, QRectF(pixels.topLeft(), hat.size()));
     s.setTransparency(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -250,4 +251,40 @@ TEST_F(GridPictureTest, PlaceholderLooksAlikeFromEachForm) {
                 differing += given.pixel(x, y) != direct.pixel(x, y) ? 1 : 0;
         EXPECT_LT(differing, size.width() * size.height() / 20);
     }
+}
+
+// The placeholder is scaled to the pixels the painter would fill scaling a picture into its
+// rectangle, and drawn there unscaled: over canvases of many sizes, those must be the very
+// pixels the painter fills when it scales the picture as it came before, or the grid would
+// gain or lose a row or column of it.
+TEST_F(GridPictureTest, PixelsCoveredAreThoseThePainterFills) {
+    for (int W = 40; W <= 1300; W += 23) {
+        for (int H = 30; H <= 1000; H += 31) {
+            const QRectF area(W / 3.0, H / 4.0, W / 3.0, H / 2.0);
+            QImage canvas(W, H, QImage::Format_RGB32);
+            canvas.fill(Qt::black);
+            {
+                QPainter p(&canvas);
+                const QSize scaled = area.size().toSize().expandedTo(QSize(1, 1));
+                p.drawImage(area, solid(scaled.width(), scaled.height(), Qt::white));
+            }
+            // The filled rectangle, read along the middle row and column.
+            const auto lit = [&](int x, int y) { return canvas.pixel(x, y) != qRgb(0, 0, 0); };
+            int left = W, right = -1, top = H, bottom = -1;
+            for (int x = 0; x < W; ++x)
+                if (lit(x, H / 2)) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            for (int y = 0; y < H; ++y)
+                if (lit(W / 2, y)) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            ASSERT_EQ(pixelsCovered(area), QRect(QPoint(left, top), QPoint(right, bottom))) << W << "x" << H;
+        }
+    }
+    // A canvas of one pixel still shows one; a sliver between two boundaries shows nothing.
+    EXPECT_EQ(pixelsCovered(QRectF(1 / 3.0, 0.25, 1 / 3.0, 0.5)), QRect(0, 0, 1, 1));
+    EXPECT_TRUE(pixelsCovered(QRectF(10.2, 5, 0.2, 4)).isEmpty());
 }

@@ -151,10 +151,9 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     const auto& hat = ops[1];
     EXPECT_EQ(hat.kind, "picture");
     EXPECT_DOUBLE_EQ(hat.transparency, 80);
-    EXPECT_DOUBLE_EQ(hat.rect.x(), 508 / 3.0);
-    EXPECT_DOUBLE_EQ(hat.rect.y(), 116);
-    EXPECT_DOUBLE_EQ(hat.rect.width(), 508 / 3.0);
-    EXPECT_DOUBLE_EQ(hat.rect.height(), 232);
+    // The pixels whose centres lie in (508 / 3, 116, 508 / 3, 232), the picture at their size.
+    EXPECT_EQ(hat.rect, QRectF(169, 116, 170, 232));
+    EXPECT_EQ(hat.picture.size(), QSize(170, 232));
     for (size_t i = 2; i < ops.size(); ++i) {
         EXPECT_EQ(ops[i].kind, "fillrect") << i;
         EXPECT_EQ(ops[i].colour, kFrame) << i;

@@ -141,8 +141,9 @@ GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
 
 void GridView::drawPlaceholder(DrawingSurface& s, int W, int H) {
     // The picture goes over the middle third across and half down. It is scaled to exactly the
-    // pixels whose centres lie in that rectangle and drawn there unscaled: the painter then
-    // blends it row by row instead of working out a source pixel for each pixel it blends.
+    // pixels the painter would fill scaling it into that rectangle and drawn there unscaled:
+    // the painter then blends it row by row instead of working out a source pixel for each
+    // pixel it blends.
     const QRect pixels = pixelsCovered(QRectF(W / 3.0, H / 4.0, W / 3.0, H / 2.0));
     const QImage hat = placeholderPicture(pixels.size());
     if (hat.isNull())
@@ -165,16 +166,16 @@ void GridView::reportOnce(std::exception_ptr failure) {
     }
 }
 
-bool GridView::paintsEmptyGrid() const { return emptyGrid().has_value(); }
+bool GridView::paintsEmptyGrid() const { return emptyGridSize().has_value(); }
 
 void GridView::paintEmptyGrid(QPainter& painter) {
     Globals& g = globals();
     try {
-        const std::optional<EmptyGrid> empty = emptyGrid();
-        if (!empty)
+        const std::optional<QSize> size = emptyGridSize();
+        if (!size)
             return;
-        const int W = empty->size.width();
-        const int H = empty->size.height();
+        const int W = size->width();
+        const int H = size->height();
         PainterSurface s(painter, W, H);
         const GridGeometry geo = beginDrawing(s, W, H);
         // What the rebuild draws for a grid with nothing placed and no picture of its own.
@@ -197,34 +198,17 @@ void GridView::prepareCanvas() {
     drawgrid4();
 }
 
-std::optional<GridView::EmptyGrid> GridView::emptyGrid() const {
+std::optional<QSize> GridView::emptyGridSize() const {
     const Globals& g = globals();
     if (factory_ || g.totalwords >= 1 || !g.Clipart.isNull())
         return std::nullopt;
     const QSize c = host_.canvasSize();
-    return EmptyGrid{QSize(std::max(1, c.width()), std::max(1, c.height())), g.xzone, g.yzone, host_.darkMode(),
-                     g.newbmp == 2};
-}
-
-bool GridView::keepEmptyGrid(const std::optional<EmptyGrid>& grid) {
-    Globals& g = globals();
-    if (!grid || grid != builtEmpty_ || g.Buffpicture.cacheKey() != builtEmptyKey_)
-        return false;
-    g.rsMyModule = QStringLiteral("drawgrid");
-    qv::resetgrid(grid->size.width(), grid->size.height());
-    lastFailure_.clear();
-    return true;
+    return QSize(std::max(1, c.width()), std::max(1, c.height()));
 }
 
 void GridView::drawgrid4() {
     Globals& g = globals();
-    // Every paint rebuilds the grid, so that it always shows the puzzle as it stands. A new
-    // puzzle's grid shows none of the puzzle but its size, and its placeholder picture is dear
-    // to blend: built once, it is shown again for as long as what it is drawn from stays.
-    const std::optional<EmptyGrid> empty = emptyGrid();
-    if (keepEmptyGrid(empty))
-        return;
-    builtEmpty_.reset();
+    // Every paint rebuilds the grid, so that it always shows the puzzle as it stands.
     try {
         std::unique_ptr<DrawingSurface> s;
         const GridGeometry geo = beginRebuild(s);
@@ -314,10 +298,6 @@ void GridView::drawgrid4() {
         s.reset();
         highlightword();
         lastFailure_.clear();
-        if (empty) {
-            builtEmpty_ = empty;
-            builtEmptyKey_ = g.Buffpicture.cacheKey();
-        }
     } catch (...) {
         reportOnce(std::current_exception());
     }

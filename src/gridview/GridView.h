@@ -11,12 +11,12 @@
 #include <QImage>
 #include <QString>
 
-class QPainter;
-
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QPainter;
 
 namespace qv {
 
@@ -130,28 +130,14 @@ private:
     void frameWordCells(DrawingSurface& s, int column, int row, int direction, int letters);
     // Takes an applied shape off the grid before a picture goes in.
     void removeShapeForPicture();
-    // What a new puzzle's empty grid is drawn from: the canvas size, the grid size, the
-    // appearance and whether the placeholder picture shows. Nothing else of the puzzle shows.
-    struct EmptyGrid {
-        QSize size;
-        int columns = 0, rows = 0;
-        bool dark = false, placeholder = false;
-        bool operator==(const EmptyGrid&) const = default;
-    };
-    // The empty grid `Buffpicture` would be rebuilt as, when the puzzle has nothing placed and
-    // no background picture and the view draws through its own painter; none otherwise.
-    std::optional<EmptyGrid> emptyGrid() const;
-    // Keeps `Buffpicture` as it stands when it already shows `grid`, untouched since it was
-    // built; then only the cell geometry is worked out again. False when it must be rebuilt.
-    bool keepEmptyGrid(const std::optional<EmptyGrid>& grid);
+    // The canvas size, when the canvas paints a new puzzle's empty grid straight onto itself:
+    // the puzzle has nothing placed and no background picture, and the view draws through
+    // its own painter. None otherwise.
+    std::optional<QSize> emptyGridSize() const;
 
     Window& host_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
-    // The empty grid built last and the picture's key just after it was built: a picture
-    // painted on since has another key.
-    std::optional<EmptyGrid> builtEmpty_;
-    qint64 builtEmptyKey_ = 0;
 };
 
 } // namespace qv

@@ -209,29 +209,27 @@ TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
     EXPECT_EQ(pixel(599, 499), kBackground);
 }
 
-// A new puzzle's empty grid is built once and shown again while what it is drawn from stays;
-// after any change that shows, the picture is the one a rebuild from nothing gives.
-TEST_F(GridRendering, AnEmptyGridIsShownAgainOnlyWhileNothingItShowsChanged) {
+// A rebuild paints over the picture it made last: after any change to an empty grid, or to the
+// picture itself, it must show what a view building from nothing gives.
+TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
     struct Case {
         const char* change;
         std::function<void()> apply;
-        bool kept;
     };
     const Case cases[] = {
-        {"nothing", [] {}, true},
-        {"the grid size", [this] { g.xzone = 15; }, false},
-        {"the canvas size", [this] { host.canvas = QSize(600, 500); }, false},
-        {"the appearance", [this] { host.dark = true; }, false},
-        {"the placeholder", [this] { g.newbmp = 0; }, false},
-        {"a placed word", [this] { place("OWL", 3, 4, 2); }, false},
+        {"nothing", [] {}},
+        {"the grid size", [this] { g.xzone = 15; }},
+        {"the canvas size", [this] { host.canvas = QSize(600, 500); }},
+        {"the appearance", [this] { host.dark = true; }},
+        {"the placeholder", [this] { g.newbmp = 0; }},
+        {"a placed word", [this] { place("OWL", 3, 4, 2); }},
         {"a background picture",
          [this] {
              g.Clipart = QImage(10, 10, QImage::Format_RGB32);
              g.Clipart.fill(Qt::red);
              g.newbmp = 1;
-         },
-         false},
-        {"the picture painted on", [this] { g.Buffpicture.fill(Qt::green); }, false},
+         }},
+        {"the picture painted on", [this] { g.Buffpicture.fill(Qt::green); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.change);
@@ -242,10 +240,8 @@ TEST_F(GridRendering, AnEmptyGridIsShownAgainOnlyWhileNothingItShowsChanged) {
         host.canvas = QSize(508, 464);
         host.dark = false;
         view.drawgrid4();
-        const qint64 built = g.Buffpicture.cacheKey();
         k.apply();
         view.drawgrid4();
-        EXPECT_EQ(g.Buffpicture.cacheKey() == built, k.kept);
         const QImage shown = g.Buffpicture.copy();
 
         GridView fresh{host};

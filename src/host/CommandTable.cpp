@@ -1,22 +1,17 @@
 #include "host/CommandTable.h"
 
-#include <algorithm>
-#include <span>
 #include <stdexcept>
 
 namespace qv {
 
 CommandTable::CommandTable(std::vector<CommandRow> rows) : rows_(std::move(rows)) {
-    // The rows are taken as they were made, not copied one by one into a growing table.
-    for (auto row = rows_.begin(); row != rows_.end(); ++row) {
-        const auto earlier = std::span(rows_.begin(), row);
-        if (row->name.isEmpty() ||
-            std::any_of(earlier.begin(), earlier.end(), [&](const CommandRow& r) { return r.name == row->name; }))
-            throw std::logic_error("command given twice or without a name: " + row->name.toStdString());
-        if (row->tool.name && std::any_of(earlier.begin(), earlier.end(), [&](const CommandRow& r) {
-                return r.tool.name && QLatin1String(r.tool.name).compare(QLatin1String(row->tool.name), Qt::CaseInsensitive) == 0;
-            }))
-            throw std::logic_error(std::string("toolbar item given two commands: ") + row->tool.name);
+    // The rows are taken as they were made. Each look-up finds the first row of a name or a
+    // toolbar item, so a row it does not find is one given again after an earlier row.
+    for (const CommandRow& row : rows_) {
+        if (row.name.isEmpty() || find(row.name) != &row)
+            throw std::logic_error("command given twice or without a name: " + row.name.toStdString());
+        if (row.tool.name && findTool(QLatin1String(row.tool.name)) != &row)
+            throw std::logic_error(std::string("toolbar item given two commands: ") + row.tool.name);
     }
 }
 

@@ -19,7 +19,8 @@ QImage readNamedPicture(const QString& name);
 // A named picture as an icon. Drawn at kSmallIconSide pixels square (device pixels), the size
 // of the toolbar's icons without captions, it comes from the picture's small form when it has
 // one: that form is the picture already drawn at that size. The small forms stand side by
-// side in the pictures folder's "small.png", named from left to right by its text "Names". At any other size, or without a small form, it comes from the picture itself.
+// side in the pictures folder's "small.png", named from left to right by its text "Names".
+// At any other size, or without a small form, it comes from the picture itself.
 // Nothing is read when the icon is made: each form is read the first time it is drawn, so
 // the bar costs the start-up only the small forms it shows.
 QIcon namedIcon(const QString& name);

@@ -175,7 +175,10 @@ QString openFormatText(const QString& value) {
     for (const QChar c : value) {
         if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) || c == u'\t')
             out += u' ';
-        else if (c.category() != QChar::Other_Control)
+        // A byte-order mark is invisible, and the JSON reader drops one at the start of each
+        // string but keeps it elsewhere: left in, a word would read back differently by where
+        // it stood in a cell.
+        else if (c.category() != QChar::Other_Control && c != QChar::ByteOrderMark)
             out += c;
     }
     return out;

@@ -109,7 +109,7 @@ inline ImportRead importRefused(OpenFormatFault fault) { return ImportRead{std::
 // The refusal's reason in the user's words.
 QString openFormatFaultText(OpenFormatFault fault);
 
-// A text as the formats carry it: one line, with no control characters.
+// A text as the formats carry it: one line, with no control characters or byte-order marks.
 QString openFormatText(const QString& value);
 
 // Words and clues read from a file, made into an import: each word upper-cased, at most the

@@ -239,6 +239,20 @@ TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
     EXPECT_EQ(read.puzzle->intro, "Solve & enjoy");
 }
 
+TEST_F(OpenFormats, AByteOrderMarkInsideATextIsDroppedWhereverItStands) {
+    // Raw marks at the start, inside and alone in a cell, as a file another program wrote.
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray file = R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],
+        "dimensions":{"width":5,"height":1},"puzzle":[[1,0,0,0,0]],
+        "solution":[["C","O)" + bom + R"(","X)" + bom + R"(D","E",")" + bom + R"("]],
+        "clues":{"Across":[[1,")" + bom + R"(Pro)" + bom + R"(grams"]]}})";
+    const ImportRead read = readIpuz(file);
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+    EXPECT_EQ(read.puzzle->words, QStringList{"COXDE"});
+    EXPECT_EQ(read.puzzle->clues, QStringList{"Programs"});
+    EXPECT_EQ(openFormatText(QString(QChar::ByteOrderMark) + "A" + QChar::ByteOrderMark + "B"), "AB");
+}
+
 TEST_F(OpenFormats, AWordSearchGivesItsWordsAndEachWordsCells) {
     g.fxzone = 4;
     g.fyzone = 3;

@@ -240,7 +240,8 @@ TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
 }
 
 TEST_F(OpenFormats, AByteOrderMarkInsideATextIsDroppedWhereverItStands) {
-    // Raw marks at the start, inside and alone in a cell, as a file another program wrote.
+    // Raw marks after a letter, before one and alone in a cell, and at the start of and inside a
+    // clue, as a file another program wrote might hold them.
     const QByteArray bom = "\xEF\xBB\xBF";
     const QByteArray file = R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],
         "dimensions":{"width":5,"height":1},"puzzle":[[1,0,0,0,0]],

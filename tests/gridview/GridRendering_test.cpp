@@ -151,7 +151,8 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     const auto& hat = ops[1];
     EXPECT_EQ(hat.kind, "picture");
     EXPECT_DOUBLE_EQ(hat.transparency, 80);
-    // The pixels whose centres lie in (508 / 3, 116, 508 / 3, 232), the picture at their size.
+    // The pixels the painter fills scaling a picture into (508 / 3, 116, 508 / 3, 232), each edge
+    // rounded to the nearest boundary, and the picture drawn there at their size.
     EXPECT_EQ(hat.rect, QRectF(169, 116, 170, 232));
     EXPECT_EQ(hat.picture.size(), QSize(170, 232));
     for (size_t i = 2; i < ops.size(); ++i) {

@@ -157,6 +157,15 @@ bool TextLineReader::next(QString& line) {
 
 namespace {
 bool isListLineEnd(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
+
+// A byte-order mark only says how a text is written. Files joined into one keep each one's
+// mark where the next file begins, at the start of a line; left there, it would become an
+// invisible first letter of that line's word.
+QString withoutLeadingMark(QString line) {
+    if (line.startsWith(QChar::ByteOrderMark))
+        line.remove(0, 1);
+    return line;
+}
 } // namespace
 
 QStringList splitLines(const QString& text) {
@@ -167,7 +176,7 @@ QStringList splitLines(const QString& text) {
         qsizetype end = start;
         while (end < n && text[end] != u'\n' && text[end] != u'\r')
             ++end;
-        out << text.mid(start, end - start);
+        out << withoutLeadingMark(text.mid(start, end - start));
         start = end;
         if (start < n) {
             if (text[start] == u'\r' && start + 1 < n && text[start + 1] == u'\n')

@@ -54,7 +54,9 @@ private:
 };
 
 // Reads a device in chunks and hands out its lines (LF, CR and CRLF end a line; a line end
-// at the very end starts no further line). A UTF-8 byte-order mark at the start is skipped.
+// at the very end starts no further line). A UTF-8 byte-order mark at the start of the file,
+// or of any line (where files joined into one keep theirs), is skipped: each line is decoded
+// on its own, and the decoder drops a mark that starts what it decodes.
 // Each line is read as UTF-8 when it is valid UTF-8, else as Windows-1252. A file holding a
 // NUL byte, or more than one control byte in twenty of the bytes read, is no text file: the
 // reader stops and says so (TextByteCounts). A line longer than kMaxLine bytes is cut there (the rest of it is
@@ -91,7 +93,8 @@ private:
 // What the list readers, the word entry field and the settings file ask of a single text.
 
 // Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
-// not start another (empty) line, as a reader going line by line sees it.
+// not start another (empty) line, as a reader going line by line sees it. A byte-order mark
+// at the start of a line is dropped, as the line reader drops it.
 QStringList splitLines(const QString& text);
 // True when the text holds a blank of any kind or a control character.
 bool hasBlankOrControl(const QString& text);

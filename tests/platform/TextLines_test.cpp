@@ -45,6 +45,8 @@ TEST(TextLineReader, SplitsAndDecodesEveryKindOfList) {
         {"a cut-off UTF-8 sequence", "ab\xC3\n", {QStringLiteral("ab\u00c3")}, true},
         {"empty file", "", {}, false},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}, false},
+        // Files joined into one keep each one's mark where the next begins.
+        {"joined files", "\xEF\xBB\xBF" "cat\r\n\xEF\xBB\xBF" "dog\r\n\xEF\xBB\xBF\r\n", {"cat", "dog", ""}, false},
     };
     for (const auto& c : cases) {
         const Reading r = readAll(c.bytes);

@@ -23,6 +23,8 @@ TEST(ListText, SplitsAtEveryLineEndWithoutATrailingEmptyLine) {
         {"cat\n\n", L({"cat", ""})},
         {"cat\r\n\r\ndog", L({"cat", "", "dog"})},
         {"", L({})},
+        // Two files joined: the second one's byte-order mark starts a line and is dropped.
+        {"\xef\xbb\xbf" "cat\n\xef\xbb\xbf" "dog\nemu", L({"cat", "dog", "emu"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;

@@ -185,8 +185,6 @@ bool openCustomDictionary(const QString& path) {
                         App::kDictionaryLoadError());
         return false;
     }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     QStringList lines = splitLines(text);
     for (QString& l : lines)
         l = oneLine(l);

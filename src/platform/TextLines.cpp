@@ -157,31 +157,26 @@ bool TextLineReader::next(QString& line) {
 
 namespace {
 bool isListLineEnd(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
-
-// A byte-order mark only says how a text is written. Files joined into one keep each one's
-// mark where the next file begins, at the start of a line; left there, it would become an
-// invisible first letter of that line's word.
-QString withoutLeadingMark(QString line) {
-    if (line.startsWith(QChar::ByteOrderMark))
-        line.remove(0, 1);
-    return line;
-}
 } // namespace
 
 QStringList splitLines(const QString& text) {
     QStringList out;
-    qsizetype start = 0;
     const qsizetype n = text.size();
+    // A byte-order mark only says how a text is written: one at the start of the text, or of a
+    // line (where files joined into one keep each one's), is no part of the line. Left in, it
+    // would be an invisible first letter of that line's word.
+    auto pastMark = [&](qsizetype at) { return at < n && text[at] == QChar::ByteOrderMark ? at + 1 : at; };
+    qsizetype start = pastMark(0);
     while (start < n) {
         qsizetype end = start;
         while (end < n && text[end] != u'\n' && text[end] != u'\r')
             ++end;
-        out << withoutLeadingMark(text.mid(start, end - start));
+        out << text.mid(start, end - start);
         start = end;
         if (start < n) {
             if (text[start] == u'\r' && start + 1 < n && text[start + 1] == u'\n')
                 ++start;
-            ++start;
+            start = pastMark(start + 1);
         }
     }
     return out;

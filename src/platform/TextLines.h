@@ -94,7 +94,8 @@ private:
 
 // Splits a text into lines at LF, CR and CRLF. A line end at the very end of the text does
 // not start another (empty) line, as a reader going line by line sees it. A byte-order mark
-// at the start of a line is dropped, as the line reader drops it.
+// at the start of the text or of a line is dropped, as the line reader drops it; a text of a
+// mark alone has no lines.
 QStringList splitLines(const QString& text);
 // True when the text holds a blank of any kind or a control character.
 bool hasBlankOrControl(const QString& text);

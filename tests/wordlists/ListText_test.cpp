@@ -25,6 +25,7 @@ TEST(ListText, SplitsAtEveryLineEndWithoutATrailingEmptyLine) {
         {"", L({})},
         // Two files joined: the second one's byte-order mark starts a line and is dropped.
         {"\xef\xbb\xbf" "cat\n\xef\xbb\xbf" "dog\nemu", L({"cat", "dog", "emu"})},
+        {"\xef\xbb\xbf", L({})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;

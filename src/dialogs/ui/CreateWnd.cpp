@@ -52,14 +52,13 @@ private:
     std::function<void()> pressed_;
 };
 
-// The text of a word list file as one string: UTF-8, without a byte-order mark.
+// The text of a word list file as one string, UTF-8 (its lines, split, leave out any
+// byte-order mark).
 bool readText(const QString& path, QString& text) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     text = QString::fromUtf8(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     return true;
 }
 

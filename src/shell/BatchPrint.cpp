@@ -232,6 +232,7 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::CodeWords:
         if (!acceptSecretWord(kind))
             return false;
+        noticeGameWordsLeftOut();
         g.solution = 0;
         g.printpuzzle = true;
         return true;
@@ -240,6 +241,7 @@ bool setUpKind(PuzzleKind kind) {
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
         printDespiteMissingClues(gameWordsWithoutClue());
+        noticeGameWordsLeftOut();
         return true;
     default:
         return true;

@@ -201,6 +201,26 @@ TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
     EXPECT_TRUE(fruit.contains(QStringLiteral("mango"), Qt::CaseInsensitive)) << qPrintable(fruit);
 }
 
+// The word games take the crossword's placed words, as Use Current does in the window, and
+// LYNX shares no letter with the other words of its list, so the crossword never places it:
+// the sheet is printed without it, and the notice the options window shows on OK says so.
+TEST(BatchProgram, NamesTheWordsAWordGameLeavesOut) {
+    QTemporaryDir dir;
+    for (const char* kind : {"word-jumble", "clue-jumble", "word-match", "code-words", "definitions"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("lynx.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        const qsizetype notice = run.err.indexOf(QStringLiteral("Words Left Out: "));
+        ASSERT_GE(notice, 0) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.mid(notice).section(u'\n', 0, 0).contains(QStringLiteral("LYNX"))) << qPrintable(run.err);
+        const QString sheet = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("LYNX"))) << qPrintable(sheet);
+    }
+}
+
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     QTemporaryDir dir;
     const QString puzzle = QStringLiteral(QV_TEST_DATA_DIR "/documents/small.qvxtext");

@@ -5,6 +5,7 @@
 #include "dictionary/ImportPreview.h"
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
+#include "documents/OpenPuzzle.h"
 #include "host/NullWindow.h"
 #include "host/OpenDocument.h"
 #include "documents/StartState.h"
@@ -282,6 +283,12 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
     if (line.hasTitle)
         g.Puzzletitle = line.title;
     dialogs.outputFolder = line.output;
+    // The window greys the open-format exports out while no word is placed: an empty
+    // crossword is refused as the web page refuses it.
+    if (line.exportFormat != ExportFormat::Web && !crosswordExportOffered(g)) {
+        showWebExportRefusal(WebExportRefusal::NoWordPlaced);
+        return false;
+    }
     switch (line.exportFormat) {
     case ExportFormat::Ipuz:
         return window.documents().ExportIpuzCrossword();

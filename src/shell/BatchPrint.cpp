@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -365,16 +366,25 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
     }
     int printed = 0;
     const qsizetype total = line.files.size();
+    // Two inputs of one name in different folders take the same PDF name: the later one must
+    // not replace the earlier one's sheets.
+    QSet<QString> written;
     for (qsizetype i = 0; i < total; ++i) {
         const QString& input = line.files[i];
         if (progress)
             writeLine(progress, App::kCommandLineProgress().arg(i + 1).arg(total).arg(input));
         alerts.setFile(total > 1 ? input : QString());
         const QString output = line.mode == CommandLine::Mode::PdfDir ? pdfNameIn(line.output, input) : line.output;
-        if (runOne(line, alerts, dialogs, input, output))
-            ++printed;
-        else
+        const QString outputPath = QFileInfo(output).absoluteFilePath();
+        if (line.mode == CommandLine::Mode::PdfDir && written.contains(outputPath)) {
+            writeLine(errors, App::kCommandLineSameOutput().arg(input, output));
             writeLine(errors, App::kCommandLineFileFailed().arg(input));
+        } else if (runOne(line, alerts, dialogs, input, output)) {
+            ++printed;
+            written.insert(outputPath);
+        } else {
+            writeLine(errors, App::kCommandLineFileFailed().arg(input));
+        }
     }
     resetGlobals();
     if (total > 1)

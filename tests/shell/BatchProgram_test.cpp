@@ -207,6 +207,33 @@ TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
     EXPECT_TRUE(fruit.contains(QStringLiteral("mango"), Qt::CaseInsensitive)) << qPrintable(fruit);
 }
 
+// Lists of one name from two folders would print to one PDF: the first keeps it, and the
+// second is named as not printed rather than counted as printed over it.
+TEST(BatchProgram, KeepsTheFirstOfTwoListsThatPrintToOneName) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    QStringList inputs;
+    for (const char* week : {"week1", "week2"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QLatin1String(week)));
+        inputs << dir.filePath(QLatin1String(week) + QStringLiteral("/list.txt"));
+    }
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("animals.txt"), inputs[0]));
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("fruit.txt"), inputs[1]));
+    const Outcome run = runProgram(
+        QStringList{QStringLiteral("--pdf-dir"), out, QStringLiteral("--kind"), QStringLiteral("word-match")} + inputs);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(inputs[1] + QStringLiteral(": ") + QDir(out).filePath(QStringLiteral("list.pdf")) +
+                                 QStringLiteral(" is already the PDF of an earlier file.")))
+        << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(inputs[1] + QStringLiteral(": nothing was written."))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("1 of 2 files printed."))) << qPrintable(run.err);
+    const QString pdf = QDir(out).filePath(QStringLiteral("list.pdf"));
+    const QString sheet = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("ELEPHANT"))) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains(QStringLiteral("MANGO"))) << qPrintable(sheet);
+}
+
 // The word games take the crossword's placed words, as Use Current does in the window, and
 // LYNX shares no letter with the other words of its list, so the crossword never places it:
 // the sheet is printed without it, and the notice the options window shows on OK says so.

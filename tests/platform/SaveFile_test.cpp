@@ -16,6 +16,8 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedFileDialogs.h"
 #include "webexport/PageWriter.h"
+#include "webexport/WebExport.h"
+#include "webexport/interactive/InteractivePage.h"
 #include "wordlists/WordLists.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
 
@@ -152,6 +155,22 @@ const Writer kWriters[] = {
      false},
     {"WebPage", [](const QString& f) { return f + QStringLiteral("/page.htm"); },
      [](Scene&, const QString& f) { return savePageOrAlert(f + QStringLiteral("/page.htm"), samplePage()); }, true},
+    {"InteractivePagePicture", [](const QString& f) { return f + QStringLiteral("/Clipart.jpg"); },
+     [](Scene& s, const QString& f) {
+         makeSmallPuzzle(globals());
+         QImage picture(120, 90, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         globals().Clipart = picture;
+         s.alerts.answer(AlertButton::Action); // yes, the page shows the background picture
+         s.dialogs.choose(f + QStringLiteral("/page.html"));
+         s.dialogs.choose(f + QStringLiteral("/Clipart.jpg"));
+         const bool written = ExportHTMLP4() == WebPageOutcome::Written;
+         // The question before the picture is asked whatever the disk does.
+         if (!s.alerts.shown.empty() && s.alerts.shown.front().message != kSaving)
+             s.alerts.shown.erase(s.alerts.shown.begin());
+         return written;
+     },
+     true},
     {"OneShotHelper", [](const QString& f) { return f + QStringLiteral("/plain.bin"); },
      [](Scene&, const QString& f) {
          return writeFileWhole(f + QStringLiteral("/plain.bin"), QByteArray(3000, 'x'), FileAccess::OwnerOnly);

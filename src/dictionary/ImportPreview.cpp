@@ -40,22 +40,6 @@ void splitEntry(const QString& line, QString& word, QString& meaning, bool& hasC
     meaning = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
 }
 
-// A text file may hold control bytes: a DOS end-of-file mark after the last line, a page or
-// line-tab break inside a clue. A word or clue holding one would be saved in a puzzle file
-// that refuses to open again, so a blank one reads as a space and any other is left out;
-// the TAB stays, for it separates a word from its clue and a clue may hold it.
-QString withoutControls(const QString& line) {
-    QString out;
-    out.reserve(line.size());
-    for (const QChar c : line) {
-        if (c == u'\t' || c.category() != QChar::Other_Control)
-            out += c;
-        else if (c.isSpace())
-            out += u' ';
-    }
-    return out;
-}
-
 } // namespace
 
 PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row) {

@@ -10,6 +10,8 @@
 #include "platform/SaveFile.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
+#include "shell/BatchPrint.h"
+#include "shell/CommandLine.h"
 #include "support/PuzzleFixtures.h"
 #include "support/RecordingDocumentView.h"
 #include "support/RecordingObserver.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -171,6 +174,32 @@ const Writer kWriters[] = {
          return written;
      },
      true},
+    // quorvane --pdf: the sheets are printed whole before the file is written.
+    {"CommandLinePdf", [](const QString& f) { return f + QStringLiteral("/sheets.pdf"); },
+     [](Scene&, const QString& f) {
+         QTemporaryDir inputs;
+         const QString list = inputs.filePath(QStringLiteral("fruit.txt"));
+         QFile words(list);
+         if (!words.open(QIODevice::WriteOnly) || words.write("APPLE\tA red fruit\nPEAR\tA green fruit\n") < 0)
+             return false;
+         words.close();
+         std::FILE* errors = std::tmpfile();
+         const int status = runBatch(
+             parseCommandLine({QStringLiteral("--pdf"), f + QStringLiteral("/sheets.pdf"),
+                               QStringLiteral("--default-settings"), list}),
+             errors);
+         std::rewind(errors);
+         QFile said;
+         said.open(errors, QIODevice::ReadOnly);
+         const QString text = QString::fromLocal8Bit(said.readAll());
+         said.close();
+         std::fclose(errors);
+         if (status != 0) {
+             EXPECT_TRUE(text.startsWith(kSaving)) << qPrintable(text);
+         }
+         return status == 0;
+     },
+     false},
     {"OneShotHelper", [](const QString& f) { return f + QStringLiteral("/plain.bin"); },
      [](Scene&, const QString& f) {
          return writeFileWhole(f + QStringLiteral("/plain.bin"), QByteArray(3000, 'x'), FileAccess::OwnerOnly);

@@ -46,7 +46,7 @@ PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row)
     if (separator != kTabSeparator && separator != kColonSeparator)
         return PreviewLine::Nothing;
     const QChar sep = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
-    const QStringList fields = line.split(sep);
+    const QStringList fields = withoutControls(line).split(sep);
     if (separator == kTabSeparator) {
         if (fields.size() > 2)
             return PreviewLine::Nothing;

@@ -110,6 +110,12 @@ bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKind
     return report.page() != nullptr;
 }
 
+bool printPuzzleToPdf(QIODevice& device, const QString& title, const QPageLayout& layout, PuzzleKindTable kinds) {
+    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(device, title, layout); }, kinds);
+    report.Run(false);
+    return report.page() != nullptr;
+}
+
 CrosswordReport::CrosswordReport(PlatformFactory factory, PuzzleKindTable kinds)
     : ReportTemplate(std::move(factory)), kinds_(kinds) {}
 

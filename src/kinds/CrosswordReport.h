@@ -37,5 +37,9 @@ void drawpgrid(Page& page, int x, PuzzleKindTable kinds = puzzleKindDescriptors(
 // report. False when the file could not be written.
 bool printPuzzleToPdf(const QString& file, const QPageLayout& layout = defaultPdfLayout(),
                       PuzzleKindTable kinds = puzzleKindDescriptors());
+// The same into `device`, open for writing, the PDF titled `title`. False when nothing was
+// printed.
+bool printPuzzleToPdf(QIODevice& device, const QString& title, const QPageLayout& layout,
+                      PuzzleKindTable kinds = puzzleKindDescriptors());
 
 } // namespace qv

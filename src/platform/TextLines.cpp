@@ -186,6 +186,18 @@ bool hasControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+QString withoutControls(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t' || c.category() != QChar::Other_Control)
+            out += c;
+        else if (c.isSpace())
+            out += u' ';
+    }
+    return out;
+}
+
 bool hasBlankOrControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.isSpace() || c.category() == QChar::Other_Control || isListLineEnd(c);

@@ -101,6 +101,11 @@ QStringList splitLines(const QString& text);
 bool hasBlankOrControl(const QString& text);
 // True when the text holds a control character (a TAB included).
 bool hasControl(const QString& text);
+// The text without its control characters, as a word or clue is kept: a blank one (a page or
+// line-tab break, a next-line mark) becomes a space, a TAB stays, any other is left out. A
+// text file or a paste may hold them (a DOS end-of-file mark after the last line), and a
+// puzzle file refuses a word or clue that holds one.
+QString withoutControls(const QString& text);
 
 // The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
 QString wordClueLine(const QString& raw);

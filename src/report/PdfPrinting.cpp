@@ -93,7 +93,12 @@ QPageLayout defaultPdfLayout() {
 }
 
 PdfPrintPlatform::PdfPrintPlatform(const QString& file, const QPageLayout& layout, int dotsPerInch)
-    : file_(file), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
+    : file_(file), title_(QFileInfo(file).completeBaseName()), layout_(layout),
+      dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
+
+PdfPrintPlatform::PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout,
+                                   int dotsPerInch)
+    : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
 
 QString PdfPrintPlatform::setupString() const { return pageLayoutToSetupText(layout_); }
 
@@ -108,12 +113,12 @@ PageSetupMetrics PdfPrintPlatform::metrics() const { return metricsOf(layout_); 
 void PdfPrintPlatform::showPageSetup(QObject*) {}
 
 std::unique_ptr<PrintSurface> PdfPrintPlatform::openJob(bool) {
-    if (!QFileInfo(QFileInfo(file_).absolutePath()).isDir())
+    if (!device_ && !QFileInfo(QFileInfo(file_).absolutePath()).isDir())
         return nullptr;
-    auto writer = std::make_unique<QPdfWriter>(file_);
+    auto writer = device_ ? std::make_unique<QPdfWriter>(device_) : std::make_unique<QPdfWriter>(file_);
     writer->setResolution(dpi_);
     writer->setCreator(QStringLiteral("Quorvane"));
-    writer->setTitle(QFileInfo(file_).completeBaseName());
+    writer->setTitle(title_);
     if (!writer->setPageLayout(layout_))
         return nullptr;
     auto job = std::make_unique<PdfJob>(std::move(writer));

@@ -2,6 +2,7 @@
 
 #include "report/Printer.h"
 
+#include <QIODevice>
 #include <QPageLayout>
 #include <QString>
 
@@ -22,6 +23,9 @@ class PdfPrintPlatform : public PrintPlatform {
 public:
     explicit PdfPrintPlatform(const QString& file, const QPageLayout& layout = defaultPdfLayout(),
                               int dotsPerInch = 1200);
+    // The same into `device`, open for writing and kept by the caller, the PDF titled `title`.
+    PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout = defaultPdfLayout(),
+                     int dotsPerInch = 1200);
 
     QString setupString() const override;
     void setSetupString(const QString& text) override;
@@ -32,6 +36,8 @@ public:
 
 private:
     QString file_;
+    QIODevice* device_ = nullptr;
+    QString title_;
     QPageLayout layout_;
     int dpi_;
 };

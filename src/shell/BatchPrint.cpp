@@ -30,12 +30,12 @@
 #include "webexport/WebExport.h"
 #include "wordlists/WordLists.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -250,17 +250,18 @@ bool setUpKind(PuzzleKind kind) {
     }
 }
 
-// The whole PDF of the current puzzle, printed into a private folder first, so that a
-// failed print leaves nothing and the output is written once, whole, by the shared writer.
+// The whole PDF of the current puzzle, printed into memory first, so that a failed print
+// leaves nothing and the output is written once, whole, by the shared writer. (A PDF printed
+// into a file of its own first would come back short, unnoticed, when that file's disk fills.)
 bool printTo(const QString& output, QPageSize::PageSizeId paper) {
-    QTemporaryDir scratch;
-    const QString printed = scratch.filePath(QStringLiteral("sheet.pdf"));
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
                              QPageLayout::Point);
-    QFile pdf(printed);
-    if (!scratch.isValid() || !printPuzzleToPdf(printed, layout) || !pdf.open(QIODevice::ReadOnly))
+    QByteArray pdf;
+    QBuffer sink(&pdf);
+    sink.open(QIODevice::WriteOnly);
+    if (!printPuzzleToPdf(sink, QFileInfo(output).completeBaseName(), layout))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
-    if (!writeFileWhole(output, pdf.readAll()))
+    if (!writeFileWhole(output, pdf))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }

@@ -2,6 +2,7 @@
 #include "text/App.h"
 
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "wordlists/ClueDictionary.h"
 #include "wordlists/ListText.h"
 
@@ -32,7 +33,8 @@ QString ClueEntry::position() const {
 
 void ClueEntry::store(const QString& areaText) {
     Globals& g = globals();
-    const QString text = oneLine(areaText);
+    // A clue pasted from elsewhere may hold a page break or another control character.
+    const QString text = withoutControls(oneLine(areaText));
     g.clist(cluecnt) = text;
     for (int i = 1; i <= g.wcnt; ++i)
         if (sameWord(g.words(i), g.list(cluecnt)))
@@ -87,7 +89,7 @@ bool ClueEntry::search() {
         result = found;
         return false;
     }
-    globals().clist(cluecnt) = oneLine(found);
+    globals().clist(cluecnt) = withoutControls(oneLine(found));
     markChanged();
     return true;
 }
@@ -104,7 +106,7 @@ void ClueEntry::searchAll() {
             ++misses;
             continue;
         }
-        g.clist(i) = oneLine(found);
+        g.clist(i) = withoutControls(oneLine(found));
         changed = true;
     }
     if (changed)

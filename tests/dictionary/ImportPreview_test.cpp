@@ -1,6 +1,8 @@
 #include "dictionary/ImportPreview.h"
 
 #include "dictionary/DictionaryDatabase.h"
+#include "documents/PuzzleFile.h"
+#include "support/PuzzleFixtures.h"
 #include "wordlists/ListText.h"
 
 #include <QDir>
@@ -156,6 +158,48 @@ TEST(ImportPreview, OkTakesAtMost199RowsUpperCasedAndTrimmed) {
     ASSERT_EQ(taken.size(), 199u);
     EXPECT_EQ(taken.front().word, "W000");
     EXPECT_EQ(taken.back().word, "W198");
+}
+
+// A text file may hold control bytes no word or clue can: a DOS end-of-file mark on a line of
+// its own or after the last clue, a page or line-tab break or a stray byte inside a clue. The
+// rows come without them, and the puzzle made from them is saved as a file that opens again
+// with the same words and clues.
+TEST(ImportPreview, ControlBytesReachNoWordOrClue) {
+    const ReadingCase cases[] = {
+        {"tab, end-of-file mark on its own line", {"CAT\tpet", "DOG\tloyal friend", "\x1a"}, 0,
+         {{"CAT", "pet"}, {"DOG", "loyal friend"}}, false, false},
+        {"tab, end-of-file mark after the last clue", {"CAT\tpet", "DOG\tloyal friend\x1a"}, 0,
+         {{"CAT", "pet"}, {"DOG", "loyal friend"}}, false, false},
+        {"tab, end-of-file mark after the last word", {"CAT\tpet", "DOG\x1a"}, 0, {{"CAT", "pet"}, {"DOG", ""}},
+         false, false},
+        {"tab, page and line-tab breaks are blanks", {"CAT\tsmall\x0cpet", "DOG\tloyal\x0b friend"}, 0,
+         {{"CAT", "small pet"}, {"DOG", "loyal  friend"}}, false, false},
+        {"tab, next-line mark is a blank", {QStringLiteral("CAT\tsmall\u0085pet")}, 0, {{"CAT", "small pet"}}, false,
+         false},
+        {"tab, stray bytes are left out", {"CA\x01T\tp\x7f" "et", "DOG\tfr\x1b" "iend"}, 0,
+         {{"CAT", "pet"}, {"DOG", "friend"}}, false, false},
+        {"colon, end-of-file mark after the last clue", {"CAT:pet", "DOG:loyal friend\x1a", "\x1a"}, 1,
+         {{"CAT", "pet"}, {"DOG", "loyal friend"}}, false, false},
+        {"colon, a TAB in a clue stays", {"CAT:small\tpet\x0c"}, 1, {{"CAT", "small\tpet"}}, false, false},
+    };
+    for (const ReadingCase& c : cases) {
+        PreviewReading r = readPreviewLines(c.lines, c.separator);
+        sortPreviewRows(r.rows);
+        EXPECT_EQ(r.rows, c.rows) << c.name;
+        EXPECT_EQ(r.refused, c.refused) << c.name;
+
+        const test::FreshGlobals fresh;
+        Globals& g = globals();
+        g.applyStartValues();
+        takeImportedRows(g, r.rows);
+        ASSERT_GT(g.totalwords, 0) << c.name;
+        const PuzzleReadResult back = readPuzzleFile(writePuzzleFile(g));
+        ASSERT_TRUE(back.ok()) << c.name << ": " << back.problem.toStdString();
+        for (int k = 1; k <= g.wcnt; ++k) {
+            EXPECT_EQ(back.content->words(k), g.words(k)) << c.name;
+            EXPECT_EQ(back.content->clues(k), g.clues(k)) << c.name;
+        }
+    }
 }
 
 TEST(ImportPreview, DictionaryTextFollowsTheSkipRules) {

@@ -10,12 +10,16 @@
 #include "platform/SaveFile.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
+#include "shell/BatchPrint.h"
+#include "shell/CommandLine.h"
 #include "support/PuzzleFixtures.h"
 #include "support/RecordingDocumentView.h"
 #include "support/RecordingObserver.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedFileDialogs.h"
 #include "webexport/PageWriter.h"
+#include "webexport/WebExport.h"
+#include "webexport/interactive/InteractivePage.h"
 #include "wordlists/WordLists.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -152,6 +158,48 @@ const Writer kWriters[] = {
      false},
     {"WebPage", [](const QString& f) { return f + QStringLiteral("/page.htm"); },
      [](Scene&, const QString& f) { return savePageOrAlert(f + QStringLiteral("/page.htm"), samplePage()); }, true},
+    {"InteractivePagePicture", [](const QString& f) { return f + QStringLiteral("/Clipart.jpg"); },
+     [](Scene& s, const QString& f) {
+         makeSmallPuzzle(globals());
+         QImage picture(120, 90, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         globals().Clipart = picture;
+         s.alerts.answer(AlertButton::Action); // yes, the page shows the background picture
+         s.dialogs.choose(f + QStringLiteral("/page.html"));
+         s.dialogs.choose(f + QStringLiteral("/Clipart.jpg"));
+         const bool written = ExportHTMLP4() == WebPageOutcome::Written;
+         // The question before the picture is asked whatever the disk does.
+         if (!s.alerts.shown.empty() && s.alerts.shown.front().message != kSaving)
+             s.alerts.shown.erase(s.alerts.shown.begin());
+         return written;
+     },
+     true},
+    // quorvane --pdf: the sheets are printed whole before the file is written.
+    {"CommandLinePdf", [](const QString& f) { return f + QStringLiteral("/sheets.pdf"); },
+     [](Scene&, const QString& f) {
+         QTemporaryDir inputs;
+         const QString list = inputs.filePath(QStringLiteral("fruit.txt"));
+         QFile words(list);
+         if (!words.open(QIODevice::WriteOnly) || words.write("APPLE\tA red fruit\nPEAR\tA green fruit\n") < 0)
+             return false;
+         words.close();
+         std::FILE* errors = std::tmpfile();
+         const int status = runBatch(
+             parseCommandLine({QStringLiteral("--pdf"), f + QStringLiteral("/sheets.pdf"),
+                               QStringLiteral("--default-settings"), list}),
+             errors);
+         std::rewind(errors);
+         QFile said;
+         said.open(errors, QIODevice::ReadOnly);
+         const QString text = QString::fromLocal8Bit(said.readAll());
+         said.close();
+         std::fclose(errors);
+         if (status != 0) {
+             EXPECT_TRUE(text.startsWith(kSaving)) << qPrintable(text);
+         }
+         return status == 0;
+     },
+     false},
     {"OneShotHelper", [](const QString& f) { return f + QStringLiteral("/plain.bin"); },
      [](Scene&, const QString& f) {
          return writeFileWhole(f + QStringLiteral("/plain.bin"), QByteArray(3000, 'x'), FileAccess::OwnerOnly);

@@ -1,6 +1,7 @@
 #include "wordlists/ClueDictionary.h"
 
 #include "dictionary/ADictionary.h"
+#include "documents/PuzzleFile.h"
 #include "support/PuzzleFixture.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -124,6 +125,21 @@ TEST_F(ClueLookUp, AnOpenedDictionaryStaysInUse) {
     entry.cluecnt = 2;
     EXPECT_TRUE(entry.search());
     EXPECT_EQ(g.clist(2), QStringLiteral("wise: bird"));
+}
+
+// A dictionary file of the user's own, kept by an old editor: a page break inside a meaning and
+// the DOS end-of-file mark after the last one. The clues looked up hold neither, and the
+// puzzle saved with them opens again.
+TEST_F(ClueLookUp, MeaningsFromAUserFileHoldNoControlCharacter) {
+    entry.openDictionary(userFile("cat : a small\fpet\r\nowl:wise bird\r\ndog:loyal\x01 friend\x1a"));
+    EXPECT_TRUE(entry.search());
+    EXPECT_EQ(g.clist(1), QStringLiteral("a small pet"));
+    entry.searchAll();
+    EXPECT_EQ(g.clist(2), QStringLiteral("wise bird"));
+    EXPECT_EQ(g.clist(3), QStringLiteral("loyal friend"));
+    const PuzzleReadResult back = readPuzzleFile(writePuzzleFile(g));
+    ASSERT_TRUE(back.ok()) << back.problem.toStdString();
+    EXPECT_EQ(back.content->clist(3), QStringLiteral("loyal friend"));
 }
 
 TEST_F(ClueLookUp, AUserFileWithoutColonIsRefused) {

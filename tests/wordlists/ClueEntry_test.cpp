@@ -1,5 +1,6 @@
 #include "wordlists/ClueEntry.h"
 
+#include "documents/PuzzleFile.h"
 #include "support/PuzzleFixture.h"
 
 namespace qv {
@@ -43,6 +44,31 @@ TEST_F(ClueEntryTest, StoringKeepsAClueOnOneLine) {
     // Lower-case placed words reach the upper-case word list.
     EXPECT_EQ(g.clues(1), QStringLiteral("Purrs on laps and sleeps"));
     EXPECT_FALSE(g.gsavecrossword); // stepping alone marks nothing
+}
+
+// A clue pasted from a page or a document may hold a page break or another control character;
+// the puzzle file refuses a clue holding one, so the clue is stored without it.
+TEST_F(ClueEntryTest, StoredCluesHoldNoControlCharacterAndTheirPuzzleOpensAgain) {
+    const struct {
+        const char* name;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"page break", QStringLiteral("Purrs\fon laps"), QStringLiteral("Purrs on laps")},
+        {"line-tab break", QStringLiteral("Purrs\von laps"), QStringLiteral("Purrs on laps")},
+        {"end-of-file mark", QStringLiteral("Purrs\x1a"), QStringLiteral("Purrs")},
+        {"stray byte", QStringLiteral("Pu\x01rrs"), QStringLiteral("Purrs")},
+        {"a TAB stays", QStringLiteral("Purrs\ton laps"), QStringLiteral("Purrs\ton laps")},
+    };
+    for (const auto& c : cases) {
+        entry.cluecnt = 1;
+        entry.next(c.typed);
+        EXPECT_EQ(g.clist(1), c.stored) << c.name;
+        EXPECT_EQ(g.clues(1), c.stored) << c.name;
+        const PuzzleReadResult back = readPuzzleFile(writePuzzleFile(g));
+        ASSERT_TRUE(back.ok()) << c.name << ": " << back.problem.toStdString();
+        EXPECT_EQ(back.content->clist(1), c.stored) << c.name;
+    }
 }
 
 TEST_F(ClueEntryTest, OkCopiesEveryPlacedClueAndMarksTheChange) {

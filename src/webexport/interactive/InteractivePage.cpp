@@ -2,6 +2,7 @@
 #include "text/App.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/SaveFile.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "webexport/PlayableScript.h"
@@ -9,6 +10,7 @@
 #include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 namespace qv {
@@ -262,7 +264,12 @@ WebPageOutcome ExportHTMLP4() {
         picture.suggestedName = QStringLiteral("Clipart.jpg");
         const QString picturePath = fileDialogs().chooseSaveFile(picture);
         if (!picturePath.isEmpty()) {
-            if (!g.Clipart.save(picturePath, "JPEG")) {
+            // Encoded first and written whole: a picture saved straight to the file would
+            // leave an older one there cut short when the disk fills, and still say it saved.
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            if (!g.Clipart.save(&buffer, "JPEG") || !writeFileWhole(picturePath, jpeg)) {
                 showPageSavingError();
                 return WebPageOutcome::Failed;
             }

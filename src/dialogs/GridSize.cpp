@@ -2,6 +2,7 @@
 
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
+#include "model/LetterCase.h"
 #include "text/App.h"
 
 #include <QHash>
@@ -58,7 +59,7 @@ void keepUnplacedWords(Globals& g) {
             continue;
         }
         ++g.ucnt;
-        g.ulist(g.ucnt) = g.lettercase == 1 ? word : g.words(k).toLower();
+        g.ulist(g.ucnt) = wordInLetterCase(g.words(k), g.lettercase);
         added = true;
     }
     if (!added)

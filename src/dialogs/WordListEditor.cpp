@@ -2,6 +2,7 @@
 
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "model/LetterCase.h"
 #include "platform/WaitCursor.h"
 #include "wordlists/ListText.h"
 
@@ -133,7 +134,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
     const QString trimmed = fieldText.trimmed();
     if (trimmed.isEmpty())
         return false;
-    const QString n = g.lettercase == 1 ? trimmed.toUpper() : trimmed.toLower();
+    const QString n = wordInLetterCase(trimmed, g.lettercase);
     const QString o = rows_[row];
     rows_[row] = n;
     if (g.editlistbox)

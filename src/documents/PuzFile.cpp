@@ -195,6 +195,10 @@ QChar puzLetter(QChar c) {
     return upper.unicode() <= 0xFF ? upper : c;
 }
 
+// A letter held as a base letter and a combining accent, as some systems write text, is
+// composed first: É spelt so is still a letter the format's ISO-8859-1 has.
+QString composed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
 bool latin1(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
@@ -234,7 +238,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
     PuzWrite out;
     // Everything the file would carry, checked before anything is written.
     auto needs = [&](const QString& what) {
-        if (!latin1(what) && !out.unwritable.contains(what))
+        if (!latin1(composed(what)) && !out.unwritable.contains(what))
             out.unwritable << what;
     };
     needs(crossword.title);
@@ -277,12 +281,13 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
         return QString();
     };
     PuzStrings strings;
-    strings.title = openFormatText(crossword.title).toLatin1();
-    strings.author = openFormatText(crossword.author).toLatin1();
-    strings.copyright = openFormatText(crossword.copyright).toLatin1();
-    strings.notes = openFormatText(crossword.intro).toLatin1();
+    strings.title = composed(openFormatText(crossword.title)).toLatin1();
+    strings.author = composed(openFormatText(crossword.author)).toLatin1();
+    strings.copyright = composed(openFormatText(crossword.copyright)).toLatin1();
+    strings.notes = composed(openFormatText(crossword.intro)).toLatin1();
     for (const PuzEntry& e : entriesOf(width, height, open))
-        strings.clues.push_back(openFormatText(clueAt(e.across ? crossword.across : crossword.down, e.cell)).toLatin1());
+        strings.clues.push_back(
+            composed(openFormatText(clueAt(e.across ? crossword.across : crossword.down, e.cell))).toLatin1());
 
     QByteArray bytes(kHeaderSize, '\0');
     bytes.replace(kMagicAt, 12, QByteArray(kMagic, 12));

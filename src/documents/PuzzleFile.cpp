@@ -418,6 +418,17 @@ QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {
         out += oneLine(value).toUtf8();
         out += '\n';
     };
+    // A word or clue goes out as the reader takes it back. The reader refuses a file with a
+    // control character in one (a TAB aside) as damaged, and one can come in with the text:
+    // a vertical tab or form feed from a word processor's line and page breaks in an imported
+    // list or a pasted clue. It is written as a blank, as a line end is.
+    auto entry = [&line](const QString& value) {
+        QString written = value;
+        for (QChar& c : written)
+            if (c != u'\t' && c.category() == QChar::Other_Control)
+                c = u' ';
+        line(written);
+    };
     auto number = [&out](int value) {
         out += QByteArray::number(value);
         out += '\n';
@@ -445,20 +456,20 @@ QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {
             number(g.grid(x, y));
     }
     for (int k = 1; k <= g.totalwords; ++k) {
-        line(g.list(k));
+        entry(g.list(k));
         number(g.listd(k));
         number(g.listx(k));
         number(g.listy(k));
-        line(g.clist(k));
+        entry(g.clist(k));
     }
     number(g.wcnt);
     for (int k = 1; k <= g.wcnt; ++k)
-        line(g.words(k));
+        entry(g.words(k));
     for (int k = 1; k <= g.wcnt; ++k)
-        line(g.clues(k));
+        entry(g.clues(k));
     number(g.ucnt);
     for (int k = 1; k <= g.ucnt; ++k)
-        line(g.ulist(k));
+        entry(g.ulist(k));
     if (kind == PuzzleFileKind::Player) {
         for (int k = 1; k <= g.wcnt; ++k)
             out += '\n'; // the answer slots, filled in by the player program

@@ -4,6 +4,7 @@
 #include "model/BestLayoutApply.h"
 
 #include "model/Globals.h"
+#include "model/LetterCase.h"
 #include "text/App.h"
 
 #include <vector>
@@ -103,7 +104,7 @@ bool applyLayout(Globals& g, const LayoutPlan& plan) {
     if (accepted) {
         for (int e : plan.unused) {
             ++g.ucnt;
-            g.ulist(g.ucnt) = g.lettercase == 1 ? g.words(e + 1).toUpper() : g.words(e + 1).toLower();
+            g.ulist(g.ucnt) = wordInLetterCase(g.words(e + 1), g.lettercase);
         }
         showTheLayout(g);
     } else {

@@ -94,7 +94,7 @@ void Globals::searchfwords() {
     flistd(ftotalwords) = pdir;
     flistx(ftotalwords) = crossing.x;
     flisty(ftotalwords) = crossing.y;
-    flist(ftotalwords) = lettercase == 1 ? currword.toUpper() : currword.toLower();
+    flist(ftotalwords) = cased(currword);
 }
 
 void Globals::checkFfit(int x, int y) {

@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "model/LetterCase.h"
 #include "model/SearchCache.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -16,7 +17,22 @@ namespace qv {
 // ---------------------------------------------------------------------------------------
 // Small shared steps
 
-QString Globals::cased(const QString& word) const { return lettercase == 1 ? word.toUpper() : word.toLower(); }
+QString wordInLetterCase(const QString& word, int lettercase) {
+    if (lettercase == 1)
+        return word.toUpper();
+    const QString lower = word.toLower();
+    if (lower.size() == word.size())
+        return lower;
+    QString kept;
+    kept.reserve(word.size());
+    for (const QChar c : word) {
+        const QString one = QString(c).toLower();
+        kept += one.size() == 1 ? one : QString(c);
+    }
+    return kept;
+}
+
+QString Globals::cased(const QString& word) const { return wordInLetterCase(word, lettercase); }
 
 // The characters of `currword` go into the grid as they stand; a crossing cell gets its
 // letter again.

@@ -106,7 +106,7 @@ void Globals::Tryfword(int x, int y) {
     flistx(ftotalwords) = x;
     flisty(ftotalwords) = y;
     currfclues(ftotalwords) = currentclue;
-    flist(ftotalwords) = lettercase == 1 ? currword.toUpper() : currword.toLower();
+    flist(ftotalwords) = cased(currword);
     check = 1;
 }
 

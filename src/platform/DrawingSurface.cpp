@@ -5,8 +5,34 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 namespace qv {
+
+namespace {
+
+// How much of `line` fits in `wrapWidth`, cut only between letters (a letter keeps its marks
+// and a character outside the basic plane both its halves), and never less than one letter.
+qsizetype fittingLength(const DrawingSurface& s, const QString& line, double wrapWidth) {
+    QList<qsizetype> ends;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
+    while (letters.toNextBoundary() > 0)
+        ends << letters.position();
+    if (ends.isEmpty())
+        return line.size();
+    qsizetype lo = 0; // ends[lo] is known to be taken
+    qsizetype hi = ends.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (s.stringWidth(line.left(ends[mid])) <= wrapWidth)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return ends[lo];
+}
+
+} // namespace
 
 QStringList DrawingSurface::wrapLines(const QString& text, double wrapWidth) const {
     QString normal = text;
@@ -26,6 +52,16 @@ QStringList DrawingSurface::wrapLines(const QString& text, double wrapWidth) con
                 line = word;
             } else {
                 line = candidate;
+            }
+            // A word wider than the whole line (a long address, a clue in a script written
+            // without blanks) is cut where the line is full; whole, it would run on past the
+            // column and off the paper.
+            while (stringWidth(line) > wrapWidth) {
+                const qsizetype fits = fittingLength(*this, line, wrapWidth);
+                if (fits >= line.size())
+                    break;
+                lines << line.left(fits);
+                line = line.mid(fits);
             }
         }
         lines << line;

@@ -26,7 +26,8 @@ struct TextStyle {
 
 // One drawing surface for the screen, off-screen pictures and printed pages. Coordinates are
 // the surface's units (72 per inch on printed pages). Text is placed by the baseline of its
-// first line; a positive wrap width breaks it at word boundaries into lines of that width.
+// first line; a positive wrap width breaks it at word boundaries into lines of that width,
+// and a word wider than a line between its letters.
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -55,7 +56,8 @@ public:
     virtual double textHeight() const = 0;
     // Height of the text wrapped at `wrapWidth` (no wrapping when it is 0 or less).
     double stringHeight(const QString& text, double wrapWidth) const;
-    // The lines `text` breaks into at `wrapWidth`: explicit line ends first, then words.
+    // The lines `text` breaks into at `wrapWidth`: explicit line ends first, then words, then
+    // the letters of a word wider than the line.
     QStringList wrapLines(const QString& text, double wrapWidth) const;
 
     void drawString(const QString& text, double x, double y, double wrapWidth = 0);

@@ -135,6 +135,30 @@ TEST_F(OpenFormats, APuzFileNamesWhatItCannotCarryAndHoldsNothing) {
     EXPECT_EQ(puz.unwritable, (QStringList{QStringLiteral("Ants 蚂蚁"), QStringLiteral("Ant → insect")}));
 }
 
+TEST_F(OpenFormats, AnAccentHeldAsACombiningMarkIsWrittenAsItsLetterInPuz) {
+    // Texts as a system that keeps letters and accents apart writes them (É as E and U+0301).
+    const struct {
+        QString decomposed;
+        QString written;
+    } cases[] = {
+        {QStringLiteral("Cafe\u0301 au lait"), QStringLiteral("Café au lait")},
+        {QStringLiteral("Nin\u0303o, e\u0300 vero"), QStringLiteral("Niño, è vero")},
+        {QStringLiteral("U\u0308ber A\u030A"), QStringLiteral("Über Å")},
+    };
+    for (const auto& c : cases) {
+        resetGlobals();
+        makeSmallPuzzle(globals());
+        globals().clist(1) = c.decomposed;
+        globals().Puzzletitle = c.decomposed;
+        const PuzWrite puz = puzBytes(openCrosswordFromState(globals()));
+        ASSERT_TRUE(puz.ok()) << puz.unwritable.join(u',').toStdString();
+        const ImportRead back = readPuz(puz.bytes);
+        ASSERT_TRUE(back.ok()) << static_cast<int>(back.fault);
+        EXPECT_EQ(back.puzzle->title, c.written);
+        EXPECT_TRUE(back.puzzle->clues.contains(c.written)) << back.puzzle->clues.join(u'|').toStdString();
+    }
+}
+
 TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
     makeSmallPuzzle(g);
     const PuzWrite puz = puzBytes(openCrosswordFromState(g));

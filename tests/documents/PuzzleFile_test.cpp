@@ -247,6 +247,32 @@ TEST_F(PuzzleFileTest, ATabInAClueIsNoControlCharacter) {
     EXPECT_EQ(r.content->clist(1), "A pet\tthat purrs");
 }
 
+TEST_F(PuzzleFileTest, AClueWithAControlCharacterIsSavedSoTheFileOpens) {
+    // Characters that come in with imported or pasted text: a word processor's line break
+    // (vertical tab) and page break (form feed), an old DOS end-of-file mark, a C1 code of a
+    // Windows-1252 list and the next-line code.
+    const char16_t controls[] = {0x0B, 0x0C, 0x1A, 0x81, 0x85};
+    for (const char16_t control : controls) {
+        makeSmallPuzzle(g);
+        const QString clue = QStringLiteral("A pet") + QChar(control) + QStringLiteral("that purrs");
+        g.clist(1) = clue;
+        g.clues(1) = clue;
+        g.ulist(1) = QStringLiteral("QU") + QChar(control) + QStringLiteral("IZ");
+        const PuzzleReadResult r = readPuzzleFile(writePuzzleFile(g));
+        ASSERT_TRUE(r.ok()) << int(control) << " " << r.problem.toStdString();
+        EXPECT_EQ(r.content->clist(1), "A pet that purrs") << int(control);
+        EXPECT_EQ(r.content->clues(1), "A pet that purrs") << int(control);
+        EXPECT_EQ(r.content->ulist(1), "QU IZ") << int(control);
+        EXPECT_EQ(r.content->list(2), "ANT") << int(control);
+    }
+    // A TAB is kept as it stands.
+    makeSmallPuzzle(g);
+    g.clist(1) = QStringLiteral("A pet\tthat purrs");
+    const PuzzleReadResult r = readPuzzleFile(writePuzzleFile(g));
+    ASSERT_TRUE(r.ok()) << r.problem.toStdString();
+    EXPECT_EQ(r.content->clist(1), "A pet\tthat purrs");
+}
+
 TEST_F(PuzzleFileTest, Version5ClueTableFollowsPlacementOrder) {
     // Word list in another order than the placements, lower case: the words stay as
     // written and the clues are those of the placed words by placement index.

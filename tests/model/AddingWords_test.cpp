@@ -2,6 +2,8 @@
 #include "text/App.h"
 #include "support/ScriptedRandom.h"
 
+#include <algorithm>
+
 using namespace qv;
 
 namespace {
@@ -193,6 +195,45 @@ TEST_F(AddingWords, LowerCaseTablesKeepTheGridAsTyped) {
     // Crossings are still found through lower-case table entries.
     type(QStringLiteral("WORLD"));
     EXPECT_EQ(g.list(2), QStringLiteral("world"));
+}
+
+TEST_F(AddingWords, LowerCaseKeepsEachWordAsLongAsItsCellsAndEqualToItsListEntry) {
+    // The dotted capital I lower-cases to two characters (an i and a combining dot).
+    const QString dottedI = QString(QChar(0x0130));
+    const QString kilo = QStringLiteral("K") + dottedI + QStringLiteral("LO");
+    const QString ic = dottedI + QString(QChar(0x00C7)); // shares no letter with HELLO
+    const QString celik = QString(QChar(0x00C7)) + QStringLiteral("EL") + dottedI + QStringLiteral("K");
+    g.startpos = 1;
+    g.lettercase = 0;
+    type(QStringLiteral("HELLO"));
+    type(ic); // waits on the unused list
+    ASSERT_EQ(g.ucnt, 1);
+    EXPECT_EQ(g.ulist(1).size(), 2);
+    type(celik); // crosses HELLO; the waiting word then crosses it from the unused list
+    type(kilo);
+    ASSERT_EQ(g.totalwords, 4) << placedWords().join(u',').toStdString() << " / "
+                               << unusedWords().join(u',').toStdString();
+    EXPECT_EQ(g.ucnt, 0);
+    auto wordListHas = [&](const QString& w) {
+        const QStringList list = wordList();
+        return std::any_of(list.cbegin(), list.cend(),
+                           [&](const QString& e) { return e.compare(w, Qt::CaseInsensitive) == 0; });
+    };
+    for (int k = 1; k <= g.totalwords; ++k) {
+        const QString& w = g.list(k);
+        const int n = static_cast<int>(w.size());
+        SCOPED_TRACE(w.toStdString());
+        EXPECT_EQ(run(g.listx(k), g.listy(k), g.listd(k), n).compare(w, Qt::CaseInsensitive), 0);
+        const int ex = g.listd(k) == 1 ? g.listx(k) : g.listx(k) + n;
+        const int ey = g.listd(k) == 1 ? g.listy(k) + n : g.listy(k);
+        EXPECT_TRUE(ex > g.xzone || ey > g.yzone || g.letter(ex, ey).isEmpty()); // the word ends there
+        EXPECT_TRUE(wordListHas(w));
+    }
+    // Removing a word takes it off the word list as well.
+    const int before = g.wcnt;
+    g.moveold(g.totalwords);
+    EXPECT_EQ(g.wcnt, before - 1);
+    EXPECT_FALSE(wordListHas(kilo));
 }
 
 // --- Tryword --------------------------------------------------------------------------------

@@ -26,10 +26,32 @@ TEST(RecordingSurface, FixedMetricsAndBaselinePlacement) {
     EXPECT_DOUBLE_EQ(s.stringHeight("AB CD EF", 0), 12);
 }
 
-TEST(RecordingSurface, AWordWiderThanTheWrapStaysWhole) {
+TEST(RecordingSurface, AWordWiderThanTheWrapIsCutBetweenLetters) {
+    // At size 10 a unit of text is 6 wide: a wrap of 30 holds five.
+    const QString acute = QStringLiteral("E\u0301");                  // E and its accent
+    const QString doubleStruck = QString::fromUcs4(U"\U0001D538", 1); // two units
+    const QString chinese = QStringLiteral("\u4E2D\u6587\u7EBF\u7D22\u5F88\u957F\u5F88\u957F");
+    struct Case {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"ABCDEFGHIJ K", {"ABCDE", "FGHIJ", "K"}},
+        {"AB ABCDEFGHIJKL", {"AB", "ABCDE", "FGHIJ", "KL"}},
+        {"ABCDE FGHIJ", {"ABCDE", "FGHIJ"}},
+        // A clue in a script written without blanks.
+        {chinese, {chinese.left(5), chinese.mid(5)}},
+        // A letter is never parted from its mark, nor a character from its second half.
+        {"ABCD" + acute + "FG", {"ABCD", acute + "FG"}},
+        {"ABCD" + doubleStruck + "F", {"ABCD", doubleStruck + "F"}},
+    };
     RecordingSurface s;
     s.textStyle.size = 10;
-    EXPECT_EQ(s.wrapLines("ABCDEFGHIJ K", 30), QStringList({"ABCDEFGHIJ", "K"}));
+    for (const Case& c : cases) {
+        EXPECT_EQ(s.wrapLines(c.text, 30), c.lines) << c.text.toStdString();
+        EXPECT_DOUBLE_EQ(s.stringHeight(c.text, 30), 12.0 * c.lines.size()) << c.text.toStdString();
+    }
+    // A single letter wider than the wrap stays on its line.
+    EXPECT_EQ(s.wrapLines("WX", 5), QStringList({"W", "X"}));
 }
 
 TEST(PainterSurface, UnitsMapToDevicePixelsThroughThePainter) {

@@ -13,6 +13,7 @@
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "kinds/CrosswordReport.h"
+#include "model/DocumentState.h"
 #include "report/PdfPrinting.h"
 #include "wordlists/WordEntry.h"
 
@@ -219,6 +220,44 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
     }
     EXPECT_EQ(printedKinds, std::vector<int>({4, 1, 2, 3}));
     EXPECT_EQ(g.pick, g.totalwords);
+}
+
+// Use Current through the chooser, as the user goes: the puzzle it leaves is one step of the
+// history, which Undo takes back on its own, after the word typed since.
+TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
+    const struct {
+        PuzzleKind kind;
+        std::function<void()> ok;
+    } rows[] = {
+        {PuzzleKind::StandardCrossword, [] { PrintWnd::instance()->OKBtn->click(); }},
+        {PuzzleKind::FindAWord, [] { PrintFWnd::instance()->OKBtn->click(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(kindCode(r.kind));
+        Globals& g = globals();
+        w->newfw();
+        placeWords(6);
+        w->startEditHistory();
+        const auto start = DocumentState::capture(g);
+        useCurrentFor(r.kind, r.ok);
+        const auto used = DocumentState::capture(g);
+        ASSERT_FALSE(*used == *start) << "Use Current changed nothing";
+        EXPECT_TRUE(g.gsavecrossword) << "the puzzle differs from its file";
+        EXPECT_TRUE(canUndo());
+
+        QString typed = QStringLiteral("GALAXY");
+        WordEntry::enterWord(*w, typed);
+        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+        EXPECT_TRUE(*DocumentState::capture(g) == *used) << "one Undo takes back the word typed, no more";
+        while (canUndo())
+            w->runMenuCommand(QStringLiteral("EditUndo"));
+        // Save's enable flag follows the unsaved mark, which is off again.
+        auto back = DocumentState::capture(g);
+        back->srego = start->srego;
+        EXPECT_TRUE(*back == *start);
+        EXPECT_FALSE(g.gsavecrossword);
+        g.gsavecrossword = false;
+    }
 }
 
 // Undo and Redo never bring back the kind last printed once the chooser has closed: the main

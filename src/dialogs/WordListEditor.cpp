@@ -72,8 +72,10 @@ bool WordListEditor::full() const {
 
 void WordListEditor::Display() {
     const Globals& g = globals();
-    for (int i = 1; i <= g.wcnt; ++i)
+    for (int i = 1; i <= g.wcnt; ++i) {
         rows_ << g.words(i);
+        rowClues_ << g.clues(i);
+    }
 }
 
 WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
@@ -91,6 +93,7 @@ WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
     if (full())
         return AddResult::LimitReached;
     rows_ << t;
+    rowClues_ << QString();
     if (g.editlistbox) {
         ++g.wcnt;
         g.words(g.wcnt) = t;
@@ -124,6 +127,8 @@ void WordListEditor::remove(int row) {
     }
     g.totalwords = 0;
     rows_.removeAt(row);
+    if (row < rowClues_.size())
+        rowClues_.removeAt(row);
     g.editlistbox = true;
 }
 
@@ -147,6 +152,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
 void WordListEditor::removeAll() {
     Globals& g = globals();
     rows_.clear();
+    rowClues_.clear();
     g.editlistbox = true;
     for (int i = 1; i <= g.wcnt; ++i) {
         g.clues(i).clear();
@@ -170,6 +176,7 @@ WordListEditor::ImportResult WordListEditor::importLines(const QStringList& line
             break;
         }
         rows_ << w;
+        rowClues_ << QString();
         ++g.wcnt;
         g.words(g.wcnt) = w;
         ++result.added;
@@ -180,19 +187,29 @@ WordListEditor::ImportResult WordListEditor::importLines(const QStringList& line
 void WordListEditor::apply(Window& host) {
     Globals& g = globals();
     // The word list becomes the rows in their order: a blank row or a row repeating an
-    // earlier one takes no entry. Clues stay at their entries.
+    // earlier one takes no entry. Each row takes its own clue along, so a row left out does
+    // not hand its clue to the word after it.
     QStringList taken;
-    for (const QString& row : rows_) {
-        const QString c = row.trimmed();
+    QStringList takenClues;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const QString c = rows_[i].trimmed();
         if (c.isEmpty() || checkforduplicates(taken, c))
             continue;
         if (taken.size() >= kEditorWordLimit)
             break;
         taken << c;
+        takenClues << rowClues_.value(i);
     }
     g.wcnt = static_cast<int>(taken.size());
-    for (int i = 0; i < g.wcnt; ++i)
+    for (int i = 0; i < g.wcnt; ++i) {
         g.words(i + 1) = taken[i];
+        g.clues(i + 1) = takenClues[i];
+    }
+    // Nothing of a longer list stays past its end, where the next word typed would find it.
+    for (int i = g.wcnt + 1; i <= WordTable<QString>::upper(); ++i) {
+        g.words(i).clear();
+        g.clues(i).clear();
+    }
     g.editlistbox = false;
     WaitCursor wait;
     g.resetwords2();

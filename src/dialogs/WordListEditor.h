@@ -67,13 +67,16 @@ public:
     };
     ImportResult importLines(const QStringList& lines);
 
-    // Makes the rows the word list (blank and repeated rows left out) and rebuilds the
-    // crossword from it.
+    // Makes the rows the word list (blank and repeated rows left out), each row with its
+    // clue, and rebuilds the crossword from it.
     void apply(Window& host);
 
 private:
     bool full() const;
     QStringList rows_;
+    // The clue each row brings to the word list, row by row: a row keeps its clue through a
+    // change of its word and a removal of rows before it; a row added has none.
+    QStringList rowClues_;
 };
 
 } // namespace qv

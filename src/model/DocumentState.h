@@ -14,8 +14,9 @@ namespace qv {
 // Every field of the shared state that makes up the puzzle the user is editing: what the
 // puzzle file holds, the unused words, the placed-word tables with their numbering, the case
 // the words are shown in, and the word puzzles' second data set built from them. Print
-// settings, window state and the engine's scratch are not part of it: an edit is undone by
-// putting these fields back, and nothing else.
+// settings (the kind being printed among them: the file always holds a crossword), window
+// state and the engine's scratch are not part of it: an edit is undone by putting these
+// fields back, and nothing else.
 //
 // The list is written once; the snapshot's members, its capture, its restore and its
 // comparison are all made from it.
@@ -47,7 +48,6 @@ namespace qv {
     FIELD(dq)                                                                                                         \
     FIELD(dcl)                                                                                                        \
     FIELD(lettercase)                                                                                                 \
-    FIELD(worksheet)                                                                                                  \
     FIELD(direction)                                                                                                  \
     FIELD(srego)                                                                                                      \
     FIELD(sarego)                                                                                                     \

@@ -8,6 +8,7 @@
 #include "dictionary/ui/DictWnd.h"
 #include "host/Window.h"
 #include "model/Globals.h"
+#include "kinds/PuzzleKinds.h"
 #include "platform/ui/SingleWindow.h"
 #include "kinds/Instruct.h"
 #include "wordlists/ui/WordListsAttach.h"
@@ -113,9 +114,18 @@ void CurrentWnd::Event_Open() {
 
 void CurrentWnd::CurrentButton_Action() {
     QWidget* mainWindow = parentWidget();
+    Window& host = host_;
     close();
+    const PuzzleKindDescriptor* kind = findPuzzleKind(globals().Pworksheet);
+    const bool laidOutAnew = kind && kind->useCurrent == UseCurrentStep::NewCrossword;
     switch (useCurrentWords(defaultTexts)) {
     case UseCurrentOutcome::OpenOptions:
+        // Taking the words changes the puzzle (a crossword laid out anew, or the kind's words
+        // and default texts): one step of its own, before whatever the options window changes.
+        if (laidOutAnew)
+            host.recordEdit("kStepRegenerate", EditStep::Layout);
+        else
+            host.recordEdit("kStepTitle", EditStep::Change);
         openKindOptions(globals().worksheet, mainWindow);
         break;
     case UseCurrentOutcome::NoCurrentPuzzle:

@@ -3,6 +3,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/DocumentState.h"
 #include "model/Globals.h"
+#include "model/ManualPlacement.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,6 +25,20 @@ constexpr std::chrono::milliseconds kWatchInterval{1000};
 void finishLiveWrites() {
     if (live)
         live->finishWrites();
+}
+
+// The puzzle as its copy keeps it. A word waiting for its click is kept unused, as a save
+// keeps it: while it waits the word list holds it but neither the placed nor the unused
+// list does, and a puzzle file counts its word list as the words on those two lists, so
+// the copy opened again would have lost the word and its clue.
+std::shared_ptr<const DocumentState> keptState(const Globals& g) {
+    if (!g.waitingword.armed)
+        return DocumentState::capture(g);
+    auto settled = std::make_unique<Globals>();
+    DocumentState::capture(g)->restoreInto(*settled);
+    settled->waitingword = g.waitingword;
+    cancelManualPlacement(*settled);
+    return DocumentState::capture(*settled);
 }
 } // namespace
 
@@ -114,7 +129,7 @@ bool RecoveryKeeper::upToDate() const {
     const Globals& g = globals();
     if (!g.gsavecrossword)
         return true;
-    return written_ && writtenFile_ == g.savevolfile && *written_ == *DocumentState::capture(g);
+    return written_ && writtenFile_ == g.savevolfile && *written_ == *keptState(g);
 }
 
 void RecoveryKeeper::keepNow() {
@@ -123,7 +138,7 @@ void RecoveryKeeper::keepNow() {
         removeCopy();
         return;
     }
-    std::shared_ptr<const DocumentState> state = DocumentState::capture(g);
+    std::shared_ptr<const DocumentState> state = keptState(g);
     if (written_ && writtenFile_ == g.savevolfile && *written_ == *state)
         return;
     written_ = state;

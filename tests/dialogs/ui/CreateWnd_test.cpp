@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
+
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -222,6 +225,65 @@ TEST_F(CreateWndTest, RemoveKeepsCluesWithTheirWordsAndOkRebuilds) {
     EXPECT_TRUE(w->noexportselected());
     EXPECT_EQ(w->EFHelp()->text(), "");
     EXPECT_FALSE(g.editlistbox);
+}
+
+// However the rows were edited, OK leaves every word with the clue of its row: a row
+// changed into a repeat of another and left out, a changed row then removed, a row added.
+TEST_F(CreateWndTest, OkKeepsEachWordWithTheClueOfItsRow) {
+    const auto change = [](CreateWnd* e, int row, const QString& text) {
+        select(e, row);
+        e->myEditField()->setText(text);
+        e->changeBtn()->click();
+    };
+    const struct {
+        const char* name;
+        bool editMode;
+        std::function<void(CreateWnd*)> edit;
+        QStringList want; // word=clue, in list order
+    } cases[] = {
+        {"a row changed into a repeat, edit mode", true, [&](CreateWnd* e) { change(e, 1, "cat"); },
+         {"CAT=cat clue", "ACE=ace clue", "EAT=eat clue"}},
+        {"a row changed into a repeat, create mode", false, [&](CreateWnd* e) { change(e, 1, "cat"); },
+         {"CAT=cat clue", "ACE=ace clue", "EAT=eat clue"}},
+        {"a changed row removed, create mode", false,
+         [&](CreateWnd* e) {
+             change(e, 1, "tide");
+             select(e, 1);
+             e->removeBtn()->click();
+         },
+         {"CAT=cat clue", "ACE=ace clue", "EAT=eat clue"}},
+        {"a row added after a repeat, edit mode", true,
+         [&](CreateWnd* e) {
+             change(e, 0, "ace");
+             add(e, "yak");
+         },
+         {"ACE=cat clue", "TEA=tea clue", "EAT=eat clue", "YAK="}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        place({"CAT", "TEA", "ACE", "EAT"});
+        CreateWnd* e = c.editMode ? openInEditMode() : openInCreateMode();
+        ASSERT_NE(e, nullptr);
+        c.edit(e);
+        e->ApplyBtn()->click();
+        settle();
+        const Globals& g = globals();
+        QStringList got;
+        QHash<QString, QString> clueOf;
+        for (int k = 1; k <= g.wcnt; ++k) {
+            got << g.words(k).toUpper() + u'=' + g.clues(k);
+            clueOf.insert(g.words(k).toUpper(), g.clues(k));
+        }
+        EXPECT_EQ(got, c.want);
+        // The placed words show the clues of their words.
+        ASSERT_GT(g.totalwords, 1);
+        for (int k = 1; k <= g.totalwords; ++k)
+            EXPECT_EQ(g.clist(k), clueOf.value(g.list(k).toUpper())) << g.list(k).toStdString();
+        // Nothing of the longer list stays behind it for the next word typed to take.
+        EXPECT_EQ(g.words(g.wcnt + 1), QString());
+        EXPECT_EQ(g.clues(g.wcnt + 1), QString());
+    }
 }
 
 TEST_F(CreateWndTest, OnlyOkChangesThePuzzle) {

@@ -4,6 +4,7 @@
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
+#include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/SearchWindowScript.h"
@@ -12,8 +13,11 @@
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "kinds/CrosswordReport.h"
+#include "model/DocumentState.h"
 #include "report/PdfPrinting.h"
+#include "wordlists/WordEntry.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +47,27 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
         return path;
+    }
+    // Picks `kind` in the chooser, Continue, Use Current, `ok` in the options window, and
+    // closes the chooser.
+    void useCurrentFor(PuzzleKind kind, const std::function<void()>& ok) {
+        w->PuzzleKind(kind);
+        ASSERT_TRUE(MenuWnd::exists());
+        MenuWnd::instance()->CreateBtn->click();
+        CurrentWnd* c = CurrentWnd::existing();
+        ASSERT_TRUE(c);
+        whileShown([&] { c->CurrentButton->click(); }, ok);
+        MenuWnd::instance()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(globals().worksheet, PuzzleKind::StandardCrossword);
+    }
+    bool canUndo() {
+        w->Event_EnableMenuItems();
+        return w->menuItem(QStringLiteral("EditUndo"))->isEnabled();
+    }
+    bool canRedo() {
+        w->Event_EnableMenuItems();
+        return w->menuItem(QStringLiteral("EditRedo"))->isEnabled();
     }
     QTemporaryDir dir;
 };
@@ -195,6 +220,87 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
     }
     EXPECT_EQ(printedKinds, std::vector<int>({4, 1, 2, 3}));
     EXPECT_EQ(g.pick, g.totalwords);
+}
+
+// Use Current through the chooser, as the user goes: the puzzle it leaves is one step of the
+// history, which Undo takes back on its own, after the word typed since.
+TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
+    const struct {
+        PuzzleKind kind;
+        std::function<void()> ok;
+    } rows[] = {
+        {PuzzleKind::StandardCrossword, [] { PrintWnd::instance()->OKBtn->click(); }},
+        {PuzzleKind::FindAWord, [] { PrintFWnd::instance()->OKBtn->click(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(kindCode(r.kind));
+        Globals& g = globals();
+        w->newfw();
+        placeWords(6);
+        w->startEditHistory();
+        const auto start = DocumentState::capture(g);
+        useCurrentFor(r.kind, r.ok);
+        const auto used = DocumentState::capture(g);
+        ASSERT_FALSE(*used == *start) << "Use Current changed nothing";
+        EXPECT_TRUE(g.gsavecrossword) << "the puzzle differs from its file";
+        EXPECT_TRUE(canUndo());
+
+        QString typed = QStringLiteral("GALAXY");
+        WordEntry::enterWord(*w, typed);
+        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+        EXPECT_TRUE(*DocumentState::capture(g) == *used) << "one Undo takes back the word typed, no more";
+        while (canUndo())
+            w->runMenuCommand(QStringLiteral("EditUndo"));
+        // Save's enable flag follows the unsaved mark, which is off again.
+        auto back = DocumentState::capture(g);
+        back->srego = start->srego;
+        EXPECT_TRUE(*back == *start);
+        EXPECT_FALSE(g.gsavecrossword);
+        g.gsavecrossword = false;
+    }
+}
+
+// Undo and Redo never bring back the kind last printed once the chooser has closed: the main
+// window would take the crossword for that kind (the Size tool refusing it, among others).
+TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {
+    const struct {
+        PuzzleKind kind;
+        std::function<void()> ok;
+    } rows[] = {
+        {PuzzleKind::FindAWord,
+         [] {
+             PrintFWnd::instance()->TitleField->setText("Space words");
+             PrintFWnd::instance()->OKBtn->click();
+         }},
+        {PuzzleKind::CommunicativeCrossword, [] { PrintCommWnd::instance()->OKBtn->click(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(kindCode(r.kind));
+        Globals& g = globals();
+        w->newfw();
+        placeWords(6);
+        w->startEditHistory();
+        useCurrentFor(r.kind, r.ok);
+        QString typed = QStringLiteral("GALAXY");
+        WordEntry::enterWord(*w, typed);
+        int steps = 0;
+        while (canUndo()) {
+            w->runMenuCommand(QStringLiteral("EditUndo"));
+            EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << "undo " << ++steps;
+        }
+        while (canRedo()) {
+            w->runMenuCommand(QStringLiteral("EditRedo"));
+            EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << "redo " << steps--;
+        }
+        alerts.shown.clear();
+        w->Toolbar12_Action(QStringLiteral("sizetool"));
+        EXPECT_TRUE(alerts.shown.empty());
+        EXPECT_TRUE(SetSizeWnd::exists());
+        if (SetSizeWnd::exists())
+            SetSizeWnd::instance()->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g.gsavecrossword = false;
+    }
 }
 
 // Open... for the standard crossword: the file becomes a new crossword, and only then does the

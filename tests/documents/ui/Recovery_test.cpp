@@ -11,6 +11,7 @@
 #include "documents/ui/RecoveryKeeper.h"
 #include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "model/ManualPlacement.h"
 #include "platform/SaveFile.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "support/RecoverySession.h"
@@ -329,6 +330,64 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsSaidSoAndMovedAsideWhole) {
     EXPECT_TRUE(QFile::exists(aside + QStringLiteral("-info")));
     EXPECT_TRUE(copiesIn(folder.path()).isEmpty()) << "never offered again";
     EXPECT_EQ(wordsAndClues(), before) << "the puzzle open stays as it was";
+}
+
+// A copy written while a word waits for its click in the grid keeps that word as unused,
+// with its clue, as a save does: the puzzle opened from it has every word of the list.
+TEST_F(Recovery, ACopyKeepsAWordWaitingForItsClick) {
+    const struct {
+        const char* name;
+        bool dragged;
+        QString word;
+        QString clue; // the clue it has in the copy
+    } cases[] = {
+        {"an unused word dragged to the grid", true, QStringLiteral("QUIZ"), QStringLiteral("A short test")},
+        {"a word typed into the placement window", false, QStringLiteral("HERON"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->newfw();
+        type(QStringLiteral("POND"), QStringLiteral("Still water"));
+        type(QStringLiteral("FROG"), QStringLiteral("It croaks"));
+        type(QStringLiteral("QUIZ"), QStringLiteral("A short test")); // crosses neither
+        Globals& g = globals();
+        ASSERT_EQ(g.totalwords, 2);
+        ASSERT_EQ(g.ucnt, 1);
+        QStringList want = wordsAndClues().split(u'|');
+        if (!c.dragged)
+            want << c.word + u'=' + c.clue;
+        want.sort();
+
+        if (c.dragged) {
+            g.manualtext = c.word;
+            g.upick = 0;
+        }
+        armManualPlacement(g, c.word);
+        ASSERT_TRUE(g.waitingword.armed);
+        keeper->keepNow();
+        ASSERT_TRUE(keeper->finishWrites());
+        EXPECT_TRUE(keeper->upToDate());
+        ASSERT_EQ(copiesIn(folder.path()).size(), 1);
+        const QString copy = folder.path() + QLatin1Char('/') + copiesIn(folder.path()).first();
+        // The word still waits in the window; the copy changed nothing of it.
+        EXPECT_TRUE(g.waitingword.armed);
+
+        // As the next start opens it.
+        const QByteArray kept = bytesOf(copy);
+        cancelManualPlacement(g);
+        w->newfw();
+        globals().gsavecrossword = false;
+        const QString reopened = home.path() + QStringLiteral("/kept.qvrecovery");
+        QFile::remove(reopened);
+        ASSERT_TRUE(writeFileWhole(reopened, kept));
+        ASSERT_TRUE(w->documents()->documents().OpenRecovered(reopened, QString()));
+        QStringList got = wordsAndClues().split(u'|');
+        got.sort();
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(globals().wcnt, globals().totalwords + globals().ucnt);
+        globals().gsavecrossword = false;
+        keeper->edited(false);
+    }
 }
 
 TEST_F(Recovery, CopiesFollowTheUnsavedMarkTheSpacingAndLayoutSteps) {

@@ -48,6 +48,17 @@ protected:
         f.write(data);
         return path;
     }
+    // A kind and what its options window's OK needs done first.
+    struct KindAndOk {
+        PuzzleKind kind;
+        std::function<void()> ok;
+    };
+    // A new puzzle of six placed words, its edit history starting there.
+    void freshWordsWithHistory() {
+        w->newfw();
+        placeWords(6);
+        w->startEditHistory();
+    }
     // Picks `kind` in the chooser, Continue, Use Current, `ok` in the options window, and
     // closes the chooser.
     void useCurrentFor(PuzzleKind kind, const std::function<void()>& ok) {
@@ -225,19 +236,14 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheKindsOptionsWindow) {
 // Use Current through the chooser, as the user goes: the puzzle it leaves is one step of the
 // history, which Undo takes back on its own, after the word typed since.
 TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
-    const struct {
-        PuzzleKind kind;
-        std::function<void()> ok;
-    } rows[] = {
+    const KindAndOk rows[] = {
         {PuzzleKind::StandardCrossword, [] { PrintWnd::instance()->OKBtn->click(); }},
         {PuzzleKind::FindAWord, [] { PrintFWnd::instance()->OKBtn->click(); }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(kindCode(r.kind));
         Globals& g = globals();
-        w->newfw();
-        placeWords(6);
-        w->startEditHistory();
+        freshWordsWithHistory();
         const auto start = DocumentState::capture(g);
         useCurrentFor(r.kind, r.ok);
         const auto used = DocumentState::capture(g);
@@ -263,10 +269,7 @@ TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
 // Undo and Redo never bring back the kind last printed once the chooser has closed: the main
 // window would take the crossword for that kind (the Size tool refusing it, among others).
 TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {
-    const struct {
-        PuzzleKind kind;
-        std::function<void()> ok;
-    } rows[] = {
+    const KindAndOk rows[] = {
         {PuzzleKind::FindAWord,
          [] {
              PrintFWnd::instance()->TitleField->setText("Space words");
@@ -277,9 +280,7 @@ TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {
     for (const auto& r : rows) {
         SCOPED_TRACE(kindCode(r.kind));
         Globals& g = globals();
-        w->newfw();
-        placeWords(6);
-        w->startEditHistory();
+        freshWordsWithHistory();
         useCurrentFor(r.kind, r.ok);
         QString typed = QStringLiteral("GALAXY");
         WordEntry::enterWord(*w, typed);

@@ -38,6 +38,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace qv {
 
@@ -78,17 +80,41 @@ private:
     QString prefix_;
 };
 
+// Whether writing `output` would replace one of the files the run reads: the same name, or
+// the same file reached by another path or a link.
+bool isOneOf(const QString& output, const QStringList& inputs) {
+    const std::filesystem::path out = QFileInfo(output).filesystemAbsoluteFilePath();
+    for (const QString& input : inputs) {
+        std::error_code error; // a file that does not exist is no input's file
+        if (std::filesystem::equivalent(out, QFileInfo(input).filesystemAbsoluteFilePath(), error))
+            return true;
+    }
+    return false;
+}
+
 // The file dialogs of the parts the batch drives: an open dialog picks the file being read,
-// a save dialog the name it suggests, in the output folder.
+// a save dialog the name it suggests, in the output folder. A name that is one of the files
+// being read is refused, as a cancelled dialog, with the reason: an export must not replace
+// its own input.
 class BatchFileDialogs : public FileDialogs {
 public:
+    explicit BatchFileDialogs(ErrorStreamAlerts& alerts) : alerts_(alerts) {}
     QString chooseOpenFile(const FileDialogRequest&) override { return input; }
     QString chooseSaveFile(const FileDialogRequest& request) override {
         const QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
-        return QDir(outputFolder).filePath(QFileInfo(name).fileName());
+        const QString file = QDir(outputFolder).filePath(QFileInfo(name).fileName());
+        if (isOneOf(file, inputs)) {
+            alerts_.showPlainMessage(App::kCommandLineOutputIsInput().arg(input, file));
+            return QString();
+        }
+        return file;
     }
     QString input;
+    QStringList inputs;
     QString outputFolder;
+
+private:
+    ErrorStreamAlerts& alerts_;
 };
 
 // The window the document and list routines work on, with nothing to show, and the document
@@ -350,7 +376,8 @@ QString pdfNameIn(const QString& folder, const QString& input) {
 int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
     FileTypes::_Initialize();
     ErrorStreamAlerts alerts(errors);
-    BatchFileDialogs dialogs;
+    BatchFileDialogs dialogs(alerts);
+    dialogs.inputs = line.files;
     setAlertPresenter(&alerts);
     setFileDialogs(&dialogs);
     struct Restore {
@@ -379,6 +406,9 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
         const QString outputPath = QFileInfo(output).absoluteFilePath();
         if (line.mode == CommandLine::Mode::PdfDir && written.contains(outputPath)) {
             writeLine(errors, App::kCommandLineSameOutput().arg(input, output));
+            writeLine(errors, App::kCommandLineFileFailed().arg(input));
+        } else if (isOneOf(output, line.files)) {
+            writeLine(errors, App::kCommandLineOutputIsInput().arg(input, output));
             writeLine(errors, App::kCommandLineFileFailed().arg(input));
         } else if (runOne(line, alerts, dialogs, input, output)) {
             ++printed;

@@ -234,6 +234,53 @@ TEST(BatchProgram, KeepsTheFirstOfTwoListsThatPrintToOneName) {
     EXPECT_FALSE(sheet.contains(QStringLiteral("MANGO"))) << qPrintable(sheet);
 }
 
+// A run never writes over a file it reads: a PDF or an export named as one of its inputs, by
+// the same name, another path or a link, is refused with the reason and the input kept as it was.
+TEST(BatchProgram, RefusesToWriteOverAFileItReads) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.txt"));
+    const QString pdfNamed = dir.filePath(QStringLiteral("list.pdf"));
+    const QString link = dir.filePath(QStringLiteral("link.pdf"));
+    const QString ipuz = dir.filePath(QStringLiteral("Untitled.ipuz"));
+    const QString puz = dir.filePath(QStringLiteral("Untitled.puz"));
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("animals.txt"), list));
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("fruit.txt"), pdfNamed));
+    ASSERT_TRUE(QFile::link(list, link));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_TEST_DATA_DIR "/seeds/openformats/mini.ipuz"), ipuz));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_TEST_DATA_DIR "/seeds/openformats/small.puz"), puz));
+    const QString sameListOtherPath = dir.path() + QStringLiteral("/./list.txt");
+    struct Case {
+        QStringList args;
+        QString input;  // the input named in the refusal
+        QString output; // the file that would have been written over
+    };
+    const QStringList batch = {QStringLiteral("--default-settings"), QStringLiteral("--best-layout")};
+    const Case cases[] = {
+        {batch + QStringList{QStringLiteral("--pdf"), list, list}, list, list},
+        {batch + QStringList{QStringLiteral("--pdf"), sameListOtherPath, list}, list, sameListOtherPath},
+        {batch + QStringList{QStringLiteral("--pdf"), link, list}, list, link},
+        // list.pdf is named to be read after list.txt prints to its name.
+        {batch + QStringList{QStringLiteral("--pdf-dir"), dir.path(), list, pdfNamed}, list, pdfNamed},
+        {batch + QStringList{QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), ipuz}, ipuz, ipuz},
+        {batch + QStringList{QStringLiteral("--export"), QStringLiteral("puz"), dir.path(), puz}, puz, puz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(u' ')));
+        QFile file(c.output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const Outcome run = runProgram(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(c.input + QStringLiteral(": ") + c.output +
+                                     QStringLiteral(" is a file being read and is not written over.")))
+            << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(c.input + QStringLiteral(": nothing was written."))) << qPrintable(run.err);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
 // The word games take the crossword's placed words, as Use Current does in the window, and
 // LYNX shares no letter with the other words of its list, so the crossword never places it:
 // the sheet is printed without it, and the notice the options window shows on OK says so.

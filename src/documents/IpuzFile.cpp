@@ -1,5 +1,8 @@
 #include "documents/IpuzFile.h"
 
+#include "documents/HtmlEntities.h"
+#include "platform/TextLines.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,32 +41,31 @@ QString plainText(const QString& html) {
             }
         }
         if (c == u'&') {
+            // The longest name HTML gives a character is 31 letters.
             const qsizetype end = html.indexOf(u';', i);
-            if (end > i && end - i <= 10) {
+            if (end > i && end - i <= 32) {
                 const QString name = html.mid(i + 1, end - i - 1);
-                std::optional<char32_t> decoded;
-                if (name == QLatin1String("amp"))
-                    decoded = U'&';
-                else if (name == QLatin1String("lt"))
-                    decoded = U'<';
-                else if (name == QLatin1String("gt"))
-                    decoded = U'>';
-                else if (name == QLatin1String("quot"))
-                    decoded = U'"';
-                else if (name == QLatin1String("apos"))
-                    decoded = U'\'';
-                else if (name == QLatin1String("nbsp"))
-                    decoded = U' ';
-                else if (name.startsWith(u'#')) {
+                std::optional<QString> decoded;
+                if (name.startsWith(u'#')) {
                     bool ok = false;
                     const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
                                           ? name.mid(2).toUInt(&ok, 16)
                                           : name.mid(1).toUInt(&ok, 10);
-                    if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
-                        decoded = static_cast<char32_t>(code);
+                    if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
+                        // Programs that wrote Windows text put its quotes and dashes as
+                        // &#146; and the like, and browsers show them so.
+                        const char32_t character =
+                            code >= 0x80 && code <= 0x9F ? windows1252Char(static_cast<unsigned char>(code)).unicode()
+                                                         : code;
+                        decoded = QString::fromUcs4(&character, 1);
+                    }
+                } else if (name == QLatin1String("nbsp")) {
+                    decoded = QStringLiteral(" ");
+                } else {
+                    decoded = htmlNamedEntity(name);
                 }
                 if (decoded) {
-                    out += QString::fromUcs4(&*decoded, 1);
+                    out += *decoded;
                     i = end;
                     continue;
                 }

@@ -263,6 +263,40 @@ TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
     EXPECT_EQ(read.puzzle->intro, "Solve & enjoy");
 }
 
+// Other programs write a clue's punctuation and accents as any entity HTML names, and a browser
+// shows each as its character; the reader must too, not leave "&rsquo;" in the clue. A name HTML
+// does not know, or an ampersand that starts none, stays as it stands.
+TEST_F(OpenFormats, EveryEntityABrowserKnowsIsDecodedInAClue) {
+    struct Case {
+        const char* clue;     // as the file holds it
+        const char16_t* read; // as the word list gets it
+    };
+    const Case cases[] = {
+        {"Don&rsquo;t stop", u"Don\u2019t stop"},
+        {"Caf&eacute; &mdash; &ldquo;open&rdquo;", u"Caf\u00E9 \u2014 \u201Copen\u201D"},
+        {"Fish &amp; chips &lt;hot&gt; &quot;now&quot; &apos;ok&apos;", u"Fish & chips <hot> \"now\" 'ok'"},
+        {"Na&iuml;ve &Uuml;ber &szlig; &euro;5 &frac12; &hellip;", u"Na\u00EFve \u00DCber \u00DF \u20AC5 \u00BD \u2026"},
+        {"&alpha;&Omega; &copy; &trade; &deg;C &times; &divide;", u"\u03B1\u03A9 \u00A9 \u2122 \u00B0C \u00D7 \u00F7"},
+        // Names past ten letters, and one that stands for two characters.
+        {"&CounterClockwiseContourIntegral; &NotEqualTilde;", u"\u2233 \u2242\u0338"},
+        {"a&nbsp;b&Tab;c", u"a b c"},
+        {"&#8217; &#x2019; &#146; &#150;", u"\u2019 \u2019 \u2019 \u2013"},
+        {"&notaname; &Amp; AT&T; R&D", u"&notaname; &Amp; AT&T; R&D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clue);
+        QJsonObject file{{"version", "http://ipuz.org/v2"},
+                         {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+                         {"dimensions", QJsonObject{{"width", 4}, {"height", 1}}},
+                         {"puzzle", QJsonArray{QJsonArray{1, 0, 0, 0}}},
+                         {"solution", QJsonArray{QJsonArray{"C", "O", "D", "E"}}},
+                         {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, QString::fromUtf8(c.clue)}}}}}};
+        const ImportRead read = readIpuz(QJsonDocument(file).toJson());
+        ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+        EXPECT_EQ(read.puzzle->clues, QStringList{QString::fromUtf16(c.read)});
+    }
+}
+
 TEST_F(OpenFormats, AByteOrderMarkInsideATextIsDroppedWhereverItStands) {
     // Raw marks after a letter, before one and alone in a cell, and at the start of and inside a
     // clue, as a file another program wrote might hold them.

@@ -1,5 +1,7 @@
 #include "documents/PuzFile.h"
 
+#include "platform/TextLines.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -87,6 +89,14 @@ bool notesCounted(QByteArrayView file) {
     if (major < 0 || major > 9 || version[1] != '.' || minor < 0 || minor > 9)
         return true;
     return major > 1 || (major == 1 && minor >= 3);
+}
+
+// Whether the file's texts are UTF-8: writers mark such a file as version 2.0 or later. An
+// earlier one holds ISO-8859-1, or Windows text with its quotes and dashes in the bytes
+// ISO-8859-1 leaves to control characters.
+bool utf8Texts(QByteArrayView file) {
+    const char major = file[kVersionAt];
+    return major >= '2' && major <= '9' && file[kVersionAt + 1] == '.';
 }
 
 // Reads one NUL-ended text from `at`; nullopt when the file ends first.
@@ -337,6 +347,9 @@ ImportRead readPuz(QByteArrayView data) {
     auto open = [&](int column, int row) {
         return column >= 0 && row >= 0 && column < width && row < height && p->solution[row * width + column] != '.';
     };
+    const bool utf8 = utf8Texts(data);
+    // A 2.0 text that is not UTF-8 after all is taken as an older one.
+    auto text = [&](const QByteArray& bytes) { return utf8 ? decodeText(bytes) : fromWindows1252(bytes); };
     const std::vector<PuzEntry> entries = entriesOf(width, height, open);
     if (entries.size() != p->strings.clues.size())
         return importRefused(OpenFormatFault::ClueCount);
@@ -352,10 +365,9 @@ ImportRead readPuz(QByteArrayView data) {
             (e.across ? column : row) += 1;
         }
         words << QString::fromLatin1(word);
-        clues << QString::fromLatin1(p->strings.clues[i]);
+        clues << text(p->strings.clues[i]);
     }
-    return importFromEntries(words, clues, QString::fromLatin1(p->strings.title),
-                             QString::fromLatin1(p->strings.notes), false);
+    return importFromEntries(words, clues, text(p->strings.title), text(p->strings.notes), false);
 }
 
 } // namespace qv

@@ -183,6 +183,61 @@ TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
     EXPECT_EQ(parts.value(6), "Fill in each answer.");
 }
 
+// Another program's .puz of one across word, CODE, with its version and its texts as bytes.
+QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue) {
+    QByteArray b(0x34, '\0');
+    b.replace(0x02, 12, QByteArray("ACROSS&DOWN\0", 12));
+    b.replace(0x18, 4, QByteArray(version, 4));
+    b[0x2C] = 4;
+    b[0x2D] = 1;
+    b[0x2E] = 1;
+    b[0x30] = 1;
+    b += "CODE----";
+    for (const QByteArray& text : {title, QByteArray(), QByteArray(), clue, QByteArray()}) {
+        b += text;
+        b += '\0';
+    }
+    const auto sums = puzChecksumsOf(b);
+    if (sums)
+        putPuzChecksums(b, *sums);
+    return b;
+}
+
+// Writers put a .puz whose texts need more than ISO-8859-1 as version 2.0, in UTF-8; one of an
+// earlier version holds ISO-8859-1, or Windows text. Each must give its clue and title as they
+// were written.
+TEST_F(OpenFormats, APuzTextIsReadInTheEncodingItsVersionSays) {
+    const QString clue = QString::fromUtf16(u"Caf\u00E9 \u2018code\u2019 \u00BD");
+    const QString latin1Clue = QString::fromUtf16(u"Caf\u00E9 \u00AB code \u00BB \u00BD");
+    const QString title = QString::fromUtf16(u"Cr\u00E8me \u2014 br\u00FBl\u00E9e");
+    struct Case {
+        const char* version;
+        QByteArray title;
+        QByteArray clue;
+        QString readTitle;
+        QString readClue;
+    };
+    const Case cases[] = {
+        {"2.0\0", title.toUtf8(), clue.toUtf8(), title, clue},
+        {"1.3\0", QByteArray("Cr\xE8me"), latin1Clue.toLatin1(), QString::fromUtf16(u"Cr\u00E8me"), latin1Clue},
+        {"1.2c", QByteArray("Cr\xE8me"), latin1Clue.toLatin1(), QString::fromUtf16(u"Cr\u00E8me"), latin1Clue},
+        // A 2.0 file whose texts are not UTF-8 after all.
+        {"2.0\0", QByteArray("Cr\xE8me"), QByteArray("Don\x92t caf\xE9"), QString::fromUtf16(u"Cr\u00E8me"),
+         QString::fromUtf16(u"Don\u2019t caf\u00E9")},
+        // Windows text: its quotes and dashes where ISO-8859-1 has control characters.
+        {"1.3\0", QByteArray("\x93Hi\x94"), QByteArray("Don\x92t \x96 caf\xE9"), QString::fromUtf16(u"\u201CHi\u201D"),
+         QString::fromUtf16(u"Don\u2019t \u2013 caf\u00E9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const ImportRead read = readPuz(handMadePuz(c.version, c.title, c.clue));
+        ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+        EXPECT_EQ(read.puzzle->words, QStringList{"CODE"});
+        EXPECT_EQ(read.puzzle->clues, QStringList{c.readClue});
+        EXPECT_EQ(read.puzzle->title, c.readTitle);
+    }
+}
+
 QByteArray ipuz(const char* json) { return QByteArray(json); }
 
 TEST_F(OpenFormats, BadFilesAreRefusedWithTheirReason) {

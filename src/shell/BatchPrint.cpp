@@ -38,6 +38,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 
@@ -85,10 +86,53 @@ public:
     QString chooseOpenFile(const FileDialogRequest&) override { return input; }
     QString chooseSaveFile(const FileDialogRequest& request) override {
         const QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
-        return QDir(outputFolder).filePath(QFileInfo(name).fileName());
+        const QString path = QDir(outputFolder).filePath(QFileInfo(name).fileName());
+        remember(path);
+        return path;
+    }
+    // An export writes its files one after the other (the web page, then its solution page):
+    // one that fails part way puts back what stood at each name it was given, so no half of
+    // an export is left behind the line that says nothing was written.
+    void startExport() { before_.clear(); }
+    void takeBackExport() {
+        for (const Before& b : before_) {
+            const QFileInfo now(b.path);
+            if (b.existed)
+                writeFileWhole(b.path, b.bytes);
+            else if (now.isFile())
+                QFile::remove(b.path);
+        }
+        before_.clear();
     }
     QString input;
     QString outputFolder;
+
+private:
+    struct Before {
+        QString path;
+        bool existed = false;
+        QByteArray bytes;
+    };
+    void remember(const QString& path) {
+        for (const Before& b : before_) {
+            if (b.path == path)
+                return;
+        }
+        const QFileInfo info(path);
+        // A folder stands where no file can be written, and is left alone; a file that
+        // cannot be read could not be put back.
+        if (info.exists() && !info.isFile())
+            return;
+        Before b{path, info.isFile(), QByteArray()};
+        if (b.existed) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return;
+            b.bytes = f.readAll();
+        }
+        before_.push_back(std::move(b));
+    }
+    std::vector<Before> before_;
 };
 
 // The window the document and list routines work on, with nothing to show, and the document
@@ -305,8 +349,12 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
         return false;
     }
     const int before = alerts.shown;
+    dialogs.startExport();
     startWebExport(kStaticWebPage);
-    return alerts.shown == before;
+    if (alerts.shown == before)
+        return true;
+    dialogs.takeBackExport();
+    return false;
 }
 
 bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, const QString& input,

@@ -348,6 +348,14 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
         showWebExportRefusal(refusal);
         return false;
     }
+    // No options window opens here to give the page its colours (they are kept nowhere
+    // between runs): the page takes the ones that window starts with, white with black text,
+    // where it would otherwise name no colour and show black with the text black on it.
+    if (g.HTMLBkgndHexColor.isEmpty()) {
+        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+        g.HTMLTextHexColor = QStringLiteral("000000");
+    }
     const int before = alerts.shown;
     dialogs.startExport();
     startWebExport(kStaticWebPage);

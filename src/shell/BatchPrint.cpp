@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace qv {
 
@@ -102,12 +103,27 @@ public:
     QString chooseOpenFile(const FileDialogRequest&) override { return input; }
     QString chooseSaveFile(const FileDialogRequest& request) override {
         const QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
-        const QString file = QDir(outputFolder).filePath(QFileInfo(name).fileName());
-        if (isOneOf(file, inputs)) {
-            alerts_.showPlainMessage(App::kCommandLineOutputIsInput().arg(input, file));
+        const QString path = QDir(outputFolder).filePath(QFileInfo(name).fileName());
+        if (isOneOf(path, inputs)) {
+            alerts_.showPlainMessage(App::kCommandLineOutputIsInput().arg(input, path));
             return QString();
         }
-        return file;
+        remember(path);
+        return path;
+    }
+    // An export writes its files one after the other (the web page, then its solution page):
+    // one that fails part way puts back what stood at each name it was given, so no half of
+    // an export is left behind the line that says nothing was written.
+    void startExport() { before_.clear(); }
+    void takeBackExport() {
+        for (const Before& b : before_) {
+            const QFileInfo now(b.path);
+            if (b.existed)
+                writeFileWhole(b.path, b.bytes);
+            else if (now.isFile())
+                QFile::remove(b.path);
+        }
+        before_.clear();
     }
     QString input;
     QStringList inputs;
@@ -115,6 +131,31 @@ public:
 
 private:
     ErrorStreamAlerts& alerts_;
+    struct Before {
+        QString path;
+        bool existed = false;
+        QByteArray bytes;
+    };
+    void remember(const QString& path) {
+        for (const Before& b : before_) {
+            if (b.path == path)
+                return;
+        }
+        const QFileInfo info(path);
+        // A folder stands where no file can be written, and is left alone; a file that
+        // cannot be read could not be put back.
+        if (info.exists() && !info.isFile())
+            return;
+        Before b{path, info.isFile(), QByteArray()};
+        if (b.existed) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return;
+            b.bytes = f.readAll();
+        }
+        before_.push_back(std::move(b));
+    }
+    std::vector<Before> before_;
 };
 
 // The window the document and list routines work on, with nothing to show, and the document
@@ -330,9 +371,21 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
         showWebExportRefusal(refusal);
         return false;
     }
+    // No options window opens here to give the page its colours (they are kept nowhere
+    // between runs): the page takes the ones that window starts with, white with black text,
+    // where it would otherwise name no colour and show black with the text black on it.
+    if (g.HTMLBkgndHexColor.isEmpty()) {
+        g.HTMLTitleHexColor = QStringLiteral("AAAAAA");
+        g.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
+        g.HTMLTextHexColor = QStringLiteral("000000");
+    }
     const int before = alerts.shown;
+    dialogs.startExport();
     startWebExport(kStaticWebPage);
-    return alerts.shown == before;
+    if (alerts.shown == before)
+        return true;
+    dialogs.takeBackExport();
+    return false;
 }
 
 bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, const QString& input,

@@ -316,6 +316,74 @@ TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     EXPECT_EQ(pages.size(), 2) << qPrintable(pages.join(u' '));
 }
 
+// The command line opens no web page options window, so it takes the colours that window
+// starts with: a white page with black text, not a page whose colours are left out, which a
+// browser shows black with its title and clues black on it.
+TEST(BatchProgram, ExportsAWebPageInTheOptionsWindowsFirstColours) {
+    QTemporaryDir dir;
+    const Outcome run = runProgram({QStringLiteral("--best-layout"), QStringLiteral("--default-settings"),
+                                    QStringLiteral("--export"), QStringLiteral("web"), dir.path(),
+                                    kData + QStringLiteral("animals.txt")});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QRegularExpression colour(QStringLiteral("COLOR=#([0-9A-Fa-f]{6})?"));
+    for (const char* name : {"WebPage.html", "WebPageSol.html"}) {
+        SCOPED_TRACE(name);
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(f.readAll());
+        int colours = 0;
+        for (const QRegularExpressionMatch& m : colour.globalMatch(page)) {
+            EXPECT_TRUE(m.hasCaptured(1)) << qPrintable(page.mid(m.capturedStart() - 40, 100));
+            ++colours;
+        }
+        EXPECT_GT(colours, 0);
+    }
+    QFile f(dir.filePath(QStringLiteral("WebPage.html")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<BODY BGCOLOR=#FFFFFF "))) << qPrintable(page.left(1200));
+    EXPECT_TRUE(page.contains(QStringLiteral("<TABLE BGCOLOR=#AAAAAA "))) << qPrintable(page.left(1200));
+}
+
+// When the solution page cannot be written (a folder stands at its name), the web page
+// written before it is taken back, so the line that says nothing was written is true: a page
+// that was not there before is gone again, and an earlier export's page is as it was.
+TEST(BatchProgram, TakesTheWebPageBackWhenItsSolutionPageFails) {
+    struct Case {
+        const char* what;
+        QByteArray before; // empty: no page there before
+    };
+    const Case cases[] = {
+        {"into an empty folder", QByteArray()},
+        {"over an earlier export's page", QByteArray("<HTML>an earlier page</HTML>\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("WebPageSol.html")));
+        const QString page = dir.filePath(QStringLiteral("WebPage.html"));
+        if (!c.before.isEmpty()) {
+            QFile f(page);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(c.before), c.before.size());
+        }
+        const QString list = kData + QStringLiteral("animals.txt");
+        const Outcome run = runProgram({QStringLiteral("--best-layout"), QStringLiteral("--default-settings"),
+                                        QStringLiteral("--export"), QStringLiteral("web"), dir.path(), list});
+        EXPECT_EQ(run.status, 1) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(list + QStringLiteral(": nothing was written."))) << qPrintable(run.err);
+        if (c.before.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(page));
+        } else {
+            QFile f(page);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.before);
+        }
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("WebPageSol.html"))).isDir());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.before.isEmpty() ? 0 : 1);
+    }
+}
+
 // Another program's crossword is taken as File > Open takes it: its words and clues, laid out
 // afresh. A first start's layout starts its first word at a random cell, and near the grid's
 // bottom edge the down word has no room to cross it, so the list goes through Best Layout,

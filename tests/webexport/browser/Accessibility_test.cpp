@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <iostream>
+#include <map>
 
 using namespace qv;
 using namespace qv::test;
@@ -263,6 +264,38 @@ TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, KeyboardSolveTest, ::testing::ValuesIn(kKeyboardPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keys named with two characters, F1 to F9, type no letter: the box stays empty and keeps
+// the focus.
+TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
+    const KeyboardPage& kind = GetParam();
+    // What the focused box holds.
+    const std::map<std::string, const char*> shown = {
+        {"PlayableSet", "document.activeElement.value"},
+        {"Interactive", "G[SqRow][SqCol]"},
+        {"TwoFrame", "G[SqX][SqY]"},
+        {"TwoFrameTemplate", "G[SqX][SqY]"},
+    };
+    ASSERT_EQ(shown.count(kind.name), 1u) << kind.name;
+    const char* holds = shown.at(kind.name);
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    const QJsonObject opened = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
+    ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
+    const int page = opened.value(QStringLiteral("page")).toInt();
+    ASSERT_GE(run(page, {tabUntil(kind.isBox)}).toInt(), 0) << kind.name << ": Tab never reached " << kind.isBox;
+    if (kind.throughClue)
+        run(page, {key(QStringLiteral("Enter"))});
+    const QString at = run(page, {QJsonObject{{QStringLiteral("sleep"), 100}}, eval(kind.position, kind.positionFrame)}).toString();
+    ASSERT_FALSE(at.isEmpty()) << kind.name << ": no letter box has the focus";
+    for (const char* fkey : {"F1", "F2", "F4", "F9"}) {
+        SCOPED_TRACE(fkey);
+        EXPECT_EQ(run(page, {key(QString::fromLatin1(fkey)), QJsonObject{{QStringLiteral("sleep"), 50}}, eval(holds, kind.positionFrame)}).toString(),
+                  QString());
+        EXPECT_EQ(run(page, {eval(kind.position, kind.positionFrame)}).toString(), at) << kind.name;
+    }
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
 
 // Each letter box of the playable pages is named, in Chromium's accessibility tree, after its
 // clue number, direction and place.

@@ -1,6 +1,7 @@
-// The jumble sheets with a 25-letter secret word, long clues and many list words, printed
-// through the whole report with its footer on every paper: no row of a puzzle sheet runs
-// below the top of the footer, where it would cross the sheet's frame and the page number.
+// The jumble and code words sheets with a 25-letter secret word, long clues and many list
+// words, printed through the whole report with its footer on every paper: no row of a puzzle
+// sheet runs below the top of the footer, where it would cross the sheet's frame and the page
+// number.
 
 #include "kinds/CrosswordReport.h"
 
@@ -26,12 +27,22 @@ bool footerOwn(const RecordingSurface::Op& op, const QString& footerText, double
     return op.kind == "text" && (op.text.isEmpty() || op.text == footerText);
 }
 
-class PuzzleRowsAboveFooterTest : public PuzzleFixture, public ::testing::WithParamInterface<PuzzleKind> {};
+// A kind, and the length every clue of its list is given (0: the long word set's clues as
+// they are, two of them 300 characters long).
+struct FooterCase {
+    PuzzleKind kind;
+    int clueLength;
+};
+
+class PuzzleRowsAboveFooterTest : public PuzzleFixture, public ::testing::WithParamInterface<FooterCase> {};
 
 TEST_P(PuzzleRowsAboveFooterTest, EveryRowOfEveryPuzzleSheetEndsAboveTheFooter) {
-    const PuzzleKind kind = GetParam();
+    const auto [kind, clueLength] = GetParam();
     for (const Paper& paper : kPapers) {
         setUpSheet({kind, false}, WordSet::Long);
+        if (clueLength > 0)
+            for (int k = 1; k <= globals().ftotalwords; ++k)
+                globals().fclues(k) = longClue(clueLength);
         // Only the puzzle sheets carry the footer.
         globals().printsolution = false;
         ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
@@ -59,10 +70,13 @@ TEST_P(PuzzleRowsAboveFooterTest, EveryRowOfEveryPuzzleSheetEndsAboveTheFooter) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jumbles, PuzzleRowsAboveFooterTest,
-                         ::testing::Values(PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble),
-                         [](const ::testing::TestParamInfo<PuzzleKind>& info) {
-                             return "Kind" + std::to_string(kindCode(info.param));
+INSTANTIATE_TEST_SUITE_P(Games, PuzzleRowsAboveFooterTest,
+                         ::testing::Values(FooterCase{PuzzleKind::WordJumble, 0}, FooterCase{PuzzleKind::ClueJumble, 0},
+                                           FooterCase{PuzzleKind::CartoonJumble, 0}, FooterCase{PuzzleKind::CodeWords, 0},
+                                           FooterCase{PuzzleKind::CodeWords, 250}),
+                         [](const ::testing::TestParamInfo<FooterCase>& info) {
+                             return "Kind" + std::to_string(kindCode(info.param.kind)) + "Clues" +
+                                    std::to_string(info.param.clueLength);
                          });
 
 } // namespace

@@ -152,21 +152,27 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
     setText(g, gl, 12);
     g.colour = c.list;
     y = cut(g.stringHeight(cluesHeading, 200) + y + 5);
+    auto continueList = [&] {
+        nextSheet();
+        // The list goes on under its heading, just above the first continued clue.
+        g.colour = c.heading;
+        setText(g, gl, 14, true, true);
+        g.drawString(cluesHeading, 60, page.BodyTop() + 28);
+        setText(g, gl, 12);
+        y = page.BodyTop() + 50;
+        g.colour = c.list;
+    };
     for (int M = 1; M <= rows; ++M) {
         const QString& clue = clueOfRow.at(static_cast<size_t>(M));
+        // A clue whose last line would reach below the footer's top goes to the next sheet
+        // whole; one taller than a fresh sheet is drawn there all the same.
+        if (y > page.BodyTop() + 50 && y - g.textAscent() + g.stringHeight(clue, 450) > page.FooterTop())
+            continueList();
         g.drawString(QStringLiteral("%1.").arg(M), 50, y);
         g.drawString(clue, 75, y, 450);
         y = cut(g.stringHeight(clue, 375) + y + 5);
-        if (page.FooterTop() < y) {
-            nextSheet();
-            // The list goes on under its heading, just above the first continued clue.
-            g.colour = c.heading;
-            setText(g, gl, 14, true, true);
-            g.drawString(cluesHeading, 60, page.BodyTop() + 28);
-            setText(g, gl, 12);
-            y = page.BodyTop() + 50;
-            g.colour = c.list;
-        }
+        if (page.FooterTop() < y)
+            continueList();
     }
     auto keepOnPage = [&] {
         if (page.FooterTop() < y) {

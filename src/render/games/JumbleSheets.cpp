@@ -417,18 +417,21 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
         const double right = std::max(60 + g.stringWidth(form) + 50, 75.0 + rowPitch(g, 75, letters, 16) * letters);
         if (right > 295 && y - 16 < besideBottom + 5)
             y = besideBottom + 26;
+        const double h = g.stringHeight(form, 200);
+        // A row whose writing line would fall below the footer's top starts the next sheet;
+        // one too tall even for a fresh sheet is drawn there all the same.
+        const int sheetTop = page.BodyTop() + 50;
+        if (cut(y + h + 15) > page.FooterTop() && y > sheetTop) {
+            breakPage();
+            g.colour = c.list;
+            y = sheetTop;
+            besideBottom = 0; // the picture is on the first sheet only
+        }
         g.drawRect(60, y - 16, cut(g.stringWidth(form) + 50), 20);
         g.drawString(form, 75, y, 275);
-        const double h = g.stringHeight(form, 200);
         const int yl = cut(y + h + 15);
         drawLetterLines(g, c.box, forms, marks, i, n, 75, yl, 13);
         y = cut(yl + h + 15);
-        if (y > page.FooterTop()) {
-            breakPage();
-            g.colour = c.list;
-            y = page.BodyTop() + 50;
-            besideBottom = 0; // the picture is on the first sheet only
-        }
     }
 
     if (gl.printjumblesolclue) {

@@ -212,24 +212,42 @@ protected:
     static QJsonObject tabUntil(const char* expression) {
         return QJsonObject{{QStringLiteral("tabUntil"), QString::fromLatin1(expression)}, {QStringLiteral("max"), 120}};
     }
+    // Opens `kind`'s page of a plain puzzle and brings the focus to a letter box as a keyboard
+    // user does: Tab, then Enter on the first clue where the page lists its clues. Sets `page`
+    // and `at`, where the focused box stands; false, the failure told, when no box has it.
+    bool openAtFirstBox(const KeyboardPage& kind, int& page, QString& at) {
+        makePlainWebPuzzle(g);
+        writeAllKinds();
+        const QJsonObject opened =
+            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
+        if (opened.contains(QStringLiteral("error"))) {
+            ADD_FAILURE() << opened.value(QStringLiteral("error")).toString().toStdString();
+            return false;
+        }
+        page = opened.value(QStringLiteral("page")).toInt();
+        if (run(page, {tabUntil(kind.isBox)}).toInt() < 0) {
+            ADD_FAILURE() << kind.name << ": Tab never reached " << kind.isBox;
+            return false;
+        }
+        if (kind.throughClue)
+            run(page, {key(QStringLiteral("Enter"))});
+        at = run(page, {QJsonObject{{QStringLiteral("sleep"), 100}}, eval(kind.position, kind.positionFrame)}).toString();
+        if (at.isEmpty()) {
+            ADD_FAILURE() << kind.name << ": no letter box has the focus";
+            return false;
+        }
+        return true;
+    }
 };
 
 TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
     const KeyboardPage& kind = GetParam();
-    makePlainWebPuzzle(g);
-    writeAllKinds();
-    const QJsonObject opened = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
-    ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
-    const int page = opened.value(QStringLiteral("page")).toInt();
-
     // Tab reaches the grid (through the first clue where the page lists the clues); Enter
     // on the clue moves to its first box.
-    ASSERT_GE(run(page, {tabUntil(kind.isBox)}).toInt(), 0) << kind.name << ": Tab never reached " << kind.isBox;
-    if (kind.throughClue)
-        run(page, {key(QStringLiteral("Enter"))});
-    QString at = run(page, {QJsonObject{{QStringLiteral("sleep"), 100}}, eval(kind.position, kind.positionFrame)}).toString();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at));
     const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
-    ASSERT_FALSE(at.isEmpty()) << kind.name << ": no letter box has the focus";
     if (kind.throughClue) {
         EXPECT_EQ(at, QStringLiteral("%1,%2").arg(first.x()).arg(first.y())) << kind.name;
     }
@@ -278,16 +296,9 @@ TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
     };
     ASSERT_EQ(shown.count(kind.name), 1u) << kind.name;
     const char* holds = shown.at(kind.name);
-    makePlainWebPuzzle(g);
-    writeAllKinds();
-    const QJsonObject opened = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
-    ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
-    const int page = opened.value(QStringLiteral("page")).toInt();
-    ASSERT_GE(run(page, {tabUntil(kind.isBox)}).toInt(), 0) << kind.name << ": Tab never reached " << kind.isBox;
-    if (kind.throughClue)
-        run(page, {key(QStringLiteral("Enter"))});
-    const QString at = run(page, {QJsonObject{{QStringLiteral("sleep"), 100}}, eval(kind.position, kind.positionFrame)}).toString();
-    ASSERT_FALSE(at.isEmpty()) << kind.name << ": no letter box has the focus";
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at));
     for (const char* fkey : {"F1", "F2", "F4", "F9"}) {
         SCOPED_TRACE(fkey);
         EXPECT_EQ(run(page, {key(QString::fromLatin1(fkey)), QJsonObject{{QStringLiteral("sleep"), 50}}, eval(holds, kind.positionFrame)}).toString(),

@@ -1,8 +1,12 @@
 #include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
+#include "platform/SaveFile.h"
 #include "report/SheetTitle.h"
 #include "text/App.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -105,9 +109,12 @@ void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
 }
 
 bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
-    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(file, layout); }, kinds);
-    report.Run(false);
-    return report.page() != nullptr;
+    // Printed into memory and written once, whole: the PDF writer never reports a failed
+    // write to a file of its own, so a full disk would leave a short PDF said to be printed.
+    QByteArray pdf;
+    QBuffer sink(&pdf);
+    sink.open(QIODevice::WriteOnly);
+    return printPuzzleToPdf(sink, QFileInfo(file).completeBaseName(), layout, kinds) && writeFileWhole(file, pdf);
 }
 
 bool printPuzzleToPdf(QIODevice& device, const QString& title, const QPageLayout& layout, PuzzleKindTable kinds) {

@@ -34,7 +34,8 @@ private:
 void drawpgrid(Page& page, int x, PuzzleKindTable kinds = puzzleKindDescriptors());
 
 // Prints the current puzzle's sheets to a PDF file without any dialog, through the whole
-// report. False when the file could not be written.
+// report, and writes the file once, whole. False when nothing was printed or the file could
+// not be written; an older file of that name is then as it was.
 bool printPuzzleToPdf(const QString& file, const QPageLayout& layout = defaultPdfLayout(),
                       PuzzleKindTable kinds = puzzleKindDescriptors());
 // The same into `device`, open for writing, the PDF titled `title`. False when nothing was

@@ -3,7 +3,7 @@
 #include "model/Globals.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QHash>
 #include <QPdfWriter>
 #include <QStringList>
 
@@ -92,10 +92,6 @@ QPageLayout defaultPdfLayout() {
                        QPageLayout::Point);
 }
 
-PdfPrintPlatform::PdfPrintPlatform(const QString& file, const QPageLayout& layout, int dotsPerInch)
-    : file_(file), title_(QFileInfo(file).completeBaseName()), layout_(layout),
-      dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
-
 PdfPrintPlatform::PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout,
                                    int dotsPerInch)
     : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
@@ -113,9 +109,7 @@ PageSetupMetrics PdfPrintPlatform::metrics() const { return metricsOf(layout_); 
 void PdfPrintPlatform::showPageSetup(QObject*) {}
 
 std::unique_ptr<PrintSurface> PdfPrintPlatform::openJob(bool) {
-    if (!device_ && !QFileInfo(QFileInfo(file_).absolutePath()).isDir())
-        return nullptr;
-    auto writer = device_ ? std::make_unique<QPdfWriter>(device_) : std::make_unique<QPdfWriter>(file_);
+    auto writer = std::make_unique<QPdfWriter>(device_);
     writer->setResolution(dpi_);
     writer->setCreator(QStringLiteral("Quorvane"));
     writer->setTitle(title_);

@@ -18,12 +18,10 @@ std::optional<QPageLayout> pageLayoutFromSetupText(const QString& text);
 // US Letter, portrait, with a quarter inch all round that a printer cannot reach.
 QPageLayout defaultPdfLayout();
 
-// A page setup and print job that write a PDF file, with no dialog.
+// A page setup and print job that write a PDF, with no dialog.
 class PdfPrintPlatform : public PrintPlatform {
 public:
-    explicit PdfPrintPlatform(const QString& file, const QPageLayout& layout = defaultPdfLayout(),
-                              int dotsPerInch = 1200);
-    // The same into `device`, open for writing and kept by the caller, the PDF titled `title`.
+    // Prints into `device`, open for writing and kept by the caller, the PDF titled `title`.
     PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout = defaultPdfLayout(),
                      int dotsPerInch = 1200);
 
@@ -31,12 +29,11 @@ public:
     void setSetupString(const QString& text) override;
     PageSetupMetrics metrics() const override;
     void showPageSetup(QObject* window) override;
-    // There is no dialog here: with or without one, the job opens on the file.
+    // There is no dialog here: with or without one, the job opens on the device.
     std::unique_ptr<PrintSurface> openJob(bool withDialog) override;
 
 private:
-    QString file_;
-    QIODevice* device_ = nullptr;
+    QIODevice* device_;
     QString title_;
     QPageLayout layout_;
     int dpi_;

@@ -30,12 +30,10 @@
 #include "webexport/WebExport.h"
 #include "wordlists/WordLists.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QSet>
 
 #include <algorithm>
 #include <filesystem>
@@ -317,18 +315,11 @@ bool setUpKind(PuzzleKind kind) {
     }
 }
 
-// The whole PDF of the current puzzle, printed into memory first, so that a failed print
-// leaves nothing and the output is written once, whole, by the shared writer. (A PDF printed
-// into a file of its own first would come back short, unnoticed, when that file's disk fills.)
+// The whole PDF of the current puzzle, written once, whole: a failed print leaves nothing.
 bool printTo(const QString& output, QPageSize::PageSizeId paper) {
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
                              QPageLayout::Point);
-    QByteArray pdf;
-    QBuffer sink(&pdf);
-    sink.open(QIODevice::WriteOnly);
-    if (!printPuzzleToPdf(sink, QFileInfo(output).completeBaseName(), layout))
-        return refuse(App::kFileSavingError(), App::kPdfSavingError1());
-    if (!writeFileWhole(output, pdf))
+    if (!printPuzzleToPdf(output, layout))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }
@@ -449,15 +440,14 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
     const qsizetype total = line.files.size();
     // Two inputs of one name in different folders take the same PDF name: the later one must
     // not replace the earlier one's sheets.
-    QSet<QString> written;
+    QStringList written;
     for (qsizetype i = 0; i < total; ++i) {
         const QString& input = line.files[i];
         if (progress)
             writeLine(progress, App::kCommandLineProgress().arg(i + 1).arg(total).arg(input));
         alerts.setFile(total > 1 ? input : QString());
         const QString output = line.mode == CommandLine::Mode::PdfDir ? pdfNameIn(line.output, input) : line.output;
-        const QString outputPath = QFileInfo(output).absoluteFilePath();
-        if (line.mode == CommandLine::Mode::PdfDir && written.contains(outputPath)) {
+        if (line.mode == CommandLine::Mode::PdfDir && isOneOf(output, written)) {
             writeLine(errors, App::kCommandLineSameOutput().arg(input, output));
             writeLine(errors, App::kCommandLineFileFailed().arg(input));
         } else if (isOneOf(output, line.files)) {
@@ -465,7 +455,7 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
             writeLine(errors, App::kCommandLineFileFailed().arg(input));
         } else if (runOne(line, alerts, dialogs, input, output)) {
             ++printed;
-            written.insert(outputPath);
+            written << output;
         } else {
             writeLine(errors, App::kCommandLineFileFailed().arg(input));
         }

@@ -4,6 +4,7 @@
 #include "kinds/CrosswordReport.h"
 #include "support/ReportHarness.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -120,7 +121,8 @@ TEST_F(PdfPrintingTest, SetupTextKeepsPaperOrientationAndMargins) {
         EXPECT_FALSE(pageLayoutFromSetupText(QString::fromLatin1(bad)).has_value()) << bad;
 
     // The platform takes a kept setup and ignores one it cannot apply.
-    PdfPrintPlatform platform(QStringLiteral("unused.pdf"));
+    QBuffer unused;
+    PdfPrintPlatform platform(unused, QStringLiteral("unused"));
     EXPECT_EQ(platform.metrics().pageWidth, 612);
     EXPECT_EQ(platform.metrics().pageLeft, -18);
     platform.setSetupString(pageLayoutToSetupText(a4));

@@ -1293,9 +1293,13 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     });
     // A layout grown from one word by always adding the word that crosses most: the first
     // word is one of the longest more often than not.
+    // A try that lays nothing out still counts: with no word that can stand alone, the
+    // search would otherwise try again for ever when only the layout bound limits it.
     auto considerDensest = [&](std::uint64_t tieSeed) {
-        if (byLength.empty())
+        if (byLength.empty()) {
+            ++tried;
             return;
+        }
         const int reach = rng.below(2) == 0 ? std::min<int>(3, static_cast<int>(byLength.size()))
                                             : static_cast<int>(byLength.size());
         const int first = byLength[static_cast<std::size_t>(rng.below(reach))];
@@ -1304,8 +1308,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
         for (int e = 0; e < static_cast<int>(words.entries.size()); ++e)
             if (e != first && words.entries[static_cast<std::size_t>(e)].length() > 0)
                 pool.push_back(e);
-        if (!pass.placeFirst(first, rng.below(2) == 0 ? kAcross : kDown))
+        if (!pass.placeFirst(first, rng.below(2) == 0 ? kAcross : kDown)) {
+            ++tried;
             return;
+        }
         pass.placeDensest(std::move(pool), rng, rng.below(3) * 8);
         keepIfBetter(pass.finish());
     };

@@ -179,6 +179,28 @@ TEST(BestLayout, StopKeepsTheBestFoundSoFar) {
     EXPECT_TRUE(layoutProblems(gridOf(p), wordsOf(p, kept)).isEmpty());
 }
 
+// With only the layout bound to end it, as the command line runs it, a list of which no word
+// can stand in the grid ends with nothing placed instead of trying for ever.
+TEST(BestLayout, EndsWhenNoWordCanBePlaced) {
+    struct Case {
+        const char* what;
+        LayoutProblem problem;
+    };
+    LayoutProblem shaped = problemOf({QStringLiteral("ELEPHANT"), QStringLiteral("GIRAFFE")});
+    shaped.shape = diamond(25, 20, 2);
+    const Case cases[] = {
+        {"no words", problemOf({})},
+        {"blank entries only", problemOf({QString(), QString()})},
+        {"every word longer than the grid", problemOf({QStringLiteral("ELEPHANT"), QStringLiteral("GIRAFFE")}, 5, 5)},
+        {"no run of the shape long enough", shaped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LayoutPlan plan = search(c.problem, 1, kBestLayoutLayouts);
+        EXPECT_TRUE(plan.placed.empty());
+    }
+}
+
 TEST(BestLayout, ExplainsTheWordLeftOutMostPlainly) {
     const struct {
         QStringList words;

@@ -189,9 +189,11 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
     }
 }
 
+// The word match takes the crossword's placed words: Best Layout places every word of these
+// lists, where a random layout now and then leaves one out.
 TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
     QTemporaryDir dir;
-    const Outcome run = runProgram({QStringLiteral("--pdf-dir"), dir.path(), QStringLiteral("--kind"),
+    const Outcome run = runProgram({QStringLiteral("--pdf-dir"), dir.path(), QStringLiteral("--best-layout"), QStringLiteral("--kind"),
                                 QStringLiteral("word-match"), kData + QStringLiteral("animals.txt"),
                                 kData + QStringLiteral("nowords.txt"), kData + QStringLiteral("fruit.txt")});
     EXPECT_EQ(run.status, 1);
@@ -221,7 +223,9 @@ TEST(BatchProgram, KeepsTheFirstOfTwoListsThatPrintToOneName) {
     ASSERT_TRUE(QFile::copy(kData + QStringLiteral("animals.txt"), inputs[0]));
     ASSERT_TRUE(QFile::copy(kData + QStringLiteral("fruit.txt"), inputs[1]));
     const Outcome run = runProgram(
-        QStringList{QStringLiteral("--pdf-dir"), out, QStringLiteral("--kind"), QStringLiteral("word-match")} + inputs);
+        QStringList{QStringLiteral("--pdf-dir"), out, QStringLiteral("--best-layout"), QStringLiteral("--kind"),
+                    QStringLiteral("word-match")} +
+        inputs);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(inputs[1] + QStringLiteral(": ") + QDir(out).filePath(QStringLiteral("list.pdf")) +
                                  QStringLiteral(" is already the PDF of an earlier file.")))

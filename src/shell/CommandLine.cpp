@@ -210,6 +210,12 @@ private:
             fail(App::kCommandLineNoInput());
         else if ((batch_ == CommandLine::Mode::Pdf || batch_ == CommandLine::Mode::Export) && out_.files.size() > 1)
             fail(App::kCommandLineOneInput());
+        // An export is always the crossword, as a file or page with no paper and no answer
+        // sheet: a sheet's options would be dropped without a word.
+        if (batch_ == CommandLine::Mode::Export)
+            for (const char* printing : {"--kind", "--paper", "--answers"})
+                if (batchOptions_.contains(QLatin1String(printing)))
+                    fail(App::kCommandLinePrintOnly().arg(QLatin1String(printing)));
         if (!out_.error.isEmpty())
             out_.mode = CommandLine::Mode::Error;
     }

@@ -88,6 +88,10 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         {{"--kind", "circle", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--kind"))},
         {{"--pdf", "o.pdf", "--paper", "a4", "--paper", "a5", "a.txt"},
          App::kCommandLineTwice().arg(QStringLiteral("--paper"))},
+        {{"--export", "web", "out", "--kind", "find-a-word", "a.txt"},
+         App::kCommandLinePrintOnly().arg(QStringLiteral("--kind"))},
+        {{"--paper", "a5", "--export", "ipuz", "out", "a.txt"}, App::kCommandLinePrintOnly().arg(QStringLiteral("--paper"))},
+        {{"--export", "puz", "out", "a.txt", "--answers"}, App::kCommandLinePrintOnly().arg(QStringLiteral("--answers"))},
     };
     for (const Case& c : cases) {
         QStringList list;

@@ -113,6 +113,10 @@ ADictionary::ADictionary(const QString& file) {
         takeLine(line);
     finishLoading();
     g.dictwordlist = words();
+    // Lines without a single "word : meaning" among them (a word list opened in its place) are
+    // no dictionary either, and an empty store must not pass for one in silence.
+    if (live == 0)
+        showEmptyDictionaryError();
 }
 
 ADictionary::ADictionary() = default;

@@ -26,7 +26,8 @@ namespace qv {
 class ADictionary {
 public:
     // The loading constructor: builds the store from globals().tempwc (the file only names
-    // the source). With no line staged it shows "Dictionary Error" and stays empty.
+    // the source). With no line staged, or none that gives a word, it shows "Dictionary Error"
+    // and stays empty.
     explicit ADictionary(const QString& file);
     // An empty dictionary; words added to it keep the word list in alphabetical order.
     ADictionary();

@@ -121,8 +121,12 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& win
     const QImage picture = g.Clipart;
     documents.newfw();
     g.Clipart = picture;
-    if (!picture.isNull())
+    if (!picture.isNull()) {
         g.newbmp = 1;
+        // The new document dropped the window's note of a picture; the one kept is in the grid
+        // again and can be removed again.
+        window.setNographicselected(true);
+    }
     const QString mark = languageMark();
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {

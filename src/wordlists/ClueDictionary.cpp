@@ -2,6 +2,7 @@
 
 #include "dictionary/ADictionary.h"
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -111,7 +112,9 @@ bool openUserDictionary(const QString& path) {
         dictionaryError(true);
         return false;
     }
-    const QString text = QString::fromUtf8(f.readAll());
+    // Read as the word lists are: a file kept by an older editor is in Windows-1252, and its
+    // accented letters would otherwise turn into replacement marks in words and clues.
+    const QString text = decodeText(f.readAll());
     if (!text.contains(u':')) {
         pointer.restore();
         dictionaryError(true);

@@ -65,6 +65,37 @@ TEST_F(DictionaryStore, NoLinesIsReportedOnceAndGivesAnEmptyStore) {
     EXPECT_EQ(g.dictwordlist, QStringList{QStringLiteral("KEPT")});
 }
 
+// Lines of which none is "word : meaning" (a word list, blank lines, meanings without a word)
+// give an empty store, and say so as no lines at all do; one usable line among them is a
+// dictionary, and nothing is said.
+TEST_F(DictionaryStore, LinesWithoutAnEntryAreReportedLikeNoLines) {
+    const struct {
+        const char* what;
+        QStringList lines;
+        int entries;
+    } cases[] = {
+        {"a word list", {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HOUSE")}, 0},
+        {"blank lines", {QString(), QStringLiteral("   "), QString()}, 0},
+        {"meanings without words", {QStringLiteral(": a pet"), QStringLiteral("  : loyal")}, 0},
+        {"one entry among them", {QStringLiteral("CAT"), QStringLiteral("dog : loyal"), QString()}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        alerts.shown.clear();
+        const ADictionary d = load(c.lines);
+        EXPECT_EQ(d.count(), c.entries);
+        if (c.entries == 0) {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, QStringLiteral("Dictionary Error"));
+            EXPECT_EQ(alerts.shown[0].explanation,
+                      QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
+                                     "format. Check the manual.(Nil)"));
+        } else {
+            EXPECT_TRUE(alerts.shown.empty());
+        }
+    }
+}
+
 // Pattern, the expression built, entries found and entries not found.
 struct PatternCase {
     const char* pattern;

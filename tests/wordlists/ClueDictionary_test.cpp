@@ -142,6 +142,32 @@ TEST_F(ClueLookUp, MeaningsFromAUserFileHoldNoControlCharacter) {
     EXPECT_EQ(back.content->clist(3), QStringLiteral("loyal friend"));
 }
 
+// The same dictionary of the user's own, saved as UTF-8 (with and without its mark) and by an
+// older editor in Windows-1252: each gives the same words and meanings, accents and all.
+TEST_F(ClueLookUp, AUserFileKeepsItsAccentsWhateverItsEncoding) {
+    const struct {
+        const char* encoding;
+        QByteArray bytes;
+    } files[] = {
+        {"UTF-8", QByteArray("\xC3\xA9t\xC3\xA9 : saison o\xC3\xB9 il fait chaud\r\ncat : petit f\xC3\xA9lin\r\n")},
+        {"UTF-8 with its mark",
+         QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9 : saison o\xC3\xB9 il fait chaud\r\ncat : petit f\xC3\xA9lin\r\n")},
+        {"Windows-1252", QByteArray("\xE9t\xE9 : saison o\xF9 il fait chaud\r\ncat : petit f\xE9lin\r\n")},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.encoding);
+        entry.cluecnt = 1;
+        entry.openDictionary(userFile(file.bytes));
+        ASSERT_TRUE(g.myDictionary);
+        EXPECT_EQ(g.myDictionary->words(), (QStringList{QStringLiteral("\u00C9T\u00C9"), QStringLiteral("CAT")}));
+        EXPECT_EQ(g.myDictionary->GetDefinition(QStringLiteral("\u00E9t\u00E9")),
+                  QStringLiteral("saison o\u00F9 il fait chaud"));
+        EXPECT_TRUE(entry.search());
+        EXPECT_EQ(g.clist(1), QStringLiteral("petit f\u00E9lin"));
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 TEST_F(ClueLookUp, AUserFileWithoutColonIsRefused) {
     entry.search(); // the default dictionary is in use
     const auto before = g.myDictionary;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace qv {
@@ -450,6 +451,28 @@ TEST_F(DictionaryWindows, OpenDictionaryInstallsOnlyAReadableFile) {
               QStringLiteral("Problem loading dictionary. Please locate the file of the correct format. See the "
                              "manual for format."));
     EXPECT_EQ(g.showprompt, 1);
+}
+
+// A word list chosen by mistake in Open Dictionary holds no "WORD : CLUE" line: the window says
+// the file is of the wrong format, where it used to take it in silence.
+TEST_F(DictionaryWindows, OpenDictionaryOnAWordListSaysItIsNoDictionary) {
+    test::ScriptedFileDialogs dialogs;
+    const QString list = tmp.filePath(QStringLiteral("words.txt"));
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("OWL\nEMU\nCAT\n");
+    f.close();
+    dialogs.choose(list);
+    withDictWnd([&](DictWnd& w) {
+        w.OpenButton->click();
+        const auto wrongFormat = std::count_if(alerts.shown.begin(), alerts.shown.end(), [](const AlertSpec& a) {
+            return a.message == App::kDictionaryError() && a.explanation == App::kDictionaryWrongFormat();
+        });
+        EXPECT_EQ(wrongFormat, 1);
+        EXPECT_EQ(w.windowTitle(), QDir::toNativeSeparators(list));
+        ASSERT_TRUE(g.myDictionary);
+        EXPECT_EQ(g.myDictionary->count(), 0);
+    });
 }
 
 TEST_F(DictionaryWindows, OkTakesTheWordsAndCloses) {

@@ -155,6 +155,51 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
     EXPECT_EQ(placedWords(), QStringList{"HORSE"});
 }
 
+// Undo and Redo put a mask back; the editor then shows that mask, so what it shows is what its
+// OK applies and its Save writes.
+TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
+    Globals& g = globals();
+    type("HORSE", "Steed");
+    type("HOUSE", "Home");
+    openEditor();
+    colourCells(shownGrid(), 5, 0);
+    ASSERT_EQ(shapeCellCount(g), 125);
+    editor()->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(g.applyshape, 1);
+
+    // Cells the editor shows selected that the mask does not hold as shape cells, or the reverse.
+    auto shownApartFromMask = [&g] {
+        QStringList apart;
+        for (int row = 1; row <= 20; ++row)
+            for (int column = 1; column <= 25; ++column)
+                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
+                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
+        return apart;
+    };
+    const struct {
+        const char* command;
+        int applied;
+        int cells;
+    } steps[] = {{"EditUndo", 0, 0}, {"EditRedo", 1, 125}, {"EditUndo", 0, 0}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(w->runMenuCommand(QString::fromLatin1(step.command))) << step.command;
+        EXPECT_EQ(g.applyshape, step.applied) << step.command;
+        EXPECT_EQ(shapeCellCount(g), step.cells) << step.command;
+        openEditor();
+        EXPECT_EQ(shownApartFromMask(), QStringList()) << step.command;
+        editor()->CancelBtn()->click();
+        settle();
+    }
+
+    // OK does what the editor shows: no shape cell, so no shape.
+    openEditor();
+    editor()->ApplyButton()->click();
+    settle();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.applyshape, 0);
+}
+
 TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     Globals& g = globals();
     g.xzone = 15;

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -64,6 +65,22 @@ QString firstEntryText(const Globals& gl, int count, int word) {
     return text + QStringLiteral(" (99)");
 }
 
+// How much taller than one line the tallest clue heading stands in the page's font, where a
+// long heading wraps in its column; the entries start that much lower.
+double headingsWrap(Page& page) {
+    if (!page.hasSurface())
+        return 0;
+    double extra = 0;
+    for (size_t n = 1; n < page.Column.size(); ++n) {
+        const qv::Column& c = page.Column[n];
+        if (c.Name.isEmpty())
+            continue;
+        const int width = c.Width - 2 * c.Pad;
+        extra = std::max(extra, page.g().stringHeight(c.Name, width) - page.g().stringHeight(QStringLiteral("Test"), width));
+    }
+    return extra;
+}
+
 // Whether the clue headings, drawn on the page's line, would be the last thing on the sheet:
 // the line below them, or the first entry of a list under them, would not fit above its foot.
 // The page's font is the clue font; it is left so.
@@ -74,7 +91,7 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
     const bool bold = page.FontBold();
     page.setFontSize(gl.cluesize + 2);
     page.setFontBold(true);
-    const int below = static_cast<int>(std::trunc(page.CurrentLine + page.LineHeight() * 1.5));
+    const int below = static_cast<int>(std::trunc(page.CurrentLine + page.LineHeight() * 1.5 + headingsWrap(page)));
     page.setFontSize(gl.cluesize);
     page.setFontBold(false);
     bool alone = below > page.BodyLastLine();
@@ -285,11 +302,12 @@ void CrosswordReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
         g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
         for (int n = 1; n < static_cast<int>(page.Column.size()); ++n)
             page.DrawColumn(n, page.Column[n].Name);
+        const double wrapped = headingsWrap(page);
         page.heading = false;
         page.setFontUnderline(false);
         page.setFontSize(gl.cluesize);
         page.setFontBold(false);
-        page.NextLine(1.5);
+        page.NextLine(wrapped > 0 ? 1.5 + wrapped / page.LineHeight() : 1.5);
         page.CurrentLineAcross = page.CurrentLine;
         page.CurrentLineDown = page.CurrentLine;
         page.PrintAcross = true;

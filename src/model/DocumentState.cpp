@@ -70,6 +70,11 @@ void DocumentState::restoreInto(Globals& g) const {
 #define QV_DOCUMENT_COPY_OUT(name) copyOut(name, g.name);
     QV_DOCUMENT_FIELDS(QV_DOCUMENT_COPY_OUT)
 #undef QV_DOCUMENT_COPY_OUT
+    // The shape editor shows the mask through its selected cells: they follow the mask put
+    // back, so the editor shows the shape its OK applies and its Save writes.
+    for (int row = 1; row <= ShapeArray<int>::upper1(); ++row)
+        for (int column = 1; column <= ShapeArray<int>::upper2(); ++column)
+            g.GridSelected(row, column) = g.shapegrid(row, column) == 2;
 }
 
 std::size_t DocumentState::ownBytes() const {

@@ -51,6 +51,10 @@ struct Preference {
     // A Switch's number twin in the shared state, 1 or 0 as the switch is on or off.
     int Globals::*twin = nullptr;
 
+    // A Text that an empty line leaves at its first-start value: a clue heading, without which
+    // a sheet's across and down lists cannot be told apart. The window never writes one empty.
+    bool neverEmpty = false;
+
     // The lines the setting takes in the file.
     constexpr int lineCount() const { return type == PreferenceType::Colour ? 3 : 1; }
     // Whether a Number may take `value`.
@@ -97,6 +101,11 @@ constexpr Preference numberOf(int line, int Globals::*member, int first, std::sp
 constexpr Preference text(int line, QString Globals::*member, const char* first, PreferenceType type = T::Text) {
     return {.line = line, .type = type, .text = member, .textDefault = first};
 }
+constexpr Preference heading(int line, QString Globals::*member, const char* first) {
+    Preference p = text(line, member, first);
+    p.neverEmpty = true;
+    return p;
+}
 // A setting the first start leaves as it is.
 constexpr Preference kept(Preference p) {
     p.hasDefault = false;
@@ -120,8 +129,8 @@ inline constexpr Preference kPreferences[] = {
     prefsdetail::flag(28, &Globals::printcolour, true),
     prefsdetail::flag(29, &Globals::printpuzzcolour, false),
     prefsdetail::flag(30, &Globals::printsolution, true, &Globals::solution),
-    prefsdetail::text(31, &Globals::acrosstitle, "Across Clues"),
-    prefsdetail::text(32, &Globals::downtitle, "Down Clues"),
+    prefsdetail::heading(31, &Globals::acrosstitle, "Across Clues"),
+    prefsdetail::heading(32, &Globals::downtitle, "Down Clues"),
     prefsdetail::number(33, &Globals::startpos, 0, 0, 2),
     prefsdetail::number(34, &Globals::gposition, 6, 0, 6),
     prefsdetail::number(35, &Globals::hints, 0, 0, 3),

@@ -140,7 +140,8 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
                 g.*p.number = *v;
             break;
         case PreferenceType::Text:
-            readInto(g.*p.text, in.text());
+            if (const std::optional<QString> t = in.text(); t && !(p.neverEmpty && t->isEmpty()))
+                g.*p.text = *t;
             break;
         case PreferenceType::Footer:
             // An empty line: the footer is not printed, and its text is the one kept on the

@@ -126,6 +126,7 @@ TEST_F(PrefsFileTest, LinesAreReadByTheirLeadingNumberOrAsText) {
     auto flag = [](bool Globals::*m) -> Value { return [m](const Globals& s) { return QString::number(s.*m); }; };
     const Value solution = [](const Globals& s) { return QStringLiteral("%1 %2").arg(s.printsolution).arg(s.solution); };
     const Value across = [](const Globals& s) { return s.acrosstitle; };
+    const Value down = [](const Globals& s) { return s.downtitle; };
     const Value red1 = [](const Globals& s) { return QStringLiteral("%1 %2").arg(s.HeaderColour.red()).arg(s.ColourPit(1).red()); };
     const Value blue8 = [](const Globals& s) { return QString::number(s.BoxfillColour.blue()); };
     const Value green1 = [](const Globals& s) { return QString::number(s.HeaderColour.green()); };
@@ -186,6 +187,11 @@ TEST_F(PrefsFileTest, LinesAreReadByTheirLeadingNumberOrAsText) {
         {31, "Waagerecht \xC3\xA4", across, QStringLiteral("Waagerecht \u00E4")},
         {31, "bad \xFF\xFE", across, "Across Clues"},
         {31, QByteArray("nul\0inside", 10), across, "Across Clues"},
+        // A heading line left empty keeps its heading, so the two lists stay told apart; blanks
+        // are what the user typed.
+        {31, "", across, "Across Clues"},
+        {32, "", down, "Down Clues"},
+        {32, " ", down, " "},
         // A colour with a component out of range takes its default whole.
         {1, "300", red1, "43 43"},
         {2, "-5", green1, "34"},

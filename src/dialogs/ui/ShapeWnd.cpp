@@ -193,8 +193,16 @@ void ShapeWnd::Clearshape() {
 
 void ShapeWnd::ClearBtn_Action() {
     redefineGrid();
-    globals().applyshape = 0;
-    emptyShapeMask(globals());
+    Globals& g = globals();
+    if (g.applyshape == 1) {
+        // The shape no longer holds the words, so its cells leave the crossword too, as when a
+        // shape is taken off any other way: left there, the cells outside it stood as blocked
+        // cells under the next words, drawn grey and dropped from the saved file.
+        g.grid.setAll(0);
+        host_.repaintGridNow();
+    }
+    g.applyshape = 0;
+    emptyShapeMask(g);
     shapeGrid_->update();
 }
 

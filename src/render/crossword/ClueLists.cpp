@@ -124,8 +124,19 @@ void printcrossclues1(Page& page, Printer&, const Globals& gl) {
     const QString sample = QStringLiteral("Test");
     const int line = page.GetCluePosition(sample);
     const int first = lists.down.empty() ? 0 : page.GetCluePosition(lists.down.front().text);
+    // A long Down heading wraps in the column: the entries start below its last line.
+    int wrapped = 0;
+    if (page.ColumnExists(2)) {
+        const qv::Column& c = page.Column[2];
+        const int width = c.Width - 2 * c.Pad;
+        const TextStyle style = page.g().textStyle;
+        page.setFontSize(gl.cluesize + 2);
+        page.setFontBold(true);
+        wrapped = std::max(0, cut(page.g().stringHeight(gl.downtitle, width) - page.g().stringHeight(sample, width)));
+        page.g().textStyle = style;
+    }
     if (!lists.down.empty() && page.CurrentLineAcross > page.SheetFirstLine() &&
-        page.CurrentLineAcross + 3 * line + first >= page.BodyBottom()) {
+        page.CurrentLineAcross + 3 * line + wrapped + first >= page.BodyBottom()) {
         page.Print();
         page.NextPage();
         if (!page.isRunning())
@@ -144,6 +155,7 @@ void printcrossclues1(Page& page, Printer&, const Globals& gl) {
     page.setFontSize(gl.cluesize);
     page.setFontBold(false);
     page.NextLineColumn(QStringLiteral("Across"), sample);
+    page.CurrentLineAcross += wrapped;
 
     flowClueList(page, lists.down, colours, continuedHeading(gl, gl.downtitle));
 }

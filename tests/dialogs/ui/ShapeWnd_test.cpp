@@ -2,6 +2,7 @@
 
 #include "host/OpenDocument.h"
 #include "dialogs/ShapeFile.h"
+#include "documents/PuzzleFile.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QFile>
@@ -141,9 +142,9 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
     g.Puzzleshape = 1;
     g.grid(4, 4) = 2;
     openEditor();
-    editor()->ClearBtn()->click(); // takes the applied shape off the mask
+    editor()->ClearBtn()->click(); // takes the applied shape off the mask and the crossword
     EXPECT_EQ(g.applyshape, 0);
-    EXPECT_EQ(g.grid(4, 4), 2); // the puzzle's cells are left to OK
+    EXPECT_EQ(g.grid(4, 4), 0);
     editor()->ApplyButton()->click();
     settle();
     EXPECT_EQ(editor(), nullptr);
@@ -153,6 +154,82 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
     EXPECT_EQ(g.grid(4, 4), 0);
     EXPECT_EQ(g.totalwords, 1); // laid out again in the plain grid
     EXPECT_EQ(placedWords(), QStringList{"HORSE"});
+}
+
+// Clear takes an applied shape off the crossword at once: the cells outside it no longer stand
+// as blocked cells, so the words placed after Clear and Cancel are not drawn as blocked and
+// every letter of them comes back from the saved file.
+TEST_F(ShapeEditor, ClearThenCancelLeavesNoBlockedCellUnderLaterWords) {
+    Globals& g = globals();
+    type("HORSE");
+    type("HOUSE");
+    openEditor();
+    colourCells(shownGrid(), 5, 0);
+    editor()->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(g.applyshape, 1);
+    openEditor();
+    editor()->ClearBtn()->click();
+    editor()->CancelBtn()->click();
+    settle();
+    EXPECT_EQ(g.applyshape, 0);
+    for (const char* word : {"ELEPHANT", "GIRAFFE", "KANGAROO", "PENGUIN", "DOLPHIN", "CHEETAH", "OSTRICH", "LEOPARD"})
+        type(QString::fromLatin1(word));
+    ASSERT_GT(g.totalwords, 2);
+
+    const auto read = readPuzzleFile(writePuzzleFile(g));
+    ASSERT_TRUE(read.ok());
+    QStringList blocked; // letters in cells that a file reader drops as blocked
+    for (int x = 1; x <= g.xzone; ++x)
+        for (int y = 1; y <= g.yzone; ++y)
+            if (!g.letter(x, y).isEmpty() && (g.grid(x, y) == 1 || read.content->grid(x, y) == 1))
+                blocked << QStringLiteral("%1 at %2,%3").arg(g.letter(x, y)).arg(x).arg(y);
+    EXPECT_EQ(blocked, QStringList());
+}
+
+// Undo and Redo put a mask back; the editor then shows that mask, so what it shows is what its
+// OK applies and its Save writes.
+TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
+    Globals& g = globals();
+    type("HORSE", "Steed");
+    type("HOUSE", "Home");
+    openEditor();
+    colourCells(shownGrid(), 5, 0);
+    ASSERT_EQ(shapeCellCount(g), 125);
+    editor()->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(g.applyshape, 1);
+
+    // Cells the editor shows selected that the mask does not hold as shape cells, or the reverse.
+    auto shownApartFromMask = [&g] {
+        QStringList apart;
+        for (int row = 1; row <= 20; ++row)
+            for (int column = 1; column <= 25; ++column)
+                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
+                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
+        return apart;
+    };
+    const struct {
+        const char* command;
+        int applied;
+        int cells;
+    } steps[] = {{"EditUndo", 0, 0}, {"EditRedo", 1, 125}, {"EditUndo", 0, 0}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(w->runMenuCommand(QString::fromLatin1(step.command))) << step.command;
+        EXPECT_EQ(g.applyshape, step.applied) << step.command;
+        EXPECT_EQ(shapeCellCount(g), step.cells) << step.command;
+        openEditor();
+        EXPECT_EQ(shownApartFromMask(), QStringList()) << step.command;
+        editor()->CancelBtn()->click();
+        settle();
+    }
+
+    // OK does what the editor shows: no shape cell, so no shape.
+    openEditor();
+    editor()->ApplyButton()->click();
+    settle();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(g.applyshape, 0);
 }
 
 TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {

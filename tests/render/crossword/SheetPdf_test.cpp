@@ -174,4 +174,47 @@ TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
     }
 }
 
+// Clue headings as long as the preferences window takes them wrap in their columns at the larger
+// clue sizes; the clues under them start below their last line, in one column and in two.
+TEST_F(SheetPdfTest, LongClueHeadingsStandAboveTheirClues) {
+    g.startpos = 1;
+    typeCrossword(8);
+    g.worksheet = PuzzleKind::StandardCrossword;
+    g.cluefont = g.titlefont = g.puzzlefont = QStringLiteral("Arial");
+    g.PrintLanguage = QStringLiteral("Default");
+    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    g.answerlength = true;
+    g.printclues = true;
+    g.printwordlist = false;
+    g.printsolution = false;
+    g.printborder = true;
+    g.printfooter = false;
+
+    const std::pair<QString, QString> headings[] = {
+        {QStringLiteral("Across"), QStringLiteral("Down")},
+        {QStringLiteral("Horizontal clues for Chapter 1"), QStringLiteral("Vertical clues for Chapter 12")},
+        {QString(30, u'W'), QString(30, u'W')},
+    };
+    for (const int columns : {1, 2}) {
+        for (const int size : {12, 14, 16}) {
+            for (const auto& [across, down] : headings) {
+                g.cluecolumns = columns;
+                g.cluesize = size;
+                g.acrosstitle = across;
+                g.downtitle = down;
+                const std::string where = std::to_string(columns) + " column(s), size " + std::to_string(size) +
+                                          ", \"" + across.toStdString() + "\"";
+                QTemporaryDir dir;
+                const QString file = dir.filePath(QStringLiteral("headings.pdf"));
+                ASSERT_TRUE(printPuzzleToPdf(file)) << where;
+                QString error;
+                const auto pages = readPdfWords(file, &error);
+                ASSERT_FALSE(pages.empty()) << where << error.toStdString();
+                for (size_t p = 0; p < pages.size(); ++p)
+                    EXPECT_EQ(overlappingWords(pages[p]), QStringList()) << where << ", sheet " << p + 1;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -76,7 +76,8 @@ double headingsWrap(Page& page) {
         if (c.Name.isEmpty())
             continue;
         const int width = c.Width - 2 * c.Pad;
-        extra = std::max(extra, page.g().stringHeight(c.Name, width) - page.g().stringHeight(QStringLiteral("Test"), width));
+        const double oneLine = page.g().stringHeight(QStringLiteral("Test"), width);
+        extra = std::max(extra, page.g().stringHeight(c.Name, width) - oneLine);
     }
     return extra;
 }

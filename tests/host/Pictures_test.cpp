@@ -11,7 +11,9 @@
 #include <QtEndian>
 
 #include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 using namespace qv;
 
@@ -190,6 +192,61 @@ TEST(Pictures, APictureFileLargerThanTheBoundIsNotRead) {
     const OutsidePicture read = readOutsidePicture(path, kAnyFormat);
     EXPECT_FALSE(read.read());
     EXPECT_TRUE(read.format.isEmpty());
+}
+
+// Clip art on a clear background, as a background graphic or a cartoon: its see-through
+// parts come out white wherever it goes, on the sheet's grey copy and in the JPEG a puzzle
+// file keeps, as on the paper it prints on; they showed the colour they hide, mostly black.
+TEST(Pictures, SeeThroughPartsAreLaidOnWhiteWhereverThePictureGoes) {
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QImage halfRed(8, 8, QImage::Format_ARGB32);
+    halfRed.fill(QColor(255, 0, 0, 128));
+    QImage palette(8, 8, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 255)});
+    palette.fill(0);
+    QImage opaque(8, 8, QImage::Format_RGB32);
+    opaque.fill(QColor(0, 128, 0));
+    const struct {
+        const char* name;
+        QImage picture;
+        QColor shown; // as the pixel stands on white paper
+    } cases[] = {
+        {"clear.png", clear, QColor(255, 255, 255)},
+        {"half-red.png", halfRed, QColor(255, 127, 127)},
+        {"palette.png", palette, QColor(255, 255, 255)},
+        {"opaque.png", opaque, QColor(0, 128, 0)},
+    };
+    const auto near = [](QColor a, QColor b, int by) {
+        return std::abs(a.red() - b.red()) <= by && std::abs(a.green() - b.green()) <= by &&
+               std::abs(a.blue() - b.blue()) <= by;
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encoded(c.picture, "PNG"));
+        f.close();
+        const PictureFile graphic = readPictureFile(path);
+        ASSERT_EQ(graphic.result, PictureRead::Picture);
+        const std::optional<QImage> cartoon = readCartoonPicture(path);
+        ASSERT_TRUE(cartoon.has_value());
+        for (const QImage& picture : {graphic.picture, *cartoon}) {
+            EXPECT_FALSE(picture.hasAlphaChannel());
+            const QColor read = picture.pixelColor(4, 4);
+            EXPECT_TRUE(near(read, c.shown, 2)) << read.name().toStdString();
+            // The grey copy shows the grey of the colour as it stands on the paper.
+            QImage paper(1, 1, QImage::Format_RGB32);
+            paper.fill(c.shown);
+            const QColor grey = paper.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0);
+            const QColor greyCopy = picture.convertToFormat(QImage::Format_Grayscale8).pixelColor(4, 4);
+            EXPECT_TRUE(near(greyCopy, grey, 2)) << greyCopy.name().toStdString();
+            const QColor reopened = decodeJpeg(jpegData(picture)).pixelColor(4, 4);
+            EXPECT_TRUE(near(reopened, c.shown, 4)) << reopened.name().toStdString();
+        }
+    }
 }
 
 } // namespace

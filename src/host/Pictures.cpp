@@ -398,6 +398,9 @@ OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
+    // A camera keeps a photo as its sensor saw it and notes how the camera was held: turned
+    // as noted, a photo taken upright stands upright, as every viewer shows it.
+    reader.setAutoTransform(true);
     out.picture = laidOnWhite(reader.read());
     return out;
 }

@@ -249,4 +249,64 @@ TEST(Pictures, SeeThroughPartsAreLaidOnWhiteWhereverThePictureGoes) {
     }
 }
 
+// A photo from a camera held upright: the pixels lie as the sensor saw them and a note says
+// how to turn them. Left half red, right half blue as stored.
+QByteArray photoTurned(quint16 orientation) {
+    QImage stored(40, 20, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            stored.setPixelColor(x, y, Qt::red);
+    QByteArray jpeg = encoded(stored, "JPEG");
+    // The note: an Exif block of one entry, the orientation (tag 0x0112, a short).
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18);
+    tiff += char(orientation & 0xFF);
+    tiff += char(orientation >> 8);
+    tiff += QByteArray(6, '\0');
+    const QByteArray block = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((block.size() + 2) >> 8);
+    segment += char((block.size() + 2) & 0xFF);
+    jpeg.insert(2, segment + block);
+    return jpeg;
+}
+
+// A photo taken with the camera turned stands as it was taken, as a background graphic and
+// as a cartoon, as every viewer shows it; it lay on its side.
+TEST(Pictures, APhotoIsTurnedAsItsCameraNoted) {
+    const struct {
+        quint16 orientation;
+        QSize size;
+        QPoint red;  // a point well inside the red half once turned
+        QPoint blue; // and one inside the blue half
+    } cases[] = {
+        {1, QSize(40, 20), QPoint(5, 10), QPoint(35, 10)},  // as stored
+        {3, QSize(40, 20), QPoint(35, 10), QPoint(5, 10)},  // upside down
+        {6, QSize(20, 40), QPoint(10, 5), QPoint(10, 35)},  // turned a quarter clockwise
+        {8, QSize(20, 40), QPoint(10, 35), QPoint(10, 5)},  // a quarter the other way
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(c.orientation));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(photoTurned(c.orientation));
+        f.close();
+        const PictureFile graphic = readPictureFile(path);
+        ASSERT_EQ(graphic.result, PictureRead::Picture);
+        const std::optional<QImage> cartoon = readCartoonPicture(path);
+        ASSERT_TRUE(cartoon.has_value());
+        for (const QImage& picture : {graphic.picture, *cartoon}) {
+            EXPECT_EQ(picture.size(), c.size);
+            if (picture.size() != c.size)
+                continue;
+            const QColor red = picture.pixelColor(c.red);
+            const QColor blue = picture.pixelColor(c.blue);
+            EXPECT_TRUE(red.red() > 200 && red.blue() < 60) << red.name().toStdString();
+            EXPECT_TRUE(blue.blue() > 200 && blue.red() < 60) << blue.name().toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "report/Page.h"
 #include "report/PrintHandoff.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -357,7 +358,7 @@ void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& hand
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     if (gl.Wordlistlines) {
         // Over the writing lines from 15 to 115 and from W - 115 to W - 15.
-        const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+        const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
         drawWordListHeading(g, heading, 35, gy - 15, 115 - 35);
         drawWordListHeading(g, heading, W - 100, gy - 15, 100 - 15);
     }
@@ -447,7 +448,7 @@ void DrawCluelessSol(DrawingSurface& g, const Globals& gl, const PrintHandoff& h
     setFont(g, kTimes, 12);
     g.textStyle.underline = true;
     // Over the words listed from 15 and from W - 115, each column 100 units wide.
-    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
     drawWordListHeading(g, heading, 15, gy, 100);
     drawWordListHeading(g, heading, W - 115, gy, 100);
     g.textStyle.underline = false;

@@ -195,7 +195,7 @@ TEST_F(CodeCrackerTest, TheWordListHeadingStaysInItsColumnInEveryPrintLanguage) 
     languages.prepend(QStringLiteral("Default"));
     for (const QString& language : languages) {
         g.PrintLanguage = language;
-        const QString heading = App::kWordList(language).toUpper();
+        const QString heading = Catalogue::capitalsIn(language, App::kWordList(language));
         RecordingSurface drawn[2] = {RecordingSurface{612, 792}, RecordingSurface{612, 792}};
         g.currentclueless = 0;
         prepareCluelessPrint(g, page().handoff);

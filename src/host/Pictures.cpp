@@ -356,6 +356,22 @@ bool bmpHolds(QByteArrayView b) {
     return dataCanCover(width * height, b.size() - pixelsAt, kBmpRunPixelsPerByte);
 }
 
+// A picture with see-through parts laid on white, the paper it prints on. Nowhere a picture
+// goes keeps transparency (a sheet's grey copy, the JPEG inside a puzzle file, a web page's
+// picture), and there its see-through parts came out in whatever colour they hide, most often
+// black: clip art on a clear background printed and reopened on a black one.
+QImage laidOnWhite(const QImage& picture) {
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return picture;
+    QImage out(picture.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, picture);
+    return out;
+}
+
 } // namespace
 
 QByteArray checkedPictureFormat(QByteArrayView bytes) {
@@ -382,7 +398,10 @@ OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
-    out.picture = reader.read();
+    // A camera keeps a photo as its sensor saw it and notes how the camera was held: turned
+    // as noted, a photo taken upright stands upright, as every viewer shows it.
+    reader.setAutoTransform(true);
+    out.picture = laidOnWhite(reader.read());
     return out;
 }
 

@@ -51,7 +51,8 @@ struct OutsidePicture {
 };
 
 // Checks and decodes `bytes` as one of `formats` (lower case: "png", "jpeg", "gif", "bmp").
-// The content decides, never a name.
+// The content decides, never a name. A picture with see-through parts comes laid on white;
+// a photo comes turned as its camera noted it was held.
 OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray>& formats);
 // The same for a file; a file that cannot be read, or is larger than kMaxPictureFileBytes,
 // gives no picture (and, past the bound, no format either).

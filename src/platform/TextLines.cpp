@@ -51,8 +51,11 @@ QString decodeText(QByteArrayView bytes, bool* windows1252) {
         return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
+    // Some systems write an accented letter as the letter and its accent apart (É as E and
+    // U+0301): composed, it is one letter, as typed, so a word keeps its length and the
+    // accent never stands in a grid cell of its own.
     if (!utf8.hasError())
-        return text;
+        return text.normalized(QString::NormalizationForm_C);
     if (windows1252)
         *windows1252 = true;
     return fromWindows1252(bytes);

@@ -18,7 +18,7 @@ QChar windows1252Char(unsigned char byte);
 // Text in Windows-1252, the usual encoding of older word lists.
 QString fromWindows1252(QByteArrayView bytes);
 // Bytes of an outside text: UTF-8 when they are valid UTF-8, else Windows-1252 (and then
-// `windows1252`, when given, is set).
+// `windows1252`, when given, is set). Letters written apart from their accents come composed.
 QString decodeText(QByteArrayView bytes, bool* windows1252 = nullptr);
 
 // Counts the bytes that tell a text file from any other file: a NUL byte, or more than one

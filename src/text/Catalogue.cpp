@@ -169,6 +169,12 @@ void Catalogue::reload() {
     s.tried.clear();
 }
 
+QString Catalogue::capitalsIn(const QString& language, const QString& text) {
+    if (language.isEmpty() || language == QLatin1String("Default"))
+        return text.toUpper();
+    return QLocale(language).toUpper(text);
+}
+
 QString Catalogue::lookup(const QString& key, const QString& englishDefault, const QString& language) {
     const QString lang = language.isEmpty() ? interfaceLanguage() : language;
     if (lang.isEmpty() || lang == QLatin1String("Default"))

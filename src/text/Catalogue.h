@@ -32,6 +32,10 @@ public:
     // Parses one table's text.
     static QHash<QString, QString> parseTable(const QByteArray& data);
 
+    // `text` in capitals as `language` writes them (Turkish gives i a dot: İ); English and any
+    // language that has no rules of its own upper-case as plain text does.
+    static QString capitalsIn(const QString& language, const QString& text);
+
     // Drops loaded tables, so the next lookup reads them again.
     static void reload();
 };

@@ -141,7 +141,8 @@ QStringList loadFlistWords(const QStringList& lines) {
 }
 
 QStringList clipboardWords(const QString& text) {
-    QString clean = text;
+    // Composed as a word list file is: a letter and its accent pasted apart are one letter.
+    QString clean = text.normalized(QString::NormalizationForm_C);
     clean.removeIf([](QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; });
     // Line ends of every kind cut the text into pieces.
     QStringList pieces;

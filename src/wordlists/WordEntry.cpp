@@ -134,7 +134,8 @@ bool WordEntry::pasteRefused(const QString& clipboardText) {
 }
 
 QString WordEntry::pastedText(const QString& clipboardText) {
-    QString s = oneLine(clipboardText);
+    // A letter and its accent pasted apart (É as E and U+0301) go in as the one letter typed.
+    QString s = oneLine(clipboardText).normalized(QString::NormalizationForm_C);
     for (QChar& c : s)
         if (c == u'\t')
             c = u' ';

@@ -11,7 +11,9 @@
 #include <QtEndian>
 
 #include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 using namespace qv;
 
@@ -190,6 +192,121 @@ TEST(Pictures, APictureFileLargerThanTheBoundIsNotRead) {
     const OutsidePicture read = readOutsidePicture(path, kAnyFormat);
     EXPECT_FALSE(read.read());
     EXPECT_TRUE(read.format.isEmpty());
+}
+
+// Clip art on a clear background, as a background graphic or a cartoon: its see-through
+// parts come out white wherever it goes, on the sheet's grey copy and in the JPEG a puzzle
+// file keeps, as on the paper it prints on; they showed the colour they hide, mostly black.
+TEST(Pictures, SeeThroughPartsAreLaidOnWhiteWhereverThePictureGoes) {
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QImage halfRed(8, 8, QImage::Format_ARGB32);
+    halfRed.fill(QColor(255, 0, 0, 128));
+    QImage palette(8, 8, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 255)});
+    palette.fill(0);
+    QImage opaque(8, 8, QImage::Format_RGB32);
+    opaque.fill(QColor(0, 128, 0));
+    const struct {
+        const char* name;
+        QImage picture;
+        QColor shown; // as the pixel stands on white paper
+    } cases[] = {
+        {"clear.png", clear, QColor(255, 255, 255)},
+        {"half-red.png", halfRed, QColor(255, 127, 127)},
+        {"palette.png", palette, QColor(255, 255, 255)},
+        {"opaque.png", opaque, QColor(0, 128, 0)},
+    };
+    const auto near = [](QColor a, QColor b, int by) {
+        return std::abs(a.red() - b.red()) <= by && std::abs(a.green() - b.green()) <= by &&
+               std::abs(a.blue() - b.blue()) <= by;
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encoded(c.picture, "PNG"));
+        f.close();
+        const PictureFile graphic = readPictureFile(path);
+        ASSERT_EQ(graphic.result, PictureRead::Picture);
+        const std::optional<QImage> cartoon = readCartoonPicture(path);
+        ASSERT_TRUE(cartoon.has_value());
+        for (const QImage& picture : {graphic.picture, *cartoon}) {
+            EXPECT_FALSE(picture.hasAlphaChannel());
+            const QColor read = picture.pixelColor(4, 4);
+            EXPECT_TRUE(near(read, c.shown, 2)) << read.name().toStdString();
+            // The grey copy shows the grey of the colour as it stands on the paper.
+            QImage paper(1, 1, QImage::Format_RGB32);
+            paper.fill(c.shown);
+            const QColor grey = paper.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0);
+            const QColor greyCopy = picture.convertToFormat(QImage::Format_Grayscale8).pixelColor(4, 4);
+            EXPECT_TRUE(near(greyCopy, grey, 2)) << greyCopy.name().toStdString();
+            const QColor reopened = decodeJpeg(jpegData(picture)).pixelColor(4, 4);
+            EXPECT_TRUE(near(reopened, c.shown, 4)) << reopened.name().toStdString();
+        }
+    }
+}
+
+// A photo from a camera held upright: the pixels lie as the sensor saw them and a note says
+// how to turn them. Left half red, right half blue as stored.
+QByteArray photoTurned(quint16 orientation) {
+    QImage stored(40, 20, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            stored.setPixelColor(x, y, Qt::red);
+    QByteArray jpeg = encoded(stored, "JPEG");
+    // The note: an Exif block of one entry, the orientation (tag 0x0112, a short).
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18);
+    tiff += char(orientation & 0xFF);
+    tiff += char(orientation >> 8);
+    tiff += QByteArray(6, '\0');
+    const QByteArray block = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((block.size() + 2) >> 8);
+    segment += char((block.size() + 2) & 0xFF);
+    jpeg.insert(2, segment + block);
+    return jpeg;
+}
+
+// A photo taken with the camera turned stands as it was taken, as a background graphic and
+// as a cartoon, as every viewer shows it; it lay on its side.
+TEST(Pictures, APhotoIsTurnedAsItsCameraNoted) {
+    const struct {
+        quint16 orientation;
+        QSize size;
+        QPoint red;  // a point well inside the red half once turned
+        QPoint blue; // and one inside the blue half
+    } cases[] = {
+        {1, QSize(40, 20), QPoint(5, 10), QPoint(35, 10)},  // as stored
+        {3, QSize(40, 20), QPoint(35, 10), QPoint(5, 10)},  // upside down
+        {6, QSize(20, 40), QPoint(10, 5), QPoint(10, 35)},  // turned a quarter clockwise
+        {8, QSize(20, 40), QPoint(10, 35), QPoint(10, 5)},  // a quarter the other way
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(c.orientation));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(photoTurned(c.orientation));
+        f.close();
+        const PictureFile graphic = readPictureFile(path);
+        ASSERT_EQ(graphic.result, PictureRead::Picture);
+        const std::optional<QImage> cartoon = readCartoonPicture(path);
+        ASSERT_TRUE(cartoon.has_value());
+        for (const QImage& picture : {graphic.picture, *cartoon}) {
+            EXPECT_EQ(picture.size(), c.size);
+            if (picture.size() != c.size)
+                continue;
+            const QColor red = picture.pixelColor(c.red);
+            const QColor blue = picture.pixelColor(c.blue);
+            EXPECT_TRUE(red.red() > 200 && red.blue() < 60) << red.name().toStdString();
+            EXPECT_TRUE(blue.blue() > 200 && blue.red() < 60) << blue.name().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ TEST(TextLineReader, SplitsAndDecodesEveryKindOfList) {
         {"Latin-1", "CAF\xC9\nNA\xEFVE\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00efVE")}, true},
         {"Windows-1252 quotes and dash", "\x93quoted\x94 \x96 x\n", {QStringLiteral("\u201cquoted\u201d \u2013 x")}, true},
         {"a cut-off UTF-8 sequence", "ab\xC3\n", {QStringLiteral("ab\u00c3")}, true},
+        {"accents apart from their letters", "cafe\xCC\x81\nn\xCC\x83o\n", {QStringLiteral("caf\u00e9"), QStringLiteral("\u00f1o")}, false},
         {"empty file", "", {}, false},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}, false},
         // Files joined into one keep each one's mark where the next begins.

@@ -100,6 +100,24 @@ TEST_F(CatalogueTest, LooksTextsUpInTheRightLanguage) {
     }
 }
 
+// Capitals as each print language writes them: Turkish dots its capital i.
+TEST_F(CatalogueTest, CapitalsFollowTheRulesOfTheLanguage) {
+    const struct {
+        const char* language;
+        QString text;
+        QString capitals;
+    } cases[] = {
+        {"tr", QStringLiteral("Kelime Listesi \u00c7\u00f6z\u00fcm\u00fc"),
+         QStringLiteral("KEL\u0130ME L\u0130STES\u0130 \u00c7\u00d6Z\u00dcM\u00dc")},
+        {"Default", QStringLiteral("Wordlist"), QStringLiteral("WORDLIST")},
+        {"", QStringLiteral("Wordlist"), QStringLiteral("WORDLIST")},
+        {"fr", QStringLiteral("Liste de mots"), QStringLiteral("LISTE DE MOTS")},
+        {"pl", QStringLiteral("Lista s\u0142\u00f3w"), QStringLiteral("LISTA S\u0141\u00d3W")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Catalogue::capitalsIn(QLatin1String(c.language), c.text), c.capitals) << c.language;
+}
+
 TEST_F(CatalogueTest, DefaultIsEnglishInEveryInterfaceLanguage) {
     QStringList english;
     for (const QString& key : kPrintedKeys)

@@ -131,6 +131,8 @@ TEST(ListText, ClipboardTable) {
         // A TAB inside a candidate refuses it: no control character enters a word.
         {"cat\tdog\remu\rowl", L({"EMU", "OWL"})},
         {"one\u2028two", L({"ONE", "TWO"})},
+        // Letters and their accents pasted apart come as one letter each.
+        {"cafe\u0301\rnin\u0303o", L({"CAF\u00c9", "NI\u00d1O"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(clipboardWords(QString::fromUtf8(c.text)), c.words) << c.text;

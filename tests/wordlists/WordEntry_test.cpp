@@ -147,6 +147,8 @@ TEST_F(WordEntryTest, PasteFilter) {
     EXPECT_EQ(alerts.beeps, 2);
     EXPECT_FALSE(WordEntry::pasteRefused(QStringLiteral("a\nb")));
     EXPECT_EQ(WordEntry::pastedText(QStringLiteral("a\nb\u2028c\td\u0002")), QStringLiteral("a b c d"));
+    // A letter and its accent pasted apart go in as one letter.
+    EXPECT_EQ(WordEntry::pastedText(QStringLiteral("cafe\u0301 nin\u0303o")), QStringLiteral("caf\u00e9 ni\u00f1o"));
 }
 
 } // namespace

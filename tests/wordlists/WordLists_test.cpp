@@ -218,6 +218,41 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     EXPECT_EQ(r.rows.front(), (PreviewRow{QStringLiteral("word0"), QStringLiteral("clue0")}));
 }
 
+// A list from a system that writes an accented letter as the letter and its accent apart
+// (É as E and U+0301): each word has the letters it shows, so the accent never takes a grid
+// cell of its own and a word crosses another at its real letters.
+TEST_F(WordListsTest, AccentsWrittenApartFromTheirLettersReadAsOneLetter) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList words;
+    } cases[] = {
+        {"acute", "cafe\xcc\x81\nrose\xcc\x81\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("ROS\u00c9")}},
+        {"tilde and diaeresis", "nin\xcc\x83o\nu\xcc\x88" "ber\n",
+         {QStringLiteral("NI\u00d1O"), QStringLiteral("\u00dcBER")}},
+        {"a letter with two marks", "vie\xcc\xa3\xcc\x82t\nnam\n",
+         {QStringLiteral("NAM"), QStringLiteral("VI\u1ec6T")}},
+    };
+    for (const auto& c : cases) {
+        for (const ListReader& reader : kListReaders) {
+            host.newfw();
+            g.fwcnt = 0;
+            alerts.shown.clear();
+            reader.read(host, dialogs, write(QStringLiteral("apart.txt"), c.bytes));
+            EXPECT_EQ(reader.words(), c.words) << c.name << " / " << reader.name;
+            // Laid out, each letter stands in one cell.
+            for (int k = 1; k <= g.totalwords; ++k) {
+                const int x = g.listx(k);
+                const int y = g.listy(k);
+                for (int i = 0; i < g.list(k).size(); ++i) {
+                    const QString cell = g.listd(k) == 2 ? g.letter(x + i, y) : g.letter(x, y + i);
+                    EXPECT_EQ(cell, g.list(k).mid(i, 1)) << c.name << " / " << g.list(k).toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     dialogs.choose(write(QStringLiteral("list.txt"), "cat\r\ndog\r\nelephant\r\nox\r\n"));
     g.gsavecrossword = false;

@@ -7,6 +7,7 @@
 #include "report/Page.h"
 #include "report/PrintSurface.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "text/PrintOrder.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ void WordlistPuzzle1(Page& page, Printer&, const Globals& gl) {
             return;
     }
 
-    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
     page.setFontSize(14);
     g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     page.setFontUnderline(true);
@@ -128,7 +129,7 @@ void Wordlist(PrintSurface& g, const Globals& gl) {
     SheetState& st = sheetState();
     const QColor headingColour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     const QColor wordColour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
-    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
 
     auto drawHeading = [&](const QString& text, int y) {
         g.textStyle.size = 14;

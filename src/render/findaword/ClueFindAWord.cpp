@@ -1,6 +1,7 @@
 #include "render/findaword/ClueFindAWord.h"
 
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "render/crossword/SheetState.h"
@@ -84,7 +85,7 @@ void WordlistCF(Page&, PrintSurface& g, const Globals& gl) {
     g.textStyle.size = 14;
     g.textStyle.underline = true;
     g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
-    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
+    const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
     g.drawString(heading, cut((w - 115 - g.stringWidth(heading)) / 2), gl.fyzone * 20 + 120);
     g.textStyle.underline = false;
 

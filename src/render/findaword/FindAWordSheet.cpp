@@ -1,6 +1,7 @@
 #include "render/findaword/FindAWordSheet.h"
 
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "model/Globals.h"
 #include "render/crossword/WordLists.h"
 #include "render/games/WordForms.h"
@@ -107,7 +108,7 @@ void WordlistF(Page& page, const Globals& gl) {
     g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     if (!gl.instructions.isEmpty())
         page.CurrentLine += 10;
-    drawHeading(g, App::kWordList(gl.PrintLanguage).toUpper(), page.CurrentLine);
+    drawHeading(g, Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage)), page.CurrentLine);
     page.NextLine(1.5);
 
     const int total = placedCount(gl);
@@ -133,7 +134,7 @@ void WordlistFSolUnder(Page& page, const Globals& gl, int, int gridRows) {
     page.setFontSize(gl.cluesize + 2);
     const QString heading = App::kWordListSolution(gl.PrintLanguage);
     g.colour = kBlack;
-    drawHeading(g, gl.flettercase != 0 ? heading.toUpper() : heading, page.CurrentLine);
+    drawHeading(g, gl.flettercase != 0 ? Catalogue::capitalsIn(gl.PrintLanguage, heading) : heading, page.CurrentLine);
     page.NextLine(1.5);
 
     QStringList words;

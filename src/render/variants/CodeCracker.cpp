@@ -8,6 +8,7 @@
 #include "report/Page.h"
 #include "report/PrintHandoff.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -33,6 +34,18 @@ void setFont(DrawingSurface& g, const QString& name, double size) {
 QColor puzzleColour(const Globals& gl) { return gl.printpuzzcolour ? gl.PuzzleColour : kBlack; }
 
 int placedCount(int count) { return std::clamp(count, 0, WordTable<int>::upper()); }
+
+// The word-list heading over a column of words that ends `room` units to its right. A heading
+// longer than that (the word "Wordlist" in some print languages) is drawn as much smaller as
+// it needs to end there: at its usual size it ran over the grid or off the paper's edge.
+void drawWordListHeading(DrawingSurface& g, const QString& heading, double x, double y, double room) {
+    const double size = g.textStyle.size;
+    const double width = g.stringWidth(heading);
+    if (width > room)
+        g.textStyle.size = size * room / width;
+    g.drawString(heading, x, y);
+    g.textStyle.size = size;
+}
 
 // Whether the hint rule prints a cell's letter.
 bool showsHint(int hints, int clueNumber, const QString& letter, bool firstLetterAlsoFour) {
@@ -344,9 +357,10 @@ void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& hand
     g.textStyle.underline = true;
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     if (gl.Wordlistlines) {
-        const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
-        g.drawString(heading, 35, gy - 15);
-        g.drawString(heading, W - 100, gy - 15);
+        // Over the writing lines from 15 to 115 and from W - 115 to W - 15.
+        const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
+        drawWordListHeading(g, heading, 35, gy - 15, 115 - 35);
+        drawWordListHeading(g, heading, W - 100, gy - 15, 100 - 15);
     }
 
     if (gl.newbmp == 1 && gl.blackouts != 1) {
@@ -433,9 +447,10 @@ void DrawCluelessSol(DrawingSurface& g, const Globals& gl, const PrintHandoff& h
     const int gy = cut((20 - rows) * 24 / 2.0 + 95);
     setFont(g, kTimes, 12);
     g.textStyle.underline = true;
-    const QString heading = App::kWordList(gl.PrintLanguage).toUpper();
-    g.drawString(heading, 15, gy);
-    g.drawString(heading, W - 115, gy);
+    // Over the words listed from 15 and from W - 115, each column 100 units wide.
+    const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
+    drawWordListHeading(g, heading, 15, gy, 100);
+    drawWordListHeading(g, heading, W - 115, gy, 100);
     g.textStyle.underline = false;
     setFont(g, kArial, 6);
 

@@ -2,16 +2,19 @@
 #include "render/games/JumbleSheets.h"
 #include "render/games/WordMatch.h"
 #include "render/games/WordScramble.h"
+#include "printoptions/CartoonPicture.h"
 
 #include "render/games/GameFixture.h"
 #include "support/RecordingPrint.h"
 #include "support/SheetBounds.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace qv;
@@ -217,6 +220,35 @@ TEST_F(GameSheetsTest, CartoonJumblePrintsItsPictureGreyWithoutColourAndFramesTh
     // The answer sheet draws no picture and names the answers.
     EXPECT_TRUE(sheet(1).opsOf("picture").empty());
     EXPECT_TRUE(text(sheet(1), "ACE"));
+}
+
+// Cartoon clip art on a clear background, printed without colour (the usual setting), stands
+// on white paper: its clear parts printed as a black block.
+TEST_F(GameSheetsTest, ACartoonWithAClearBackgroundPrintsGreyOnWhite) {
+    QImage art(40, 20, QImage::Format_ARGB32);
+    art.fill(Qt::transparent);
+    for (int x = 10; x < 30; ++x)
+        art.setPixelColor(x, 10, QColor(200, 30, 30));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cat.png"));
+    ASSERT_TRUE(art.save(path, "PNG"));
+    const std::optional<QImage> cartoon = readCartoonPicture(path);
+    ASSERT_TRUE(cartoon.has_value());
+
+    setWords({"CAT", "ACE", "TOT"});
+    g.Jumbleword = QStringLiteral("CAT");
+    g.Jumbleart = *cartoon;
+    g.printpuzzcolour = false;
+    print(10);
+    const auto pictures = sheet(0).opsOf("picture");
+    ASSERT_EQ(pictures.size(), 1u);
+    const QImage& printed = pictures[0].picture;
+    EXPECT_EQ(printed.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(printed.pixelColor(39, 19), QColor(Qt::white));
+    // The drawn line keeps its own grey.
+    QImage line(1, 1, QImage::Format_RGB32);
+    line.fill(QColor(200, 30, 30));
+    EXPECT_EQ(printed.pixelColor(20, 10), line.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0));
 }
 
 TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {

@@ -3,6 +3,7 @@
 #include "render/PrintPreparation.h"
 #include "render/crossword/SheetFixture.h"
 #include "render/variants/LetterCode.h"
+#include "text/App.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -169,6 +170,53 @@ TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     const int c = codeNumberOfLetter("C", code());
     const Found cell = find(answers, QString::number(c));
     EXPECT_GE(cell.count, 2); // in the table and in the grid
+}
+
+// The word-list heading in every print language stands over its own column of words: a long
+// translation ("LISTA DE PALABRAS") ran off the answer sheet's right edge and, on the puzzle
+// sheet, over the grid. The English heading keeps its usual size.
+TEST_F(CodeCrackerTest, TheWordListHeadingStaysInItsColumnInEveryPrintLanguage) {
+    g.fxzone = g.fyzone = 15;
+    g.fletter(1, 1) = "C";
+    g.fletter(2, 1) = "A";
+    g.fletter(3, 1) = "T";
+    g.flist(1) = "CAT";
+    g.ftotalwords = 1;
+    g.Wordlistlines = true;
+    const double W = s.width();
+    struct Sheet {
+        const char* name;
+        double leftEnd;  // where the left column of words ends
+        double rightEnd; // and the right one
+    };
+    const Sheet puzzle{"puzzle sheet", 115, W - 15};
+    const Sheet answers{"answer sheet", 115, W - 15};
+    QStringList languages = Catalogue::shippedLanguages();
+    languages.prepend(QStringLiteral("Default"));
+    for (const QString& language : languages) {
+        g.PrintLanguage = language;
+        const QString heading = Catalogue::capitalsIn(language, App::kWordList(language));
+        RecordingSurface drawn[2] = {RecordingSurface{612, 792}, RecordingSurface{612, 792}};
+        g.currentclueless = 0;
+        prepareCluelessPrint(g, page().handoff);
+        DrawClueless(drawn[0], g, page().handoff);
+        DrawCluelessSol(drawn[1], g, page().handoff);
+        for (int i = 0; i < 2; ++i) {
+            const Sheet& sheet = i == 0 ? puzzle : answers;
+            std::vector<RecordingSurface::Op> headings;
+            for (const auto& op : drawn[i].opsOf("text"))
+                if (op.text == heading)
+                    headings.push_back(op);
+            ASSERT_EQ(headings.size(), 2u) << language.toStdString() << " " << sheet.name;
+            const QString where = language + u' ' + QLatin1String(sheet.name) + u' ' + heading;
+            EXPECT_LE(headings[0].rect.right(), sheet.leftEnd + 0.5) << where.toStdString();
+            EXPECT_LE(headings[1].rect.right(), sheet.rightEnd + 0.5) << where.toStdString();
+            if (language == QLatin1String("Default")) {
+                EXPECT_EQ(headings[0].style.size, 12) << where.toStdString();
+                EXPECT_EQ(headings[1].style.size, 12) << where.toStdString();
+            }
+        }
+    }
 }
 
 // A source that draws 1, 2, 3, ... 26 in turn gives the code in which each number stands for

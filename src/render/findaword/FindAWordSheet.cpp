@@ -61,6 +61,15 @@ void drawRows(Page& page, const QStringList& entries, double width) {
             return;
         if (entries[k].isEmpty())
             continue;
+        // A sheet without a footer (every answer sheet) has its frame on the body's last line:
+        // a row whose letters would reach it starts the next sheet instead of being crossed out.
+        if (page.CurrentLine > page.SheetFirstLine() &&
+            page.CurrentLine + g.textHeight() - g.textAscent() >= page.BodyLastLine() - 1) {
+            page.Print();
+            page.NextPage();
+            if (!page.isRunning())
+                return;
+        }
         for (int c = 0; c < columns.count && k + c <= total; ++c)
             g.drawString(entries[k + c], left + c * columns.pitch, page.CurrentLine);
         page.NextLine(1);

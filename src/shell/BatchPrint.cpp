@@ -291,6 +291,9 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::CircleFindAWord:
         openWithListStyle(kind);
         g.instructions += directionHint(g.direction);
+        // The circle's sheet carries its footer with its border, as its window prints it;
+        // without it the body runs down to the frame and the list's last row crosses it.
+        g.printfooter = g.printborder;
         g.fxzone = 20;
         g.fyzone = 8;
         return layOutWordSearch();

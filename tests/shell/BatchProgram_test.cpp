@@ -301,6 +301,36 @@ TEST(BatchProgram, NamesTheWordsAWordGameLeavesOut) {
     }
 }
 
+// The find-a-word kinds with the settings of a first start: a border, and no footer but the
+// circle's, whose window prints the footer with the border; no answer sheet has one.
+TEST(BatchProgram, PrintsTheFooterOfAFindAWordKindAsItsWindowDoes) {
+    const struct {
+        const char* kind;
+        bool footer;
+    } cases[] = {{"find-a-word", false}, {"clue-find-a-word", false}, {"circle", true}};
+    const QString credit = QStringLiteral("Made with Quorvane, by the Quorvane team");
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        auto page = [&](int n) {
+            const QString number = QString::number(n);
+            return tool(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+        };
+        const QString puzzle = page(1);
+        ASSERT_FALSE(puzzle.isEmpty());
+        EXPECT_EQ(puzzle.contains(credit), c.footer) << qPrintable(puzzle);
+        const QString answer = page(2);
+        ASSERT_FALSE(answer.isEmpty());
+        EXPECT_FALSE(answer.contains(credit)) << qPrintable(answer);
+    }
+}
+
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     QTemporaryDir dir;
     const QString puzzle = QStringLiteral(QV_TEST_DATA_DIR "/documents/small.qvxtext");

@@ -294,6 +294,9 @@ bool setUpKind(PuzzleKind kind) {
         // The circle's sheet carries its footer with its border, as its window prints it;
         // without it the body runs down to the frame and the list's last row crosses it.
         g.printfooter = g.printborder;
+        // Its letter-case pop-up shows the crossword's case and gives it to the sheet.
+        if (g.lettercase == 1)
+            g.flettercase = 1;
         g.fxzone = 20;
         g.fyzone = 8;
         return layOutWordSearch();

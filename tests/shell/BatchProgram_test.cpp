@@ -331,6 +331,40 @@ TEST(BatchProgram, PrintsTheFooterOfAFindAWordKindAsItsWindowDoes) {
     }
 }
 
+// On a first start the find-a-word's window shows the sheet's own letter case, lower case,
+// and the circle's shows the crossword's, upper case, which it gives the sheet: the word
+// lists under the grids are printed so.
+TEST(BatchProgram, PrintsAFindAWordKindInTheLetterCaseItsWindowOpensWith) {
+    const struct {
+        const char* kind;
+        bool upper;
+    } cases[] = {{"find-a-word", false}, {"circle", true}};
+    QStringList words;
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t'))
+            words << QString::fromUtf8(line.left(line.indexOf('\t')));
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QStringList shown = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        int upper = 0;
+        int lower = 0;
+        for (const QString& w : words) {
+            upper += shown.contains(w.toUpper()) ? 1 : 0;
+            lower += shown.contains(w.toLower()) ? 1 : 0;
+        }
+        EXPECT_GT(c.upper ? upper : lower, 0) << qPrintable(shown.join(u' '));
+        EXPECT_EQ(c.upper ? lower : upper, 0) << qPrintable(shown.join(u' '));
+    }
+}
+
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {
     QTemporaryDir dir;
     const QString puzzle = QStringLiteral(QV_TEST_DATA_DIR "/documents/small.qvxtext");

@@ -297,6 +297,8 @@ bool setUpKind(PuzzleKind kind) {
         // Its letter-case pop-up shows the crossword's case and gives it to the sheet.
         if (g.lettercase == 1)
             g.flettercase = 1;
+        // The rings print in colour exactly when its Colour box shows it.
+        g.printcolour = g.printpuzzcolour;
         g.fxzone = 20;
         g.fyzone = 8;
         return layOutWordSearch();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -363,6 +365,27 @@ TEST(BatchProgram, PrintsAFindAWordKindInTheLetterCaseItsWindowOpensWith) {
         EXPECT_GT(c.upper ? upper : lower, 0) << qPrintable(shown.join(u' '));
         EXPECT_EQ(c.upper ? lower : upper, 0) << qPrintable(shown.join(u' '));
     }
+}
+
+// A first start leaves the circle window's Colour box unticked, and the window prints the
+// rings so: white bands, black letters and spokes, nothing in colour on the puzzle sheet.
+TEST(BatchProgram, PrintsTheCirclesRingsInColourOnlyAsItsWindowsColourBoxSays) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("circle.pdf"));
+    const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QStringLiteral("circle"),
+                                    QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QString picture = dir.filePath(QStringLiteral("sheet"));
+    tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("36"),
+                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                      QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, picture});
+    const QImage sheet(picture + QStringLiteral(".png"));
+    ASSERT_FALSE(sheet.isNull());
+    int coloured = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            coloured += QColor(sheet.pixel(x, y)).hsvSaturation() > 60 ? 1 : 0;
+    EXPECT_EQ(coloured, 0);
 }
 
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {

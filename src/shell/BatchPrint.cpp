@@ -252,7 +252,7 @@ bool layOutWordSearch() {
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
+                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
     return true;
 }
 

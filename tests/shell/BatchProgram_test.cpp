@@ -367,6 +367,35 @@ TEST(BatchProgram, PrintsAFindAWordKindInTheLetterCaseItsWindowOpensWith) {
     }
 }
 
+// A word longer than any line of the grid is named as left out, and only the find-a-word,
+// whose window offers larger grids, is told to use one.
+TEST(BatchProgram, AdvisesALargerGridOnlyForTheFindAWord) {
+    const struct {
+        const char* kind;
+        const char* advice;
+    } cases[] = {{"find-a-word", ". Use a larger grid, or fewer or shorter words, to fit them all."},
+                 {"clue-find-a-word", ". Use fewer or shorter words to fit them all."},
+                 {"circle", ". Use fewer or shorter words to fit them all."}};
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("long.txt"));
+    QFile f(words);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CAT\nDOG\nELECTROENCEPHALOGRAPHS\nHORSE\n");
+    f.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--default-settings"), words});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const qsizetype notice = run.err.indexOf(QStringLiteral("Words Left Out: "));
+        ASSERT_GE(notice, 0) << qPrintable(run.err);
+        const QString line = run.err.mid(notice).section(u'\n', 0, 0);
+        EXPECT_TRUE(line.contains(QStringLiteral("ELECTROENCEPHALOGRAPHS"))) << qPrintable(line);
+        EXPECT_TRUE(line.endsWith(QLatin1String(c.advice))) << qPrintable(line);
+    }
+}
+
 // A first start leaves the circle window's Colour box unticked, and the window prints the
 // rings so: white bands, black letters and spokes, nothing in colour on the puzzle sheet.
 TEST(BatchProgram, PrintsTheCirclesRingsInColourOnlyAsItsWindowsColourBoxSays) {

@@ -252,7 +252,7 @@ bool layOutWordSearch() {
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
+                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
     return true;
 }
 
@@ -291,6 +291,14 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::CircleFindAWord:
         openWithListStyle(kind);
         g.instructions += directionHint(g.direction);
+        // The circle's sheet carries its footer with its border, as its window prints it;
+        // without it the body runs down to the frame and the list's last row crosses it.
+        g.printfooter = g.printborder;
+        // Its letter-case pop-up shows the crossword's case and gives it to the sheet.
+        if (g.lettercase == 1)
+            g.flettercase = 1;
+        // The rings print in colour exactly when its Colour box shows it.
+        g.printcolour = g.printpuzzcolour;
         g.fxzone = 20;
         g.fyzone = 8;
         return layOutWordSearch();

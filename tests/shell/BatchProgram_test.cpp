@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -303,6 +305,120 @@ TEST(BatchProgram, NamesTheWordsAWordGameLeavesOut) {
         const QString sheet = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
         EXPECT_FALSE(sheet.contains(QStringLiteral("LYNX"))) << qPrintable(sheet);
     }
+}
+
+// The find-a-word kinds with the settings of a first start: a border, and no footer but the
+// circle's, whose window prints the footer with the border; no answer sheet has one.
+TEST(BatchProgram, PrintsTheFooterOfAFindAWordKindAsItsWindowDoes) {
+    const struct {
+        const char* kind;
+        bool footer;
+    } cases[] = {{"find-a-word", false}, {"clue-find-a-word", false}, {"circle", true}};
+    const QString credit = QStringLiteral("Made with Quorvane, by the Quorvane team");
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        auto page = [&](int n) {
+            const QString number = QString::number(n);
+            return tool(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+        };
+        const QString puzzle = page(1);
+        ASSERT_FALSE(puzzle.isEmpty());
+        EXPECT_EQ(puzzle.contains(credit), c.footer) << qPrintable(puzzle);
+        const QString answer = page(2);
+        ASSERT_FALSE(answer.isEmpty());
+        EXPECT_FALSE(answer.contains(credit)) << qPrintable(answer);
+    }
+}
+
+// On a first start the find-a-word's window shows the sheet's own letter case, lower case,
+// and the circle's shows the crossword's, upper case, which it gives the sheet: the word
+// lists under the grids are printed so.
+TEST(BatchProgram, PrintsAFindAWordKindInTheLetterCaseItsWindowOpensWith) {
+    const struct {
+        const char* kind;
+        bool upper;
+    } cases[] = {{"find-a-word", false}, {"circle", true}};
+    QStringList words;
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t'))
+            words << QString::fromUtf8(line.left(line.indexOf('\t')));
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QStringList shown = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        int upper = 0;
+        int lower = 0;
+        for (const QString& w : words) {
+            upper += shown.contains(w.toUpper()) ? 1 : 0;
+            lower += shown.contains(w.toLower()) ? 1 : 0;
+        }
+        EXPECT_GT(c.upper ? upper : lower, 0) << qPrintable(shown.join(u' '));
+        EXPECT_EQ(c.upper ? lower : upper, 0) << qPrintable(shown.join(u' '));
+    }
+}
+
+// A word longer than any line of the grid is named as left out, and only the find-a-word,
+// whose window offers larger grids, is told to use one.
+TEST(BatchProgram, AdvisesALargerGridOnlyForTheFindAWord) {
+    const struct {
+        const char* kind;
+        const char* advice;
+    } cases[] = {{"find-a-word", ". Use a larger grid, or fewer or shorter words, to fit them all."},
+                 {"clue-find-a-word", ". Use fewer or shorter words to fit them all."},
+                 {"circle", ". Use fewer or shorter words to fit them all."}};
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("long.txt"));
+    QFile f(words);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CAT\nDOG\nELECTROENCEPHALOGRAPHS\nHORSE\n");
+    f.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--default-settings"), words});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const qsizetype notice = run.err.indexOf(QStringLiteral("Words Left Out: "));
+        ASSERT_GE(notice, 0) << qPrintable(run.err);
+        const QString line = run.err.mid(notice).section(u'\n', 0, 0);
+        EXPECT_TRUE(line.contains(QStringLiteral("ELECTROENCEPHALOGRAPHS"))) << qPrintable(line);
+        EXPECT_TRUE(line.endsWith(QLatin1String(c.advice))) << qPrintable(line);
+    }
+}
+
+// A first start leaves the circle window's Colour box unticked, and the window prints the
+// rings so: white bands, black letters and spokes, nothing in colour on the puzzle sheet.
+TEST(BatchProgram, PrintsTheCirclesRingsInColourOnlyAsItsWindowsColourBoxSays) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("circle.pdf"));
+    const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QStringLiteral("circle"),
+                                    QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QString picture = dir.filePath(QStringLiteral("sheet"));
+    tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("36"),
+                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                      QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, picture});
+    const QImage sheet(picture + QStringLiteral(".png"));
+    ASSERT_FALSE(sheet.isNull());
+    int coloured = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            coloured += QColor(sheet.pixel(x, y)).hsvSaturation() > 60 ? 1 : 0;
+    EXPECT_EQ(coloured, 0);
 }
 
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {

@@ -53,9 +53,10 @@ void layOutAndPrintFindAWord(QWidget* window) {
     int listed = 0;
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty()) {
-        // The circle's grid is fixed; the other kinds' grids can be made larger.
+        // Only the find-a-word's window offers a larger grid; the clue find-a-word's 18 by 18
+        // and the circle's rings are fixed.
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet == PuzzleKind::CircleFindAWord));
+                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
     }
     globals().preview = 0;
     // The circle's sheet carries its footer with its border (its Border box says so); the

@@ -80,7 +80,7 @@ void DrawClueFwordSol(PrintSurface& g, const Globals& gl, int x) {
     }
 }
 
-void WordlistCF(Page&, PrintSurface& g, const Globals& gl) {
+void WordlistCF(Page& page, PrintSurface& g, const Globals& gl) {
     const double w = g.width();
     g.textStyle.size = 14;
     g.textStyle.underline = true;
@@ -100,14 +100,24 @@ void WordlistCF(Page&, PrintSurface& g, const Globals& gl) {
     g.textStyle.size = 12;
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     const int x0 = cut(20 + (w - 520) / 2);
+    // Three columns 125 apart. Forms wider than that (the mystery form of a long word, the
+    // anagram of a very long one) keep a gap of 20 to the next column, in as many columns as
+    // the frame holds, and each stays on one line.
+    int widest = 0;
+    for (const QString& form : forms)
+        widest = std::max(widest, cut(g.stringWidth(form)));
+    const int pitch = std::max(125, widest + 20);
+    int columns = 3;
+    while (columns > 1 && x0 + (columns - 1) * pitch + widest > page.PrintAreaRight() - 10)
+        --columns;
     int y = gl.fyzone * 20 + 140;
-    for (int k = 0; k < total; k += 3) {
+    for (int k = 0; k < total; k += columns) {
         int last = k;
-        for (int c = 0; c < 3 && k + c < total; ++c) {
-            g.drawString(forms[k + c], x0 + 125 * c, y);
+        for (int c = 0; c < columns && k + c < total; ++c) {
+            g.drawString(forms[k + c], x0 + pitch * c, y);
             last = k + c;
         }
-        y = cut(y + g.stringHeight(forms[last], 145) + 2);
+        y = cut(y + g.stringHeight(forms[last], pitch + 20) + 2);
     }
 }
 

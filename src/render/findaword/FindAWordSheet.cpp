@@ -48,8 +48,9 @@ void drawGrid(PrintSurface& g, const Globals& gl, int left, int top, bool puzzle
     }
 }
 
-// Draws the entries in rows across `columns`, starting from the page's line; each row moves
-// the line down one, turning the page at the foot of the body.
+// Draws the entries in rows across `columns`, starting from the page's line; the line moves
+// down one between rows, turning the page at the foot of the body, and after the last row only
+// while the sheet still has that line: a list that ends at the foot leaves no empty sheet.
 void drawRows(Page& page, const QStringList& entries, double width) {
     PrintSurface& g = page.g();
     const int total = static_cast<int>(entries.size()) - 1; // entry 0 is the empty one
@@ -57,15 +58,32 @@ void drawRows(Page& page, const QStringList& entries, double width) {
     if (columns.textSize > 0)
         g.textStyle.size = columns.textSize;
     const int left = columns.left;
+    bool drawn = false;
     for (int k = 1; k <= total; k += columns.count) {
         if (!page.isRunning())
             return;
         if (entries[k].isEmpty())
             continue;
+        if (drawn) {
+            page.NextLine(1);
+            if (!page.isRunning())
+                return;
+        }
+        // A sheet without a footer (every answer sheet) has its frame on the body's last line:
+        // a row whose letters would reach it starts the next sheet instead of being crossed out.
+        if (page.CurrentLine > page.SheetFirstLine() &&
+            page.CurrentLine + g.textHeight() - g.textAscent() >= page.BodyLastLine() - 1) {
+            page.Print();
+            page.NextPage();
+            if (!page.isRunning())
+                return;
+        }
         for (int c = 0; c < columns.count && k + c <= total; ++c)
             g.drawString(entries[k + c], left + c * columns.pitch, page.CurrentLine);
-        page.NextLine(1);
+        drawn = true;
     }
+    if (drawn && page.CurrentLine + page.LineHeight() <= page.BodyLastLine())
+        page.CurrentLine += page.LineHeight();
 }
 
 // Entry 0 stays empty and sorts first, so the words stand in entries 1..ftotalwords.

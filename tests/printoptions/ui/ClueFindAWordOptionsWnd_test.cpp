@@ -202,6 +202,9 @@ TEST_F(ClueFindAWordOptionsTest, OkLaysOutEighteenSquareWithAtMostThirtyWords) {
     EXPECT_EQ(alerts.shown[0].message, "Words Left Out");
     EXPECT_TRUE(alerts.shown[0].explanation.startsWith("10 of the 40 words did not fit"))
         << alerts.shown[0].explanation.toStdString();
+    // The window offers no other grid, so the notice does not ask for a larger one.
+    EXPECT_TRUE(alerts.shown[0].explanation.endsWith(". Use fewer or shorter words to fit them all."))
+        << alerts.shown[0].explanation.toStdString();
 
     // An empty list: the window closes, the alert follows and nothing prints.
     list(0, true);

@@ -153,6 +153,36 @@ TEST_F(ClueFindAWordTest, WordListUnderTheGridRunsInRowsOfThree) {
     }
 }
 
+// Long words as an 18 by 18 grid takes them: their forms never run into the next column's or
+// past the frame, and each row stands below the one before it.
+TEST_F(ClueFindAWordTest, WideFormsUnderTheGridKeepClearOfEachOther) {
+    const struct {
+        int style;
+        int letters;
+    } cases[] = {{3, 12}, {3, 15}, {3, 18}, {2, 16}, {2, 18}};
+    for (const auto& c : cases) {
+        g.ftotalwords = 0;
+        for (int k = 0; k < 30; ++k)
+            place(QString(c.letters, QChar(u'A' + k % 26)), 1, 1, 2);
+        g.wordlisttype = c.style;
+        RecordingJob j;
+        WordlistCF(*j.page, j.page->g(), globals());
+        const auto forms = textsWithSize(*j.job().sheets[0], 12);
+        ASSERT_EQ(forms.size(), 30u) << c.style << " " << c.letters;
+        for (size_t i = 0; i < forms.size(); ++i) {
+            const QRectF& f = forms[i].rect;
+            EXPECT_LE(f.x() + f.width(), j.page->PrintAreaRight()) << c.style << " " << c.letters << " " << i;
+            if (i == 0)
+                continue;
+            const QRectF& before = forms[i - 1].rect;
+            if (f.y() == before.y())
+                EXPECT_GE(f.x(), before.x() + before.width() + 10) << c.style << " " << c.letters << " " << i;
+            else
+                EXPECT_GT(f.y(), before.y()) << c.style << " " << c.letters << " " << i;
+        }
+    }
+}
+
 TEST_F(ClueFindAWordTest, ClueListHeadingNumbersAndWrapping) {
     place("ANT", 1, 1, 2, "Small insect");
     for (int size : {14, 15}) {

@@ -210,4 +210,32 @@ TEST_F(FindAWordSheetTest, ALongListGoesOnOnTheNextSheetWithoutAHeading) {
     EXPECT_EQ(shown, 160);
 }
 
+// Wherever a list starts, so that its last row falls on any line near the foot of the sheet,
+// the list ends on the job's last sheet: no empty sheet follows it (in a print, one before the
+// answer sheet or at the end).
+TEST_F(FindAWordSheetTest, AListEndingAtTheFootLeavesNoEmptySheetBehind) {
+    for (int words : {1, 4, 5, 9}) {
+        g.ftotalwords = 0;
+        for (int i = 0; i < words; ++i)
+            place(QStringLiteral("W%1").arg(i, 3, 10, QChar(u'0')), 1, 1, 2);
+        RecordingJob probe;
+        const int last = probe.page->BodyLastLine();
+        for (int start = last - 90; start <= last; ++start) {
+            RecordingJob j;
+            j.page->CurrentLine = start;
+            WordlistF(*j.page, globals());
+            const auto& sheets = j.job().sheets;
+            int shown = 0;
+            for (const auto& s : sheets)
+                for (const auto& op : s->opsOf("text"))
+                    shown += op.text.startsWith(QStringLiteral("W0")) ? 1 : 0;
+            EXPECT_EQ(shown, words) << words << " words from " << start;
+            bool onLast = false;
+            for (const auto& op : sheets.back()->opsOf("text"))
+                onLast = onLast || op.text.startsWith(QStringLiteral("W0"));
+            EXPECT_TRUE(onLast) << words << " words from " << start << " on " << sheets.size() << " sheets";
+        }
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 using namespace qv;
 
@@ -35,6 +36,23 @@ QByteArray encoded(const QImage& picture, const char* format) {
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(picture.save(&buffer, format));
     return out;
+}
+
+// Writes `bytes` to `path` and reads the file as a background graphic and as a cartoon, in
+// that order; fewer pictures where either refused it.
+std::vector<QImage> readEachWay(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    std::vector<QImage> pictures;
+    const PictureFile graphic = readPictureFile(path);
+    EXPECT_EQ(graphic.result, PictureRead::Picture);
+    if (graphic.result == PictureRead::Picture)
+        pictures.push_back(graphic.picture);
+    if (const std::optional<QImage> cartoon = readCartoonPicture(path))
+        pictures.push_back(*cartoon);
+    return pictures;
 }
 
 QImage sample(int width, int height) {
@@ -225,15 +243,9 @@ TEST(Pictures, SeeThroughPartsAreLaidOnWhiteWhereverThePictureGoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QLatin1String(c.name));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(encoded(c.picture, "PNG"));
-        f.close();
-        const PictureFile graphic = readPictureFile(path);
-        ASSERT_EQ(graphic.result, PictureRead::Picture);
-        const std::optional<QImage> cartoon = readCartoonPicture(path);
-        ASSERT_TRUE(cartoon.has_value());
-        for (const QImage& picture : {graphic.picture, *cartoon}) {
+        const std::vector<QImage> pictures = readEachWay(path, encoded(c.picture, "PNG"));
+        ASSERT_EQ(pictures.size(), 2u);
+        for (const QImage& picture : pictures) {
             EXPECT_FALSE(picture.hasAlphaChannel());
             const QColor read = picture.pixelColor(4, 4);
             EXPECT_TRUE(near(read, c.shown, 2)) << read.name().toStdString();
@@ -289,15 +301,9 @@ TEST(Pictures, APhotoIsTurnedAsItsCameraNoted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
         const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(c.orientation));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(photoTurned(c.orientation));
-        f.close();
-        const PictureFile graphic = readPictureFile(path);
-        ASSERT_EQ(graphic.result, PictureRead::Picture);
-        const std::optional<QImage> cartoon = readCartoonPicture(path);
-        ASSERT_TRUE(cartoon.has_value());
-        for (const QImage& picture : {graphic.picture, *cartoon}) {
+        const std::vector<QImage> pictures = readEachWay(path, photoTurned(c.orientation));
+        ASSERT_EQ(pictures.size(), 2u);
+        for (const QImage& picture : pictures) {
             EXPECT_EQ(picture.size(), c.size);
             if (picture.size() != c.size)
                 continue;

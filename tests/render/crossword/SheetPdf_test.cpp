@@ -36,6 +36,20 @@ protected:
         ASSERT_GE(g.totalwords, count);
     }
 
+    // The settings of a crossword sheet with its clues in Arial and the usual instructions;
+    // each test sets what it looks at besides.
+    void useArialClueSheet() {
+        g.worksheet = PuzzleKind::StandardCrossword;
+        g.cluefont = g.titlefont = g.puzzlefont = QStringLiteral("Arial");
+        g.PrintLanguage = QStringLiteral("Default");
+        g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+        g.answerlength = true;
+        g.printclues = true;
+        g.printwordlist = false;
+        g.printsolution = false;
+        g.printborder = true;
+    }
+
     static int pageCount(const QByteArray& pdf) {
         static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
         return static_cast<int>(QString::fromLatin1(pdf).count(page));
@@ -102,18 +116,10 @@ TEST_F(SheetPdfTest, FortyWordCrosswordPrintsOnSeveralSheets) {
 TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
     g.startpos = 1;
     typeCrossword(40);
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.cluefont = g.titlefont = g.puzzlefont = QStringLiteral("Arial");
+    useArialClueSheet();
     g.cluesize = 12;
     g.acrosstitle = QStringLiteral("Across");
     g.downtitle = QStringLiteral("Down");
-    g.PrintLanguage = QStringLiteral("Default");
-    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
-    g.answerlength = true;
-    g.printclues = true;
-    g.printwordlist = false;
-    g.printsolution = false;
-    g.printborder = true;
     g.printfooter = true;
     g.footer = QStringLiteral("Page *PageNumber*");
 
@@ -179,15 +185,7 @@ TEST_F(SheetPdfTest, ContinuedClueListsCarryTheirHeadingOnEveryLaterSheet) {
 TEST_F(SheetPdfTest, LongClueHeadingsStandAboveTheirClues) {
     g.startpos = 1;
     typeCrossword(8);
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.cluefont = g.titlefont = g.puzzlefont = QStringLiteral("Arial");
-    g.PrintLanguage = QStringLiteral("Default");
-    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
-    g.answerlength = true;
-    g.printclues = true;
-    g.printwordlist = false;
-    g.printsolution = false;
-    g.printborder = true;
+    useArialClueSheet();
     g.printfooter = false;
 
     const std::pair<QString, QString> headings[] = {

@@ -181,32 +181,6 @@ bool refuse(const QString& message, const QString& explanation) {
     return false;
 }
 
-// A word list whose lines give clues (a TAB or a colon after the word) is taken as the import
-// preview takes it on OK; a list of words alone as the window opens one.
-bool readWordList(BatchWindow& window, const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        wordlists::showListReadError();
-        return false;
-    }
-    TextLineReader reader(f);
-    const WordClueSelection found = selectWordClueLines(reader);
-    if (reader.notText()) {
-        wordlists::showNotTextError();
-        return false;
-    }
-    if (found.separator == -1) {
-        wordlists::Launchlist(window, window, file);
-        return true;
-    }
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
-    if (reading.refused)
-        return refuse(App::kErrorAlert(), App::kErrorAlert1());
-    window.documents().newfw();
-    takeImportedRows(globals(), reading.rows);
-    return true;
-}
-
 // Reads one input as the window opens a document; false when it was refused (the alert has
 // been shown).
 bool readInput(BatchWindow& window, const QString& file) {
@@ -215,7 +189,7 @@ bool readInput(BatchWindow& window, const QString& file) {
     case DocumentKind::Player:
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
-        return readWordList(window, file);
+        return wordlists::Launchlist(window, window, file);
     case DocumentKind::OpenFormat:
         return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:

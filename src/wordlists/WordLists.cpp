@@ -187,33 +187,68 @@ bool Loadlist(Window& host, DocumentRoutines& documents) {
     return true;
 }
 
-void Launchlist(Window& host, DocumentRoutines& documents, const QString& file) {
+namespace {
+// A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
+// Read word by word as a plain list, its clues would become words and its words be lost: a
+// word and its clue stand in one field there, which no word may hold.
+bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
+    Globals& g = globals();
+    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    if (reading.refused) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert1());
+        return false;
+    }
+    documents.newfw();
+    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
+    host.setNoexportselected(true);
+    takeImportedRows(g, reading.rows);
+    host.redrawGrid();
+    host.recordEdit("kStepLoadList", EditStep::Layout);
+    return true;
+}
+} // namespace
+
+bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file) {
     Globals& g = globals();
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
-        return;
+        return false;
     }
     g.currentdir = file;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     host.setTitle(titleFor(g.currentfile));
+    {
+        QFile f(file);
+        if (!openList(f))
+            return false;
+        TextLineReader reader(f);
+        const WordClueSelection found = selectWordClueLines(reader);
+        if (reader.notText()) {
+            showNotTextError();
+            return false;
+        }
+        if (found.separator != -1)
+            return launchWordClueList(host, documents, found);
+    }
     QFile f(file);
     if (!openList(f))
-        return;
+        return false;
     bool wrongFormat = false;
     TextLineReader reader(f);
     const QStringList words = launchlistWords(reader, &wrongFormat);
     if (reader.notText()) {
         showNotTextError();
-        return;
+        return false;
     }
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     if (words.isEmpty())
-        return;
+        return true;
     newCrossword(documents, words);
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
     finishCrosswordLoad(host);
+    return true;
 }
 
 QString LoadFlist(FlistCancel onCancel) {

@@ -29,8 +29,11 @@ namespace qv::wordlists {
 // Asks for a text or RTF word list and makes it a new crossword. True when it did; false
 // after a cancelled dialog or a file it refused.
 bool Loadlist(Window& host, DocumentRoutines& documents);
-// Reads a word list file handed over or dropped (an empty path is no file).
-void Launchlist(Window& host, DocumentRoutines& documents, const QString& file);
+// Reads a word list file handed over or dropped (an empty path is no file) and makes it a new
+// crossword. A file of WORD<TAB>clue or WORD:clue lines, the word/clue export's own among
+// them, is taken as the import preview takes it on OK, each clue beside its word; any other
+// as a plain list. False when it refused the file with an alert.
+bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file);
 // What LoadFlist does when its dialog is cancelled: build the current kind's data from the
 // list already held, or leave everything as it was.
 enum class FlistCancel { Rebuild, KeepAll };

@@ -307,6 +307,40 @@ TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
     EXPECT_TRUE(g.gsavecrossword);
 }
 
+// A word/clue list handed over or dropped, the word/clue export's own among them, keeps each
+// clue beside its word; read as a plain list, its clues became words and its words were lost.
+TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList words, clues;
+    } cases[] = {
+        {"tab.txt", "ELEPHANT\tLarge grey animal\nzebra\tStriped horse\n",
+         {"ELEPHANT", "ZEBRA"}, {"LARGE GREY ANIMAL", "STRIPED HORSE"}},
+        {"colon.txt", "emu:Big bird that cannot fly\r\nowl:Bird of the night\r\n",
+         {"EMU", "OWL"}, {"BIG BIRD THAT CANNOT FLY", "BIRD OF THE NIGHT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.shown.clear();
+        ASSERT_TRUE(wordlists::Launchlist(host, host, write(QLatin1String(c.name), c.bytes)));
+        EXPECT_TRUE(alerts.shown.empty());
+        EXPECT_EQ(wordList(), c.words);
+        EXPECT_EQ(clueList(), c.clues);
+        EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
+        EXPECT_TRUE(g.gsavecrossword);
+    }
+    // A TAB list the import refuses (a word of twenty letters) is refused here too, and the
+    // puzzle stays as it was.
+    type(QStringLiteral("KEEP"));
+    const QStringList before = wordList();
+    alerts.shown.clear();
+    EXPECT_FALSE(wordlists::Launchlist(host, host, write(QStringLiteral("long.txt"), "ABCDEFGHIJKLMNOPQRST\tclue\n")));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert1());
+    EXPECT_EQ(wordList(), before);
+}
+
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
     type(QStringLiteral("KEEP"));
     wordlists::Launchlist(host, host, write(QStringLiteral("none.txt"), "a\n\n"));

@@ -189,7 +189,7 @@ bool readInput(BatchWindow& window, const QString& file) {
     case DocumentKind::Player:
         return window.documents().OpenFW(file);
     case DocumentKind::WordList:
-        return wordlists::Launchlist(window, window, file);
+        return wordlists::Launchlist(window, window, file, wordlists::WordClueLaunch::AnyLine);
     case DocumentKind::OpenFormat:
         return window.documents().ImportOpenFormat(file);
     case DocumentKind::Shape:

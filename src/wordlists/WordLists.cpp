@@ -191,6 +191,23 @@ namespace {
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a
 // word and its clue stand in one field there, which no word may hold.
+// Counts the lines with text as they pass on.
+class CountedTextLines final : public LineSource {
+public:
+    explicit CountedTextLines(LineSource& lines) : lines_(lines) {}
+    bool next(QString& line) override {
+        if (!lines_.next(line))
+            return false;
+        if (!line.trimmed().isEmpty())
+            ++withText;
+        return true;
+    }
+    qsizetype withText = 0;
+
+private:
+    LineSource& lines_;
+};
+
 bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
     Globals& g = globals();
     const PreviewReading reading = readPreviewLines(found.lines, found.separator);
@@ -208,7 +225,7 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
 }
 } // namespace
 
-bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file) {
+bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
     Globals& g = globals();
     if (file.isEmpty()) {
         MessageOkCancel(App::kFormatError(), App::kFormatError1());
@@ -222,12 +239,15 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file) 
         if (!openList(f))
             return false;
         TextLineReader reader(f);
-        const WordClueSelection found = selectWordClueLines(reader);
+        CountedTextLines lines(reader);
+        const WordClueSelection found = selectWordClueLines(lines);
         if (reader.notText()) {
             showNotTextError();
             return false;
         }
-        if (found.separator != -1)
+        const bool clues = rule == WordClueLaunch::AnyLine ? found.separator != -1
+                                                           : found.linesFound > 0 && found.linesFound == lines.withText;
+        if (clues)
             return launchWordClueList(host, documents, found);
     }
     QFile f(file);

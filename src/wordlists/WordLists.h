@@ -29,11 +29,17 @@ namespace qv::wordlists {
 // Asks for a text or RTF word list and makes it a new crossword. True when it did; false
 // after a cancelled dialog or a file it refused.
 bool Loadlist(Window& host, DocumentRoutines& documents);
+// Which handed-over lists are word/clue lists. The window takes a list so only when every
+// line with text gives a clue, so a plain list under a heading such as "Week 3: animals"
+// opens as the plain list it is; the command line's printing takes any list with a clue line
+// so, as its help says.
+enum class WordClueLaunch { EveryLine, AnyLine };
 // Reads a word list file handed over or dropped (an empty path is no file) and makes it a new
-// crossword. A file of WORD<TAB>clue or WORD:clue lines, the word/clue export's own among
+// crossword. A list of WORD<TAB>clue or WORD:clue lines, the word/clue export's own among
 // them, is taken as the import preview takes it on OK, each clue beside its word; any other
 // as a plain list. False when it refused the file with an alert.
-bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file);
+bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file,
+                WordClueLaunch rule = WordClueLaunch::EveryLine);
 // What LoadFlist does when its dialog is cancelled: build the current kind's data from the
 // list already held, or leave everything as it was.
 enum class FlistCancel { Rebuild, KeepAll };

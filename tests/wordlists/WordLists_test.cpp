@@ -330,6 +330,9 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
         EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
         EXPECT_TRUE(g.gsavecrossword);
     }
+    // A plain list under a heading that holds a colon stays a plain list, as before.
+    ASSERT_TRUE(wordlists::Launchlist(host, host, write(QStringLiteral("headed.txt"), "Week 3: animals\ncat\ndog\n")));
+    EXPECT_EQ(sortedWords(), QStringList({"CAT", "DOG"}));
     // A TAB list the import refuses (a word of twenty letters) is refused here too, and the
     // puzzle stays as it was.
     type(QStringLiteral("KEEP"));

@@ -71,13 +71,10 @@ double headingsWrap(Page& page) {
     if (!page.hasSurface())
         return 0;
     double extra = 0;
-    for (size_t n = 1; n < page.Column.size(); ++n) {
-        const qv::Column& c = page.Column[n];
-        if (c.Name.isEmpty())
-            continue;
-        const int width = c.Width - 2 * c.Pad;
-        const double oneLine = page.g().stringHeight(QStringLiteral("Test"), width);
-        extra = std::max(extra, page.g().stringHeight(c.Name, width) - oneLine);
+    for (int n = 1; page.ColumnExists(n); ++n) {
+        const QString& name = page.Column[static_cast<size_t>(n)].Name;
+        if (!name.isEmpty())
+            extra = std::max(extra, page.ColumnTextOverhang(n, name));
     }
     return extra;
 }

@@ -307,6 +307,12 @@ void Page::DrawColumnLine(int n, int, const QString&) {
 
 int Page::GetCluePosition(const QString& text) const { return cut(g_->stringHeight(text, ColumnWidthPixels)); }
 
+double Page::ColumnTextOverhang(int n, const QString& text) const {
+    const qv::Column& c = Column[static_cast<size_t>(n)];
+    const int width = c.Width - 2 * c.Pad;
+    return std::max(0.0, g_->stringHeight(text, width) - g_->stringHeight(QStringLiteral("Test"), width));
+}
+
 void Page::NextLineAColumn(const QString&) {
     const int columns = puzzle().cluecolumns;
     if (columns == 1) {

@@ -132,6 +132,9 @@ public:
     void DrawColumn(int n, const QString& text);
     void DrawColumnLine(int n, int unused = 1, const QString& unusedText = QString());
     int GetCluePosition(const QString& text) const;
+    // How much taller than one line `text` stands in column `n`, in the current font, where it
+    // wraps within the column's width inside its padding (0 for a text that fits on a line).
+    double ColumnTextOverhang(int n, const QString& text) const;
     void NextLineAColumn(const QString& text = QString());
     void NextLineDColumn(const QString& text = QString());
     void NextLineColumn(const QString& direction, const QString& text);

@@ -188,9 +188,6 @@ bool Loadlist(Window& host, DocumentRoutines& documents) {
 }
 
 namespace {
-// A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
-// Read word by word as a plain list, its clues would become words and its words be lost: a
-// word and its clue stand in one field there, which no word may hold.
 // Counts the lines with text as they pass on.
 class CountedTextLines final : public LineSource {
 public:
@@ -208,6 +205,9 @@ private:
     LineSource& lines_;
 };
 
+// A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
+// Read word by word as a plain list, its clues would become words and its words be lost: a
+// word and its clue stand in one field there, which no word may hold.
 bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
     Globals& g = globals();
     const PreviewReading reading = readPreviewLines(found.lines, found.separator);

@@ -127,12 +127,10 @@ void printcrossclues1(Page& page, Printer&, const Globals& gl) {
     // A long Down heading wraps in the column: the entries start below its last line.
     int wrapped = 0;
     if (page.ColumnExists(2)) {
-        const qv::Column& c = page.Column[2];
-        const int width = c.Width - 2 * c.Pad;
         const TextStyle style = page.g().textStyle;
         page.setFontSize(gl.cluesize + 2);
         page.setFontBold(true);
-        wrapped = std::max(0, cut(page.g().stringHeight(gl.downtitle, width) - page.g().stringHeight(sample, width)));
+        wrapped = cut(page.ColumnTextOverhang(2, gl.downtitle));
         page.g().textStyle = style;
     }
     if (!lists.down.empty() && page.CurrentLineAcross > page.SheetFirstLine() &&

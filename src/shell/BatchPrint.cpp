@@ -100,7 +100,14 @@ public:
     explicit BatchFileDialogs(ErrorStreamAlerts& alerts) : alerts_(alerts) {}
     QString chooseOpenFile(const FileDialogRequest&) override { return input; }
     QString chooseSaveFile(const FileDialogRequest& request) override {
-        const QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
+        QString name = request.suggestedName.isEmpty() ? App::kUntitled() : request.suggestedName;
+        // A word list has no name of its own until it is saved, so its export would be called
+        // Untitled, and lists exported into one folder would write over each other: it takes
+        // the list's name instead.
+        const QFileInfo suggested(name);
+        if (suggested.completeBaseName() == App::kUntitled())
+            name = QFileInfo(input).completeBaseName() +
+                   (suggested.suffix().isEmpty() ? QString() : QStringLiteral(".") + suggested.suffix());
         const QString path = QDir(outputFolder).filePath(QFileInfo(name).fileName());
         if (isOneOf(path, inputs)) {
             alerts_.showPlainMessage(App::kCommandLineOutputIsInput().arg(input, path));

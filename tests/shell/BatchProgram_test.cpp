@@ -169,10 +169,10 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
          QStringLiteral("--kind sudoku: it must be one of:"), out},
         {"an ipuz export of a list without a usable word",
          {QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), kData + QStringLiteral("nowords.txt")}, 1,
-         QStringLiteral("There is no crossword puzzle to export."), dir.filePath(QStringLiteral("Untitled.ipuz"))},
+         QStringLiteral("There is no crossword puzzle to export."), dir.filePath(QStringLiteral("nowords.ipuz"))},
         {"an Across Lite export of a list without a usable word",
          {QStringLiteral("--export"), QStringLiteral("puz"), dir.path(), kData + QStringLiteral("nowords.txt")}, 1,
-         QStringLiteral("There is no crossword puzzle to export."), dir.filePath(QStringLiteral("Untitled.puz"))},
+         QStringLiteral("There is no crossword puzzle to export."), dir.filePath(QStringLiteral("nowords.puz"))},
         {"a title too long for the heading",
          {QStringLiteral("--pdf"), out, QStringLiteral("--title"), QString(80, u'T'), animals}, 1,
          QStringLiteral("Heading Size Error"), out},
@@ -521,24 +521,33 @@ TEST(BatchProgram, PrintsAnOpenFormatCrosswordWithItsClues) {
     EXPECT_TRUE(text.contains(QStringLiteral("SLYFOX"))) << qPrintable(text.left(300));
 }
 
-// The open formats go out as File > Export writes them, from a Best Layout of the list.
+// The open formats go out as File > Export writes them, from a Best Layout of the list, each
+// list's file named after it: two lists exported into one folder are both there afterwards.
 TEST(BatchProgram, ExportsTheOpenFormatsAfterABestLayout) {
     QTemporaryDir dir;
     for (const char* format : {"ipuz", "puz"}) {
         SCOPED_TRACE(format);
-        const Outcome run = runProgram({QStringLiteral("--best-layout"), QStringLiteral("--default-settings"),
-                                        QStringLiteral("--export"), QLatin1String(format), dir.path(),
-                                        kData + QStringLiteral("animals.txt")});
-        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        for (const char* list : {"animals", "fruit"}) {
+            const Outcome run = runProgram({QStringLiteral("--best-layout"), QStringLiteral("--default-settings"),
+                                            QStringLiteral("--export"), QLatin1String(format), dir.path(),
+                                            kData + QLatin1String(list) + QStringLiteral(".txt")});
+            ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        }
         const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.") + QLatin1String(format)}, QDir::Files);
-        ASSERT_EQ(written.size(), 1);
-        QFile f(dir.filePath(written.front()));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        if (QLatin1String(format) == QLatin1String("ipuz"))
-            EXPECT_TRUE(bytes.contains("http://ipuz.org/crossword#1"));
-        else
-            EXPECT_EQ(bytes.mid(2, 12), QByteArray("ACROSS&DOWN", 12));
+        EXPECT_EQ(written, QStringList({QStringLiteral("animals.") + QLatin1String(format),
+                                        QStringLiteral("fruit.") + QLatin1String(format)}));
+        for (const QString& name : written) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            if (QLatin1String(format) == QLatin1String("ipuz"))
+                EXPECT_TRUE(bytes.contains("http://ipuz.org/crossword#1"));
+            else
+                EXPECT_EQ(bytes.mid(2, 12), QByteArray("ACROSS&DOWN", 12));
+            // Each holds its own list: the animals' clues (in capitals, as an imported list's
+            // clues are) are in the animals' file only.
+            EXPECT_EQ(bytes.contains("LARGE GREY ANIMAL WITH A TRUNK"), name.startsWith(QStringLiteral("animals")));
+        }
     }
 }
 

@@ -387,6 +387,9 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         return exportTo(line, alerts, dialogs, window);
     if (!setUpKind(line.kind))
         return false;
+    // Every kind's options window ticks Name: whenever it shows the border, and its OK prints
+    // what it shows.
+    g.PrintDate = g.printborder;
     if (line.hasTitle)
         g.Puzzletitle = line.title;
     if (g.Puzzletitle.size() > titleOkLimit(g.titlesize))

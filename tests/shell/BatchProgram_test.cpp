@@ -112,9 +112,12 @@ TEST_P(BatchKinds, PrintsTheListOnEveryPaper) {
         ASSERT_TRUE(size.hasMatch()) << qPrintable(info);
         EXPECT_NEAR(size.captured(1).toDouble(), paper.width, 1.0);
         EXPECT_NEAR(size.captured(2).toDouble(), paper.height, 1.0);
-        const QString text = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString shown = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString text = letters(shown);
         ASSERT_FALSE(text.isEmpty());
         EXPECT_TRUE(text.contains(letters(QLatin1String(c.heading)))) << qPrintable(text.left(300));
+        // A first start prints the border, and every options window ticks Name: with it.
+        EXPECT_TRUE(shown.contains(QStringLiteral("Name:"))) << qPrintable(shown.left(300));
         // The words or clues the sheets print are there in full.
         const QStringList& expected = c.holds == KindCase::Clues ? clues : words;
         if (c.holds != KindCase::Heading) {

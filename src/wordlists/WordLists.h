@@ -31,8 +31,10 @@ namespace qv::wordlists {
 bool Loadlist(Window& host, DocumentRoutines& documents);
 // Which handed-over lists are word/clue lists. The window takes a list so only when every
 // line with text gives a clue, so a plain list under a heading such as "Week 3: animals"
-// opens as the plain list it is; the command line's printing takes any list with a clue line
-// so, as its help says.
+// opens as the plain list it is. The command line's printing reads a list as its help
+// describes one: every line a word, with its clue where the line gives one, so a list that
+// gives only some words a clue keeps the others; a line that holds no word, such as that
+// heading, is left out with the wrong-format alert.
 enum class WordClueLaunch { EveryLine, AnyLine };
 // Reads a word list file handed over or dropped (an empty path is no file) and makes it a new
 // crossword. A list of WORD<TAB>clue or WORD:clue lines, the word/clue export's own among

@@ -344,6 +344,35 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
     EXPECT_EQ(wordList(), before);
 }
 
+// The command line reads a list as its help describes one: every line a word, with its clue
+// where the line gives one. Taken as a word/clue list, the words without a clue were lost; a
+// heading holding a colon became the only word, and the list's words were lost.
+TEST_F(WordListsTest, LaunchlistForTheCommandLineKeepsTheWordsWithoutAClue) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList words, clues;
+        bool alert; // the wrong-format alert, for a line that holds no word
+    } cases[] = {
+        {"mixedtab.txt", "elephant\tLarge grey animal\ngiraffe\n\nzebra\t Striped horse \nmonkey\n",
+         {"ELEPHANT", "GIRAFFE", "MONKEY", "ZEBRA"}, {"LARGE GREY ANIMAL", "", "", "STRIPED HORSE"}, false},
+        {"mixedcolon.txt", "owl:Bird of the night\r\nemu\r\n", {"EMU", "OWL"}, {"", "BIRD OF THE NIGHT"}, false},
+        {"headed.txt", "Week 3: animals\ncat\ndog:Barks\n", {"CAT", "DOG"}, {"", "BARKS"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.shown.clear();
+        ASSERT_TRUE(wordlists::Launchlist(host, host, write(QLatin1String(c.name), c.bytes),
+                                          wordlists::WordClueLaunch::AnyLine));
+        EXPECT_EQ(wordList(), c.words);
+        EXPECT_EQ(clueList(), c.clues);
+        ASSERT_EQ(alerts.shown.size(), c.alert ? 1u : 0u);
+        if (c.alert) {
+            EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert13());
+        }
+    }
+}
+
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
     type(QStringLiteral("KEEP"));
     wordlists::Launchlist(host, host, write(QStringLiteral("none.txt"), "a\n\n"));

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace qv {
 
@@ -17,7 +17,7 @@ namespace qv {
 #undef QV_CATALOGUE_ENTRY
 
 namespace {
-const App::Entry kEntries[] = {
+constexpr App::Entry kEntries[] = {
 #define QV_CATALOGUE_ENTRY(name, text) {#name, text},
 #include "text/CatalogueEntries.inc"
 #undef QV_CATALOGUE_ENTRY
@@ -33,25 +33,23 @@ namespace {
 
 constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
 
-// The entries' positions in the order of their names, sorted at the first look-up: a few
-// thousand comparisons of the names where they stand, with nothing allocated, where a table
-// keyed by name would make and keep a string of every name.
-const std::array<int, kEntryCount>& entriesByName() {
-    static const std::array<int, kEntryCount> order = [] {
-        std::array<int, kEntryCount> o{};
-        for (int i = 0; i < kEntryCount; ++i)
-            o[static_cast<std::size_t>(i)] = i;
-        std::sort(o.begin(), o.end(),
-                  [](int a, int b) { return std::strcmp(kEntries[a].name, kEntries[b].name) < 0; });
-        return o;
-    }();
-    return order;
-}
+// The entries' positions in the order of their names, sorted when the program is built: a
+// table keyed by name would make and keep a string of every name, and sorting them at the
+// first look-up cost the start-up more than all its look-ups together.
+constexpr std::array<int, kEntryCount> kEntriesByName = [] {
+    std::array<int, kEntryCount> o{};
+    for (int i = 0; i < kEntryCount; ++i)
+        o[static_cast<std::size_t>(i)] = i;
+    std::sort(o.begin(), o.end(), [](int a, int b) {
+        return std::string_view(kEntries[a].name) < std::string_view(kEntries[b].name);
+    });
+    return o;
+}();
 
 const App::Entry* entryNamed(const QString& name) {
     // Names are plain ASCII, so comparing them as Latin-1 keeps the byte order they were
     // sorted in.
-    const std::array<int, kEntryCount>& byName = entriesByName();
+    const std::array<int, kEntryCount>& byName = kEntriesByName;
     const auto at = std::lower_bound(byName.begin(), byName.end(), name, [](int i, const QString& n) {
         return QString::compare(QLatin1StringView(kEntries[i].name), n, Qt::CaseSensitive) < 0;
     });

@@ -46,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkWords(loadFlistWords(lines), 199, 2, 25, true, "find-a-word list");
     checkWords(clipboardWords(text), 200, 2, 25, true, "clipboard import");
 
+    for (int separator : {kTabSeparator, kColonSeparator}) {
+        StringLines source(lines);
+        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, nullptr);
+        QStringList words;
+        for (const PreviewRow& row : rows)
+            words << row.word.toUpper();
+        checkWords(words, kMaxImportedRows, 2, 25, false, "the command line's mixed list");
+    }
+
     const WordClueLines found = collectWordClueLines(lines);
     fuzz::check((found.separator == -1) == found.lines.isEmpty(), "a separator without lines, or lines without one");
     fuzz::check(found.separator >= -1 && found.separator <= 1, "an unknown separator");

@@ -37,11 +37,16 @@ constexpr int kEntryCount = static_cast<int>(std::size(kEntries));
 // table keyed by name would make and keep a string of every name, and sorting them at the
 // first look-up cost the start-up more than all its look-ups together.
 constexpr std::array<int, kEntryCount> kEntriesByName = [] {
+    // Each name measured once: measuring both at every comparison takes the compiler past
+    // the steps it allows a constant.
+    std::array<std::string_view, kEntryCount> names{};
     std::array<int, kEntryCount> o{};
-    for (int i = 0; i < kEntryCount; ++i)
+    for (int i = 0; i < kEntryCount; ++i) {
+        names[static_cast<std::size_t>(i)] = kEntries[i].name;
         o[static_cast<std::size_t>(i)] = i;
-    std::sort(o.begin(), o.end(), [](int a, int b) {
-        return std::string_view(kEntries[a].name) < std::string_view(kEntries[b].name);
+    }
+    std::sort(o.begin(), o.end(), [&names](int a, int b) {
+        return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
     });
     return o;
 }();

@@ -1,5 +1,7 @@
 #include "wordlists/ListText.h"
 
+#include "dictionary/ImportPreview.h"
+
 #include "kinds/PuzzleKinds.h"
 
 #include <QRegularExpression>
@@ -189,6 +191,36 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
     if (!out.lines.isEmpty())
         out.separator = anyTab ? 0 : 1;
     return out;
+}
+
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat) {
+    const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
+    std::vector<PreviewRow> rows;
+    auto keepFirst = [&rows] {
+        sortPreviewRows(rows);
+        if (rows.size() > static_cast<size_t>(kMaxImportedRows))
+            rows.resize(static_cast<size_t>(kMaxImportedRows));
+    };
+    QString raw;
+    while (lines.next(raw)) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype at = line.indexOf(mark);
+        PreviewRow row{(at < 0 ? line : line.left(at)).trimmed(), at < 0 ? QString() : line.mid(at + 1).trimmed()};
+        // Measured once upper-cased, as a plain list's words are: a letter such as ß becomes two.
+        const QString word = row.word.toUpper();
+        if (word.size() < 2 || word.size() > 25 || hasBlankOrControl(word)) {
+            if (wrongFormat)
+                *wrongFormat = true;
+            continue;
+        }
+        rows.push_back(std::move(row));
+        if (rows.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
+            keepFirst();
+    }
+    keepFirst();
+    return rows;
 }
 
 } // namespace qv

@@ -8,8 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace qv {
+
+struct PreviewRow;
 
 // The text rules every word list reader shares, as pure functions over lines and texts.
 
@@ -31,6 +34,14 @@ QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // are taken from the next such line on; at most 200, sorted.
 QStringList launchlistWords(LineSource& lines, bool* wrongFormat);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
+// The command line's reading of a list that gives some of its words a clue and others none,
+// as its help describes a list: every line with text is a word, followed by its clue after the
+// list's separator (kTabSeparator or kColonSeparator) where it has one. A line whose word no
+// plain list may hold (2 to 25 characters, measured upper-cased, without a blank), such as a
+// heading "Week 3: animals", is left out and sets `wrongFormat`. The rows are those the import's
+// OK would take of them, the first 199 by word, so no more than twice that many are held at a
+// time.
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199.
 // `tick` is called now and then while the lines are read.

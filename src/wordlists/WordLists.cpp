@@ -228,40 +228,6 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
     return true;
 }
 
-// A list that gives some of its words a clue and others none, as the command line's help
-// describes a list: every line with text is a word, followed by its clue after the list's
-// separator where it has one. A line whose word no plain list may hold, such as a heading
-// "Week 3: animals", is left out and raises the wrong-format alert, as in a plain list. The
-// rows are those OK would take of them (the first 199 by word), so no more than twice that
-// many are held at a time.
-std::vector<PreviewRow> mixedListRows(LineSource& lines, int separator, bool* wrongFormat) {
-    const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
-    std::vector<PreviewRow> rows;
-    auto keepFirst = [&rows] {
-        sortPreviewRows(rows);
-        if (rows.size() > static_cast<size_t>(kMaxImportedRows))
-            rows.resize(static_cast<size_t>(kMaxImportedRows));
-    };
-    QString raw;
-    while (lines.next(raw)) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
-        const qsizetype at = line.indexOf(mark);
-        PreviewRow row{(at < 0 ? line : line.left(at)).trimmed(), at < 0 ? QString() : line.mid(at + 1).trimmed()};
-        // Measured once upper-cased, as a plain list's words are: a letter such as ß becomes two.
-        const QString word = row.word.toUpper();
-        if (word.size() < 2 || word.size() > 25 || hasBlankOrControl(word)) {
-            *wrongFormat = true;
-            continue;
-        }
-        rows.push_back(std::move(row));
-        if (rows.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
-            keepFirst();
-    }
-    keepFirst();
-    return rows;
-}
 } // namespace
 
 bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, WordClueLaunch rule) {
@@ -293,7 +259,7 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
                 return false;
             TextLineReader all(again);
             bool wrongFormat = false;
-            const std::vector<PreviewRow> rows = mixedListRows(all, found.separator, &wrongFormat);
+            const std::vector<PreviewRow> rows = mixedWordClueRows(all, found.separator, &wrongFormat);
             if (all.notText()) {
                 showNotTextError();
                 return false;

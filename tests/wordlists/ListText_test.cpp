@@ -1,5 +1,7 @@
 #include "wordlists/ListText.h"
 
+#include "dictionary/ImportPreview.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -238,4 +240,21 @@ TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
 }
 
 } // namespace
+// A long list read the command line's way keeps the rows the import's OK would take, the
+// first 199 by word, wherever they stand in the file.
+TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
+    QStringList lines;
+    for (int i = 999; i >= 0; --i)
+        lines << (i % 3 ? QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'))
+                        : QStringLiteral("w%1\tclue %1").arg(i, 4, 10, QLatin1Char('0')));
+    StringLines source(lines);
+    bool wrongFormat = false;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &wrongFormat);
+    EXPECT_FALSE(wrongFormat);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kMaxImportedRows));
+    EXPECT_EQ(rows.front(), (PreviewRow{QStringLiteral("w0000"), QStringLiteral("clue 0000")}));
+    EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("w0001"), QString()}));
+    EXPECT_EQ(rows.back().word, QStringLiteral("w0198"));
+}
+
 } // namespace qv

@@ -200,7 +200,8 @@ bool readInput(BatchWindow& window, const QString& file) {
 }
 
 // The jumble's window starts on the first of its words as the secret word; where that one
-// cannot be hidden in the others, the user picks the next, and so does the batch.
+// cannot be hidden in the others, the user picks the next, and so does the batch. Each choice
+// puts the word's own clue into the window's clue field, which OK prints as the secret clue.
 bool acceptSecretWord(PuzzleKind kind) {
     Globals& g = globals();
     if (g.ftotalwords <= 0)
@@ -209,6 +210,7 @@ bool acceptSecretWord(PuzzleKind kind) {
     bool accepted = false;
     for (int i = 1; i <= last && !accepted; ++i) {
         g.Jumbleword = g.flist(i);
+        g.JumbleClue = g.fclues(i);
         accepted = checkJumbleWord(g);
     }
     if (!accepted)

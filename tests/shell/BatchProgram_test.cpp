@@ -287,6 +287,50 @@ TEST(BatchProgram, RefusesToWriteOverAFileItReads) {
     }
 }
 
+// The jumble window puts the clue of the secret word it starts on (or the one picked after it)
+// into its clue field, and OK prints that clue under the answer sheet's secret clue heading,
+// just above the secret word: the batch prints it there too.
+TEST(BatchProgram, PrintsTheSecretWordsOwnClueOnAJumblesAnswerSheet) {
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList words, clues;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t')) {
+            words << letters(QString::fromUtf8(line.left(line.indexOf('\t'))));
+            clues << letters(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
+        }
+    ASSERT_FALSE(words.isEmpty());
+    const struct {
+        const char* kind;
+        const char* heading;
+        const char* after; // what follows the secret word's boxes on the answer sheet
+    } cases[] = {{"word-jumble", "Secret Jumble Clue", ""},
+                 {"clue-jumble", "Secret Jumble Clue", ""},
+                 {"code-words", "Secret Code Clue", "Code Table"}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+        const QString last = info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0);
+        const QString answers = letters(
+            tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), last,
+                                               QStringLiteral("-l"), last, pdf, QStringLiteral("-")}));
+        // The heading, the secret word's clue, the label and the secret word, in that order.
+        int matches = 0;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            matches += answers.contains(letters(QLatin1String(c.heading)) + clues[i] + QStringLiteral("SOLUTION") +
+                                        words[i] + letters(QLatin1String(c.after)))
+                           ? 1
+                           : 0;
+        EXPECT_EQ(matches, 1) << qPrintable(answers);
+    }
+}
+
 // The word games take the crossword's placed words, as Use Current does in the window, and
 // LYNX shares no letter with the other words of its list, so the crossword never places it:
 // the sheet is printed without it, and the notice the options window shows on OK says so.

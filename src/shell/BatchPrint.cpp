@@ -281,6 +281,8 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::WordJumble:
     case PuzzleKind::ClueJumble:
     case PuzzleKind::CodeWords:
+        // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
+        g.flettercase = g.lettercase;
         if (!acceptSecretWord(kind))
             return false;
         noticeGameWordsLeftOut();
@@ -289,6 +291,10 @@ bool setUpKind(PuzzleKind kind) {
         return true;
     case PuzzleKind::WordMatch:
     case PuzzleKind::WordDefinitions:
+        // Its letter-case pop-up, laid out on lower case, moves to the crossword's upper case
+        // as it opens, and its handler gives the sheet that.
+        if (g.lettercase == 1)
+            g.flettercase = 1;
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
         printDespiteMissingClues(gameWordsWithoutClue());

@@ -331,6 +331,39 @@ TEST(BatchProgram, PrintsTheSecretWordsOwnClueOnAJumblesAnswerSheet) {
     }
 }
 
+// The word games' windows open their letter-case pop-up on the crossword's case, upper case
+// from a first start, and print the words in the case it shows: so does the batch.
+TEST(BatchProgram, PrintsTheWordGamesInTheLetterCaseTheirWindowsShow) {
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList words;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t'))
+            words << QString::fromUtf8(line.left(line.indexOf('\t'))).toUpper();
+    ASSERT_FALSE(words.isEmpty());
+    QTemporaryDir dir;
+    for (const char* kind : {"word-jumble", "clue-jumble", "code-words", "word-match", "definitions"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        // The answer sheets spell each word out letter by letter, a blank between.
+        QString text = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        text.remove(u' ');
+        int upper = 0;
+        QStringList lower;
+        for (const QString& w : words) {
+            upper += text.contains(w) ? 1 : 0;
+            if (text.contains(w.toLower()))
+                lower << w.toLower();
+        }
+        EXPECT_GE(upper, 3) << qPrintable(text);
+        EXPECT_TRUE(lower.isEmpty()) << qPrintable(lower.join(u' '));
+    }
+}
+
 // The word games take the crossword's placed words, as Use Current does in the window, and
 // LYNX shares no letter with the other words of its list, so the crossword never places it:
 // the sheet is printed without it, and the notice the options window shows on OK says so.

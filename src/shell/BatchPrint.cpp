@@ -208,16 +208,24 @@ bool acceptSecretWord(PuzzleKind kind) {
         return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     const int last = std::min(g.ftotalwords, g.flist.upper());
     bool accepted = false;
+    // The code words also need a code for every character of the word and of the words that
+    // carry its letters; the alert for a word refused so tells the user to choose another.
+    std::optional<UncodableCharacter> uncodable;
     for (int i = 1; i <= last && !accepted; ++i) {
         g.Jumbleword = g.flist(i);
         g.JumbleClue = g.fclues(i);
-        accepted = checkJumbleWord(g);
+        if (!checkJumbleWord(g))
+            continue;
+        const std::optional<UncodableCharacter> u =
+            kind == PuzzleKind::CodeWords ? codeWordsUncodable() : std::nullopt;
+        accepted = !u;
+        if (u && !uncodable)
+            uncodable = u;
     }
+    if (!accepted && uncodable)
+        return refuse(App::kWordJumbleError(), uncodableExplanation(*uncodable));
     if (!accepted)
         return refuse(App::kWordJumbleError(), App::kWordJumbleError1());
-    if (kind == PuzzleKind::CodeWords)
-        if (const std::optional<UncodableCharacter> u = codeWordsUncodable())
-            return refuse(App::kWordJumbleError(), uncodableExplanation(*u));
     return kind != PuzzleKind::ClueJumble || printDespiteMissingClues(jumbleWordsWithoutClue());
 }
 

@@ -331,6 +331,48 @@ TEST(BatchProgram, PrintsTheSecretWordsOwnClueOnAJumblesAnswerSheet) {
     }
 }
 
+// A secret word that some character leaves without a code number is refused by the code words
+// window, whose alert asks for another word: the batch passes over it to the next word that
+// can be printed, and refuses with that alert only when there is none.
+TEST(BatchProgram, PassesOverASecretCodeWordThatCannotBeCoded) {
+    const struct {
+        const char* list;
+        QStringList secrets; // the words the sheet may hide; none: nothing prints
+    } cases[] = {
+        // A-B cannot be hidden (no other word has a hyphen); BCD can, but A-B, first in the
+        // list, carries its B; DCB and CBD find their letters in the words without one.
+        {"A-B\tfirst\nBCD\tsecond\nDCB\tthird\nCBD\tfourth\n", {"DCB", "CBD"}},
+        // Each word is hidden in the other, hyphen and all.
+        {"A-B\tfirst\nB-A\tsecond\n", {}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString input = dir.filePath(QStringLiteral("list.txt"));
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.list);
+        file.close();
+        const QString pdf = dir.filePath(QStringLiteral("code-words.pdf"));
+        QFile::remove(pdf);
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"),
+                                        QStringLiteral("code-words"), QStringLiteral("--answers"),
+                                        QStringLiteral("--default-settings"), input});
+        if (c.secrets.isEmpty()) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.contains(QStringLiteral("cannot be given a code number"))) << qPrintable(run.err);
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString answers =
+            letters(tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
+                                                       QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")}));
+        const QString secret = answers.section(QStringLiteral("SOLUTION"), -1).section(QStringLiteral("CODETABLE"), 0, 0);
+        EXPECT_TRUE(c.secrets.contains(secret)) << qPrintable(answers);
+    }
+}
+
 // The word games' windows open their letter-case pop-up on the crossword's case, upper case
 // from a first start, and print the words in the case it shows: so does the batch.
 TEST(BatchProgram, PrintsTheWordGamesInTheLetterCaseTheirWindowsShow) {

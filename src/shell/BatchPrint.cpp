@@ -207,22 +207,32 @@ bool readInput(BatchWindow& window, const QString& file) {
 }
 
 // The jumble's window starts on the first of its words as the secret word; where that one
-// cannot be hidden in the others, the user picks the next, and so does the batch.
+// cannot be hidden in the others, the user picks the next, and so does the batch. Each choice
+// puts the word's own clue into the window's clue field, which OK prints as the secret clue.
 bool acceptSecretWord(PuzzleKind kind) {
     Globals& g = globals();
     if (g.ftotalwords <= 0)
         return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
     const int last = std::min(g.ftotalwords, g.flist.upper());
     bool accepted = false;
+    // The code words also need a code for every character of the word and of the words that
+    // carry its letters; the alert for a word refused so tells the user to choose another.
+    std::optional<UncodableCharacter> uncodable;
     for (int i = 1; i <= last && !accepted; ++i) {
         g.Jumbleword = g.flist(i);
-        accepted = checkJumbleWord(g);
+        g.JumbleClue = g.fclues(i);
+        if (!checkJumbleWord(g))
+            continue;
+        const std::optional<UncodableCharacter> u =
+            kind == PuzzleKind::CodeWords ? codeWordsUncodable() : std::nullopt;
+        accepted = !u;
+        if (u && !uncodable)
+            uncodable = u;
     }
+    if (!accepted && uncodable)
+        return refuse(App::kWordJumbleError(), uncodableExplanation(*uncodable));
     if (!accepted)
         return refuse(App::kWordJumbleError(), App::kWordJumbleError1());
-    if (kind == PuzzleKind::CodeWords)
-        if (const std::optional<UncodableCharacter> u = codeWordsUncodable())
-            return refuse(App::kWordJumbleError(), uncodableExplanation(*u));
     return kind != PuzzleKind::ClueJumble || printDespiteMissingClues(jumbleWordsWithoutClue());
 }
 
@@ -286,6 +296,8 @@ bool setUpKind(PuzzleKind kind) {
     case PuzzleKind::WordJumble:
     case PuzzleKind::ClueJumble:
     case PuzzleKind::CodeWords:
+        // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
+        g.flettercase = g.lettercase;
         if (!acceptSecretWord(kind))
             return false;
         noticeGameWordsLeftOut();
@@ -294,6 +306,10 @@ bool setUpKind(PuzzleKind kind) {
         return true;
     case PuzzleKind::WordMatch:
     case PuzzleKind::WordDefinitions:
+        // Its letter-case pop-up, laid out on lower case, moves to the crossword's upper case
+        // as it opens, and its handler gives the sheet that.
+        if (g.lettercase == 1)
+            g.flettercase = 1;
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
         printDespiteMissingClues(gameWordsWithoutClue());

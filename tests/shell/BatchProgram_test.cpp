@@ -290,6 +290,125 @@ TEST(BatchProgram, RefusesToWriteOverAFileItReads) {
     }
 }
 
+// The jumble window puts the clue of the secret word it starts on (or the one picked after it)
+// into its clue field, and OK prints that clue under the answer sheet's secret clue heading,
+// just above the secret word: the batch prints it there too.
+TEST(BatchProgram, PrintsTheSecretWordsOwnClueOnAJumblesAnswerSheet) {
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList words, clues;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t')) {
+            words << letters(QString::fromUtf8(line.left(line.indexOf('\t'))));
+            clues << letters(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
+        }
+    ASSERT_FALSE(words.isEmpty());
+    const struct {
+        const char* kind;
+        const char* heading;
+        const char* after; // what follows the secret word's boxes on the answer sheet
+    } cases[] = {{"word-jumble", "Secret Jumble Clue", ""},
+                 {"clue-jumble", "Secret Jumble Clue", ""},
+                 {"code-words", "Secret Code Clue", "Code Table"}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString pdf = dir.filePath(QLatin1String(c.kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+        const QString last = info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0);
+        const QString answers = letters(
+            tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), last,
+                                               QStringLiteral("-l"), last, pdf, QStringLiteral("-")}));
+        // The heading, the secret word's clue, the label and the secret word, in that order.
+        int matches = 0;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            matches += answers.contains(letters(QLatin1String(c.heading)) + clues[i] + QStringLiteral("SOLUTION") +
+                                        words[i] + letters(QLatin1String(c.after)))
+                           ? 1
+                           : 0;
+        EXPECT_EQ(matches, 1) << qPrintable(answers);
+    }
+}
+
+// A secret word that some character leaves without a code number is refused by the code words
+// window, whose alert asks for another word: the batch passes over it to the next word that
+// can be printed, and refuses with that alert only when there is none.
+TEST(BatchProgram, PassesOverASecretCodeWordThatCannotBeCoded) {
+    const struct {
+        const char* list;
+        QStringList secrets; // the words the sheet may hide; none: nothing prints
+    } cases[] = {
+        // A-B cannot be hidden (no other word has a hyphen); BCD can, but A-B, first in the
+        // list, carries its B; DCB and CBD find their letters in the words without one.
+        {"A-B\tfirst\nBCD\tsecond\nDCB\tthird\nCBD\tfourth\n", {"DCB", "CBD"}},
+        // Each word is hidden in the other, hyphen and all.
+        {"A-B\tfirst\nB-A\tsecond\n", {}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString input = dir.filePath(QStringLiteral("list.txt"));
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.list);
+        file.close();
+        const QString pdf = dir.filePath(QStringLiteral("code-words.pdf"));
+        QFile::remove(pdf);
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"),
+                                        QStringLiteral("code-words"), QStringLiteral("--answers"),
+                                        QStringLiteral("--default-settings"), input});
+        if (c.secrets.isEmpty()) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.contains(QStringLiteral("cannot be given a code number"))) << qPrintable(run.err);
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString answers =
+            letters(tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
+                                                       QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")}));
+        const QString secret = answers.section(QStringLiteral("SOLUTION"), -1).section(QStringLiteral("CODETABLE"), 0, 0);
+        EXPECT_TRUE(c.secrets.contains(secret)) << qPrintable(answers);
+    }
+}
+
+// The word games' windows open their letter-case pop-up on the crossword's case, upper case
+// from a first start, and print the words in the case it shows: so does the batch.
+TEST(BatchProgram, PrintsTheWordGamesInTheLetterCaseTheirWindowsShow) {
+    QFile list(kData + QStringLiteral("animals.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList words;
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t'))
+            words << QString::fromUtf8(line.left(line.indexOf('\t'))).toUpper();
+    ASSERT_FALSE(words.isEmpty());
+    QTemporaryDir dir;
+    for (const char* kind : {"word-jumble", "clue-jumble", "code-words", "word-match", "definitions"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
+                                        QStringLiteral("--answers"), QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        // The answer sheets spell each word out letter by letter, a blank between.
+        QString text = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        text.remove(u' ');
+        int upper = 0;
+        QStringList lower;
+        for (const QString& w : words) {
+            upper += text.contains(w) ? 1 : 0;
+            if (text.contains(w.toLower()))
+                lower << w.toLower();
+        }
+        EXPECT_GE(upper, 3) << qPrintable(text);
+        EXPECT_TRUE(lower.isEmpty()) << qPrintable(lower.join(u' '));
+    }
+}
+
 // The word games take the crossword's placed words, as Use Current does in the window, and
 // LYNX shares no letter with the other words of its list, so the crossword never places it:
 // the sheet is printed without it, and the notice the options window shows on OK says so.

@@ -119,6 +119,52 @@ TEST(RecoveryCopies, TwoProgramsKeepTheirOwnCopies) {
     EXPECT_NE(found[0].puzzleFile, found[1].puzzleFile);
 }
 
+// A sandbox numbers its processes afresh for every start, so a run killed there and the next one
+// have the same process number: the lock the killed run left names this very program. Its copy
+// is offered all the same, once, and a lock this program holds itself is still respected.
+TEST(RecoveryCopies, ACopyLeftByAKilledRunWithThisProgramsNumberIsOffered) {
+    QTemporaryDir dir;
+    QByteArray lockBytes;
+    QString lockFile;
+    {
+        RecoveryCopies killed(dir.path());
+        killed.write("6\nkilled run\n", QStringLiteral("/home/teacher/Spelling – Week 4.qvxtext"));
+        ASSERT_TRUE(killed.finishWrites());
+        const QStringList locks = QDir(dir.path()).entryList({QStringLiteral("*.qvrecovery-lock")}, QDir::Files);
+        ASSERT_EQ(locks.size(), 1);
+        lockFile = dir.filePath(locks[0]);
+        lockBytes = readAll(lockFile);
+        ASSERT_FALSE(lockBytes.isEmpty());
+        // Ending here lets go of the lock, as a killed program does; its lock file is put back
+        // below as the kill leaves it, naming this process, with nobody holding it.
+    }
+    QFile left(lockFile);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    ASSERT_EQ(left.write(lockBytes), lockBytes.size());
+    left.close();
+
+    RecoveryCopies next(dir.path());
+    const QList<LeftBehindCopy> found = next.leftBehind();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].originalFile, QStringLiteral("/home/teacher/Spelling – Week 4.qvxtext"));
+    EXPECT_EQ(readAll(found[0].puzzleFile), QByteArray("6\nkilled run\n"));
+
+    // Claimed now by `next`, whose lock names this process too: not offered a second time.
+    RecoveryCopies other(dir.path());
+    EXPECT_TRUE(other.leftBehind().isEmpty());
+    EXPECT_TRUE(next.leftBehind().isEmpty());
+
+    // A copy this program writes and runs on with is never offered, though its lock names it too.
+    RecoveryCopies running(dir.path());
+    running.write("6\nrunning\n", QString());
+    ASSERT_TRUE(running.finishWrites());
+    EXPECT_TRUE(RecoveryCopies(dir.path()).leftBehind().isEmpty());
+
+    next.discard(found[0]);
+    EXPECT_FALSE(QFile::exists(found[0].puzzleFile));
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
 // The information file as written goes back whole, whatever the file's name holds; a file
 // from elsewhere gives what it can and leaves the rest unsaid.
 TEST(RecoveryCopies, TheInformationFileReadsBackAndOddOnesGiveWhatTheyCan) {

@@ -90,10 +90,14 @@ void RecoveryCopies::write(const QByteArray& puzzle, const QString& originalFile
 
 void RecoveryCopies::write(std::function<QByteArray()> makePuzzle, const QString& originalFile) {
     const QDateTime when = QDateTime::currentDateTimeUtc();
-    writer_->start([this, makePuzzle = std::move(makePuzzle), originalFile, when] {
+    // A file named relative to the folder this program was started in (a name given on the
+    // command line) is named whole: the start that restores the copy may run in another folder,
+    // and a Save there would write a new file instead of the user's.
+    const QString original = originalFile.isEmpty() ? originalFile : QFileInfo(originalFile).absoluteFilePath();
+    writer_->start([this, makePuzzle = std::move(makePuzzle), original, when] {
         bool ok = false;
         try {
-            ok = writeNow(makePuzzle(), originalFile, when);
+            ok = writeNow(makePuzzle(), original, when);
         } catch (const std::exception&) {
             ok = false;
         }

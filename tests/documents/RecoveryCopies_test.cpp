@@ -165,6 +165,44 @@ TEST(RecoveryCopies, ACopyLeftByAKilledRunWithThisProgramsNumberIsOffered) {
     EXPECT_FALSE(QFile::exists(lockFile));
 }
 
+// A puzzle opened by a name relative to the folder the program was started in ("quorvane
+// 'Week 3/Pond Life.qvxtext'") is saved there; its copy names that very file for a next start
+// that runs in another folder (from the desktop, in the home folder), so a Save after Restore
+// writes the user's file and not a new one of the same name elsewhere.
+TEST(RecoveryCopies, ACopyNamesItsFileWhereverTheNextStartRuns) {
+    QTemporaryDir dir;
+    QTemporaryDir startedIn;
+    QTemporaryDir startedLater;
+    const QString before = QDir::currentPath();
+    struct Back {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } back{before};
+    const struct {
+        QString given;
+        QString named; // empty: as given
+    } cases[] = {
+        {QStringLiteral("Week 3/Pond Life.qvxtext"), startedIn.filePath(QStringLiteral("Week 3/Pond Life.qvxtext"))},
+        {QStringLiteral("Pond Life.qvxtext"), startedIn.filePath(QStringLiteral("Pond Life.qvxtext"))},
+        {QStringLiteral("/home/teacher/Pond Life.qvxtext"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(startedIn.path()));
+        {
+            RecoveryCopies killed(dir.path());
+            killed.write("6\ncopy\n", c.given);
+            ASSERT_TRUE(killed.finishWrites());
+        }
+        ASSERT_TRUE(QDir::setCurrent(startedLater.path()));
+        RecoveryCopies next(dir.path());
+        const QList<LeftBehindCopy> found = next.leftBehind();
+        ASSERT_EQ(found.size(), 1) << c.given.toStdString();
+        EXPECT_EQ(found[0].originalFile, c.named.isEmpty() ? c.given : c.named) << c.given.toStdString();
+        next.discard(found[0]);
+    }
+}
+
 // The information file as written goes back whole, whatever the file's name holds; a file
 // from elsewhere gives what it can and leaves the rest unsaid.
 TEST(RecoveryCopies, TheInformationFileReadsBackAndOddOnesGiveWhatTheyCan) {

@@ -90,7 +90,11 @@ bool saveTool(Window& window, DocumentRoutines& documents) {
 
 bool fileSaveAs(Parts& parts) {
     Globals& g = globals();
+    // A typed word that waits joins the unused list as a step of its own, as with Save.
+    const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
     cancelManualPlacement(g);
+    if (typedWordWaits)
+        g.observer().recordEdit("kStepAddWord", EditStep::Change);
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;

@@ -2,11 +2,13 @@
 
 #include "platform/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -30,6 +32,22 @@ QString infoFileOf(const QString& puzzleFile) {
 }
 QString lockFileOf(const QString& puzzleFile) {
     return puzzleFile.left(puzzleFile.size() - kPuzzleEnding.size()) + kLockEnding;
+}
+
+// Takes the lock of a copy whose program has ended. Whether that program still runs is told
+// by the process number the lock names; a sandbox numbers its processes afresh for every
+// start, so a run killed there and the next one have the same number, and the killed run's
+// lock names this very program. Such a lock is taken over when no one holds it open any more,
+// which a running holder (this program's own locks among them) always does.
+bool takeLockOfEndedProgram(QLockFile& lock) {
+    if (lock.tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString host;
+    if (lock.error() != QLockFile::LockFailedError || !lock.getLockInfo(&pid, &host, nullptr) ||
+        pid != QCoreApplication::applicationPid() || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+        return false;
+    return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
 // The writes of every copy run one at a time, whichever object asks.
@@ -72,10 +90,14 @@ void RecoveryCopies::write(const QByteArray& puzzle, const QString& originalFile
 
 void RecoveryCopies::write(std::function<QByteArray()> makePuzzle, const QString& originalFile) {
     const QDateTime when = QDateTime::currentDateTimeUtc();
-    writer_->start([this, makePuzzle = std::move(makePuzzle), originalFile, when] {
+    // A file named relative to the folder this program was started in (a name given on the
+    // command line) is named whole: the start that restores the copy may run in another folder,
+    // and a Save there would write a new file instead of the user's.
+    const QString original = originalFile.isEmpty() ? originalFile : QFileInfo(originalFile).absoluteFilePath();
+    writer_->start([this, makePuzzle = std::move(makePuzzle), original, when] {
         bool ok = false;
         try {
-            ok = writeNow(makePuzzle(), originalFile, when);
+            ok = writeNow(makePuzzle(), original, when);
         } catch (const std::exception&) {
             ok = false;
         }
@@ -123,7 +145,7 @@ QList<LeftBehindCopy> RecoveryCopies::leftBehind() {
         // A copy whose lock cannot be taken belongs to a program that is still running.
         auto lock = std::make_shared<QLockFile>(lockFileOf(puzzle));
         lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
+        if (!takeLockOfEndedProgram(*lock))
             continue;
         LeftBehindCopy copy{puzzle, QString(), file.lastModified()};
         QFile info(infoFileOf(puzzle));

@@ -119,6 +119,90 @@ TEST(RecoveryCopies, TwoProgramsKeepTheirOwnCopies) {
     EXPECT_NE(found[0].puzzleFile, found[1].puzzleFile);
 }
 
+// A sandbox numbers its processes afresh for every start, so a run killed there and the next one
+// have the same process number: the lock the killed run left names this very program. Its copy
+// is offered all the same, once, and a lock this program holds itself is still respected.
+TEST(RecoveryCopies, ACopyLeftByAKilledRunWithThisProgramsNumberIsOffered) {
+    QTemporaryDir dir;
+    QByteArray lockBytes;
+    QString lockFile;
+    {
+        RecoveryCopies killed(dir.path());
+        killed.write("6\nkilled run\n", QStringLiteral("/home/teacher/Spelling – Week 4.qvxtext"));
+        ASSERT_TRUE(killed.finishWrites());
+        const QStringList locks = QDir(dir.path()).entryList({QStringLiteral("*.qvrecovery-lock")}, QDir::Files);
+        ASSERT_EQ(locks.size(), 1);
+        lockFile = dir.filePath(locks[0]);
+        lockBytes = readAll(lockFile);
+        ASSERT_FALSE(lockBytes.isEmpty());
+        // Ending here lets go of the lock, as a killed program does; its lock file is put back
+        // below as the kill leaves it, naming this process, with nobody holding it.
+    }
+    QFile left(lockFile);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    ASSERT_EQ(left.write(lockBytes), lockBytes.size());
+    left.close();
+
+    RecoveryCopies next(dir.path());
+    const QList<LeftBehindCopy> found = next.leftBehind();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].originalFile, QStringLiteral("/home/teacher/Spelling – Week 4.qvxtext"));
+    EXPECT_EQ(readAll(found[0].puzzleFile), QByteArray("6\nkilled run\n"));
+
+    // Claimed now by `next`, whose lock names this process too: not offered a second time.
+    RecoveryCopies other(dir.path());
+    EXPECT_TRUE(other.leftBehind().isEmpty());
+    EXPECT_TRUE(next.leftBehind().isEmpty());
+
+    // A copy this program writes and runs on with is never offered, though its lock names it too.
+    RecoveryCopies running(dir.path());
+    running.write("6\nrunning\n", QString());
+    ASSERT_TRUE(running.finishWrites());
+    EXPECT_TRUE(RecoveryCopies(dir.path()).leftBehind().isEmpty());
+
+    next.discard(found[0]);
+    EXPECT_FALSE(QFile::exists(found[0].puzzleFile));
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+// A puzzle opened by a name relative to the folder the program was started in ("quorvane
+// 'Week 3/Pond Life.qvxtext'") is saved there; its copy names that very file for a next start
+// that runs in another folder (from the desktop, in the home folder), so a Save after Restore
+// writes the user's file and not a new one of the same name elsewhere.
+TEST(RecoveryCopies, ACopyNamesItsFileWhereverTheNextStartRuns) {
+    QTemporaryDir dir;
+    QTemporaryDir startedIn;
+    QTemporaryDir startedLater;
+    const QString before = QDir::currentPath();
+    struct Back {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } back{before};
+    const struct {
+        QString given;
+        QString named; // empty: as given
+    } cases[] = {
+        {QStringLiteral("Week 3/Pond Life.qvxtext"), startedIn.filePath(QStringLiteral("Week 3/Pond Life.qvxtext"))},
+        {QStringLiteral("Pond Life.qvxtext"), startedIn.filePath(QStringLiteral("Pond Life.qvxtext"))},
+        {QStringLiteral("/home/teacher/Pond Life.qvxtext"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(startedIn.path()));
+        {
+            RecoveryCopies killed(dir.path());
+            killed.write("6\ncopy\n", c.given);
+            ASSERT_TRUE(killed.finishWrites());
+        }
+        ASSERT_TRUE(QDir::setCurrent(startedLater.path()));
+        RecoveryCopies next(dir.path());
+        const QList<LeftBehindCopy> found = next.leftBehind();
+        ASSERT_EQ(found.size(), 1) << c.given.toStdString();
+        EXPECT_EQ(found[0].originalFile, c.named.isEmpty() ? c.given : c.named) << c.given.toStdString();
+        next.discard(found[0]);
+    }
+}
+
 // The information file as written goes back whole, whatever the file's name holds; a file
 // from elsewhere gives what it can and leaves the rest unsaid.
 TEST(RecoveryCopies, TheInformationFileReadsBackAndOddOnesGiveWhatTheyCan) {

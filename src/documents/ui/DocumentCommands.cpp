@@ -29,8 +29,10 @@ Documents* openDocuments() { return open ? &open->documents() : nullptr; }
 QString titleFor(const QString& file) { return QStringLiteral("Quorvane V6 - ") + file; }
 
 // Save, then the notice; a cancelled save dialog shows no notice (the flag lives until
-// this step reads it).
+// this step reads it). A flag left by a dialog cancelled under an earlier save-changes question
+// speaks for that save, not this one.
 void saveWithNotice(Window& window, DocumentRoutines& documents) {
+    window.setSavecancel(false);
     const bool saved = documents.SaveFW();
     const bool cancelled = window.savecancel();
     window.setSavecancel(false);
@@ -88,7 +90,11 @@ bool saveTool(Window& window, DocumentRoutines& documents) {
 
 bool fileSaveAs(Parts& parts) {
     Globals& g = globals();
+    // A typed word that waits joins the unused list as a step of its own, as with Save.
+    const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
     cancelManualPlacement(g);
+    if (typedWordWaits)
+        g.observer().recordEdit("kStepAddWord", EditStep::Change);
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;

@@ -3,9 +3,35 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace qv {
+
+namespace {
+// A dialog whose save names end in one of its type's endings. The dialog's own default ending
+// goes only on a name with no dot at all, so "Mr. Smith" or "Week 3.2 Fractions" was saved
+// without it, and the file then neither showed in the open dialogs nor opened when dropped.
+// The ending goes on before the dialog takes the name, so its question about replacing a
+// file asks about the file that is written.
+class EndingDialog : public QFileDialog {
+public:
+    EndingDialog(QWidget* parent, FileFilter filter) : QFileDialog(parent), filter_(std::move(filter)) {}
+
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && !filter_.isEmpty() && name) {
+            const QString typed = name->text();
+            if (!typed.isEmpty() && !filter_.matches(typed) && !QFileInfo(directory(), typed).isDir())
+                name->setText(typed + filter_.extensions.first());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    FileFilter filter_;
+};
+} // namespace
 
 QString QtFileDialogs::nameFilter(const FileFilter& filter) {
     QStringList patterns;
@@ -25,7 +51,7 @@ QString QtFileDialogs::nameFilter(const FileFilter& filter) {
 }
 
 QFileDialog* QtFileDialogs::build(const FileDialogRequest& request, QFileDialog::AcceptMode mode, QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
+    auto* dialog = new EndingDialog(parent, request.filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowTitle(request.title);
     dialog->setAcceptMode(mode);

@@ -172,6 +172,30 @@ TEST_F(DocumentCommandsTest, SaveShowsTheNoticeOnlyAfterAFileWasWritten) {
     EXPECT_FALSE(g.gsavecrossword);
 }
 
+// A save dialog cancelled under the save-changes question speaks for that save alone: the next
+// File > Save that writes its file shows the notice.
+TEST_F(DocumentCommandsTest, ADialogCancelledUnderTheSaveQuestionHoldsBackNoLaterNotice) {
+    makeSmallPuzzle(g);
+    for (const char* replacing : {"FileNew", "FileOpen"}) {
+        g.savevolfile.clear();
+        g.gsavecrossword = true;
+        g.srego = true;
+        answerPrompt("Save");
+        item(replacing)->trigger(); // the save dialog cancelled: nothing is replaced
+        EXPECT_EQ(g.totalwords, 3) << replacing;
+        EXPECT_FALSE(SaveprogressWnd::isOpen()) << replacing;
+
+        const QString path = dir.filePath(QStringLiteral("kept after %1.qvxtext").arg(QLatin1String(replacing)));
+        dialogs.choose(path);
+        item("FileSave")->trigger();
+        EXPECT_EQ(fileBytes(path), fileBytes(documentsData("small.qvxtext"))) << replacing;
+        EXPECT_FALSE(g.gsavecrossword) << replacing;
+        EXPECT_TRUE(SaveprogressWnd::isOpen()) << replacing << ": the file was written";
+        main->documents()->showsaved();
+        QTRY_VERIFY(!SaveprogressWnd::isOpen());
+    }
+}
+
 TEST_F(DocumentCommandsTest, ReplacingCommandsOfferToSaveFirst) {
     makeSmallPuzzle(g);
     g.gsavecrossword = true;

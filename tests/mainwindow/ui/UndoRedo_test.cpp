@@ -12,6 +12,7 @@
 #include "wordlists/WordLists.h"
 #include "wordlists/ui/ClueEntryWnd.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -284,6 +285,43 @@ TEST_F(UndoRedo, UndoEndsAWordWaitingForItsClick) {
     EXPECT_EQ(wordList(), beforeTyping);
     EXPECT_TRUE(unusedWords().contains("JUJU"));
     expectListsAgree("undone");
+}
+
+// A word typed into the manual placement window and still waiting for its click when the puzzle
+// is saved goes into the file as an unused word. The state marked saved is the puzzle with it:
+// undoing a later step keeps the word and leaves nothing unsaved, as the file holds it; with
+// Save and with Save As.
+TEST_F(UndoRedo, ATypedWordWaitingWhenSavedStaysThroughALaterUndo) {
+    for (const char* command : {"FileSave", "FileSaveAs"}) {
+        SCOPED_TRACE(command);
+        startPuzzle();
+        choose("EditManualMode");
+        ASSERT_NE(manualWnd(), nullptr);
+        manualWnd()->ManualEF()->setText(QStringLiteral("OTTER"));
+        manualWnd()->OKBtn()->click();
+        settle();
+        ASSERT_TRUE(globals().waitingword.armed);
+
+        const QString file = dir.filePath(QStringLiteral("%1.qvxtext").arg(QLatin1String(command)));
+        dialogs.choose(file);
+        choose(command);
+        settle();
+        ASSERT_TRUE(unusedWords().contains("OTTER"));
+        ASSERT_FALSE(globals().gsavecrossword);
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray saved = written.readAll();
+        EXPECT_TRUE(writePuzzleFile(globals()) == saved) << "the file holds the puzzle as it stands";
+
+        typeWord("PEBBLE");
+        ASSERT_TRUE(globals().gsavecrossword);
+        choose("EditUndo");
+        EXPECT_TRUE(unusedWords().contains("OTTER"));
+        EXPECT_TRUE(wordList().contains("OTTER"));
+        EXPECT_FALSE(globals().gsavecrossword) << "the puzzle stands where its file does";
+        EXPECT_TRUE(writePuzzleFile(globals()) == saved) << "undone to the puzzle its file holds";
+        expectListsAgree("undone");
+    }
 }
 
 // A seeded session of every kind of edit, undone to its start and redone to its end: the file

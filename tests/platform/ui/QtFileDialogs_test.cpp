@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +72,78 @@ TEST(QtFileDialogsTest, SaveDialogSuggestsTheNameAndAppendsTheEnding) {
     EXPECT_EQ(dialog->defaultSuffix(), "qvxtext");
     EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
     EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "Untitled.qvxtext");
+}
+
+// A name typed with a dot in it ("Mr. Smith", "Week 3.2") still gets the type's ending, so the
+// file shows in the open dialogs and opens when dropped; a name with one of the type's endings,
+// in any case, keeps it; a folder's name is gone into, not saved to.
+TEST(QtFileDialogsTest, SaveDialogGivesEveryTypedNameItsEnding) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Term 1.2")));
+    const struct {
+        const char* typed;
+        const char* saved; // empty: the dialog does not take it as a file to save
+    } cases[] = {
+        {"Mr. Smith's class", "Mr. Smith's class.qvxtext"},
+        {"Week 3.2 Fractions", "Week 3.2 Fractions.qvxtext"},
+        {"Pond Life", "Pond Life.qvxtext"},
+        {"Pond Life.QVXTEXT", "Pond Life.QVXTEXT"},
+        {"Pond Life.qv5", "Pond Life.qv5"},
+        {"Pond Life.txt", "Pond Life.txt.qvxtext"},
+        {"Période 2.1 – révisions", "Période 2.1 – révisions.qvxtext"},
+        {"Term 1.2", ""},
+    };
+    for (const auto& c : cases) {
+        FileDialogRequest request;
+        request.title = "Save As...";
+        request.start = dir.path();
+        request.suggestedName = "Untitled.qvxtext";
+        request.filter = FileFilter{"Quorvane File", {".qvxtext", ".qv5"}};
+        std::unique_ptr<QFileDialog> dialog(QtFileDialogs::build(request, QFileDialog::AcceptSave, nullptr));
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog->open();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromUtf8(c.typed));
+        QMetaObject::invokeMethod(dialog.get(), "accept"); // the Save button
+        if (*c.saved == '\0') {
+            EXPECT_TRUE(dialog->isVisible()) << c.typed;
+            dialog->reject();
+            continue;
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(dialog->selectedFiles().value(0), dir.filePath(QString::fromUtf8(c.saved))) << c.typed;
+    }
+}
+
+// The question about replacing a file asks about the file the ending names, and "No" keeps it.
+TEST(QtFileDialogsTest, SaveDialogAsksBeforeReplacingTheFileTheEndingNames) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("Mr. Smith.qvxtext"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest request;
+    request.title = "Save As...";
+    request.start = dir.path();
+    request.filter = FileFilter{"Quorvane File", {".qvxtext"}};
+    std::unique_ptr<QFileDialog> dialog(QtFileDialogs::build(request, QFileDialog::AcceptSave, nullptr));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->open();
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Mr. Smith"));
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QMetaObject::invokeMethod(dialog.get(), "accept"); // the Save button
+    EXPECT_TRUE(asked.contains(QStringLiteral("Mr. Smith.qvxtext"))) << asked.toStdString();
+    EXPECT_TRUE(dialog->isVisible()) << "the file is not replaced";
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    dialog->reject();
 }
 
 // The list of file types names each type; no raw pattern shows, whatever the dialog.

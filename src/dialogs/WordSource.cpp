@@ -136,6 +136,17 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
         out.notice = kind->openListNotice ? kind->openListNotice(QString()) : QString();
         return out;
     }
+    if (step == OpenListStep::PrintedCrossword) {
+        // The kind's sheets print the crossword itself, so the list opened for them becomes
+        // it, as the dictionary's words do; the new crossword starts as a standard one.
+        const PuzzleKind printed = g.worksheet;
+        if (!wordlists::Loadlist(host, documents))
+            return nothingLoaded();
+        g.worksheet = printed;
+        call(instruct);
+        out.openOptions = true;
+        return out;
+    }
     // A clue-less crossword drawn from the current crossword no longer is.
     if (kind->useCurrent == UseCurrentStep::CluelessFromCrossword)
         g.currentclueless = 0;

@@ -126,7 +126,7 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = "Comm";
     d->chooserTip = "Communicative Crossword";
     d->useCurrent = UseCurrentStep::PlacedWords;
-    d->openList = OpenListStep::SecondSet;
+    d->openList = OpenListStep::PrintedCrossword;
     d->foundWords = FoundWordsStep::PrintedCrossword;
     d->inOldFiles = true;
 

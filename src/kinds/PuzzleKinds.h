@@ -101,6 +101,7 @@ enum class UseCurrentStep {
 enum class OpenListStep {
     None,         // the kind takes no word list file
     NewCrossword, // the list becomes the new crossword
+    PrintedCrossword, // the list becomes the new crossword, which the kind's sheets print
     SecondSet,    // the list becomes the kind's own word set
 };
 

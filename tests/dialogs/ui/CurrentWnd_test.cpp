@@ -362,6 +362,47 @@ TEST_F(CurrentWndTest, OpeningAListForAFindAWord) {
     EXPECT_EQ(dialogs.opened.back().title, "Open Wordlist File");
 }
 
+// Open... for the communicative crossword: the partners' sheets are made from the list just
+// opened, as the dictionary's words make them, not from the crossword that was there before;
+// with no crossword before, the sheets are not left empty.
+TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordPrintsThatList) {
+    Globals& g = globals();
+    const QString list = write("planets.txt", "mercury\nvenus\nearth\nmars\n");
+    for (const int before : {3, 0}) {
+        w->newfw();
+        if (before > 0)
+            placeWords(before);
+        dialogs.choose(list);
+        CurrentWnd* c = openFor(2);
+        ASSERT_TRUE(c);
+        QStringList printedWords;
+        int printedKind = 0;
+        QString printedTitle;
+        setPrintStarter([&](QWidget*) {
+            printedKind = kindCode(g.worksheet);
+            printedTitle = g.Puzzletitle;
+            for (int k = 1; k <= g.totalwords; ++k)
+                printedWords << g.list(k);
+        });
+        bool optionsShown = false;
+        whileShown([&] { c->OpenButton->click(); },
+                   [&] {
+                       optionsShown = PrintCommWnd::exists() && PrintCommWnd::instance()->isVisible();
+                       if (optionsShown)
+                           PrintCommWnd::instance()->OKBtn->click();
+                   });
+        setPrintStarter({});
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(optionsShown) << before;
+        EXPECT_EQ(printedKind, 2) << before;
+        EXPECT_EQ(printedTitle, "Communicative Crossword Puzzle") << before;
+        // The words the layout could place, every one of them from the list.
+        EXPECT_GE(printedWords.size(), 3) << before;
+        for (const QString& word : printedWords)
+            EXPECT_TRUE(QStringList({"MERCURY", "VENUS", "EARTH", "MARS"}).contains(word)) << before << " " << word.toStdString();
+    }
+}
+
 // The whole way from the Puzzles menu to a printed no-peeky sheet, through the real windows;
 // the chooser closed behind the options window does not change what prints.
 TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {

@@ -43,24 +43,35 @@ void Globals::SetCWords() {
     if (entries < 1 || xzone < 1 || yzone < 1)
         return;
 
-    // A first word longer than both sides of the grid fits nowhere; the others are tried
-    // at random starts until one fits or the tries run out. With no first word, nothing
-    // else can cross in and the layout stays empty.
-    currword = fwords(1);
-    const int n = static_cast<int>(currword.size());
-    check = 0;
-    if (n > 0 && (n <= xzone || n <= yzone)) {
+    // The layout starts from the first word of the list that can be placed: a word longer
+    // than both sides of the grid fits nowhere, and a long one may find no start among the
+    // tries at random starts. Only the first word of the list was once tried, so a list
+    // sorted with such a word at its head gave an empty layout, and nothing to print, though
+    // every other word would have fitted.
+    int first = 0;
+    for (int k = 1; k <= entries && first == 0; ++k) {
+        currword = fwords(k);
+        const int n = static_cast<int>(currword.size());
+        check = 0;
+        if (n == 0 || (n > xzone && n > yzone))
+            continue;
         for (int tries = 0; tries < kCluelessFirstWordTries && check != 1; ++tries) {
             pdir = 1 + static_cast<int>(rng().next() * 2);
             const int x = 1 + static_cast<int>(rng().next() * xzone / 2);
             const int y = 1 + static_cast<int>(rng().next() * yzone / 2);
             Tryfword(x, y);
         }
+        if (check == 1)
+            first = k;
     }
-    if (ftotalwords == 0)
+    if (first == 0)
         return;
 
-    for (int k = 2; k <= entries; ++k) {
+    // Every other word in list order, those passed over as the first one included: a word
+    // that found no start on its own may still cross one placed since.
+    for (int k = 1; k <= entries; ++k) {
+        if (k == first)
+            continue;
         currword = fwords(k);
         if (!currword.isEmpty())
             searchfwords();

@@ -82,25 +82,36 @@ TEST_F(CluelessLayoutTest, PlacedWordsAreStoredInTheLetterCase) {
     EXPECT_EQ(g.flist(2), "toe");
 }
 
-// A first word that cannot be placed leaves the layout empty, so the window reports that
-// there is nothing to print; the tries at random starts are bounded.
-TEST_F(CluelessLayoutTest, NothingPlacedWithoutAFirstWordThatFits) {
+// The layout starts from the first word of the list that can be placed, so a list headed by
+// a word too long for the grid still lays out its other words; a list without such a word
+// stays empty, and the window reports that there is nothing to print. The tries at random
+// starts are bounded for each word.
+TEST_F(CluelessLayoutTest, TheFirstWordThatCanBePlacedStartsTheLayout) {
     struct Case {
         QStringList words;
         std::vector<double> draws;
         int expectedDraws;
+        QStringList placedWords;
     };
     const Case cases[] = {
-        {{}, {0.5}, 0},
-        // Longer than both sides of a 15-cell grid: no start is drawn at all.
-        {{"ABCDEFGHIJKLMNOP", "PEN"}, {0.5}, 0},
-        // Fits only from the first row or column, but every start drawn is (7, 7).
-        {{"ABCDEFGHIJKLMNO", "ONE"}, {0.9}, 3 * Globals::kCluelessFirstWordTries},
+        {{}, {0.5}, 0, {}},
+        // Longer than both sides of a 15-cell grid: no start is drawn for it; PEN starts the
+        // layout at (8, 8), across.
+        {{"ABCDEFGHIJKLMNOP", "PEN"}, {0.5}, 3, {"PEN"}},
+        // Fits only from the first row or column, but every start drawn is (7, 7): ONE starts
+        // the layout there, and the long word, crossing nothing at its only starts, stays out.
+        {{"ABCDEFGHIJKLMNO", "ONE"}, {0.9}, 3 * Globals::kCluelessFirstWordTries + 3, {"ONE"}},
+        // No word of the list fits at all.
+        {{"ABCDEFGHIJKLMNOP", "QRSTUVWXYZABCDEFG"}, {0.5}, 0, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.join(',').toStdString());
         ScriptedRandom& r = script(c.draws);
         layOut(c.words);
-        EXPECT_EQ(g.ftotalwords, 0) << c.words.join(',').toStdString();
+        QStringList laid;
+        for (int k = 1; k <= g.ftotalwords; ++k)
+            laid << g.flist(k);
+        EXPECT_EQ(laid, c.placedWords);
         EXPECT_EQ(r.drawn(), c.expectedDraws);
         EXPECT_EQ(g.xzone, 25);
         EXPECT_EQ(g.yzone, 20);

@@ -346,7 +346,7 @@ void CrosswordReport::drawAnswerSheet(Page& page) {
     g.textStyle.underline = true;
     page.setFontSize(24);
     page.setFontName(gl.titlefont);
-    page.DrawCenter(gl.Puzzletitle);
+    page.DrawCenterTitle(gl.Puzzletitle);
     page.setFontSize(12);
     page.NextLine(1.5);
     g.textStyle.underline = false;

@@ -169,6 +169,18 @@ void Page::DrawCenter(const QString& s) {
     Draw(s, x, PrintAreaRight() - x, true);
 }
 
+void Page::DrawCenterTitle(const QString& s, int smallest) {
+    if (hasSurface()) {
+        // Clear of the border, which runs along the print area's edges, with room for the
+        // few per cent by which a printer's rounding of the letters' widths at its own size
+        // may draw them wider than they measure here.
+        const double room = PrintAreaWidth() * kTitleShare;
+        for (int size = FontSize(); size > smallest && g_->stringWidth(s) > room;)
+            setFontSize(--size);
+    }
+    DrawCenter(s);
+}
+
 void Page::DrawRight(const QString& s) {
     const double sw = g_->stringWidth(s);
     const int x = cut(PrintAreaRight() - sw - 2);

@@ -118,6 +118,13 @@ public:
     void DrawLeft(const QString& s);
     void DrawCenter(const QString& s);
     void DrawRight(const QString& s);
+    // A sheet's title, centred in the current style, as large as the print area's width
+    // allows, down to `smallest` points: the title's length is limited in characters, and in
+    // capitals or on small paper such as A5 a title within the limit can still be wider than
+    // the page. Below that size it is shortened, as DrawCenter does.
+    void DrawCenterTitle(const QString& s, int smallest = kSmallestFittedTitle);
+    static constexpr int kSmallestFittedTitle = 10;
+    static constexpr double kTitleShare = 0.94;
 
     // Border and footer of the current sheet.
     void DrawHeaderAndFooter();

@@ -27,7 +27,7 @@ void drawPuzzleTitle(Page& page, PrintSurface& g, const Globals& gl, bool colour
     g.colour = colour ? gl.HeaderColour : QColor(0, 0, 0);
     page.setFontSize(gl.titlesize);
     page.setFontName(gl.titlefont);
-    page.DrawCenter(gl.Puzzletitle);
+    page.DrawCenterTitle(gl.Puzzletitle);
     page.setFontSize(12);
     page.setFontBold(false);
     g.textStyle.underline = false;

@@ -3,7 +3,7 @@
 // and never leaves a heading at the foot of a sheet without its first entry.
 
 #include "kinds/CrosswordReport.h"
-#include "kinds/CrosswordReport.h"
+#include "printoptions/PrintOptions.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/PuzzleFixtures.h"
@@ -87,6 +87,41 @@ TEST(SmallPaperCrossword, TheA5SheetIsTheWholeDesignShrunk) {
             if (lines.join(u' ').size() < clue.size())
                 lines << op.text;
     EXPECT_EQ(lines.join(u' '), clue);
+}
+
+} // namespace
+
+namespace {
+
+// A title the character limit lets through is drawn whole and on the paper, on the puzzle and
+// on the answer sheet: as long as the limit allows at the largest title size, it was wider than
+// the print area and ran off both sides of the page, shortened.
+TEST(LongTitles, ATitleAtTheCharacterLimitIsDrawnWholeOnEveryPaper) {
+    const FreshGlobals fresh;
+    const QString title = QStringLiteral("WEEKLY VOCABULARY REVIEW ANIMAL");
+    for (const Paper& paper : kPapers) {
+        SCOPED_TRACE(paper.name);
+        setUpSheet({PuzzleKind::StandardCrossword, false}, WordSet::Ordinary);
+        Globals& g = globals();
+        g.titlesize = 32;
+        ASSERT_LE(title.size(), titleOkLimit(g.titlesize));
+        g.Puzzletitle = title;
+        g.printpuzzle = true;
+        g.printsolution = true;
+        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        h.setup = paper.metrics();
+        h.run();
+        int titles = 0;
+        for (const auto& sheet : h.job().sheets) {
+            EXPECT_TRUE(outside(*sheet).isEmpty()) << outside(*sheet).join("; ").toStdString();
+            for (const auto& op : sheet->opsOf(QStringLiteral("text")))
+                if (op.text.startsWith(QStringLiteral("WEEKLY"))) {
+                    EXPECT_EQ(op.text, title);
+                    ++titles;
+                }
+        }
+        EXPECT_EQ(titles, 2); // the puzzle's and the answer sheet's
+    }
 }
 
 } // namespace

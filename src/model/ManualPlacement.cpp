@@ -130,6 +130,7 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
     if (g.newbmp == 1) {
         g.newbmp = 0;
         g.showgrid = true;
+        g.waitingword.pictureHidden = true;
         o.repaintGridNow();
     }
     g.manualtries = 0;
@@ -187,6 +188,15 @@ bool waitingWordLaidOut(const Globals& g) {
     return g.waitingword.armed && entriesBeyondLaidOut(g, g.waitingword.word) <= 0;
 }
 
-void forgetManualPlacement(Globals& g) { g.waitingword = Globals::WaitingWord(); }
+void forgetManualPlacement(Globals& g) {
+    // The picture comes back however the wait ends, placed or not: hidden, it would be left
+    // out of the grid view, the printed sheets and the saved puzzle.
+    if (g.waitingword.pictureHidden && g.newbmp == 0 && g.applyshape == 0 && !g.Clipart.isNull()) {
+        g.newbmp = 1;
+        g.showgrid = false;
+        g.observer().repaintGridLater();
+    }
+    g.waitingword = Globals::WaitingWord();
+}
 
 } // namespace qv

@@ -53,7 +53,8 @@ void cancelManualPlacement(Globals& g);
 // unused lists together. A click then has no word left to place.
 bool waitingWordLaidOut(const Globals& g);
 
-// Forgets the waiting word, once it is placed or the placement has ended.
+// Forgets the waiting word, once it is placed or the placement has ended; a background
+// picture that gave way to the plain grid for the click is shown again.
 void forgetManualPlacement(Globals& g);
 
 } // namespace qv

@@ -52,18 +52,16 @@ void Globals::moveold(int index) {
     clearPlacedCells(index);
     observer().showWaitCursor();
     const QString w = list(index);
-    for (int k = 1; k <= wcnt; ++k) {
-        if (words(k).compare(w, Qt::CaseInsensitive) == 0) {
-            for (int j = k; j < wcnt; ++j) {
-                words(j) = words(j + 1);
-                clues(j) = clues(j + 1);
-            }
-            words(wcnt).clear();
-            clues(wcnt).clear();
-            --wcnt;
-            break;
-        }
-    }
+    // The word's own entry goes with it: of twins with different clues, the one still placed
+    // keeps its clue for the next layout. Without an entry of the same clue, the first twin.
+    int entry = 0;
+    for (int k = 1; k <= wcnt && entry == 0; ++k)
+        if (words(k).compare(w, Qt::CaseInsensitive) == 0 && clues(k) == clist(index))
+            entry = k;
+    for (int k = 1; k <= wcnt && entry == 0; ++k)
+        if (words(k).compare(w, Qt::CaseInsensitive) == 0)
+            entry = k;
+    removeTableEntry(words, &clues, wcnt, entry);
     cachePlacedRemoved(index);
     list(index).clear();
     clist(index).clear();

@@ -73,6 +73,54 @@ TEST_F(RemoveRelocate, RemoveKeepsCrossingCellsAndTakesTheWordOutOfTheList) {
     EXPECT_TRUE(g.letter(11, 5).isEmpty());
 }
 
+// A word placed twice with two clues: Remove takes out the entry of the twin it removes, so
+// the twin that stays keeps its own clue in the word list, and a new layout still gives it
+// that clue.
+TEST_F(RemoveRelocate, RemoveLeavesTheStayingTwinItsOwnClue) {
+    struct Case {
+        const char* name;
+        QStringList clues;     // of the list TEN, DOWNWARD, AWE, DOWNWARD
+        QString stayingClue;   // of the DOWNWARD placed first
+        QString removedClue;   // of the DOWNWARD placed last, the one removed
+        QStringList wantWords;
+        QStringList wantClues;
+    };
+    const Case cases[] = {
+        {"twins in placement order", {"t", "first", "a", "second"}, "first", "second",
+         {"TEN", "DOWNWARD", "AWE"}, {"t", "first", "a"}},
+        {"the removed twin listed first", {"t", "second", "a", "first"}, "first", "second",
+         {"TEN", "AWE", "DOWNWARD"}, {"t", "a", "first"}},
+        {"twins with one clue", {"t", "same", "a", "same"}, "same", "same",
+         {"TEN", "AWE", "DOWNWARD"}, {"t", "a", "same"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.ClearWords();
+        g.totalwords = 0;
+        for (int k = 1; k <= g.wcnt; ++k) {
+            g.words(k).clear();
+            g.clues(k).clear();
+        }
+        g.wcnt = 0;
+        put(QStringLiteral("TEN"), 1, 1, 2, QStringLiteral("t"));
+        put(QStringLiteral("DOWNWARD"), 10, 3, 1, c.stayingClue);
+        put(QStringLiteral("AWE"), 9, 5, 2, QStringLiteral("a"));
+        put(QStringLiteral("DOWNWARD"), 20, 3, 1, c.removedClue);
+        addWords({QStringLiteral("TEN"), QStringLiteral("DOWNWARD"), QStringLiteral("AWE"), QStringLiteral("DOWNWARD")},
+                 c.clues);
+        observer->placed = placedWords();
+        g.moveold(g.totalwords);
+        EXPECT_EQ(wordList(), c.wantWords);
+        EXPECT_EQ(clueList(), c.wantClues);
+        g.resetwords2();
+        for (int k = 1; k <= g.totalwords; ++k) {
+            if (g.list(k) == QLatin1String("DOWNWARD")) {
+                EXPECT_EQ(g.clist(k), c.stayingClue);
+            }
+        }
+    }
+}
+
 TEST_F(RemoveRelocate, RemoveOfADownWordKeepsItsCrossedMiddle) {
     put(QStringLiteral("TEN"), 1, 1, 2);
     put(QStringLiteral("AWE"), 9, 5, 2);

@@ -1,4 +1,9 @@
 #include "dialogs/ui/GridEditingFixture.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -250,6 +255,62 @@ TEST_F(ManualPlacementWindow, OkShowsThePlainGridOverAPicture) {
     manualWnd()->OKBtn()->click();
     EXPECT_EQ(g.newbmp, 0);
     EXPECT_TRUE(g.showgrid);
+}
+
+// The plain grid stands in for a background picture only while the word waits for its
+// click: however the wait ends without placing the word, the picture is shown again, printed
+// and saved with the puzzle.
+TEST_F(ManualPlacementWindow, APictureComesBackWhenTheWaitEnds) {
+    for (const char* entry : {"SaveFW", "SaveFWAs", "OpenFW"})
+        fakes.standsFor.remove(entry);
+    ScriptedFileDialogs dialogs;
+    QTemporaryDir dir;
+    const QString pictureFile = dir.filePath(QStringLiteral("garden.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(pictureFile));
+    const QString puzzleFile = dir.filePath(QStringLiteral("garden.qvxtext"));
+    Globals& g = globals();
+    type("HORSE");
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ways[] = {
+        {"the fourth click",
+         [&] {
+             for (int k = 0; k < 4; ++k)
+                 clickCell(g.listx(1), g.listy(1) + (g.listd(1) == 1 ? 1 : 0));
+         }},
+        {"Escape", [&] { QTest::keyClick(w->EFHelp(), Qt::Key_Escape); }},
+        {"Save As",
+         [&] {
+             dialogs.choose(puzzleFile);
+             choose("FileSaveAs");
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        dropFiles(w->PuzzleGrid(), {pictureFile});
+        ASSERT_EQ(g.newbmp, 1);
+        choose("EditManualMode");
+        ASSERT_NE(manualWnd(), nullptr);
+        manualWnd()->ManualEF()->setText("ZEBRA");
+        manualWnd()->OKBtn()->click();
+        settle();
+        ASSERT_EQ(g.newbmp, 0);
+        way.end();
+        settle();
+        EXPECT_EQ(g.manualmode, 0);
+        EXPECT_EQ(g.newbmp, 1);
+        EXPECT_FALSE(g.showgrid);
+    }
+    // The file saved while the word waited holds the picture.
+    g.gsavecrossword = false;
+    dialogs.choose(puzzleFile);
+    choose("FileOpen");
+    settle();
+    EXPECT_EQ(g.newbmp, 1);
+    EXPECT_FALSE(g.Clipart.isNull());
 }
 
 TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {

@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
     body.setPointSizeF(10.5);
     doc.setDefaultFont(body);
     doc.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; } td, th { padding: 3px; }"));
-    doc.setMarkdown(markdown);
+    // The manual holds no HTML of its own: a word in angle brackets, such as the <TAB> of a
+    // word/clue line, is text to show, not a tag that would swallow the rest of the manual.
+    doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+                                                              QTextDocument::MarkdownNoHTML));
     doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Quorvane User Manual"));
 
     // Written to a temporary file first, so a failed run never leaves half a manual.

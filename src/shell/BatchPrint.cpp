@@ -251,8 +251,15 @@ bool layOutWordSearch() {
 // Current) and starting the report on OK, with the settings the window opens with.
 bool setUpKind(PuzzleKind kind) {
     Globals& g = globals();
-    if (kind == PuzzleKind::StandardCrossword)
-        return startCrosswordPrint(); // File > Print
+    if (kind == PuzzleKind::StandardCrossword) {
+        if (!startCrosswordPrint()) // File > Print
+            return false;
+        // Its window opens a puzzle with a background picture on the drop shadow, the style
+        // drawn over the picture: the blackout styles would leave it out or paint it over.
+        if (g.newbmp == 1)
+            g.blackouts = 0;
+        return true;
+    }
     // The kind chooser's Continue, then Use Current in the word source window.
     g.Pworksheet = kind;
     confirmPickedKind();

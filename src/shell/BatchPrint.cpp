@@ -267,6 +267,10 @@ bool setUpKind(PuzzleKind kind) {
         return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
     switch (kind) {
     case PuzzleKind::CommunicativeCrossword:
+        // Its grid-style pop-up offers the drop shadow and the grid alone; the blackout styles
+        // open on the drop shadow, which OK prints.
+        if (g.blackouts != 0 && g.blackouts != 3)
+            g.blackouts = 0;
         if (g.Communicative < 1 || g.Communicative > 3)
             g.Communicative = 3; // both answer sets, as the window first shows them
         return true;

@@ -571,6 +571,12 @@ TEST(BatchProgram, PrintsTheGridStyleTheKindsWindowOpensWith) {
         {"crossword", "picture.qvxtext", 3, true},
         // Without a picture the saved style stands.
         {"crossword", "small.qvxtext", 2, false},
+        // The communicative crossword's window offers the drop shadow and the plain grid; the
+        // blackout styles open on the drop shadow, with the picture.
+        {"communicative", "picture.qvxtext", 1, true},
+        {"communicative", "picture.qvxtext", 2, true},
+        {"communicative", "picture.qvxtext", 3, false},
+        {"communicative", "small.qvxtext", 1, true},
     };
     QFile prefs(QStringLiteral(QV_TEST_DATA_DIR "/preferences/first-start.prefs"));
     ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));

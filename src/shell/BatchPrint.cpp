@@ -251,8 +251,15 @@ bool layOutWordSearch() {
 // Current) and starting the report on OK, with the settings the window opens with.
 bool setUpKind(PuzzleKind kind) {
     Globals& g = globals();
-    if (kind == PuzzleKind::StandardCrossword)
-        return startCrosswordPrint(); // File > Print
+    if (kind == PuzzleKind::StandardCrossword) {
+        if (!startCrosswordPrint()) // File > Print
+            return false;
+        // Its window opens a puzzle with a background picture on the drop shadow, the style
+        // drawn over the picture: the blackout styles would leave it out or paint it over.
+        if (g.newbmp == 1)
+            g.blackouts = 0;
+        return true;
+    }
     // The kind chooser's Continue, then Use Current in the word source window.
     g.Pworksheet = kind;
     confirmPickedKind();
@@ -260,6 +267,10 @@ bool setUpKind(PuzzleKind kind) {
         return refuse(App::kCurrentEntryError(), App::kCurrentEntryError1());
     switch (kind) {
     case PuzzleKind::CommunicativeCrossword:
+        // Its grid-style pop-up offers the drop shadow and the grid alone; the blackout styles
+        // open on the drop shadow, which OK prints.
+        if (g.blackouts != 0 && g.blackouts != 3)
+            g.blackouts = 0;
         if (g.Communicative < 1 || g.Communicative > 3)
             g.Communicative = 3; // both answer sets, as the window first shows them
         return true;

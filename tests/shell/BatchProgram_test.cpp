@@ -22,10 +22,13 @@ struct Outcome {
     QString err;
 };
 
-// The program with no display and no platform chosen for it.
-Outcome runProgram(const QStringList& args) {
+// The program with no display and no platform chosen for it; given a folder, it keeps its
+// preferences there.
+Outcome runProgram(const QStringList& args, const QString& configFolder = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configFolder.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -541,6 +544,70 @@ TEST(BatchProgram, PrintsTheCirclesRingsInColourOnlyAsItsWindowsColourBoxSays) {
         for (int x = 0; x < sheet.width(); ++x)
             coloured += QColor(sheet.pixel(x, y)).hsvSaturation() > 60 ? 1 : 0;
     EXPECT_EQ(coloured, 0);
+}
+
+// The first page of a PDF as a picture.
+QImage firstPage(const QString& pdf) {
+    const QString picture = pdf + QStringLiteral("-page");
+    tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("36"),
+                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                      QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, picture});
+    return QImage(picture + QStringLiteral(".png"));
+}
+
+// A puzzle printed with the grid style of the saved preferences looks as its options window
+// prints it: the window opens on the style it offers for the puzzle, the drop shadow where
+// the saved style is one it does not offer.
+TEST(BatchProgram, PrintsTheGridStyleTheKindsWindowOpensWith) {
+    const struct {
+        const char* kind;
+        const char* puzzle;
+        int style; // the preferences' grid style
+        bool asDropShadow; // printed as the drop shadow (style 0) is
+    } cases[] = {
+        // A background picture is drawn under the drop shadow only.
+        {"crossword", "picture.qvxtext", 1, true},
+        {"crossword", "picture.qvxtext", 2, true},
+        {"crossword", "picture.qvxtext", 3, true},
+        // Without a picture the saved style stands.
+        {"crossword", "small.qvxtext", 2, false},
+        // The communicative crossword's window offers the drop shadow and the plain grid; the
+        // blackout styles open on the drop shadow, with the picture.
+        {"communicative", "picture.qvxtext", 1, true},
+        {"communicative", "picture.qvxtext", 2, true},
+        {"communicative", "picture.qvxtext", 3, false},
+        {"communicative", "small.qvxtext", 1, true},
+    };
+    QFile prefs(QStringLiteral(QV_TEST_DATA_DIR "/preferences/first-start.prefs"));
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    const QList<QByteArray> firstStart = prefs.readAll().split('\n');
+    ASSERT_GT(firstStart.size(), 36);
+    QTemporaryDir dir;
+    auto print = [&](const char* kind, const char* puzzle, int style) {
+        const QString config = dir.filePath(QStringLiteral("config%1").arg(style));
+        QDir().mkpath(config + QStringLiteral("/Quorvane"));
+        QList<QByteArray> lines = firstStart;
+        lines[35] = QByteArray::number(style); // the grid style's line
+        QFile f(config + QStringLiteral("/Quorvane/QVX6Prefs"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join('\n'));
+        f.close();
+        const QString pdf = dir.filePath(
+            QStringLiteral("%1-%2-%3.pdf").arg(QLatin1String(kind), QLatin1String(puzzle)).arg(style));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
+                                        QStringLiteral(QV_TEST_DATA_DIR "/documents/") + QLatin1String(puzzle)},
+                                       config);
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        return firstPage(pdf);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.puzzle + " in style " + std::to_string(c.style));
+        const QImage dropShadow = print(c.kind, c.puzzle, 0);
+        const QImage styled = print(c.kind, c.puzzle, c.style);
+        ASSERT_FALSE(dropShadow.isNull());
+        ASSERT_FALSE(styled.isNull());
+        EXPECT_EQ(styled == dropShadow, c.asDropShadow);
+    }
 }
 
 TEST(BatchProgram, ReadsAPuzzleFileAndExportsItsWebPage) {

@@ -442,6 +442,40 @@ TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordIsOneStepOfTheHis
     }
 }
 
+// The title and instructions a kind's options window sets as it opens are a step of the edit
+// history, whether the window is left by OK or by Cancel: Redo after Undo gives them back and
+// undoing a word typed later keeps them.
+TEST_F(CurrentWndTest, TheTextsAnOptionsWindowOpensWithAreKeptByTheHistory) {
+    const QString list = write("fruit.txt", "banana\napple\ncherry\n");
+    const std::function<void()> closings[] = {
+        [] { PrintFWnd::instance()->CancelBtn->click(); },
+        [] { PrintFWnd::instance()->OKBtn->click(); },
+    };
+    int closing = 0;
+    for (const auto& close : closings) {
+        SCOPED_TRACE(closing++);
+        Globals& g = globals();
+        freshWordsWithHistory();
+        dialogs.choose(list);
+        CurrentWnd* c = openFor(5);
+        ASSERT_TRUE(c);
+        whileShown([&] { c->OpenButton->click(); }, close);
+        const auto opened = DocumentState::capture(g);
+        ASSERT_EQ(g.Puzzletitle, "Find-A-Word Puzzle");
+
+        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditRedo")));
+        EXPECT_EQ(g.Puzzletitle, "Find-A-Word Puzzle") << "Redo gives back what Undo took";
+        EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "Redo gives back what Undo took";
+
+        QString typed = QStringLiteral("GALAXY");
+        WordEntry::enterWord(*w, typed);
+        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+        EXPECT_EQ(g.Puzzletitle, "Find-A-Word Puzzle") << "one Undo takes back the word typed, no more";
+        g.gsavecrossword = false;
+    }
+}
+
 // The whole way from the Puzzles menu to a printed no-peeky sheet, through the real windows;
 // the chooser closed behind the options window does not change what prints.
 TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {

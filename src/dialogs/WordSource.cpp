@@ -138,12 +138,15 @@ OpenListOutcome openWordListFor(Window& host, DocumentRoutines& documents, const
     }
     if (step == OpenListStep::PrintedCrossword) {
         // The kind's sheets print the crossword itself, so the list opened for them becomes
-        // it, as the dictionary's words do; the new crossword starts as a standard one.
+        // it, as the dictionary's words do; the new crossword starts as a standard one. The
+        // kind's own title and instructions belong to the load's step of the edit history,
+        // so Undo and Redo keep them with the words.
         const PuzzleKind printed = g.worksheet;
-        if (!wordlists::Loadlist(host, documents))
+        if (!wordlists::Loadlist(host, documents, [&] {
+                g.worksheet = printed;
+                call(instruct);
+            }))
             return nothingLoaded();
-        g.worksheet = printed;
-        call(instruct);
         out.openOptions = true;
         return out;
     }

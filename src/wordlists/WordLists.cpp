@@ -65,7 +65,7 @@ void newCrossword(DocumentRoutines& documents, const QStringList& words) {
         g.words(i + 1) = words[i];
 }
 
-void finishCrosswordLoad(Window& host) {
+void finishCrosswordLoad(Window& host, const std::function<void()>& beforeRecord = {}) {
     Globals& g = globals();
     g.resetwords2();
     g.relnum = g.totalwords;
@@ -75,6 +75,8 @@ void finishCrosswordLoad(Window& host) {
     g.sarego = true;
     host.setNoexportselected(true);
     host.redrawGrid();
+    if (beforeRecord)
+        beforeRecord();
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
 
@@ -140,7 +142,7 @@ void showNotTextError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-bool Loadlist(Window& host, DocumentRoutines& documents) {
+bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
     Globals& g = globals();
     g.textformat = 0;
     const QString file = fileDialogs().chooseOpenFile(
@@ -183,7 +185,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents) {
     newCrossword(documents, words);
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
-    finishCrosswordLoad(host);
+    finishCrosswordLoad(host, beforeRecord);
     return true;
 }
 

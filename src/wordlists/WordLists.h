@@ -27,8 +27,10 @@ namespace qv::wordlists {
 // it left, and the command that ran it opens the preview (see openImportPreview).
 
 // Asks for a text or RTF word list and makes it a new crossword. True when it did; false
-// after a cancelled dialog or a file it refused.
-bool Loadlist(Window& host, DocumentRoutines& documents);
+// after a cancelled dialog or a file it refused. `beforeRecord` runs once the crossword is
+// laid out, before the load becomes a step of the edit history, so what it changes is part
+// of that one step.
+bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord = {});
 // Which handed-over lists are word/clue lists. The window takes a list so only when every
 // line with text gives a clue, so a plain list under a heading such as "Week 3: animals"
 // opens as the plain list it is. The command line's printing reads a list as its help

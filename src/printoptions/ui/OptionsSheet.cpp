@@ -107,8 +107,10 @@ void OptionsSheet::runModal(QWidget* parent) {
     }
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     openedKind_ = globals().worksheet;
-    Event_Open();
+    // Taken before the window opens: the kind's default title and instructions the opening
+    // sets are as much a change of the puzzle as the user's own.
     const PuzzleTexts before = PuzzleTexts::of(globals());
+    Event_Open();
     QPointer<OptionsSheet> self(this);
     exec();
     // A window closed by the system without one of its own buttons is gone all the same.

@@ -57,6 +57,22 @@ QString letters(const QString& text) {
     return out;
 }
 
+// The words and clues of the test list animals.txt, as written there.
+struct ListEntries {
+    QStringList words, clues;
+};
+ListEntries animals() {
+    ListEntries entries;
+    QFile list(kData + QStringLiteral("animals.txt"));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : list.readAll().split('\n'))
+        if (line.contains('\t')) {
+            entries.words << QString::fromUtf8(line.left(line.indexOf('\t')));
+            entries.clues << QString::fromUtf8(line.mid(line.indexOf('\t') + 1));
+        }
+    return entries;
+}
+
 struct KindCase {
     const char* kind;
     // What the sheets hold of the list: its clues, its words, or (where the sheets show
@@ -94,14 +110,11 @@ class BatchKinds : public ::testing::TestWithParam<KindCase> {};
 TEST_P(BatchKinds, PrintsTheListOnEveryPaper) {
     const KindCase& c = GetParam();
     QTemporaryDir dir;
-    QFile list(kData + QStringLiteral("animals.txt"));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     QStringList words, clues;
-    for (const QByteArray& line : list.readAll().split('\n'))
-        if (line.contains('\t')) {
-            words << letters(QString::fromUtf8(line.left(line.indexOf('\t'))));
-            clues << letters(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
-        }
+    for (const QString& w : animals().words)
+        words << letters(w);
+    for (const QString& c : animals().clues)
+        clues << letters(c);
     for (const Paper& paper : kPapers) {
         SCOPED_TRACE(std::string(c.kind) + " on " + paper.name);
         const QString pdf =
@@ -297,14 +310,11 @@ TEST(BatchProgram, RefusesToWriteOverAFileItReads) {
 // into its clue field, and OK prints that clue under the answer sheet's secret clue heading,
 // just above the secret word: the batch prints it there too.
 TEST(BatchProgram, PrintsTheSecretWordsOwnClueOnAJumblesAnswerSheet) {
-    QFile list(kData + QStringLiteral("animals.txt"));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     QStringList words, clues;
-    for (const QByteArray& line : list.readAll().split('\n'))
-        if (line.contains('\t')) {
-            words << letters(QString::fromUtf8(line.left(line.indexOf('\t'))));
-            clues << letters(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
-        }
+    for (const QString& w : animals().words)
+        words << letters(w);
+    for (const QString& c : animals().clues)
+        clues << letters(c);
     ASSERT_FALSE(words.isEmpty());
     const struct {
         const char* kind;
@@ -361,9 +371,11 @@ TEST(BatchProgram, PassesOverASecretCodeWordThatCannotBeCoded) {
         file.close();
         const QString pdf = dir.filePath(QStringLiteral("code-words.pdf"));
         QFile::remove(pdf);
+        // Laid out by Best Layout: a random layout now and then leaves a word out, and the
+        // game takes only the placed words.
         const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"),
                                         QStringLiteral("code-words"), QStringLiteral("--answers"),
-                                        QStringLiteral("--default-settings"), input});
+                                        QStringLiteral("--default-settings"), QStringLiteral("--best-layout"), input});
         if (c.secrets.isEmpty()) {
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.err.contains(QStringLiteral("cannot be given a code number"))) << qPrintable(run.err);
@@ -382,12 +394,9 @@ TEST(BatchProgram, PassesOverASecretCodeWordThatCannotBeCoded) {
 // The word games' windows open their letter-case pop-up on the crossword's case, upper case
 // from a first start, and print the words in the case it shows: so does the batch.
 TEST(BatchProgram, PrintsTheWordGamesInTheLetterCaseTheirWindowsShow) {
-    QFile list(kData + QStringLiteral("animals.txt"));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     QStringList words;
-    for (const QByteArray& line : list.readAll().split('\n'))
-        if (line.contains('\t'))
-            words << QString::fromUtf8(line.left(line.indexOf('\t'))).toUpper();
+    for (const QString& w : animals().words)
+        words << w.toUpper();
     ASSERT_FALSE(words.isEmpty());
     QTemporaryDir dir;
     for (const char* kind : {"word-jumble", "clue-jumble", "code-words", "word-match", "definitions"}) {
@@ -470,12 +479,7 @@ TEST(BatchProgram, PrintsAFindAWordKindInTheLetterCaseItsWindowOpensWith) {
         const char* kind;
         bool upper;
     } cases[] = {{"find-a-word", false}, {"circle", true}};
-    QStringList words;
-    QFile list(kData + QStringLiteral("animals.txt"));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : list.readAll().split('\n'))
-        if (line.contains('\t'))
-            words << QString::fromUtf8(line.left(line.indexOf('\t')));
+    const QStringList words = animals().words;
     QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

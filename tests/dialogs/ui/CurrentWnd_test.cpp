@@ -403,76 +403,51 @@ TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordPrintsThatList) {
     }
 }
 
-// Open... for the communicative crossword is one step of the edit history with everything it
-// changed: the kind's own title and instructions, set once the list is in, belong to the
-// step, so Undo and Redo bring the puzzle back exactly as the list left it, and undoing a
-// word typed later takes back only that word. Whether the options window is left by OK or
-// by Cancel makes no difference.
-TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordIsOneStepOfTheHistory) {
-    const QString list = write("planets.txt", "mercury\nvenus\nearth\nmars\n");
-    const std::function<void()> closings[] = {
-        [] { PrintCommWnd::instance()->CancelBtn->click(); },
-        [] { PrintCommWnd::instance()->OKBtn->click(); },
+// Open... for a kind is one step of the edit history with everything it changed, the title
+// and instructions the kind's options window sets as it opens included, whether that window
+// is left by OK or by Cancel: Redo after Undo gives the puzzle back exactly as the list left
+// it, and undoing a word typed later takes back only that word. For the communicative
+// crossword the list becomes the crossword itself; for the find-a-word it goes to the word
+// puzzle's own list.
+TEST_F(CurrentWndTest, OpeningAListForAKindIsOneStepOfTheHistoryWithItsTexts) {
+    const struct Case {
+        int kind;
+        const char* list;
+        QString title;
+        std::function<void()> cancel, ok;
+    } cases[] = {
+        {2, "mercury\nvenus\nearth\nmars\n", QStringLiteral("Communicative Crossword Puzzle"),
+         [] { PrintCommWnd::instance()->CancelBtn->click(); }, [] { PrintCommWnd::instance()->OKBtn->click(); }},
+        {5, "banana\napple\ncherry\n", QStringLiteral("Find-A-Word Puzzle"),
+         [] { PrintFWnd::instance()->CancelBtn->click(); }, [] { PrintFWnd::instance()->OKBtn->click(); }},
     };
-    int closing = 0;
-    for (const auto& close : closings) {
-        SCOPED_TRACE(closing++);
-        Globals& g = globals();
-        freshWordsWithHistory();
-        dialogs.choose(list);
-        CurrentWnd* c = openFor(2);
-        ASSERT_TRUE(c);
-        whileShown([&] { c->OpenButton->click(); }, close);
-        alerts.shown.clear();
-        const auto opened = DocumentState::capture(g);
-        ASSERT_EQ(g.Puzzletitle, "Communicative Crossword Puzzle");
-        ASSERT_TRUE(canUndo());
+    for (const Case& k : cases) {
+        const QString list = write(QStringLiteral("list%1.txt").arg(k.kind), k.list);
+        for (const auto* close : {&k.cancel, &k.ok}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(k.kind).arg(close == &k.ok ? "OK" : "Cancel").toStdString());
+            Globals& g = globals();
+            freshWordsWithHistory();
+            dialogs.choose(list);
+            CurrentWnd* c = openFor(k.kind);
+            ASSERT_TRUE(c);
+            whileShown([&] { c->OpenButton->click(); }, *close);
+            alerts.shown.clear();
+            const auto opened = DocumentState::capture(g);
+            ASSERT_EQ(g.Puzzletitle, k.title);
+            ASSERT_TRUE(canUndo());
 
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditRedo")));
-        EXPECT_EQ(g.Puzzletitle, "Communicative Crossword Puzzle") << "Redo gives back what Undo took";
-        EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "Redo gives back what Undo took";
+            ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+            ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditRedo")));
+            EXPECT_EQ(g.Puzzletitle, k.title) << "Redo gives back what Undo took";
+            EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "Redo gives back what Undo took";
 
-        QString typed = QStringLiteral("GALAXY");
-        WordEntry::enterWord(*w, typed);
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
-        EXPECT_EQ(g.Puzzletitle, "Communicative Crossword Puzzle") << "one Undo takes back the word typed, no more";
-        EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "one Undo takes back the word typed, no more";
-        g.gsavecrossword = false;
-    }
-}
-
-// The title and instructions a kind's options window sets as it opens are a step of the edit
-// history, whether the window is left by OK or by Cancel: Redo after Undo gives them back and
-// undoing a word typed later keeps them.
-TEST_F(CurrentWndTest, TheTextsAnOptionsWindowOpensWithAreKeptByTheHistory) {
-    const QString list = write("fruit.txt", "banana\napple\ncherry\n");
-    const std::function<void()> closings[] = {
-        [] { PrintFWnd::instance()->CancelBtn->click(); },
-        [] { PrintFWnd::instance()->OKBtn->click(); },
-    };
-    int closing = 0;
-    for (const auto& close : closings) {
-        SCOPED_TRACE(closing++);
-        Globals& g = globals();
-        freshWordsWithHistory();
-        dialogs.choose(list);
-        CurrentWnd* c = openFor(5);
-        ASSERT_TRUE(c);
-        whileShown([&] { c->OpenButton->click(); }, close);
-        const auto opened = DocumentState::capture(g);
-        ASSERT_EQ(g.Puzzletitle, "Find-A-Word Puzzle");
-
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditRedo")));
-        EXPECT_EQ(g.Puzzletitle, "Find-A-Word Puzzle") << "Redo gives back what Undo took";
-        EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "Redo gives back what Undo took";
-
-        QString typed = QStringLiteral("GALAXY");
-        WordEntry::enterWord(*w, typed);
-        ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
-        EXPECT_EQ(g.Puzzletitle, "Find-A-Word Puzzle") << "one Undo takes back the word typed, no more";
-        g.gsavecrossword = false;
+            QString typed = QStringLiteral("GALAXY");
+            WordEntry::enterWord(*w, typed);
+            ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+            EXPECT_EQ(g.Puzzletitle, k.title) << "one Undo takes back the word typed, no more";
+            EXPECT_TRUE(*DocumentState::capture(g) == *opened) << "one Undo takes back the word typed, no more";
+            g.gsavecrossword = false;
+        }
     }
 }
 

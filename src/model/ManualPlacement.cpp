@@ -184,6 +184,12 @@ void cancelManualPlacement(Globals& g) {
     g.observer().redrawTabs();
 }
 
+bool cancelManualPlacementForSave(Globals& g) {
+    const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
+    cancelManualPlacement(g);
+    return typedWordWaits;
+}
+
 bool waitingWordLaidOut(const Globals& g) {
     return g.waitingword.armed && entriesBeyondLaidOut(g, g.waitingword.word) <= 0;
 }

@@ -47,6 +47,10 @@ void giveUpManualPlacement(Globals& g);
 // the word list stays the placed plus the unused words. Ends the mode; without a waiting
 // word it changes nothing else.
 void cancelManualPlacement(Globals& g);
+// cancelManualPlacement before a save; true when the word that waited was a typed one, whose
+// joining the unused list the caller records as a step of its own, so that the state marked
+// saved is the one the file holds.
+bool cancelManualPlacementForSave(Globals& g);
 
 // Whether the word that waits has been laid out since OK: a rebuild of the whole list takes
 // it with the other words, after which the list holds it no more often than the placed and

@@ -91,9 +91,7 @@ bool saveTool(Window& window, DocumentRoutines& documents) {
 bool fileSaveAs(Parts& parts) {
     Globals& g = globals();
     // A typed word that waits joins the unused list as a step of its own, as with Save.
-    const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
-    cancelManualPlacement(g);
-    if (typedWordWaits)
+    if (cancelManualPlacementForSave(g))
         g.observer().recordEdit("kStepAddWord", EditStep::Change);
     if (g.totalwords <= 0)
         return true;

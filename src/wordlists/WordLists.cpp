@@ -207,6 +207,21 @@ private:
     LineSource& lines_;
 };
 
+// Reads the list file's lines through `read`; false, after its alert, when the file cannot be
+// opened or is not text.
+bool readListLines(const QString& file, const std::function<void(LineSource&)>& read) {
+    QFile f(file);
+    if (!openList(f))
+        return false;
+    TextLineReader reader(f);
+    read(reader);
+    if (reader.notText()) {
+        showNotTextError();
+        return false;
+    }
+    return true;
+}
+
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a
 // word and its clue stand in one field there, which no word may hold.
@@ -241,48 +256,30 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     g.currentdir = file;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     host.setTitle(titleFor(g.currentfile));
-    {
-        QFile f(file);
-        if (!openList(f))
-            return false;
-        TextLineReader reader(f);
-        CountedTextLines lines(reader);
-        const WordClueSelection found = selectWordClueLines(lines);
-        if (reader.notText()) {
-            showNotTextError();
-            return false;
-        }
-        const bool everyLine = found.linesFound > 0 && found.linesFound == lines.withText;
-        if (everyLine)
-            return launchWordClueList(host, documents, found);
-        if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
-            QFile again(file);
-            if (!openList(again))
-                return false;
-            TextLineReader all(again);
-            bool wrongFormat = false;
-            const std::vector<PreviewRow> rows = mixedWordClueRows(all, found.separator, &wrongFormat);
-            if (all.notText()) {
-                showNotTextError();
-                return false;
-            }
-            if (wrongFormat)
-                MessageOk(App::kErrorAlert(), App::kErrorAlert13());
-            if (!rows.empty())
-                launchRows(host, documents, rows);
-            return true;
-        }
-    }
-    QFile f(file);
-    if (!openList(f))
+    WordClueSelection found;
+    qsizetype withText = 0;
+    if (!readListLines(file, [&](LineSource& lines) {
+            CountedTextLines counted(lines);
+            found = selectWordClueLines(counted);
+            withText = counted.withText;
+        }))
         return false;
+    if (found.linesFound > 0 && found.linesFound == withText)
+        return launchWordClueList(host, documents, found);
     bool wrongFormat = false;
-    TextLineReader reader(f);
-    const QStringList words = launchlistWords(reader, &wrongFormat);
-    if (reader.notText()) {
-        showNotTextError();
-        return false;
+    if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
+        std::vector<PreviewRow> rows;
+        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(lines, found.separator, &wrongFormat); }))
+            return false;
+        if (wrongFormat)
+            MessageOk(App::kErrorAlert(), App::kErrorAlert13());
+        if (!rows.empty())
+            launchRows(host, documents, rows);
+        return true;
     }
+    QStringList words;
+    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat); }))
+        return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     if (words.isEmpty())

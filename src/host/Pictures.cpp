@@ -162,9 +162,14 @@ std::uint32_t littleEndian32(QByteArrayView b, qsizetype i) {
     return littleEndian16(b, i) | littleEndian16(b, i + 2) << 16;
 }
 
-bool sizeWithinBound(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
+bool sizeWithinBound(qint64 width, qint64 height, qint64 most = kMaxPicturePixels) {
+    return width > 0 && height > 0 && width <= most / height;
 }
+
+// A JPEG decodes at a half, a quarter or an eighth of its width and height for little more
+// than its data costs, so a camera's photo larger than the bound is read at a size within it
+// (see decodeOutsidePicture) instead of being refused.
+constexpr qint64 kMaxJpegPixels = kMaxPicturePixels * 64;
 
 // A few bytes cannot honestly stand for millions of pixels: every format's compression has a
 // greatest ratio, so a small file that claims a huge size is refused before a decoder
@@ -250,7 +255,7 @@ bool jpegHolds(QByteArrayView b) {
                 return false;
             const qint64 width = bigEndian16(b, at + 7);
             const qint64 height = bigEndian16(b, at + 5);
-            if (!sizeWithinBound(width, height))
+            if (!sizeWithinBound(width, height, kMaxJpegPixels))
                 return false;
             pixels = width * height;
         }
@@ -401,6 +406,17 @@ OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray
     // A camera keeps a photo as its sensor saw it and notes how the camera was held: turned
     // as noted, a photo taken upright stands upright, as every viewer shows it.
     reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (format == "jpeg" && !sizeWithinBound(stored.width(), stored.height())) {
+        // The decoder shrinks a JPEG by eighths (seven eighths, six, ... one) while it reads,
+        // and only then holds its pixels: the largest step within the bound is asked for,
+        // rounded down so that the decoder takes exactly that step and not the one above.
+        const qint64 w = stored.width(), h = stored.height();
+        qint64 eighths = 7;
+        while (eighths > 1 && !sizeWithinBound((w * eighths + 7) / 8, (h * eighths + 7) / 8))
+            --eighths;
+        reader.setScaledSize(QSize(int(std::max<qint64>(1, w * eighths / 8)), int(std::max<qint64>(1, h * eighths / 8))));
+    }
     out.picture = laidOnWhite(reader.read());
     return out;
 }

@@ -40,7 +40,8 @@ constexpr qint64 kMaxPicturePixels = 32LL * 1024 * 1024;
 // The format of `bytes` ("png", "jpeg", "gif" or "bmp") when its structure holds together,
 // else empty. Only the headers and block lengths are walked, never decoded, so a file whose
 // blocks claim more bytes than it holds, that stops short, or whose size would pass the pixel
-// bound is refused at once, before a decoder could spend time or memory on it.
+// bound is refused at once, before a decoder could spend time or memory on it. A JPEG may be
+// larger by as much as it can be decoded scaled down: it is read at a size within the bound.
 QByteArray checkedPictureFormat(QByteArrayView bytes);
 
 // What reading a picture from outside gave.

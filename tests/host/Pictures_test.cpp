@@ -212,6 +212,28 @@ TEST(Pictures, APictureFileLargerThanTheBoundIsNotRead) {
     EXPECT_TRUE(read.format.isEmpty());
 }
 
+// A photo from a camera with more pixels than the program keeps is read at a size within the
+// bound, its shape and colours as they were, wherever it is chosen.
+TEST(Pictures, ACameraPhotoLargerThanTheBoundIsReadScaledDown) {
+    QImage photo(7000, 5000, QImage::Format_Grayscale8); // 35 million pixels
+    photo.fill(QColor(Qt::darkGray));
+    const QByteArray bytes = encoded(photo, "JPEG");
+    EXPECT_EQ(checkedPictureFormat(bytes), "jpeg");
+    QTemporaryDir dir;
+    std::vector<QImage> pictures = readEachWay(dir.filePath(QStringLiteral("photo.jpg")), bytes);
+    pictures.push_back(decodeOutsidePicture(bytes, {"jpeg"}).picture);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const QImage& picture : pictures) {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(qint64(picture.width()) * picture.height(), kMaxPicturePixels);
+        EXPECT_GE(picture.width(), 7000 * 7 / 8 - 1); // only as far down as the bound needs
+        EXPECT_NEAR(double(picture.width()) / picture.height(), 1.4, 0.01);
+        EXPECT_NEAR(picture.pixelColor(picture.rect().center()).lightness(), QColor(Qt::darkGray).lightness(), 3);
+    }
+    // Other formats cannot be decoded scaled down, and stay refused.
+    EXPECT_TRUE(checkedPictureFormat(encoded(photo, "BMP")).isEmpty());
+}
+
 // Clip art on a clear background, as a background graphic or a cartoon: its see-through
 // parts come out white wherever it goes, on the sheet's grey copy and in the JPEG a puzzle
 // file keeps, as on the paper it prints on; they showed the colour they hide, mostly black.

@@ -2,6 +2,8 @@
 // Undo and Edit > Redo, and the windows shown afresh from the state they reach.
 #include "mainwindow/ui/MainWindow1.h"
 
+#include "dialogs/ui/GridLock.h"
+#include "dialogs/ui/ShapeWnd.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/Globals.h"
 
@@ -86,6 +88,9 @@ void MainWindow1::showDocumentState() {
     showUnsavedMark();
     redrawGrid();
     repaintWindow();
+    // The shape editor stands beside the window and draws the mask the step has put back.
+    if (ShapeWnd* shapeEditor = ShapeWnd::instance())
+        shapeEditor->ShapeGrid()->update();
 }
 
 } // namespace qv

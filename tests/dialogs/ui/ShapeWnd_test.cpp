@@ -214,6 +214,20 @@ TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
         int applied;
         int cells;
     } steps[] = {{"EditUndo", 0, 0}, {"EditRedo", 1, 125}, {"EditUndo", 0, 0}};
+    // An editor left open through the step shows it too: the first cell, coloured and not.
+    openEditor();
+    ASSERT_NE(shownGrid(), nullptr);
+    const QPoint firstCell = cellCentre(1, 1);
+    for (const auto& step : steps) {
+        ASSERT_TRUE(w->runMenuCommand(QString::fromLatin1(step.command))) << step.command;
+        settle();
+        ASSERT_NE(editor(), nullptr);
+        const GridLock* open = editor()->ShapeGrid();
+        EXPECT_EQ(open->GridImage().pixelColor(firstCell), step.cells ? open->ColorOn : open->ColorOff) << step.command;
+    }
+    editor()->CancelBtn()->click();
+    settle();
+    ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditRedo"))); // back to the applied shape
     for (const auto& step : steps) {
         ASSERT_TRUE(w->runMenuCommand(QString::fromLatin1(step.command))) << step.command;
         EXPECT_EQ(g.applyshape, step.applied) << step.command;

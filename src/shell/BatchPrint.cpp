@@ -452,7 +452,8 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
 
     const bool intoFolder = line.mode != CommandLine::Mode::Pdf;
     if (intoFolder && !QFileInfo(line.output).isDir()) {
-        writeLine(errors, App::kCommandLineNoFolder().arg(line.output));
+        const bool aFile = QFileInfo::exists(line.output);
+        writeLine(errors, (aFile ? App::kCommandLineNotAFolder() : App::kCommandLineNoFolder()).arg(line.output));
         return 1;
     }
     int printed = 0;

@@ -216,6 +216,49 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
     }
 }
 
+// A word the layout could not cross with the others is missing from the crossword's sheet and
+// its exports: the command line names it, once, where the window would list it as unused, and
+// still prints what it placed.
+TEST(BatchProgram, NamesTheWordsTheCrosswordLeftOut) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("apart.txt"));
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("cat\tA pet that purrs\ndog\tA pet that barks\n"); // no letter in common
+    f.close();
+    const QString notice = QStringLiteral("1 of the 2 words did not fit in the puzzle and will not be printed: ");
+    const struct {
+        const char* what;
+        QStringList args;
+        QString written;
+        int notices;
+    } cases[] = {
+        {"the crossword", {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("c.pdf")), list}, dir.filePath(QStringLiteral("c.pdf")), 1},
+        {"the communicative crossword",
+         {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("k.pdf")), QStringLiteral("--kind"), QStringLiteral("communicative"), list},
+         dir.filePath(QStringLiteral("k.pdf")), 1},
+        {"the no-peeky crossword",
+         {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("n.pdf")), QStringLiteral("--kind"), QStringLiteral("no-peeky"), list},
+         dir.filePath(QStringLiteral("n.pdf")), 1},
+        {"the ipuz export", {QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), list}, dir.filePath(QStringLiteral("apart.ipuz")), 1},
+        // The word match tells of the words it leaves out in its own words, as its window does.
+        {"the word match",
+         {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("m.pdf")), QStringLiteral("--kind"), QStringLiteral("word-match"), list},
+         dir.filePath(QStringLiteral("m.pdf")), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = runProgram(c.args);
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_TRUE(QFileInfo::exists(c.written));
+        EXPECT_EQ(run.err.count(notice), c.notices) << qPrintable(run.err);
+        if (c.notices) {
+            EXPECT_TRUE(run.err.contains(notice + QStringLiteral("CAT")) || run.err.contains(notice + QStringLiteral("DOG")))
+                << qPrintable(run.err);
+        }
+    }
+}
+
 // The word match takes the crossword's placed words: Best Layout places every word of these
 // lists, where a random layout now and then leaves one out.
 TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {

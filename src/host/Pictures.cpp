@@ -168,8 +168,10 @@ bool sizeWithinBound(qint64 width, qint64 height, qint64 most = kMaxPicturePixel
 
 // A JPEG decodes at a half, a quarter or an eighth of its width and height for little more
 // than its data costs, so a camera's photo larger than the bound is read at a size within it
-// (see decodeOutsidePicture) instead of being refused.
-constexpr qint64 kMaxJpegPixels = kMaxPicturePixels * 64;
+// (see decodeOutsidePicture) instead of being refused. Four times the bound holds the photos
+// of today's cameras; no more, since a progressive JPEG keeps its whole coefficient data in
+// memory while it decodes, whatever size it is read at.
+constexpr qint64 kMaxJpegPixels = kMaxPicturePixels * 4;
 
 // A few bytes cannot honestly stand for millions of pixels: every format's compression has a
 // greatest ratio, so a small file that claims a huge size is refused before a decoder

@@ -212,28 +212,6 @@ TEST(Pictures, APictureFileLargerThanTheBoundIsNotRead) {
     EXPECT_TRUE(read.format.isEmpty());
 }
 
-// A photo from a camera with more pixels than the program keeps is read at a size within the
-// bound, its shape and colours as they were, wherever it is chosen.
-TEST(Pictures, ACameraPhotoLargerThanTheBoundIsReadScaledDown) {
-    QImage photo(7000, 5000, QImage::Format_Grayscale8); // 35 million pixels
-    photo.fill(QColor(Qt::darkGray));
-    const QByteArray bytes = encoded(photo, "JPEG");
-    EXPECT_EQ(checkedPictureFormat(bytes), "jpeg");
-    QTemporaryDir dir;
-    std::vector<QImage> pictures = readEachWay(dir.filePath(QStringLiteral("photo.jpg")), bytes);
-    pictures.push_back(decodeOutsidePicture(bytes, {"jpeg"}).picture);
-    ASSERT_EQ(pictures.size(), 3u);
-    for (const QImage& picture : pictures) {
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_LE(qint64(picture.width()) * picture.height(), kMaxPicturePixels);
-        EXPECT_GE(picture.width(), 7000 * 7 / 8 - 1); // only as far down as the bound needs
-        EXPECT_NEAR(double(picture.width()) / picture.height(), 1.4, 0.01);
-        EXPECT_NEAR(picture.pixelColor(picture.rect().center()).lightness(), QColor(Qt::darkGray).lightness(), 3);
-    }
-    // Other formats cannot be decoded scaled down, and stay refused.
-    EXPECT_TRUE(checkedPictureFormat(encoded(photo, "BMP")).isEmpty());
-}
-
 // Clip art on a clear background, as a background graphic or a cartoon: its see-through
 // parts come out white wherever it goes, on the sheet's grey copy and in the JPEG a puzzle
 // file keeps, as on the paper it prints on; they showed the colour they hide, mostly black.
@@ -285,13 +263,7 @@ TEST(Pictures, SeeThroughPartsAreLaidOnWhiteWhereverThePictureGoes) {
 
 // A photo from a camera held upright: the pixels lie as the sensor saw them and a note says
 // how to turn them. Left half red, right half blue as stored.
-QByteArray photoTurned(quint16 orientation) {
-    QImage stored(40, 20, QImage::Format_RGB32);
-    stored.fill(Qt::blue);
-    for (int x = 0; x < 20; ++x)
-        for (int y = 0; y < 20; ++y)
-            stored.setPixelColor(x, y, Qt::red);
-    QByteArray jpeg = encoded(stored, "JPEG");
+QByteArray withOrientation(QByteArray jpeg, quint16 orientation) {
     // The note: an Exif block of one entry, the orientation (tag 0x0112, a short).
     QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18);
     tiff += char(orientation & 0xFF);
@@ -303,6 +275,15 @@ QByteArray photoTurned(quint16 orientation) {
     segment += char((block.size() + 2) & 0xFF);
     jpeg.insert(2, segment + block);
     return jpeg;
+}
+
+QByteArray photoTurned(quint16 orientation) {
+    QImage stored(40, 20, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            stored.setPixelColor(x, y, Qt::red);
+    return withOrientation(encoded(stored, "JPEG"), orientation);
 }
 
 // A photo taken with the camera turned stands as it was taken, as a background graphic and
@@ -335,6 +316,32 @@ TEST(Pictures, APhotoIsTurnedAsItsCameraNoted) {
             EXPECT_TRUE(blue.blue() > 200 && blue.red() < 60) << blue.name().toStdString();
         }
     }
+}
+
+// A photo from a camera with more pixels than the program keeps is read at a size within the
+// bound, its shape and colours as they were, wherever it is chosen.
+TEST(Pictures, ACameraPhotoLargerThanTheBoundIsReadScaledDown) {
+    QImage photo(7000, 5000, QImage::Format_Grayscale8); // 35 million pixels
+    photo.fill(QColor(Qt::darkGray));
+    const QByteArray bytes = encoded(photo, "JPEG");
+    EXPECT_EQ(checkedPictureFormat(bytes), "jpeg");
+    QTemporaryDir dir;
+    std::vector<QImage> pictures = readEachWay(dir.filePath(QStringLiteral("photo.jpg")), bytes);
+    pictures.push_back(decodeOutsidePicture(bytes, {"jpeg"}).picture);
+    ASSERT_EQ(pictures.size(), 3u);
+    // Taken upright, it is turned and still shrunk to fit.
+    const QImage upright = decodeOutsidePicture(withOrientation(bytes, 6), {"jpeg"}).picture;
+    EXPECT_NEAR(double(upright.width()) / upright.height(), 5000.0 / 7000.0, 0.01);
+    EXPECT_LE(qint64(upright.width()) * upright.height(), kMaxPicturePixels);
+    for (const QImage& picture : pictures) {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(qint64(picture.width()) * picture.height(), kMaxPicturePixels);
+        EXPECT_GE(picture.width(), 7000 * 7 / 8 - 1); // only as far down as the bound needs
+        EXPECT_NEAR(double(picture.width()) / picture.height(), 1.4, 0.01);
+        EXPECT_NEAR(picture.pixelColor(picture.rect().center()).lightness(), QColor(Qt::darkGray).lightness(), 3);
+    }
+    // Other formats cannot be decoded scaled down, and stay refused.
+    EXPECT_TRUE(checkedPictureFormat(encoded(photo, "BMP")).isEmpty());
 }
 
 } // namespace

@@ -26,11 +26,19 @@ protected:
     void TearDown() override { SetUp(); }
 };
 
-// The texts a printed sheet or the formatted clue list looks up in the print language; every
-// shipped table translates them all.
+// The texts a printed sheet, the formatted clue list or an exported web page looks up in the
+// print language; every shipped table translates them all, so no sheet mixes two languages.
 const QStringList kPrintedKeys = [] {
     QStringList keys{"kWordList", "kWordListSolution", "kSolution", "kAcross", "kDown", "kContinued", "kAcrossAnswers",
-                     "kDownAnswers1", "kLevel", "kWSCodeCracker", "kWSCodeCracker1", "kWSCodeCracker2", "kInstruct"};
+                     "kDownAnswers1", "kLevel", "kWSCodeCracker", "kWSCodeCracker1", "kWSCodeCracker2", "kInstruct",
+                     // headings and lines of the word games, the clue find-a-word and the word lists
+                     "kPuzzleClues", "kPuzzleCluesPage", "kCont", "kJumbleWords", "kJumbleClues", "kSecretJumbleClue",
+                     "kNoClueAvailable", "kNoClueAvailable2", "kSolution2", "kScrambledWords", "kScrambleClues",
+                     "kExtraCodeWords", "kCodeWordClues", "kSecretCodeClue", "kCodeTable", "kColumnA", "kColumnB",
+                     // the direction hint joined to a find-a-word's instructions
+                     "kHint", "kDirections",
+                     // the names a web page gives its grid, letter boxes, clues and frames
+                     "kWebBoxWord", "kWebBoxPlace", "kWebGrid", "kWebClues", "kWebMessagesFrame", "kWebPuzzleFrame"};
     for (int i = 1; i <= 16; ++i)
         keys << QStringLiteral("kInstruct%1").arg(i);
     return keys;
@@ -41,14 +49,21 @@ const QStringList kShipped{"de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr"}
 struct Shape {
     qsizetype lineEnds;
     bool endsWithLineEnd, endsWithBlank, beginsWithBlank;
+    QStringList placeholders; // %1, %2 ... in order of their number
     bool operator==(const Shape&) const = default;
 };
 void PrintTo(const Shape& s, std::ostream* os) {
     *os << s.lineEnds << " line end(s)" << (s.endsWithLineEnd ? ", ends with one" : "")
-        << (s.endsWithBlank ? ", ends with a blank" : "") << (s.beginsWithBlank ? ", begins with a blank" : "");
+        << (s.endsWithBlank ? ", ends with a blank" : "") << (s.beginsWithBlank ? ", begins with a blank" : "")
+        << ", placeholders [" << s.placeholders.join(u' ').toStdString() << "]";
 }
 Shape shapeOf(const QString& t) {
-    return {t.count(u'\n'), t.endsWith(u'\n'), t.endsWith(u' '), t.startsWith(u' ')};
+    QStringList placeholders;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d+")).globalMatch(t))
+        placeholders << m.captured();
+    std::sort(placeholders.begin(), placeholders.end(),
+              [](const QString& a, const QString& b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
+    return {t.count(u'\n'), t.endsWith(u'\n'), t.endsWith(u' '), t.startsWith(u' '), placeholders};
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -222,6 +224,10 @@ PrintWnd::PrintWnd(QWidget* parent)
     const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
     LanguageLabel = make.label("Label02", App::kPrintLanguage(), make.bold(), {27, 403, 116, 20});
     LanguagePopup = make.popup(this, "LanguagePopup", printLanguageRows(), {27, 426, 84, 22});
+    // At the design's width "Portuguese" loses its last letter; there is room beside it for
+    // the pop-up's own width, which shows its longest row whole.
+    LanguagePopup->resize(std::max(LanguagePopup->width(), LanguagePopup->sizeHint().width()),
+                          LanguagePopup->height());
     LanguagePopup->setCurrentIndex(0);
     LanguagePopup->setEnabled(false);
     connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);

@@ -94,14 +94,21 @@ int drawWordRows(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, 
     return y;
 }
 
+// Where the secret word's boxes start: 120, or clear of the label before them when it is
+// wider than the room that leaves it (a translation of "Solution:" can be), measured in the
+// label's own font.
+int secretBoxesLeft(const DrawingSurface& g, const QString& label) {
+    return std::max(120, cut(60 + g.stringWidth(label) + 6));
+}
+
 // The secret word's boxes with the code number under each; on the answer sheet its letters too.
-void drawSecretBoxes(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, int y, bool answers) {
+void drawSecretBoxes(PrintSurface& g, const Globals& gl, const PrintHandoff& codes, int y, bool answers, int left) {
     const int n = entryCount(gl);
-    const int pitch = rowPitch(g, 120, n, 25);
+    const int pitch = rowPitch(g, left, n, 25);
     const int cell = pitch - 5;
     g.textStyle.size = cellTextSize(cell, 20, g.textStyle.size);
     for (int r = 1; r <= n; ++r) {
-        const int x = 120 + pitch * (r - 1);
+        const int x = left + pitch * (r - 1);
         g.drawRect(x, y, cell, 20);
         const QChar letter = gl.Jumbleword.at(r - 1);
         const auto code = answers ? codeNumberOf(codes, letter) : std::optional<int>(codeOrThrow(codes, letter));
@@ -209,10 +216,12 @@ void drawPuzzleSheet(Page& page, PrintSurface& g, const Globals& gl) {
     keepOnPage();
     setText(g, gl, 12, true);
     g.colour = c.heading;
-    g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
+    const QString label = App::kSolution2(gl.PrintLanguage);
+    g.drawString(label, 60, y + 10);
+    const int left = secretBoxesLeft(g, label);
     setText(g, gl, 10);
     g.colour = c.box;
-    drawSecretBoxes(g, gl, page.handoff, y, false);
+    drawSecretBoxes(g, gl, page.handoff, y, false, left);
 }
 
 } // namespace
@@ -304,9 +313,11 @@ void DrawCodeWordsSol(Page& page, PrintSurface& g, const Globals& gl) {
     g.drawString(gl.JumbleClue, 60, y, g.width() - 120);
     setText(g, gl, 12, true);
     y = cut(g.stringHeight(gl.JumbleClue, 400) + y + 5);
-    g.drawString(App::kSolution2(gl.PrintLanguage), 60, y + 10);
+    const QString label = App::kSolution2(gl.PrintLanguage);
+    g.drawString(label, 60, y + 10);
+    const int left = secretBoxesLeft(g, label);
     setText(g, gl, 10);
-    drawSecretBoxes(g, gl, page.handoff, y, true);
+    drawSecretBoxes(g, gl, page.handoff, y, true, left);
 
     y += 60;
     const QString tableHeading = App::kCodeTable(gl.PrintLanguage);

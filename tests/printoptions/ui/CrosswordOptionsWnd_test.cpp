@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,6 +227,35 @@ TEST_F(CrosswordOptionsTest, PrintLanguageShownAtOpening) {
         PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
         EXPECT_EQ(w->LanguagePopup->currentIndex(), c.row) << c.stored;
         EXPECT_EQ(g.PrintLanguage, c.after) << c.stored;
+        w->close();
+        flushDeletes();
+    }
+}
+
+// Whatever print language the preferences chose, the pop-up shows its name whole: the
+// longest, "Portuguese", was cut to "Portugues" at the design's width.
+TEST_F(CrosswordOptionsTest, PrintLanguageNameShownWhole) {
+    for (const char* stored : {"Default", "fr", "it", "de", "es", "nl", "tr", "pt", "sv", "pl"}) {
+        g.PrintLanguage = QString::fromLatin1(stored);
+        PrintWnd* w = PrintWnd::instanceOn(mainWindow.get());
+        w->show();
+        QComboBox* popup = w->LanguagePopup;
+        const QString shown = popup->currentText();
+        // The room the pop-up's style leaves for the row shown, in the pop-up's own font.
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        option.currentText = shown;
+        const QRect room = popup->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, popup);
+        EXPECT_LE(QFontMetrics(popup->font()).horizontalAdvance(shown), room.width())
+            << stored << ": " << shown.toStdString();
+        // It stays clear of the Clues group beside it.
+        for (const QGroupBox* box : w->findChildren<QGroupBox*>()) {
+            if (box->isVisible() && box->parentWidget() == popup->parentWidget()) {
+                EXPECT_FALSE(box->geometry().intersects(popup->geometry()))
+                    << stored << " " << box->objectName().toStdString();
+            }
+        }
         w->close();
         flushDeletes();
     }

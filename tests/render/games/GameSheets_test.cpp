@@ -3,6 +3,7 @@
 #include "render/games/WordMatch.h"
 #include "render/games/WordScramble.h"
 #include "printoptions/CartoonPicture.h"
+#include "text/App.h"
 
 #include "render/games/GameFixture.h"
 #include "support/RecordingPrint.h"
@@ -293,6 +294,35 @@ TEST_F(GameSheetsTest, CodeWordsPuzzleAndAnswerSheetShareOnePermutation) {
     for (const auto& [y, row] : below)
         found = found || row == codeRow;
     EXPECT_TRUE(found);
+}
+
+// The secret word's boxes stand clear of the "Solution:" label before them on both sheets, in
+// every print language: a translation of the label may be wider than the room it usually has.
+TEST_F(GameSheetsTest, CodeWordsSolutionBoxesStandClearOfTheirLabelInEveryPrintLanguage) {
+    for (const char* language : {"Default", "pl", "nl", "it", "de", "sv"}) {
+        g.PrintLanguage = QString::fromLatin1(language);
+        setList({{"BEAR", "Big animal"}, {"OWL", "Night bird"}, {"EMU", "Tall bird"}, {"LAMB", "Young sheep"}});
+        g.Jumbleword = QStringLiteral("BOW");
+        print(12);
+        const QString label = App::kSolution2(g.PrintLanguage);
+        int labelsSeen = 0;
+        for (size_t i = 0; i < harness->job().sheets.size(); ++i) {
+            const Op* drawn = text(sheet(i), label);
+            if (!drawn)
+                continue;
+            ++labelsSeen;
+            // The boxes' tops lie 10 units above the label's baseline.
+            std::vector<QRectF> boxes;
+            for (const auto& op : sheet(i).opsOf("rect"))
+                if (op.rect.height() == 20 && op.rect.y() == drawn->rect.y() - 10)
+                    boxes.push_back(op.rect);
+            ASSERT_EQ(boxes.size(), 3u) << language << " sheet " << i;
+            EXPECT_LT(boxOf(*drawn).right(), boxes.front().left())
+                << language << " sheet " << i << ": \"" << label.toStdString() << "\" runs into the first box";
+            EXPECT_TRUE(outside(sheet(i)).isEmpty()) << language << " sheet " << i;
+        }
+        EXPECT_EQ(labelsSeen, 2) << language << ": the puzzle and the answer sheet each label the row";
+    }
 }
 
 // Letters beyond A..Z in the picked words and the secret word get codes of their own, drawn

@@ -4,6 +4,7 @@
 #include "kinds/CrosswordReport.h"
 #include "support/ReportHarness.h"
 #include "report/PdfPrinting.h"
+#include "support/PdfWords.h"
 
 #include <QFile>
 #include <QPageSetupDialog>
@@ -183,6 +184,50 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     // The options windows' OK goes the same way, with its window.
     startPrintReport(MainWindow1::instance());
     EXPECT_EQ(dialogs, 3);
+}
+
+// The answer sheet is a sheet of the printout like any other: the range chosen in the print
+// dialog takes it or leaves it, as it does the puzzle's sheets.
+TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
+    struct Case {
+        int from;
+        int to; // 0 to 0: every sheet
+        bool puzzle;
+        bool answers;
+    };
+    const Case cases[] = {{0, 0, true, true}, {1, 1, true, false}, {2, 2, false, true}, {1, 2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("pages %1 to %2").arg(c.from).arg(c.to).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("range.pdf");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(file);
+            if (c.from > 0) {
+                dialog->printer()->setPrintRange(QPrinter::PageRange);
+                dialog->printer()->setFromTo(c.from, c.to);
+            }
+            return true;
+        });
+        printPuzzleWithDialog(nullptr, stubGrid());
+        QString error;
+        const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        QStringList words;
+        for (const test::PdfPageWords& page : pages) {
+            QStringList onPage;
+            for (const test::PdfWord& w : page.words)
+                onPage << w.text;
+            // No sheet of the printout comes out blank.
+            EXPECT_FALSE(onPage.isEmpty()) << "a blank sheet among " << pages.size();
+            words << onPage;
+        }
+        EXPECT_EQ(static_cast<int>(pages.size()), (c.puzzle ? 1 : 0) + (c.answers ? 1 : 0));
+        EXPECT_EQ(words.contains(QStringLiteral("Instructions:")), c.puzzle) << words.join(' ').toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("Solution")), c.answers) << words.join(' ').toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("ANSWER")), c.answers) << words.join(' ').toStdString();
+    }
 }
 
 } // namespace

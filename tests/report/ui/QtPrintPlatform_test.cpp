@@ -5,6 +5,8 @@
 #include "support/ReportHarness.h"
 #include "report/PdfPrinting.h"
 #include "support/PdfWords.h"
+#include "support/ScriptedAlerts.h"
+#include "text/App.h"
 
 #include <QFile>
 #include <QPageSetupDialog>
@@ -12,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace qv;
 
@@ -227,6 +233,48 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
         EXPECT_EQ(words.contains(QStringLiteral("Instructions:")), c.puzzle) << words.join(' ').toStdString();
         EXPECT_EQ(words.contains(QStringLiteral("Solution")), c.answers) << words.join(' ').toStdString();
         EXPECT_EQ(words.contains(QStringLiteral("ANSWER")), c.answers) << words.join(' ').toStdString();
+    }
+}
+
+// A PDF file chosen in the print dialog that cannot be written whole (a full disk, a size
+// limit) is reported, as a failed save is; a file written whole is not.
+TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
+    struct Case {
+        rlim_t limit; // bytes a file may grow to; RLIM_INFINITY for no limit
+        bool reported;
+    };
+    const Case cases[] = {{RLIM_INFINITY, false}, {2000, true}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit == RLIM_INFINITY ? std::string("no limit") : std::to_string(c.limit) + " bytes");
+        QTemporaryDir dir;
+        const QString file = dir.filePath("week3.pdf");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(file);
+            return true;
+        });
+        test::ScriptedAlerts alerts;
+        {
+            // A write past the limit fails with EFBIG instead of ending the process.
+            auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit limit = old;
+            limit.rlim_cur = std::min(c.limit, old.rlim_max);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            printPuzzleWithDialog(nullptr, stubGrid());
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        if (c.reported) {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, App::kFileSavingError());
+            EXPECT_EQ(alerts.shown[0].explanation, App::kPdfSavingError1());
+        } else {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_EQ(pageCount(file), 2);
+        }
     }
 }
 

@@ -109,19 +109,23 @@ void Page::NextLine(double n) {
     NextPage();
 }
 
+// The range is kept by the job's own count of sheets, which also counts the sheets renderers
+// turn themselves (an answer sheet, a second puzzle sheet) without changing the page number.
 void Page::Print() {
     if (!mPrinter->isPrinting())
         return;
-    if (mPageNum >= g_->lastSheet()) {
+    if (g_->sheet() >= g_->lastSheet()) {
         g_->release();
         return;
     }
-    if (mPageNum >= g_->firstSheet()) {
-        DrawHeaderAndFooter();
+    if (g_->discarding()) {
+        // Before the range the sheet is not sent; the job only counts it.
         g_->nextSheet();
-        startCursors();
+        return;
     }
-    // Before the range the sheet is not sent; NextPage starts the throwaway afresh.
+    DrawHeaderAndFooter();
+    g_->nextSheet();
+    startCursors();
 }
 
 void Page::NextPage() {
@@ -129,7 +133,6 @@ void Page::NextPage() {
         return;
     Erase();
     ++mPageNum;
-    g_->setDiscarding(mPageNum < g_->firstSheet());
     DrawHeaderAndFooter();
     startCursors();
 }
@@ -137,13 +140,12 @@ void Page::NextPage() {
 void Page::NextSheet() {
     if (!mPrinter->isPrinting() || !hasSurface())
         return;
-    if (mPageNum >= g_->lastSheet()) {
+    if (g_->sheet() >= g_->lastSheet()) {
         g_->release();
         return;
     }
     g_->nextSheet();
     ++mPageNum;
-    g_->setDiscarding(mPageNum < g_->firstSheet());
 }
 
 void Page::Erase() { g_->clearRect(0, 0, g_->width(), g_->height()); }

@@ -131,8 +131,18 @@ void PrintSurface::clearClip() {
 }
 
 void PrintSurface::nextSheet() {
-    if (released_ || discarding_)
+    if (released_)
         return;
+    ++sheet_;
+    if (sheet_ > last_) {
+        release();
+        return;
+    }
+    if (discarding_) {
+        // Nothing has reached the device yet: its first sheet takes the range's first.
+        discarding_ = sheet_ < first_;
+        return;
+    }
     deviceNewSheet();
     ++sheetsBegun_;
 }

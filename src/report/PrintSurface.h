@@ -47,11 +47,16 @@ public:
     void setClip(const QRectF& rect) override;
     void clearClip() override;
 
-    // Steps to a new sheet. On a thrown-away sheet it only starts the throwaway afresh;
-    // after release it does nothing.
+    // Steps to the job's next sheet, keeping to the chosen range whoever turns the sheet (the
+    // page, or a renderer laying out its own sheets, such as an answer sheet): a sheet before
+    // the range is drawn on a throwaway, the first sheet in it goes on the device's first
+    // sheet, and a step past its end hands the job to the printer. After release it does
+    // nothing.
     void nextSheet();
     int firstSheet() const { return first_; }
     int lastSheet() const { return last_; }
+    // The job's sheet being drawn, counted from 1 whether it is printed or thrown away.
+    int sheet() const { return sheet_; }
 
     // While discarding, the sheet being drawn lies before the chosen range: it is drawn on
     // a throwaway that is never printed.
@@ -102,6 +107,7 @@ private:
     bool discarding_ = false;
     bool released_ = false;
     int sheetsBegun_ = 1;
+    int sheet_ = 1;
     double width_ = 0;
     double height_ = 0;
     double scale_ = 1.0;

@@ -210,6 +210,48 @@ TEST_F(PageTest, NextSheetCountsThePageAndKeepsToTheRange) {
     }
 }
 
+// A sheet a renderer turns on the surface itself (an answer sheet, the second sheet of a
+// pair) is a sheet of the printout: the chosen range takes it or leaves it as it does the
+// page's own sheets, and the page number stays.
+TEST_F(PageTest, ASurfaceStepKeepsToTheRangeAndLeavesThePageNumber) {
+    const struct {
+        int first, last;
+        QStringList onSent; // the texts of each sheet sent, joined by "|"
+        int number;         // the page number at the end
+    } cases[] = {
+        {1, INT_MAX, {"sheet 1", "sheet 2", "own 3", "own 4|sheet 4"}, 2},
+        {1, 1, {"sheet 1"}, 1},
+        {2, 2, {"sheet 2"}, 2},
+        {3, 3, {"own 3"}, 2},
+        {3, 4, {"own 3", "own 4|sheet 4"}, 2},
+        {4, 4, {"own 4|sheet 4"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("sheets %1 to %2").arg(c.first).arg(c.last).toStdString());
+        RecordingJob j(c.first, c.last);
+        Page& p = *j.page;
+        // Two sheets turned by the page, then two the renderer turns itself, the last of
+        // which the page writes on too.
+        p.CurrentLine = 100;
+        p.DrawLeft(QStringLiteral("sheet 1"));
+        p.Print();
+        p.NextPage();
+        p.CurrentLine = 100;
+        p.DrawLeft(QStringLiteral("sheet 2"));
+        for (int n = 3; n <= 4; ++n) {
+            p.g().nextSheet();
+            p.g().drawString(QStringLiteral("own %1").arg(n), 10, 100);
+        }
+        p.CurrentLine = 200;
+        p.DrawLeft(QStringLiteral("sheet 4"));
+        QStringList sent;
+        for (size_t s = 0; s < j.job().sheets.size(); ++s)
+            sent << j.job().textsOn(s).join('|');
+        EXPECT_EQ(sent, c.onSent);
+        EXPECT_EQ(p.Number(), c.number);
+    }
+}
+
 TEST_F(PageTest, AlignedOneLineDraws) {
     RecordingJob j;
     Page& p = *j.page;

@@ -2,6 +2,8 @@
 
 #include "kinds/CrosswordReport.h"
 #include "report/ui/QtPrintPlatform.h"
+#include "text/App.h"
+#include "text/Messages.h"
 
 #include <QWidget>
 
@@ -9,8 +11,21 @@ namespace qv {
 
 void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
     // A new report every time: no choice of one print dialog carries over to the next print.
-    CrosswordReport report([] { return std::make_unique<QtPrintPlatform>(); }, kinds);
+    QtPrintPlatform* platform = nullptr;
+    CrosswordReport report(
+        [&platform] {
+            auto made = std::make_unique<QtPrintPlatform>();
+            platform = made.get();
+            return made;
+        },
+        kinds);
     report.Run(true, window);
+    // The job is handed over here rather than when the report goes, so that a PDF file that
+    // could not be written whole is known, and said, before the command ends.
+    if (report.page())
+        report.page()->g().release();
+    if (platform && !platform->fileWhole())
+        MessageOk(App::kFileSavingError(), App::kPdfSavingError1());
 }
 
 } // namespace qv

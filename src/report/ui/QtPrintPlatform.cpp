@@ -2,6 +2,7 @@
 
 #include "report/PdfPrinting.h"
 
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -19,6 +20,44 @@ bool runDialog(QDialog& dialog) {
         return dialogRunner()(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
+
+// Whether the PDF file at `path` is whole: its last lines point to its cross-reference table,
+// which must stand where they say, and the closing mark follows them.
+bool pdfFileWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.trimmed().endsWith("%%EOF"))
+        return false;
+    const qsizetype mark = pdf.lastIndexOf("startxref");
+    if (mark < 0)
+        return false;
+    bool ok = false;
+    const qsizetype table = pdf.mid(mark + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    return ok && table >= 0 && table < mark && pdf.mid(table, 4) == "xref";
+}
+
+// A print job whose sheets go to a PDF file, as the print dialog's "Print to File" writes it.
+// The PDF writer does not report a write that failed (a full disk, a size limit) and leaves a
+// short file, so the file is read back once the job is handed over, and `whole` says whether
+// all of it is there.
+class PdfFileJob : public PagedDevicePrintSurface {
+public:
+    PdfFileJob(QPrinter& printer, int first, int last, bool& whole)
+        : PagedDevicePrintSurface(printer, first, last), file_(printer.outputFileName()), whole_(whole) {}
+    ~PdfFileJob() override { release(); }
+
+protected:
+    void deviceFinish() override {
+        PagedDevicePrintSurface::deviceFinish();
+        whole_ = pdfFileWhole(file_);
+    }
+
+private:
+    QString file_;
+    bool& whole_;
+};
 
 } // namespace
 
@@ -51,7 +90,11 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     // A range of 0 to 0 is every sheet.
     const int first = printer_.printRange() == QPrinter::PageRange && printer_.fromPage() > 0 ? printer_.fromPage() : 1;
     const int last = printer_.printRange() == QPrinter::PageRange && printer_.toPage() > 0 ? printer_.toPage() : INT_MAX;
-    auto job = std::make_unique<PagedDevicePrintSurface>(printer_, first, last);
+    std::unique_ptr<PagedDevicePrintSurface> job;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        job = std::make_unique<PdfFileJob>(printer_, first, last, fileWhole_);
+    else
+        job = std::make_unique<PagedDevicePrintSurface>(printer_, first, last);
     if (!job->isOpen())
         return nullptr;
     return job;

@@ -26,12 +26,17 @@ public:
     std::unique_ptr<PrintSurface> openJob(bool withDialog) override;
     bool cancelRequested() const override;
 
+    // False once a job printed to a PDF file has been handed over and the file is not whole
+    // (a full disk): the PDF writer itself never reports a failed write.
+    bool fileWhole() const { return fileWhole_; }
+
     // Runs a dialog modally and tells whether it was accepted; another runner can answer in its place.
     using DialogRunner = std::function<bool(QDialog&)>;
     static void setDialogRunner(DialogRunner runner);
 
 private:
     QPrinter printer_;
+    bool fileWhole_ = true;
 };
 
 } // namespace qv

@@ -4,6 +4,9 @@
 #include "kinds/CrosswordReport.h"
 #include "support/ReportHarness.h"
 #include "report/PdfPrinting.h"
+#include "support/PdfWords.h"
+#include "support/ScriptedAlerts.h"
+#include "text/App.h"
 
 #include <QFile>
 #include <QPageSetupDialog>
@@ -11,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace qv;
 
@@ -183,6 +190,92 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     // The options windows' OK goes the same way, with its window.
     startPrintReport(MainWindow1::instance());
     EXPECT_EQ(dialogs, 3);
+}
+
+// The answer sheet is a sheet of the printout like any other: the range chosen in the print
+// dialog takes it or leaves it, as it does the puzzle's sheets.
+TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
+    struct Case {
+        int from;
+        int to; // 0 to 0: every sheet
+        bool puzzle;
+        bool answers;
+    };
+    const Case cases[] = {{0, 0, true, true}, {1, 1, true, false}, {2, 2, false, true}, {1, 2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("pages %1 to %2").arg(c.from).arg(c.to).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("range.pdf");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(file);
+            if (c.from > 0) {
+                dialog->printer()->setPrintRange(QPrinter::PageRange);
+                dialog->printer()->setFromTo(c.from, c.to);
+            }
+            return true;
+        });
+        printPuzzleWithDialog(nullptr, stubGrid());
+        QString error;
+        const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        QStringList words;
+        for (const test::PdfPageWords& page : pages) {
+            QStringList onPage;
+            for (const test::PdfWord& w : page.words)
+                onPage << w.text;
+            // No sheet of the printout comes out blank.
+            EXPECT_FALSE(onPage.isEmpty()) << "a blank sheet among " << pages.size();
+            words << onPage;
+        }
+        EXPECT_EQ(static_cast<int>(pages.size()), (c.puzzle ? 1 : 0) + (c.answers ? 1 : 0));
+        EXPECT_EQ(words.contains(QStringLiteral("Instructions:")), c.puzzle) << words.join(' ').toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("Solution")), c.answers) << words.join(' ').toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("ANSWER")), c.answers) << words.join(' ').toStdString();
+    }
+}
+
+// A PDF file chosen in the print dialog that cannot be written whole (a full disk, a size
+// limit) is reported, as a failed save is; a file written whole is not.
+TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
+    struct Case {
+        rlim_t limit; // bytes a file may grow to; RLIM_INFINITY for no limit
+        bool reported;
+    };
+    const Case cases[] = {{RLIM_INFINITY, false}, {2000, true}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit == RLIM_INFINITY ? std::string("no limit") : std::to_string(c.limit) + " bytes");
+        QTemporaryDir dir;
+        const QString file = dir.filePath("week3.pdf");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(file);
+            return true;
+        });
+        test::ScriptedAlerts alerts;
+        {
+            // A write past the limit fails with EFBIG instead of ending the process.
+            auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit limit = old;
+            limit.rlim_cur = std::min(c.limit, old.rlim_max);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            printPuzzleWithDialog(nullptr, stubGrid());
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        if (c.reported) {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, App::kFileSavingError());
+            EXPECT_EQ(alerts.shown[0].explanation, App::kPdfSavingError1());
+        } else {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_EQ(pageCount(file), 2);
+        }
+    }
 }
 
 } // namespace

@@ -92,33 +92,55 @@ protected:
     }
 };
 
+// The texts of the puzzle, and the colours as the options window leaves them: its first
+// opening's, or a teacher's dark page with white text under a dark title bar.
+enum class AxeTexts { Ordinary, Hostile, ChosenColours };
+
 struct AxeCase {
     PageKind kind;
-    bool hostile;
+    AxeTexts texts;
 };
 
 std::vector<AxeCase> axeCases() {
     std::vector<AxeCase> out;
-    for (bool hostile : {false, true}) {
+    for (AxeTexts texts : {AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours}) {
         for (const PageKind& kind : kPageKinds)
-            out.push_back(AxeCase{kind, hostile});
+            out.push_back(AxeCase{kind, texts});
     }
     return out;
 }
 
-void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << (c.hostile ? " with hostile texts" : ""); }
+const char* axeTextsName(AxeTexts texts) {
+    switch (texts) {
+    case AxeTexts::Hostile:
+        return "Hostile";
+    case AxeTexts::ChosenColours:
+        return "ChosenColours";
+    case AxeTexts::Ordinary:
+        break;
+    }
+    return "Ordinary";
+}
+
+void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << ' ' << axeTextsName(c.texts); }
 
 class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeCase> {};
 
-// axe-core finds nothing critical or serious on the page, with ordinary texts and with texts
-// that try to become markup; no page shows a dialog, asks the network or grows a picture.
+// axe-core finds nothing critical or serious on the page, with ordinary texts, with texts
+// that try to become markup and with dark colours of the teacher's own (too little contrast
+// is serious); no page shows a dialog, asks the network or grows a picture.
 TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
     const AxeCase& c = GetParam();
-    if (c.hostile) {
+    if (c.texts == AxeTexts::Hostile) {
         makeHostileWebPuzzle(g);
         g.savepuzzletitle = hostileText();
     } else {
         makePlainWebPuzzle(g);
+    }
+    if (c.texts == AxeTexts::ChosenColours) {
+        g.HTMLTitleHexColor = QStringLiteral("004000");
+        g.HTMLBkgndHexColor = QStringLiteral("000080");
+        g.HTMLTextHexColor = QStringLiteral("FFFFFF");
     }
     writeAllKinds();
     const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(c.kind.file)), {{"axe", true}}));
@@ -127,7 +149,7 @@ TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::ValuesIn(axeCases()), [](const auto& info) {
-    return std::string(info.param.kind.name) + (info.param.hostile ? "Hostile" : "Ordinary");
+    return std::string(info.param.kind.name) + axeTextsName(info.param.texts);
 });
 
 // A playable page solved through real key presses: where its focused letter box stands

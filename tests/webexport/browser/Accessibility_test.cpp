@@ -330,6 +330,68 @@ TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
+// The lowest contrast of any text a reader sees on the page as the browser draws it, with
+// that text: its element's colour against the first background behind it. Text drawn in the
+// colour it stands on (which axe leaves aside) counts as 1.
+const char* const kWorstContrast = R"JS((() => {
+  const lum = (c) => {
+    const m = c.match(/[\d.]+/g).map(Number);
+    const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(m[0]) + 0.7152 * ch(m[1]) + 0.0722 * ch(m[2]);
+  };
+  const behind = (e) => {
+    for (; e; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b && b !== 'transparent' && !/^rgba\(.*, 0\)$/.test(b)) return b;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  let worst = 99, what = '';
+  const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  while (walk.nextNode()) {
+    const t = walk.currentNode, e = t.parentElement;
+    if (!t.textContent.trim() || !e || e.getClientRects().length === 0) continue;
+    const a = lum(getComputedStyle(e).color), b = lum(behind(e));
+    const r = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    if (r < worst) { worst = r; what = t.textContent.trim(); }
+  }
+  return worst.toFixed(2) + ' ' + what;
+})())JS";
+
+// Whatever colours the teacher chose for the puzzle page, every text of the single pages
+// can be read: the solution pages are white, so their headings and answers are coloured for
+// white, not for the puzzle page's background. Large text needs a contrast of 3:1.
+TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
+    struct Scheme {
+        const char* what;
+        const char* title;
+        const char* background;
+        const char* text;
+    } schemes[] = {
+        {"white text on navy", "004000", "000080", "FFFFFF"},
+        {"blue text on navy", "AAAAAA", "000080", "0000FF"},
+        {"yellow text on dark grey", "333333", "333333", "FFFF00"},
+        {"the first opening's", "AAAAAA", "FFFFFF", "000000"},
+    };
+    const char* pages[] = {"static.html", "staticSol.html", "setSol.htm", "interactive.html", "interactiveSol.html"};
+    makePlainWebPuzzle(g);
+    for (const Scheme& s : schemes) {
+        g.HTMLTitleHexColor = QString::fromLatin1(s.title);
+        g.HTMLBkgndHexColor = QString::fromLatin1(s.background);
+        g.HTMLTextHexColor = QString::fromLatin1(s.text);
+        g.printhtmlsol = true;
+        writeAllKinds();
+        for (const char* file : pages) {
+            const QJsonObject reply = BrowserSession::shared().open(
+                request(path(QString::fromLatin1(file)),
+                        {{"waitMs", 100}, {"noDom", true}, {"steps", QJsonArray{QJsonObject{{"eval", kWorstContrast}}}}}));
+            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+            const QString worst = reply.value(QStringLiteral("results")).toArray().at(0).toString();
+            EXPECT_GE(worst.section(u' ', 0, 0).toDouble(), 3.0) << s.what << ", " << file << ": " << worst.toStdString();
+        }
+    }
+}
+
 // Each letter box of the playable pages is named, in Chromium's accessibility tree, after its
 // clue number, direction and place.
 TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {

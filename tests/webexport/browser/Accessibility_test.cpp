@@ -359,8 +359,10 @@ const char* const kWorstContrast = R"JS((() => {
 })())JS";
 
 // Whatever colours the teacher chose for the puzzle page, every text of the single pages
-// can be read: the solution pages are white, so their headings and answers are coloured for
-// white, not for the puzzle page's background. Large text needs a contrast of 3:1.
+// and of the playable set's grid page can be read: the solution pages are white, so their
+// headings and answers are coloured for white, not for the puzzle page's background, and the
+// clue numbers in the set's grid are links on the chosen background. Large text needs a
+// contrast of 3:1.
 TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
     struct Scheme {
         const char* what;
@@ -373,7 +375,7 @@ TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
         {"yellow text on dark grey", "333333", "333333", "FFFF00"},
         {"the first opening's", "AAAAAA", "FFFFFF", "000000"},
     };
-    const char* pages[] = {"static.html", "staticSol.html", "setSol.htm", "interactive.html", "interactiveSol.html"};
+    const char* pages[] = {"static.html", "staticSol.html", "setc.htm", "setSol.htm", "interactive.html", "interactiveSol.html"};
     makePlainWebPuzzle(g);
     for (const Scheme& s : schemes) {
         g.HTMLTitleHexColor = QString::fromLatin1(s.title);

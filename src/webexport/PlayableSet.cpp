@@ -209,6 +209,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("<TABLE BORDER=\"0\">"))
         .line(QStringLiteral("<TR ALIGN=RIGHT>"));
     int input = -1;
+    const QString numberColour = readableColour(QStringLiteral("0000EE"), g.HTMLBkgndHexColor);
     for (int y = 1; y <= g.yzone; ++y) {
         for (int x = 1; x <= g.xzone; ++x) {
             if (g.letter(x, y).isEmpty()) {
@@ -218,9 +219,11 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
             const int n = g.clnum(x, y);
             if (n > 0) {
                 const QString number = QString::number(n);
+                // A link's own blue stands on the chosen background, which may be as dark.
                 page.line({QStringLiteral("<TD VALIGN=\"TOP\"><FONT FACE=\"Geneva,Arial\" SIZE=\"-3\">"
-                                          "<A HREF=\"javascript:DoNothing(); \" onClick=\"ShowClue("),
-                           number, QStringLiteral(");\" TABINDEX=\"-1\" onMouseover=\"window.status='"), number,
+                                          "<A STYLE=\"color:#"),
+                           numberColour, QStringLiteral("\" HREF=\"javascript:DoNothing(); \" onClick=\"ShowClue("), number,
+                           QStringLiteral(");\" TABINDEX=\"-1\" onMouseover=\"window.status='"), number,
                            QStringLiteral("'; return true\">"), number, QStringLiteral("</A></FONT></TD>")});
             } else {
                 page.line(QStringLiteral("<TD></TD>"));

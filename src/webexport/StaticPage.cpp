@@ -61,8 +61,10 @@ QString solutionCell(const Globals& g, int x, int y) {
     }
 }
 
-QString listHeading(const Globals& g, const QString& heading) {
-    return QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor) +
+// A list heading on a page of `background` (hex digits): the puzzle page has the chosen
+// background, the solution page is always white.
+QString listHeading(const Globals& g, const QString& heading, const QString& background) {
+    return QStringLiteral("<H2 CLASS=\"ListTitle\"><FONT COLOR=#") + readableColour(g.HTMLTextHexColor, background) +
            QStringLiteral(" SIZE=4><B> ") + htmlText(heading) + QStringLiteral(" </B></FONT></H2>");
 }
 
@@ -130,10 +132,10 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
             .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
             .line(QStringLiteral("</CENTER>"))
             .line(QStringLiteral("<TR VALIGN=TOP>"))
-            .line(listHeading(g, heading));
+            .line(listHeading(g, heading, g.HTMLBkgndHexColor));
         for (int k = 1; k <= count; ++k) {
             page.line(QStringLiteral("<TR VALIGN=TOP>"))
-                .line(webListRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k)))))
+                .line(webListRow(g, numbers(k), htmlText(clueWithLength(g, clueTexts, words(k))), g.HTMLBkgndHexColor))
                 .line(QStringLiteral("</TR>"));
         }
         page.line(QStringLiteral("</TABLE></SECTION>")).line(QStringLiteral("<P>&nbsp;</P>"));
@@ -149,7 +151,8 @@ WebPage staticSolutionPage(const Globals& g) {
     addSolutionPageHead(page, g, QStringLiteral("Quorvane V6.0"));
     addSolutionTitleBand(page, g);
     addSolutionGrid(page, g, [&](int x, int y) { return solutionCell(g, x, y); });
-    addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle), listHeading(g, g.downtitle));
+    addSolutionAnswerLists(page, g, listHeading(g, g.acrosstitle, QStringLiteral("FFFFFF")),
+                           listHeading(g, g.downtitle, QStringLiteral("FFFFFF")));
     addSolutionLinkBand(page);
     return page;
 }

@@ -188,8 +188,8 @@ void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill)
     });
 }
 
-QString webListRow(const Globals& g, int number, const QString& text) {
-    const QString colour = QLatin1Char('#') + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor);
+QString webListRow(const Globals& g, int number, const QString& text, const QString& background) {
+    const QString colour = QLatin1Char('#') + readableColour(g.HTMLTextHexColor, background);
     return QStringLiteral("<TD WIDTH=50><FONT COLOR=") + colour + QLatin1Char('>') + QString::number(number) +
            QStringLiteral(". ") + QStringLiteral(" &nbsp;</TD><TD><FONT COLOR=") + colour + QLatin1Char('>') +
            QLatin1Char(' ') + text + QStringLiteral("</TD>");
@@ -199,7 +199,7 @@ void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acro
     auto answers = [&](int count, const WordTable<int>& numbers, const WordTable<int>& words) {
         for (int k = 1; k <= count; ++k) {
             page.line(QStringLiteral("<TR VALIGN=TOP>"))
-                .line(webListRow(g, numbers(k), htmlText(g.list(words(k)))))
+                .line(webListRow(g, numbers(k), htmlText(g.list(words(k))), QStringLiteral("FFFFFF")))
                 .line(QStringLiteral("</TR>"));
         }
         page.line(QStringLiteral("</TABLE>"));

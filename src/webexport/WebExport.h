@@ -101,9 +101,11 @@ void addSolutionGrid(WebPage& page, const Globals& g, const std::function<QStrin
 void addSolutionGrid(WebPage& page, const Globals& g, const QString& letterFill);
 
 // A row of the clue or answer lists: the number cell, then `text` (markup as it stands)
-// in the text colour.
-QString webListRow(const Globals& g, int number, const QString& text);
+// in the text colour, made readable on `background` (hex digits), the colour the row
+// stands on.
+QString webListRow(const Globals& g, int number, const QString& text, const QString& background);
 // The Across and Down answer lists of a solution page under the two heading lines given.
+// A solution page is white whatever background the puzzle page has.
 void addSolutionAnswerLists(WebPage& page, const Globals& g, const QString& acrossHeading, const QString& downHeading);
 
 } // namespace qv

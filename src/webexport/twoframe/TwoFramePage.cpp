@@ -106,12 +106,14 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
     const bool t = isTemplate(v);
     const QString titleCell = t ? QStringLiteral("#ffffff") : QLatin1Char('#') + g.HTMLBkgndHexColor;
     const QString gridCell = t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor;
+    // The title's dark blue stands on the chosen background, which may be as dark.
+    const QString titleText = t ? QStringLiteral("000033") : readableColour(QStringLiteral("000033"), g.HTMLBkgndHexColor);
     page.line({QStringLiteral("var TitleCode = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), titleCell,
                QStringLiteral("\">';")})
-        .line(QStringLiteral("TitleCode += '<h1 class=\"PageTitle\"><font size=\"+1\" face=\"Geneva,Arial\" color=\"#000033\">' + "
-                             "ExerciseTitle + '</font></h1><br />';"))
-        .line(QStringLiteral("TitleCode += '<font size=\"-1\" face=\"Geneva,Arial\" color=\"#000033\">' + ExerciseSubtitle + "
-                             "'<br />';"))
+        .line({QStringLiteral("TitleCode += '<h1 class=\"PageTitle\"><font size=\"+1\" face=\"Geneva,Arial\" color=\"#"), titleText,
+               QStringLiteral("\">' + ExerciseTitle + '</font></h1><br />';")})
+        .line({QStringLiteral("TitleCode += '<font size=\"-1\" face=\"Geneva,Arial\" color=\"#"), titleText,
+               QStringLiteral("\">' + ExerciseSubtitle + '<br />';")})
         .line(QStringLiteral("TitleCode += '</font></td></tr>';"))
         .line({QStringLiteral("var GridOpener = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\""), gridCell,
                QStringLiteral("\">"), jsString(gridBoxStart(g)),
@@ -211,8 +213,13 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     addVariables(page, g, variant);
     addAccessVariables(page, g, variant);
     addFragments(page, g, variant);
-    addFixed(page, kMiddle, QStringLiteral("@FEEDBACK@"),
-             t ? QStringLiteral("#ccccff") : QLatin1Char('#') + g.HTMLTitleHexColor);
+    // The messages are black on the title bar's colour, unless that is too dark for black.
+    const QString feedbackCell = t ? QStringLiteral("ccccff") : g.HTMLTitleHexColor;
+    for (QString l : fixedTextLines(kMiddle)) {
+        l.replace(QLatin1String("@FEEDBACK@"), QLatin1Char('#') + feedbackCell);
+        l.replace(QLatin1String("@FEEDBACKTEXT@"), readableColour(QStringLiteral("000000"), feedbackCell));
+        page.line(l);
+    }
     addFixed(page, kCaseTables);
     for (const QString& l : twoFrameDataBlock(g, clueTexts, variant))
         page.line(l);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 // starts.
 bool confirmedLast = false;
 const QString kArial = QStringLiteral("Arial");
+// The characters that may be typed into the title.
+constexpr int kTitleLimit = 32;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -121,7 +125,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     // Every key reaches the title field; its character limit is its only input limit.
     TitleField = named(new SelectAllField(this), "EditField1");
     TitleField->setFont(plain);
-    TitleField->setMaxLength(32);
+    TitleField->setMaxLength(kTitleLimit);
     placeInWindow(TitleField, 20, 98, 523, 22);
     InstructionsPrompt = label(this, "StaticText3", App::kHTML4(), bold, 22, 126, 442, 18);
     InstructionsArea = named(new LimitedTextArea(180, this), "EditField2");
@@ -216,6 +220,9 @@ void PrintHTMLWnd::Event_Open() {
     AnswerLenBox->setChecked(g.answerlength);
     if (g.Puzzletitle.isEmpty())
         g.Puzzletitle = App::kWebCrossword();
+    // The limit is for typing: a longer title from elsewhere (a print window at a smaller
+    // title size, a file) opens whole, since the field would cut it and OK would keep the cut.
+    TitleField->setMaxLength(std::max(kTitleLimit, static_cast<int>(g.Puzzletitle.size())));
     TitleField->setText(g.Puzzletitle);
     InstructionsArea->setTextFromProgram(g.instructions);
     TempP1 = g.HTMLTitleColor;

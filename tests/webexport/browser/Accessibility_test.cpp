@@ -92,33 +92,55 @@ protected:
     }
 };
 
+// The texts of the puzzle, and the colours as the options window leaves them: its first
+// opening's, or a teacher's dark page with white text under a dark title bar.
+enum class AxeTexts { Ordinary, Hostile, ChosenColours };
+
 struct AxeCase {
     PageKind kind;
-    bool hostile;
+    AxeTexts texts;
 };
 
 std::vector<AxeCase> axeCases() {
     std::vector<AxeCase> out;
-    for (bool hostile : {false, true}) {
+    for (AxeTexts texts : {AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours}) {
         for (const PageKind& kind : kPageKinds)
-            out.push_back(AxeCase{kind, hostile});
+            out.push_back(AxeCase{kind, texts});
     }
     return out;
 }
 
-void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << (c.hostile ? " with hostile texts" : ""); }
+const char* axeTextsName(AxeTexts texts) {
+    switch (texts) {
+    case AxeTexts::Hostile:
+        return "Hostile";
+    case AxeTexts::ChosenColours:
+        return "ChosenColours";
+    case AxeTexts::Ordinary:
+        break;
+    }
+    return "Ordinary";
+}
+
+void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << ' ' << axeTextsName(c.texts); }
 
 class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeCase> {};
 
-// axe-core finds nothing critical or serious on the page, with ordinary texts and with texts
-// that try to become markup; no page shows a dialog, asks the network or grows a picture.
+// axe-core finds nothing critical or serious on the page, with ordinary texts, with texts
+// that try to become markup and with dark colours of the teacher's own (too little contrast
+// is serious); no page shows a dialog, asks the network or grows a picture.
 TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
     const AxeCase& c = GetParam();
-    if (c.hostile) {
+    if (c.texts == AxeTexts::Hostile) {
         makeHostileWebPuzzle(g);
         g.savepuzzletitle = hostileText();
     } else {
         makePlainWebPuzzle(g);
+    }
+    if (c.texts == AxeTexts::ChosenColours) {
+        g.HTMLTitleHexColor = QStringLiteral("004000");
+        g.HTMLBkgndHexColor = QStringLiteral("000080");
+        g.HTMLTextHexColor = QStringLiteral("FFFFFF");
     }
     writeAllKinds();
     const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(c.kind.file)), {{"axe", true}}));
@@ -127,7 +149,7 @@ TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::ValuesIn(axeCases()), [](const auto& info) {
-    return std::string(info.param.kind.name) + (info.param.hostile ? "Hostile" : "Ordinary");
+    return std::string(info.param.kind.name) + axeTextsName(info.param.texts);
 });
 
 // A playable page solved through real key presses: where its focused letter box stands
@@ -306,6 +328,70 @@ TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
         EXPECT_EQ(run(page, {eval(kind.position, kind.positionFrame)}).toString(), at) << kind.name;
     }
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
+// The lowest contrast of any text a reader sees on the page as the browser draws it, with
+// that text: its element's colour against the first background behind it. Text drawn in the
+// colour it stands on (which axe leaves aside) counts as 1.
+const char* const kWorstContrast = R"JS((() => {
+  const lum = (c) => {
+    const m = c.match(/[\d.]+/g).map(Number);
+    const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(m[0]) + 0.7152 * ch(m[1]) + 0.0722 * ch(m[2]);
+  };
+  const behind = (e) => {
+    for (; e; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b && b !== 'transparent' && !/^rgba\(.*, 0\)$/.test(b)) return b;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  let worst = 99, what = '';
+  const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  while (walk.nextNode()) {
+    const t = walk.currentNode, e = t.parentElement;
+    if (!t.textContent.trim() || !e || e.getClientRects().length === 0) continue;
+    const a = lum(getComputedStyle(e).color), b = lum(behind(e));
+    const r = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    if (r < worst) { worst = r; what = t.textContent.trim(); }
+  }
+  return worst.toFixed(2) + ' ' + what;
+})())JS";
+
+// Whatever colours the teacher chose for the puzzle page, every text of the single pages
+// and of the playable set's grid page can be read: the solution pages are white, so their
+// headings and answers are coloured for white, not for the puzzle page's background, and the
+// clue numbers in the set's grid are links on the chosen background. Large text needs a
+// contrast of 3:1.
+TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
+    struct Scheme {
+        const char* what;
+        const char* title;
+        const char* background;
+        const char* text;
+    } schemes[] = {
+        {"white text on navy", "004000", "000080", "FFFFFF"},
+        {"blue text on navy", "AAAAAA", "000080", "0000FF"},
+        {"yellow text on dark grey", "333333", "333333", "FFFF00"},
+        {"the first opening's", "AAAAAA", "FFFFFF", "000000"},
+    };
+    const char* pages[] = {"static.html", "staticSol.html", "setc.htm", "setSol.htm", "interactive.html", "interactiveSol.html"};
+    makePlainWebPuzzle(g);
+    for (const Scheme& s : schemes) {
+        g.HTMLTitleHexColor = QString::fromLatin1(s.title);
+        g.HTMLBkgndHexColor = QString::fromLatin1(s.background);
+        g.HTMLTextHexColor = QString::fromLatin1(s.text);
+        g.printhtmlsol = true;
+        writeAllKinds();
+        for (const char* file : pages) {
+            const QJsonObject reply = BrowserSession::shared().open(
+                request(path(QString::fromLatin1(file)),
+                        {{"waitMs", 100}, {"noDom", true}, {"steps", QJsonArray{QJsonObject{{"eval", kWorstContrast}}}}}));
+            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+            const QString worst = reply.value(QStringLiteral("results")).toArray().at(0).toString();
+            EXPECT_GE(worst.section(u' ', 0, 0).toDouble(), 3.0) << s.what << ", " << file << ": " << worst.toStdString();
+        }
+    }
 }
 
 // Each letter box of the playable pages is named, in Chromium's accessibility tree, after its

@@ -237,6 +237,36 @@ TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {
     }
 }
 
+// A title as long as the crossword's print window takes at its smaller title sizes (up to 48
+// characters) opens whole and goes back whole with OK; typing still stops at 32 characters,
+// or at the length of a longer title the window opened with.
+TEST_F(PrintHTMLWndTest, TitleLongerThanTheFieldsLimitOpensAndStaysWhole) {
+    struct Case {
+        QString title;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Zoo"), QString(40, u'x'), QStringLiteral("Zoo") + QString(29, u'x')},
+        {QString(32, u'T'), QStringLiteral("more"), QString(32, u'T')},
+        {QStringLiteral("Year Five Spelling: Animals of the Farm and Zoo"), QStringLiteral("more"),
+         QStringLiteral("Year Five Spelling: Animals of the Farm and Zoo")},
+        {QString(48, u'W'), QString(), QString(48, u'W')},
+    };
+    for (const Case& c : cases) {
+        g.Puzzletitle = c.title;
+        QString shown;
+        whileShown(kStaticWebPage, [&](PrintHTMLWnd* w) {
+            shown = w->TitleField->text();
+            w->TitleField->setFocus();
+            w->TitleField->end(false);
+            QTest::keyClicks(w->TitleField, c.typed);
+            w->OKBtn->click();
+        });
+        EXPECT_EQ(shown, c.title);
+        EXPECT_EQ(g.Puzzletitle, c.expected) << c.title.toStdString();
+    }
+}
+
 TEST_F(PrintHTMLWndTest, CancelAndCloseBoxRestoreTheInstructions) {
     struct Case {
         const char* how;

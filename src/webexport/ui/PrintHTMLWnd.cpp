@@ -141,6 +141,9 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     InstructionsArea->setFont(plain);
     InstructionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     placeInWindow(InstructionsArea, 20, 145, 523, 44);
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     OptionsGBox = named(new QGroupBox(App::kOptions(), this), "GroupBox2");
     OptionsGBox->setFont(bold);

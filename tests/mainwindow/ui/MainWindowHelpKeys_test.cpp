@@ -1,6 +1,7 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
 #include "mainwindow/ui/About.h"
+#include "support/SpokenName.h"
 #include "support/TabWalk.h"
 #include "support/UrlRecorder.h"
 
@@ -244,6 +245,15 @@ TEST_F(Keys, EveryToolIsReachedAndPressedFromTheKeyboard) {
     w->EFHelp()->setFocus();
     QTest::mouseClick(bar->widgetForAction(bar->item(QStringLiteral("edittool"))), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+}
+
+// The word entry field, the current clue and the size have no text of their own: a screen
+// reader names each by the label above it.
+TEST_F(Keys, TheFieldsAreNamedByTheirLabels) {
+    showActive();
+    EXPECT_EQ(spokenName(w->EFHelp()), "Word Entry");
+    EXPECT_EQ(spokenName(w->CurrentClueEF()), "Current Clue");
+    EXPECT_EQ(spokenName(w->SizeEF()), "Size");
 }
 
 TEST_F(Keys, TheFieldKeepsItsEditingKeys) {

@@ -10,10 +10,10 @@
 #include "printoptions/ui/FindAWordOptionsWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
+#include "support/SpokenName.h"
 #include "text/App.h"
 #include "webexport/ui/PrintHTMLWnd.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -24,11 +24,6 @@ using namespace qv::test;
 namespace {
 
 class OptionsSheetNames : public PrintOptionsFixture {};
-
-QString spokenName(QWidget* w) {
-    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(w);
-    return seen ? seen->text(QAccessible::Name) : QString();
-}
 
 } // namespace
 

@@ -131,6 +131,10 @@ void CreateWnd::CreateControls() {
     myEditField_ = new QLineEdit(this);
     myEditField_->setObjectName(QStringLiteral("myEditField"));
     myEditField_->setGeometry(20, 302, 298, 22);
+    // The list and the field carry no label; a screen reader names them in the main window's
+    // words.
+    myListbox_->setAccessibleName(App::kWordList());
+    myEditField_->setAccessibleName(App::kEnterWordsHere());
 
     clearIcon_ = new ClearTextIcon(this, [this] { ClearIcon_MouseDown(); });
     clearIcon_->setObjectName(QStringLiteral("Canvas1"));

@@ -92,6 +92,9 @@ void ManualWnd::CreateControls() {
     directionPopup_->setCurrentIndex(0);
     directionLabel_ = label(this, "StaticText2", App::kManualDirection(), QRect(296, 126, 84, 24), true);
     directionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A screen reader names the field and the pop-up by the labels beside them.
+    wordLabel_->setBuddy(manualEF_);
+    directionLabel_->setBuddy(directionPopup_);
 
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, manualEF_);

@@ -81,6 +81,9 @@ void SetSizeWnd::CreateControls() {
     };
     columnsField_ = field("EditField1", 30);
     rowsField_ = field("EditField2", 66);
+    // A screen reader names each field by the label beside it.
+    columnsLabel_->setBuddy(columnsField_);
+    rowsLabel_->setBuddy(rowsField_);
 
     setTabOrder(cancelBtn_, okBtn_);
     setTabOrder(okBtn_, columnsField_);

@@ -141,6 +141,11 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     LanguagePopup->setCurrentIndex(0);
     DictionaryLabel = label(this, QStringLiteral("Label1"), App::kDictionary(), {366, 303, 110, 20}, systemFont());
     DictionaryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The two fields and the pop-up have no text of their own: a screen reader names each by
+    // the label beside it.
+    MaxWordsLabel->setBuddy(EFMaxWords);
+    SearchEntryLabel->setBuddy(inData);
+    DictionaryLabel->setBuddy(LanguagePopup);
     PatternExamplesText = label(this, QStringLiteral("Label2"), App::kSearchPatternExamples(),
                    {27, 231, 320, 20}, systemFont());
     LoadLabel = label(this, QStringLiteral("LoadLabel"), QString(), {395, 120, 167, 36}, systemFont());

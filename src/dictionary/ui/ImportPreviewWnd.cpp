@@ -61,6 +61,9 @@ QTextEdit* textArea(QWidget* parent, const QString& name, const QRect& r) {
     t->setFont(systemFont());
     t->setAcceptRichText(false);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The Tab key moves on to the next control: typed into the raw text it would only add a
+    // character that changes nothing, and hold the focus there.
+    t->setTabChangesFocus(true);
     return t;
 }
 

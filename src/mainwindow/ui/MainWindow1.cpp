@@ -277,6 +277,11 @@ void MainWindow1::_CreateControls0() {
     sizeLabel_ = makeLabel(content_, "SizeLabel", App::kSize());
     place(sizeLabel_, 492, 9, 78, 18);
 
+    // The fields have no text of their own: a screen reader names each by its label.
+    entryLabel_->setBuddy(efHelp_);
+    clueLabel_->setBuddy(currentClue_);
+    sizeLabel_->setBuddy(sizeEF_);
+
     rawTA_ = new QTextEdit(content_);
     rawTA_->setObjectName(QStringLiteral("RawTA"));
     rawTA_->setAcceptRichText(true);

@@ -78,8 +78,12 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
 
     fullWidth_ = layout()->sizeHint().width();
     for (QAction* a : actions())
-        if (QWidget* w = widgetForAction(a); w && isButton(a))
+        if (QWidget* w = widgetForAction(a); w && isButton(a)) {
             captionedHeight_ = std::max(captionedHeight_, w->sizeHint().height());
+            // Some tools have no menu item (Add Extra Words): the Tab key reaches every
+            // button and the space bar presses it. A click leaves the focus in the word field.
+            w->setFocusPolicy(Qt::TabFocus);
+        }
 }
 
 QAction* Toolbar12::item(const QString& name) const {

@@ -280,6 +280,8 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         *r.swatch = named(new ColourSwatch(panel), r.swatchName);
         placeInWindow(*r.swatch, 58, r.top, 20, 20);
         *r.label = make.label(r.labelName, r.text, plain, {96, r.top + 1, 164, 20});
+        // The swatch has no text of its own: a screen reader names it by its label.
+        (*r.label)->setBuddy(*r.swatch);
     }
 
     // The miniature sheet. Its texts are the same in every language.

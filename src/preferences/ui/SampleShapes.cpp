@@ -1,11 +1,16 @@
 #include "preferences/ui/SampleShapes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace qv {
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {}
+ColourSwatch::ColourSwatch(QWidget* parent) : QWidget(parent) {
+    // The Tab key reaches it and the space bar presses it, as for a button, so a colour can
+    // be chosen without the mouse; a click still leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void ColourSwatch::setFillColour(const QColor& c) {
     fill_ = c;
@@ -18,6 +23,18 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        emit pressed();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent* e) {

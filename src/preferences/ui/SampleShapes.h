@@ -8,7 +8,8 @@ namespace qv {
 // The plain shapes of the preferences window's colour page: the colour swatches, and the
 // page and footer strip of its miniature sheet. Each paints its fill and a 1-pixel border.
 
-// A colour swatch: its fill is the colour it stands for; a press anywhere on it reports.
+// A colour swatch: its fill is the colour it stands for; a press anywhere on it, or the space
+// bar while it has the focus, reports.
 class ColourSwatch : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

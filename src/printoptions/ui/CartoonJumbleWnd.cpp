@@ -121,6 +121,9 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     TitlePrompt = label("StaticText3", App::kPrintJumble1(), 35, 72, 442, 18);
     InstructionsPrompt = label("StaticText4", App::kPrintJumble2(), 35, 122, 442, 18);
     createTitleFields(92, 142, 562, 48, 31);
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
     JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {205, 392, 154, 20});
     TestBtn = button("TestBtn", App::kTestWordBtn(), 333, 427, 80, 22);
     FeedbackST = label("FeedbackST", QString(), 378, 393, 215, 19, false);

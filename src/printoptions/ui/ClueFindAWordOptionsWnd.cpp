@@ -52,6 +52,9 @@ void PrintCFWnd::CreateControls() {
     InstructionsPrompt = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 101, 442, 18});
     TitleField = make.field("EditField1", 32, {20, 73, 523, 22});
     InstructionsArea = make.textArea("EditField2", 180, {20, 120, 523, 44});
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
     IntroText =
         make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), {27, 16, 510, 42});
     IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -55,6 +55,9 @@ void PrintCluelessWnd::CreateControls() {
     TitleField = make.field("EditField1", 32, {20, 88, 523, 22});
     TitleField->installEventFilter(this);
     InstructionsArea = make.textArea("EditField2", 180, {20, 135, 523, 44});
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     HintsGBox = make.group("GroupBox1", App::kHintsShow(), {374, 259, 168, 121});
     FirstLetterBtn = make.radio(HintsGBox, "RadioButton1", App::kFirstLetter(), {394, 281, 128, 21});

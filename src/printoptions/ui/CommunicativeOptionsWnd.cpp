@@ -59,6 +59,9 @@ void PrintCommWnd::CreateControls() {
     InstructionsPrompt = make.label("StaticText3", App::kWordScrambleTitle3(), bold, {22, 106, 442, 18});
     TitleField = make.field("EditField1", 32, {20, 78, 523, 22});
     InstructionsArea = make.textArea("EditField2", 180, {20, 125, 523, 44});
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     PuzzleGBox = make.group("GroupBox3", App::kPuzzle(), {20, 181, 519, 133});
     GridStylePopup = make.popup(PuzzleGBox, "PopupMenu1", App::kDropShadow1().split(u'\n'), {31, 212, 127, 22});

@@ -66,6 +66,9 @@ void CrosswordOptionsWnd::CreateControls(const Layout& L) {
     // Every key reaches the title field; its character limit is its only input limit.
     TitleField = make.field("EditField1", 32, {20, L.titleFieldTop, 523, 22});
     InstructionsArea = make.textArea("EditField2", 180, {20, L.instructionsAreaTop, 523, 44});
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     HintsGBox = make.group("GroupBox1", App::kHintsShow(), bold, {376, 316 - up, 168, 132});
     FirstLetterBtn = make.radio(HintsGBox, "RadioButton1", App::kFirstLetter(), {396, 338 - up, 128, 21});

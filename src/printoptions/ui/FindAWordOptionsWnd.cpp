@@ -115,6 +115,9 @@ void FindAWordOptionsWnd::CreateControls() {
     InstructionsPrompt->setWordWrap(true);
     TitleField = make.field("EditField1", 32, QRect(20, 73, 523, 22));
     InstructionsArea = make.textArea("EditField2", 180, QRect(20, 120, 523, 44));
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
     IntroText = make.label("StaticText1", App::kWordScrambleTitle1(), optionFont(kArial, 14, true), G.heading);
     IntroText->setWordWrap(true);
     IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -42,6 +42,9 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     TitlePrompt = label("StaticText3", App::kPrintJumble1(), 34, 76, 442, 18);
     InstructionsPrompt = label("StaticText4", App::kPrintJumble2(), 34, 126, 442, 18);
     createTitleFields(96, 146, 523, 44, 31);
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
     JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {333, 313, 220, 22});
     TestWordBtn = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
     FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);

@@ -42,6 +42,9 @@ PrintScramWnd::PrintScramWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     TitlePrompt = label("StaticText2", App::kWordScrambleTitle2(), 21, 46, 442, 18);
     InstructionsPrompt = label("StaticText3", App::kWordScrambleTitle3(), 22, 94, 520, 18);
     createTitleFields(66, 113, 523, 44, 20);
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     const ControlMaker make(this, plain, optionFont(kArial, 12, true));
     HintsGroupBox = make.group("HintsGroupBox", App::kHintsShow(), {204, 169, 154, 151});

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,6 +57,18 @@ void ColourRect::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), fill_);
     p.setPen(QColor(Qt::black));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void ColourRect::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        emit pressed();
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }
 
 void ColourRect::mousePressEvent(QMouseEvent* e) {
@@ -132,6 +145,9 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     InstructionsArea->setFont(plain);
     InstructionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     placeInWindow(InstructionsArea, 20, 145, 523, 44);
+    // A screen reader names the two fields by the prompts above them.
+    TitlePrompt->setBuddy(TitleField);
+    InstructionsPrompt->setBuddy(InstructionsArea);
 
     OptionsGBox = named(new QGroupBox(App::kOptions(), this), "GroupBox2");
     OptionsGBox->setFont(bold);
@@ -161,6 +177,15 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     BackgroundLabel = label(ColoursGBox, "StaticText5", App::kOptionBackground(), plain, 424, 287, 109, 20);
     Rectangle2 = rect(ColoursGBox, "Rectangle2", 390, 318, 20, 20);
     TextLabel = label(ColoursGBox, "StaticText6", App::kOptionText(), plain, 424, 319, 100, 20);
+    // The three swatches that pick a colour are reached by the Tab key and pressed by the
+    // space bar, so the colours can be chosen without the mouse; a screen reader names each
+    // by its label.
+    const std::pair<ColourRect*, QLabel*> pickers[] = {
+        {Rectangle9, TitleBarLabel}, {Rectangle1, BackgroundLabel}, {Rectangle2, TextLabel}};
+    for (const auto& [swatch, caption] : pickers) {
+        swatch->setFocusPolicy(Qt::TabFocus);
+        caption->setBuddy(swatch);
+    }
 
     CancelBtn = button("CancelBtn", App::kCancel(), 357, 95);
     OKBtn = button("OKBtn", App::kManualOK(), 464, 79);

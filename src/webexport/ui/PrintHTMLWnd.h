@@ -17,7 +17,7 @@ class LimitedTextArea;
 class SelectAllField;
 
 // A rectangle filled with one colour inside a one-pixel border; a swatch also answers a
-// mouse press.
+// mouse press, and the space bar while it has the focus.
 class ColourRect : public QFrame {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

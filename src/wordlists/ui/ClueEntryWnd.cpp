@@ -96,20 +96,20 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     well->setObjectName(QStringLiteral("ImageWell1"));
     well->setPixmap(cluePicture());
     anchor(well, QRect(20, 17, 75, 75), TopLeft);
-    label("StaticText4", App::kClue2(), QRect(20, 106, 51, 22), TopLeft, true);
+    QLabel* numberLabel = label("StaticText4", App::kClue2(), QRect(20, 106, 51, 22), TopLeft, true);
     clueNumEF_ = new QLineEdit(this);
     clueNumEF_->setObjectName(QStringLiteral("ClueNumEF"));
     clueNumEF_->setFont(arial12());
     anchor(clueNumEF_, QRect(77, 106, 81, 22), TopLeft);
     label("StaticText5", App::kClueEntryTitle1(), QRect(170, 105, 434, 36), StretchWidth, false);
-    label("StaticText2", App::kClueEntryTitle3(), QRect(20, 144, 51, 20), TopLeft, true);
+    QLabel* answerLabel = label("StaticText2", App::kClueEntryTitle3(), QRect(20, 144, 51, 20), TopLeft, true);
     answerEF_ = new QLineEdit(this);
     answerEF_->setObjectName(QStringLiteral("AnswerEF"));
     answerEF_->setFont(arial12());
     anchor(answerEF_, QRect(77, 144, 268, 24), TopLeft);
     label("StaticText6", App::kClues1000CharactersMax(), QRect(365, 161, 208, 20), TopLeft, false)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label("StaticText3", App::kClueEntryTitle4(), QRect(20, 184, 51, 20), TopLeft, true);
+    QLabel* clueLabel = label("StaticText3", App::kClueEntryTitle4(), QRect(20, 184, 51, 20), TopLeft, true);
     clueEF_ = new QPlainTextEdit(this);
     clueEF_->setObjectName(QStringLiteral("ClueEF"));
     setPixelSize(clueEF_, 12); // the system font
@@ -117,6 +117,10 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     clueEF_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     anchor(clueEF_, QRect(77, 184, 527, 68), StretchWidth);
     connect(clueEF_, &QPlainTextEdit::textChanged, this, [this] { limitClue(); });
+    // The fields have no text of their own: a screen reader names each by its label.
+    numberLabel->setBuddy(clueNumEF_);
+    answerLabel->setBuddy(answerEF_);
+    clueLabel->setBuddy(clueEF_);
     resultST_ = new QLabel(this);
     resultST_->setObjectName(QStringLiteral("ResultST"));
     QFont italic = arial12();

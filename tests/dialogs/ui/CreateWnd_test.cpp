@@ -3,6 +3,7 @@
 #include "dialogs/ui/CreationFixture.h"
 
 #include "dialogs/WordListEditor.h"
+#include "support/SpokenName.h"
 #include "text/App.h"
 
 #include <QDir>
@@ -121,6 +122,19 @@ TEST_F(CreateWndTest, EveryWayInIsEnabledAndOpensItsWindow) {
             e->close();
         if (AutoWnd* a = AutoWnd::existing())
             a->close();
+        settle();
+    }
+}
+
+// The list and the field have no label on the screen; a screen reader still names them, in
+// both modes.
+TEST_F(CreateWndTest, TheListAndTheFieldHaveNames) {
+    for (const bool editMode : {true, false}) {
+        CreateWnd* e = editMode ? openInEditMode() : openInCreateMode();
+        ASSERT_NE(e, nullptr) << editMode;
+        EXPECT_EQ(spokenName(e->myListbox()), "Wordlist") << editMode;
+        EXPECT_EQ(spokenName(e->myEditField()), "Enter Words Here") << editMode;
+        e->close();
         settle();
     }
 }

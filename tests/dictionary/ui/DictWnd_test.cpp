@@ -8,6 +8,7 @@
 #include "support/PuzzleFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/ScriptedFileDialogs.h"
+#include "support/SpokenName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -95,6 +96,28 @@ protected:
     QTemporaryDir tmp;
     test::RecordingWindow window;
 };
+
+// Both windows' fields and the language pop-up have no text of their own: a screen reader
+// names each by the label beside it.
+TEST_F(DictionaryWindows, TheFieldsAreNamedByTheirLabels) {
+    const auto expectNamed = [](DictionaryWindow& w) {
+        EXPECT_EQ(test::spokenName(w.EFMaxWords), QStringLiteral("Max Words (200)"));
+        EXPECT_EQ(test::spokenName(w.inData), QStringLiteral("Search Entry"));
+        EXPECT_EQ(test::spokenLabel(w.LanguagePopup), QStringLiteral("Dictionary"));
+    };
+    bool searched = false;
+    withDictWnd([&](DictWnd& w) {
+        searched = true;
+        expectNamed(w);
+    });
+    EXPECT_TRUE(searched);
+    bool extra = false;
+    withExtraWords([&](DictExtraWordsWnd& w) {
+        extra = true;
+        expectNamed(w);
+    });
+    EXPECT_TRUE(extra);
+}
 
 TEST_F(DictionaryWindows, TheSearchWindowOpensAtItsDefaults) {
     withDictWnd([&](DictWnd& w) {

@@ -148,6 +148,23 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
     }
 }
 
+// The Tab key leaves the raw text as it leaves every other control: it neither holds the
+// focus there nor types into the text, forwards or backwards.
+TEST_F(ImportPreviewTest, TheTabKeyMovesOnFromTheRawText) {
+    ImportPreviewWnd* p = import(file("list.txt", "tea\tHot drink\ncat\tA pet\n"));
+    ASSERT_TRUE(p);
+    const QString before = p->RawTA->toPlainText();
+    for (const Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        p->RawTA->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(p->focusWidget(), p->RawTA);
+        QTest::keyClick(p->RawTA, shift ? Qt::Key_Backtab : Qt::Key_Tab, shift);
+        EXPECT_NE(p->focusWidget(), p->RawTA) << (shift ? "Shift+Tab" : "Tab");
+        EXPECT_EQ(p->RawTA->toPlainText(), before) << (shift ? "Shift+Tab" : "Tab");
+    }
+    QTest::mouseClick(p->CancelBtn, Qt::LeftButton);
+    settle();
+}
+
 // The import replaces the puzzle only when its file was read and the preview's OK pressed:
 // a cancelled file dialog, a file it refuses and a cancelled preview leave the puzzle, its
 // clues, its name and the window title as they were.

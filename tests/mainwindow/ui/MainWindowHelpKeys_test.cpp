@@ -1,6 +1,8 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
 #include "mainwindow/ui/About.h"
+#include "support/SpokenName.h"
+#include "support/TabWalk.h"
 #include "support/UrlRecorder.h"
 
 #include <QDesktopServices>
@@ -210,6 +212,48 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
         closeSaveNotice();
         QApplication::setActiveWindow(w);
     }
+}
+
+// A teacher without a mouse reaches every tool with the Tab key and presses it with the space
+// bar: Add Extra Words is on the toolbar alone.
+TEST_F(Keys, EveryToolIsReachedAndPressedFromTheKeyboard) {
+    showActive();
+    Toolbar12* bar = w->toolbar();
+    const QList<QWidget*> reached = tabWalk(w);
+    int tools = 0;
+    for (QAction* a : bar->actions()) {
+        if (!Toolbar12::isButton(a) || !a->isVisible())
+            continue;
+        ++tools;
+        QWidget* b = bar->widgetForAction(a);
+        ASSERT_NE(b, nullptr) << qPrintable(a->objectName());
+        EXPECT_TRUE(b->isVisible()) << qPrintable(a->objectName());
+        EXPECT_TRUE(reached.contains(b)) << qPrintable(a->objectName());
+    }
+    EXPECT_GE(tools, 19);
+
+    // Add Extra Words asks first; Continue opens the window.
+    alerts.answer(AlertButton::Action);
+    fakes.calls.clear();
+    QWidget* extra = bar->widgetForAction(bar->item(QStringLiteral("extrawords")));
+    ASSERT_NE(extra, nullptr);
+    extra->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(extra, Qt::Key_Space);
+    EXPECT_EQ(fakes.calls, QStringList{"showDictExtraWordsWnd"});
+
+    // A click on a tool still leaves the focus in the word field, where the next word goes.
+    w->EFHelp()->setFocus();
+    QTest::mouseClick(bar->widgetForAction(bar->item(QStringLiteral("edittool"))), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
+}
+
+// The word entry field, the current clue and the size have no text of their own: a screen
+// reader names each by the label above it.
+TEST_F(Keys, TheFieldsAreNamedByTheirLabels) {
+    showActive();
+    EXPECT_EQ(spokenName(w->EFHelp()), "Word Entry");
+    EXPECT_EQ(spokenName(w->CurrentClueEF()), "Current Clue");
+    EXPECT_EQ(spokenName(w->SizeEF()), "Size");
 }
 
 TEST_F(Keys, TheFieldKeepsItsEditingKeys) {

@@ -10,7 +10,9 @@
 #include "preferences/WindowPosition.h"
 #include "preferences/ui/SampleShapes.h"
 #include "preferences/ui/cFontPopup.h"
+#include "support/TabWalk.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -520,6 +522,49 @@ TEST_F(PreferenceWndColours, APickWhileBlackAndWhiteIsTickedTurnsColourPrintingO
     // A second pick starts from the first.
     w->instructionsSwatch->pressed();
     EXPECT_EQ(colours.starts[1], QColor(10, 120, 30));
+}
+
+// A teacher without a mouse reaches each swatch with the Tab key, picks its colour with the
+// space bar, and hears it named by its label.
+TEST_F(PreferenceWndColours, EachSwatchIsReachedAndPickedFromTheKeyboard) {
+    g.printpuzzcolour = true;
+    PreferenceWnd* w = open();
+    const struct {
+        ColourSwatch* swatch;
+        const char* name;
+        const char* prompt;
+    } cases[] = {
+        {w->titleSwatch, "Puzzle Title", "Select a Color for your puzzle TITLE"},
+        {w->instructionsSwatch, "Instructions", "Select a Color for your puzzle INSTRUCTIONS"},
+        {w->boxOutlinesSwatch, "Box Border", "Select a Color for your Box Outlines"},
+        {w->boxFillSwatch, "Box Fill", "Select a Color for your Box Fill"},
+        {w->headingsSwatch, "Across/Down", "Select a Color for your puzzle WORDLIST HEADING"},
+        {w->cluesSwatch, "Clues", "Select a Color for your puzzle WORDLIST"},
+        {w->borderSwatch, "Border", "Select a Color for your puzzle BORDER"},
+        {w->footerSwatch, "Footer: Text", "Select a Color for your puzzle FOOTER"},
+    };
+    w->tabBar->setFocus();
+    const QList<QWidget*> reached = tabWalk(w);
+    const QColor pick(10, 120, 30);
+    for (const auto& c : cases) {
+        const std::string what = c.name;
+        EXPECT_TRUE(reached.contains(c.swatch)) << what;
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(c.swatch);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->text(QAccessible::Name), QString::fromLatin1(c.name));
+
+        colours.prompts.clear();
+        colours.script.push_back(pick);
+        c.swatch->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.swatch, Qt::Key_Space);
+        ASSERT_EQ(colours.prompts.size(), 1u) << what;
+        EXPECT_EQ(colours.prompts[0], QString::fromLatin1(c.prompt));
+        EXPECT_EQ(c.swatch->fillColour(), pick) << what;
+    }
+    // The window stays open for the OK that keeps them.
+    EXPECT_EQ(PreferenceWnd::current(), w);
+    w->ContinueBtn->click();
+    EXPECT_EQ(g.BoxfillColour, pick);
 }
 
 TEST_F(PreferenceWndColours, ClosingTheChooserWithoutAColourChangesNothing) {

@@ -7,9 +7,11 @@
 #include "support/PuzzleFixture.h"
 #include "support/ScriptedColourChooser.h"
 #include "support/ScriptedFileDialogs.h"
+#include "support/TabWalk.h"
 #include "webexport/WebExport.h"
 #include "webexport/ui/WebExportCommands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -199,6 +201,43 @@ TEST_F(PrintHTMLWndTest, ColourPicksWriteTheirStringAtOnce) {
     EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), QColor(0, 128, 1));
     // The colours themselves are written by OK only.
     EXPECT_EQ(g.HTMLTitleColor, QColor(190, 190, 190));
+}
+
+// A teacher without a mouse reaches each colour with the Tab key, picks it with the space bar,
+// and hears it named by its label.
+TEST_F(PrintHTMLWndTest, EachColourIsReachedAndPickedFromTheKeyboard) {
+    const struct {
+        const char* swatch;
+        const char* name;
+        const char* prompt;
+        QString Globals::*hex;
+    } cases[] = {
+        {"Rectangle9", "Title Bar", "Select a Color for your puzzle TITLE BAR", &Globals::HTMLTitleHexColor},
+        {"Rectangle1", "Background", "Select a Color for your puzzle BACKGROUND", &Globals::HTMLBkgndHexColor},
+        {"Rectangle2", "Text", "Select a Color for your puzzle TEXT", &Globals::HTMLTextHexColor},
+    };
+    whileShown(kPlayableWebPage, [&](PrintHTMLWnd* w) {
+        w->TitleField->setFocus();
+        const QList<QWidget*> reached = tabWalk(w);
+        for (const auto& c : cases) {
+            auto* swatch = w->findChild<QWidget*>(QLatin1String(c.swatch));
+            ASSERT_NE(swatch, nullptr) << c.swatch;
+            EXPECT_TRUE(reached.contains(swatch)) << c.swatch;
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(swatch);
+            ASSERT_NE(seen, nullptr);
+            EXPECT_EQ(seen->text(QAccessible::Name), QString::fromLatin1(c.name)) << c.swatch;
+
+            colours.prompts.clear();
+            colours.choose(QColor(10, 0, 255));
+            swatch->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(swatch, Qt::Key_Space);
+            ASSERT_EQ(colours.prompts.size(), 1u) << c.swatch;
+            EXPECT_EQ(colours.prompts[0], QString::fromLatin1(c.prompt));
+            EXPECT_EQ(g.*c.hex, QStringLiteral("0A00FF")) << c.swatch;
+            EXPECT_TRUE(w->isVisible()) << c.swatch;
+        }
+        w->CancelBtn->click();
+    });
 }
 
 TEST_F(PrintHTMLWndTest, OkStoresTheChoicesAndStartsTheChosenExport) {

@@ -2,6 +2,7 @@
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
+#include "support/SpokenName.h"
 #include "support/TextFits.h"
 #include "text/App.h"
 #include "wordlists/ui/ClueEntryWnd.h"
@@ -204,6 +205,16 @@ TEST(RowColours, FollowTheAppearanceAndParity) {
         EXPECT_EQ(RowColours::background(c.placed, c.dark, c.row), c.colour) << c.row;
     EXPECT_EQ(RowColours::placedText(true), QColor(220, 220, 220));
     EXPECT_EQ(RowColours::placedText(false), QColor(0, 0, 0));
+}
+
+// The clue window's fields have no text of their own: a screen reader names each by its label.
+TEST_F(WordListsUi, ClueEntryFieldsAreNamedByTheirLabels) {
+    type(QStringLiteral("house"));
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    EXPECT_EQ(test::spokenName(clues->ClueNumEF()), QStringLiteral("Clue #:"));
+    EXPECT_EQ(test::spokenName(clues->AnswerEF()), QStringLiteral("Answer:"));
+    EXPECT_EQ(test::spokenName(clues->ClueEF()), QStringLiteral("Clue:"));
+    clues->close();
 }
 
 TEST_F(WordListsUi, ClueEntryKeysStepAndOkCopiesTheClues) {

@@ -1,0 +1,74 @@
+// What a screen reader says for the title and instructions fields of every options window.
+
+#include "printoptions/ui/PrintOptionsFixture.h"
+
+#include "printoptions/ui/CartoonJumbleWnd.h"
+#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
+#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/CommunicativeOptionsWnd.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintJumbleWnd.h"
+#include "printoptions/ui/PrintScramWnd.h"
+#include "support/SpokenName.h"
+#include "text/App.h"
+#include "webexport/ui/PrintHTMLWnd.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class OptionsSheetNames : public PrintOptionsFixture {};
+
+} // namespace
+
+// The fields have no text of their own: each is named by the prompt above it, as a sighted
+// teacher reads it.
+TEST_F(OptionsSheetNames, TheTitleAndInstructionsFieldsAreNamedByTheirPrompts) {
+    threeWords();
+    QWidget* parent = mainWindow.get();
+    const QString title = App::kWordScrambleTitle2();
+    const QString instructions = App::kWordScrambleTitle3();
+    const struct {
+        const char* window;
+        std::function<void()> show;
+        QString title;
+        QString instructions;
+    } cases[] = {
+        {"PrintWnd", [parent] { PrintWnd::showModal(parent); }, title, instructions},
+        {"PrintNoPeekyWnd", [parent] { PrintNoPeekyWnd::showModal(parent); }, title, instructions},
+        {"PrintCluelessWnd", [parent] { PrintCluelessWnd::showModal(parent); }, title, instructions},
+        {"PrintCommWnd", [parent] { PrintCommWnd::showModal(parent); }, title, instructions},
+        {"PrintFWnd", [parent] { PrintFWnd::showModal(parent); }, title, instructions},
+        {"PrintCircleWnd", [parent] { PrintCircleWnd::showModal(parent); }, title, instructions},
+        {"PrintCFWnd", [parent] { PrintCFWnd::showModal(parent); }, title, instructions},
+        {"PrintScramWnd", [parent] { PrintScramWnd::showModal(parent); }, title, instructions},
+        {"PrintJumbleWnd", [parent] { PrintJumbleWnd::showModal(parent); }, App::kPrintJumble1(), App::kPrintJumble2()},
+        {"CartoonJumbleWnd", [parent] { CartoonJumbleWnd::showModal(parent); }, App::kPrintJumble1(),
+         App::kPrintJumble2()},
+        {"PrintHTMLWnd", [parent] { PrintHTMLWnd::showModal(parent); }, App::kHTML3(), App::kHTML4()},
+    };
+    for (const auto& c : cases) {
+        bool seen = false;
+        whileShown(
+            [&] {
+                QWidget* sheet = QApplication::activeModalWidget();
+                ASSERT_NE(sheet, nullptr) << c.window;
+                seen = true;
+                auto* titleField = sheet->findChild<QWidget*>(QStringLiteral("EditField1"));
+                auto* instructionsArea = sheet->findChild<QWidget*>(QStringLiteral("EditField2"));
+                ASSERT_NE(titleField, nullptr) << c.window;
+                ASSERT_NE(instructionsArea, nullptr) << c.window;
+                EXPECT_EQ(spokenName(titleField), c.title) << c.window;
+                EXPECT_EQ(spokenName(instructionsArea), c.instructions) << c.window;
+                sheet->close();
+            },
+            c.show);
+        EXPECT_TRUE(seen) << c.window;
+    }
+}

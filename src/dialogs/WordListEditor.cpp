@@ -195,7 +195,9 @@ void WordListEditor::apply(Window& host) {
         const QString c = rows_[i].trimmed();
         if (c.isEmpty() || checkforduplicates(taken, c))
             continue;
-        if (taken.size() >= kEditorWordLimit)
+        // Add stops at the entry field's limit, but a list opened from a file may fill the
+        // whole table: OK keeps all of it.
+        if (taken.size() >= WordTable<QString>::upper())
             break;
         taken << c;
         takenClues << rowClues_.value(i);

@@ -375,6 +375,38 @@ TEST_F(CreateWndTest, TheListStopsAtTheWordEntryLimit) {
     }
 }
 
+// Opening a long word list fills the word table, 200 words, one more than the editor lets the
+// user add; OK in either mode keeps every one of them with its clue.
+TEST_F(CreateWndTest, OkKeepsAFullWordListWhole) {
+    QByteArray text;
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("W%1\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
+    const QString file = write("thousand.txt", text);
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode);
+        fresh();
+        w->Launchlist(file);
+        settle();
+        Globals& g = globals();
+        ASSERT_EQ(g.wcnt, WordTable<QString>::upper());
+        QHash<QString, QString> before;
+        for (int k = 1; k <= g.wcnt; ++k) {
+            g.clues(k) = g.words(k).toLower() + QStringLiteral(" clue");
+            before.insert(g.words(k), g.clues(k));
+        }
+        CreateWnd* e = editMode ? openInEditMode() : openInCreateMode();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->myListbox()->count(), g.wcnt);
+        e->ApplyBtn()->click();
+        settle();
+        QHash<QString, QString> after;
+        for (int k = 1; k <= g.wcnt; ++k)
+            after.insert(g.words(k), g.clues(k));
+        EXPECT_EQ(g.wcnt, WordTable<QString>::upper());
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
     const struct {
         const char* name;

@@ -14,9 +14,12 @@
 #include "shell/CommandLine.h"
 #include "text/App.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
+#include <QIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,8 +88,26 @@ int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
 }
 } // namespace
 
+void nameDesktopEntry() {
+    const QString entry = QLatin1String(kDesktopEntry);
+    // Without the entry's name a Wayland desktop names the window after the organisation and
+    // the program file, which no menu entry is called, and shows it as an unknown program.
+    QGuiApplication::setDesktopFileName(entry);
+    // The icons installed for the menu entry, in share/icons beside the program's bin/ folder
+    // (a build lays itself out the same way); an icon theme that draws its own comes first.
+    QIcon installed;
+    const QDir sizes(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
+    for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString file = sizes.filePath(size + QStringLiteral("/apps/") + entry + QStringLiteral(".png"));
+        if (QFileInfo(file).isFile())
+            installed.addFile(file);
+    }
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(entry, installed));
+}
+
 Application::Application(int& argc, char** argv, const QStringList& files) : QApplication(argc, argv), pending_(files) {
     nameProgram();
+    nameDesktopEntry();
     substituteFonts();
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);

@@ -37,6 +37,13 @@ private:
     bool recoveryOffered_ = false; // copies left behind are offered at the first showing only
 };
 
+// The name of the program's menu entry (its .desktop file, without the ending).
+inline constexpr char kDesktopEntry[] = "org.example.Quorvane";
+
+// Ties the running program to its menu entry and gives its windows the program's icon, so
+// the title bar, the task bar and the window switcher show Quorvane and not a blank window.
+void nameDesktopEntry();
+
 int runApplication(int argc, char** argv);
 
 } // namespace qv

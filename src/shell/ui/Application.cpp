@@ -14,15 +14,17 @@
 #include "shell/CommandLine.h"
 #include "text/App.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -88,21 +90,63 @@ int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
 }
 } // namespace
 
+namespace {
+
+// The program's icon as installed for its menu entry, in share/icons beside the program's
+// bin/ folder (a build lays itself out the same way). Its files are read only when a window
+// is first drawn with it: reading them costs more than the rest of the start-up's small
+// pictures, and a platform that never shows a window's icon never asks.
+class InstalledIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // `size` is in device pixels already.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("InstalledIcon"); }
+    QIconEngine* clone() const override { return new InstalledIconEngine; }
+
+private:
+    QIcon& icon() {
+        if (!icon_) {
+            // Taken straight from the installed files, not looked up in the icon themes: that
+            // look-up reads the themes' folders, and a dock that draws the theme's icon finds
+            // it through the menu entry. Only the sizes of title bars and window switchers are
+            // given: an X11 window is handed every size its icon has as it first shows.
+            const QString entry = QLatin1String(kDesktopEntry);
+            const QString folder =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
+            icon_.emplace();
+            for (const int side : kWindowIconSides) {
+                const QString file = folder + QStringLiteral("%1x%1/apps/").arg(side) + entry + QStringLiteral(".png");
+                if (QFileInfo(file).isFile())
+                    icon_->addFile(file, QSize(side, side));
+            }
+        }
+        return *icon_;
+    }
+    std::optional<QIcon> icon_;
+};
+
+} // namespace
+
 void nameDesktopEntry() {
-    const QString entry = QLatin1String(kDesktopEntry);
     // Without the entry's name a Wayland desktop names the window after the organisation and
     // the program file, which no menu entry is called, and shows it as an unknown program.
-    QGuiApplication::setDesktopFileName(entry);
-    // The icons installed for the menu entry, in share/icons beside the program's bin/ folder
-    // (a build lays itself out the same way); an icon theme that draws its own comes first.
-    QIcon installed;
-    const QDir sizes(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor"));
-    for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString file = sizes.filePath(size + QStringLiteral("/apps/") + entry + QStringLiteral(".png"));
-        if (QFileInfo(file).isFile())
-            installed.addFile(file);
-    }
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(entry, installed));
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopEntry));
+    QGuiApplication::setWindowIcon(QIcon(new InstalledIconEngine));
 }
 
 Application::Application(int& argc, char** argv, const QStringList& files) : QApplication(argc, argv), pending_(files) {

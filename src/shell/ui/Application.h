@@ -40,6 +40,9 @@ private:
 // The name of the program's menu entry (its .desktop file, without the ending).
 inline constexpr char kDesktopEntry[] = "org.example.Quorvane";
 
+// The sizes of the installed icon that the program's windows carry.
+inline constexpr int kWindowIconSides[] = {16, 22, 24, 32, 48, 64};
+
 // Ties the running program to its menu entry and gives its windows the program's icon, so
 // the title bar, the task bar and the window switcher show Quorvane and not a blank window.
 void nameDesktopEntry();

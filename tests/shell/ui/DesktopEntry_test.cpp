@@ -71,14 +71,14 @@ TEST_F(DesktopEntryTest, TheRunningProgramNamesTheMenuEntryItIsInstalledWith) {
     EXPECT_EQ(desktopEntryValue(file, "Icon"), name);
 }
 
-TEST_F(DesktopEntryTest, EveryWindowCarriesTheProgramsIconAtEachInstalledSize) {
+TEST_F(DesktopEntryTest, EveryWindowCarriesTheProgramsIconAtTheWindowSizes) {
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     // A window of the program's own, as the main window and every dialog are, takes it.
     QWidget window;
     EXPECT_FALSE(window.windowIcon().isNull());
 
-    for (int side : {16, 32, 48, 128, 256}) {
+    for (int side : kWindowIconSides) {
         SCOPED_TRACE(side);
         const QImage shipped(kDesktopFolder + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(side) +
                              QLatin1String(kDesktopEntry) + QStringLiteral(".png"));

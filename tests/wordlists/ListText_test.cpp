@@ -155,6 +155,11 @@ TEST(ListText, WordClueLinesDecideTheSeparatorFromTheCollectedLines) {
         {L({"CAT:Feline", "DOG\tCanine", "EMU:Bird", "no separator"}), L({"CAT:Feline", "DOG\tCanine", "EMU:Bird"}),
          0},
         {L({"CAT\tTime: noon"}), L({"CAT\tTime: noon"}), 0},
+        // A word without a clue keeps the TAB that follows it, trimmed or not.
+        {L({"CAT\tFeline", "DOG\t", "EMU \t "}), L({"CAT\tFeline", "DOG\t", "EMU\t"}), 0},
+        {L({"OWL\t", "YAK\t"}), L({"OWL\t", "YAK\t"}), 0},
+        // A clue without a word, and a TAB alone, are no word/clue line.
+        {L({"\tFeline", " \t ", "cat"}), L({}), -1},
     };
     for (const Case& c : cases) {
         const WordClueLines got = collectWordClueLines(c.lines);

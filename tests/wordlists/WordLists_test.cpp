@@ -474,16 +474,26 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
         const char* word;
         const char* clue;
     };
-    const std::vector<Placed> cases[] = {
-        {{"CAT", "Feline"}, {"DOG", ""}, {"EMU", "Big bird"}},
+    const struct {
+        std::vector<Placed> placed;
+        std::vector<int> separators; // the exports that give each word its own clue back
+    } cases[] = {
+        {{{"CAT", "Feline"}, {"DOG", ""}, {"EMU", "Big bird"}}, {kTabSeparator, kColonSeparator}},
         // Only words without a clue: the export of a crossword whose clues are still to write.
-        {{"OWL", ""}, {"YAK", ""}},
-        {{"CAF\u00c9", "Where to have a \"latte\""}, {"DON'T", "Do not, shortened"}, {"ICE-CREAM", ""},
-         {"BAT", "Cricket club"}, {"BAT", "Flying mammal"}, {"ABCDEFGHIJKLMNOPQRS", ""},
-         {"ZEBRA", "A horse in stripes, \u00e0 la mode"}},
+        {{{"OWL", ""}, {"YAK", ""}}, {kTabSeparator, kColonSeparator}},
+        {{{"CAF\u00c9", "Where to have a \"latte\""}, {"DON'T", "Do not, shortened"}, {"ICE-CREAM", ""},
+          {"BAT", "Cricket club"}, {"BAT", "Flying mammal"}, {"ABCDEFGHIJKLMNOPQRS", ""},
+          {"ZEBRA", "A horse in stripes, \u00e0 la mode"}},
+         {kTabSeparator, kColonSeparator}},
+        // A clue may hold the other separator: a colon in a TAB list, a TAB (a clue pasted from
+        // a table) in a colon list. A colon list was read as a TAB list for that one TAB: its
+        // words became WORD:CLUE with no clue, and a clue with a blank refused the whole list.
+        {{{"CLOCK", "Time: noon"}, {"DOG", "Canine"}}, {kTabSeparator}},
+        {{{"CAT", "Feline\tpet"}, {"DOG", ""}, {"EMU", "Big bird"}}, {kColonSeparator}},
     };
-    for (const auto& placed : cases) {
-        for (const int separator : {kTabSeparator, kColonSeparator}) {
+    for (const auto& c : cases) {
+        const std::vector<Placed>& placed = c.placed;
+        for (const int separator : c.separators) {
             SCOPED_TRACE(std::string(placed.front().word) + (separator == kTabSeparator ? " tab" : " colon"));
             // What OK takes: the words and their clues in capitals, ordered by word.
             std::vector<PreviewRow> expected;

@@ -42,6 +42,12 @@ void splitEntry(const QString& line, QString& word, QString& meaning, bool& hasC
 
 } // namespace
 
+bool tabSeparates(const QString& line) {
+    const qsizetype tab = line.indexOf(u'\t');
+    const qsizetype colon = line.indexOf(u':');
+    return tab >= 0 && (colon < 0 || tab < colon);
+}
+
 PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row) {
     if (separator != kTabSeparator && separator != kColonSeparator)
         return PreviewLine::Nothing;
@@ -213,7 +219,7 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
                 whole.clear();
             }
         }
-        anyTab = anyTab || line.contains(u'\t');
+        anyTab = anyTab || tabSeparates(line);
         byTab.add(line, out.linesFound);
         byColon.add(line, out.linesFound);
         ++out.linesFound;

@@ -41,6 +41,10 @@ struct PreviewReading {
 constexpr int kTabSeparator = 0;
 constexpr int kColonSeparator = 1;
 
+// True when a word/clue line is separated by a TAB: its first separator is a TAB. A TAB list
+// is one with such a line; a TAB after the colon is part of a colon list's clue.
+bool tabSeparates(const QString& line);
+
 // Reads `lines` by the rules of `separator`: TAB lines of one or two fields (trimmed word
 // and clue), colon lines of exactly two fields whose word field, as written, is shorter
 // than 20 characters (the word kept as written, the clue trimmed). A line whose word is
@@ -80,8 +84,8 @@ void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows);
 // thousand lines are held at a time.
 struct WordClueSelection {
     QStringList lines;         // in ascending text order, as the preview reads them
-    int separator = -1;        // 0 TAB when any line holds a TAB, else 1 colon; -1 when no line
-                               // holds a separator
+    int separator = -1;        // 0 TAB when any line is separated by a TAB, else 1 colon; -1
+                               // when no line holds a separator
     qsizetype linesFound = 0;  // lines holding a separator in the whole file
     qsizetype rowsLeftOut = 0; // rows of the whole file that are not among `lines`
 };

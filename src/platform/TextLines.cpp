@@ -209,7 +209,16 @@ bool hasBlankOrControl(const QString& text) {
 
 QString wordClueLine(const QString& raw) {
     const QString line = raw.trimmed();
-    return line.contains(u'\t') || line.contains(u':') ? line : QString();
+    if (line.contains(u'\t') || line.contains(u':'))
+        return line;
+    // A word without a clue stands in a TAB list as the word and a TAB, as the word/clue
+    // export writes it: trimming takes that TAB away, and the word would go with it.
+    qsizetype end = raw.size();
+    while (end > 0 && raw[end - 1].isSpace())
+        --end;
+    if (!line.isEmpty() && QStringView(raw).mid(end).contains(u'\t'))
+        return line + u'\t';
+    return QString();
 }
 
 void sortAscending(QStringList& words) {

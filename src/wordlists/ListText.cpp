@@ -185,7 +185,7 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
         const QString line = wordClueLine(raw);
         if (line.isEmpty())
             continue;
-        anyTab = anyTab || line.contains(u'\t');
+        anyTab = anyTab || tabSeparates(line);
         out.lines << line;
     }
     if (!out.lines.isEmpty())

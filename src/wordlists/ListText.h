@@ -72,8 +72,8 @@ private:
 QStringList clipboardWords(const QString& text);
 
 // The lines of a word/clue list that hold a separator, trimmed, blank lines ignored, and
-// the separator they use: 0 TAB when any of them holds a TAB, else 1 colon; -1 when no line
-// holds either.
+// the separator they use: 0 TAB when any of them is separated by a TAB (tabSeparates), else 1
+// colon; -1 when no line holds either.
 struct WordClueLines {
     QStringList lines;
     int separator = -1;

@@ -150,11 +150,19 @@ TEST(ListText, WordClueLinesDecideTheSeparatorFromTheCollectedLines) {
         {L({"CAT\tFeline", "DOG:x\ty", "", "  "}), L({"CAT\tFeline", "DOG:x\ty"}), 0},
         {L({"  EMU:bird  ", "no separator"}), L({"EMU:bird"}), 1},
         {L({"cat", "dog", ""}), L({}), -1},
-        // Any line with a TAB makes the list tab-separated, wherever it stands.
+        // Any line separated by a TAB makes the list tab-separated, wherever it stands.
         {L({"CAT\tFeline", "DOG:Canine", "EMU:Bird"}), L({"CAT\tFeline", "DOG:Canine", "EMU:Bird"}), 0},
         {L({"CAT:Feline", "DOG\tCanine", "EMU:Bird", "no separator"}), L({"CAT:Feline", "DOG\tCanine", "EMU:Bird"}),
          0},
         {L({"CAT\tTime: noon"}), L({"CAT\tTime: noon"}), 0},
+        // A word without a clue keeps the TAB that follows it, trimmed or not.
+        {L({"CAT\tFeline", "DOG\t", "EMU \t "}), L({"CAT\tFeline", "DOG\t", "EMU\t"}), 0},
+        {L({"OWL\t", "YAK\t"}), L({"OWL\t", "YAK\t"}), 0},
+        // A TAB after the colon is part of a colon list's clue.
+        {L({"CAT:Feline\tpet", "DOG:"}), L({"CAT:Feline\tpet", "DOG:"}), 1},
+        {L({"CAT:Feline\tpet", "DOG\tCanine"}), L({"CAT:Feline\tpet", "DOG\tCanine"}), 0},
+        // A clue without a word, and a TAB alone, are no word/clue line.
+        {L({"\tFeline", " \t ", "cat"}), L({}), -1},
     };
     for (const Case& c : cases) {
         const WordClueLines got = collectWordClueLines(c.lines);

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -452,6 +454,83 @@ TEST_F(WordListsTest, ExportWordClueListWritesExactLines) {
     EXPECT_EQ(dialogs.saved[1].suggestedName, QStringLiteral("Untitled_Tab.txt"));
     EXPECT_EQ(g.currentdir, dir.path());
     EXPECT_EQ(host.log.count(QStringLiteral("front")), 2);
+}
+
+// The word/clue export read back, by the import's preview and by opening or dropping the file,
+// gives every word its own clue. A word without a clue is written as the word and its
+// separator; in a TAB list the reader trimmed that TAB away, so the word was passed over by the
+// import, and an opened list was no longer taken as a word/clue list at all: its words with a
+// clue were lost and their clues with them.
+// Each row as its word, a bar and its clue, so a failure shows them.
+QStringList rowTexts(const std::vector<PreviewRow>& rows) {
+    QStringList out;
+    for (const PreviewRow& row : rows)
+        out << row.word + u'|' + row.clue;
+    return out;
+}
+
+TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
+    struct Placed {
+        const char* word;
+        const char* clue;
+    };
+    const struct {
+        std::vector<Placed> placed;
+        std::vector<int> separators; // the exports that give each word its own clue back
+    } cases[] = {
+        {{{"CAT", "Feline"}, {"DOG", ""}, {"EMU", "Big bird"}}, {kTabSeparator, kColonSeparator}},
+        // Only words without a clue: the export of a crossword whose clues are still to write.
+        {{{"OWL", ""}, {"YAK", ""}}, {kTabSeparator, kColonSeparator}},
+        {{{"CAF\u00c9", "Where to have a \"latte\""}, {"DON'T", "Do not, shortened"}, {"ICE-CREAM", ""},
+          {"BAT", "Cricket club"}, {"BAT", "Flying mammal"}, {"ABCDEFGHIJKLMNOPQRS", ""},
+          {"ZEBRA", "A horse in stripes, \u00e0 la mode"}},
+         {kTabSeparator, kColonSeparator}},
+        // A clue may hold the other separator: a colon in a TAB list, a TAB (a clue pasted from
+        // a table) in a colon list. A colon list was read as a TAB list for that one TAB: its
+        // words became WORD:CLUE with no clue, and a clue with a blank refused the whole list.
+        {{{"CLOCK", "Time: noon"}, {"DOG", "Canine"}}, {kTabSeparator}},
+        {{{"CAT", "Feline\tpet"}, {"DOG", ""}, {"EMU", "Big bird"}}, {kColonSeparator}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Placed>& placed = c.placed;
+        for (const int separator : c.separators) {
+            SCOPED_TRACE(std::string(placed.front().word) + (separator == kTabSeparator ? " tab" : " colon"));
+            // What OK takes: the words and their clues in capitals, ordered by word.
+            std::vector<PreviewRow> expected;
+            g.totalwords = 0;
+            for (const Placed& p : placed) {
+                put(QString::fromUtf8(p.word), 1, 1, 2, QString::fromUtf8(p.clue));
+                expected.push_back({QString::fromUtf8(p.word).toUpper(), QString::fromUtf8(p.clue).toUpper()});
+            }
+            sortPreviewRows(expected);
+            const QString file = dir.filePath(separator == kTabSeparator ? QStringLiteral("t.txt") : QStringLiteral("c.txt"));
+            g.sseparator = separator;
+            dialogs.choose(file);
+            wordlists::ExportWordClueList(host);
+
+            host.log.clear();
+            dialogs.choose(file);
+            loadWordClue(host);
+            ASSERT_EQ(host.log, QStringList({"preview"}));
+            EXPECT_EQ(g.sseparator, separator);
+            const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+            EXPECT_FALSE(reading.refused);
+            std::vector<PreviewRow> rows = reading.rows;
+            sortPreviewRows(rows);
+            EXPECT_EQ(rowTexts(importedRows(rows)), rowTexts(expected));
+
+            alerts.shown.clear();
+            ASSERT_TRUE(wordlists::Launchlist(host, host, file));
+            EXPECT_TRUE(alerts.shown.empty());
+            QStringList words, clues;
+            for (const PreviewRow& row : expected) {
+                words << row.word;
+                clues << row.clue;
+            }
+            EXPECT_EQ(wordList(), words);
+            EXPECT_EQ(clueList(), clues);
+        }
+    }
 }
 
 TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {

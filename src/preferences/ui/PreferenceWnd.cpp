@@ -4,6 +4,7 @@
 #include "text/InterfaceLanguage.h"
 #include "text/Messages.h"
 #include "controls/SemanticColors.h"
+#include "controls/ui/ColourSwatch.h"
 #include "controls/ui/SelectAllField.h"
 #include "documents/PuzzleFile.h"
 #include "host/Window.h"
@@ -280,7 +281,10 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
         *r.swatch = named(new ColourSwatch(panel), r.swatchName);
         placeInWindow(*r.swatch, 58, r.top, 20, 20);
         *r.label = make.label(r.labelName, r.text, plain, {96, r.top + 1, 164, 20});
-        // The swatch has no text of its own: a screen reader names it by its label.
+        // The Tab key reaches each swatch and the space bar presses it, so a colour can be
+        // chosen without the mouse. It has no text of its own: a screen reader names it by its
+        // label.
+        (*r.swatch)->setFocusPolicy(Qt::TabFocus);
         (*r.label)->setBuddy(*r.swatch);
     }
 

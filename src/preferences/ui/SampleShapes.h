@@ -5,29 +5,8 @@
 
 namespace qv {
 
-// The plain shapes of the preferences window's colour page: the colour swatches, and the
-// page and footer strip of its miniature sheet. Each paints its fill and a 1-pixel border.
-
-// A colour swatch: its fill is the colour it stands for; a press anywhere on it, or the space
-// bar while it has the focus, reports.
-class ColourSwatch : public QWidget {
-    Q_OBJECT
-public:
-    explicit ColourSwatch(QWidget* parent = nullptr);
-    QColor fillColour() const { return fill_; }
-    void setFillColour(const QColor& c);
-
-signals:
-    void pressed();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QColor fill_{Qt::white};
-};
+// The plain shapes of the preferences window's colour page: the page and footer strip of its
+// miniature sheet. Each paints its fill and a 1-pixel border.
 
 // The miniature page: a rounded rectangle (corners 16 by 16) with a border colour and a paper colour.
 class SamplePage : public QWidget {

@@ -3,6 +3,7 @@
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
 #include "host/Pictures.h"
+#include "controls/ui/ColourSwatch.h"
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/ColourChooser.h"
@@ -12,10 +13,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,38 +42,6 @@ const QColor kDefaultBackground(255, 255, 255);
 const QColor kDefaultText(0, 0, 0);
 
 } // namespace
-
-ColourRect::ColourRect(QWidget* parent) : QFrame(parent) {}
-
-void ColourRect::setFill(const QColor& colour) {
-    fill_ = colour;
-    update();
-}
-
-void ColourRect::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), fill_);
-    p.setPen(QColor(Qt::black));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-}
-
-void ColourRect::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
-        emit pressed();
-        return;
-    }
-    QFrame::keyPressEvent(e);
-}
-
-void ColourRect::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        emit pressed();
-    QFrame::mousePressEvent(e);
-}
 
 QString PrintHTMLWnd::hexColour(const QColor& colour) {
     auto pair = [](int component) {
@@ -112,7 +78,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
         return b;
     };
     auto rect = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
-        auto* r = named(new ColourRect(parent), name);
+        auto* r = named(new ColourSwatch(parent), name);
         placeInWindow(r, l, t, w, h);
         return r;
     };
@@ -180,7 +146,7 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     // The three swatches that pick a colour are reached by the Tab key and pressed by the
     // space bar, so the colours can be chosen without the mouse; a screen reader names each
     // by its label.
-    const std::pair<ColourRect*, QLabel*> pickers[] = {
+    const std::pair<ColourSwatch*, QLabel*> pickers[] = {
         {Rectangle9, TitleBarLabel}, {Rectangle1, BackgroundLabel}, {Rectangle2, TextLabel}};
     for (const auto& [swatch, caption] : pickers) {
         swatch->setFocusPolicy(Qt::TabFocus);
@@ -209,9 +175,9 @@ PrintHTMLWnd::PrintHTMLWnd(QWidget* parent) : OptionsSheet(parent) {
     });
     connect(AnswerLenBox, &QCheckBox::toggled, this, [](bool on) { globals().answerlength = on; });
     connect(PrintHTMLSolCB, &QCheckBox::toggled, this, [](bool on) { globals().printhtmlsol = on; });
-    connect(Rectangle9, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
-    connect(Rectangle1, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
-    connect(Rectangle2, &ColourRect::pressed, this, &PrintHTMLWnd::Rectangle2_MouseDown);
+    connect(Rectangle9, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle9_MouseDown);
+    connect(Rectangle1, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle1_MouseDown);
+    connect(Rectangle2, &ColourSwatch::pressed, this, &PrintHTMLWnd::Rectangle2_MouseDown);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintHTMLWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintHTMLWnd::OKBtn_Action);
 }
@@ -265,11 +231,11 @@ void PrintHTMLWnd::Event_Open() {
         TempP2 = g.HTMLBkgndColor;
         TempP3 = g.HTMLTextColor;
     }
-    for (ColourRect* r : {Rectangle9, Rectangle3, Rectangle4})
-        r->setFill(TempP1);
-    for (ColourRect* r : {Rectangle5, Rectangle1})
-        r->setFill(TempP2);
-    Rectangle2->setFill(TempP3);
+    for (ColourSwatch* r : {Rectangle9, Rectangle3, Rectangle4})
+        r->setFillColour(TempP1);
+    for (ColourSwatch* r : {Rectangle5, Rectangle1})
+        r->setFillColour(TempP2);
+    Rectangle2->setFillColour(TempP3);
     showTextColour();
     enableForKind(g.htmltype);
 }
@@ -299,8 +265,8 @@ void PrintHTMLWnd::Rectangle9_MouseDown() {
         return;
     TempP1 = *chosen;
     globals().HTMLTitleHexColor = hexColour(TempP1);
-    for (ColourRect* r : {Rectangle9, Rectangle3, Rectangle4})
-        r->setFill(TempP1);
+    for (ColourSwatch* r : {Rectangle9, Rectangle3, Rectangle4})
+        r->setFillColour(TempP1);
 }
 
 void PrintHTMLWnd::Rectangle1_MouseDown() {
@@ -309,8 +275,8 @@ void PrintHTMLWnd::Rectangle1_MouseDown() {
         return;
     TempP2 = *chosen;
     globals().HTMLBkgndHexColor = hexColour(TempP2);
-    for (ColourRect* r : {Rectangle1, Rectangle5})
-        r->setFill(TempP2);
+    for (ColourSwatch* r : {Rectangle1, Rectangle5})
+        r->setFillColour(TempP2);
 }
 
 void PrintHTMLWnd::Rectangle2_MouseDown() {
@@ -319,7 +285,7 @@ void PrintHTMLWnd::Rectangle2_MouseDown() {
         return;
     TempP3 = *chosen;
     globals().HTMLTextHexColor = hexColour(TempP3);
-    Rectangle2->setFill(TempP3);
+    Rectangle2->setFillColour(TempP3);
     showTextColour();
 }
 

@@ -3,7 +3,6 @@
 #include "printoptions/ui/OptionsSheet.h"
 
 #include <QColor>
-#include <QFrame>
 
 class QCheckBox;
 class QGroupBox;
@@ -13,29 +12,9 @@ class QRadioButton;
 
 namespace qv {
 
+class ColourSwatch;
 class LimitedTextArea;
 class SelectAllField;
-
-// A rectangle filled with one colour inside a one-pixel border; a swatch also answers a
-// mouse press, and the space bar while it has the focus.
-class ColourRect : public QFrame {
-    Q_OBJECT
-public:
-    explicit ColourRect(QWidget* parent);
-    void setFill(const QColor& colour);
-    QColor fill() const { return fill_; }
-
-signals:
-    void pressed();
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QColor fill_{Qt::white};
-};
 
 // "Web Page Options": the title, instructions, clue style, answer lengths, solution page
 // and three page colours of the web export. It loads them from the shared state when it
@@ -68,17 +47,17 @@ public:
     QRadioButton* MysteryCluesBtn = nullptr;
     QCheckBox* AnswerLenBox = nullptr;
     QCheckBox* PrintHTMLSolCB = nullptr;
-    ColourRect* Rectangle3 = nullptr;
-    ColourRect* Rectangle5 = nullptr;
+    ColourSwatch* Rectangle3 = nullptr;
+    ColourSwatch* Rectangle5 = nullptr;
     QLabel* SampleText = nullptr;
-    ColourRect* Rectangle4 = nullptr;
+    ColourSwatch* Rectangle4 = nullptr;
     QGroupBox* ColoursGBox = nullptr;
     QLabel* ColourHint = nullptr;
-    ColourRect* Rectangle9 = nullptr;
+    ColourSwatch* Rectangle9 = nullptr;
     QLabel* TitleBarLabel = nullptr;
-    ColourRect* Rectangle1 = nullptr;
+    ColourSwatch* Rectangle1 = nullptr;
     QLabel* BackgroundLabel = nullptr;
-    ColourRect* Rectangle2 = nullptr;
+    ColourSwatch* Rectangle2 = nullptr;
     QLabel* TextLabel = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;

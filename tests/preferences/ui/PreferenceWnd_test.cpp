@@ -3,6 +3,7 @@
 
 #include "preferences/ui/PreferencesWindowFixture.h"
 
+#include "controls/ui/ColourSwatch.h"
 #include "controls/ui/SelectAllField.h"
 #include "text/App.h"
 #include "text/InterfaceLanguage.h"

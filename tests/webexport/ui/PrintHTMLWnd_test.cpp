@@ -1,5 +1,6 @@
 #include "webexport/ui/PrintHTMLWnd.h"
 
+#include "controls/ui/ColourSwatch.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "controls/ui/SelectAllField.h"
@@ -127,11 +128,11 @@ TEST_F(PrintHTMLWndTest, OpeningState) {
         g.wordlisttype = 3;
         g.printhtmlsol = false;
         PrintHTMLWnd* w = open();
-        EXPECT_EQ(w->Rectangle9->fill(), c.swatchTitle) << c.what;
-        EXPECT_EQ(w->Rectangle3->fill(), c.swatchTitle) << c.what;
-        EXPECT_EQ(w->Rectangle1->fill(), c.swatchBackground) << c.what;
-        EXPECT_EQ(w->Rectangle5->fill(), c.swatchBackground) << c.what;
-        EXPECT_EQ(w->Rectangle2->fill(), c.swatchText) << c.what;
+        EXPECT_EQ(w->Rectangle9->fillColour(), c.swatchTitle) << c.what;
+        EXPECT_EQ(w->Rectangle3->fillColour(), c.swatchTitle) << c.what;
+        EXPECT_EQ(w->Rectangle1->fillColour(), c.swatchBackground) << c.what;
+        EXPECT_EQ(w->Rectangle5->fillColour(), c.swatchBackground) << c.what;
+        EXPECT_EQ(w->Rectangle2->fillColour(), c.swatchText) << c.what;
         EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), c.swatchText) << c.what;
         EXPECT_EQ(g.HTMLTitleHexColor, c.hexTitle) << c.what;
         EXPECT_EQ(w->TitleField->text(), c.shownTitle) << c.what;
@@ -194,9 +195,9 @@ TEST_F(PrintHTMLWndTest, ColourPicksWriteTheirStringAtOnce) {
     EXPECT_EQ(colours.prompts[2], QStringLiteral("Select a Color for your puzzle TEXT"));
     EXPECT_EQ(colours.starts[0], QColor(190, 190, 190));
     EXPECT_EQ(g.HTMLTitleHexColor, QStringLiteral("0A00FF"));
-    EXPECT_EQ(w->Rectangle4->fill(), QColor(10, 0, 255));
+    EXPECT_EQ(w->Rectangle4->fillColour(), QColor(10, 0, 255));
     EXPECT_EQ(g.HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
-    EXPECT_EQ(w->Rectangle5->fill(), QColor(Qt::white));
+    EXPECT_EQ(w->Rectangle5->fillColour(), QColor(Qt::white));
     EXPECT_EQ(g.HTMLTextHexColor, QStringLiteral("008001"));
     EXPECT_EQ(w->SampleText->palette().color(QPalette::WindowText), QColor(0, 128, 1));
     // The colours themselves are written by OK only.

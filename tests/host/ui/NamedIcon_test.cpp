@@ -1,4 +1,5 @@
 #include "host/Pictures.h"
+#include "support/ImageDifference.h"
 #include "text/Catalogue.h"
 
 #include <QDir>
@@ -12,25 +13,9 @@
 #include <cstdlib>
 
 using namespace qv;
+using qv::test::largestDifference;
 
 namespace {
-
-// The largest difference of any channel between two pictures of the same size, or -1 when
-// their sizes differ.
-int largestDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int most = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
-}
 
 // An icon made straight from the full picture: how the bar drew its icons before they had
 // small forms.

@@ -97,6 +97,21 @@ TEST_F(QtPrintPlatformTest, TheReportPrintsThroughAPdfPrinterWithoutADialog) {
     EXPECT_EQ(pageCount(file), 2);
 }
 
+// The print dialog answered as by a user who prints to the PDF file `file`, pages `from` to
+// `to` (0 to 0: every sheet).
+QtPrintPlatform::DialogRunner printingToFile(const QString& file, int from = 0, int to = 0) {
+    return [file, from, to](QDialog& d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        if (from > 0) {
+            dialog->printer()->setPrintRange(QPrinter::PageRange);
+            dialog->printer()->setFromTo(from, to);
+        }
+        return true;
+    };
+}
+
 TEST_F(QtPrintPlatformTest, ACancelledPrintDialogPrintsNothing) {
     int dialogs = 0;
     QtPrintPlatform::setDialogRunner([&](QDialog& d) {
@@ -115,14 +130,7 @@ TEST_F(QtPrintPlatformTest, ACancelledPrintDialogPrintsNothing) {
 TEST_F(QtPrintPlatformTest, TheDialogsRangeChoosesTheSheets) {
     QTemporaryDir dir;
     const QString file = dir.filePath("range.pdf");
-    QtPrintPlatform::setDialogRunner([&](QDialog& d) {
-        auto* dialog = qobject_cast<QPrintDialog*>(&d);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(file);
-        dialog->printer()->setPrintRange(QPrinter::PageRange);
-        dialog->printer()->setFromTo(2, 2);
-        return true;
-    });
+    QtPrintPlatform::setDialogRunner(printingToFile(file, 2, 2));
     CrosswordReport report([] { return std::make_unique<QtPrintPlatform>(); }, stubGrid());
     report.Run(true);
     ASSERT_NE(report.page(), nullptr);
@@ -206,16 +214,7 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
         SCOPED_TRACE(QStringLiteral("pages %1 to %2").arg(c.from).arg(c.to).toStdString());
         QTemporaryDir dir;
         const QString file = dir.filePath("range.pdf");
-        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(file);
-            if (c.from > 0) {
-                dialog->printer()->setPrintRange(QPrinter::PageRange);
-                dialog->printer()->setFromTo(c.from, c.to);
-            }
-            return true;
-        });
+        QtPrintPlatform::setDialogRunner(printingToFile(file, c.from, c.to));
         printPuzzleWithDialog(nullptr, stubGrid());
         QString error;
         const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
@@ -248,12 +247,7 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
         SCOPED_TRACE(c.limit == RLIM_INFINITY ? std::string("no limit") : std::to_string(c.limit) + " bytes");
         QTemporaryDir dir;
         const QString file = dir.filePath("week3.pdf");
-        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(file);
-            return true;
-        });
+        QtPrintPlatform::setDialogRunner(printingToFile(file));
         test::ScriptedAlerts alerts;
         {
             // A write past the limit fails with EFBIG instead of ending the process.

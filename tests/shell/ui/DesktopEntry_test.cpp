@@ -1,4 +1,5 @@
 #include "shell/ui/Application.h"
+#include "support/ImageDifference.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 using namespace qv;
+using qv::test::largestDifference;
 
 namespace {
 
@@ -43,21 +45,6 @@ QString desktopEntryValue(const QString& file, const QByteArray& key) {
         if (line.startsWith(key + '='))
             return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
     return QString();
-}
-
-// The largest difference of any channel between two pictures of one size. A picture kept
-// premultiplied, as a window's icon is, comes back a step off where it is part transparent.
-int largestDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int most = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
 }
 
 } // namespace

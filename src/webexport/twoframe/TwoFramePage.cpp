@@ -10,6 +10,9 @@
 
 #include <QFileInfo>
 
+#include <initializer_list>
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -30,10 +33,12 @@ const char* const kEnd =
 #include "webexport/twoframe/End.inc"
     ;
 
-void addFixed(WebPage& page, const char* text, const QString& from = QString(), const QString& to = QString()) {
+// A fixed text, each of its placeholders (`fills`: the placeholder, then what stands there)
+// filled in.
+void addFixed(WebPage& page, const char* text, std::initializer_list<std::pair<const char*, QString>> fills = {}) {
     for (QString l : fixedTextLines(text)) {
-        if (!from.isEmpty())
-            l.replace(from, to);
+        for (const auto& [placeholder, value] : fills)
+            l.replace(QLatin1String(placeholder), value);
         page.line(l);
     }
 }
@@ -215,11 +220,9 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     addFragments(page, g, variant);
     // The messages are black on the title bar's colour, unless that is too dark for black.
     const QString feedbackCell = t ? QStringLiteral("ccccff") : g.HTMLTitleHexColor;
-    for (QString l : fixedTextLines(kMiddle)) {
-        l.replace(QLatin1String("@FEEDBACK@"), QLatin1Char('#') + feedbackCell);
-        l.replace(QLatin1String("@FEEDBACKTEXT@"), readableColour(QStringLiteral("000000"), feedbackCell));
-        page.line(l);
-    }
+    addFixed(page, kMiddle,
+             {{"@FEEDBACK@", QLatin1Char('#') + feedbackCell},
+              {"@FEEDBACKTEXT@", readableColour(QStringLiteral("000000"), feedbackCell)}});
     addFixed(page, kCaseTables);
     for (const QString& l : twoFrameDataBlock(g, clueTexts, variant))
         page.line(l);
@@ -233,9 +236,9 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
         page.line(l);
     for (const QString& l : winCharsLines())
         page.line(l);
-    addFixed(page, kEnd, QStringLiteral("@BLANK@"),
-             t ? QStringLiteral("<html><body>&copy;Page template by Quorvane. Loading...</body></html>")
-               : QStringLiteral("<html><body>&copy;Loading...</body></html>"));
+    addFixed(page, kEnd,
+             {{"@BLANK@", t ? QStringLiteral("<html><body>&copy;Page template by Quorvane. Loading...</body></html>")
+                            : QStringLiteral("<html><body>&copy;Loading...</body></html>")}});
     if (t) {
         page.line(QStringLiteral("<!--For full XHTML 1.0 compatibility, remove the border and framespacing attributes."))
             .line(QStringLiteral("These are required for proper display in current browsers, but render the document "

@@ -93,6 +93,22 @@ QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixe
                        gridFixed ? App::kLeftOutFixedGrid() : App::kLeftOutLargerGrid(), shown);
 }
 
+QStringList crosswordWordsLeftOut() {
+    const Globals& g = globals();
+    QStringList leftOut;
+    for (int k = 1; k <= std::clamp(g.ucnt, 0, g.ulist.upper()); ++k)
+        if (!g.ulist(k).isEmpty())
+            leftOut << g.ulist(k);
+    return leftOut;
+}
+
+void noticeCrosswordWordsLeftOut() {
+    const QStringList leftOut = crosswordWordsLeftOut();
+    if (!leftOut.isEmpty())
+        MessageOk(App::kWordsLeftOut(),
+                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false));
+}
+
 QStringList gameWordsLeftOut(int* listed) {
     const Globals& g = globals();
     const int placed = std::clamp(g.totalwords, 0, g.list.upper());
@@ -102,12 +118,7 @@ QStringList gameWordsLeftOut(int* listed) {
     bool fromCrossword = placed > 0 && inGame == placed;
     for (int k = 1; fromCrossword && k <= placed; ++k)
         fromCrossword = g.flist(k).compare(g.list(k), Qt::CaseInsensitive) == 0;
-    QStringList leftOut;
-    if (fromCrossword) {
-        for (int k = 1; k <= std::clamp(g.ucnt, 0, g.ulist.upper()); ++k)
-            if (!g.ulist(k).isEmpty())
-                leftOut << g.ulist(k);
-    }
+    const QStringList leftOut = fromCrossword ? crosswordWordsLeftOut() : QStringList();
     if (listed)
         *listed = inGame + static_cast<int>(leftOut.size());
     return leftOut;

@@ -25,6 +25,13 @@ QStringList findAWordLeftOut(int* listed = nullptr);
 // `shown`, then how many more), and what would make room for them.
 QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20);
 
+// The crossword's unused words ulist(1..ucnt), the words its layout left out, in list order.
+QStringList crosswordWordsLeftOut();
+// Tells the user, with one OK button, which words the crossword's layout left out, so its
+// sheets and exports go without them; says nothing when it left none out. For where no
+// unused list is shown beside the grid (the command line).
+void noticeCrosswordWordsLeftOut();
+
 // The words a word game drawn from the crossword leaves out: the crossword's unused words,
 // while the game's list flist(1..ftotalwords) is the crossword's placed words; none for a
 // game with a list of its own. `listed` gets how many words the game and they make.

@@ -351,18 +351,6 @@ void layOutBest(Globals& g) {
     applyLayout(g, findBestLayout(problem, limits));
 }
 
-// The window lists the words its layout left out beside the grid, and its sheets print the
-// placed words only; here nothing would show that a word is missing from the sheet.
-void noticeCrosswordWordsLeftOut() {
-    const Globals& g = globals();
-    QStringList leftOut;
-    for (int k = 1; k <= std::clamp(g.ucnt, 0, g.ulist.upper()); ++k)
-        if (!g.ulist(k).isEmpty())
-            leftOut << g.ulist(k);
-    if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, g.totalwords + static_cast<int>(leftOut.size()), false));
-}
-
 // File > Export on the crossword: its web page, or its ipuz or Across Lite file, into the
 // output folder. Each export tells of what it could not write with an alert, and stops there.
 bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, BatchWindow& window) {
@@ -422,7 +410,9 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         return false;
     if (line.bestLayout)
         layOutBest(g);
-    // The other kinds tell of the words their own sheets leave out as their windows do.
+    // The window lists the words its layout left out beside the grid, and the crossword's
+    // sheets and exports hold the placed words only: here nothing else would show a word is
+    // missing. The other kinds tell of the words their own sheets leave out as their windows do.
     if (line.mode == CommandLine::Mode::Export || line.kind == PuzzleKind::StandardCrossword ||
         line.kind == PuzzleKind::CommunicativeCrossword || line.kind == PuzzleKind::NoPeekyCrossword)
         noticeCrosswordWordsLeftOut();

@@ -31,6 +31,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -194,8 +195,11 @@ const Writer kWriters[] = {
          const QString text = QString::fromLocal8Bit(said.readAll());
          said.close();
          std::fclose(errors);
+         // The random first start may leave PEAR out, and that notice comes first.
          if (status != 0) {
-             EXPECT_TRUE(text.startsWith(kSaving)) << qPrintable(text);
+             const QStringList lines = text.split(u'\n');
+             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(kSaving); }))
+                 << qPrintable(text);
          }
          return status == 0;
      },

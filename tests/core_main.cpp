@@ -1,4 +1,5 @@
 #include "support/OwnHome.h"
+#include "support/ScriptedRandom.h"
 #include "support/RecoveryWriter.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     const qv::test::OwnHome home;
+    qv::test::startFromKnownSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -2,6 +2,9 @@
 
 #include "platform/Random.h"
 
+#include <QtGlobal>
+
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -27,3 +30,15 @@ private:
 };
 
 } // namespace qv
+
+namespace qv::test {
+
+// Every test process starts from the same random sequence, so a layout that fails a test
+// fails it on every run and can be followed; QV_TEST_SEED picks another sequence to try.
+inline void startFromKnownSeed() {
+    bool ok = false;
+    const unsigned long long chosen = qEnvironmentVariable("QV_TEST_SEED").toULongLong(&ok);
+    setRandomSource(std::make_unique<SystemRandom>(ok ? chosen : 20261216ULL));
+}
+
+} // namespace qv::test

@@ -37,7 +37,8 @@ struct PainterHolder {
 class PictureSurface : private PainterHolder, public PainterSurface {
 public:
     explicit PictureSurface(QImage& picture)
-        : PainterHolder(picture), PainterSurface(PainterHolder::painter, picture.width(), picture.height()) {}
+        : PainterHolder(picture), PainterSurface(PainterHolder::painter, picture.deviceIndependentSize().width(),
+                                                 picture.deviceIndependentSize().height()) {}
 };
 
 // Colours of the on-screen grid.
@@ -63,6 +64,13 @@ const QColor kSurfaceShadow(50, 50, 50);
 
 const QColor kEraseFrame(255, 255, 255);
 
+// The grid view's picture in device pixels: the canvas's size, at least one pixel, times the
+// screen's scale.
+QSize pictureSize(const QSize& canvas, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(std::max(1, canvas.width()) * ratio)),
+                 static_cast<int>(std::ceil(std::max(1, canvas.height()) * ratio)));
+}
+
 void setPen(DrawingSurface& s, double size) {
     s.penWidth = size;
     s.penHeight = size;
@@ -84,9 +92,14 @@ QImage GridView::newPicture() const {
     // A canvas squeezed to nothing still gets a picture, so the view keeps painting. It is
     // left unfilled: the rebuild covers every pixel with the background first.
     const QSize c = host_.canvasSize();
-    QImage picture(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
+    // On a scaled screen the picture has the screen's own pixels, so the letters and lines
+    // are drawn sharp there instead of being enlarged from a picture of the canvas's size.
+    // It is drawn in the canvas's pixels all the same: the geometry is the same on any screen.
+    const qreal ratio = std::max<qreal>(1.0, host_.canvasPixelRatio());
+    QImage picture(pictureSize(c, ratio), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
@@ -117,14 +130,14 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
     // background fill below covers all of it, and a fresh one would cost a new allocation
     // at every paint.
     const QSize c = host_.canvasSize();
-    const QSize wanted(std::max(1, c.width()), std::max(1, c.height()));
-    if (g.Buffpicture.size() != wanted || g.Buffpicture.format() != QImage::Format_RGB32 ||
-        !g.Buffpicture.isDetached()) {
+    const qreal ratio = std::max<qreal>(1.0, host_.canvasPixelRatio());
+    if (g.Buffpicture.size() != pictureSize(c, ratio) || g.Buffpicture.devicePixelRatio() != ratio ||
+        g.Buffpicture.format() != QImage::Format_RGB32 || !g.Buffpicture.isDetached()) {
         g.Buffpicture = QImage();
         g.Buffpicture = newPicture();
     }
     s = openSurface(g.Buffpicture);
-    return beginDrawing(*s, g.Buffpicture.width(), g.Buffpicture.height());
+    return beginDrawing(*s, std::max(1, c.width()), std::max(1, c.height()));
 }
 
 GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
@@ -212,8 +225,8 @@ void GridView::drawgrid4() {
     try {
         std::unique_ptr<DrawingSurface> s;
         const GridGeometry geo = beginRebuild(s);
-        const int W = g.Buffpicture.width();
-        const int H = g.Buffpicture.height();
+        const int W = std::max(1, host_.canvasSize().width());
+        const int H = std::max(1, host_.canvasSize().height());
         const bool dark = host_.darkMode();
 
         if (!g.Clipart.isNull() && g.newbmp == 1) {

@@ -59,6 +59,8 @@ public:
     // ---- The grid view ------------------------------------------------------------------
     // Width and height of the grid canvas in whole pixels.
     virtual QSize canvasSize() const = 0;
+    // Device pixels to one pixel of the grid canvas: 2 on a screen scaled to 200 %.
+    virtual qreal canvasPixelRatio() const { return 1.0; }
     // Width of the window's content; the highlight's pen is thicker in a wide window.
     virtual int windowWidth() const = 0;
     // Clears the canvas's tip text.

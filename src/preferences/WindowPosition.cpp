@@ -82,7 +82,10 @@ QSize defaultWindowSize(const QRect& avail) {
 
 QRectF defaultWindowRect(const QSize& size, const QRect& avail) {
     const double left = avail.left() + (avail.width() - size.width()) * 0.5;
-    const double top = std::min(avail.top() + (avail.top() + avail.height() - size.height()) * 0.5, 2.0 * avail.top());
+    // A window taller than the screen (its smallest size on a netbook's screen) still keeps its
+    // title bar and menu bar on the screen: it is cut off at the bottom, never at the top.
+    const double top = std::max<double>(
+        avail.top(), std::min(avail.top() + (avail.top() + avail.height() - size.height()) * 0.5, 2.0 * avail.top()));
     return QRectF(left, top, size.width(), size.height());
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <cmath>
 #include <functional>
 
 using namespace qv;
@@ -533,6 +534,54 @@ TEST_F(GridRendering, HighlightPenSizeInTheRenderedPicture) {
         EXPECT_EQ(pixel(24, 2 + pen), mark);
         EXPECT_EQ(pixel(34, 12), mark);
         EXPECT_EQ(pixel(35, 12), kFrame);
+    }
+}
+
+// On a scaled screen the picture has the screen's pixels: each canvas pixel of the grid is
+// drawn as a block of them, sharp, while the geometry (and so the cell a click lands in) stays
+// that of the canvas.
+TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry) {
+    place("CAT", 1, 1, 2);
+    g.pick = 1;
+    host.window = 800; // a highlight pen of 2
+    const QColor system = host.highlight.toHsv();
+    const QColor mark(QColor::fromHsvF(system.hsvHueF(), 1.0f, system.valueF(), 1.0f).rgb());
+    struct Case {
+        qreal ratio;
+        QSize pixels;
+    } cases[] = {{1, QSize(508, 464)}, {1.5, QSize(762, 696)}, {2, QSize(1016, 928)}, {3, QSize(1524, 1392)}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ratio);
+        host.pixelRatio = k.ratio;
+        g.regen = 1;
+        view.drawgrid4();
+        EXPECT_EQ(g.Buffpicture.size(), k.pixels);
+        EXPECT_EQ(g.Buffpicture.devicePixelRatio(), k.ratio);
+        EXPECT_EQ(g.Buffpicture.deviceIndependentSize(), QSizeF(508, 464));
+        EXPECT_EQ(g.xbox, 19);
+        EXPECT_EQ(g.ybox, 23);
+        EXPECT_EQ(g.gridx(1, 1), 16);
+        EXPECT_EQ(g.gridy(1, 1), 2);
+        EXPECT_EQ(g.gridx(3, 1), 54);
+        const CellIndex cell = cellAtPoint(60, 12);
+        EXPECT_EQ(cell.column, 3);
+        EXPECT_EQ(cell.row, 1);
+        if (k.ratio != std::floor(k.ratio))
+            continue;
+        // Probes of the first cell's left edge (outline, mark, white) and of an empty cell,
+        // every device pixel of each canvas pixel.
+        const int r = int(k.ratio);
+        auto at = [&](int x, int y, int dx, int dy) { return QColor(g.Buffpicture.pixel(x * r + dx, y * r + dy)); };
+        for (int dx = 0; dx < r; ++dx) {
+            for (int dy = 0; dy < r; ++dy) {
+                EXPECT_EQ(at(16, 12, dx, dy), kFrame);
+                EXPECT_EQ(at(17, 12, dx, dy), mark);
+                EXPECT_EQ(at(18, 12, dx, dy), mark);
+                EXPECT_EQ(at(19, 12, dx, dy), QColor(255, 255, 255));
+                EXPECT_EQ(at(35, 12, dx, dy), kFrame);
+                EXPECT_EQ(at(16 + 19 * 10 + 5, 2 + 23 * 10 + 5, dx, dy), kBackground);
+            }
+        }
     }
 }
 

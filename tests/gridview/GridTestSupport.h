@@ -18,6 +18,7 @@ namespace qv::test {
 class FakeGridHost : public StubWindow {
 public:
     QSize canvas{508, 464};
+    qreal pixelRatio = 1.0; // device pixels to a canvas pixel
     int window = 800;
     bool dark = false;
     QColor highlight{48, 140, 198};
@@ -33,6 +34,7 @@ public:
     QStringList log;
 
     QSize canvasSize() const override { return canvas; }
+    qreal canvasPixelRatio() const override { return pixelRatio; }
     int windowWidth() const override { return window; }
     bool darkMode() const override { return dark; }
     QColor highlightColour() const override { return highlight; }

@@ -34,6 +34,26 @@ TEST(WindowPlacement, DefaultIsNinetyByEightyNearTheTop) {
     EXPECT_EQ(defaultWindowRect(s, kAvail), QRectF(72, 50, 1296, 700));
 }
 
+TEST(WindowPlacement, ATallerWindowKeepsItsTopOnTheScreen) {
+    // The window's smallest size is taller than a 1024 x 600 screen: its frame starts at the
+    // available area's top, where the title bar and the menu bar can be reached.
+    struct Case {
+        QRect avail;
+        QSize size;
+        double top;
+    } cases[] = {
+        {QRect(0, 0, 1024, 600), QSize(921, 695), 0},
+        {QRect(0, 25, 1024, 575), QSize(921, 695), 25},
+        {QRect(0, 25, 1024, 575), QSize(921, 601), 25}, // a pixel taller than it would reach 24.5
+        {QRect(0, 0, 1024, 768), QSize(921, 614), 0},   // fits: centred, capped at twice the top
+    };
+    for (const Case& c : cases) {
+        const QRectF r = defaultWindowRect(c.size, c.avail);
+        EXPECT_EQ(r.top(), c.top) << c.avail.height() << " " << c.size.height();
+        EXPECT_EQ(r.left(), (c.avail.width() - c.size.width()) * 0.5);
+    }
+}
+
 TEST(WindowPlacement, ScreenCheck) {
     struct Case {
         QRect r;

@@ -474,7 +474,7 @@ void MainWindow1::Event_Resized() {
     // An empty grid painted straight onto the canvas needs only its geometry.
     if (gridView_.paintsEmptyGrid())
         gridView_.resetgrid();
-    else if (g.Buffpicture.size() != puzzleGrid_->size())
+    else if (g.Buffpicture.deviceIndependentSize().toSize() != puzzleGrid_->size())
         drawgrid4();
     update();
     content_->update();
@@ -612,6 +612,7 @@ QString MainWindow1::sizeField() const { return sizeEF_->text(); }
 void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
 QSize MainWindow1::canvasSize() const { return puzzleGrid_ ? puzzleGrid_->size() : QSize(); }
+qreal MainWindow1::canvasPixelRatio() const { return puzzleGrid_ ? puzzleGrid_->devicePixelRatioF() : 1.0; }
 
 int MainWindow1::windowWidth() const { return content_->width(); }
 

@@ -221,6 +221,7 @@ public:
     void setNoexportselected(bool on) override;
     void setoldwcnt(int count) override;
     QSize canvasSize() const override;
+    qreal canvasPixelRatio() const override;
     int windowWidth() const override;
     void clearCanvasTip() override;
     void redrawGrid() override;

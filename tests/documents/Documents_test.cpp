@@ -530,6 +530,26 @@ TEST_F(DocumentsTest, NameEndingsDecideOldPuzzle) {
     EXPECT_EQ(fileBytes(player), fileBytes(documentsData("small.qvytext")));
 }
 
+// A player file typed into File > Open's name field is taken whatever the dialog lists: its
+// answer slots are skipped, so the password and the picture after them come back.
+TEST_F(DocumentsTest, FileOpenReadsAPlayerFileNamedInItsDialog) {
+    ASSERT_TRUE(open(copy("picture.qvxtext", "picture.qvxtext")));
+    g.docPlayerpassword = QStringLiteral("teacher1");
+    const QByteArray puzzle = writePuzzleFile(g);
+    const QByteArray player = writePuzzleFile(g, PuzzleFileKind::Player);
+    ASSERT_GT(g.wcnt, 0);
+    for (const char* name : {"Spring.qvytext", "Spring.QVYTEXT", "Spring.qvy"}) {
+        docs.newfw();
+        ASSERT_TRUE(open(write(name, player))) << name;
+        EXPECT_EQ(g.docPlayerpassword, QString("teacher1")) << name;
+        EXPECT_EQ(g.newbmp, 1) << name;
+        EXPECT_FALSE(g.Clipart.isNull()) << name;
+        EXPECT_EQ(writePuzzleFile(g), puzzle) << name;
+        EXPECT_TRUE(g.oldpuzzle) << name;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {
     makeShapePuzzle(g);
     g.author = "Someone";

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -461,6 +462,43 @@ TEST_F(DocumentsTest, RefusedFileLeavesThePuzzleOpenBeforeAsItWas) {
     EXPECT_FALSE(open(write("huge.qvxtext", small + QByteArray(kMaxPuzzleFileSize, 'x'))));
     expectAlert(0, kLoading, kLoadingText);
     EXPECT_EQ(writePuzzleFile(g), before);
+}
+
+// A picture well within the size the program keeps makes a file far larger than any puzzle's
+// text: the file is written, so it must open again, as a puzzle file and as a player file.
+TEST_F(DocumentsTest, APuzzleWithALargePictureOpensBack) {
+    const QString path = copy("small.qvxtext", "photo.qvxtext");
+    ASSERT_TRUE(open(path));
+    // Noise costs a JPEG the most bytes a pixel.
+    QImage photo(4096, 4608, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = 0xff000000u | random.generate();
+    }
+    g.Clipart = photo;
+    g.newbmp = 1;
+    g.stretch = true;
+    g.gsavecrossword = true;
+    ASSERT_EQ(docs.SaveFW(), SaveResult::Saved);
+    const QByteArray saved = fileBytes(path);
+    ASSERT_GT(saved.size(), 32 * 1024 * 1024);
+    const QString player = dir.filePath("photo.qvytext");
+    g.savevolfileold = g.savevolfile;
+    g.savevolfile.clear();
+    dialogs.choose(player);
+    ASSERT_EQ(docs.SavePQV2(), SaveResult::Saved);
+
+    docs.newfw();
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(g.Clipart.size(), photo.size());
+    EXPECT_EQ(writePuzzleFile(g), saved);
+    docs.newfw();
+    ASSERT_TRUE(docs.OpenFW(player));
+    EXPECT_EQ(g.Clipart.size(), photo.size());
+    EXPECT_EQ(writePuzzleFile(g), saved);
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(DocumentsTest, CellStatesAndBlockedLetters) {

@@ -400,8 +400,10 @@ bool Documents::LoadFW() {
     WaitCursor wait;
     QByteArray data;
     PuzzleReadResult read;
+    // The dialog lists puzzle files only, yet takes any file whose name is typed into it: a
+    // player file read without skipping its answer slots lost its password and picture.
     if (readPuzzleBytes(file, data))
-        read = readPuzzleFile(data);
+        read = readPuzzleFile(data, isPlayerFileName(QFileInfo(file).fileName()));
     if (!read.ok()) {
         wait.restore();
         reportReadFailure(read, false);

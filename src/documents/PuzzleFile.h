@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Pictures.h"
 #include "model/Globals.h"
 
 #include <QByteArray>
@@ -75,8 +76,11 @@ struct PuzzleReadResult {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
-// A puzzle file may be no larger than this; a larger one is refused unread.
-constexpr qint64 kMaxPuzzleFileSize = 32 * 1024 * 1024;
+// A puzzle file may be no larger than this; a larger one is refused unread. Its text is far
+// smaller than 32 MB; the rest is room for its picture, which the program keeps up to
+// kMaxPicturePixels and writes as a JPEG at quality 100: noise, the costliest picture to
+// compress, takes under two bytes a pixel, so a file the program writes always opens again.
+constexpr qint64 kMaxPuzzleFileSize = 32 * 1024 * 1024 + 3 * kMaxPicturePixels;
 
 // Reads a puzzle file of version 6, version 5 or the legacy layout. With `playerSlots`
 // a version 6 file is taken for a player file and its answer slots are skipped.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -463,6 +464,43 @@ TEST_F(DocumentsTest, RefusedFileLeavesThePuzzleOpenBeforeAsItWas) {
     EXPECT_EQ(writePuzzleFile(g), before);
 }
 
+// A picture well within the size the program keeps makes a file far larger than any puzzle's
+// text: the file is written, so it must open again, as a puzzle file and as a player file.
+TEST_F(DocumentsTest, APuzzleWithALargePictureOpensBack) {
+    const QString path = copy("small.qvxtext", "photo.qvxtext");
+    ASSERT_TRUE(open(path));
+    // Noise costs a JPEG the most bytes a pixel.
+    QImage photo(4096, 4608, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = 0xff000000u | random.generate();
+    }
+    g.Clipart = photo;
+    g.newbmp = 1;
+    g.stretch = true;
+    g.gsavecrossword = true;
+    ASSERT_EQ(docs.SaveFW(), SaveResult::Saved);
+    const QByteArray saved = fileBytes(path);
+    ASSERT_GT(saved.size(), 32 * 1024 * 1024);
+    const QString player = dir.filePath("photo.qvytext");
+    g.savevolfileold = g.savevolfile;
+    g.savevolfile.clear();
+    dialogs.choose(player);
+    ASSERT_EQ(docs.SavePQV2(), SaveResult::Saved);
+
+    docs.newfw();
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(g.Clipart.size(), photo.size());
+    EXPECT_EQ(writePuzzleFile(g), saved);
+    docs.newfw();
+    ASSERT_TRUE(docs.OpenFW(player));
+    EXPECT_EQ(g.Clipart.size(), photo.size());
+    EXPECT_EQ(writePuzzleFile(g), saved);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 TEST_F(DocumentsTest, CellStatesAndBlockedLetters) {
     // A letter in a blocked cell: dropped from version 6, kept from the legacy layout.
     QByteArray v6 = fileBytes(documentsData("shape.qvxtext"));
@@ -528,6 +566,26 @@ TEST_F(DocumentsTest, NameEndingsDecideOldPuzzle) {
     EXPECT_EQ(docs.SaveFW(), SaveResult::Cancelled);
     EXPECT_EQ(dialogs.saved.back().suggestedName, "Spring.qvxtext");
     EXPECT_EQ(fileBytes(player), fileBytes(documentsData("small.qvytext")));
+}
+
+// A player file typed into File > Open's name field is taken whatever the dialog lists: its
+// answer slots are skipped, so the password and the picture after them come back.
+TEST_F(DocumentsTest, FileOpenReadsAPlayerFileNamedInItsDialog) {
+    ASSERT_TRUE(open(copy("picture.qvxtext", "picture.qvxtext")));
+    g.docPlayerpassword = QStringLiteral("teacher1");
+    const QByteArray puzzle = writePuzzleFile(g);
+    const QByteArray player = writePuzzleFile(g, PuzzleFileKind::Player);
+    ASSERT_GT(g.wcnt, 0);
+    for (const char* name : {"Spring.qvytext", "Spring.QVYTEXT", "Spring.qvy"}) {
+        docs.newfw();
+        ASSERT_TRUE(open(write(name, player))) << name;
+        EXPECT_EQ(g.docPlayerpassword, QString("teacher1")) << name;
+        EXPECT_EQ(g.newbmp, 1) << name;
+        EXPECT_FALSE(g.Clipart.isNull()) << name;
+        EXPECT_EQ(writePuzzleFile(g), puzzle) << name;
+        EXPECT_TRUE(g.oldpuzzle) << name;
+    }
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(DocumentsTest, HandOverReadsIntoANewDocument) {

@@ -178,6 +178,10 @@ bool openCustomDictionary(const QString& path) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(data);
         ok = ok && !utf8.hasError();
+        // A file may hold an accented letter as the letter and its accent apart (É as E and
+        // U+0301): composed, the word keeps its length, a count in a pattern finds it, and
+        // the accent never stands in a grid cell of its own.
+        text = text.normalized(QString::NormalizationForm_C);
     }
     if (!ok) {
         globals().observer().showStandardCursor();

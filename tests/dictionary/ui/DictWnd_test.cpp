@@ -498,6 +498,46 @@ TEST_F(DictionaryWindows, OpenDictionaryOnAWordListSaysItIsNoDictionary) {
     });
 }
 
+// A dictionary file written with its accents apart from their letters (as some systems save
+// text) lists and takes each accented letter as the one letter it is: a count finds the word,
+// and the grid has no cell holding an accent alone.
+TEST_F(DictionaryWindows, OpenDictionaryComposesAccentsWrittenApart) {
+    test::ScriptedFileDialogs dialogs;
+    const QString mine = tmp.filePath(QStringLiteral("apart.txt"));
+    QFile f(mine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("e\u0301cole : school\nthe\u0301 : tea\ncafe\u0301 : coffee\n").toUtf8());
+    f.close();
+    dialogs.choose(mine);
+    const QString ecole = QStringLiteral("\u00C9COLE");
+    const QString the = QStringLiteral("TH\u00C9");
+    const QString cafe = QStringLiteral("CAF\u00C9");
+    struct Case {
+        QString pattern;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{{QStringLiteral("{3}"), {the}},
+                                  {QStringLiteral("{5}"), {ecole}},
+                                  {QStringLiteral("{4,5}"), {cafe, ecole}}};
+    withDictWnd([&](DictWnd& w) {
+        w.OpenButton->click();
+        for (const Case& c : cases) {
+            search(w, c.pattern);
+            EXPECT_EQ(w.foundRows(), c.rows) << qPrintable(c.pattern);
+        }
+        search(w, QStringLiteral(".*"));
+        w.UseButton->click();
+    });
+    const QStringList words = wordList();
+    EXPECT_EQ(words.size(), 3);
+    for (const QString& word : {ecole, the, cafe})
+        EXPECT_TRUE(words.contains(word)) << qPrintable(word);
+    for (int k = 1; k <= g.wcnt; ++k) {
+        EXPECT_EQ(g.words(k), g.words(k).normalized(QString::NormalizationForm_C));
+        EXPECT_FALSE(g.clues(k).contains(QStringLiteral("not in this Dictionary"))) << qPrintable(g.words(k));
+    }
+}
+
 TEST_F(DictionaryWindows, OkTakesTheWordsAndCloses) {
     g.wordplacement = 1;
     withDictWnd([&](DictWnd& w) {

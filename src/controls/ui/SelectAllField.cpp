@@ -11,6 +11,17 @@ SelectAllField::SelectAllField(QWidget* parent) : QLineEdit(parent) {
         if (focused_)
             Event_EnableMenuItems();
     });
+    // The length limit counts the two halves of a character such as an emoji apart, and
+    // where the field fills up it keeps the first half alone, which is no character at all
+    // and would print as a broken one: it goes again.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (typed.size() < maxLength())
+            return;
+        const qsizetype at = cursorPosition();
+        if (at > 0 && at <= typed.size() && typed.at(at - 1).isHighSurrogate() &&
+            (at == typed.size() || !typed.at(at).isLowSurrogate()))
+            backspace();
+    });
 }
 
 QAction* SelectAllField::editSelectAll() const {

@@ -157,7 +157,13 @@ void LimitedTextArea::enforceLimit() {
         QTextCursor c = textCursor();
         const int over = length - allowed;
         const int end = c.position();
-        c.setPosition(std::max(0, end - over));
+        int start = std::max(0, end - over);
+        // A character of two halves (an emoji) is taken back whole: its first half alone
+        // would stay in the text as a broken character.
+        const QString text = toPlainText();
+        if (start > 0 && start < text.size() && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+            --start;
+        c.setPosition(start);
         c.setPosition(end, QTextCursor::KeepAnchor);
         programChange_ = true;
         c.removeSelectedText();

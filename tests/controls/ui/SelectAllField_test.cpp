@@ -1,6 +1,7 @@
 #include "controls/ui/SelectAllField.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 
 #include <QAction>
 #include <QMainWindow>
@@ -109,6 +110,33 @@ TEST(SelectAllField, SelectAllTakesTheWholeTextEveryTime) {
     f.selectAll->setEnabled(true);
     f.selectAll->trigger();
     EXPECT_FALSE(f.field->hasSelectedText());
+}
+
+TEST(SelectAllField, AFullFieldNeverKeepsHalfACharacter) {
+    // An emoji is two units of text: where the field fills up it comes in whole or not at all.
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* before;
+        QString typed; // one key press, as a keyboard or an input method sends it
+        QString stays;
+    } cases[] = {
+        {"abcd", grin, "abcd"},
+        {"abc", grin, "abc" + grin},
+        {"ab", "xy" + grin, "abxy"},
+        {"a", "xy" + grin, "axy" + grin},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.field->setMaxLength(5);
+        f.focus(f.field);
+        QTest::keyClicks(f.field, c.before);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c.typed);
+        QCoreApplication::sendEvent(f.field, &press);
+        EXPECT_EQ(f.field->text(), c.stays) << c.before;
+        EXPECT_TRUE(f.field->text().isValidUtf16()) << c.before;
+        EXPECT_EQ(f.field->cursorPosition(), c.stays.size()) << c.before;
+        EXPECT_TRUE(f.field->isModified()) << c.before;
+    }
 }
 
 } // namespace

@@ -396,6 +396,36 @@ TEST_F(WordGameOptionsTest, CartoonPictureWellLoadsRefusesAndClears) {
     EXPECT_EQ(printedFor.size(), 1u);
 }
 
+TEST_F(WordGameOptionsTest, CaptionAtItsLimitNeverKeepsHalfACharacter) {
+    // A character outside the first plane (an emoji) is two units of text: the caption's
+    // limit takes it back whole or keeps it whole, never half of it.
+    const QString banana = QString::fromUtf8("\xF0\x9F\x8D\x8C");
+    const struct {
+        QString before;
+        QString added; // typed or pasted at the end
+        QString stays;
+    } cases[] = {
+        {QString(199, u'a'), banana, QString(199, u'a')},
+        {QString(198, u'a'), banana, QString(198, u'a') + banana},
+        {QString(190, u'a'), QString(9, u'b') + banana + QStringLiteral("cc"), QString(190, u'a') + QString(9, u'b')},
+        {QString(190, u'a'), QString(8, u'b') + banana + QStringLiteral("cc"),
+         QString(190, u'a') + QString(8, u'b') + banana},
+    };
+    g.worksheet = PuzzleKind::CartoonJumble;
+    for (const auto& c : cases) {
+        auto* w = static_cast<CartoonJumbleWnd*>(open(Wnd::Cartoon));
+        w->CaptionEF->setFocus();
+        w->CaptionEF->insertPlainText(c.before);
+        w->CaptionEF->insertPlainText(c.added);
+        EXPECT_EQ(w->CaptionEF->toPlainText(), c.stays) << c.before.size() << " + " << c.added.size();
+        w->OKBtn->click();
+        flushDeletes();
+        EXPECT_EQ(g.Caption, c.stays);
+        EXPECT_TRUE(g.Caption.isValidUtf16());
+    }
+    EXPECT_EQ(printedFor.size(), 4u);
+}
+
 TEST_F(WordGameOptionsTest, WordMatchWindowByKind) {
     const struct {
         int kind;

@@ -370,8 +370,15 @@ void ExportWordClueList(Window& host) {
     if (!file.isEmpty()) {
         const QString sep = colon ? QStringLiteral(":") : QStringLiteral("\t");
         QStringList lines;
-        for (int k = 1; k <= g.totalwords; ++k)
-            lines << oneLine(g.list(k)) + sep + oneLine(g.clist(k));
+        for (int k = 1; k <= g.totalwords; ++k) {
+            // A TAB in a clue (a definition taken from a dictionary may hold one) would make
+            // a third field, and the import passes such a line over, word and all: it goes as
+            // the blank the puzzle file makes of it.
+            QString clue = oneLine(g.clist(k));
+            if (!colon)
+                clue.replace(u'\t', u' ');
+            lines << oneLine(g.list(k)) + sep + clue;
+        }
         if (writeListFile(file, lines))
             g.currentdir = QFileInfo(file).absolutePath();
     }

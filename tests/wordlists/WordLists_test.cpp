@@ -533,6 +533,23 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
     }
 }
 
+// A clue holding a TAB, exported as a TAB list, comes back with its word: the TAB was a
+// third field, and the import passed the line over.
+TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
+    put(QStringLiteral("ZEBU"), 1, 1, 2, QStringLiteral("An ox\twith a hump"));
+    put(QStringLiteral("DOG"), 1, 3, 2, QStringLiteral("Canine"));
+    const QString file = dir.filePath(QStringLiteral("t.txt"));
+    g.sseparator = kTabSeparator;
+    dialogs.choose(file);
+    wordlists::ExportWordClueList(host);
+    EXPECT_EQ(read(file), QByteArray("ZEBU\tAn ox with a hump\nDOG\tCanine\n"));
+    dialogs.choose(file);
+    loadWordClue(host);
+    std::vector<PreviewRow> rows = readPreviewLines(g.tempwc, g.sseparator).rows;
+    sortPreviewRows(rows);
+    EXPECT_EQ(rowTexts(importedRows(rows)), QStringList({"DOG|CANINE", "ZEBU|AN OX WITH A HUMP"}));
+}
+
 TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
     put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
     QDir(dir.path()).mkdir(QStringLiteral("folder"));

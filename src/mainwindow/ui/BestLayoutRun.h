@@ -31,6 +31,9 @@ public:
     // list has no words.
     bool start(bool longer);
     bool running() const { return worker_.joinable(); }
+    // The search has its layout, which the puzzle has not taken yet: it waits while a window
+    // stands open over the main one.
+    bool layoutWaiting() const;
     // Ends the search now; the best layout found so far is taken.
     void stop();
 

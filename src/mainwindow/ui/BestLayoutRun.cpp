@@ -166,6 +166,11 @@ bool BestLayoutRun::layoutWaiting() const { return shared_ && shared_->done; }
 
 QString BestLayoutRun::statusText() const { return status_->text(); }
 
+void BestLayoutRun::forgetStatus() {
+    if (!running())
+        status_->clear();
+}
+
 QString bestLayoutStatus(const LayoutProblem& problem, const LayoutPlan& plan) {
     int words = 0;
     for (const QString& w : problem.words)

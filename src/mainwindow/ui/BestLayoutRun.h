@@ -39,6 +39,10 @@ public:
 
     // What the strip says once a search has ended, or empty.
     QString statusText() const;
+    // The puzzle has moved on from the layout the strip speaks of (another edit, Undo or Redo,
+    // another puzzle): its counts no longer hold, so it says nothing more. A running search
+    // keeps its strip.
+    void forgetStatus();
     QProgressBar* progressBar() const { return bar_; }
     QPushButton* stopButton() const { return stopButton_; }
 

@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -164,6 +168,33 @@ TEST_F(BestLayoutCommand, ALayoutFoundWhileTheClueWindowIsOpenWaitsForItAndEvery
     for (int k = 1; k <= g.wcnt; ++k)
         EXPECT_EQ(g.clues(k), clueOf(g.words(k))) << g.words(k).toStdString();
     EXPECT_EQ(g.totalwords + g.ucnt, words.size());
+}
+
+// Once the puzzle moves on from the layout Best Layout made, the strip's counts no longer
+// hold, and it says nothing more; the layout's own step keeps them.
+TEST_F(BestLayoutCommand, TheStatusIsClearedOnceThePuzzleMovesOnFromTheLayout) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a word typed",
+         [this] {
+             w->EFHelp()->setText(QStringLiteral("ZEBRA"));
+             QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+         }},
+        {"Undo", [this] { choose("EditUndo"); }},
+        {"File > New",
+         [this] {
+             globals().gsavecrossword = false;
+             choose("FileNew");
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        typeAll(everydayList(12, 9));
+        choose("PuzzlesBestLayout");
+        waitForTheLayout();
+        ASSERT_FALSE(strip()->statusText().isEmpty());
+        step();
+        EXPECT_EQ(strip()->statusText(), QString());
+    }
 }
 
 } // namespace

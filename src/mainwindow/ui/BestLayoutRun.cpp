@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "text/App.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -114,6 +115,11 @@ void BestLayoutRun::poll() {
     if (!shared_)
         return;
     if (shared_->done) {
+        // A window open over the main one (the clue entry above all) holds a placed word by
+        // its number until it closes: a layout taken now would give what it stores to
+        // whatever word took that number. The layout waits for it.
+        if (QApplication::activeModalWidget())
+            return;
         worker_.join();
         finish();
         return;
@@ -156,7 +162,14 @@ void BestLayoutRun::finish() {
         ended();
 }
 
+bool BestLayoutRun::layoutWaiting() const { return shared_ && shared_->done; }
+
 QString BestLayoutRun::statusText() const { return status_->text(); }
+
+void BestLayoutRun::forgetStatus() {
+    if (!running())
+        status_->clear();
+}
 
 QString bestLayoutStatus(const LayoutProblem& problem, const LayoutPlan& plan) {
     int words = 0;

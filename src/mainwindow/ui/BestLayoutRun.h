@@ -31,11 +31,18 @@ public:
     // list has no words.
     bool start(bool longer);
     bool running() const { return worker_.joinable(); }
+    // The search has its layout, which the puzzle has not taken yet: it waits while a window
+    // stands open over the main one.
+    bool layoutWaiting() const;
     // Ends the search now; the best layout found so far is taken.
     void stop();
 
     // What the strip says once a search has ended, or empty.
     QString statusText() const;
+    // The puzzle has moved on from the layout the strip speaks of (another edit, Undo or Redo,
+    // another puzzle): its counts no longer hold, so it says nothing more. A running search
+    // keeps its strip.
+    void forgetStatus();
     QProgressBar* progressBar() const { return bar_; }
     QPushButton* stopButton() const { return stopButton_; }
 

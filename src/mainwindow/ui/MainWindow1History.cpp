@@ -10,10 +10,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cstring>
+
 namespace qv {
 
 void MainWindow1::recordEdit(const char* caption, EditStep step) {
-    edits_.record(caption, step);
+    // Any other step leaves behind the layout the Best Layout strip speaks of.
+    if (edits_.record(caption, step) && bestLayoutRun_ && std::strcmp(caption, "kPuzzlesBestLayout") != 0)
+        bestLayoutRun_->forgetStatus();
     showUnsavedMark();
     scheduleMenuRefresh();
 }
@@ -23,6 +27,8 @@ void MainWindow1::startEditHistory(bool saved) {
     // nothing to save. A recovered copy holds changes its file lacks, so undoing back to it
     // must still leave them to save.
     edits_.start(saved);
+    if (bestLayoutRun_)
+        bestLayoutRun_->forgetStatus();
     showUnsavedMark();
     scheduleMenuRefresh();
 }
@@ -51,8 +57,10 @@ void MainWindow1::stepThroughHistory(bool forward) {
     // taken back is the last one the puzzle made.
     if (globals().waitingword.armed || globals().manualmode == 1)
         endWaitingPlacement();
-    if (forward ? edits_.redo() : edits_.undo())
+    if (forward ? edits_.redo() : edits_.undo()) {
+        bestLayoutRun_->forgetStatus();
         showDocumentState();
+    }
     scheduleMenuRefresh();
 }
 

@@ -3,8 +3,15 @@
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 #include "text/App.h"
+#include "wordlists/ui/ClueEntryWnd.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace qv;
 using namespace qv::test;
@@ -127,6 +134,67 @@ TEST_F(BestLayoutCommand, AListChangedDuringTheSearchKeepsItsLayout) {
     EXPECT_EQ(strip()->statusText(), App::kBestLayoutListChanged());
     EXPECT_EQ(globals().totalwords, placed);
     EXPECT_EQ(globals().ucnt, unused);
+}
+
+// A search that ends while the clue window is open keeps its layout until the window closes:
+// the window shows a placed word by its number, and the clue typed for it stays with that
+// word, every other word keeping its own.
+TEST_F(BestLayoutCommand, ALayoutFoundWhileTheClueWindowIsOpenWaitsForItAndEveryClueStaysWithItsWord) {
+    w->show();
+    const QStringList words = everydayList(30, 2024);
+    typeAll(words);
+    Globals& g = globals();
+    g.resetwords();
+    const QStringList listOrder = placedRows();
+
+    choose("PuzzlesBestLayout");
+    ASSERT_TRUE(strip()->running());
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    clues->PreviousBtn_Action(); // round to the last placed word
+    const QString shown = clues->AnswerEF()->text();
+    ASSERT_EQ(shown, g.list(g.totalwords));
+    clues->ClueEF()->setPlainText(QStringLiteral("The new clue"));
+    QTRY_VERIFY_WITH_TIMEOUT(strip()->layoutWaiting() || !strip()->running(), 30000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placedRows(), listOrder) << "the layout was taken under the open clue window";
+    clues->ContinueBtn_Action();
+    waitForTheLayout();
+
+    auto clueOf = [&](const QString& word) {
+        return word == shown ? QStringLiteral("The new clue") : QStringLiteral("Clue of ") + word.toLower();
+    };
+    for (int k = 1; k <= g.totalwords; ++k)
+        EXPECT_EQ(g.clist(k), clueOf(g.list(k))) << g.list(k).toStdString();
+    for (int k = 1; k <= g.wcnt; ++k)
+        EXPECT_EQ(g.clues(k), clueOf(g.words(k))) << g.words(k).toStdString();
+    EXPECT_EQ(g.totalwords + g.ucnt, words.size());
+}
+
+// Once the puzzle moves on from the layout Best Layout made, the strip's counts no longer
+// hold, and it says nothing more; the layout's own step keeps them.
+TEST_F(BestLayoutCommand, TheStatusIsClearedOnceThePuzzleMovesOnFromTheLayout) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a word typed",
+         [this] {
+             w->EFHelp()->setText(QStringLiteral("ZEBRA"));
+             QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+         }},
+        {"Undo", [this] { choose("EditUndo"); }},
+        {"File > New",
+         [this] {
+             globals().gsavecrossword = false;
+             choose("FileNew");
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        typeAll(everydayList(12, 9));
+        choose("PuzzlesBestLayout");
+        waitForTheLayout();
+        ASSERT_FALSE(strip()->statusText().isEmpty());
+        step();
+        EXPECT_EQ(strip()->statusText(), QString());
+    }
 }
 
 } // namespace

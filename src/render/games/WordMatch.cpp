@@ -112,6 +112,17 @@ void drawColumnA(PrintSurface& g, const QString& text, double x, double y, doubl
     g.textStyle.size = size;
 }
 
+// A clue wrapped at `width` from baseline `y`, at the text size that lets its lines end above
+// `foot`: the current size, or for a clue too tall even for a fresh sheet, as much smaller as
+// it takes, so its last lines are not drawn past the foot of the sheet.
+void drawClue(DrawingSurface& g, const QString& clue, double x, int y, double width, int foot) {
+    const double size = g.textStyle.size;
+    while (g.textStyle.size > 1 && y + g.stringHeight(clue, width) + 2 >= foot)
+        g.textStyle.size = std::max(1.0, g.textStyle.size - 0.5);
+    g.drawString(clue, x, y, width);
+    g.textStyle.size = size;
+}
+
 // A row that does not fit above the footer goes to the next sheet; one that does not fit
 // there either is drawn all the same, so the sheets always move on.
 struct RowFlow {
@@ -176,7 +187,7 @@ void DrawWordmatch(Page& page, PrintSurface& g, const Globals& gl) {
         g.drawString(N, 50, y);
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         g.drawString(N, W - 330 + shift, y);
-        g.drawString(c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         ran.at(static_cast<size_t>(pos)) = k + 1;
         const int a = cut(1.5 * g.stringHeight(word, 300));
         const int b = cut(1.5 * g.stringHeight(c, 270 - shift));
@@ -210,7 +221,7 @@ void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
         }
         g.drawString(QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i))), 50, y);
         drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
-        g.drawString(QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
         ++i;
     }
@@ -245,7 +256,7 @@ void DrawWordmatch1(Page& page, PrintSurface& g, const Globals& gl) {
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         const int ha = cut(1.5 * g.stringHeight(word, 300));
         g.drawString(label, W - 330 + shift, y);
-        g.drawString(c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         const int hb = cut(1.5 * g.stringHeight(c, 270 - shift));
         y += std::max(ha, hb);
         ++k;
@@ -326,7 +337,7 @@ void DrawDefinitionsSol(Page& page, PrintSurface& g, const Globals& gl) {
         g.drawString(QStringLiteral("%1. ").arg(i + 1), 50, y);
         drawColumnA(g, w, 75, y, 275 + shift, columnB);
         g.drawString(QStringLiteral("......"), W - 350 + shift, y);
-        g.drawString(d, W - 330 + shift, y, 300 - shift);
+        drawClue(g, d, W - 330 + shift, y, 300 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(d, 300 - shift) + 2));
         ++i;
     }

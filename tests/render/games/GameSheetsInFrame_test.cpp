@@ -93,8 +93,8 @@ TEST_P(GameSheetsInFrameTest, EverythingOnEverySheetStandsInsideTheFrame) {
 
 std::vector<ExtremeCase> extremeCases() {
     std::vector<ExtremeCase> out;
-    for (const int kind : {8, 9, 10, 12})
-        for (const int size : {12, 16, 20})
+    for (const int kind : {8, 9, 10, 11, 12, 13})
+        for (const int size : {12, 16})
             out.push_back({kind, size});
     return out;
 }

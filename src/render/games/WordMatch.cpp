@@ -86,11 +86,18 @@ ColumnB makeRoomForColumnA(PrintSurface& g, const Globals& gl, const QStringList
     return b;
 }
 
+// Where the "Column B" heading starts in the current text: over column B, moved right with it,
+// but never so far that the heading runs past the rows' right edge, 25 units in from the
+// sheet's.
+int columnBHeadingLeft(const DrawingSurface& g, const Globals& gl, int shift) {
+    return std::min(330 + shift, cut(g.width() - 25 - g.stringWidth(kColumnB(gl))));
+}
+
 void drawHeadingRow(PrintSurface& g, const Globals& gl, int y, int shift = 0) {
     g.colour = headingColour(gl);
     setSize(g, gl, gl.cluesize + 2, true);
     g.drawString(kColumnA(gl), 60, y);
-    g.drawString(kColumnB(gl), 330 + shift, y);
+    g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), y);
     setSize(g, gl, 12);
     g.colour = rowColour(gl);
 }
@@ -100,7 +107,7 @@ void drawAnswerHeadings(Page& page, PrintSurface& g, const Globals& gl, int shif
     g.colour = black();
     setSize(g, gl, 14, true);
     g.drawString(kColumnA(gl), 60, page.BodyTop() + 70);
-    g.drawString(kColumnB(gl), 330 + shift, page.BodyTop() + 70);
+    g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), page.BodyTop() + 70);
     setSize(g, gl, gl.cluesize);
 }
 
@@ -281,7 +288,7 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         setSize(g, gl, 14, true);
         g.colour = headingColour(gl);
         g.drawString(kColumnA(gl), 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB(gl), 330 + shift, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), page.PrintAreaTop() + 40);
         setSize(g, gl, 12);
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour(gl);

@@ -94,7 +94,7 @@ TEST_P(GameSheetsInFrameTest, EverythingOnEverySheetStandsInsideTheFrame) {
 std::vector<ExtremeCase> extremeCases() {
     std::vector<ExtremeCase> out;
     for (const int kind : {8, 9, 10, 11, 12, 13})
-        for (const int size : {12, 16})
+        for (const int size : {12, 16, 20})
             out.push_back({kind, size});
     return out;
 }

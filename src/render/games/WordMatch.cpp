@@ -221,14 +221,15 @@ void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
     RowFlow flow;
     for (int i = 0; i < n;) {
         const QString& w = words.at(i);
-        const QString& c = clues.at(i);
+        // The clue as it is drawn, after its dash, which can wrap it onto one more line.
+        const QString c = QStringLiteral("- ") + clues.at(i);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, black());
             continue;
         }
         g.drawString(QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i))), 50, y);
         drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
-        drawClue(g, QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift, page.FooterTop());
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
         ++i;
     }

@@ -40,8 +40,10 @@ constexpr int kWordListEdge = 10;
 
 int columnsLeft(double room, const WordColumns& c) { return cut((room - c.count * c.width) / 2.0 + 20); }
 
+// The sheet's frame runs a few units inside the room's edges, so the last column ends a
+// shrunk list's distance short of the right edge rather than on it.
 bool columnsFit(double room, const WordColumns& c, int widest) {
-    return c.left >= 0 && c.left + (c.count - 1) * c.pitch + widest <= room;
+    return c.left >= 0 && c.left + (c.count - 1) * c.pitch + widest <= room - kWordListEdge;
 }
 
 } // namespace

@@ -97,16 +97,31 @@ void drawSolutionBoxes(DrawingSurface& g, const QColor& colour, int n, int y) {
         g.drawRect(kSolutionLeft + pitch * (j - 1), y, pitch - 5, 20);
 }
 
+// The solution row under the clue sentence: its label and boxes, and the gap above them.
+constexpr int kSolutionRowHeight = 5 + 25;
+
+// The height the clue sentence moves the line by before the solution row: its height at
+// `width`, or, where that would leave no `room` for the row, the height of its lines as they
+// are drawn, so a long sentence keeps the row on the sheet just under its last line.
+double sentenceHeight(DrawingSurface& g, const Globals& gl, double width, double room) {
+    const double h = g.stringHeight(gl.JumbleClue, width);
+    if (h + kSolutionRowHeight <= room)
+        return h;
+    return std::min(h, g.stringHeight(gl.JumbleClue, g.width() - 120));
+}
+
 // The height of the secret word's block below the rows: `gap`, with the clue the heading and
-// the clue, then the solution row. The clue is measured at the width that moves the line.
-int secretBlockHeight(DrawingSurface& g, const Globals& gl, int gap, bool withClue, double clueWidth = 200) {
-    double height = gap + g.stringHeight(gl.JumbleClue, clueWidth) + 5 + 25;
+// the clue, then the solution row. The clue is measured at the width that moves the line,
+// within the `room` the block has.
+int secretBlockHeight(DrawingSurface& g, const Globals& gl, int gap, bool withClue, double room,
+                      double clueWidth = 200) {
+    double height = gap;
     if (withClue) {
         setText(g, gl, 14, true, true);
         height += g.stringHeight(kSecretClue(gl), 200) + 5;
         setText(g, gl, 12);
     }
-    return cut(height);
+    return cut(height + sentenceHeight(g, gl, clueWidth, room - height) + kSolutionRowHeight);
 }
 
 // The answer sheets run on the surface alone; their rows and blocks stay 30 units above the
@@ -169,7 +184,8 @@ void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, con
         ys = cut(y + 2 * (h1 + 5));
     }
     // The heading, the clue and the solution row stay together.
-    if (ys + secretBlockHeight(g, gl, 0, true, a.sentenceNarrow ? g.width() - 180 : 200) > answerSheetFoot(g)) {
+    const double sentenceWidth = a.sentenceNarrow ? g.width() - 180 : 200;
+    if (ys + secretBlockHeight(g, gl, 0, true, answerSheetFoot(g) - ys, sentenceWidth) > answerSheetFoot(g)) {
         g.nextSheet();
         ys = a.headingY;
     }
@@ -179,7 +195,7 @@ void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, con
     const int yc = cut(ys + g.stringHeight(kSecretClue(gl), 200) + 5);
     g.drawString(gl.JumbleClue, 60, yc, g.width() - 120);
     setText(g, gl, 12, true);
-    const double h3 = g.stringHeight(gl.JumbleClue, a.sentenceNarrow ? g.width() - 180 : 200);
+    const double h3 = sentenceHeight(g, gl, sentenceWidth, answerSheetFoot(g) - yc);
     const int yb = cut(yc + h3 + 5);
     g.drawString(a.solutionLabel, 60, yb + 10);
     setText(g, gl, 12);
@@ -235,7 +251,7 @@ void DrawJumbleWord(Page& page, PrintSurface& g, const Globals& gl) {
     {
         // The secret word's block stays together below the rows.
         const int gap = gl.printjumblesolclue ? cut((oneRowHeight(g) + 5) * 2) : 0;
-        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue) > page.FooterTop()) {
+        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue, page.FooterTop() - y) > page.FooterTop()) {
             nextPuzzleSheet(page, g);
             setText(g, gl, 12);
             y = page.BodyTop() + 50 - gap;
@@ -252,7 +268,7 @@ void DrawJumbleWord(Page& page, PrintSurface& g, const Globals& gl) {
     }
 
     setText(g, gl, 12, true);
-    y = cut(g.stringHeight(gl.JumbleClue, 200) + y + 5);
+    y = cut(sentenceHeight(g, gl, 200, page.FooterTop() - y) + y + 5);
     g.drawString(App::kSolution(gl.PrintLanguage) + QStringLiteral(":"), 60, y + 10);
     setText(g, gl, 12);
     drawSolutionBoxes(g, c.box, n, y);
@@ -333,7 +349,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g, const Globals& gl) {
             gap = cut(g.stringHeight(kSecretClue(gl), 200) + 5);
             setText(g, gl, 12);
         }
-        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue) > page.FooterTop()) {
+        if (y + secretBlockHeight(g, gl, gap, gl.printjumblesolclue, page.FooterTop() - y) > page.FooterTop()) {
             nextPuzzleSheet(page, g);
             setText(g, gl, 12);
             y = page.BodyTop() + 50 - gap;
@@ -352,7 +368,7 @@ void DrawJumbleClue(Page& page, PrintSurface& g, const Globals& gl) {
     }
 
     setText(g, gl, 12, true);
-    const int yb = cut(y + g.stringHeight(gl.JumbleClue, 200) + 5);
+    const int yb = cut(y + sentenceHeight(g, gl, 200, page.FooterTop() - y) + 5);
     g.colour = c.heading;
     g.drawString(App::kSolution2(gl.PrintLanguage), 60, yb + 10);
     setText(g, gl, 12);
@@ -437,7 +453,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
     if (gl.printjumblesolclue) {
         int ys = cut(y + 2 * (oneRowHeight(g) + 5));
         // The heading, the clue and the solution row stay together.
-        if (ys + secretBlockHeight(g, gl, 0, true, g.width() - 120) > page.FooterTop()) {
+        if (ys + secretBlockHeight(g, gl, 0, true, page.FooterTop() - ys, g.width() - 120) > page.FooterTop()) {
             breakPage();
             ys = page.BodyTop() + 50;
         }

@@ -86,11 +86,18 @@ ColumnB makeRoomForColumnA(PrintSurface& g, const Globals& gl, const QStringList
     return b;
 }
 
+// Where the "Column B" heading starts in the current text: over column B, moved right with it,
+// but never so far that the heading runs past the rows' right edge, 25 units in from the
+// sheet's.
+int columnBHeadingLeft(const DrawingSurface& g, const Globals& gl, int shift) {
+    return std::min(330 + shift, cut(g.width() - 25 - g.stringWidth(kColumnB(gl))));
+}
+
 void drawHeadingRow(PrintSurface& g, const Globals& gl, int y, int shift = 0) {
     g.colour = headingColour(gl);
     setSize(g, gl, gl.cluesize + 2, true);
     g.drawString(kColumnA(gl), 60, y);
-    g.drawString(kColumnB(gl), 330 + shift, y);
+    g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), y);
     setSize(g, gl, 12);
     g.colour = rowColour(gl);
 }
@@ -100,7 +107,7 @@ void drawAnswerHeadings(Page& page, PrintSurface& g, const Globals& gl, int shif
     g.colour = black();
     setSize(g, gl, 14, true);
     g.drawString(kColumnA(gl), 60, page.BodyTop() + 70);
-    g.drawString(kColumnB(gl), 330 + shift, page.BodyTop() + 70);
+    g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), page.BodyTop() + 70);
     setSize(g, gl, gl.cluesize);
 }
 
@@ -109,6 +116,17 @@ void drawColumnA(PrintSurface& g, const QString& text, double x, double y, doubl
     const double size = g.textStyle.size;
     g.textStyle.size = b.aSize;
     g.drawString(text, x, y, width);
+    g.textStyle.size = size;
+}
+
+// A clue wrapped at `width` from baseline `y`, at the text size that lets its lines end above
+// `foot`: the current size, or for a clue too tall even for a fresh sheet, as much smaller as
+// it takes, so its last lines are not drawn past the foot of the sheet.
+void drawClue(DrawingSurface& g, const QString& clue, double x, int y, double width, int foot) {
+    const double size = g.textStyle.size;
+    while (g.textStyle.size > 1 && y + g.stringHeight(clue, width) + 2 >= foot)
+        g.textStyle.size = std::max(1.0, g.textStyle.size - 0.5);
+    g.drawString(clue, x, y, width);
     g.textStyle.size = size;
 }
 
@@ -176,7 +194,7 @@ void DrawWordmatch(Page& page, PrintSurface& g, const Globals& gl) {
         g.drawString(N, 50, y);
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         g.drawString(N, W - 330 + shift, y);
-        g.drawString(c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         ran.at(static_cast<size_t>(pos)) = k + 1;
         const int a = cut(1.5 * g.stringHeight(word, 300));
         const int b = cut(1.5 * g.stringHeight(c, 270 - shift));
@@ -203,14 +221,15 @@ void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
     RowFlow flow;
     for (int i = 0; i < n;) {
         const QString& w = words.at(i);
-        const QString& c = clues.at(i);
+        // The clue as it is drawn, after its dash, which can wrap it onto one more line.
+        const QString c = QStringLiteral("- ") + clues.at(i);
         if (!flow.fits(y, g.stringHeight(c, 270 - shift) + 2, page.FooterTop())) {
             y = flow.nextSheet(page, g, black());
             continue;
         }
         g.drawString(QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i))), 50, y);
         drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
-        g.drawString(QStringLiteral("- ") + c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
         ++i;
     }
@@ -245,7 +264,7 @@ void DrawWordmatch1(Page& page, PrintSurface& g, const Globals& gl) {
         drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
         const int ha = cut(1.5 * g.stringHeight(word, 300));
         g.drawString(label, W - 330 + shift, y);
-        g.drawString(c, W - 300 + shift, y, 270 - shift);
+        drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         const int hb = cut(1.5 * g.stringHeight(c, 270 - shift));
         y += std::max(ha, hb);
         ++k;
@@ -270,7 +289,7 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         setSize(g, gl, 14, true);
         g.colour = headingColour(gl);
         g.drawString(kColumnA(gl), 60, page.PrintAreaTop() + 40);
-        g.drawString(kColumnB(gl), 330 + shift, page.PrintAreaTop() + 40);
+        g.drawString(kColumnB(gl), columnBHeadingLeft(g, gl, shift), page.PrintAreaTop() + 40);
         setSize(g, gl, 12);
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour(gl);
@@ -326,7 +345,7 @@ void DrawDefinitionsSol(Page& page, PrintSurface& g, const Globals& gl) {
         g.drawString(QStringLiteral("%1. ").arg(i + 1), 50, y);
         drawColumnA(g, w, 75, y, 275 + shift, columnB);
         g.drawString(QStringLiteral("......"), W - 350 + shift, y);
-        g.drawString(d, W - 330 + shift, y, 300 - shift);
+        drawClue(g, d, W - 330 + shift, y, 300 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(d, 300 - shift) + 2));
         ++i;
     }

@@ -82,7 +82,7 @@ TEST_F(FindAWordSheetTest, WordListColumnRules) {
         int columns;
     } cases[] = {
         {{"EEL", "ANT", "DOG", "CAT", "BEE"}, 80, 4},
-        {{"ANT", QString(15, u'W')}, 120, 4}, // 15 letters at size 10 are 90 wide
+        {{"ANT", QString(14, u'W')}, 114, 4}, // 14 letters at size 10 are 84 wide
         {{"ANT", QString(16, u'W')}, 126, 3},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "render/games/GameFixture.h"
 #include "support/RecordingPrint.h"
 #include "support/SheetBounds.h"
+#include "support/SheetSetups.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -438,6 +439,24 @@ TEST_F(GameSheetsTest, WordMatchAnswerTableGivesEveryNumberOnceAndEachWordItsOwn
         EXPECT_EQ(nums[i].text, QStringLiteral("(%1) ").arg(numberOfClue[QStringLiteral("clue of ") + word]));
     }
     EXPECT_EQ(g.wordlisttype, 1);
+}
+
+// Clues of every length about where a line of column B ends: on the answer sheet each clue is
+// drawn after "- ", and the next row starts below the last line of what was drawn.
+TEST_F(GameSheetsTest, WordMatchAnswerRowsStartBelowTheLinesOfTheClueAbove) {
+    for (int length = 28; length <= 48; ++length) {
+        std::vector<std::pair<QString, QString>> list;
+        for (const char* w : {"APPLE", "BANANA", "CHERRY", "DATE", "FIG"})
+            list.emplace_back(QString::fromLatin1(w), longClue(length));
+        setList(list);
+        print(11);
+        const auto clues = textsAt(sheet(1), 612 - 36 - 300);
+        ASSERT_GE(clues.size(), 5u) << length;
+        for (size_t i = 1; i < clues.size(); ++i)
+            EXPECT_GE(boxOf(clues[i]).top(), boxOf(clues[i - 1]).bottom() - kSlack)
+                << length << ": \"" << clues[i].text.toStdString() << "\" over \"" << clues[i - 1].text.toStdString()
+                << "\"";
+    }
 }
 
 TEST_F(GameSheetsTest, AClueTallerThanAPageStillLetsTheSheetsEnd) {

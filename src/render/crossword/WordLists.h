@@ -19,8 +19,8 @@ QStringList sortedPlacedWords(const Globals& gl);
 // plus 30) and whether the block has four columns (a column width of at most 120) or three.
 // The block is centred on a width of `room` and shifted 20 to the right; columns stand a
 // column's width apart, or `pitch` apart when one is given and the widest entry leaves a
-// gap of 20 in it. Where the widest entry would then reach past
-// the left edge of the room or within 10 of its right edge, the block has fewer columns, and where even one column cannot
+// gap of 20 in it. Where the widest entry would then reach past the left edge of the room or
+// within 10 of its right edge, the block has fewer columns, and where even one column cannot
 // hold it, the entries get a smaller text size (`textSize`; 0 keeps the surface's).
 struct WordColumns {
     int width = 80;

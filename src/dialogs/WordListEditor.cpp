@@ -39,8 +39,8 @@ QString editorImportWord(const QString& line) {
     for (QChar c : word)
         if (!isStrippedMark(c))
             out += c;
-    // A word is one line of printable characters.
-    if (hasControl(out))
+    // A word is one line of printable characters, each of which a grid cell can hold.
+    if (hasControl(out) || hasTwoHalfCharacter(out))
         return QString();
     return out;
 }

@@ -204,7 +204,11 @@ QString withoutControls(const QString& text) {
 bool hasBlankOrControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.isSpace() || c.category() == QChar::Other_Control || isListLineEnd(c);
-    });
+    }) || hasTwoHalfCharacter(text);
+}
+
+bool hasTwoHalfCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
 QString wordClueLine(const QString& raw) {

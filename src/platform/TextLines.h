@@ -97,8 +97,13 @@ private:
 // at the start of the text or of a line is dropped, as the line reader drops it; a text of a
 // mark alone has no lines.
 QStringList splitLines(const QString& text);
-// True when the text holds a blank of any kind or a control character.
+// True when the text holds a blank of any kind, a control character or a character of two
+// halves (hasTwoHalfCharacter): what a word, one run of grid letters, may not hold.
 bool hasBlankOrControl(const QString& text);
+// True when the text holds a character stored as two halves, one outside the Basic
+// Multilingual Plane (an emoji, a mathematical letter, a rare ideograph), or a half alone.
+// A grid cell holds one half: such a letter would be split over two cells and lost.
+bool hasTwoHalfCharacter(const QString& text);
 // True when the text holds a control character (a TAB included).
 bool hasControl(const QString& text);
 // The text without its control characters, as a word or clue is kept: a blank one (a page or

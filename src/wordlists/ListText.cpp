@@ -129,7 +129,7 @@ QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick)
     for (qsizetype n = 1; lines.next(line); ++n) {
         // Measured once upper-cased: a letter such as ß becomes two.
         const QString w = withoutMarks(line.trimmed()).toUpper();
-        if (w.size() >= 2 && w.size() <= 25 && !hasControl(w))
+        if (w.size() >= 2 && w.size() <= 25 && !hasControl(w) && !hasTwoHalfCharacter(w))
             words.add(w);
         if (tick && n % 4096 == 0)
             tick();
@@ -172,7 +172,8 @@ QStringList clipboardWords(const QString& text) {
     for (const QString& c : candidates) {
         if (accepted.size() >= 200)
             break;
-        if (c.size() >= 2 && c.size() <= 25 && !hasControl(c) && !checkforduplicates(accepted, c))
+        if (c.size() >= 2 && c.size() <= 25 && !hasControl(c) && !hasTwoHalfCharacter(c) &&
+            !checkforduplicates(accepted, c))
             accepted << c;
     }
     return accepted;

@@ -422,11 +422,12 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
 }
 
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
-    const ImportRead read = importFromEntries({"cat", "A", "two words", "CAT", "dog"},
-                                              {"pet", "one letter", "blank", "again", "bark\nloud"}, " T ", "", false);
+    const ImportRead read = importFromEntries(
+        {"cat", "A", "two words", "CAT", QString::fromUtf8("𝔸𝔹"), "dog"},
+        {"pet", "one letter", "blank", "again", "math", QString::fromUtf8("bark\nloud 🍌")}, " T ", "", false);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "DOG"}));
-    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "bark loud"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", QString::fromUtf8("bark loud 🍌")}));
     EXPECT_EQ(read.puzzle->title, "T");
 }
 

@@ -55,6 +55,11 @@ TEST(ListText, LoadlistTable) {
         // A control character inside a line drops it.
         {L({"ca\x01t", "dog"}), 1, L({"DOG"})},
         {L({"caf\xc3\xa9"}), 1, L({"CAF\xc3\x89"})},
+        // A letter of two halves (an emoji, a mathematical letter, a rare ideograph) drops the
+        // line as a control character does; Greek and CJK letters of one half stay.
+        {L({"banana\xf0\x9f\x8d\x8c", "\xf0\x9d\x94\xb8\xf0\x9d\x94\xb9", "\xf0\xa0\x80\x8b\xe5\xb1\xb1", "\xce\xb1\xce\xb2",
+           "\xe5\xb1\xb1\xe5\xb7\x9d"}),
+         1, L({"\xce\x91\xce\x92", "\xe5\xb1\xb1\xe5\xb7\x9d"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadlistWords(c.lines, kindFromCode(c.worksheet)), c.words) << c.lines.join(u'|').toStdString();
@@ -85,6 +90,8 @@ TEST(ListText, LaunchlistTable) {
         // Lengths count once upper-cased: 24 characters with one ß make 25, with two 26.
         {L({"straßeabcdefghijklmnopqr", "straßeßbcdefghijklmnopqr"}),
          L({"STRASSEABCDEFGHIJKLMNOPQR"}), false},
+        {L({"cat", "🍌🍌", "𝔸𝔹"}), L({"CAT"}), false},
+        {L({"cat", "dog", "big red", "emu 🍌🍌 owl"}), L({"CAT", "DOG", "EMU", "OWL"}), true},
     };
     for (const Case& c : cases) {
         bool alert = false;
@@ -104,6 +111,7 @@ TEST(ListText, LoadFlistTable) {
         // Lengths count once upper-cased: 24 characters with one ß make 25, with two 26.
         {L({"straße abcdefghijklmnopq", "straße ßbcdefghijklmnopq"}),
          L({"STRASSE ABCDEFGHIJKLMNOPQ"})},
+        {L({"ripe 🍌", "𠀋山", "pear", "ελιά"}), L({"PEAR", "ΕΛΙΆ"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadFlistWords(c.lines), c.words) << c.lines.join(u'|').toStdString();
@@ -135,6 +143,9 @@ TEST(ListText, ClipboardTable) {
         {"one\u2028two", L({"ONE", "TWO"})},
         // Letters and their accents pasted apart come as one letter each.
         {"cafe\u0301\rnin\u0303o", L({"CAF\u00c9", "NI\u00d1O"})},
+        // Nor does a letter of two halves, which no grid cell holds whole.
+        {"banana🍌\r𝔸𝔹\rpear\rice 𠀋", L({"PEAR"})},
+        {"one 🍌 two three", L({"ONE", "TWO", "THREE"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(clipboardWords(QString::fromUtf8(c.text)), c.words) << c.text;
@@ -263,6 +274,17 @@ TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
     EXPECT_EQ(rows.front(), (PreviewRow{QStringLiteral("w0000"), QStringLiteral("clue 0000")}));
     EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("w0001"), QString()}));
     EXPECT_EQ(rows.back().word, QStringLiteral("w0198"));
+}
+
+TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
+    // The clue may hold such a letter whole; the word may not.
+    const QStringList lines = L({"banana🍌\tfruit", "pear\tfruit 🍌", "𝔸𝔹"});
+    StringLines source(lines);
+    bool wrongFormat = false;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &wrongFormat);
+    EXPECT_TRUE(wrongFormat);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("pear"), QString::fromUtf8("fruit 🍌")}));
 }
 
 } // namespace qv

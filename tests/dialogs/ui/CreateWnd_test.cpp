@@ -417,6 +417,8 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         {"24 and 25 characters", "ABCDEFGHIJKLMNOPQRSTUVWX\r\nABCDEFGHIJKLMNOPQRSTUVWXY\rB.\n", {"ABCDEFGHIJKLMNOPQRSTUVWX", "B"}},
         {"marks alone and repeats", "\xEF\xBB\xBF!!\n\"?\"\ncat\nCAT\n", {"CAT"}},
         {"nothing usable", "A\n\n  \n", {}},
+        // A letter of two halves (an emoji, a mathematical letter) no grid cell holds whole.
+        {"letters of two halves", "BANANA\xF0\x9F\x8D\x8C fruit\n\xF0\x9D\x94\xB8\xF0\x9D\x94\xB9\nfig\n", {"FIG"}},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 
 #include "model/SearchCache.h"
+#include "platform/TextLines.h"
 #include "text/EngineTexts.h"
 #include "text/Errors.h"
 #include "text/Messages.h"
@@ -169,6 +170,9 @@ std::uint32_t crossable(const SearchCache& c, const SearchCache::PlacedWord& pw)
 // only a run cell that gains the word's letter can.
 Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, int retrySlot) {
     const int n = static_cast<int>(currword.size());
+    // The fit rules refuse a word with a letter of two halves at every cell.
+    if (hasTwoHalfCharacter(currword))
+        return CrossingSearch::NoneFits;
     if (n < 1 || n > SearchCache::kLongestWord)
         return CrossingSearch::Unavailable;
     SearchCache* cache = searchCache();

@@ -4,6 +4,7 @@
 #include "model/SearchCache.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 #include "text/App.h"
 #include "text/EngineTexts.h"
 #include "text/Errors.h"
@@ -248,7 +249,8 @@ void Globals::Tryword(int x, int y) { tryPlace(x, y, true); }
 // cells. A refusal by the fit rules is announced once, never again in the same loop.
 bool Globals::placeFirstWordForEntry() {
     const int n = static_cast<int>(currword.size());
-    if (!fitsZone(n))
+    // Set aside without the fit rules' alert, as a word too long for the grid is.
+    if (!fitsZone(n) || hasTwoHalfCharacter(currword))
         return false;
     bool announced = false;
     int draws = 0;

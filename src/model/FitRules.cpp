@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "model/SearchCache.h"
+#include "platform/TextLines.h"
 
 #include <QStringView>
 
@@ -29,6 +30,14 @@ void Globals::checkfit(int x, int y) {
         section = code;
     };
     auto letterAt = [&word](int p) { return word.mid(p - 1, 1); };
+
+    // A letter of two halves (an emoji) would be split over two cells, each holding half of
+    // it: a word with one has no place in the grid, wherever it came from.
+    if (hasTwoHalfCharacter(currword)) {
+        check = 0;
+        section = 0;
+        return;
+    }
 
     // Length: only the far end is tested; the start cell is the caller's to keep inside.
     if (pdir == 1) {

@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 #include "text/EngineTexts.h"
 #include "text/Errors.h"
 #include "text/Messages.h"
@@ -91,12 +92,13 @@ void Globals::rebuildPass(bool second) {
         for (int i = 1; i <= wcnt; ++i) {
             currword = words(i);
             currentclue = clues(i);
-            // A blank entry is no word; one too long for the grid either way is set aside.
+            // A blank entry is no word; one too long for the grid either way, or with a letter
+            // no cell holds whole, is set aside.
             // Until a word is placed, each word is a first word: a word that could not be
             // placed leaves nothing for the next one to cross.
             if (currword.trimmed().isEmpty())
                 continue;
-            if (!fitsZone(static_cast<int>(currword.size()))) {
+            if (!fitsZone(static_cast<int>(currword.size())) || hasTwoHalfCharacter(currword)) {
                 check = 0;
                 setAside();
             } else if (totalwords == 0) {

@@ -1,6 +1,7 @@
 #include "support/PuzzleFixture.h"
 #include "text/App.h"
 #include "support/ScriptedRandom.h"
+#include "platform/TextLines.h"
 
 using namespace qv;
 
@@ -145,6 +146,53 @@ TEST_F(Regenerate, LowerCaseListsAndGridAsTheListHoldsIt) {
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("hello"), QStringLiteral("world")}));
     EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("quiz")});
     EXPECT_EQ(run(12, 12, 2, 5), QStringLiteral("WORLD"));
+}
+
+// A word with a letter of two halves can reach the list without the word checks (the word
+// list editor's Add and Change take any text): it goes to the unused list whole, without an
+// alert, and no cell ever holds half a letter.
+TEST_F(Regenerate, AWordWithALetterOfTwoHalvesIsSetAsideWhole) {
+    const QString banana = QString::fromUtf8("BANANA\xF0\x9F\x8D\x8C");
+    const QString math = QString::fromUtf8("\xF0\x9D\x94\xB8N\xF0\x9D\x94\xB9");
+    const struct {
+        const char* name;
+        QStringList words;
+    } cases[] = {
+        {"first word", {banana, QStringLiteral("HELLO"), QStringLiteral("LEMON")}},
+        {"after a placed word", {QStringLiteral("HELLO"), banana, QStringLiteral("LEMON"), math}},
+    };
+    for (const auto& c : cases) {
+        for (const bool second : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (second ? ", resetwords2" : ", resetwords"));
+            alerts.shown.clear();
+            g.wcnt = 0;
+            addWords(c.words);
+            g.startpos = 1;
+            second ? g.resetwords2() : g.resetwords();
+            EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("LEMON")}));
+            QStringList aside = c.words;
+            aside.removeAll(QStringLiteral("HELLO"));
+            aside.removeAll(QStringLiteral("LEMON"));
+            EXPECT_EQ(unusedWords(), aside);
+            EXPECT_EQ(letterCount(), 9);
+            for (int x = 1; x <= g.xzone; ++x)
+                for (int y = 1; y <= g.yzone; ++y)
+                    EXPECT_FALSE(g.letter(x, y).contains(QChar(0xFFFD)) || hasTwoHalfCharacter(g.letter(x, y)));
+            EXPECT_TRUE(alerts.shown.empty());
+        }
+    }
+}
+
+TEST_F(Regenerate, AWordWithALetterOfTwoHalvesAddedAloneIsSetAsideWhole) {
+    const QString banana = QString::fromUtf8("BANANA\xF0\x9F\x8D\x8C");
+    g.startpos = 1;
+    type(banana);
+    type(QStringLiteral("HELLO"));
+    type(banana + QStringLiteral("S"));
+    EXPECT_EQ(placedWords(), QStringList{QStringLiteral("HELLO")});
+    EXPECT_EQ(unusedWords(), (QStringList{banana, banana + QStringLiteral("S")}));
+    EXPECT_EQ(letterCount(), 5);
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 
@@ -44,16 +45,16 @@ void Globals::SetCWords() {
         return;
 
     // The layout starts from the first word of the list that can be placed: a word longer
-    // than both sides of the grid fits nowhere, and a long one may find no start among the
-    // tries at random starts. Only the first word of the list was once tried, so a list
-    // sorted with such a word at its head gave an empty layout, and nothing to print, though
-    // every other word would have fitted.
+    // than both sides of the grid, or with a letter of two halves, fits nowhere, and a long
+    // one may find no start among the tries at random starts. Only the first word of the
+    // list was once tried, so a list sorted with such a word at its head gave an empty
+    // layout, and nothing to print, though every other word would have fitted.
     int first = 0;
     for (int k = 1; k <= entries && first == 0; ++k) {
         currword = fwords(k);
         const int n = static_cast<int>(currword.size());
         check = 0;
-        if (n == 0 || (n > xzone && n > yzone))
+        if (n == 0 || (n > xzone && n > yzone) || hasTwoHalfCharacter(currword))
             continue;
         for (int tries = 0; tries < kCluelessFirstWordTries && check != 1; ++tries) {
             pdir = 1 + static_cast<int>(rng().next() * 2);
@@ -117,7 +118,7 @@ void Globals::checkFfit(int x, int y) {
     auto inside = [this](int cx, int cy) { return cx >= 1 && cx <= xzone && cy >= 1 && cy <= yzone; };
     auto filled = [&](int cx, int cy) { return inside(cx, cy) && !fletter(cx, cy).isEmpty(); };
 
-    if (n == 0 || x < 1 || y < 1)
+    if (n == 0 || x < 1 || y < 1 || hasTwoHalfCharacter(currword))
         return;
     // The whole word inside the grid.
     if (down ? y + n - 1 > yzone : x + n - 1 > xzone)

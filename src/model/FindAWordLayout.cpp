@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,9 @@ void Globals::Tryfword(int x, int y) {
     const WordStep step = findWordStep(pdir);
     const int columns = usableColumns(*this);
     const int rows = usableRows(*this);
-    if (n == 0 || (step.dx == 0 && step.dy == 0) || ftotalwords >= WordTable<QString>::upper())
+    // A letter of two halves (an emoji) would be split over two cells: the word is left out.
+    if (n == 0 || (step.dx == 0 && step.dy == 0) || ftotalwords >= WordTable<QString>::upper() ||
+        hasTwoHalfCharacter(currword))
         return;
     auto inside = [&](int cx, int cy) { return cx >= 1 && cx <= columns && cy >= 1 && cy <= rows; };
     if (!inside(x, y) || !inside(x + (n - 1) * step.dx, y + (n - 1) * step.dy))

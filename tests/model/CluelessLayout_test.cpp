@@ -103,6 +103,9 @@ TEST_F(CluelessLayoutTest, TheFirstWordThatCanBePlacedStartsTheLayout) {
         {{"ABCDEFGHIJKLMNO", "ONE"}, {0.9}, 3 * Globals::kCluelessFirstWordTries + 3, {"ONE"}},
         // No word of the list fits at all.
         {{"ABCDEFGHIJKLMNOP", "QRSTUVWXYZABCDEFG"}, {0.5}, 0, {}},
+        // A word with a letter of two halves fits nowhere, as the first word or crossing one.
+        {{QString::fromUtf8("PEN\xF0\x9F\x8D\x8C"), "PEN", QString::fromUtf8("NE\xF0\x9D\x94\xB8")}, {0.5}, 3,
+         {"PEN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.join(',').toStdString());

@@ -169,6 +169,9 @@ TEST_F(FindAWordLayoutTest, TryfwordBoundsAndCrossings) {
         {"XI", 6, 6, 5, 1},      // up-left from the corner ends on (5, 5)
         {"SS", 1, 0, 1, 0},      // a start cell outside the grid is refused
         {"SS", 1, 1, 9, 0},      // no such direction
+        // A letter of two halves would be split over two cells, wherever it stands.
+        {"SIX\xF0\x9F\x8D\x8C", 1, 1, 2, 0},
+        {"\xF0\x9D\x94\xB8\xF0\x9D\x94\xB9", 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
         Globals& gl = g;
@@ -177,11 +180,16 @@ TEST_F(FindAWordLayoutTest, TryfwordBoundsAndCrossings) {
         gl.fxzone = 6;
         gl.fyzone = 6;
         gl.lettercase = 1;
-        gl.currword = QString::fromLatin1(c.word);
+        gl.currword = QString::fromUtf8(c.word);
         gl.pdir = c.dir;
         gl.Tryfword(c.x, c.y);
         EXPECT_EQ(gl.check, c.check) << c.word << " " << c.x << "," << c.y << " dir " << c.dir;
         EXPECT_EQ(gl.ftotalwords, c.check);
+        if (c.check == 0) {
+            for (int x = 1; x <= 6; ++x)
+                for (int y = 1; y <= 6; ++y)
+                    EXPECT_TRUE(gl.fletter(x, y).isEmpty()) << c.word << " at " << x << "," << y;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "kinds/Instruct.h"
 #include "kinds/PuzzleKinds.h"
@@ -231,7 +232,7 @@ bool needsMeanings(const PuzzleKindDescriptor& kind, bool wordsAndClues) {
 } // namespace
 
 bool isUsableFoundWord(const QString& word) {
-    if (word.size() < 2)
+    if (word.size() < 2 || hasTwoHalfCharacter(word))
         return false;
     return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }

@@ -13,7 +13,7 @@ class DocumentRoutines;
 class Window;
 
 // Whether a found entry can go into a word list: one word (no blank inside) of more than one
-// character.
+// character, each of which a grid cell holds whole.
 bool isUsableFoundWord(const QString& word);
 
 // What the OK of the dictionary search window came to: whether the words were taken (false:

@@ -106,11 +106,14 @@ TEST_F(TakingFoundWords, WordOrderFollowsTheSetting) {
 
 TEST_F(TakingFoundWords, OnlySingleWordsOfTwoOrMoreLettersAreTaken) {
     g.wordplacement = 1;
-    ASSERT_TRUE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM"), QStringLiteral("CAT")}));
+    // A letter of two halves (an emoji, a mathematical letter) no grid cell holds whole.
+    const QString banana = QString::fromUtf8("BANANA\xF0\x9F\x8D\x8C");
+    const QString math = QString::fromUtf8("\xF0\x9D\x94\xB8");
+    ASSERT_TRUE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM"), banana, math, QStringLiteral("CAT")}));
     EXPECT_EQ(wordList(), QStringList{QStringLiteral("CAT")});
     // Nothing usable, nothing listed, or a count the list does not hold: the window stays.
     window.restart();
-    EXPECT_FALSE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM")}));
+    EXPECT_FALSE(use({QStringLiteral("A"), QStringLiteral("ICE CREAM"), banana}));
     g.MaxWords = 0;
     const FoundWordsTaken none = UseFoundWords(rows, true, window, window, [this] { window.record(QStringLiteral("close")); });
     EXPECT_FALSE(none.taken);

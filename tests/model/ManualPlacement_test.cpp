@@ -21,6 +21,9 @@ TEST(ManualPlacement, TheWordEntryFieldsRulesTable) {
         {"two words", 0, ManualWordCheck::BlanksOrControl},
         {"tab\tword", 0, ManualWordCheck::BlanksOrControl},
         {"nul\x01word", 0, ManualWordCheck::BlanksOrControl},
+        // A letter of two halves (an emoji, a mathematical letter) is refused as a blank is.
+        {"banana\xF0\x9F\x8D\x8C", 0, ManualWordCheck::BlanksOrControl},
+        {"\xF0\x9D\x94\xB8", 0, ManualWordCheck::BlanksOrControl},
         {"a", 0, ManualWordCheck::OneLetter},
         {"horse", 199, ManualWordCheck::ListFull},
         {"horse", 198, ManualWordCheck::Accepted},
@@ -28,7 +31,7 @@ TEST(ManualPlacement, TheWordEntryFieldsRulesTable) {
     for (const Case& c : cases) {
         resetGlobals();
         globals().wcnt = c.words;
-        EXPECT_EQ(checkManualWord(globals(), QString::fromLatin1(c.text)), c.want) << c.text;
+        EXPECT_EQ(checkManualWord(globals(), QString::fromUtf8(c.text)), c.want) << c.text;
     }
     EXPECT_EQ(manualWord(" horse "), "HORSE");
     resetGlobals();

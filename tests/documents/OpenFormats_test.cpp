@@ -422,11 +422,13 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
 }
 
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
-    const ImportRead read = importFromEntries({"cat", "A", "two words", "CAT", "dog"},
-                                              {"pet", "one letter", "blank", "again", "bark\nloud"}, " T ", "", false);
+    // A word met again with its clue is one entry; with another clue it is an entry of its own.
+    const ImportRead read = importFromEntries({"cat", "A", "two words", "CAT", "dog", "Cat"},
+                                              {"pet", "one letter", "blank", "again", "bark\nloud", " pet "}, " T ",
+                                              "", false);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "DOG"}));
-    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "bark loud"}));
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "CAT", "DOG"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "again", "bark loud"}));
     EXPECT_EQ(read.puzzle->title, "T");
 }
 

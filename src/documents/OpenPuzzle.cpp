@@ -192,14 +192,18 @@ ImportRead importFromEntries(const QStringList& words, const QStringList& clues,
     puzzle.wordSearch = wordSearch;
     // The word list holds one entry fewer than its table: the 200th word is refused on entry.
     const int most = WordTable<QString>::upper() - 1;
-    QSet<QString> seen;
+    // A crossword may hold one word twice with two clues (the word list keeps both, and the
+    // crossword places both): each is an entry of its own. Only an entry met again, word and
+    // clue alike, is taken once, as a word search's words without clues are.
+    QSet<std::pair<QString, QString>> seen;
     for (qsizetype i = 0; i < words.size() && puzzle.words.size() < most; ++i) {
         const QString word = words[i].trimmed().toUpper();
-        if (word.size() < 2 || hasBlankOrControl(word) || seen.contains(word))
+        const QString clue = openFormatText(clues.value(i)).trimmed();
+        if (word.size() < 2 || hasBlankOrControl(word) || seen.contains({word, clue}))
             continue;
-        seen.insert(word);
+        seen.insert({word, clue});
         puzzle.words << word;
-        puzzle.clues << openFormatText(clues.value(i)).trimmed();
+        puzzle.clues << clue;
     }
     if (puzzle.words.isEmpty())
         return importRefused(OpenFormatFault::NoWords);

@@ -114,7 +114,7 @@ QString openFormatText(const QString& value);
 
 // Words and clues read from a file, made into an import: each word upper-cased, at most the
 // word list's size, words with blanks or control characters or shorter than two letters
-// left out, a repeated word taken once. NoWords when nothing is left.
+// left out, a word repeated with the same clue taken once. NoWords when nothing is left.
 ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const QString& title,
                              const QString& intro, bool wordSearch);
 

@@ -358,6 +358,25 @@ QString LoadFlist(FlistCancel onCancel) {
 
 // ---- Word/clue lists ------------------------------------------------------------------
 
+namespace {
+// Import Word/Clue List reads a colon list's line only when it holds one colon and a word of
+// fewer than 20 characters, and passes the others over without a word; it refuses a whole TAB
+// list for one word of 20 or more. The export writes every clue as it stands, so a clue with a
+// colon (a time, a ratio, a verse) or a long word would be lost on the way back unseen: the user
+// is told which words, while there is still time to export the list the other way.
+void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bool colon) {
+    QStringList lost;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        PreviewRow row;
+        if (readPreviewLine(wordClueLine(lines[i]), colon ? kColonSeparator : kTabSeparator, row) != PreviewLine::Row)
+            lost << words[i];
+    }
+    if (!lost.isEmpty())
+        MessageOk(App::kWordClueExportLoses(), (colon ? App::kWordClueExportLoses1() : App::kWordClueExportLoses2())
+                                                   .arg(lost.join(QStringLiteral(", "))));
+}
+} // namespace
+
 void ExportWordClueList(Window& host) {
     Globals& g = globals();
     const bool colon = g.sseparator == 1;
@@ -369,6 +388,7 @@ void ExportWordClueList(Window& host) {
     const QString file = fileDialogs().chooseSaveFile(spec);
     if (!file.isEmpty()) {
         const QString sep = colon ? QStringLiteral(":") : QStringLiteral("\t");
+        QStringList words;
         QStringList lines;
         for (int k = 1; k <= g.totalwords; ++k) {
             // A TAB in a clue (a definition taken from a dictionary may hold one) would make
@@ -377,10 +397,13 @@ void ExportWordClueList(Window& host) {
             QString clue = oneLine(g.clist(k));
             if (!colon)
                 clue.replace(u'\t', u' ');
-            lines << oneLine(g.list(k)) + sep + clue;
+            words << oneLine(g.list(k));
+            lines << words.back() + sep + clue;
         }
-        if (writeListFile(file, lines))
+        if (writeListFile(file, lines)) {
             g.currentdir = QFileInfo(file).absolutePath();
+            tellWordsNotReadBack(words, lines, colon);
+        }
     }
     host.bringToFront();
 }

@@ -68,6 +68,16 @@ inline std::vector<OpenFormatPuzzle> openFormatPuzzles() {
              g.clist(1) = QStringLiteral("He said \"purr\" \\ then\nslept, <b>&amp;</b> that's it");
              g.Puzzletitle = QStringLiteral("A \"quoted\" \\ title");
          }},
+        // The word list keeps a word twice with two clues, and the crossword places both.
+        {"one word twice",
+         [](Globals& g) {
+             startPuzzle(g, 5, 5);
+             setTitles(g, QStringLiteral("Twice"), QString());
+             g.totalwords = 2;
+             place(g, 1, QStringLiteral("BAT"), 2, 1, 1, QStringLiteral("Cricket club"));
+             place(g, 2, QStringLiteral("BAT"), 1, 1, 1, QStringLiteral("Flying mammal"));
+             wordListFromPlaced(g);
+         }},
         {"beyond Latin-1",
          [](Globals& g) {
              makeSmallPuzzle(g);

@@ -422,12 +422,14 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
 }
 
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
+    // A word met again with its clue is one entry; with another clue it is an entry of its own.
+    // A word with a letter of two halves is left out; a clue keeps such a letter whole.
     const ImportRead read = importFromEntries(
-        {"cat", "A", "two words", "CAT", QString::fromUtf8("𝔸𝔹"), "dog"},
-        {"pet", "one letter", "blank", "again", "math", QString::fromUtf8("bark\nloud 🍌")}, " T ", "", false);
+        {"cat", "A", "two words", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat"},
+        {"pet", "one letter", "blank", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet "}, " T ", "", false);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "DOG"}));
-    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", QString::fromUtf8("bark loud 🍌")}));
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "CAT", "DOG"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "again", QString::fromUtf8("bark loud 🍌")}));
     EXPECT_EQ(read.puzzle->title, "T");
 }
 

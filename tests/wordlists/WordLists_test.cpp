@@ -550,6 +550,73 @@ TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
     EXPECT_EQ(rowTexts(importedRows(rows)), QStringList({"DOG|CANINE", "ZEBU|AN OX WITH A HUMP"}));
 }
 
+// A clue with a colon is written into a colon list as it stands, and Import Word/Clue List
+// passes its line over, word and all; so it does a colon list's word of 20 letters or more, and
+// such a word refuses a whole TAB list. The export wrote the file and said nothing, so the words
+// were lost on the way back unseen: it now names them.
+TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20 letters
+    const QString longest = QStringLiteral("ABCDEFGHIJKLMNOPQRS");   // 19 letters
+    const struct {
+        std::vector<std::pair<QString, QString>> placed;
+        int separator;
+        QByteArray file;
+        QStringList lost; // the words named, in placement order; none: no alert
+    } cases[] = {
+        {{{"CLOCK", "Time: noon"}, {"DOG", "Canine"}, {"VERSE", "John 3:16"}},
+         kColonSeparator,
+         "CLOCK:Time: noon\nDOG:Canine\nVERSE:John 3:16\n",
+         {"CLOCK", "VERSE"}},
+        {{{longWord, "Long"}, {"EMU", "Big bird"}}, kColonSeparator, longWord.toUtf8() + ":Long\nEMU:Big bird\n",
+         {longWord}},
+        {{{longest, "Long"}, {"CAT", "Feline"}, {"DOG", ""}}, kColonSeparator,
+         longest.toUtf8() + ":Long\nCAT:Feline\nDOG:\n", {}},
+        {{{"CLOCK", "Time: noon"}, {"DOG", ""}}, kTabSeparator, "CLOCK\tTime: noon\nDOG\t\n", {}},
+        {{{"DOG", "Canine"}, {longWord, "Long"}}, kTabSeparator, "DOG\tCanine\n" + longWord.toUtf8() + "\tLong\n",
+         {longWord}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        g.totalwords = 0;
+        for (const auto& [word, clue] : c.placed)
+            put(word, 1, 1, 2, clue);
+        const QString file = dir.filePath(QStringLiteral("list.txt"));
+        g.sseparator = c.separator;
+        alerts.shown.clear();
+        dialogs.choose(file);
+        wordlists::ExportWordClueList(host);
+        EXPECT_EQ(read(file), c.file);
+        if (c.lost.isEmpty()) {
+            EXPECT_TRUE(alerts.shown.empty());
+        } else {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, App::kWordClueExportLoses());
+            const QString explanation =
+                c.separator == kColonSeparator ? App::kWordClueExportLoses1() : App::kWordClueExportLoses2();
+            EXPECT_EQ(alerts.shown[0].explanation, explanation.arg(c.lost.join(QStringLiteral(", "))));
+        }
+
+        // What the import gives back is every word but those named; a TAB list with one is refused.
+        dialogs.choose(file);
+        loadWordClue(host);
+        const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+        const bool refused = c.separator == kTabSeparator && !c.lost.isEmpty();
+        EXPECT_EQ(reading.refused, refused);
+        if (refused)
+            continue;
+        QStringList back;
+        for (const PreviewRow& row : importedRows(reading.rows))
+            back << row.word;
+        QStringList kept;
+        for (const auto& [word, clue] : c.placed)
+            if (!c.lost.contains(word))
+                kept << word;
+        back.sort();
+        kept.sort();
+        EXPECT_EQ(back, kept);
+    }
+}
+
 TEST_F(WordListsTest, AFailedWriteShowsFileSavingErrorAndLeavesNoPartialFile) {
     put(QStringLiteral("CAT"), 1, 1, 2, QStringLiteral("Feline"));
     QDir(dir.path()).mkdir(QStringLiteral("folder"));

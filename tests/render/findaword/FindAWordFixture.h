@@ -46,6 +46,25 @@ protected:
         gl.currfclues(gl.ftotalwords) = clue;
     }
 
+    // Settings of a kind's sheets with their word list (the clue find-a-word's with clues), a
+    // title and instructions, a border and the answer sheet, at list text size `textSize`;
+    // the grid is the kind's usual width by `rows`.
+    void printWithList(PuzzleKind kind, int rows, int textSize, bool footer) {
+        g.worksheet = kind;
+        g.fxzone = kind == PuzzleKind::CircleFindAWord ? 20 : kind == PuzzleKind::ClueFindAWord ? 18 : 25;
+        g.fyzone = rows;
+        g.cluesize = textSize;
+        g.wordlisttype = kind == PuzzleKind::ClueFindAWord ? 4 : 1;
+        g.Puzzletitle = QStringLiteral("Animals");
+        g.instructions = QStringLiteral("Find each word.");
+        g.titlesize = 24;
+        g.printborder = true;
+        g.printfooter = footer;
+        g.printpuzzle = true;
+        g.printclues = true;
+        g.printsolution = true;
+    }
+
     using Ops = std::vector<RecordingSurface::Op>;
 
     static Ops textsWithSize(const RecordingSurface& s, double size) {

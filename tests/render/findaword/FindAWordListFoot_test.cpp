@@ -32,19 +32,7 @@ protected:
     // A list of 190 short words in the case's kind, printed with its answer sheet, a border
     // and no footer.
     void setUpList(const ListCase& c) {
-        g.worksheet = c.kind;
-        g.fxzone = c.kind == PuzzleKind::CircleFindAWord ? 20 : c.kind == PuzzleKind::ClueFindAWord ? 18 : 25;
-        g.fyzone = c.rows;
-        g.cluesize = c.textSize;
-        g.wordlisttype = c.kind == PuzzleKind::ClueFindAWord ? 4 : 1;
-        g.Puzzletitle = QStringLiteral("Animals");
-        g.instructions = QStringLiteral("Find each word.");
-        g.titlesize = 24;
-        g.printborder = true;
-        g.printfooter = false;
-        g.printpuzzle = true;
-        g.printclues = true;
-        g.printsolution = true;
+        printWithList(c.kind, c.rows, c.textSize, false);
         for (int i = 0; i < 190; ++i)
             place(QStringLiteral("W%1").arg(i, 3, 10, QChar(u'0')), 1, 1, 2);
     }

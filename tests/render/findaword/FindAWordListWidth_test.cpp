@@ -31,20 +31,8 @@ protected:
         g.cluefont = QStringLiteral("Arial");
         g.puzzlefont = QStringLiteral("Arial");
         g.flettercase = 0;
-        g.worksheet = c.kind;
-        g.fxzone = c.kind == PuzzleKind::CircleFindAWord ? 20 : c.kind == PuzzleKind::ClueFindAWord ? 18 : 25;
-        g.fyzone = c.kind == PuzzleKind::CircleFindAWord ? 8 : 18;
-        g.cluesize = c.textSize;
-        g.wordlisttype = c.kind == PuzzleKind::ClueFindAWord ? 4 : 1;
-        g.Puzzletitle = QStringLiteral("Animals");
-        g.instructions = QStringLiteral("Find each word.");
-        g.titlesize = 24;
-        g.printborder = true;
-        g.printfooter = true;
+        printWithList(c.kind, c.kind == PuzzleKind::CircleFindAWord ? 8 : 18, c.textSize, true);
         g.footer = QStringLiteral("Page *PageNumber*");
-        g.printpuzzle = true;
-        g.printclues = true;
-        g.printsolution = true;
         for (int i = 0; i < 12; ++i)
             place(QString(letters, QChar(u'a' + i)), 1, 1, 2, QStringLiteral("A clue"));
     }

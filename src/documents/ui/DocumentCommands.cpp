@@ -42,7 +42,8 @@ void saveWithNotice(Window& window, DocumentRoutines& documents) {
 
 // File > Export's open crossword formats; each writes from the document as it stands.
 bool exportOpenFormat(bool (Documents::*write)()) {
-    cancelManualPlacement(globals());
+    if (cancelManualPlacementForSave(globals()))
+        globals().observer().recordEdit("kStepAddWord", EditStep::Change);
     if (Documents* docs = openDocuments())
         (docs->*write)();
     return true;
@@ -102,7 +103,8 @@ bool fileSaveAs(Parts& parts) {
 
 bool fileSaveAsPlayerFile(Window& window, Parts& parts) {
     Globals& g = globals();
-    cancelManualPlacement(g);
+    if (cancelManualPlacementForSave(g))
+        g.observer().recordEdit("kStepAddWord", EditStep::Change);
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
             MessageSelect(App::kPlayerFileMessage(),

@@ -191,7 +191,10 @@ bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
 }
 
 void MainWindow1::endWaitingPlacement() {
-    cancelManualPlacement(globals());
+    // A typed word joins the unused list as a step of its own: an Undo that follows takes
+    // back that step, never the word with it unrecorded.
+    if (cancelManualPlacementForSave(globals()))
+        recordEdit("kStepAddWord", EditStep::Change);
     clearCanvasTip();
     repaintListLater(1);
     repaintTabsLater();

@@ -210,7 +210,8 @@ void UnusedListController::UnusedList_DragRow(int row) {
         int nth = 0;
         for (int r = 0; r < row; ++r)
             nth += list_->item(r)->text() == word ? 1 : 0;
-        cancelManualPlacement(g);
+        if (cancelManualPlacementForSave(g))
+            g.observer().recordEdit("kStepAddWord", EditStep::Change);
         row = -1;
         for (int r = 0; r < list_->count() && row < 0; ++r)
             if (list_->item(r)->text() == word && nth-- == 0)

@@ -287,6 +287,61 @@ TEST_F(UndoRedo, UndoEndsAWordWaitingForItsClick) {
     expectListsAgree("undone");
 }
 
+// A word typed into the manual placement window joins the unused list when its wait ends
+// without a click: by Undo itself, by Escape, by a save prompt the user cancels, by the manual
+// placement window opened again and cancelled, by another word dragged, by an export. Its joining is a step of its own, so no
+// Undo after it loses the word: Undo takes it back out, as the last change made, and Redo
+// gives it back, unused, with the word typed before it still there.
+TEST_F(UndoRedo, ATypedWordWhoseWaitEndsWithoutAClickIsNeverLost) {
+    const auto upper = [](QStringList l) {
+        for (QString& s : l)
+            s = s.toUpper();
+        return l;
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Undo", [] {}},
+        {"Escape", [this] { QTest::keyClick(w->EFHelp(), Qt::Key_Escape); }},
+        {"New, cancelled at the save prompt",
+         [this] {
+             answerPrompt("Cancel");
+             choose("FileNew");
+         }},
+        {"the manual placement window again, cancelled",
+         [this] {
+             choose("EditManualMode");
+             ASSERT_NE(manualWnd(), nullptr);
+             manualWnd()->CancelBtn()->click();
+         }},
+        {"another unused word dragged and let go outside the grid",
+         [this] { mainWindowWordLists()->unused()->UnusedList_DragRow(static_cast<int>(unusedRows().indexOf("JUJU"))); }},
+        {"Save As Player File", [this] { choose("FileSaveAsPlayerFile"); }},
+        {"ipuz Crossword export, cancelled", [this] { choose("ExportIpuzCrossword"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        startPuzzle();
+        typeWord("STONES");
+        const QStringList typed = upper(wordList());
+        choose("EditManualMode");
+        ASSERT_NE(manualWnd(), nullptr);
+        manualWnd()->ManualEF()->setText("ZEBU");
+        manualWnd()->OKBtn()->click();
+        settle();
+        ASSERT_TRUE(globals().waitingword.armed);
+        end();
+        settle();
+        choose("EditUndo");
+        EXPECT_FALSE(globals().waitingword.armed);
+        EXPECT_EQ(upper(wordList()), typed) << "Undo takes back the word typed last";
+        expectListsAgree("undone");
+        choose("EditRedo");
+        EXPECT_EQ(upper(wordList()), typed + QStringList{"ZEBU"});
+        EXPECT_TRUE(upper(unusedWords()).contains("ZEBU"));
+        expectListsAgree("redone");
+        globals().gsavecrossword = false;
+    }
+}
+
 // A word typed into the manual placement window and still waiting for its click when the puzzle
 // is saved goes into the file as an unused word. The state marked saved is the puzzle with it:
 // undoing a later step keeps the word and leaves nothing unsaved, as the file holds it; with

@@ -16,7 +16,8 @@ namespace qv {
 // the words are shown in, and the word puzzles' second data set built from them. Print
 // settings (the kind being printed among them: the file always holds a crossword), window
 // state and the engine's scratch are not part of it: an edit is undone by putting these
-// fields back, and nothing else.
+// fields back, and nothing else. Save's enable flag is not either: it follows where the user
+// stands in the history, so a copy holding it would tell two equal puzzles apart.
 //
 // The list is written once; the snapshot's members, its capture, its restore and its
 // comparison are all made from it.
@@ -49,7 +50,6 @@ namespace qv {
     FIELD(dcl)                                                                                                        \
     FIELD(lettercase)                                                                                                 \
     FIELD(direction)                                                                                                  \
-    FIELD(srego)                                                                                                      \
     FIELD(sarego)                                                                                                     \
     FIELD(prego)                                                                                                      \
     FIELD(Puzzletitle)                                                                                                \

@@ -257,10 +257,7 @@ TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
         EXPECT_TRUE(*DocumentState::capture(g) == *used) << "one Undo takes back the word typed, no more";
         while (canUndo())
             w->runMenuCommand(QStringLiteral("EditUndo"));
-        // Save's enable flag follows the unsaved mark, which is off again.
-        auto back = DocumentState::capture(g);
-        back->srego = start->srego;
-        EXPECT_TRUE(*back == *start);
+        EXPECT_TRUE(*DocumentState::capture(g) == *start);
         EXPECT_FALSE(g.gsavecrossword);
         g.gsavecrossword = false;
     }

@@ -342,6 +342,22 @@ TEST_F(UndoRedo, ATypedWordWhoseWaitEndsWithoutAClickIsNeverLost) {
     }
 }
 
+// The clue window opened on a saved puzzle and left with Cancel, no clue changed, is no
+// edit: the puzzle stays where its file is, unmarked, and Undo still names the step before.
+TEST_F(UndoRedo, TheClueWindowCancelledAfterASaveIsNoStep) {
+    startPuzzle();
+    save();
+    ASSERT_EQ(undoText(), "Undo Add Word");
+    ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+    clues->NextBtn_Action();
+    clues->PreviousBtn_Action();
+    clues->CancelBtn_Action();
+    settle();
+    EXPECT_FALSE(globals().gsavecrossword);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(undoText(), "Undo Add Word");
+}
+
 // A word typed into the manual placement window and still waiting for its click when the puzzle
 // is saved goes into the file as an unused word. The state marked saved is the puzzle with it:
 // undoing a later step keeps the word and leaves nothing unsaved, as the file holds it; with

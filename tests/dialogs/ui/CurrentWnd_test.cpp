@@ -263,6 +263,47 @@ TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
     }
 }
 
+// A mixed session through the real windows: a find-a-word made from the words with a title of
+// its own typed in its options window, the crossword regenerated A-Z, a word typed. Each Undo
+// gives back exactly the state before its step, down to the title the options window's OK
+// changed, and Redo exactly the states after them.
+TEST_F(CurrentWndTest, AMixedSessionStepsBackAndForthExactly) {
+    Globals& g = globals();
+    freshWordsWithHistory();
+    std::vector<std::unique_ptr<DocumentState>> after;
+    after.push_back(DocumentState::capture(g));
+    useCurrentFor(PuzzleKind::FindAWord, [] {
+        PrintFWnd::instance()->TitleField->setText("Space words");
+        PrintFWnd::instance()->OKBtn->click();
+    });
+    ASSERT_EQ(g.Puzzletitle, "Space words");
+    after.push_back(DocumentState::capture(g));
+    ASSERT_TRUE(w->runMenuCommand(QStringLiteral("AlphabeticalOrderAZ")));
+    after.push_back(DocumentState::capture(g));
+    QString typed = QStringLiteral("GALAXY");
+    WordEntry::enterWord(*w, typed);
+    after.push_back(DocumentState::capture(g));
+
+    // Type, A-Z, then the title: three steps back.
+    for (int k = 2; k >= 1; --k) {
+        ASSERT_TRUE(canUndo());
+        w->runMenuCommand(QStringLiteral("EditUndo"));
+        EXPECT_TRUE(*DocumentState::capture(g) == *after[static_cast<std::size_t>(k)]) << "undo to " << k;
+    }
+    ASSERT_TRUE(canUndo());
+    w->runMenuCommand(QStringLiteral("EditUndo"));
+    EXPECT_NE(g.Puzzletitle, "Space words") << "the options window's title is its own step";
+    EXPECT_EQ(g.totalwords, after[0]->totalwords);
+    for (int k = 1; k <= 2; ++k) {
+        ASSERT_TRUE(canRedo());
+        w->runMenuCommand(QStringLiteral("EditRedo"));
+        EXPECT_TRUE(*DocumentState::capture(g) == *after[static_cast<std::size_t>(k)]) << "redo to " << k;
+    }
+    EXPECT_TRUE(canRedo());
+    EXPECT_TRUE(g.gsavecrossword);
+    g.gsavecrossword = false;
+}
+
 // Undo and Redo never bring back the kind last printed once the chooser has closed: the main
 // window would take the crossword for that kind (the Size tool refusing it, among others).
 TEST_F(CurrentWndTest, UndoAndRedoKeepTheStandardCrossword) {

@@ -3,6 +3,7 @@
 // the file holds, and a long random session undone to its start writes the start's file again.
 
 #include "dialogs/ui/GridEditingFixture.h"
+#include "dialogs/ui/CreateWnd.h"
 #include "dictionary/FoundWords.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "documents/PuzzleFile.h"
@@ -236,6 +237,51 @@ TEST_F(UndoRedo, EachKindOfEditIsOneStep) {
         EXPECT_EQ(redoText(), QString());
         expectListsAgree("redone");
         closeSaveNotice();
+    }
+}
+
+// The word-list editor on a saved puzzle: OK after a word added is one step, which Undo takes
+// back to the saved puzzle, unmarked, and Redo makes again; Cancel after everything removed
+// leaves the puzzle as it was and records nothing.
+TEST_F(UndoRedo, TheWordListEditorIsOneStepAndItsCancelNone) {
+    fakes.standsFor.remove("showCreateWnd");
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        startPuzzle();
+        save();
+        const auto before = now();
+        choose("OptionsEditWordlist");
+        CreateWnd* e = CreateWnd::existing();
+        ASSERT_NE(e, nullptr);
+        if (ok) {
+            e->myEditField()->setText("ZEBRA");
+            e->addBtn()->click();
+            e->ApplyBtn()->click();
+        } else {
+            e->ClearBtn()->click();
+            e->CancelBtn()->click();
+        }
+        settle();
+        ASSERT_EQ(CreateWnd::existing(), nullptr);
+        if (!ok) {
+            EXPECT_TRUE(*now() == *before);
+            EXPECT_FALSE(w->isWindowModified());
+            EXPECT_EQ(undoText(), "Undo Add Word");
+            expectListsAgree("cancelled");
+            continue;
+        }
+        const auto after = now();
+        ASSERT_TRUE(wordList().contains("ZEBRA"));
+        EXPECT_EQ(undoText(), "Undo Edit Word List");
+        choose("EditUndo");
+        EXPECT_TRUE(*now() == *before);
+        EXPECT_FALSE(w->isWindowModified());
+        expectListsAgree("undone");
+        choose("EditRedo");
+        EXPECT_TRUE(*now() == *after);
+        EXPECT_TRUE(w->isWindowModified());
+        expectListsAgree("redone");
+        globals().gsavecrossword = false;
     }
 }
 

@@ -380,6 +380,50 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
 }
 
+// A shape file dropped on the editor starts a new puzzle: unsaved work is asked about first,
+// as File > New asks, and Cancel leaves the puzzle and the mask as they were.
+TEST_F(ShapeEditor, AShapeDroppedOnTheEditorAsksAboutUnsavedWorkFirst) {
+    const struct {
+        const char* answer;
+        bool saveWrites;
+        bool saved;
+        bool newPuzzle;
+    } cases[] = {{"Cancel", true, false, false},
+                 {"DontSave", true, false, true},
+                 {"Save", true, true, true},
+                 {"Save", false, true, false}};
+    const QString file = shapeFile("star.sqvtext", 150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.saveWrites ? "" : " (dialog cancelled)"));
+        Globals& g = globals();
+        type("CAT");
+        type("TREE");
+        ASSERT_GT(g.totalwords, 0);
+        g.gsavecrossword = true;
+        openEditor();
+        colourCells(shownGrid(), 0, 4);
+        ASSERT_EQ(shapeCellCount(g), 4);
+        fakes.calls.clear();
+        fakes.saveWrites = c.saveWrites;
+        answerPrompt(c.answer);
+        dropFiles(editor()->ShapeGrid(), {file});
+        EXPECT_EQ(fakes.calls.contains("SaveFW"), c.saved);
+        EXPECT_EQ(fakes.calls.contains("newfw"), c.newPuzzle);
+        EXPECT_EQ(shapeCellCount(g), c.newPuzzle ? 150 : 4);
+        EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
+        editor()->close();
+        settle();
+        emptyShapeMask(g);
+    }
+    // With nothing unsaved the drop asks nothing.
+    globals().gsavecrossword = false;
+    openEditor();
+    fakes.calls.clear();
+    dropFiles(editor()->ShapeGrid(), {file});
+    EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+    EXPECT_EQ(shapeCellCount(globals()), 150);
+}
+
 TEST_F(ShapeEditor, LooksRight) {
     openEditor();
     GridLock* grid = shownGrid();

@@ -113,8 +113,11 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
                 // with no shape data for a cell leaves it outside.
                 const int shaped = c.applyshape == 1 && state != 2 ? 1 : state;
                 g.grid(x, y) = shaped;
-                if (shaped == 1 || shaped == 2)
+                // The shape editor shows the mask through its selected cells: they follow it.
+                if (shaped == 1 || shaped == 2) {
                     g.shapegrid(y, x) = shaped;
+                    g.GridSelected(y, x) = shaped == 2;
+                }
             }
         }
     }

@@ -45,6 +45,9 @@ CurrentWnd::CurrentWnd(QWidget* parent, Window& host, DocumentRoutines& document
 
 void CurrentWnd::showFor(QWidget* parent, Window& host, DocumentRoutines& documents) {
     if (CurrentWnd* open = SingleWindow<CurrentWnd>::existing()) {
+        // The chooser beside it may have picked another kind, and the main window changed the
+        // words, since it opened: it offers what applies now.
+        open->Event_Open();
         open->raise();
         open->activateWindow();
         return;
@@ -103,10 +106,8 @@ void CurrentWnd::CreateControls() {
 
 void CurrentWnd::Event_Open() {
     const Globals& g = globals();
-    if (g.totalwords == 0)
-        CurrentButton->setEnabled(false);
-    if (!wordListFileAllowed(g.Pworksheet))
-        OpenButton->setEnabled(false);
+    CurrentButton->setEnabled(g.totalwords != 0);
+    OpenButton->setEnabled(wordListFileAllowed(g.Pworksheet));
     PromptText->setText(wordSourcePrompt(g.worksheet));
     // Enabled once the dictionary search window exists.
     DictionaryButton->setEnabled(true);

@@ -98,7 +98,10 @@ bool MenuWnd::exists() { return SingleWindow<MenuWnd>::exists(); }
 
 void MenuWnd::showChooser(QWidget* parent, Window& host, DocumentRoutines& documents) {
     MenuWnd* w = instance(parent, host, documents);
-    // An open chooser keeps what it shows, but Continue follows the kind picked now.
+    // An open chooser shows the kind picked now, which Continue makes: its preview follows
+    // that kind at the next paint, and its title, description and button go with it.
+    w->showKind(globals().Pworksheet);
+    w->resetbuttons();
     w->enableContinue();
     w->show();
     w->raise();

@@ -5,6 +5,7 @@
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
 #include "host/DocumentRoutines.h"
+#include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace qv {
@@ -289,12 +291,17 @@ void ShapeWnd::dragEnterEvent(QDragEnterEvent* e) {
 void ShapeWnd::dropEvent(QDropEvent* e) {
     const QString file = firstDroppedFile(e->mimeData());
     e->acceptProposedAction();
-    takeDroppedFile(file);
+    // Taken once the drag has ended, so the question about unsaved work it may ask does not
+    // hold the drag source waiting.
+    QTimer::singleShot(0, this, [this, file] { takeDroppedFile(file); });
 }
 
 void ShapeWnd::takeDroppedFile(const QString& file) {
     // Other names, ".qvs" files included, are not taken by a drop.
     if (file.isEmpty() || !isShapeFileName(QFileInfo(file).fileName()))
+        return;
+    // The drop replaces the puzzle, as File > New does: unsaved work is asked about first.
+    if (!goesOn(runSaveStep(host_, documents_, SaveGuard::ChangesAndWords)))
         return;
     documents_.newfw();
     LaunchShape(file);

@@ -9,7 +9,9 @@
 #include "host/OpenDocument.h"
 #include "model/ErrorReport.h"
 #include "host/ui/SaveprogressWnd.h"
+#include "dialogs/ui/GridLock.h"
 #include "dialogs/ui/SaveChanges.h"
+#include "dialogs/ui/ShapeWnd.h"
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryKeeper.h"
 #include "gridview/GridPicture.h"
@@ -634,6 +636,10 @@ void MainWindow1::clearCanvasTip() {
 void MainWindow1::redrawGrid() {
     gridView_.prepareCanvas();
     repaintGridLater();
+    // The shape editor stands beside the window: a puzzle made new or read brings its own mask,
+    // which an open editor draws.
+    if (ShapeWnd* shapeEditor = ShapeWnd::instance())
+        shapeEditor->ShapeGrid()->update();
 }
 
 bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }

@@ -4,6 +4,7 @@
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
+#include "controls/ui/bevelButtonReplacement.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"
@@ -108,6 +109,38 @@ TEST_F(CurrentWndTest, OpeningEnablesTheSourcesThatApply) {
         if (!keep.isEmpty())
             c->grab().save(keep + QStringLiteral("-%1-%2.png").arg(r.kind).arg(r.placed));
         c->close();
+    }
+}
+
+// The chooser stays open beside the word source window: Continue with another kind there
+// shows the open window for that kind, its prompt and its sources, not those of the kind
+// it first opened for.
+TEST_F(CurrentWndTest, ContinueWithAnotherKindShowsTheOpenWindowForThatKind) {
+    const struct {
+        int first, placedFirst, then, placedThen;
+    } rows[] = {{8, 3, 11, 3}, {11, 3, 5, 3}, {5, 0, 4, 3}, {4, 3, 13, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.first) + " then " + std::to_string(r.then));
+        w->newfw();
+        placeWords(r.placedFirst);
+        w->PuzzleKind(kindFromCode(r.first));
+        ASSERT_TRUE(MenuWnd::exists());
+        MenuWnd::instance()->CreateBtn->click();
+        CurrentWnd* c = CurrentWnd::existing();
+        ASSERT_TRUE(c);
+        // The main window stays usable: its words change while the window is open.
+        w->newfw();
+        placeWords(r.placedThen);
+        QTest::mouseClick(MenuWnd::instance()->kindButton(kindFromCode(r.then)), Qt::LeftButton, {}, QPoint(20, 20));
+        ASSERT_EQ(globals().Pworksheet, kindFromCode(r.then));
+        MenuWnd::instance()->CreateBtn->click();
+        ASSERT_EQ(CurrentWnd::existing(), c); // still the one window
+        EXPECT_EQ(c->PromptText->text(), wordSourcePrompt(kindFromCode(r.then)));
+        EXPECT_EQ(c->CurrentButton->isEnabled(), r.placedThen > 0);
+        EXPECT_EQ(c->OpenButton->isEnabled(), wordListFileAllowed(kindFromCode(r.then)));
+        c->close();
+        MenuWnd::instance()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/ui/ChooserFixture.h"
 
 #include "controls/ui/bevelButtonReplacement.h"
+#include "dialogs/KindChooser.h"
 #include "mainwindow/ui/Toolbar12.h"
 
 #include <QGroupBox>
@@ -146,6 +147,38 @@ TEST_F(MenuWndTest, OpeningShowsThePickedKind) {
     EXPECT_EQ(chooser(), m);
     EXPECT_EQ(m->TitleEF->text(), "No Peeky Crossword");
     EXPECT_FALSE(m->CreateBtn->isEnabled());
+}
+
+// A Puzzles item chosen while the chooser is open shows that item's kind in it, all of it:
+// the title, the description, the preview and the button down are of the kind Continue
+// makes.
+TEST_F(MenuWndTest, AnotherKindAskedForWhileOpenIsTheKindShown) {
+    Globals& g = globals();
+    const struct {
+        int first, then;
+    } rows[] = {{11, 8}, {8, 11}, {2, 13}, {7, 5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.first) + " then " + std::to_string(r.then));
+        w->PuzzleKind(kindFromCode(r.first));
+        MenuWnd* m = chooser();
+        ASSERT_TRUE(m);
+        w->PuzzleKind(kindFromCode(r.then));
+        ASSERT_EQ(chooser(), m);
+        const auto shown = chooserKind(kindFromCode(r.then));
+        ASSERT_TRUE(shown);
+        m->grab(); // painted, as the user sees it
+        EXPECT_EQ(m->TitleEF->text(), shown->title);
+        EXPECT_EQ(m->DescriptionEF->toPlainText(), shown->description);
+        EXPECT_EQ(m->PreviewCanvas->pictureName(), shown->lightPicture);
+        EXPECT_EQ(pressed(m), std::vector<int>{r.then});
+        EXPECT_TRUE(m->CreateBtn->isEnabled());
+        m->CreateBtn->click();
+        EXPECT_EQ(g.worksheet, kindFromCode(r.then));
+        if (CurrentWnd* c = CurrentWnd::existing())
+            c->close();
+        m->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The chooser's state table: what each way through it leaves behind.

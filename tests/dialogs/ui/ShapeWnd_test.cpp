@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace qv::test {
 namespace {
 
@@ -246,6 +248,66 @@ TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
     EXPECT_EQ(g.applyshape, 0);
 }
 
+// The editor stands beside the main window: a puzzle made new or opened while it is open
+// brings its mask with it, and the editor then shows that mask, not the one drawn before.
+TEST_F(ShapeEditor, APuzzleMadeNewOrOpenedWhileTheEditorIsOpenShowsItsMask) {
+    for (const char* entry : {"newfw", "OpenFW"})
+        fakes.standsFor.remove(entry);
+    Globals& g = globals();
+    type("HORSE", "Steed");
+    type("HOUSE", "Home");
+    // A puzzle whose shape is the first five rows, kept in a file.
+    openEditor();
+    colourCells(shownGrid(), 5, 0);
+    ASSERT_EQ(shapeCellCount(g), 125);
+    editor()->ApplyButton()->click();
+    settle();
+    ASSERT_EQ(g.applyshape, 1);
+    const QString file = writeFile("rows.qvxtext", writePuzzleFile(g));
+    g.gsavecrossword = false;
+
+    auto shownApartFromMask = [&g] {
+        QStringList apart;
+        for (int row = 1; row <= 20; ++row)
+            for (int column = 1; column <= 25; ++column)
+                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
+                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
+        return apart;
+    };
+    const QPoint topRow = cellCentre(1, 3);  // in the file's shape
+    const QPoint lowRow = cellCentre(10, 3); // drawn in the editor only
+    const struct {
+        const char* how;
+        std::function<void()> replace;
+        bool topShown;
+    } cases[] = {
+        {"New", [&] { choose("FileNew"); }, false},
+        {"Open", [&] { w->OpenFW(file); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->newfw();
+        g.gsavecrossword = false;
+        openEditor();
+        const GridLock* open = shownGrid();
+        ASSERT_NE(open, nullptr);
+        press(editor()->ShapeGrid(), lowRow);
+        settle();
+        ASSERT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOn);
+        c.replace();
+        settle();
+        ASSERT_EQ(static_cast<QWidget*>(editor()), open->parentWidget()); // the same editor, left open
+        EXPECT_EQ(shownApartFromMask(), QStringList());
+        EXPECT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOff);
+        EXPECT_EQ(open->GridImage().pixelColor(topRow), c.topShown ? open->ColorOn : open->ColorOff);
+        // OK does what the editor shows.
+        editor()->ApplyButton()->click();
+        settle();
+        EXPECT_EQ(g.applyshape, c.topShown ? 1 : 0);
+        EXPECT_EQ(shapeCellCount(g), c.topShown ? 125 : 0);
+    }
+}
+
 TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     Globals& g = globals();
     g.xzone = 15;
@@ -378,6 +440,50 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     dropFiles(editor(), {shapeFile("big.SqvText", 200)});
     EXPECT_EQ(shapeCellCount(g), 200);
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+}
+
+// A shape file dropped on the editor starts a new puzzle: unsaved work is asked about first,
+// as File > New asks, and Cancel leaves the puzzle and the mask as they were.
+TEST_F(ShapeEditor, AShapeDroppedOnTheEditorAsksAboutUnsavedWorkFirst) {
+    const struct {
+        const char* answer;
+        bool saveWrites;
+        bool saved;
+        bool newPuzzle;
+    } cases[] = {{"Cancel", true, false, false},
+                 {"DontSave", true, false, true},
+                 {"Save", true, true, true},
+                 {"Save", false, true, false}};
+    const QString file = shapeFile("star.sqvtext", 150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.saveWrites ? "" : " (dialog cancelled)"));
+        Globals& g = globals();
+        type("CAT");
+        type("TREE");
+        ASSERT_GT(g.totalwords, 0);
+        g.gsavecrossword = true;
+        openEditor();
+        colourCells(shownGrid(), 0, 4);
+        ASSERT_EQ(shapeCellCount(g), 4);
+        fakes.calls.clear();
+        fakes.saveWrites = c.saveWrites;
+        answerPrompt(c.answer);
+        dropFiles(editor()->ShapeGrid(), {file});
+        EXPECT_EQ(fakes.calls.contains("SaveFW"), c.saved);
+        EXPECT_EQ(fakes.calls.contains("newfw"), c.newPuzzle);
+        EXPECT_EQ(shapeCellCount(g), c.newPuzzle ? 150 : 4);
+        EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible());
+        editor()->close();
+        settle();
+        emptyShapeMask(g);
+    }
+    // With nothing unsaved the drop asks nothing.
+    globals().gsavecrossword = false;
+    openEditor();
+    fakes.calls.clear();
+    dropFiles(editor()->ShapeGrid(), {file});
+    EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+    EXPECT_EQ(shapeCellCount(globals()), 150);
 }
 
 TEST_F(ShapeEditor, LooksRight) {

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ReadFile.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -56,7 +57,7 @@ private:
 // byte-order mark).
 bool readText(const QString& path, QString& text) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openToRead(f))
         return false;
     text = QString::fromUtf8(f.readAll());
     return true;

@@ -4,6 +4,7 @@
 #include "documents/LineReader.h"
 #include "documents/PuzzleFile.h"
 #include "text/Messages.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ std::optional<ShapeArray<int>> readShapeFile(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openToRead(f))
         return std::nullopt;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)

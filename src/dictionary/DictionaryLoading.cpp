@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/ResetHooks.h"
 #include "platform/Alerts.h"
+#include "platform/ReadFile.h"
 #include "documents/PuzzleFile.h"
 #include "platform/TextLines.h"
 
@@ -171,7 +172,7 @@ bool loadDictionaryLanguage(const QString& fileName) {
 bool openCustomDictionary(const QString& path) {
     QFile f(path);
     QString text;
-    bool ok = f.open(QIODevice::ReadOnly);
+    bool ok = openToRead(f);
     if (ok) {
         const QByteArray data = f.readAll();
         ok = f.error() == QFileDevice::NoError;

@@ -5,6 +5,7 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/TextLines.h"
+#include "platform/ReadFile.h"
 #include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 
@@ -217,7 +218,7 @@ bool isOpenFormatFileName(const QString& fileName) {
 
 ImportRead readOpenFormatFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openToRead(f))
         return importRefused(OpenFormatFault::Unreadable);
     // Read one byte past the bound: a file that gives it is too large, whatever its size says.
     const QByteArray data = f.read(kOpenFormatMostBytes + 1);

@@ -4,6 +4,7 @@
 #include "documents/LineReader.h"
 #include "documents/MacRoman.h"
 #include "kinds/PuzzleKinds.h"
+#include "platform/ReadFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -403,7 +404,7 @@ bool readPuzzleBytes(QIODevice& device, QByteArray& data) {
 
 bool readPuzzleBytes(const QString& path, QByteArray& data) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPuzzleFileSize)
+    if (!openToRead(file) || file.size() > kMaxPuzzleFileSize)
         return false;
     return readPuzzleBytes(file, data) && file.error() == QFileDevice::NoError;
 }

@@ -1,5 +1,6 @@
 #include "host/Pictures.h"
 
+#include "platform/ReadFile.h"
 #include "text/Catalogue.h"
 
 #include <QBuffer>
@@ -425,7 +426,7 @@ OutsidePicture decodeOutsidePicture(QByteArrayView bytes, const QList<QByteArray
 
 OutsidePicture readOutsidePicture(const QString& path, const QList<QByteArray>& formats) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
+    if (!openToRead(file) || file.size() > kMaxPictureFileBytes)
         return OutsidePicture();
     const QByteArray bytes = file.read(kMaxPictureFileBytes);
     if (file.error() != QFileDevice::NoError)

@@ -8,6 +8,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Progress.h"
+#include "platform/ReadFile.h"
 #include "platform/RtfText.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -33,7 +34,7 @@ namespace {
 
 // Opens a list file; alerts when it cannot be read.
 bool openList(QFile& f) {
-    if (f.open(QIODevice::ReadOnly))
+    if (openToRead(f))
         return true;
     showListReadError();
     return false;

@@ -6,6 +6,8 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ReadFile.h"
+#include "platform/TextLines.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -52,13 +54,17 @@ private:
     std::function<void()> pressed_;
 };
 
-// The text of a word list file as one string, UTF-8 (its lines, split, leave out any
-// byte-order mark).
-bool readText(const QString& path, QString& text) {
+// The lines of a word list file, read as the main window's list readers read them: each
+// line UTF-8 when it is, else Windows-1252, the usual encoding of older lists (read as UTF-8
+// alone, an accented letter of such a list turned into a replacement mark in the word).
+bool readLines(const QString& path, QStringList& lines) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openToRead(f))
         return false;
-    text = QString::fromUtf8(f.readAll());
+    TextLineReader reader(f);
+    QString line;
+    while (reader.next(line))
+        lines << line;
     return true;
 }
 
@@ -288,11 +294,11 @@ void CreateWnd::AppendBtn_Action() {
             MessageOk(App::kErrorAlert(), App::kErrorAlert1(), QString());
             return;
         }
-        QString text;
-        if (readText(file, text)) {
+        QStringList lines;
+        if (readLines(file, lines)) {
             const int selected = myListbox_->currentRow();
             const bool wasSelected = selected >= 0 && myListbox_->item(selected)->isSelected();
-            const WordListEditor::ImportResult r = editor_.importLines(splitLines(text));
+            const WordListEditor::ImportResult r = editor_.importLines(lines);
             {
                 // The new rows go below the others; the selection stays as it was.
                 const QSignalBlocker quiet(myListbox_);

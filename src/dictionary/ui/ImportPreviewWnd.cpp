@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/ReadFile.h"
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/SingleWindow.h"
@@ -326,7 +327,7 @@ void ImportPreviewWnd::OpenButton_Action() {
     setWindowTitle(QFileInfo(path).fileName());
     // The store is built from the lines staged in tempwc, so the file's entries go there first.
     QFile file(path);
-    g.tempwc = file.open(QIODevice::ReadOnly) ? dictionaryFileLines(QString::fromUtf8(file.readAll())) : QStringList();
+    g.tempwc = openToRead(file) ? dictionaryFileLines(QString::fromUtf8(file.readAll())) : QStringList();
     g.importRowsLeftOut = 0;
     g.importWindows1252 = false;
     g.myDictionary = std::make_shared<ADictionary>(path);

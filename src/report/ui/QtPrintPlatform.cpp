@@ -51,7 +51,9 @@ public:
 protected:
     void deviceFinish() override {
         PagedDevicePrintSurface::deviceFinish();
-        whole_ = pdfFileWhole(file_);
+        // A file the printer could not open (a read-only folder or file) was not written at
+        // all, whatever file of that name stands there from an earlier print.
+        whole_ = isOpen() && pdfFileWhole(file_);
     }
 
 private:

@@ -419,6 +419,11 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         {"nothing usable", "A\n\n  \n", {}},
         // A letter of two halves (an emoji, a mathematical letter) no grid cell holds whole.
         {"letters of two halves", "BANANA\xF0\x9F\x8D\x8C fruit\n\xF0\x9D\x94\xB8\xF0\x9D\x94\xB9\nfig\n", {"FIG"}},
+        // An older list in Windows-1252, and lists joined from both encodings: each line is
+        // read in its own, as the main window's list readers read it.
+        {"Windows-1252", "caf\xe9\nna\xefve\n\x93owl\x94\n",
+         {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE"), QStringLiteral("\u201cOWL\u201d")}},
+        {"UTF-8 and Windows-1252 lines", "caf\xc3\xa9\r\nna\xefve\r\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE")}},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

@@ -8,6 +8,7 @@
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -269,6 +272,62 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
             EXPECT_TRUE(alerts.shown.empty());
             EXPECT_EQ(pageCount(file), 2);
         }
+    }
+}
+
+// Print to File where no file may be written: the printer cannot even open the file. The
+// earlier print of the same name standing there is no sign that this one was written; it is
+// said as a failed write, and the earlier file stays as it was.
+TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlierOneStays) {
+    const bool root = ::geteuid() == 0;
+    for (const bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
+        QTemporaryDir base;
+        ASSERT_TRUE(base.isValid());
+        const QString folder = base.filePath("share");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QByteArray folderName = QFile::encodeName(folder);
+        // Root writes whatever the permissions say: a read-only mount stops it.
+        if (root && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=1m") != 0)
+            GTEST_SKIP() << "no file system could be mounted here";
+        const QString file = folder + QStringLiteral("/week3.pdf");
+        const QByteArray fileName = QFile::encodeName(file);
+        QtPrintPlatform::setDialogRunner(printingToFile(file));
+        printPuzzleWithDialog(nullptr, stubGrid());
+        ASSERT_EQ(pageCount(file), 2);
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+
+        bool readOnly = false;
+        if (root && wholeFolder)
+            readOnly = ::mount("tmpfs", folderName.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+        else if (root)
+            readOnly = ::mount(fileName.constData(), fileName.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+                       ::mount(nullptr, fileName.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        else
+            readOnly = QFile::setPermissions(wholeFolder ? folder : file,
+                                             wholeFolder ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                         : QFileDevice::ReadOwner);
+        test::ScriptedAlerts alerts;
+        if (readOnly)
+            printPuzzleWithDialog(nullptr, stubGrid());
+        QFile after(file);
+        const QByteArray afterBytes = after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray();
+        after.close();
+        if (root) {
+            if (!wholeFolder)
+                ::umount2(fileName.constData(), MNT_DETACH);
+            ::umount2(folderName.constData(), MNT_DETACH);
+        } else {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        ASSERT_TRUE(readOnly);
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kFileSavingError());
+        EXPECT_EQ(alerts.shown[0].explanation, App::kPdfSavingError1());
+        EXPECT_EQ(afterBytes, before);
     }
 }
 

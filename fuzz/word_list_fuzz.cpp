@@ -1,13 +1,18 @@
 // libFuzzer target over the word list and word/clue list readers: the crossword list, the
 // launch list, the find-a-word list, the clipboard import and the word/clue lines, each on
 // the same text. No reader yields more words than it takes, nor a word outside its length
-// bounds or with a character it refuses.
+// bounds or with a character it refuses. The rows the word/clue import takes, written as the
+// word/clue export writes them, read back as the same rows, save those the export names as
+// lost.
 
 #include "FuzzSupport.h"
 
 #include "dictionary/ImportPreview.h"
+#include "documents/PuzzleFile.h"
 #include "platform/RtfText.h"
 #include "wordlists/ListText.h"
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -28,6 +33,61 @@ void checkWords(const QStringList& words, qsizetype most, qsizetype shortest, qs
             std::fprintf(stderr, "%s\n", reader);
             fuzz::fail("a word with a character the reader refuses");
         }
+    }
+}
+
+// The export's lines of `taken` by `separator`, as the word/clue export writes a list: the
+// rows a crossword could hold (a word of 2 to 25 characters, no letter of two halves) only.
+void checkExportReadsBack(const std::vector<PreviewRow>& taken, int separator) {
+    const bool colon = separator == kColonSeparator;
+    QStringList lines;
+    std::vector<PreviewRow> kept;
+    for (const PreviewRow& row : taken) {
+        if (row.word.size() < 2 || row.word.size() > 25 || std::any_of(row.word.cbegin(), row.word.cend(), [](QChar c) {
+                return c.isSurrogate();
+            }))
+            continue;
+        QString clue = oneLine(row.clue);
+        if (!colon)
+            clue.replace(u'\t', u' ');
+        const QString line = oneLine(row.word) + (colon ? QStringLiteral(":") : QStringLiteral("\t")) + clue;
+        PreviewRow back;
+        // What the export's own check finds lost, it names to the user.
+        if (readPreviewLine(wordClueLine(line), separator, back) != PreviewLine::Row)
+            continue;
+        // A TAB list has no room for a TAB in a clue: the export writes it as a blank.
+        PreviewRow written = row;
+        if (!colon)
+            written.clue.replace(u'\t', u' ');
+        const std::vector<PreviewRow> again = importedRows({back});
+        if (again.front() != written) {
+            std::fprintf(stderr, "%s list: [%s|%s] came back as [%s|%s]\n", colon ? "colon" : "TAB",
+                         row.word.toUtf8().constData(), row.clue.toUtf8().constData(),
+                         again.front().word.toUtf8().constData(), again.front().clue.toUtf8().constData());
+            fuzz::fail("an exported word/clue row changed on the way back");
+        }
+        lines << line;
+        kept.push_back(written);
+    }
+    // The whole file as Import Word/Clue List reads it. A TAB list whose every word holds a
+    // colon reads as a colon list; no crossword word of a teacher's is like that, so such a
+    // list is left to the line-by-line check above.
+    if (!colon && std::all_of(kept.cbegin(), kept.cend(), [](const PreviewRow& r) { return r.word.contains(u':'); }))
+        return;
+    const WordClueLines found = collectWordClueLines(lines);
+    if (found.separator < 0)
+        return;
+    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    std::vector<PreviewRow> back = importedRows(reading.rows);
+    auto order = [](const PreviewRow& a, const PreviewRow& b) {
+        return a.word != b.word ? a.word < b.word : a.clue < b.clue;
+    };
+    std::sort(back.begin(), back.end(), order);
+    std::sort(kept.begin(), kept.end(), order);
+    if (reading.refused || back != kept) {
+        std::fprintf(stderr, "%s list: %zu rows written, %zu read back%s\n", colon ? "colon" : "TAB", kept.size(),
+                     back.size(), reading.refused ? " (refused)" : "");
+        fuzz::fail("an exported word/clue list read back otherwise");
     }
 }
 
@@ -63,6 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         fuzz::check(static_cast<qsizetype>(reading.rows.size()) <= found.lines.size(), "more rows than lines");
         fuzz::check(importedRows(reading.rows).size() <= static_cast<std::size_t>(kMaxImportedRows),
                     "more imported rows than the word list takes");
+        if (!reading.refused) {
+            const std::vector<PreviewRow> taken = importedRows(reading.rows);
+            checkExportReadsBack(taken, kTabSeparator);
+            checkExportReadsBack(taken, kColonSeparator);
+        }
     }
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "report/ui/QtPrintPlatform.h"
 
+#include "platform/SaveFile.h"
 #include "report/PdfPrinting.h"
 
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 
 namespace qv {
 
@@ -38,26 +40,56 @@ bool pdfFileWhole(const QString& path) {
     return ok && table >= 0 && table < mark && pdf.mid(table, 4) == "xref";
 }
 
+// Where a print to a PDF file is written first. The printer truncates its file as it opens it,
+// so a print that then fails (a full disk, a size limit) would take the earlier file of that
+// name with it: the sheets go to a file of their own in the temporary folder, and only a whole
+// one takes the chosen file's place, through the program's one way of writing a file. Set up
+// before the printer opens its file, and so a base of the job below.
+class StagedPdfFile {
+protected:
+    explicit StagedPdfFile(QPrinter& printer) : printer_(printer), target_(printer.outputFileName()) {
+        // With no temporary folder to write in, the printer writes the chosen file itself.
+        if (staging_.isValid())
+            printer_.setOutputFileName(staging_.filePath(QStringLiteral("sheets.pdf")));
+    }
+
+    // Whether the sheets printed reached the chosen file whole; the printer is given its
+    // chosen file back either way.
+    bool putInPlace() {
+        const QString written = printer_.outputFileName();
+        printer_.setOutputFileName(target_);
+        if (!pdfFileWhole(written))
+            return false;
+        if (written == target_)
+            return true;
+        QFile sheets(written);
+        return sheets.open(QIODevice::ReadOnly) && writeFileWhole(target_, sheets.readAll());
+    }
+
+private:
+    QPrinter& printer_;
+    QString target_;
+    QTemporaryDir staging_;
+};
+
 // A print job whose sheets go to a PDF file, as the print dialog's "Print to File" writes it.
 // The PDF writer does not report a write that failed (a full disk, a size limit) and leaves a
 // short file, so the file is read back once the job is handed over, and `whole` says whether
-// all of it is there.
-class PdfFileJob : public PagedDevicePrintSurface {
+// all of it reached the chosen file.
+class PdfFileJob : private StagedPdfFile, public PagedDevicePrintSurface {
 public:
     PdfFileJob(QPrinter& printer, int first, int last, bool& whole)
-        : PagedDevicePrintSurface(printer, first, last), file_(printer.outputFileName()), whole_(whole) {}
+        : StagedPdfFile(printer), PagedDevicePrintSurface(printer, first, last), whole_(whole) {}
     ~PdfFileJob() override { release(); }
 
 protected:
     void deviceFinish() override {
         PagedDevicePrintSurface::deviceFinish();
-        // A file the printer could not open (a read-only folder or file) was not written at
-        // all, whatever file of that name stands there from an earlier print.
-        whole_ = isOpen() && pdfFileWhole(file_);
+        // A file the printer could not open was not written at all.
+        whole_ = putInPlace() && isOpen();
     }
 
 private:
-    QString file_;
     bool& whole_;
 };
 

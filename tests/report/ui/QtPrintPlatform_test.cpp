@@ -239,8 +239,9 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
 }
 
 // A PDF file chosen in the print dialog that cannot be written whole (a full disk, a size
-// limit) is reported, as a failed save is; a file written whole is not.
-TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
+// limit) is reported, as a failed save is, and the earlier print of that name stays as it was;
+// a file written whole is not reported.
+TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReportedAndTheEarlierOneStays) {
     struct Case {
         rlim_t limit; // bytes a file may grow to; RLIM_INFINITY for no limit
         bool reported;
@@ -251,6 +252,17 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
         QTemporaryDir dir;
         const QString file = dir.filePath("week3.pdf");
         QtPrintPlatform::setDialogRunner(printingToFile(file));
+        // Last week's print of the same name, one sheet long.
+        {
+            QtPrintPlatform::setDialogRunner(printingToFile(file, 1, 1));
+            printPuzzleWithDialog(nullptr, stubGrid());
+            QtPrintPlatform::setDialogRunner(printingToFile(file));
+        }
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+        ASSERT_EQ(pageCount(file), 1);
         test::ScriptedAlerts alerts;
         {
             // A write past the limit fails with EFBIG instead of ending the process.
@@ -268,6 +280,9 @@ TEST_F(QtPrintPlatformTest, APdfFileThatCouldNotBeWrittenWholeIsReported) {
             ASSERT_EQ(alerts.shown.size(), 1u);
             EXPECT_EQ(alerts.shown[0].message, App::kFileSavingError());
             EXPECT_EQ(alerts.shown[0].explanation, App::kPdfSavingError1());
+            QFile after(file);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), before);
         } else {
             EXPECT_TRUE(alerts.shown.empty());
             EXPECT_EQ(pageCount(file), 2);

@@ -370,14 +370,16 @@ TEST_F(GameSheetsTest, CodeWordsGiveAccentedLettersCodesOfTheirOwn) {
     const RecordingSurface& last = sheet(harness->job().sheets.size() - 1);
     const Op* table = text(last, "Code Table");
     ASSERT_TRUE(table);
+    // Held here: `letter` points into it past the loop that finds it.
+    const std::vector<Op> texts = last.opsOf("text");
     for (QChar c : QStringLiteral("ÉÜÑØ")) {
         const Op* letter = nullptr;
-        for (const auto& op : last.opsOf("text"))
+        for (const auto& op : texts)
             if (op.text == QString(c) && op.rect.y() > table->rect.y())
                 letter = &op;
         ASSERT_TRUE(letter) << QString(c).toStdString();
         bool numbered = false;
-        for (const auto& op : last.opsOf("text"))
+        for (const auto& op : texts)
             numbered = numbered || (op.text == QString::number(*codeNumberOf(codes, c)) &&
                                     std::abs(op.rect.center().x() - letter->rect.center().x()) <= 1 &&
                                     op.rect.y() == letter->rect.y() + 20);

@@ -31,6 +31,17 @@ protected:
         return true;
     }
 
+    // Cells the editor shows selected that the mask does not hold as shape cells, or the reverse.
+    static QStringList shownApartFromMask() {
+        const Globals& g = globals();
+        QStringList apart;
+        for (int row = 1; row <= 20; ++row)
+            for (int column = 1; column <= 25; ++column)
+                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
+                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
+        return apart;
+    }
+
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
         QFile f(path);
@@ -202,15 +213,6 @@ TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
     settle();
     ASSERT_EQ(g.applyshape, 1);
 
-    // Cells the editor shows selected that the mask does not hold as shape cells, or the reverse.
-    auto shownApartFromMask = [&g] {
-        QStringList apart;
-        for (int row = 1; row <= 20; ++row)
-            for (int column = 1; column <= 25; ++column)
-                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
-                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
-        return apart;
-    };
     const struct {
         const char* command;
         int applied;
@@ -266,14 +268,6 @@ TEST_F(ShapeEditor, APuzzleMadeNewOrOpenedWhileTheEditorIsOpenShowsItsMask) {
     const QString file = writeFile("rows.qvxtext", writePuzzleFile(g));
     g.gsavecrossword = false;
 
-    auto shownApartFromMask = [&g] {
-        QStringList apart;
-        for (int row = 1; row <= 20; ++row)
-            for (int column = 1; column <= 25; ++column)
-                if (g.GridSelected(row, column) != (g.shapegrid(row, column) == 2))
-                    apart << QStringLiteral("%1,%2").arg(row).arg(column);
-        return apart;
-    };
     const QPoint topRow = cellCentre(1, 3);  // in the file's shape
     const QPoint lowRow = cellCentre(10, 3); // drawn in the editor only
     const struct {

@@ -154,14 +154,21 @@ std::optional<int> cellNumber(QJsonValue cell, const QString& block) {
     return std::nullopt;
 }
 
-// The letters of a solution cell; empty for a block, an omitted cell or no letter.
+// The letters of a solution cell; empty for a block, an omitted cell or no letter. A cell
+// holding only blanks is the blank between the words of an answer such as POMME DE TERRE, as
+// we write it: it stays one blank, so that the answer is read whole, not cut short at it nor
+// run together.
 QString solutionLetters(QJsonValue cell, const QString& block) {
     if (cell.isObject())
         cell = cell.toObject().value(QStringLiteral("value"));
     if (!cell.isString())
         return QString();
     const QString s = cell.toString();
-    return s == block ? QString() : openFormatText(s).trimmed();
+    if (s == block)
+        return QString();
+    const QString letters = openFormatText(s);
+    const QString trimmed = letters.trimmed();
+    return trimmed.isEmpty() && !letters.isEmpty() ? QStringLiteral(" ") : trimmed;
 }
 
 std::optional<int> clueNumberOf(const QJsonValue& v) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -419,6 +421,62 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
     EXPECT_TRUE(isOpenFormatFileName("A.IPUZ"));
     EXPECT_TRUE(isOpenFormatFileName("a.puz"));
     EXPECT_FALSE(isOpenFormatFileName("a.puzzle"));
+}
+
+// A language teacher's answer of two words keeps the blank between them in its cell. Read back
+// it is the whole answer or nothing (the word list takes no word with a blank): never its first
+// word with the whole answer's clue, nor its words run together.
+TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
+    startPuzzle(g, 15, 14);
+    setTitles(g, QStringLiteral("Vocabulaire"), QString());
+    g.totalwords = 3;
+    place(g, 1, QStringLiteral("POMME DE TERRE"), 2, 1, 1, QStringLiteral("Un légume qui pousse sous la terre."));
+    place(g, 2, QStringLiteral("PORTE-MONNAIE"), 1, 1, 1, QStringLiteral("On y garde les pièces."));
+    place(g, 3, QStringLiteral("AUJOURD'HUI"), 2, 1, 11, QStringLiteral("C'est le jour où nous sommes."));
+    wordListFromPlaced(g);
+    const OpenCrossword crossword = openCrosswordFromState(g);
+    ASSERT_TRUE(pairsOf(crossword).contains(QStringLiteral("POMME DE TERRE|Un légume qui pousse sous la terre.")));
+
+    // Other programs name each entry's cells rather than numbering the grid.
+    auto cellsOf = [&](const OpenCrossword::Entry& e, bool across) {
+        const auto at = std::find(crossword.numbers.begin(), crossword.numbers.end(), e.number) - crossword.numbers.begin();
+        int column = static_cast<int>(at % crossword.width) + 1;
+        int row = static_cast<int>(at / crossword.width) + 1;
+        QJsonArray cells;
+        for (qsizetype i = 0; i < e.answer.size(); ++i) {
+            cells.append(QJsonArray{column, row});
+            (across ? column : row) += 1;
+        }
+        return cells;
+    };
+    QJsonObject namingCells = QJsonDocument::fromJson(ipuzCrosswordBytes(crossword)).object();
+    QJsonObject clues;
+    for (const bool across : {true, false}) {
+        QJsonArray list;
+        for (const OpenCrossword::Entry& e : across ? crossword.across : crossword.down)
+            list.append(QJsonObject{{QStringLiteral("number"), e.number},
+                                    {QStringLiteral("clue"), e.clue},
+                                    {QStringLiteral("cells"), cellsOf(e, across)}});
+        clues.insert(across ? QStringLiteral("Across") : QStringLiteral("Down"), list);
+    }
+    namingCells.insert(QStringLiteral("clues"), clues);
+
+    const PuzWrite puz = puzBytes(crossword);
+    ASSERT_TRUE(puz.ok());
+    const struct {
+        const char* name;
+        ImportRead read;
+    } cases[] = {
+        {"ipuz", readIpuz(ipuzCrosswordBytes(crossword))},
+        {"ipuz naming cells", readIpuz(QJsonDocument(namingCells).toJson())},
+        {"puz", readPuz(puz.bytes)},
+    };
+    const QStringList expected{QStringLiteral("AUJOURD'HUI|C'est le jour où nous sommes."),
+                               QStringLiteral("PORTE-MONNAIE|On y garde les pièces.")};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.read.ok()) << c.name;
+        EXPECT_EQ(pairsOf(*c.read.puzzle), expected) << c.name;
+    }
 }
 
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {

@@ -125,7 +125,11 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, Document
     // Converts RTF lists to plain text; it lies beyond the right edge and is never seen.
     TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});
     TextAreaHidden->hide();
-    FiletypeLabel = label(this, QStringLiteral("FiletypeLabel"), QString(), {20, 366, 248, 20}, systemFont());
+    // Two lines high, as the count beside it: "Windows-1252 Text, TAB delimiter detected" is
+    // wider than the raw text in many a system font, and would lose its end on one line.
+    FiletypeLabel = label(this, QStringLiteral("FiletypeLabel"), QString(), {20, 357, 248, 36}, systemFont());
+    FiletypeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FiletypeLabel->setWordWrap(true);
     // It stays under the raw text, whose bottom follows the window's.
     anchor(FiletypeLabel, Left | Bottom);
 

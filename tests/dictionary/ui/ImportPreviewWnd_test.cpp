@@ -5,6 +5,7 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 #include "support/ScriptedFileDialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -337,6 +338,32 @@ TEST_F(ImportPreviewTest, ImportTableThroughOk) {
     ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-count.png")));
 }
 
+// The format line of a spreadsheet's Windows-1252 list is longer than the plain one: in a
+// system font wider than the test platform's it must still be read to its end.
+TEST_F(ImportPreviewTest, TheFormatLineOfAWindowsListShowsWholeInAWideFont) {
+    struct AppFont {
+        QFont before = QApplication::font();
+        ~AppFont() { QApplication::setFont(before); }
+    } restore;
+    QFont wide = restore.before;
+    wide.setLetterSpacing(QFont::PercentageSpacing, 125);
+    QApplication::setFont(wide);
+    ImportPreviewWnd* p = import(file("lista.txt", "ni\xf1o\tUna persona muy joven.\r\na\xf1o\tDoce meses.\r\n"));
+    ASSERT_TRUE(p);
+    QLabel* l = p->FiletypeLabel;
+    ASSERT_EQ(l->text(), "Windows-1252 Text, TAB delimiter detected");
+    // On one line it would not fit: the case this is about.
+    ASSERT_GT(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+    ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-wide.png")));
+    EXPECT_TRUE(l->wordWrap());
+    const QRect needed = l->fontMetrics().boundingRect(l->rect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+    EXPECT_LE(needed.height(), l->height());
+    EXPECT_LE(needed.width(), l->width());
+    EXPECT_LE(l->geometry().bottom(), p->height());
+    EXPECT_FALSE(l->geometry().intersects(p->RawTA->geometry()));
+    EXPECT_FALSE(l->geometry().intersects(p->WcountST->geometry()));
+}
+
 TEST_F(ImportPreviewTest, AFileThatIsNotTextOpensNoPreview) {
     import(file("bin.txt", QByteArray("cat\tpet\n\0\0\x01\x02", 12)));
     settle();
@@ -446,7 +473,7 @@ TEST_F(ImportPreviewTest, TheWindowShowsItsTextsWhole) {
     EXPECT_EQ(p->PreviewList->geometry(), QRect(302, 126, 643, 328));
     EXPECT_EQ(p->RawTA->geometry(), QRect(20, 126, 248, 328));
     EXPECT_EQ(p->FormatExamplesText->geometry(), QRect(302, 76, 302, 38));
-    EXPECT_EQ(p->FiletypeLabel->geometry(), QRect(20, 466, 248, 20));
+    EXPECT_EQ(p->FiletypeLabel->geometry(), QRect(20, 457, 248, 36));
     ASSERT_TRUE(p->grab().save(QDir::temp().filePath("importpreview-large.png")));
 }
 

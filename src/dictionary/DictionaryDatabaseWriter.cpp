@@ -10,11 +10,16 @@ namespace qv {
 
 namespace {
 
-QString oneLine(QString s) {
-    for (QChar& c : s)
-        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029))
-            c = u' ';
-    return s.trimmed();
+QString oneLine(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+            continue; // CR LF is one line break: the LF that follows gives the blank
+        out += c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) ? QChar(u' ') : c;
+    }
+    return out.trimmed();
 }
 
 } // namespace

@@ -33,11 +33,15 @@ QRectF PrintSurface::scaled(const QRectF& r) const {
     return QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
 }
 
-void PrintSurface::copyStateTo(DrawingSurface& s, double factor) const {
-    s.textStyle = textStyle;
+PrintSurface::DrawState PrintSurface::state() const {
+    return {textStyle, colour, penWidth, penHeight, antiAlias(), transparency(), scale_};
+}
+
+void PrintSurface::applyState(const DrawState& state, DrawingSurface& s, double factor) {
+    s.textStyle = state.textStyle;
     if (factor != 1.0) {
         // Size 0 is the application font's size; give its measure in full, then shrink it.
-        double size = textStyle.size;
+        double size = state.textStyle.size;
         if (size <= 0) {
             s.textStyle.size = 12;
             const double twelve = s.textHeight();
@@ -46,13 +50,64 @@ void PrintSurface::copyStateTo(DrawingSurface& s, double factor) const {
         }
         s.textStyle.size = size * factor;
     }
-    s.colour = colour;
-    s.penWidth = penWidth * factor;
-    s.penHeight = penHeight * factor;
-    if (s.antiAlias() != antiAlias())
-        s.setAntiAlias(antiAlias());
-    if (s.transparency() != transparency())
-        s.setTransparency(transparency());
+    s.colour = state.colour;
+    s.penWidth = state.penWidth * factor;
+    s.penHeight = state.penHeight * factor;
+    if (s.antiAlias() != state.antiAlias)
+        s.setAntiAlias(state.antiAlias);
+    if (s.transparency() != state.transparency)
+        s.setTransparency(state.transparency);
+}
+
+void PrintSurface::copyStateTo(DrawingSurface& s, double factor) const { applyState(state(), s, factor); }
+
+void PrintSurface::setCopies(int copies, bool collate) {
+    copies_ = copies > 1 ? copies : 1;
+    collate_ = collate;
+    drawn_.assign(1, {});
+}
+
+void PrintSurface::keep(Drawing draw) {
+    if (copies_ > 1 && !drawn_.empty())
+        drawn_.back().push_back(std::move(draw));
+}
+
+template <typename Draw>
+void PrintSurface::paint(Draw draw) {
+    if (!drawing())
+        return;
+    draw(drawTarget());
+    if (copies_ > 1) {
+        // The mark is drawn again with the state it was made in, whatever the state is then.
+        keep([state = state(), draw = std::move(draw)](DrawingSurface& s) {
+            applyState(state, s, state.scale);
+            draw(s);
+        });
+    }
+}
+
+void PrintSurface::drawAgain(const std::vector<Drawing>& sheet) {
+    deviceNewSheet();
+    DrawingSurface& s = device();
+    s.clearClip();
+    for (const Drawing& draw : sheet)
+        draw(s);
+}
+
+void PrintSurface::copiesOfSheet() {
+    if (copies_ <= 1 || collate_ || drawn_.empty())
+        return;
+    for (int copy = 2; copy <= copies_; ++copy)
+        drawAgain(drawn_.back());
+    drawn_.back().clear();
+}
+
+void PrintSurface::copiesOfPrintout() {
+    if (copies_ <= 1 || !collate_)
+        return;
+    for (int copy = 2; copy <= copies_; ++copy)
+        for (const std::vector<Drawing>& sheet : drawn_)
+            drawAgain(sheet);
 }
 
 DrawingSurface& PrintSurface::drawTarget() {
@@ -73,61 +128,64 @@ double PrintSurface::textAscent() const { return measureTarget().textAscent(); }
 double PrintSurface::textHeight() const { return measureTarget().textHeight(); }
 
 void PrintSurface::drawTextLine(const QString& line, double x0, double y0) {
-    if (drawing())
-        drawTarget().drawString(line, x(x0), x(y0), 0);
+    paint([line, x0 = x(x0), y0 = x(y0)](DrawingSurface& s) { s.drawString(line, x0, y0, 0); });
 }
 
 void PrintSurface::drawLine(double x1, double y1, double x2, double y2) {
-    if (drawing())
-        drawTarget().drawLine(x(x1), x(y1), x(x2), x(y2));
+    paint([x1 = x(x1), y1 = x(y1), x2 = x(x2), y2 = x(y2)](DrawingSurface& s) { s.drawLine(x1, y1, x2, y2); });
 }
 void PrintSurface::drawRect(double x0, double y0, double w, double h) {
-    if (drawing())
-        drawTarget().drawRect(x(x0), x(y0), x(w), x(h));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.drawRect(x0, y0, w, h); });
 }
 void PrintSurface::fillRect(double x0, double y0, double w, double h) {
-    if (drawing())
-        drawTarget().fillRect(x(x0), x(y0), x(w), x(h));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.fillRect(x0, y0, w, h); });
 }
 void PrintSurface::drawRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
-    if (drawing())
-        drawTarget().drawRoundRect(x(x0), x(y0), x(w), x(h), x(arcW), x(arcH));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h), arcW = x(arcW), arcH = x(arcH)](DrawingSurface& s) {
+        s.drawRoundRect(x0, y0, w, h, arcW, arcH);
+    });
 }
 void PrintSurface::fillRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
-    if (drawing())
-        drawTarget().fillRoundRect(x(x0), x(y0), x(w), x(h), x(arcW), x(arcH));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h), arcW = x(arcW), arcH = x(arcH)](DrawingSurface& s) {
+        s.fillRoundRect(x0, y0, w, h, arcW, arcH);
+    });
 }
 void PrintSurface::drawOval(double x0, double y0, double w, double h) {
-    if (drawing())
-        drawTarget().drawOval(x(x0), x(y0), x(w), x(h));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.drawOval(x0, y0, w, h); });
 }
 void PrintSurface::fillOval(double x0, double y0, double w, double h) {
-    if (drawing())
-        drawTarget().fillOval(x(x0), x(y0), x(w), x(h));
+    paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.fillOval(x0, y0, w, h); });
 }
 void PrintSurface::drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) {
-    if (drawing())
-        drawTarget().drawPicture(picture, scaled(dest), source);
+    paint([picture, dest = scaled(dest), source](DrawingSurface& s) { s.drawPicture(picture, dest, source); });
 }
 void PrintSurface::drawPolygon(const QPolygonF& shape) {
-    if (drawing())
-        drawTarget().drawPolygon(scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape));
+    paint([shape = scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape)](DrawingSurface& s) {
+        s.drawPolygon(shape);
+    });
 }
 void PrintSurface::fillPolygon(const QPolygonF& shape) {
-    if (drawing())
-        drawTarget().fillPolygon(scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape));
+    paint([shape = scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape)](DrawingSurface& s) {
+        s.fillPolygon(shape);
+    });
 }
 void PrintSurface::clearRect(double x, double y, double w, double h) {
     // What is on paper cannot be taken back; a thrown-away sheet holds nothing to clear.
     (void)x, (void)y, (void)w, (void)h;
 }
 void PrintSurface::setClip(const QRectF& rect) {
-    if (!released_)
-        device().setClip(scaled(rect));
+    if (released_)
+        return;
+    clip_ = scaled(rect);
+    device().setClip(*clip_);
+    keep([clip = *clip_](DrawingSurface& s) { s.setClip(clip); });
 }
 void PrintSurface::clearClip() {
-    if (!released_)
-        device().clearClip();
+    if (released_)
+        return;
+    clip_.reset();
+    device().clearClip();
+    keep([](DrawingSurface& s) { s.clearClip(); });
 }
 
 void PrintSurface::nextSheet() {
@@ -143,13 +201,26 @@ void PrintSurface::nextSheet() {
         discarding_ = sheet_ < first_;
         return;
     }
+    copiesOfSheet();
     deviceNewSheet();
     ++sheetsBegun_;
+    if (copies_ > 1) {
+        if (collate_)
+            drawn_.emplace_back();
+        // A clip set on the sheet before holds on this one too, and on its copies.
+        if (clip_)
+            keep([clip = *clip_](DrawingSurface& s) { s.setClip(clip); });
+    }
 }
 
 void PrintSurface::release() {
     if (released_)
         return;
+    // A job released before the range began has put nothing on the device to copy.
+    if (!discarding_) {
+        copiesOfSheet();
+        copiesOfPrintout();
+    }
     released_ = true;
     deviceFinish();
 }

@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -70,6 +72,11 @@ public:
     // Sheets begun on the device so far (the first counts from the start).
     int sheetsBegun() const { return sheetsBegun_; }
 
+    // For a device that makes no copies of its own (a PDF file): every sheet printed goes
+    // out `copies` times, the whole printout over again when `collate`, else each sheet
+    // that many times in a row. Set before anything is drawn.
+    void setCopies(int copies, bool collate);
+
     // Shrinks everything drawn from now on by `factor` (above 0, at most 1) toward the
     // top-left corner, so a sheet laid out for larger paper fits the device whole, in its
     // own proportions. Sizes and measures stay in layout units; only the drawing shrinks.
@@ -95,10 +102,33 @@ protected:
     virtual void deviceFinish() = 0;
 
 private:
+    // The drawing state a mark is made with, kept with the marks of a sheet to copy.
+    struct DrawState {
+        TextStyle textStyle;
+        QColor colour;
+        double penWidth = 1;
+        double penHeight = 1;
+        bool antiAlias = true;
+        double transparency = 0;
+        double scale = 1.0;
+    };
+    using Drawing = std::function<void(DrawingSurface&)>;
+
     bool drawing() const { return !released_ && !discarding_; }
     DrawingSurface& drawTarget();
     DrawingSurface& measureTarget() const;
+    DrawState state() const;
+    static void applyState(const DrawState& state, DrawingSurface& s, double factor);
     void copyStateTo(DrawingSurface& s, double factor) const;
+    // Draws on the device's sheet, and keeps the mark for the further copies.
+    template <typename Draw>
+    void paint(Draw draw);
+    void keep(Drawing draw);
+    // The marks of one sheet drawn again on a new sheet of the device.
+    void drawAgain(const std::vector<Drawing>& sheet);
+    // The further copies due before the job goes on past its current sheet, or ends.
+    void copiesOfSheet();
+    void copiesOfPrintout();
     double x(double v) const { return v * scale_; }
     QRectF scaled(const QRectF& r) const;
 
@@ -111,6 +141,12 @@ private:
     double width_ = 0;
     double height_ = 0;
     double scale_ = 1.0;
+    int copies_ = 1;
+    bool collate_ = true;
+    std::optional<QRectF> clip_;
+    // The marks of the sheets on the device kept for copying: every sheet when collated,
+    // else the current one.
+    std::vector<std::vector<Drawing>> drawn_;
 };
 
 // A print job on a paged device (a PDF writer or a printer), drawn through a QPainter scaled

@@ -366,6 +366,13 @@ namespace {
 // colon (a time, a ratio, a verse) or a long word would be lost on the way back unseen: the user
 // is told which words, while there is still time to export the list the other way.
 void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bool colon) {
+    // The import takes a list as TAB separated only when one of its lines has its TAB before
+    // any colon: in a TAB list whose every word holds a colon, none has, and each word would
+    // come back cut at its colon, with the rest of it in its clue.
+    if (!colon && collectWordClueLines(lines).separator == kColonSeparator) {
+        MessageOk(App::kWordClueExportLoses(), App::kWordClueExportLoses3().arg(words.join(QStringLiteral(", "))));
+        return;
+    }
     QStringList lost;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         PreviewRow row;

@@ -69,7 +69,7 @@ TEST_F(DictionaryDatabases, RowsAreStoredCleanAndReadBackInOrder) {
               QStringLiteral("CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)"));
     QStringList lines;
     ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("CAT : a small feline    animal"),
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("CAT : a small feline   animal"),
                                   QString::fromUtf8("DÉJÀ : already"), QStringLiteral("CAT : second row"),
                                   QStringLiteral("O'NEIL : it's; DROP TABLE MyDict")}));
     EXPECT_TRUE(g.mDBSQLite);

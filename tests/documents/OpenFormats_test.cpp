@@ -354,6 +354,39 @@ TEST_F(OpenFormats, EveryEntityABrowserKnowsIsDecodedInAClue) {
     }
 }
 
+// A clue or title written on another system may break its lines with CR LF: each break is one
+// blank, as the puzzle file makes of it, not two.
+TEST_F(OpenFormats, EachLineBreakInAClueOrTitleIsOneBlank) {
+    struct Case {
+        const char16_t* text; // as the file holds it
+        const char16_t* read; // as the puzzle gets it
+    };
+    const Case cases[] = {
+        {u"Line one\r\nline two", u"Line one line two"},
+        {u"Line one\nline two", u"Line one line two"},
+        {u"Line one\rline two", u"Line one line two"},
+        {u"One\r\n\r\nthree", u"One  three"},
+        {u"One\n\rtwo", u"One  two"},
+        {u"One\u2028two\tthree", u"One two three"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toUtf8().toPercentEncoding().constData());
+        QJsonObject file{{"version", "http://ipuz.org/v2"},
+                         {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+                         {"title", text},
+                         {"dimensions", QJsonObject{{"width", 4}, {"height", 1}}},
+                         {"puzzle", QJsonArray{QJsonArray{1, 0, 0, 0}}},
+                         {"solution", QJsonArray{QJsonArray{"C", "O", "D", "E"}}},
+                         {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, text}}}}}};
+        const ImportRead read = readIpuz(QJsonDocument(file).toJson());
+        ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+        EXPECT_EQ(read.puzzle->clues, QStringList{QString::fromUtf16(c.read)});
+        EXPECT_EQ(read.puzzle->title, QString::fromUtf16(c.read));
+        EXPECT_EQ(openFormatText(text), QString::fromUtf16(c.read));
+    }
+}
+
 TEST_F(OpenFormats, AByteOrderMarkInsideATextIsDroppedWhereverItStands) {
     // Raw marks after a letter, before one and alone in a cell, and at the start of and inside a
     // clue, as a file another program wrote might hold them.

@@ -574,6 +574,8 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         {{{"CLOCK", "Time: noon"}, {"DOG", ""}}, kTabSeparator, "CLOCK\tTime: noon\nDOG\t\n", {}},
         {{{"DOG", "Canine"}, {longWord, "Long"}}, kTabSeparator, "DOG\tCanine\n" + longWord.toUtf8() + "\tLong\n",
          {longWord}},
+        // One word without a colon makes the list a TAB list: the words with one come back whole.
+        {{{"RE:ACT", "Do again"}, {"DOG", "Canine"}}, kTabSeparator, "RE:ACT\tDo again\nDOG\tCanine\n", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -614,6 +616,45 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         back.sort();
         kept.sort();
         EXPECT_EQ(back, kept);
+    }
+}
+
+// Import Word/Clue List takes a list as TAB separated when one of its lines has its TAB before
+// any colon. A TAB list whose every word holds a colon has none such, so it came back as a colon
+// list, every word cut at its colon, while the export had said nothing: it now names them all.
+TEST_F(WordListsTest, ATabExportWhoseEveryWordHoldsAColonNamesEveryWord) {
+    const struct {
+        std::vector<std::pair<QString, QString>> placed;
+        QByteArray file;
+    } cases[] = {
+        {{{"RE:ACT", "Do again"}, {"AB:CD", "Letters"}}, "RE:ACT\tDo again\nAB:CD\tLetters\n"},
+        {{{"TEN:TEN", "Time: ten past ten"}}, "TEN:TEN\tTime: ten past ten\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        g.totalwords = 0;
+        QStringList words;
+        for (const auto& [word, clue] : c.placed) {
+            put(word, 1, 1, 2, clue);
+            words << word;
+        }
+        const QString file = dir.filePath(QStringLiteral("list.txt"));
+        g.sseparator = kTabSeparator;
+        alerts.shown.clear();
+        dialogs.choose(file);
+        wordlists::ExportWordClueList(host);
+        EXPECT_EQ(read(file), c.file);
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kWordClueExportLoses());
+        EXPECT_EQ(alerts.shown[0].explanation, App::kWordClueExportLoses3().arg(words.join(QStringLiteral(", "))));
+
+        // What the alert says is so: the import reads the file as a colon list, and no word
+        // comes back as it was written.
+        dialogs.choose(file);
+        loadWordClue(host);
+        EXPECT_EQ(g.sseparator, kColonSeparator);
+        for (const PreviewRow& row : readPreviewLines(g.tempwc, g.sseparator).rows)
+            EXPECT_FALSE(words.contains(row.word.toUpper())) << row.word.toStdString();
     }
 }
 

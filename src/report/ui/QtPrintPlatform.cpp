@@ -131,6 +131,10 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
         job = std::make_unique<PagedDevicePrintSurface>(printer_, first, last);
     if (!job->isOpen())
         return nullptr;
+    // A printer makes the copies asked for in the dialog itself; a PDF file is written once,
+    // so the sheets go into it as many times.
+    if (!printer_.supportsMultipleCopies())
+        job->setCopies(printer_.copyCount(), printer_.collateCopies());
     return job;
 }
 

@@ -3,26 +3,11 @@
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/DictionaryKey.h"
 #include "dictionary/SqliteSupport.h"
+#include "platform/TextLines.h"
 
 #include <QFile>
 
 namespace qv {
-
-namespace {
-
-QString oneLine(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
-            continue; // CR LF is one line break: the LF that follows gives the blank
-        out += c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) ? QChar(u' ') : c;
-    }
-    return out.trimmed();
-}
-
-} // namespace
 
 QString defaultDictionaryKeyText() { return QStringLiteral(QV_DICTIONARY_KEY_TEXT); }
 
@@ -50,8 +35,8 @@ bool writeDictionaryDatabase(const QString& path, const QString& key, const std:
         for (const DictionaryRow& row : rows) {
             if (!ok)
                 break;
-            ok = sqlite::bindText(insert.get(), 1, oneLine(row.word.toUpper()).toUtf8()) &&
-                 sqlite::bindText(insert.get(), 2, oneLine(row.meaning).toUtf8()) &&
+            ok = sqlite::bindText(insert.get(), 1, oneLine(row.word.toUpper()).trimmed().toUtf8()) &&
+                 sqlite::bindText(insert.get(), 2, oneLine(row.meaning).trimmed().toUtf8()) &&
                  sqlite::api()->sqlite3_step(insert.get()) == SQLITE_DONE && sqlite::api()->sqlite3_reset(insert.get()) == SQLITE_OK;
         }
         insert.reset();

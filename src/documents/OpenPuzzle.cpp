@@ -171,14 +171,11 @@ QString openFormatFaultText(OpenFormatFault fault) {
 }
 
 QString openFormatText(const QString& value) {
+    const QString line = oneLine(value);
     QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        // CR LF is one line break, as a puzzle file's line takes it: the LF gives the blank.
-        if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
-            continue;
-        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) || c == u'\t')
+    out.reserve(line.size());
+    for (const QChar c : line) {
+        if (c == u'\t')
             out += u' ';
         // A byte-order mark is invisible, and the JSON reader drops one at the start of each
         // string but keeps it elsewhere: left in, a word would read back differently by where

@@ -2,6 +2,7 @@
 
 #include "host/Pictures.h"
 #include "model/Globals.h"
+#include "platform/TextLines.h" // oneLine: every text of the file is one line
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -104,8 +105,6 @@ QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind = PuzzleFileKin
 // The number at the start of a line: leading blanks skipped, an optional sign, then the
 // digits ("6.9" gives 6, "05" gives 5, none gives 0); saturates instead of overflowing.
 int numberAtStart(QByteArrayView line);
-// A value as one line: CR, LF, CR LF, U+2028 and U+2029 each become one blank.
-QString oneLine(const QString& value);
 
 // The picture as JPEG data at the highest quality. A picture just read from a file gives
 // back the file's own bytes, so an unchanged picture is saved without a second encoding.

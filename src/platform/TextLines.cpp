@@ -230,4 +230,19 @@ void sortAscending(QStringList& words) {
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+QString oneLine(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
+            continue; // CR LF is one line break: the LF that follows gives the blank
+        if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029)
+            out += QLatin1Char(' ');
+        else
+            out += value[i];
+    }
+    return out;
+}
+
 } // namespace qv

@@ -21,6 +21,9 @@ QString fromWindows1252(QByteArrayView bytes);
 // `windows1252`, when given, is set). Letters written apart from their accents come composed.
 QString decodeText(QByteArrayView bytes, bool* windows1252 = nullptr);
 
+// A value as one line: CR, LF, CR LF, U+2028 and U+2029 each become one blank.
+QString oneLine(const QString& value);
+
 // Counts the bytes that tell a text file from any other file: a NUL byte, or more than one
 // control byte (other than TAB, LF, VT, FF, CR and the DOS end-of-file mark) in twenty, is
 // no text.

@@ -12,8 +12,7 @@ SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guar
     // Whatever follows (a save, a new or opened document, the end of the program), a word
     // waiting for its click goes back where it came from first; a typed one joins the unused
     // list as a step of its own, so that nothing cancelled after it loses the word to an Undo.
-    if (cancelManualPlacementForSave(g))
-        window.recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(g, window);
     const bool due = g.gsavecrossword && (guard == SaveGuard::ChangesOnly || g.totalwords > 0);
     if (!due)
         return SaveStep::NoPrompt;

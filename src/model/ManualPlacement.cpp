@@ -1,6 +1,7 @@
 #include "model/ManualPlacement.h"
 
 #include "model/Globals.h"
+#include "model/PuzzleObserver.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -184,10 +185,11 @@ void cancelManualPlacement(Globals& g) {
     g.observer().redrawTabs();
 }
 
-bool cancelManualPlacementForSave(Globals& g) {
+void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history) {
     const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
     cancelManualPlacement(g);
-    return typedWordWaits;
+    if (typedWordWaits)
+        history.recordEdit("kStepAddWord", EditStep::Change);
 }
 
 bool waitingWordLaidOut(const Globals& g) {

@@ -5,6 +5,7 @@
 namespace qv {
 
 class Globals;
+class PuzzleObserver;
 
 // The manual placement window's work on the shared state: checking the word, readying it
 // for the click in the grid view, and taking it back when that click gives up.
@@ -47,10 +48,11 @@ void giveUpManualPlacement(Globals& g);
 // the word list stays the placed plus the unused words. Ends the mode; without a waiting
 // word it changes nothing else.
 void cancelManualPlacement(Globals& g);
-// cancelManualPlacement before a save; true when the word that waited was a typed one, whose
-// joining the unused list the caller records as a step of its own, so that the state marked
-// saved is the one the file holds.
-bool cancelManualPlacementForSave(Globals& g);
+// cancelManualPlacement where the puzzle goes on (a save, an export, another word readied,
+// Undo): a typed word that waited joins the unused list as a step of its own in `history`, so
+// that the state marked saved is the one the file holds and no later Undo takes the word with
+// it unrecorded.
+void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history);
 
 // Whether the word that waits has been laid out since OK: a rebuild of the whole list takes
 // it with the other words, after which the list holds it no more often than the placed and

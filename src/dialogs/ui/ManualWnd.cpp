@@ -109,8 +109,8 @@ void ManualWnd::CreateControls() {
 void ManualWnd::Event_Open() {
     Globals& g = globals();
     // A word readied before and still waiting goes back first: one word waits at a time.
-    if (g.waitingword.armed && cancelManualPlacementForSave(g))
-        host_.recordEdit("kStepAddWord", EditStep::Change);
+    if (g.waitingword.armed)
+        cancelManualPlacementAsStep(g, host_);
     g.manualtries = 0;
     g.pdir = 1;
     if (!g.manualtext.isEmpty())

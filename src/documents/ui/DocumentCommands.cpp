@@ -42,8 +42,7 @@ void saveWithNotice(Window& window, DocumentRoutines& documents) {
 
 // File > Export's open crossword formats; each writes from the document as it stands.
 bool exportOpenFormat(bool (Documents::*write)()) {
-    if (cancelManualPlacementForSave(globals()))
-        globals().observer().recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(globals(), globals().observer());
     if (Documents* docs = openDocuments())
         (docs->*write)();
     return true;
@@ -92,8 +91,7 @@ bool saveTool(Window& window, DocumentRoutines& documents) {
 bool fileSaveAs(Parts& parts) {
     Globals& g = globals();
     // A typed word that waits joins the unused list as a step of its own, as with Save.
-    if (cancelManualPlacementForSave(g))
-        g.observer().recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(g, g.observer());
     if (g.totalwords <= 0)
         return true;
     g.savevolfileold = g.savevolfile;
@@ -103,8 +101,7 @@ bool fileSaveAs(Parts& parts) {
 
 bool fileSaveAsPlayerFile(Window& window, Parts& parts) {
     Globals& g = globals();
-    if (cancelManualPlacementForSave(g))
-        g.observer().recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(g, g.observer());
     if (g.xzone > 18 && g.totalwords > 0) {
         const int answer =
             MessageSelect(App::kPlayerFileMessage(),

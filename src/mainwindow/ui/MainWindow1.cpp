@@ -725,8 +725,7 @@ bool MainWindow1::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all. A typed
     // word joins the unused list there, a step of its own, so the state marked saved is the one
     // the file holds and undoing a later step does not take the saved word out again.
-    if (cancelManualPlacementForSave(globals()))
-        recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(globals(), *this);
     return parts_.SaveFW();
 }
 

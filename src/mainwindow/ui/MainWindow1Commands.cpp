@@ -193,8 +193,7 @@ bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
 void MainWindow1::endWaitingPlacement() {
     // A typed word joins the unused list as a step of its own: an Undo that follows takes
     // back that step, never the word with it unrecorded.
-    if (cancelManualPlacementForSave(globals()))
-        recordEdit("kStepAddWord", EditStep::Change);
+    cancelManualPlacementAsStep(globals(), *this);
     clearCanvasTip();
     repaintListLater(1);
     repaintTabsLater();

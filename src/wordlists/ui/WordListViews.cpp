@@ -210,8 +210,7 @@ void UnusedListController::UnusedList_DragRow(int row) {
         int nth = 0;
         for (int r = 0; r < row; ++r)
             nth += list_->item(r)->text() == word ? 1 : 0;
-        if (cancelManualPlacementForSave(g))
-            g.observer().recordEdit("kStepAddWord", EditStep::Change);
+        cancelManualPlacementAsStep(g, g.observer());
         row = -1;
         for (int r = 0; r < list_->count() && row < 0; ++r)
             if (list_->item(r)->text() == word && nth-- == 0)

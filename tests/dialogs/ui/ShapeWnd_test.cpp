@@ -21,6 +21,18 @@ protected:
         alerts.shown.clear();
     }
 
+    // HORSE and HOUSE, laid out again inside a shape of the grid's first five rows.
+    void applyFirstFiveRows() {
+        type("HORSE", "Steed");
+        type("HOUSE", "Home");
+        openEditor();
+        colourCells(shownGrid(), 5, 0);
+        ASSERT_EQ(shapeCellCount(globals()), 125);
+        editor()->ApplyButton()->click();
+        settle();
+        ASSERT_EQ(globals().applyshape, 1);
+    }
+
     // Every letter of the grid stands in a shape cell.
     static bool lettersInsideShape() {
         const Globals& g = globals();
@@ -174,13 +186,7 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
 // every letter of them comes back from the saved file.
 TEST_F(ShapeEditor, ClearThenCancelLeavesNoBlockedCellUnderLaterWords) {
     Globals& g = globals();
-    type("HORSE");
-    type("HOUSE");
-    openEditor();
-    colourCells(shownGrid(), 5, 0);
-    editor()->ApplyButton()->click();
-    settle();
-    ASSERT_EQ(g.applyshape, 1);
+    ASSERT_NO_FATAL_FAILURE(applyFirstFiveRows());
     openEditor();
     editor()->ClearBtn()->click();
     editor()->CancelBtn()->click();
@@ -204,14 +210,7 @@ TEST_F(ShapeEditor, ClearThenCancelLeavesNoBlockedCellUnderLaterWords) {
 // OK applies and its Save writes.
 TEST_F(ShapeEditor, AfterUndoAndRedoTheEditorShowsTheMaskPutBack) {
     Globals& g = globals();
-    type("HORSE", "Steed");
-    type("HOUSE", "Home");
-    openEditor();
-    colourCells(shownGrid(), 5, 0);
-    ASSERT_EQ(shapeCellCount(g), 125);
-    editor()->ApplyButton()->click();
-    settle();
-    ASSERT_EQ(g.applyshape, 1);
+    ASSERT_NO_FATAL_FAILURE(applyFirstFiveRows());
 
     const struct {
         const char* command;
@@ -256,15 +255,8 @@ TEST_F(ShapeEditor, APuzzleMadeNewOrOpenedWhileTheEditorIsOpenShowsItsMask) {
     for (const char* entry : {"newfw", "OpenFW"})
         fakes.standsFor.remove(entry);
     Globals& g = globals();
-    type("HORSE", "Steed");
-    type("HOUSE", "Home");
     // A puzzle whose shape is the first five rows, kept in a file.
-    openEditor();
-    colourCells(shownGrid(), 5, 0);
-    ASSERT_EQ(shapeCellCount(g), 125);
-    editor()->ApplyButton()->click();
-    settle();
-    ASSERT_EQ(g.applyshape, 1);
+    ASSERT_NO_FATAL_FAILURE(applyFirstFiveRows());
     const QString file = writeFile("rows.qvxtext", writePuzzleFile(g));
     g.gsavecrossword = false;
 

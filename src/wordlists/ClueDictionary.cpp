@@ -2,6 +2,7 @@
 
 #include "dictionary/ADictionary.h"
 #include "model/Globals.h"
+#include "platform/ReadFile.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
@@ -107,7 +108,7 @@ bool openUserDictionary(const QString& path) {
     Globals& g = globals();
     WaitCursor pointer;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!openToRead(f)) {
         pointer.restore();
         dictionaryError(true);
         return false;

@@ -15,6 +15,7 @@
 #include "support/PuzzleFixtures.h"
 #include "support/RecordingDocumentView.h"
 #include "support/RecordingWordListHost.h"
+#include "wordlists/ClueDictionary.h"
 #include "wordlists/WordLists.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,9 @@ const Reader kReaders[] = {
      [](const QString& path) { return readOutsidePicture(path, {QByteArrayLiteral("png")}).read(); }, false},
     {"CustomDictionary", "dictionary.txt", [] { return QByteArray("APPLE : A red fruit\nPEAR : A green fruit\n"); },
      [](const QString& path) { return openCustomDictionary(path); }, true},
+    // The clue window's own dictionary, opened with its Open Dictionary button.
+    {"ClueDictionary", "clues.txt", [] { return QByteArray("APPLE:A red fruit\nPEAR:A green fruit\n"); },
+     [](const QString& path) { return cluedict::openUserDictionary(path); }, true},
 };
 
 class PipeReaders : public PuzzleFixture, public ::testing::WithParamInterface<Reader> {};

@@ -287,7 +287,13 @@ void ClueEntryWnd::limitClue() {
     if (length > allowed) {
         QTextCursor c = clueEF_->textCursor();
         const int end = c.position();
-        c.setPosition(std::max(0, end - (length - allowed)));
+        int start = std::max(0, end - (length - allowed));
+        // A character of two halves (an emoji) is taken back whole: its first half alone
+        // would stay in the clue as a broken character.
+        const QString text = clueEF_->toPlainText();
+        if (start > 0 && start < text.size() && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+            --start;
+        c.setPosition(start);
         c.setPosition(end, QTextCursor::KeepAnchor);
         clueFromProgram_ = true;
         c.removeSelectedText();

@@ -288,6 +288,38 @@ TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
     clues->CancelBtn_Action();
 }
 
+TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
+    // A character outside the first plane (an emoji) is two units of text: the clue's limit
+    // takes it back whole or keeps it whole, never its first half alone.
+    const QString banana = QString::fromUtf8("\xF0\x9F\x8D\x8C");
+    const struct {
+        QString before;
+        QString added; // typed or pasted at the end
+        QString stays;
+    } cases[] = {
+        {QString(999, u'a'), banana, QString(999, u'a')},
+        {QString(998, u'a'), banana, QString(998, u'a') + banana},
+        {QString(990, u'a'), QString(9, u'b') + banana + QStringLiteral("cc"), QString(990, u'a') + QString(9, u'b')},
+        {QString(990, u'a'), QString(8, u'b') + banana + QStringLiteral("cc"),
+         QString(990, u'a') + QString(8, u'b') + banana},
+    };
+    type(QStringLiteral("house"));
+    for (const auto& c : cases) {
+        ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);
+        QPlainTextEdit* area = clues->ClueEF();
+        area->setFocus();
+        area->clear();
+        area->insertPlainText(c.before);
+        area->insertPlainText(c.added);
+        EXPECT_EQ(area->toPlainText(), c.stays) << c.before.size() << " + " << c.added.size();
+        QTest::keyClick(area, Qt::Key_Return);
+        EXPECT_EQ(globals().clist(1), c.stays);
+        EXPECT_TRUE(globals().clist(1).isValidUtf16());
+        clues->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(WordListsUi, TheClueEntryWindowShowsItsTextsWhole) {
     type(QStringLiteral("house"));
     ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);

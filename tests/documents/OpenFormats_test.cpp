@@ -456,9 +456,9 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
     EXPECT_FALSE(isOpenFormatFileName("a.puzzle"));
 }
 
-// A language teacher's answer of two words keeps the blank between them in its cell. Read back
-// it is the whole answer or nothing (the word list takes no word with a blank): never its first
-// word with the whole answer's clue, nor its words run together.
+// A language teacher's answer of several words keeps the blank between them in its cell. Read
+// back it is the whole answer under its own clue: never lost, never its first word with the
+// whole answer's clue, nor its words run together.
 TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
     startPuzzle(g, 15, 14);
     setTitles(g, QStringLiteral("Vocabulaire"), QString());
@@ -505,6 +505,7 @@ TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
         {"puz", readPuz(puz.bytes)},
     };
     const QStringList expected{QStringLiteral("AUJOURD'HUI|C'est le jour où nous sommes."),
+                               QStringLiteral("POMME DE TERRE|Un légume qui pousse sous la terre."),
                                QStringLiteral("PORTE-MONNAIE|On y garde les pièces.")};
     for (const auto& c : cases) {
         ASSERT_TRUE(c.read.ok()) << c.name;
@@ -514,13 +515,15 @@ TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
 
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
     // A word met again with its clue is one entry; with another clue it is an entry of its own.
-    // A word with a letter of two halves is left out; a clue keeps such a letter whole.
+    // A word with a letter of two halves, or with any blank but the plain ones between the words
+    // of an answer, is left out; a clue keeps such a letter whole.
     const ImportRead read = importFromEntries(
-        {"cat", "A", "two words", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat"},
-        {"pet", "one letter", "blank", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet "}, " T ", "", false);
+        {"cat", "A", "two words", "tab\tword", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat", QString::fromUtf8("no\u00a0break")},
+        {"pet", "one letter", "blank", "tab", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet ", "nbsp"}, " T ", "",
+        false);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "CAT", "DOG"}));
-    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "again", QString::fromUtf8("bark loud 🍌")}));
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "TWO WORDS", "CAT", "DOG"}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "blank", "again", QString::fromUtf8("bark loud 🍌")}));
     EXPECT_EQ(read.puzzle->title, "T");
 }
 

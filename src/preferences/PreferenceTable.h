@@ -54,6 +54,9 @@ struct Preference {
     // A Text that an empty line leaves at its first-start value: a clue heading, without which
     // a sheet's across and down lists cannot be told apart. The window never writes one empty.
     bool neverEmpty = false;
+    // A Text's most characters, as its field in the preferences window takes them (0: no
+    // limit). A longer line, edited by hand, is cut there as the field would cut it.
+    int longest = 0;
 
     // The lines the setting takes in the file.
     constexpr int lineCount() const { return type == PreferenceType::Colour ? 3 : 1; }
@@ -75,6 +78,10 @@ inline constexpr SearchTimeWord kSearchTimes[] = {{"Quick", 2}, {"Medium", 20}, 
 
 // The one line naming the program and its maker that stands in for a missing footer.
 inline constexpr const char* kCreditLine = "Made with Quorvane, by the Quorvane team";
+
+// The most characters of the footer: what its field takes, and what a sheet of any paper has
+// room for in the footer's line.
+inline constexpr int kFooterLongest = 60;
 
 namespace prefsizes {
 // The sizes and columns the print layout was made for, in the order the window offers them.
@@ -100,6 +107,11 @@ constexpr Preference numberOf(int line, int Globals::*member, int first, std::sp
 }
 constexpr Preference text(int line, QString Globals::*member, const char* first, PreferenceType type = T::Text) {
     return {.line = line, .type = type, .text = member, .textDefault = first};
+}
+constexpr Preference footer(int line, const char* first, PreferenceType type) {
+    Preference p = text(line, &Globals::footer, first, type);
+    p.longest = kFooterLongest;
+    return p;
 }
 constexpr Preference heading(int line, QString Globals::*member, const char* first) {
     Preference p = text(line, member, first);
@@ -145,11 +157,11 @@ inline constexpr Preference kPreferences[] = {
     prefsdetail::number(44, &Globals::borderthickness, 2, 1, 4),
     prefsdetail::number(45, &Globals::headingtype, 0, 0, 3),
     prefsdetail::numberOf(46, &Globals::titlesize, 32, prefsizes::kTitleSizes),
-    prefsdetail::text(47, &Globals::footer, kCreditLine, PreferenceType::Footer),
+    prefsdetail::footer(47, kCreditLine, PreferenceType::Footer),
     prefsdetail::text(48, &Globals::Playerpassword, ""),
     prefsdetail::kept(prefsdetail::text(49, &Globals::tempsearchtime, "", PreferenceType::SearchTime)),
     prefsdetail::kept(prefsdetail::text(50, &Globals::PrintLanguage, "")),
-    prefsdetail::kept(prefsdetail::text(51, &Globals::footer, "", PreferenceType::KeptFooter)),
+    prefsdetail::kept(prefsdetail::footer(51, "", PreferenceType::KeptFooter)),
 };
 
 // The lines of the file: each setting starts where the one before it ends.

@@ -42,15 +42,21 @@ public:
             return lines_[i];
         return std::nullopt;
     }
-    // Valid UTF-8 without control characters.
-    std::optional<QString> text() {
+    // Valid UTF-8 without control characters; at most `longest` characters when it is not 0,
+    // counted and cut as a text field counts and cuts them, never inside a character.
+    std::optional<QString> text(int longest = 0) {
         const std::optional<QByteArray> line = next();
         if (!line)
             return std::nullopt;
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString t = utf8.decode(*line);
+        QString t = utf8.decode(*line);
         if (utf8.hasError() || hasControl(t))
             return std::nullopt;
+        if (longest > 0 && t.size() > longest) {
+            t.truncate(longest);
+            if (t.back().isHighSurrogate())
+                t.chop(1);
+        }
         return t;
     }
     // A line starting with a number (after blanks and a sign), read by its leading digits.
@@ -146,7 +152,7 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
         case PreferenceType::Footer:
             // An empty line: the footer is not printed, and its text is the one kept on the
             // last line, or the credit line the preferences window offers.
-            if (const std::optional<QString> footer = in.text(); footer && !footer->isEmpty()) {
+            if (const std::optional<QString> footer = in.text(p.longest); footer && !footer->isEmpty()) {
                 g.*p.text = *footer;
                 g.printfooter = true;
             }
@@ -156,7 +162,7 @@ void readPreferencesText(QByteArrayView text, Globals& g) {
             g.searchtime = searchTimeOf(g.*p.text, g.searchtime);
             break;
         case PreferenceType::KeptFooter:
-            if (const std::optional<QString> kept = in.text(); kept && !kept->isEmpty() && !g.printfooter)
+            if (const std::optional<QString> kept = in.text(p.longest); kept && !kept->isEmpty() && !g.printfooter)
                 g.*p.text = *kept;
             break;
         }

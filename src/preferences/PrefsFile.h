@@ -36,7 +36,8 @@ void applyPreferenceDefaults(Globals& g);
 // Reads the file's lines into the shared state. Lines past the end read as empty (0, off, empty
 // text); lines after the 51st are ignored. An empty footer line (47) means the footer is off;
 // its text then comes from line 51. A clue column count, clue size, clue number size
-// or title size that no print control offers takes its default, so every sheet can be drawn.
+// or title size that no print control offers takes its default, and a footer longer than the
+// preferences window takes is cut there, so every sheet can be drawn.
 void readPreferencesText(QByteArrayView text, Globals& g);
 
 // The 51 lines of the file for this state, each ended by LF. A text holding a line break is

@@ -67,8 +67,10 @@ std::optional<StoredWindowPosition> readWindowPosition() {
 }
 
 bool windowPlacementFits(const QRect& r, const QRect& avail) {
-    return !(avail.width() < r.left() + r.width() || avail.height() < r.top() + r.height() || r.left() < 0 ||
-             r.top() < avail.top());
+    // The right edge is the available area's own: beside a dock on the left, the area's width
+    // alone would refuse every window that reaches the screen's right-hand part.
+    return !(avail.left() + avail.width() < r.left() + r.width() || avail.height() < r.top() + r.height() ||
+             r.left() < 0 || r.top() < avail.top());
 }
 
 bool titleBarReachable(const QRect& frame, const QRect& avail) {

@@ -28,8 +28,8 @@ struct StoredWindowPosition {
 std::optional<StoredWindowPosition> readWindowPosition();
 
 // Whether a window at `r` (its frame's top-left corner and its size) fits on the main
-// screen's available area `avail`: past the right or bottom edge, a negative left, or a top
-// above the available area (the title bar out of reach) refuse it.
+// screen's available area `avail`: past the area's right edge or the bottom edge, a negative
+// left, or a top above the available area (the title bar out of reach) refuse it.
 bool windowPlacementFits(const QRect& r, const QRect& avail);
 // Whether a window frame at `frame` shows its title bar within `avail`, so that the window can
 // be grabbed and moved. A position that does not is never saved.

@@ -1,12 +1,17 @@
 #include "preferences/PrefsFile.h"
 
+#include "preferences/PreferenceTable.h"
 #include "report/PdfPrinting.h"
 #include "kinds/CrosswordReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
+#include "support/SheetBounds.h"
+#include "support/SheetSetups.h"
 #include "support/TempConfigFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -117,6 +122,54 @@ TEST_F(FirstStartPrint, TickingFooterPrintsTheCreditLine) {
     h.run();
     ASSERT_FALSE(h.job().sheets.empty());
     EXPECT_NE(h.text(0, defaultCreditLine()), nullptr);
+}
+
+// A preferences file edited by hand can hold a footer longer than the preferences window lets
+// anyone type. Printed whole, it ran off both sides of every paper. It is taken as the
+// window's field would take it, cut after its last character that fits there.
+TEST_F(FirstStartPrint, AFooterLongerThanTheWindowTakesIsCutThereAndStaysOnTheSheet) {
+    const QString school = QStringLiteral("Room 12, Mrs Smith's Year 5 class, St Mary's Primary School. ").repeated(3);
+    const QString smiles = QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);
+    struct Case {
+        const char* what;
+        int line; // 47 holds the footer printed, 51 the footer kept while it is not printed
+        QString written;
+        QString taken;
+    };
+    const Case cases[] = {
+        {"a printed footer of 186 characters", 47, school, school.left(kFooterLongest)},
+        {"a kept footer of 186 characters", 51, school, school.left(kFooterLongest)},
+        // The 60th unit opens a character the cut would split: the whole character goes.
+        {"a footer of 40 emoji after a letter", 47, smiles, smiles.left(kFooterLongest - 1)},
+        {"a footer as long as the window takes", 47, school.left(kFooterLongest), school.left(kFooterLongest)},
+    };
+    const auto fresh = std::make_unique<Globals>();
+    applyPreferenceDefaults(*fresh);
+    const QList<QByteArray> firstStart = preferencesText(*fresh).split('\n');
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = firstStart;
+        lines[c.line - 1] = c.written.toUtf8();
+        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
+        QFile f(preferencesPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+        f.close();
+
+        g.printfooter = false; // as every start has it, before the file is read
+        readPreferences(g);
+        EXPECT_EQ(g.footer, c.taken) << c.what;
+        g.printfooter = true; // ticked in the print options
+        g.solution = 0;
+        for (const Paper& paper : kPapers) {
+            ReportHarness<> h(puzzleKindDescriptors());
+            h.setup = paper.metrics();
+            h.run();
+            ASSERT_FALSE(h.job().sheets.empty()) << c.what;
+            EXPECT_NE(h.text(0, c.taken), nullptr) << c.what << " on " << paper.name;
+            const QStringList off = outside(*h.job().sheets[0]);
+            EXPECT_TRUE(off.isEmpty()) << c.what << " on " << paper.name << ": " << off.join("; ").toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -55,9 +55,12 @@ TEST(WindowPlacement, ATallerWindowKeepsItsTopOnTheScreen) {
 }
 
 TEST(WindowPlacement, ScreenCheck) {
+    // A dock down the left side of a 1280 by 900 screen and a panel along its top.
+    const QRect leftDock(70, 30, 1210, 870);
     struct Case {
         QRect r;
         bool fits;
+        QRect avail = kAvail;
     } cases[] = {
         {QRect(100, 60, 1000, 700), true},
         {QRect(500, 60, 1000, 700), false},  // past the right edge
@@ -67,9 +70,14 @@ TEST(WindowPlacement, ScreenCheck) {
         {QRect(0, -40, 1000, 700), false},   // the title bar above the screen's edge
         {QRect(0, 24, 1000, 700), false},    // or above the available area, under a panel
         {QRect(0, 25, 1000, 700), true},     // at its top: the title bar can be reached
+        // Beside a dock, a window as wide as the space the dock leaves comes back as it was.
+        {QRect(72, 30, 1205, 820), true, leftDock},
+        {QRect(75, 30, 1205, 820), true, leftDock},  // right edge on the screen's
+        {QRect(76, 30, 1205, 820), false, leftDock}, // one past it
+        {QRect(300, 30, 1000, 820), false, leftDock},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(windowPlacementFits(c.r, kAvail), c.fits) << c.r.x() << "," << c.r.y();
+        EXPECT_EQ(windowPlacementFits(c.r, c.avail), c.fits) << c.r.x() << "," << c.r.y() << " in " << c.avail.x();
 }
 
 TEST(WindowPlacement, OnlyAReachableTitleBarIsKept) {

@@ -357,7 +357,7 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     AcrossEF = make.field("AcrossEF", 30, {60, 278, 166, 22});
     DownEF = make.field("DownEF", 30, {267, 278, 166, 22});
     footerLabel = make.label("StaticText5", App::kFooter(), plain, {66, 311, 100, 20});
-    FooterEF = make.field("FooterEF", 60, {60, 333, 373, 23});
+    FooterEF = make.field("FooterEF", kFooterLongest, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
 
     chainTabOrder({AcrossEF, DownEF, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio, noHintRadio,

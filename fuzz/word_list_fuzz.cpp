@@ -47,10 +47,7 @@ void checkExportReadsBack(const std::vector<PreviewRow>& taken, int separator) {
                 return c.isSurrogate();
             }))
             continue;
-        QString clue = oneLine(row.clue);
-        if (!colon)
-            clue.replace(u'\t', u' ');
-        const QString line = oneLine(row.word) + (colon ? QStringLiteral(":") : QStringLiteral("\t")) + clue;
+        const QString line = wordClueExportLine(row.word, row.clue, colon);
         PreviewRow back;
         // What the export's own check finds lost, it names to the user.
         if (readPreviewLine(wordClueLine(line), separator, back) != PreviewLine::Row)

@@ -179,6 +179,13 @@ QStringList clipboardWords(const QString& text) {
     return accepted;
 }
 
+QString wordClueExportLine(const QString& word, const QString& clue, bool colon) {
+    QString oneLineClue = oneLine(clue);
+    if (!colon)
+        oneLineClue.replace(u'\t', u' ');
+    return oneLine(word) + (colon ? u':' : u'\t') + oneLineClue;
+}
+
 WordClueLines collectWordClueLines(const QStringList& lines) {
     WordClueLines out;
     bool anyTab = false;

@@ -79,4 +79,10 @@ struct WordClueLines {
     int separator = -1;
 };
 WordClueLines collectWordClueLines(const QStringList& lines);
+
+// One word and its clue as Export Word/Clue List writes them: each on one line, joined by a
+// colon or a TAB. A TAB in a clue (a definition taken from a dictionary may hold one) would
+// make a third field, and the import passes such a line over, word and all: in a TAB list it
+// goes as the blank the puzzle file makes of it.
+QString wordClueExportLine(const QString& word, const QString& clue, bool colon);
 } // namespace qv

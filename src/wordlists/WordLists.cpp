@@ -395,18 +395,11 @@ void ExportWordClueList(Window& host) {
     spec.filter = textFilter();
     const QString file = fileDialogs().chooseSaveFile(spec);
     if (!file.isEmpty()) {
-        const QString sep = colon ? QStringLiteral(":") : QStringLiteral("\t");
         QStringList words;
         QStringList lines;
         for (int k = 1; k <= g.totalwords; ++k) {
-            // A TAB in a clue (a definition taken from a dictionary may hold one) would make
-            // a third field, and the import passes such a line over, word and all: it goes as
-            // the blank the puzzle file makes of it.
-            QString clue = oneLine(g.clist(k));
-            if (!colon)
-                clue.replace(u'\t', u' ');
             words << oneLine(g.list(k));
-            lines << words.back() + sep + clue;
+            lines << wordClueExportLine(g.list(k), g.clist(k), colon);
         }
         if (writeListFile(file, lines)) {
             g.currentdir = QFileInfo(file).absolutePath();

@@ -21,8 +21,16 @@ const QString kWordSearchKind = QStringLiteral("http://ipuz.org/wordsearch");
 const QString kBlock = QStringLiteral("#");
 
 // ipuz texts may carry a little HTML, so a clue's own "<", ">" and "&" are written as
-// entities; a player that shows the markup then shows the clue as it was typed.
-QString htmlText(const QString& text) { return openFormatText(text).toHtmlEscaped(); }
+// entities; a player that shows the markup then shows the clue as it was typed. Quotes stay
+// as typed: outside a tag they mean nothing, and a player that shows the text as it stands
+// would show a quoted word in a clue as &quot;word&quot;.
+QString htmlText(const QString& text) {
+    QString out = openFormatText(text);
+    out.replace(u'&', QLatin1String("&amp;"));
+    out.replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    return out;
+}
 
 // A text read from ipuz: its markup taken off and its entities decoded.
 QString plainText(const QString& html) {

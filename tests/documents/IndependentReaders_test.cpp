@@ -79,10 +79,19 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// A text as ipuz carries it: only what would start markup is an entity; quotes stay as typed,
+// so a player that shows the text as it stands shows them as the teacher typed them.
+QString asIpuzText(QString text) {
+    text.replace(u'&', QLatin1String("&amp;"));
+    text.replace(u'<', QLatin1String("&lt;"));
+    text.replace(u'>', QLatin1String("&gt;"));
+    return text;
+}
+
 QJsonArray numberedClues(const std::vector<OpenCrossword::Entry>& entries, bool html) {
     QJsonArray out;
     for (const OpenCrossword::Entry& e : entries)
-        out.append(QJsonArray{e.number, html ? e.clue.toHtmlEscaped() : e.clue});
+        out.append(QJsonArray{e.number, html ? asIpuzText(e.clue) : e.clue});
     return out;
 }
 
@@ -114,7 +123,7 @@ void expectIpuzReadAsWritten(const QJsonObject& seen, const OpenCrossword& c) {
     const QJsonObject clues = seen.value("clues").toObject();
     EXPECT_EQ(clues.value("Across").toArray(), numberedClues(c.across, true));
     EXPECT_EQ(clues.value("Down").toArray(), numberedClues(c.down, true));
-    EXPECT_EQ(seen.value("title").toString(), c.title.toHtmlEscaped());
+    EXPECT_EQ(seen.value("title").toString(), asIpuzText(c.title));
     EXPECT_FALSE(seen.value("uniqueid").toString().isEmpty());
 }
 

@@ -205,9 +205,26 @@ QChar puzLetter(QChar c) {
     return upper.unicode() <= 0xFF ? upper : c;
 }
 
-// A letter held as a base letter and a combining accent, as some systems write text, is
-// composed first: É spelt so is still a letter the format's ISO-8859-1 has.
-QString composed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+// A text as the format can carry it. A letter held as a base letter and a combining accent,
+// as some systems write text, is composed first: É spelt so is still a letter the format's
+// ISO-8859-1 has. The curly quotes, dashes and ellipsis that a word processor puts into a
+// pasted clue are not in it either; they are written as the plain marks a reader of the
+// format shows in their place, rather than refusing the crossword for them.
+QString composed(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_C);
+    static const struct {
+        char16_t from;
+        const char* to;
+    } plain[] = {
+        {u'\u2018', "'"},  {u'\u2019', "'"}, {u'\u201A', "'"},  {u'\u201B', "'"}, {u'\u2032', "'"},
+        {u'\u201C', "\""}, {u'\u201D', "\""}, {u'\u201E', "\""}, {u'\u201F', "\""}, {u'\u2033', "\""},
+        {u'\u2010', "-"},  {u'\u2011', "-"}, {u'\u2012', "-"},  {u'\u2013', "-"}, {u'\u2014', "--"},
+        {u'\u2015', "--"}, {u'\u2212', "-"}, {u'\u2026', "..."}, {u'\u2009', " "}, {u'\u202F', " "},
+    };
+    for (const auto& p : plain)
+        out.replace(QChar(p.from), QLatin1String(p.to));
+    return out;
+}
 
 bool latin1(const QString& text) {
     for (const QChar c : text)
@@ -275,7 +292,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
         for (int column = 0; column < width; ++column) {
             const auto at = static_cast<std::size_t>(crossword.index(column, row));
             const bool letter = open(column, row) && !crossword.letters[at].isEmpty();
-            solution += letter ? QString(puzLetter(crossword.letters[at][0])).toLatin1() : QByteArray(".");
+            solution += letter ? QString(puzLetter(composed(crossword.letters[at])[0])).toLatin1() : QByteArray(".");
             state += letter ? '-' : '.';
         }
 

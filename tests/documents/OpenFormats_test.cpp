@@ -161,6 +161,26 @@ TEST_F(OpenFormats, AnAccentHeldAsACombiningMarkIsWrittenAsItsLetterInPuz) {
     }
 }
 
+// A clue pasted from a word processor holds curly quotes and dashes, which ISO-8859-1 lacks:
+// the crossword is written with the plain marks in their place, not refused for them.
+TEST_F(OpenFormats, APuzFileWritesTypographicMarksAsPlainOnes) {
+    makeSmallPuzzle(g);
+    g.clist(1) = QStringLiteral("\u201CEagle\u201D \u2013 it\u2019s a bird\u2014or is it\u2026");
+    g.Puzzletitle = QStringLiteral("Birds \u2018n\u2019 bees");
+    g.instructions = QStringLiteral("Fill in the grid \u2014 then check.");
+    const PuzWrite puz = puzBytes(openCrosswordFromState(g));
+    ASSERT_TRUE(puz.ok()) << puz.unwritable.join(u',').toStdString();
+    const ImportRead back = readPuz(puz.bytes);
+    ASSERT_TRUE(back.ok()) << static_cast<int>(back.fault);
+    EXPECT_EQ(back.puzzle->title, "Birds 'n' bees");
+    EXPECT_EQ(back.puzzle->intro, "Fill in the grid -- then check.");
+    EXPECT_TRUE(back.puzzle->clues.contains("\"Eagle\" - it's a bird--or is it..."))
+        << back.puzzle->clues.join(u'|').toStdString();
+    // A mark the format has no plain stand-in for still refuses the crossword.
+    g.clist(1) = QStringLiteral("Ant \u2192 insect");
+    EXPECT_EQ(puzBytes(openCrosswordFromState(g)).unwritable, QStringList{QStringLiteral("Ant \u2192 insect")});
+}
+
 TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
     makeSmallPuzzle(g);
     const PuzWrite puz = puzBytes(openCrosswordFromState(g));

@@ -6,6 +6,9 @@
 #include "wordlists/ClueDictionary.h"
 #include "wordlists/ListText.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -15,6 +18,42 @@ void markChanged() {
     Globals& g = globals();
     g.gsavecrossword = true;
     g.srego = true;
+}
+
+// For each word-list entry, the placed word it stands for (0 for none). A word may stand in
+// the list twice with two clues and be placed twice: each placed copy belongs to the entry
+// with its own clue, so editing one never gives the other its clue. A placed word whose clue
+// no longer matches (a dictionary definition just taken) belongs to the first entry of its
+// word still free.
+std::vector<int> placedOwners(const Globals& g) {
+    std::vector<int> owner(static_cast<size_t>(std::max(g.wcnt, 0)) + 1, 0);
+    const int placed = std::min(g.totalwords, 200);
+    std::vector<bool> paired(static_cast<size_t>(std::max(placed, 0)) + 1, false);
+    for (const bool sameClue : {true, false})
+        for (int j = 1; j <= placed; ++j) {
+            if (paired[static_cast<size_t>(j)])
+                continue;
+            for (int k = 1; k <= g.wcnt; ++k)
+                if (owner[static_cast<size_t>(k)] == 0 && sameWord(g.words(k), g.list(j)) &&
+                    (!sameClue || g.clues(k) == g.clist(j))) {
+                    owner[static_cast<size_t>(k)] = j;
+                    paired[static_cast<size_t>(j)] = true;
+                    break;
+                }
+        }
+    return owner;
+}
+
+// Gives placed word `j`'s clue to the word-list entries of its word. A copy with an entry of
+// its own leaves the entries of the other copies alone; a copy without one (a word placed
+// twice from one entry) gives its clue to every entry of the word, as a later copy always has.
+void copyToWordList(Globals& g, const std::vector<int>& owner, int j) {
+    const bool ownsOne = std::find(owner.begin(), owner.end(), j) != owner.end();
+    for (int k = 1; k <= g.wcnt; ++k) {
+        const int o = owner[static_cast<size_t>(k)];
+        if ((!ownsOne || o == 0 || o == j) && sameWord(g.words(k), g.list(j)))
+            g.clues(k) = g.clist(j);
+    }
 }
 } // namespace
 
@@ -35,10 +74,9 @@ void ClueEntry::store(const QString& areaText) {
     Globals& g = globals();
     // A clue pasted from elsewhere may hold a page break or another control character.
     const QString text = withoutControls(oneLine(areaText));
+    const std::vector<int> owner = placedOwners(g);
     g.clist(cluecnt) = text;
-    for (int i = 1; i <= g.wcnt; ++i)
-        if (sameWord(g.words(i), g.list(cluecnt)))
-            g.clues(i) = text;
+    copyToWordList(g, owner, cluecnt);
 }
 
 void ClueEntry::next(const QString& areaText) {
@@ -72,10 +110,9 @@ void ClueEntry::ok(const QString& areaText) {
     g.srego = true;
     g.saveaction = 2;
     store(areaText);
+    const std::vector<int> owner = placedOwners(g);
     for (int j = 1; j <= g.totalwords; ++j)
-        for (int k = 1; k <= g.wcnt; ++k)
-            if (sameWord(g.words(k), g.list(j)))
-                g.clues(k) = g.clist(j);
+        copyToWordList(g, owner, j);
     g.observer().showCurrentClue(g.pick >= 0 && g.pick <= 200 ? g.clist(g.pick) : QString());
 }
 

@@ -21,8 +21,8 @@ public:
     QString clue() const;     // its stored clue
     QString position() const; // "3 of 12"
 
-    // Stores the area's text as the shown word's clue (one line), and in every word-list
-    // entry equal to the word.
+    // Stores the area's text as the shown word's clue (one line), and in the word-list entries
+    // of the word that no other placed copy of it stands for.
     void store(const QString& areaText);
     void next(const QString& areaText);
     void previous(const QString& areaText);

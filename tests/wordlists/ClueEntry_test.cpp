@@ -88,6 +88,26 @@ TEST_F(ClueEntryTest, AWordPlacedTwiceKeepsItsLaterClue) {
     EXPECT_EQ(g.clues(1), QStringLiteral("later"));
 }
 
+// The word list may hold a word twice with two clues, and the crossword places both: each
+// placed copy's clue stays with its own entry, edited or not, whichever order they stand in.
+TEST_F(ClueEntryTest, AWordListedTwiceWithTwoCluesKeepsBoth) {
+    addWords({"BAT", "BAT"}, {"It flies at night", "Hits the ball"});
+    put(QStringLiteral("BAT"), 1, 7, 2, QStringLiteral("Hits the ball"));
+    put(QStringLiteral("BAT"), 1, 9, 2, QStringLiteral("It flies at night"));
+    entry.next(QString());
+    entry.next(QString());
+    entry.next(QString()); // at the first BAT
+    ASSERT_EQ(entry.answer(), QStringLiteral("BAT"));
+    entry.next(QStringLiteral("Swings at the ball"));
+    EXPECT_EQ(g.clues(5), QStringLiteral("It flies at night"));
+    EXPECT_EQ(g.clues(6), QStringLiteral("Swings at the ball"));
+    entry.ok(QStringLiteral("A flying mammal"));
+    EXPECT_EQ(g.clist(4), QStringLiteral("Swings at the ball"));
+    EXPECT_EQ(g.clist(5), QStringLiteral("A flying mammal"));
+    EXPECT_EQ(g.clues(5), QStringLiteral("A flying mammal"));
+    EXPECT_EQ(g.clues(6), QStringLiteral("Swings at the ball"));
+}
+
 TEST_F(ClueEntryTest, ClearAllEmptiesOnlyThePlacedWordsClues) {
     // The word list's order differs from the placement order, with an unused word first.
     for (int k = 1; k <= 4; ++k)

@@ -17,6 +17,9 @@ const QString kPageNumberMarker = QStringLiteral("*PageNumber*");
 // The smallest paper every sheet is laid out for: as wide as A4 and as high as US Letter.
 constexpr double kLayoutPaperWidth = 595;
 constexpr double kLayoutPaperHeight = 792;
+// The quarter inch round the paper that a printer commonly cannot reach, which the sheets'
+// margins leave room for.
+constexpr double kCommonPrinterEdge = 18;
 } // namespace
 
 QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
@@ -41,7 +44,8 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
 }
 
 Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)
-    : g_(std::move(g)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth) {
+    : g_(std::move(g)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth),
+      mLeftOffset(printer->LeftOffset()), mTopOffset(printer->TopOffset()) {
     // On smaller paper the sheet is laid out on the smallest paper it is made for and drawn
     // shrunk by one factor, so nothing falls off the edge and the design keeps its shape.
     // The unreachable edges of the device stay as they are in layout units.
@@ -65,13 +69,47 @@ Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Print
 
 Page::~Page() { g_->release(); }
 
+void Page::KeepMarginsInReach() {
+    // The device's edges in layout units, each side on its own.
+    const double left = mLeftOffset;
+    const double top = mTopOffset;
+    const double right = std::max(0.0, mWidth - g_->width() - left);
+    const double bottom = std::max(0.0, mHeight - g_->height() - top);
+    const double leftMargin = hRes() * LeftMargin;
+    const double topMargin = vRes() * TopMargin;
+    const double rightMargin = hRes() * RightMargin;
+    const double bottomMargin = vRes() * BottomMargin;
+    if (left <= leftMargin && top <= topMargin && right <= rightMargin && bottom <= bottomMargin)
+        return;
+    // An edge wider than its margin counts as the quarter inch a printer commonly cannot reach
+    // (or the margin, if narrower), so the sheet stands within the device's edge as it does on
+    // such a printer, the name line above the frame included. The layout paper keeps its size,
+    // and the sheet shrinks by one factor until what lies within the edges so counted fits.
+    auto counted = [](double edge, double margin) {
+        return edge <= margin ? edge : std::min(margin, kCommonPrinterEdge);
+    };
+    const double edgeLeft = counted(left, leftMargin);
+    const double edgeTop = counted(top, topMargin);
+    const double edgesX = edgeLeft + counted(right, rightMargin);
+    const double edgesY = edgeTop + counted(bottom, bottomMargin);
+    const double deviceWidth = g_->width() * g_->scale();
+    const double deviceHeight = g_->height() * g_->scale();
+    const double factor = std::min(deviceWidth / (mWidth - edgesX), deviceHeight / (mHeight - edgesY));
+    if (factor > 0 && factor <= 1)
+        g_->setScale(factor);
+    mWidth = g_->width() + edgesX;
+    mHeight = g_->height() + edgesY;
+    mLeftOffset = edgeLeft;
+    mTopOffset = edgeTop;
+}
+
 bool Page::isRunning() { return hasSurface() && mPrinter->isPrinting(); }
 
 int Page::hRes() const { return mPrinter->HorizontalResolution(); }
 int Page::vRes() const { return mPrinter->VerticalResolution(); }
 
-int Page::PrintAreaLeft() const { return cut(hRes() * LeftMargin - mPrinter->LeftOffset()); }
-int Page::PrintAreaTop() const { return cut(vRes() * TopMargin - mPrinter->TopOffset()); }
+int Page::PrintAreaLeft() const { return cut(hRes() * LeftMargin - mLeftOffset); }
+int Page::PrintAreaTop() const { return cut(vRes() * TopMargin - mTopOffset); }
 int Page::PrintAreaWidth() const {
     return cut(mWidth - hRes() * LeftMargin - hRes() * RightMargin);
 }

@@ -90,6 +90,11 @@ public:
     double Scale() const { return g_->scale(); }
     // The line at which the cursors of a new sheet start.
     int SheetFirstLine() const { return BodyFirstLine() + 20; }
+    // Keeps the margins within the device's reach, once they are set and before anything is
+    // drawn: where the device cannot reach as far as a margin (margins chosen wide in the print
+    // dialog), the sheet stands within the device's edge as within a printer's usual one and
+    // is drawn smaller, so that it lies within the margins chosen and keeps its layout.
+    void KeepMarginsInReach();
 
     // Fonts: windows onto the surface's text settings.
     bool FontBold() const { return g_->textStyle.bold; }
@@ -196,6 +201,10 @@ private:
     // layout is drawn on before it is shrunk.
     double mHeight;
     double mWidth;
+    // The distances in layout units from the paper's left and top edges to the device's
+    // printable area: the printer's offsets, or less where the margins are kept in reach.
+    double mLeftOffset;
+    double mTopOffset;
 };
 
 // Shortens a text to one line no wider than `width` on the surface, ending in "…" when cut.

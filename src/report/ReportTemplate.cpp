@@ -18,6 +18,8 @@ void ReportTemplate::Run(bool showDialog, QObject* window) {
         return;
     // The layout comes first: every body coordinate derives from the margins and bands.
     DefineMargins();
+    // Margins chosen wider in the print dialog than the report's own hold the sheets in.
+    myPage->KeepMarginsInReach();
     DefineHeaders();
     DefineFooters();
     DefineColumns();

@@ -614,3 +614,60 @@ TEST_F(PageTest, SmallPaperIsLaidOutLargeAndShrunkWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// Margins chosen in the print dialog wider than the report's own make the device's edges
+// wider than the page's margins. The print area then meets the device's edge on every such
+// side, the sheet shrinks by one factor so its layout keeps the layout paper's print area, and
+// everything the page draws lies on the device's sheet, within the margins chosen.
+TEST_F(PageTest, MarginsWiderThanThePagesOwnKeepTheSheetWithinThem) {
+    const struct {
+        const char* name;
+        PageSetupMetrics setup;
+        bool shrinks;
+    } devices[] = {
+        {"Letter, quarter-inch edges", {612, 792, -18, -18, 72, 72}, false},
+        {"A4, 40 mm edges", {595, 842, -113, -113, 72, 72}, true},
+        {"Letter, one-inch edges", {612, 792, -72, -72, 72, 72}, true},
+        {"A5, 20 mm edges", {420, 595, -57, -57, 72, 72}, true},
+        {"Letter landscape, one-inch edges", {792, 612, -72, -72, 72, 72}, true},
+        {"Legal, half-inch top and bottom", {612, 1008, -18, -36, 72, 72}, true},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.name);
+        RecordingJob j(1, INT_MAX, device.setup);
+        Page& p = *j.page;
+        workedGeometry(p);
+        p.Footer.Height = 0.5; // the puzzle report's, which its footer box fits
+        const double before = p.Scale();
+        p.KeepMarginsInReach();
+        if (!device.shrinks) {
+            // Edges within the margins leave the worked geometry as it is.
+            EXPECT_EQ(p.Scale(), before);
+            EXPECT_EQ(p.PrintAreaLeft(), 3);
+            EXPECT_EQ(p.PrintAreaWidth(), 568);
+        } else {
+            EXPECT_LT(p.Scale(), 1.0);
+        }
+        // In layout units the print area is at least the layout paper's.
+        EXPECT_GE(p.PrintAreaWidth(), 595 - 2 * 0.3 * 72 - 1);
+        EXPECT_GE(p.PrintAreaHeight(), 792 - 0.9 * 72 - 1);
+        globals().printborder = true;
+        globals().printfooter = true;
+        p.DrawBorder();
+        const auto& sheet = *j.job().sheets[0];
+        ASSERT_FALSE(sheet.opsOf("roundrect").empty());
+        for (const auto& op : sheet.ops) {
+            const QRectF r = op.rect.normalized();
+            EXPECT_GE(r.left(), -1) << op.kind.toStdString();
+            EXPECT_GE(r.top(), -1) << op.kind.toStdString();
+            EXPECT_LE(r.right(), sheet.width() + 1) << op.kind.toStdString();
+            EXPECT_LE(r.bottom(), sheet.height() + 1) << op.kind.toStdString();
+        }
+        globals().printborder = false;
+        globals().printfooter = false;
+    }
+}
+
+} // namespace

@@ -403,3 +403,78 @@ TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlie
 }
 
 } // namespace
+
+#include "support/SheetSetups.h"
+
+#include <QImage>
+#include <QProcess>
+
+namespace {
+
+// Margins chosen wide in the print dialog hold every sheet of the printout: the puzzle sheet,
+// its lists and its answer sheet, of a crossword, a find-a-word, a word match and a jumble with
+// a 25-letter word and long clues, on portrait and landscape paper. Nothing is drawn in the
+// margins, the name line above the frame included, and every word is there to read.
+TEST_F(QtPrintPlatformTest, MarginsChosenInTheDialogHoldEverySheet) {
+    const PuzzleKind kinds[] = {PuzzleKind::StandardCrossword, PuzzleKind::FindAWord, PuzzleKind::WordMatch,
+                                PuzzleKind::WordJumble};
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        double margin; // points, all round
+    } setups[] = {{"A4 portrait, 40 mm", QPageSize::A4, QPageLayout::Portrait, 113},
+                  {"Letter landscape, one inch", QPageSize::Letter, QPageLayout::Landscape, 72},
+                  {"A5 portrait, 20 mm", QPageSize::A5, QPageLayout::Portrait, 57}};
+    for (const PuzzleKind kind : kinds) {
+        for (const auto& setup : setups) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(kindCode(kind)).arg(QLatin1String(setup.name)).toStdString());
+            test::setUpSheet({kind, false}, test::WordSet::Long);
+            globals().PrintDate = true; // the name line above the frame
+            QTemporaryDir dir;
+            const QString file = dir.filePath("margins.pdf");
+            const QPageLayout chosen(QPageSize(setup.paper), setup.orientation,
+                                     QMarginsF(setup.margin, setup.margin, setup.margin, setup.margin),
+                                     QPageLayout::Point);
+            const QtPrintPlatform::DialogRunner toFile = printingToFile(file);
+            QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+                qobject_cast<QPrintDialog*>(&d)->printer()->setPageLayout(chosen);
+                return toFile(d);
+            });
+            printPuzzleWithDialog(nullptr);
+            setRandomSource(nullptr);
+            QString error;
+            const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
+            ASSERT_GE(pages.size(), 2u) << error.toStdString();
+            const QRectF inside = chosen.paintRect(QPageLayout::Point).adjusted(-1, -1, 1, 1);
+            // A word's box reaches to its font's full ascent, a little above its letters.
+            const QRectF wordsInside = inside.adjusted(-1, -1, 1, 1);
+            for (size_t p = 0; p < pages.size(); ++p) {
+                for (const test::PdfWord& w : pages[p].words)
+                    EXPECT_TRUE(wordsInside.contains(w.box)) << "sheet " << p + 1 << ": \"" << w.text.toStdString()
+                                                        << "\" at " << w.box.x() << "," << w.box.y();
+            }
+            // Lines and grids too: the sheets as pictures hold no ink in the margins.
+            QProcess render;
+            render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                                                      file, dir.filePath("sheet")});
+            ASSERT_TRUE(render.waitForFinished(60000) && render.exitCode() == 0);
+            for (size_t p = 0; p < pages.size(); ++p) {
+                const QDir folder(dir.path());
+                const QStringList pictures = folder.entryList({QStringLiteral("sheet-*%1.png").arg(p + 1)});
+                ASSERT_FALSE(pictures.isEmpty()) << "sheet " << p + 1;
+                const QImage sheet(folder.filePath(pictures.first()));
+                ASSERT_FALSE(sheet.isNull());
+                const double dots = sheet.width() / pages[p].size.width();
+                int outside = 0;
+                for (int y = 0; y < sheet.height(); ++y)
+                    for (int x = 0; x < sheet.width(); ++x)
+                        if (qGray(sheet.pixel(x, y)) < 200 && !inside.contains(QPointF((x + 0.5) / dots, (y + 0.5) / dots)))
+                            ++outside;
+                EXPECT_EQ(outside, 0) << "sheet " << p + 1 << ": dots of ink in the margins";
+            }
+        }
+    }
+}
+
+} // namespace

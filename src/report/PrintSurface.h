@@ -71,6 +71,9 @@ public:
 
     // Sheets begun on the device so far (the first counts from the start).
     int sheetsBegun() const { return sheetsBegun_; }
+    // True when the chosen range began past the printout's last sheet, so that no sheet of it
+    // reached the device; sheet() is then the printout's last.
+    bool nothingInRange() const { return discarding_; }
 
     // For a device that makes no copies of its own (a PDF file): every sheet printed goes
     // out `copies` times, the whole printout over again when `collate`, else each sheet

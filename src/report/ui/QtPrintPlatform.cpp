@@ -53,6 +53,9 @@ protected:
             printer_.setOutputFileName(staging_.filePath(QStringLiteral("sheets.pdf")));
     }
 
+    // Leaves the chosen file as it was: nothing of the job is to go there.
+    void leaveInPlace() { printer_.setOutputFileName(target_); }
+
     // Whether the sheets printed reached the chosen file whole; the printer is given its
     // chosen file back either way.
     bool putInPlace() {
@@ -85,12 +88,37 @@ public:
 protected:
     void deviceFinish() override {
         PagedDevicePrintSurface::deviceFinish();
+        // A range past the printout's end leaves a blank sheet in the file, which is not to
+        // take the place of the earlier file of that name.
+        if (nothingInRange()) {
+            leaveInPlace();
+            whole_ = true;
+            return;
+        }
         // A file the printer could not open was not written at all.
         whole_ = putInPlace() && isOpen();
     }
 
 private:
     bool& whole_;
+};
+
+// A print job on a printer. A range past the printout's end would send the blank sheet the
+// job opened with, so the job is called off instead where the printer allows it.
+class PrinterJob : public PagedDevicePrintSurface {
+public:
+    PrinterJob(QPrinter& printer, int first, int last) : PagedDevicePrintSurface(printer, first, last), printer_(printer) {}
+    ~PrinterJob() override { release(); }
+
+protected:
+    void deviceFinish() override {
+        if (nothingInRange())
+            printer_.abort();
+        PagedDevicePrintSurface::deviceFinish();
+    }
+
+private:
+    QPrinter& printer_;
 };
 
 } // namespace
@@ -128,7 +156,7 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
         job = std::make_unique<PdfFileJob>(printer_, first, last, fileWhole_);
     else
-        job = std::make_unique<PagedDevicePrintSurface>(printer_, first, last);
+        job = std::make_unique<PrinterJob>(printer_, first, last);
     if (!job->isOpen())
         return nullptr;
     // A printer makes the copies asked for in the dialog itself; a PDF file is written once,

@@ -294,6 +294,45 @@ TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
     }
 }
 
+// Pages chosen past the printout's end print nothing, and the user is told so: no blank sheet
+// takes the place of last week's PDF of that name. A range that reaches past the end from
+// within the printout prints what there is, and says nothing.
+TEST_F(QtPrintPlatformTest, PagesChosenPastTheEndPrintNothingAndSaySo) {
+    const struct {
+        int from;
+        int to;
+        bool printed;
+    } cases[] = {{3, 3, false}, {3, 9, false}, {2, 9, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("pages %1 to %2").arg(c.from).arg(c.to).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("week3.pdf");
+        QtPrintPlatform::setDialogRunner(printingToFile(file, 1, 1));
+        printPuzzleWithDialog(nullptr, stubGrid());
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+
+        test::ScriptedAlerts alerts;
+        QtPrintPlatform::setDialogRunner(printingToFile(file, c.from, c.to));
+        printPuzzleWithDialog(nullptr, stubGrid());
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        if (c.printed) {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_NE(after.readAll(), before);
+            EXPECT_EQ(pageCount(file), 1);
+        } else {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+            EXPECT_EQ(alerts.shown[0].explanation,
+                      "The printout ends at page 2, before the pages chosen, so nothing was printed.");
+            EXPECT_EQ(after.readAll(), before);
+        }
+    }
+}
+
 // A PDF file chosen in the print dialog that cannot be written whole (a full disk, a size
 // limit) is reported, as a failed save is, and the earlier print of that name stays as it was;
 // a file written whole is not reported.

@@ -91,6 +91,10 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
     g.instructionsKind = g.worksheet;
     // Texts typed for the puzzle before belong to it, not to the one read.
     typedKindTexts().clear();
+    // The texts a puzzle was saved with are its own, as if typed for it: they come back when
+    // it is printed again after another kind was made from it, instead of the defaults.
+    if (!import)
+        typedKindTexts()[g.worksheet] = KindTypedTexts{c.Puzzletitle, c.instructions};
     // The crossword's own pair, so that a later save writes back what was read.
     g.savepuzzletitle = c.Puzzletitle;
     g.saveinstructions = c.instructions;

@@ -1,0 +1,87 @@
+// The title and instructions a crossword was saved with, after other kinds were made from it:
+// the crossword prints them again, and saving it keeps them in its file.
+
+#include "dialogs/ui/ChooserFixture.h"
+
+#include "controls/ui/SelectAllField.h"
+#include "printoptions/ui/OptionControls.h"
+#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/OptionsSheet.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class KindTextsTest : public ChooserTest {
+protected:
+    // Makes the kind of the Puzzles item from the current crossword and prints it.
+    void makeFromCurrent(const char* item) {
+        choose(item);
+        ASSERT_TRUE(MenuWnd::exists()) << item;
+        MenuWnd::instance()->CreateBtn->click();
+        CurrentWnd* c = CurrentWnd::existing();
+        ASSERT_TRUE(c) << item;
+        whileShown([&] { c->CurrentButton->click(); },
+                   [&] {
+                       MenuWnd::instance()->close();
+                       auto* w = qobject_cast<OptionsSheet*>(QApplication::activeModalWidget());
+                       ASSERT_TRUE(w) << item;
+                       // Left with Escape: the kind is made, nothing needs printing here.
+                       QTest::keyClick(w, Qt::Key_Escape);
+                   });
+    }
+    // What the crossword's print options window shows, left with Cancel.
+    QStringList crosswordWindowTexts() {
+        QStringList shown;
+        whileShown([&] { choose("FilePrint"); },
+                   [&] {
+                       ASSERT_TRUE(PrintWnd::exists());
+                       PrintWnd* p = PrintWnd::instance();
+                       shown << p->TitleField->text() << p->InstructionsArea->toPlainText();
+                       p->CancelBtn->click();
+                   });
+        return shown;
+    }
+};
+
+TEST_F(KindTextsTest, ASavedCrosswordKeepsItsTitleAfterAnotherKindIsMadeFromIt) {
+    const char* items[] = {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
+                           "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
+                           "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
+                           "PuzzlesWordDefinitions"};
+    const QString title = QStringLiteral("Sciences naturelles – Café");
+    const QString instructions = QStringLiteral("Solve these science clues, then check the answers.");
+    QTemporaryDir dir;
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        Globals& g = globals();
+        placeWords(8);
+        const QString file = dir.filePath(QLatin1String(item) + QStringLiteral(".qvxtext"));
+        g.Puzzletitle = g.savepuzzletitle = title;
+        g.instructions = g.saveinstructions = instructions;
+        dialogs.script.push_back(file);
+        choose("FileSaveAs");
+        dialogs.script.push_back(file);
+        choose("FileOpen");
+        ASSERT_EQ(g.Puzzletitle, title);
+
+        makeFromCurrent(item);
+        EXPECT_EQ(crosswordWindowTexts(), QStringList({title, instructions}));
+        EXPECT_EQ(g.Puzzletitle, title);
+        EXPECT_EQ(g.instructions, instructions);
+
+        // Saved again and read back, the file still holds them.
+        choose("FileSave");
+        dialogs.script.push_back(file);
+        choose("FileOpen");
+        EXPECT_EQ(g.Puzzletitle, title);
+        EXPECT_EQ(g.instructions, instructions);
+    }
+}
+
+} // namespace

@@ -211,6 +211,10 @@ bool hasTwoHalfCharacter(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
+qsizetype wholeCharacterCut(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
+}
+
 QString wordClueLine(const QString& raw) {
     const QString line = raw.trimmed();
     if (line.contains(u'\t') || line.contains(u':'))

@@ -107,6 +107,10 @@ bool hasBlankOrControl(const QString& text);
 // Multilingual Plane (an emoji, a mathematical letter, a rare ideograph), or a half alone.
 // A grid cell holds one half: such a letter would be split over two cells and lost.
 bool hasTwoHalfCharacter(const QString& text);
+// Where to cut `text` at `at` (a count of text units) without leaving the first half of a
+// character of two halves (an emoji) on one side and its second on the other: `at`, or one
+// unit earlier where it falls between the two halves.
+qsizetype wholeCharacterCut(const QString& text, qsizetype at);
 // True when the text holds a control character (a TAB included).
 bool hasControl(const QString& text);
 // The text without its control characters, as a word or clue is kept: a blank one (a page or

@@ -52,11 +52,8 @@ public:
         QString t = utf8.decode(*line);
         if (utf8.hasError() || hasControl(t))
             return std::nullopt;
-        if (longest > 0 && t.size() > longest) {
-            t.truncate(longest);
-            if (t.back().isHighSurrogate())
-                t.chop(1);
-        }
+        if (longest > 0 && t.size() > longest)
+            t.truncate(wholeCharacterCut(t, longest));
         return t;
     }
     // A line starting with a number (after blanks and a sign), read by its leading digits.

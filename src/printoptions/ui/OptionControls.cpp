@@ -2,6 +2,7 @@
 
 #include "controls/ui/SelectAllField.h"
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "platform/ui/WindowText.h"
 
 #include <QApplication>
@@ -157,13 +158,9 @@ void LimitedTextArea::enforceLimit() {
         QTextCursor c = textCursor();
         const int over = length - allowed;
         const int end = c.position();
-        int start = std::max(0, end - over);
         // A character of two halves (an emoji) is taken back whole: its first half alone
         // would stay in the text as a broken character.
-        const QString text = toPlainText();
-        if (start > 0 && start < text.size() && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-            --start;
-        c.setPosition(start);
+        c.setPosition(static_cast<int>(wholeCharacterCut(toPlainText(), std::max(0, end - over))));
         c.setPosition(end, QTextCursor::KeepAnchor);
         programChange_ = true;
         c.removeSelectedText();

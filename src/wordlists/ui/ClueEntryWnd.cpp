@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
+#include "platform/TextLines.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
@@ -287,13 +288,9 @@ void ClueEntryWnd::limitClue() {
     if (length > allowed) {
         QTextCursor c = clueEF_->textCursor();
         const int end = c.position();
-        int start = std::max(0, end - (length - allowed));
         // A character of two halves (an emoji) is taken back whole: its first half alone
         // would stay in the clue as a broken character.
-        const QString text = clueEF_->toPlainText();
-        if (start > 0 && start < text.size() && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-            --start;
-        c.setPosition(start);
+        c.setPosition(static_cast<int>(wholeCharacterCut(clueEF_->toPlainText(), std::max(0, end - (length - allowed)))));
         c.setPosition(end, QTextCursor::KeepAnchor);
         clueFromProgram_ = true;
         c.removeSelectedText();

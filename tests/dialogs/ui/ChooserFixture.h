@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,22 @@ protected:
         QTimer::singleShot(0, act);
         start();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Picks the kind in the Puzzles menu, takes the current words and runs `act` on its
+    // options window once it shows.
+    void openKind(const char* item, const std::function<void()>& act) {
+        choose(item);
+        ASSERT_TRUE(MenuWnd::exists()) << item;
+        MenuWnd::instance()->CreateBtn->click();
+        CurrentWnd* c = CurrentWnd::existing();
+        ASSERT_TRUE(c) << item;
+        whileShown([&] { c->CurrentButton->click(); },
+                   [&] {
+                       if (MenuWnd::exists())
+                           MenuWnd::instance()->close();
+                       act();
+                   });
     }
 
     ScriptedAlerts alerts;

@@ -79,21 +79,6 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).simplified();
     }
 
-    // Picks the kind in the Puzzles menu, takes the current words and runs `act` on its
-    // options window once it shows.
-    void openKind(const char* item, const std::function<void()>& act) {
-        choose(item);
-        ASSERT_TRUE(MenuWnd::exists()) << item;
-        MenuWnd::instance()->CreateBtn->click();
-        CurrentWnd* c = CurrentWnd::existing();
-        ASSERT_TRUE(c) << item;
-        whileShown([&] { c->CurrentButton->click(); },
-                   [&] {
-                       if (MenuWnd::exists())
-                           MenuWnd::instance()->close();
-                       act();
-                   });
-    }
     // File > Print, running `act` on the crossword's options window.
     void filePrint(const std::function<void()>& act) {
         whileShown([&] { choose("FilePrint"); }, act);

@@ -21,19 +21,12 @@ class KindTextsTest : public ChooserTest {
 protected:
     // Makes the kind of the Puzzles item from the current crossword and prints it.
     void makeFromCurrent(const char* item) {
-        choose(item);
-        ASSERT_TRUE(MenuWnd::exists()) << item;
-        MenuWnd::instance()->CreateBtn->click();
-        CurrentWnd* c = CurrentWnd::existing();
-        ASSERT_TRUE(c) << item;
-        whileShown([&] { c->CurrentButton->click(); },
-                   [&] {
-                       MenuWnd::instance()->close();
-                       auto* w = qobject_cast<OptionsSheet*>(QApplication::activeModalWidget());
-                       ASSERT_TRUE(w) << item;
-                       // Left with Escape: the kind is made, nothing needs printing here.
-                       QTest::keyClick(w, Qt::Key_Escape);
-                   });
+        openKind(item, [&] {
+            auto* w = qobject_cast<OptionsSheet*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(w) << item;
+            // Left with Escape: the kind is made, nothing needs printing here.
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
     }
     // What the crossword's print options window shows, left with Cancel.
     QStringList crosswordWindowTexts() {

@@ -640,7 +640,10 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();
     view_.repaintWindow();
-    view_.recordEdit("kStepImport", EditStep::Layout);
+    // Opened like any puzzle file, it starts a history of its own: an Undo must not bring back
+    // the puzzle it replaced, whose changes the user may just have chosen not to keep. Nothing
+    // of it is saved yet, so undoing back to it still leaves it to save.
+    view_.startEditHistory(false);
     return true;
 }
 

@@ -247,9 +247,14 @@ void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().P
 void MenuWnd::Event_Open() {
     const Globals& g = globals();
     showKind(g.Pworksheet);
-    CurrentFileText->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
+    showCurrentFile();
     resetbuttons();
     enableContinue();
+}
+
+void MenuWnd::showCurrentFile() {
+    const Globals& g = globals();
+    CurrentFileText->setText(g.currentdir.isEmpty() ? App::kNil() : g.currentfile);
 }
 
 void MenuWnd::resetbuttons() {

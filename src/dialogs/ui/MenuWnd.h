@@ -71,6 +71,8 @@ public:
 
     void resetbuttons();
     void Redraw();
+    // The current document's name, as the chooser shows it.
+    void showCurrentFile();
 
     // The kind button of `kind`; none for a kind the chooser does not offer.
     bevelButtonReplacement* kindButton(PuzzleKind kind) const;

@@ -10,6 +10,7 @@
 #include "model/ErrorReport.h"
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/GridLock.h"
+#include "dialogs/ui/MenuWnd.h"
 #include "dialogs/ui/SaveChanges.h"
 #include "dialogs/ui/ShapeWnd.h"
 #include "documents/ui/DocumentCommands.h"
@@ -595,6 +596,10 @@ QString MainWindow1::PictureToString(const QImage& pic) const { return qv::Pictu
 void MainWindow1::setTitle(const QString& title) {
     setWindowTitle(title + QStringLiteral("[*]"));
     showUnsavedMark();
+    // The kind chooser can stay open beside the window: a puzzle made new, opened or saved
+    // under another name is the one it works on, so it names that one.
+    if (MenuWnd* chooser = MenuWnd::instance())
+        chooser->showCurrentFile();
 }
 
 QString MainWindow1::title() const {

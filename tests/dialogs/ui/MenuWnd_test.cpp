@@ -6,10 +6,12 @@
 #include "dialogs/KindChooser.h"
 #include "mainwindow/ui/Toolbar12.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -100,6 +102,34 @@ TEST_F(MenuWndTest, EachOfferedKindHasItsButtonInItsGroup) {
     // The standard crossword, the clue word scramble and codes that name no kind have none.
     for (const PuzzleKind kind : {PuzzleKind::StandardCrossword, PuzzleKind::ClueWordScramble, PuzzleKind::None})
         EXPECT_EQ(m->kindButton(kind), nullptr) << kindCode(kind);
+}
+
+// The chooser left open beside the window names the puzzle made new or opened since, the one
+// its Continue works on, not the one it opened with.
+TEST_F(MenuWndTest, TheOpenChooserNamesThePuzzleMadeNewOrOpened) {
+    Globals& g = globals();
+    QTemporaryDir dir;
+    placeWords(6);
+    const QString file = dir.filePath(QStringLiteral("planets.qvxtext"));
+    dialogs.script.push_back(file);
+    choose("FileSaveAs");
+    ASSERT_TRUE(QFile::exists(file));
+    g.currentdir = dir.path();
+    w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->CurrentFileText->text(), "planets.qvxtext");
+
+    g.gsavecrossword = false;
+    choose("FileNew");
+    ASSERT_EQ(chooser(), m);
+    EXPECT_EQ(m->CurrentFileText->text(), "Untitled.qvxtext");
+
+    dialogs.script.push_back(file);
+    choose("FileOpen");
+    ASSERT_EQ(chooser(), m);
+    ASSERT_EQ(g.currentfile, "planets.qvxtext");
+    EXPECT_EQ(m->CurrentFileText->text(), "planets.qvxtext");
 }
 
 // How the chooser opens: from a Puzzles item with that item's kind, from the toolbar with the

@@ -6,6 +6,9 @@
 #include "dialogs/ui/CreateWnd.h"
 #include "dictionary/FoundWords.h"
 #include "mainwindow/ui/BestLayoutRun.h"
+#include "documents/IpuzFile.h"
+#include "documents/OpenPuzzle.h"
+#include "documents/PuzFile.h"
 #include "documents/PuzzleFile.h"
 #include "model/DocumentState.h"
 #include "model/ManualPlacement.h"
@@ -308,6 +311,66 @@ TEST_F(UndoRedo, NewAndOpenClearTheHistory) {
     EXPECT_EQ(placedWords(), QStringList({"HORSE", "SHORELINE", "TEA", "OTHERS", "STONE"}));
     EXPECT_EQ(undoText(), QString());
     EXPECT_FALSE(w->isWindowModified());
+}
+
+// An ipuz or .puz file opened in place of a puzzle starts a fresh history too, whether File >
+// Open or a drop opens it: no Undo brings back the puzzle it replaced (whose changes were just
+// dropped), and the opened puzzle, saved nowhere yet, keeps its unsaved mark.
+TEST_F(UndoRedo, AnOpenedIpuzOrPuzFileStartsAFreshHistory) {
+    startPuzzle();
+    const QStringList opened = placedWords();
+    const OpenCrossword crossword = openCrosswordFromState(globals());
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        bool dropped;
+    } cases[] = {
+        {"farm.ipuz", ipuzCrosswordBytes(crossword), false},
+        {"farm.puz", puzBytes(crossword).bytes, false},
+        {"farm.ipuz", ipuzCrosswordBytes(crossword), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.dropped ? " dropped" : " by File > Open"));
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(c.bytes), c.bytes.size());
+        out.close();
+
+        globals().gsavecrossword = false;
+        choose("FileNew");
+        typeWord("LEMON");
+        typeWord("MELON");
+        ASSERT_EQ(undoText(), "Undo Add Word");
+        answerPrompt("DontSave");
+        if (c.dropped) {
+            dropFiles(w->PuzzleGrid(), {path});
+        } else {
+            dialogs.choose(path);
+            choose("FileOpen");
+        }
+        settle();
+        // The file holds the placed words: they are the opened puzzle's.
+        QStringList words = placedWords() + unusedWords();
+        words.sort();
+        QStringList expected = opened;
+        expected.sort();
+        EXPECT_EQ(words, expected);
+        EXPECT_EQ(undoText(), QString());
+        EXPECT_EQ(redoText(), QString());
+        EXPECT_TRUE(w->isWindowModified());
+        choose("EditUndo");
+        EXPECT_FALSE(placedWords().contains("LEMON"));
+        EXPECT_FALSE(wordList().contains("MELON"));
+
+        // Its own edits are undone back to it as opened, and no further.
+        typeWord("STONES");
+        EXPECT_EQ(undoText(), "Undo Add Word");
+        choose("EditUndo");
+        EXPECT_EQ(undoText(), QString());
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_FALSE(wordList().contains("STONES"));
+    }
 }
 
 // A word waiting for its click goes back to the unused list before Undo takes the last step

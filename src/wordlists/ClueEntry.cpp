@@ -45,13 +45,17 @@ std::vector<int> placedOwners(const Globals& g) {
 }
 
 // Gives placed word `j`'s clue to the word-list entries of its word. A copy with an entry of
-// its own leaves the entries of the other copies alone; a copy without one (a word placed
-// twice from one entry) gives its clue to every entry of the word, as a later copy always has.
+// its own leaves the entries of the other copies alone, and an entry no copy stands for
+// follows it only when it held the same clue (the word entered twice): one with a clue of its
+// own, a copy not placed, keeps it. A copy without an entry (a word placed twice from one
+// entry) gives its clue to every entry of the word, as a later copy always has.
 void copyToWordList(Globals& g, const std::vector<int>& owner, int j) {
-    const bool ownsOne = std::find(owner.begin(), owner.end(), j) != owner.end();
+    const auto own = std::find(owner.begin(), owner.end(), j);
+    const bool ownsOne = own != owner.end();
+    const QString ownClue = ownsOne ? g.clues(static_cast<int>(own - owner.begin())) : QString();
     for (int k = 1; k <= g.wcnt; ++k) {
         const int o = owner[static_cast<size_t>(k)];
-        if ((!ownsOne || o == 0 || o == j) && sameWord(g.words(k), g.list(j)))
+        if ((!ownsOne || o == j || (o == 0 && g.clues(k) == ownClue)) && sameWord(g.words(k), g.list(j)))
             g.clues(k) = g.clist(j);
     }
 }

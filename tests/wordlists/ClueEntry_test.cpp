@@ -108,6 +108,34 @@ TEST_F(ClueEntryTest, AWordListedTwiceWithTwoCluesKeepsBoth) {
     EXPECT_EQ(g.clues(6), QStringLiteral("Swings at the ball"));
 }
 
+// A word listed twice with two clues may be placed once only (the other copy left unused, or
+// not yet placed by hand): editing the placed copy's clue leaves the other entry's own clue,
+// stepping on and with OK alike. An unused entry that held the placed copy's clue, the same
+// word entered twice, still follows it.
+TEST_F(ClueEntryTest, AWordListedTwiceAndPlacedOnceKeepsTheOtherClue) {
+    const struct {
+        const char* name;
+        bool withOk;
+    } ways[] = {{"stepping on", false}, {"OK", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        g.wcnt = 4;
+        g.totalwords = 3;
+        addWords({"BAT", "BAT", "BAT"}, {"It flies at night", "Hits the ball", "Hits the ball"});
+        put(QStringLiteral("BAT"), 1, 7, 2, QStringLiteral("Hits the ball"));
+        entry.open();
+        entry.cluecnt = 4;
+        ASSERT_EQ(entry.answer(), QStringLiteral("BAT"));
+        if (way.withOk)
+            entry.ok(QStringLiteral("Swings at the ball"));
+        else
+            entry.next(QStringLiteral("Swings at the ball"));
+        EXPECT_EQ(g.clist(4), QStringLiteral("Swings at the ball"));
+        EXPECT_EQ(clueList(), QStringList({"", "", "", "unused clue", "It flies at night", "Swings at the ball",
+                                           "Swings at the ball"}));
+    }
+}
+
 TEST_F(ClueEntryTest, ClearAllEmptiesOnlyThePlacedWordsClues) {
     // The word list's order differs from the placement order, with an unused word first.
     for (int k = 1; k <= 4; ++k)

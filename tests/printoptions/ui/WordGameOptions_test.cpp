@@ -6,6 +6,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "support/ScriptedFileDialogs.h"
+#include "support/TwoHalfLimitCases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -399,18 +400,7 @@ TEST_F(WordGameOptionsTest, CartoonPictureWellLoadsRefusesAndClears) {
 TEST_F(WordGameOptionsTest, CaptionAtItsLimitNeverKeepsHalfACharacter) {
     // A character outside the first plane (an emoji) is two units of text: the caption's
     // limit takes it back whole or keeps it whole, never half of it.
-    const QString banana = QString::fromUtf8("\xF0\x9F\x8D\x8C");
-    const struct {
-        QString before;
-        QString added; // typed or pasted at the end
-        QString stays;
-    } cases[] = {
-        {QString(199, u'a'), banana, QString(199, u'a')},
-        {QString(198, u'a'), banana, QString(198, u'a') + banana},
-        {QString(190, u'a'), QString(9, u'b') + banana + QStringLiteral("cc"), QString(190, u'a') + QString(9, u'b')},
-        {QString(190, u'a'), QString(8, u'b') + banana + QStringLiteral("cc"),
-         QString(190, u'a') + QString(8, u'b') + banana},
-    };
+    const std::vector<test::TwoHalfLimitCase> cases = test::twoHalfLimitCases(200);
     g.worksheet = PuzzleKind::CartoonJumble;
     for (const auto& c : cases) {
         auto* w = static_cast<CartoonJumbleWnd*>(open(Wnd::Cartoon));

@@ -4,6 +4,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SpokenName.h"
 #include "support/TextFits.h"
+#include "support/TwoHalfLimitCases.h"
 #include "text/App.h"
 #include "wordlists/ui/ClueEntryWnd.h"
 #include "wordlists/ui/WordListsAttach.h"
@@ -291,18 +292,7 @@ TEST_F(WordListsUi, TheClueAreaTakesAtMostAThousandCharacters) {
 TEST_F(WordListsUi, TheClueAreaAtItsLimitNeverKeepsHalfACharacter) {
     // A character outside the first plane (an emoji) is two units of text: the clue's limit
     // takes it back whole or keeps it whole, never its first half alone.
-    const QString banana = QString::fromUtf8("\xF0\x9F\x8D\x8C");
-    const struct {
-        QString before;
-        QString added; // typed or pasted at the end
-        QString stays;
-    } cases[] = {
-        {QString(999, u'a'), banana, QString(999, u'a')},
-        {QString(998, u'a'), banana, QString(998, u'a') + banana},
-        {QString(990, u'a'), QString(9, u'b') + banana + QStringLiteral("cc"), QString(990, u'a') + QString(9, u'b')},
-        {QString(990, u'a'), QString(8, u'b') + banana + QStringLiteral("cc"),
-         QString(990, u'a') + QString(8, u'b') + banana},
-    };
+    const std::vector<test::TwoHalfLimitCase> cases = test::twoHalfLimitCases(1000);
     type(QStringLiteral("house"));
     for (const auto& c : cases) {
         ClueEntryWnd* clues = ClueEntryWnd::open(w, *w);

@@ -7,6 +7,7 @@
 
 #include "documents/OpenPuzzle.h"
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 
@@ -20,8 +21,15 @@ inline void checkImport(const ImportRead& read) {
     const ImportedPuzzle& p = *read.puzzle;
     check(!p.words.isEmpty() && p.words.size() < WordTable<QString>::upper(), "a word count the list cannot hold");
     check(p.words.size() == p.clues.size(), "words and clues out of step");
-    for (const QString& w : p.words)
-        check(w.size() >= 2 && w == w.toUpper() && !w.contains(u' '), "a word the list refuses");
+    for (const QString& w : p.words) {
+        check(w.size() >= 2 && w == w.toUpper() && w == w.trimmed(), "a word the list refuses");
+        // A crossword's answer of several words keeps the plain blanks between them; a word
+        // search's word is one run of letters.
+        QString joined = w;
+        if (!p.wordSearch)
+            joined.remove(u' ');
+        check(!hasBlankOrControl(joined), "a word with a blank or control character");
+    }
 }
 
 // Each word on a row of its own, a row of blocks between: every word an across entry with
@@ -57,11 +65,21 @@ inline std::optional<OpenCrossword> stackedCrossword(const ImportedPuzzle& p, in
     return c;
 }
 
-inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p) {
+// `carried` is a text as the writer puts it into the format: what the round trip gives back.
+template <typename Carried>
+inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p, Carried carried) {
     check(again.ok(), "an exported crossword refused");
     check(again.puzzle->words == p.words, "the words changed on the round trip");
-    check(again.puzzle->clues == p.clues, "the clues changed on the round trip");
-    check(again.puzzle->title == p.title && again.puzzle->intro == p.intro, "the texts changed on the round trip");
+    QStringList clues;
+    for (const QString& clue : p.clues)
+        clues << carried(clue);
+    check(again.puzzle->clues == clues, "the clues changed on the round trip");
+    check(again.puzzle->title == carried(p.title) && again.puzzle->intro == carried(p.intro),
+          "the texts changed on the round trip");
+}
+
+inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p) {
+    checkSameImport(again, p, [](const QString& text) { return text; });
 }
 
 } // namespace qv::fuzz

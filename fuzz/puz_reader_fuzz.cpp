@@ -1,7 +1,8 @@
 // libFuzzer target over the .puz reader: whatever it accepts is a word list the program can
 // take; a file whose checksums are set afresh from its contents is never refused for them;
 // and the round trip holds: its words and clues, written as a .puz by our writer, read back
-// the same (or the writer names what ISO-8859-1 cannot carry and writes nothing).
+// the same, as the format carries them (or the writer names what ISO-8859-1 cannot carry and
+// writes nothing).
 
 #include "OpenFormatFuzz.h"
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         fuzz::check(written.bytes.isEmpty(), "a refused export wrote something");
         return 0;
     }
-    fuzz::checkSameImport(readPuz(written.bytes), *read.puzzle);
+    // Typographic quotes and dashes come back as the plain marks the format carries.
+    fuzz::checkSameImport(readPuz(written.bytes), *read.puzzle, [](const QString& text) { return puzText(text); });
     return 0;
 }

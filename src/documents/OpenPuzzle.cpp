@@ -187,12 +187,14 @@ QString openFormatText(const QString& value) {
 }
 
 namespace {
-// An answer of several words keeps the plain blanks between them: a word/clue list with colons
-// brings such an answer into the crossword, and its exported file must bring it back. Any other
-// blank or a control character leaves the word out.
-bool importableWord(const QString& word) {
+// A crossword's answer of several words keeps the plain blanks between them: a word/clue list
+// with colons brings such an answer into the crossword, and its exported file must bring it back.
+// A word search's word is one run of letters, as its grid spells it. Any other blank or a control
+// character leaves the word out.
+bool importableWord(const QString& word, bool wordSearch) {
     QString joined = word;
-    joined.remove(u' ');
+    if (!wordSearch)
+        joined.remove(u' ');
     return !joined.isEmpty() && !hasBlankOrControl(joined);
 }
 } // namespace
@@ -212,7 +214,7 @@ ImportRead importFromEntries(const QStringList& words, const QStringList& clues,
     for (qsizetype i = 0; i < words.size() && puzzle.words.size() < most; ++i) {
         const QString word = words[i].trimmed().toUpper();
         const QString clue = openFormatText(clues.value(i)).trimmed();
-        if (word.size() < 2 || !importableWord(word) || seen.contains({word, clue}))
+        if (word.size() < 2 || !importableWord(word, wordSearch) || seen.contains({word, clue}))
             continue;
         seen.insert({word, clue});
         puzzle.words << word;

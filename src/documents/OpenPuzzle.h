@@ -114,8 +114,8 @@ QString openFormatText(const QString& value);
 
 // Words and clues read from a file, made into an import: each word upper-cased, at most the
 // word list's size, words shorter than two letters or holding a control character or a blank
-// other than the plain ones between the words of an answer left out, a word repeated with the
-// same clue taken once. NoWords when nothing is left.
+// (other than, in a crossword, the plain ones between the words of an answer) left out, a word
+// repeated with the same clue taken once. NoWords when nothing is left.
 ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const QString& title,
                              const QString& intro, bool wordSearch);
 

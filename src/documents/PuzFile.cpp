@@ -12,6 +12,27 @@
 
 namespace qv {
 
+// A letter held as a base letter and a combining accent, as some systems write text, is
+// composed first: É spelt so is still a letter the format's ISO-8859-1 has. The curly quotes,
+// dashes and ellipsis that a word processor puts into a pasted clue are not in it either; they
+// are written as the plain marks a reader of the format shows in their place, rather than
+// refusing the crossword for them.
+QString puzText(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_C);
+    static const struct {
+        char16_t from;
+        const char* to;
+    } plain[] = {
+        {u'\u2018', "'"},  {u'\u2019', "'"}, {u'\u201A', "'"},  {u'\u201B', "'"}, {u'\u2032', "'"},
+        {u'\u201C', "\""}, {u'\u201D', "\""}, {u'\u201E', "\""}, {u'\u201F', "\""}, {u'\u2033', "\""},
+        {u'\u2010', "-"},  {u'\u2011', "-"}, {u'\u2012', "-"},  {u'\u2013', "-"}, {u'\u2014', "--"},
+        {u'\u2015', "--"}, {u'\u2212', "-"}, {u'\u2026', "..."}, {u'\u2009', " "}, {u'\u202F', " "},
+    };
+    for (const auto& p : plain)
+        out.replace(QChar(p.from), QLatin1String(p.to));
+    return out;
+}
+
 namespace {
 
 // The header's layout.
@@ -205,27 +226,6 @@ QChar puzLetter(QChar c) {
     return upper.unicode() <= 0xFF ? upper : c;
 }
 
-// A text as the format can carry it. A letter held as a base letter and a combining accent,
-// as some systems write text, is composed first: É spelt so is still a letter the format's
-// ISO-8859-1 has. The curly quotes, dashes and ellipsis that a word processor puts into a
-// pasted clue are not in it either; they are written as the plain marks a reader of the
-// format shows in their place, rather than refusing the crossword for them.
-QString composed(const QString& text) {
-    QString out = text.normalized(QString::NormalizationForm_C);
-    static const struct {
-        char16_t from;
-        const char* to;
-    } plain[] = {
-        {u'\u2018', "'"},  {u'\u2019', "'"}, {u'\u201A', "'"},  {u'\u201B', "'"}, {u'\u2032', "'"},
-        {u'\u201C', "\""}, {u'\u201D', "\""}, {u'\u201E', "\""}, {u'\u201F', "\""}, {u'\u2033', "\""},
-        {u'\u2010', "-"},  {u'\u2011', "-"}, {u'\u2012', "-"},  {u'\u2013', "-"}, {u'\u2014', "--"},
-        {u'\u2015', "--"}, {u'\u2212', "-"}, {u'\u2026', "..."}, {u'\u2009', " "}, {u'\u202F', " "},
-    };
-    for (const auto& p : plain)
-        out.replace(QChar(p.from), QLatin1String(p.to));
-    return out;
-}
-
 bool latin1(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
@@ -265,7 +265,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
     PuzWrite out;
     // Everything the file would carry, checked before anything is written.
     auto needs = [&](const QString& what) {
-        if (!latin1(composed(what)) && !out.unwritable.contains(what))
+        if (!latin1(puzText(what)) && !out.unwritable.contains(what))
             out.unwritable << what;
     };
     needs(crossword.title);
@@ -292,7 +292,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
         for (int column = 0; column < width; ++column) {
             const auto at = static_cast<std::size_t>(crossword.index(column, row));
             const bool letter = open(column, row) && !crossword.letters[at].isEmpty();
-            solution += letter ? QString(puzLetter(composed(crossword.letters[at])[0])).toLatin1() : QByteArray(".");
+            solution += letter ? QString(puzLetter(puzText(crossword.letters[at])[0])).toLatin1() : QByteArray(".");
             state += letter ? '-' : '.';
         }
 
@@ -308,13 +308,13 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
         return QString();
     };
     PuzStrings strings;
-    strings.title = composed(openFormatText(crossword.title)).toLatin1();
-    strings.author = composed(openFormatText(crossword.author)).toLatin1();
-    strings.copyright = composed(openFormatText(crossword.copyright)).toLatin1();
-    strings.notes = composed(openFormatText(crossword.intro)).toLatin1();
+    strings.title = puzText(openFormatText(crossword.title)).toLatin1();
+    strings.author = puzText(openFormatText(crossword.author)).toLatin1();
+    strings.copyright = puzText(openFormatText(crossword.copyright)).toLatin1();
+    strings.notes = puzText(openFormatText(crossword.intro)).toLatin1();
     for (const PuzEntry& e : entriesOf(width, height, open))
         strings.clues.push_back(
-            composed(openFormatText(clueAt(e.across ? crossword.across : crossword.down, e.cell))).toLatin1());
+            puzText(openFormatText(clueAt(e.across ? crossword.across : crossword.down, e.cell))).toLatin1());
 
     QByteArray bytes(kHeaderSize, '\0');
     bytes.replace(kMagicAt, 12, QByteArray(kMagic, 12));

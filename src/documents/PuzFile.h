@@ -29,6 +29,10 @@ std::optional<PuzChecksums> puzChecksumsOf(QByteArrayView file);
 // Puts checksums into a file's header (at least the header's 0x34 bytes).
 void putPuzChecksums(QByteArray& file, const PuzChecksums& sums);
 
+// A text as the writer puts it into the format: composed, with typographic quotes, dashes and
+// ellipsis as their plain marks. Whatever is still outside ISO-8859-1 stops the export.
+QString puzText(const QString& text);
+
 // A .puz file, or what stops the crossword being one: every word or clue (and the title,
 // author or instructions) holding a character outside ISO-8859-1, each named once. Nothing
 // is written then.

@@ -545,6 +545,12 @@ TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
     EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "TWO WORDS", "CAT", "DOG"}));
     EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "blank", "again", QString::fromUtf8("bark loud 🍌")}));
     EXPECT_EQ(read.puzzle->title, "T");
+
+    // A word search's word is one run of letters as its grid spells it: a word with a blank is
+    // not a word of its grid.
+    const ImportRead search = importFromEntries({"cat", "two words", "dog"}, {}, "", "", true);
+    ASSERT_TRUE(search.ok());
+    EXPECT_EQ(search.puzzle->words, (QStringList{"CAT", "DOG"}));
 }
 
 } // namespace

@@ -313,9 +313,12 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g, const Globals& gl) {
                 g.drawString(QString::number(n), x + 2 * s, y + 7 * s);
                 g.textStyle.size = 12 * s;
                 g.drawString(shownLetter(gl, c), x + (19 * s - g.stringWidth(c)) / 2, y + 18 * s);
-            } else if (c == kHyphen) {
+            } else {
+                // No code number stands for a hyphen, an accented letter, a digit or a letter of
+                // another alphabet, but it is still part of the answer: the sheet shows it, without
+                // a number, or the teacher's answers have holes in them.
                 g.textStyle.size = 12 * s;
-                g.drawString(c, x + (19 * s - g.stringWidth(c)) / 2, y + 18 * s);
+                g.drawString(shownLetter(gl, c), x + (19 * s - g.stringWidth(c)) / 2, y + 18 * s);
             }
         }
     }

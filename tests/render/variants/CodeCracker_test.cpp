@@ -129,18 +129,59 @@ TEST_F(CodeCrackerTest, AnswerSheetPositions) {
     const auto small = textsOf(s, 6);
     EXPECT_EQ(small[0].text, "20");
     EXPECT_EQ(small[0].rect.topLeft(), QPointF(48, 647));
-    // The grid: C is 24 with its letter; the hyphen without a number; 7 only framed; a in
-    // lower case as the letter case asks, numbered as A.
+    // The grid: C is 24 with its letter; the hyphen and the 7 without a number; a in lower
+    // case as the letter case asks, numbered as A.
     EXPECT_EQ(small[2].text, "24");
     EXPECT_EQ(small[2].rect.topLeft(), QPointF(GX + 2, 97));
     EXPECT_EQ(small[3].text, "26");
     EXPECT_EQ(small.size(), 4u);
     EXPECT_EQ(find(s, "-").count, 1);
+    QStringList inThird;
     for (const auto& op : s.opsOf("text"))
-        EXPECT_FALSE(QRectF(GX + 38, 90, 20, 21).contains(op.rect.topLeft())) << op.text.toStdString();
+        if (QRectF(GX + 38, 90, 20, 21).contains(op.rect.topLeft()))
+            inThird << op.text;
+    EXPECT_EQ(inThird, QStringList{"7"});
     EXPECT_EQ(find(s, "a").count, 1);
     EXPECT_EQ(find(s, "Z").op.rect.topLeft().y(), 590);
 }
+
+// Every character of an answer is on the answer sheet: one that no code number stands for
+// (an accented letter, a digit, an apostrophe, a hyphen, a letter of another alphabet) is shown
+// in its cell without a number, in the letter case the sheet asks for.
+struct UncodedCell {
+    const char* stored;
+    int lettercase;
+    const char* shown;
+};
+
+class CodeCrackerUncodedTest : public CodeCrackerTest, public ::testing::WithParamInterface<UncodedCell> {};
+
+TEST_P(CodeCrackerUncodedTest, TheAnswerSheetShowsItInItsCellWithoutANumber) {
+    const UncodedCell& cell = GetParam();
+    reverseCode();
+    g.fletter(1, 1) = "C";
+    g.fletter(2, 1) = "A";
+    g.fletter(3, 1) = "F";
+    g.fletter(4, 1) = QString::fromUtf8(cell.stored);
+    g.lettercase = cell.lettercase;
+    DrawCurrentCluelessSol(page(), s, g);
+
+    const int GX = static_cast<int>(page().PrintAreaLeft() + (page().PrintAreaWidth() - 480) / 2.0);
+    const QRectF fourth(GX + 19 * 3, 90, 20, 21);
+    QStringList inFourth;
+    for (const auto& op : s.opsOf("text"))
+        if (fourth.contains(op.rect.topLeft()))
+            inFourth << op.text;
+    EXPECT_EQ(inFourth, QStringList{QString::fromUtf8(cell.shown)});
+    // The three coded letters keep their numbers; the fourth cell has none.
+    EXPECT_EQ(textsOf(s, 6).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CodeCrackerUncodedTest,
+                         ::testing::Values(UncodedCell{"\u00C9", 1, "\u00C9"}, UncodedCell{"\u00C9", 0, "\u00E9"},
+                                           UncodedCell{"7", 1, "7"}, UncodedCell{"'", 1, "'"},
+                                           UncodedCell{"-", 0, "-"}, UncodedCell{"\u03A9", 1, "\u03A9"},
+                                           UncodedCell{"\u0416", 0, "\u0436"}));
 
 TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     g.fxzone = g.fyzone = 15;

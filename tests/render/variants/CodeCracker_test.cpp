@@ -183,6 +183,38 @@ INSTANTIATE_TEST_SUITE_P(Characters, CodeCrackerUncodedTest,
                                            UncodedCell{"-", 0, "-"}, UncodedCell{"\u03A9", 1, "\u03A9"},
                                            UncodedCell{"\u0416", 0, "\u0436"}));
 
+// The hyphen of PORTE-MONNAIE has no code number; the puzzle sheet shows it, once, whatever
+// hints are chosen, from the crossword on screen and from a word list alike.
+class CodeCrackerHyphenTest : public CodeCrackerTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(CodeCrackerHyphenTest, ThePuzzleSheetShowsTheHyphenOnce) {
+    const auto [fromCurrent, hints] = GetParam();
+    g.hints = hints;
+    if (fromCurrent) {
+        put("AB-CD", 1, 1, 2);
+        g.ftotalwords = 1;
+        g.fxzone = g.xzone;
+        g.fyzone = g.yzone;
+        drawFromCurrent();
+    } else {
+        g.fxzone = g.fyzone = 15;
+        const QString word = QStringLiteral("AB-CD");
+        for (int i = 0; i < word.size(); ++i)
+            g.fletter(i + 1, 1) = word.mid(i, 1);
+        g.flist(1) = word;
+        g.ftotalwords = 1;
+        g.Wordlistlines = false;
+        drawLaidOut();
+    }
+    EXPECT_EQ(framesSized(s, 20, 22), 5);
+    EXPECT_EQ(find(s, "-").count, 1);
+    // The four letters keep their numbers; the hyphen has none.
+    EXPECT_EQ(textsOf(s, 6).size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHint, CodeCrackerHyphenTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 2, 3, 4)));
+
 TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     g.fxzone = g.fyzone = 15;
     g.fletter(1, 1) = "C";

@@ -114,7 +114,7 @@ bool sameStyle(const TextStyle& a, const TextStyle& b) {
 } // namespace
 
 const QFont& PainterSurface::currentFont() const {
-    if (font_ && sameStyle(fontStyle_, textStyle))
+    if (font_ && sameStyle(fontStyle_, textStyle) && fontShrink_ == textShrink)
         return *font_;
     QFont f = textStyle.font.isEmpty() ? QFont() : QFont(textStyle.font);
     // Sizes are in surface units; the painter's transform takes units to device pixels,
@@ -123,6 +123,11 @@ const QFont& PainterSurface::currentFont() const {
     double size = textStyle.size;
     if (size <= 0)
         size = QFont().pointSizeF() > 0 ? QFont().pointSizeF() : 12;
+    // A face is loaded at a whole number of pixels, one a unit: a shrunk style's size would
+    // be rounded to the nearest, up to half a unit larger than the text was measured for, so
+    // the font is the full-size one and is shrunk as it is drawn and measured.
+    if (textShrink > 0 && textShrink < 1)
+        size /= textShrink;
     const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 72;
     f.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : 72));
     // Qt shares a loaded face between all fonts of the same pixel size, whatever resolution
@@ -135,6 +140,7 @@ const QFont& PainterSurface::currentFont() const {
     f.setItalic(textStyle.italic);
     f.setUnderline(textStyle.underline);
     fontStyle_ = textStyle;
+    fontShrink_ = textShrink;
     font_ = f;
     metrics_.reset();
     ++fontGeneration_;
@@ -148,11 +154,18 @@ const QFontMetricsF& PainterSurface::currentMetrics() const {
     return *metrics_;
 }
 
-double PainterSurface::stringWidth(const QString& text) const { return currentMetrics().horizontalAdvance(text); }
+double PainterSurface::shrinkOfFont() const {
+    currentFont();
+    return fontShrink_ > 0 && fontShrink_ < 1 ? fontShrink_ : 1.0;
+}
 
-double PainterSurface::textAscent() const { return currentMetrics().ascent(); }
+double PainterSurface::stringWidth(const QString& text) const {
+    return currentMetrics().horizontalAdvance(text) * shrinkOfFont();
+}
 
-double PainterSurface::textHeight() const { return currentMetrics().height(); }
+double PainterSurface::textAscent() const { return currentMetrics().ascent() * shrinkOfFont(); }
+
+double PainterSurface::textHeight() const { return currentMetrics().height() * shrinkOfFont(); }
 
 void PainterSurface::applyPen() {
     QPen pen(colour);
@@ -173,7 +186,16 @@ void PainterSurface::drawTextLine(const QString& line, double x, double y) {
         appliedGeneration_ = fontGeneration_;
     }
     painter_.setPen(colour);
-    painter_.drawText(QPointF(x, y), line);
+    const double shrink = shrinkOfFont();
+    if (shrink == 1.0) {
+        painter_.drawText(QPointF(x, y), line);
+        return;
+    }
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.scale(shrink, shrink);
+    painter_.drawText(QPointF(0, 0), line);
+    painter_.restore();
 }
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {

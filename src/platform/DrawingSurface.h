@@ -41,6 +41,11 @@ public:
     QColor colour = Qt::black;
     double penWidth = 1;
     double penHeight = 1;
+    // The share of its full size that the text style's size is, where a whole sheet is drawn
+    // smaller than it was laid out (1 when it is not). The text was measured at full size, so
+    // a painter surface draws it in the full-size font shrunk as a whole: a font loaded at the
+    // smaller size is rounded to a whole size, and its letters need not be as much narrower.
+    double textShrink = 1;
 
     // Transparency of what is drawn next, from 0 (opaque) to 100 (invisible).
     virtual void setTransparency(double percent) { transparency_ = percent; }
@@ -129,9 +134,12 @@ private:
     // The font and measures of the current text style, made again only when it changes.
     const QFont& currentFont() const;
     const QFontMetricsF& currentMetrics() const;
+    // The share of the current font's size that text is drawn and measured at.
+    double shrinkOfFont() const;
     void applyPen();
     QPainter& painter_;
     mutable TextStyle fontStyle_;
+    mutable double fontShrink_ = 1;
     mutable std::optional<QFont> font_;
     mutable std::optional<QFontMetricsF> metrics_;
     mutable int fontGeneration_ = 0; // counts the fonts made

@@ -50,6 +50,7 @@ void PrintSurface::applyState(const DrawState& state, DrawingSurface& s, double 
         }
         s.textStyle.size = size * factor;
     }
+    s.textShrink = factor;
     s.colour = state.colour;
     s.penWidth = state.penWidth * factor;
     s.penHeight = state.penHeight * factor;

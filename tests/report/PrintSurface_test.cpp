@@ -1,8 +1,19 @@
 #include "report/PrintSurface.h"
 
+#include "support/PdfWords.h"
 #include "support/RecordingPrint.h"
 
 #include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace qv;
 using qv::test::RecordingPrintSurface;
@@ -70,6 +81,75 @@ TEST(PrintSurfaceScale, OnlyAFactorAboveZeroAndAtMostOneIsTaken) {
         job.setScale(bad);
         EXPECT_DOUBLE_EQ(job.scale(), 1.0) << bad;
         EXPECT_DOUBLE_EQ(job.width(), 400) << bad;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A sheet drawn smaller to fit its paper is laid out with text measured at full size, so a
+// line must come out on paper as much narrower as everything else: a font loaded at the
+// shrunk size is rounded to a whole size and could be up to half a point larger, which ran a
+// centred instructions line past the right margin of an A5 sheet with wide margins.
+TEST(PrintSurfaceScale, TextOnAShrunkPdfSheetIsShrunkByTheSheetsFactor) {
+    const QString line = QStringLiteral("Instructions: Find the hidden words and write each next to its clue.");
+    const double factors[] = {0.5476, 0.6, 0.63, 0.71, 0.84, 0.9};
+    const double sizes[] = {9, 10, 12, 14};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shrunk.pdf"));
+    {
+        QPdfWriter writer(file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18),
+                                         QPageLayout::Point));
+        qv::PagedDevicePrintSurface job(writer);
+        ASSERT_TRUE(job.isOpen());
+        job.textStyle.font = QStringLiteral("Arial");
+        job.textStyle.italic = true;
+        // Each size once at full size on the first sheet, then once a sheet shrunk by each factor.
+        for (size_t s = 0; s < std::size(sizes); ++s) {
+            job.textStyle.size = sizes[s];
+            job.drawString(line, 10, 40 + 40 * static_cast<double>(s));
+        }
+        for (const double factor : factors) {
+            job.nextSheet();
+            job.setScale(factor);
+            for (size_t s = 0; s < std::size(sizes); ++s) {
+                job.textStyle.size = sizes[s];
+                job.drawString(line, 10, 40 + 40 * static_cast<double>(s));
+            }
+        }
+    }
+    QString error;
+    const auto pages = qv::test::readPdfWords(file, &error);
+    ASSERT_EQ(pages.size(), std::size(factors) + 1) << error.toStdString();
+    // The width of each size's line on a sheet, from its first word's left to its last's right.
+    auto widths = [&](size_t sheet) {
+        std::vector<double> out(std::size(sizes), 0);
+        std::vector<double> left(std::size(sizes), 1e9), right(std::size(sizes), -1e9);
+        for (const auto& w : pages[sheet].words) {
+            // Lines stand 40 units apart below the 18-point margin: the nearest baseline names
+            // the line.
+            const double scale = sheet == 0 ? 1.0 : factors[sheet - 1];
+            const auto s = static_cast<size_t>(std::lround(((w.box.bottom() - 18) / scale - 40) / 40));
+            if (s >= std::size(sizes))
+                continue;
+            left[s] = std::min(left[s], w.box.left());
+            right[s] = std::max(right[s], w.box.right());
+        }
+        for (size_t s = 0; s < std::size(sizes); ++s)
+            out[s] = right[s] - left[s];
+        return out;
+    };
+    const std::vector<double> full = widths(0);
+    for (size_t f = 0; f < std::size(factors); ++f) {
+        const std::vector<double> shrunk = widths(f + 1);
+        for (size_t s = 0; s < std::size(sizes); ++s) {
+            ASSERT_GT(full[s], 100) << "size " << sizes[s];
+            EXPECT_NEAR(shrunk[s] / full[s], factors[f], 0.005)
+                << "size " << sizes[s] << " shrunk by " << factors[f] << ": " << shrunk[s] << " wide against "
+                << full[s] << " at full size";
+        }
     }
 }
 

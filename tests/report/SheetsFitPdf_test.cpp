@@ -86,6 +86,46 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetWithLongWordsLiesOnThePaper) {
     }
 }
 
+// Wide margins chosen in the print dialog shrink the sheet to stand within them, and with it
+// the text that was measured at full size: with the long words, a title as long as its size
+// allows and instructions of several lines (as a saved puzzle can hold them), every word stays
+// inside the margins chosen. (A font loaded at the shrunk size came out larger, and the instructions ran
+// up to 13 points past the margin.)
+TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetStandsWithinWideMarginsChosenInThePrintDialog) {
+    const SheetKind sheet = GetParam();
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId id;
+        QPageLayout::Orientation orientation;
+        double millimetres;
+    } setups[] = {
+        {"A5-20mm", QPageSize::A5, QPageLayout::Portrait, 20},
+        {"A5-landscape-12mm", QPageSize::A5, QPageLayout::Landscape, 12},
+        {"A4-landscape-20mm", QPageSize::A4, QPageLayout::Landscape, 20},
+    };
+    for (const auto& setup : setups) {
+        setUpSheet(sheet, WordSet::Long);
+        globals().Puzzletitle = QStringLiteral("MAMMALS BIRDS AND WONDERFUL WILDLIFE");
+        globals().instructions = longClue(400);
+        const double m = setup.millimetres * 72 / 25.4;
+        const QPageLayout layout(QPageSize(setup.id), setup.orientation, QMarginsF(m, m, m, m), QPageLayout::Point);
+        const std::string name = sheetName({sheet, 0}) + "-" + setup.name;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        ASSERT_TRUE(printPuzzleToPdf(file, layout)) << name;
+        setRandomSource(nullptr);
+        QString error;
+        const auto pages = readPdfWords(file, &error);
+        ASSERT_FALSE(pages.empty()) << name << ": " << error.toStdString();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_FALSE(pages[p].words.empty()) << name << ", sheet " << p + 1;
+            const QStringList beyond = wordsBeyondMargins(pages[p], QMarginsF(m, m, m, m));
+            EXPECT_TRUE(beyond.isEmpty()) << name << ", sheet " << p + 1 << ": " << beyond.size()
+                                          << " word(s) past the margins: " << beyond.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPdfTest, ::testing::ValuesIn(everySheetKind()), sheetName);
 
 // The code cracker of a crossword that fills its 25 by 20 grid: four words of 21 to 25 letters

@@ -4,6 +4,7 @@
 // (`pdftotext -bbox`): what a person sees on the printed sheet, independent of how the
 // program drew it.
 
+#include <QMarginsF>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv::test {
@@ -68,6 +70,26 @@ inline QStringList wordsOutside(const PdfPageWords& page, double slack = 0.5) {
             b.bottom() > page.size.height() + slack)
             out << QStringLiteral("\"%1\" at %2,%3-%4,%5")
                        .arg(w.text)
+                       .arg(b.left(), 0, 'f', 1)
+                       .arg(b.top(), 0, 'f', 1)
+                       .arg(b.right(), 0, 'f', 1)
+                       .arg(b.bottom(), 0, 'f', 1);
+    }
+    return out;
+}
+
+// The words of a page that reach past the margins `m` (points from each edge) by more than
+// `slack` points.
+inline QStringList wordsBeyondMargins(const PdfPageWords& page, const QMarginsF& m, double slack = 0.5) {
+    QStringList out;
+    for (const PdfWord& w : page.words) {
+        const QRectF& b = w.box;
+        const double over = std::max({m.left() - b.left(), m.top() - b.top(), b.right() - (page.size.width() - m.right()),
+                                      b.bottom() - (page.size.height() - m.bottom())});
+        if (over > slack)
+            out << QStringLiteral("\"%1\" %2 past at %3,%4-%5,%6")
+                       .arg(w.text)
+                       .arg(over, 0, 'f', 1)
                        .arg(b.left(), 0, 'f', 1)
                        .arg(b.top(), 0, 'f', 1)
                        .arg(b.right(), 0, 'f', 1)

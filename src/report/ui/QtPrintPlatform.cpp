@@ -163,6 +163,10 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     // so the sheets go into it as many times.
     if (!printer_.supportsMultipleCopies())
         job->setCopies(printer_.copyCount(), printer_.collateCopies());
+    // The dialog's Reverse only records the choice: neither a PDF file nor a printer
+    // reorders the sheets it is sent, so they are sent last first.
+    if (printer_.pageOrder() == QPrinter::LastPageFirst)
+        job->setLastSheetFirst();
     return job;
 }
 

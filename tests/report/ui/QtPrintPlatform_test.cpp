@@ -518,6 +518,41 @@ TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlie
     }
 }
 
+// A job the printer will not begin (here the dialog confirmed with no printer and no file to
+// take the sheets) prints nothing, and the user is told so in the program's words; a job that
+// went to a file is not taken for one.
+TEST_F(QtPrintPlatformTest, APrinterThatWillNotBeginTheJobIsReported) {
+    QTemporaryDir dir;
+    const struct {
+        QString file; // empty: no file, the printer takes the job
+        bool refused;
+    } cases[] = {{QString(), true}, {dir.filePath("week3.pdf"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.isEmpty() ? "to the printer" : "to a file");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(c.file);
+            return true;
+        });
+        test::ScriptedAlerts alerts;
+        printPuzzleWithDialog(nullptr, stubGrid());
+        if (c.refused) {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+            EXPECT_EQ(alerts.shown[0].explanation, "The printer could not start the job, so nothing was printed.");
+        } else {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_EQ(pageCount(c.file), 2);
+        }
+    }
+    // A cancelled dialog is no refusal: nothing is said.
+    QtPrintPlatform::setDialogRunner([](QDialog&) { return false; });
+    test::ScriptedAlerts alerts;
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 } // namespace
 
 #include "support/SheetSetups.h"

@@ -685,7 +685,12 @@ bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
     const PuzWrite written = puzBytes(openCrosswordFromState(globals()));
     if (!written.ok()) {
-        MessageOk(App::kPuzUnwritable(), App::kPuzUnwritable1().arg(written.unwritable.join(QStringLiteral(", "))));
+        // The sentence that names them ends with its own full stop, which a clue or title
+        // ending with one would double.
+        QString named = written.unwritable.join(QStringLiteral(", "));
+        if (named.endsWith(u'.'))
+            named.chop(1);
+        MessageOk(App::kPuzUnwritable(), App::kPuzUnwritable1().arg(named));
         return false;
     }
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),

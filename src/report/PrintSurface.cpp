@@ -68,8 +68,14 @@ void PrintSurface::setCopies(int copies, bool collate) {
     drawn_.assign(1, {});
 }
 
+void PrintSurface::setLastSheetFirst() {
+    lastFirst_ = true;
+    if (drawn_.empty())
+        drawn_.assign(1, {});
+}
+
 void PrintSurface::keep(Drawing draw) {
-    if (copies_ > 1 && !drawn_.empty())
+    if (keeping() && !drawn_.empty())
         drawn_.back().push_back(std::move(draw));
 }
 
@@ -77,8 +83,10 @@ template <typename Draw>
 void PrintSurface::paint(Draw draw) {
     if (!drawing())
         return;
-    draw(drawTarget());
-    if (copies_ > 1) {
+    // Last sheet first, a sheet is only kept now and drawn on the device at the end.
+    if (!lastFirst_)
+        draw(drawTarget());
+    if (keeping()) {
         // The mark is drawn again with the state it was made in, whatever the state is then.
         keep([state = state(), draw = std::move(draw)](DrawingSurface& s) {
             applyState(state, s, state.scale);
@@ -109,6 +117,33 @@ void PrintSurface::copiesOfPrintout() {
     for (int copy = 2; copy <= copies_; ++copy)
         for (const std::vector<Drawing>& sheet : drawn_)
             drawAgain(sheet);
+}
+
+void PrintSurface::sheetsLastFirst() {
+    bool first = true;
+    auto put = [&](const std::vector<Drawing>& sheet) {
+        // The device's first sheet is open already; every other one is begun here.
+        if (first) {
+            first = false;
+            DrawingSurface& s = device();
+            s.clearClip();
+            for (const Drawing& draw : sheet)
+                draw(s);
+        } else {
+            drawAgain(sheet);
+        }
+    };
+    const int copies = copies_ > 1 ? copies_ : 1;
+    if (collate_) {
+        for (int copy = 1; copy <= copies; ++copy)
+            for (auto sheet = drawn_.rbegin(); sheet != drawn_.rend(); ++sheet)
+                put(*sheet);
+    } else {
+        for (auto sheet = drawn_.rbegin(); sheet != drawn_.rend(); ++sheet)
+            for (int copy = 1; copy <= copies; ++copy)
+                put(*sheet);
+    }
+    drawn_.clear();
 }
 
 DrawingSurface& PrintSurface::drawTarget() {
@@ -178,14 +213,16 @@ void PrintSurface::setClip(const QRectF& rect) {
     if (released_)
         return;
     clip_ = scaled(rect);
-    device().setClip(*clip_);
+    if (!lastFirst_)
+        device().setClip(*clip_);
     keep([clip = *clip_](DrawingSurface& s) { s.setClip(clip); });
 }
 void PrintSurface::clearClip() {
     if (released_)
         return;
     clip_.reset();
-    device().clearClip();
+    if (!lastFirst_)
+        device().clearClip();
     keep([](DrawingSurface& s) { s.clearClip(); });
 }
 
@@ -200,6 +237,14 @@ void PrintSurface::nextSheet() {
     if (discarding_) {
         // Nothing has reached the device yet: its first sheet takes the range's first.
         discarding_ = sheet_ < first_;
+        return;
+    }
+    if (lastFirst_) {
+        // The sheet is kept, not begun on the device: the sheets go out at the end.
+        drawn_.emplace_back();
+        ++sheetsBegun_;
+        if (clip_)
+            keep([clip = *clip_](DrawingSurface& s) { s.setClip(clip); });
         return;
     }
     copiesOfSheet();
@@ -218,7 +263,9 @@ void PrintSurface::release() {
     if (released_)
         return;
     // A job released before the range began has put nothing on the device to copy.
-    if (!discarding_) {
+    if (!discarding_ && lastFirst_) {
+        sheetsLastFirst();
+    } else if (!discarding_) {
         copiesOfSheet();
         copiesOfPrintout();
     }

@@ -80,6 +80,12 @@ public:
     // that many times in a row. Set before anything is drawn.
     void setCopies(int copies, bool collate);
 
+    // For a device that does not order its sheets itself (a PDF file, or a printer, which
+    // takes them as they come): the printout goes out last sheet first, the copies as
+    // setCopies says. Nothing reaches the device until the job is handed over. Set before
+    // anything is drawn.
+    void setLastSheetFirst();
+
     // Shrinks everything drawn from now on by `factor` (above 0, at most 1) toward the
     // top-left corner, so a sheet laid out for larger paper fits the device whole, in its
     // own proportions. Sizes and measures stay in layout units; only the drawing shrinks.
@@ -132,6 +138,9 @@ private:
     // The further copies due before the job goes on past its current sheet, or ends.
     void copiesOfSheet();
     void copiesOfPrintout();
+    // Every sheet kept, drawn on the device last first, each copy as setCopies says.
+    void sheetsLastFirst();
+    bool keeping() const { return copies_ > 1 || lastFirst_; }
     double x(double v) const { return v * scale_; }
     QRectF scaled(const QRectF& r) const;
 
@@ -146,9 +155,10 @@ private:
     double scale_ = 1.0;
     int copies_ = 1;
     bool collate_ = true;
+    bool lastFirst_ = false;
     std::optional<QRectF> clip_;
-    // The marks of the sheets on the device kept for copying: every sheet when collated,
-    // else the current one.
+    // The marks of the sheets on the device kept for copying or for going out last first:
+    // every sheet when collated or last first, else the current one.
     std::vector<std::vector<Drawing>> drawn_;
 };
 

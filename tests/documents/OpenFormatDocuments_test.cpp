@@ -16,6 +16,7 @@
 #include "text/App.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +173,42 @@ TEST_F(OpenFormatDocuments, APuzExportOfLettersBeyondLatin1RefusesBeforeAskingAn
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old file");
+}
+
+// The refusal names what stops the export in a sentence that has its own full stop: a clue or
+// title that ends with one does not leave a doubled stop behind it, with one thing named or
+// several, and a clue's ellipsis still reads as one.
+TEST_F(OpenFormatDocuments, APuzRefusalEndsItsSentenceWithOneFullStop) {
+    struct Case {
+        const char* name;
+        QString title;
+        QString clue1;
+        QString clue3;
+        QString named; // what the message names, as it reads before "Nothing was written."
+    };
+    const QString title = QStringLiteral("Small Crossword");
+    const Case cases[] = {
+        {"one clue", title, QStringLiteral("A pet that purrs"), QStringLiteral("Вершина."), QStringLiteral("Вершина")},
+        {"one clue, no stop", title, QStringLiteral("A pet that purrs"), QStringLiteral("Вершина"), QStringLiteral("Вершина")},
+        {"several", title, QStringLiteral("Кот."), QStringLiteral("Вершина."), QStringLiteral("Кот., Вершина")},
+        {"the title", QStringLiteral("Кроссворд."), QStringLiteral("A pet that purrs"), QStringLiteral("Spinning toy"),
+         QStringLiteral("Кроссворд")},
+        {"an ellipsis", title, QStringLiteral("A pet that purrs"), QStringLiteral("Вершина..."), QStringLiteral("Вершина..")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSmallPuzzle(g);
+        g.Puzzletitle = c.title;
+        g.clist(1) = c.clue1;
+        g.clist(3) = c.clue3;
+        alerts.shown.clear();
+        EXPECT_FALSE(docs.ExportPuz());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        const QString explanation = alerts.shown[0].explanation;
+        EXPECT_EQ(explanation, App::kPuzUnwritable1().arg(c.named)) << explanation.toStdString();
+        static const QRegularExpression doubled(QStringLiteral("[^.]\\.\\. "));
+        EXPECT_FALSE(explanation.contains(doubled)) << explanation.toStdString();
+    }
 }
 
 TEST_F(OpenFormatDocuments, TheKindsRecordsDecideWhichExportsAreOffered) {

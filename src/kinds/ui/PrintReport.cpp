@@ -26,6 +26,10 @@ void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
         report.page()->g().release();
     if (platform && !platform->fileWhole())
         MessageOk(App::kFileSavingError(), App::kPdfSavingError1());
+    // A printer that would not begin the job took nothing, which the user is told rather than
+    // left waiting at it.
+    else if (platform && platform->jobRefused())
+        MessageOk(App::kPrintErrorMsg(), App::kPrintJobRefused());
     // Pages chosen past the printout's end print nothing, which the user is told rather than
     // left to find a blank sheet, or a PDF file unchanged.
     else if (report.page() && report.page()->g().nothingInRange())

@@ -153,16 +153,24 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     const int first = printer_.printRange() == QPrinter::PageRange && printer_.fromPage() > 0 ? printer_.fromPage() : 1;
     const int last = printer_.printRange() == QPrinter::PageRange && printer_.toPage() > 0 ? printer_.toPage() : INT_MAX;
     std::unique_ptr<PagedDevicePrintSurface> job;
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+    if (toFile)
         job = std::make_unique<PdfFileJob>(printer_, first, last, fileWhole_);
     else
         job = std::make_unique<PrinterJob>(printer_, first, last);
-    if (!job->isOpen())
+    if (!job->isOpen()) {
+        // A file that could not be opened says so through fileWhole() once the job is gone.
+        jobRefused_ = !toFile;
         return nullptr;
+    }
     // A printer makes the copies asked for in the dialog itself; a PDF file is written once,
     // so the sheets go into it as many times.
     if (!printer_.supportsMultipleCopies())
         job->setCopies(printer_.copyCount(), printer_.collateCopies());
+    // The dialog's Reverse only records the choice: neither a PDF file nor a printer
+    // reorders the sheets it is sent, so they are sent last first.
+    if (printer_.pageOrder() == QPrinter::LastPageFirst)
+        job->setLastSheetFirst();
     return job;
 }
 

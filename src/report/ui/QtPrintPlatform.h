@@ -29,6 +29,9 @@ public:
     // False once a job printed to a PDF file has been handed over and the file is not whole
     // (a full disk): the PDF writer itself never reports a failed write.
     bool fileWhole() const { return fileWhole_; }
+    // True once the printer has refused to begin a job confirmed in the dialog: nothing was
+    // sent to it.
+    bool jobRefused() const { return jobRefused_; }
 
     // Runs a dialog modally and tells whether it was accepted; another runner can answer in its place.
     using DialogRunner = std::function<bool(QDialog&)>;
@@ -37,6 +40,7 @@ public:
 private:
     QPrinter printer_;
     bool fileWhole_ = true;
+    bool jobRefused_ = false;
 };
 
 } // namespace qv

@@ -259,6 +259,83 @@ TEST_F(QtPrintPlatformTest, APdfPrintedThroughTheDialogHoldsEveryCopyAskedFor) {
     }
 }
 
+// The sheets of a PDF file in order, P the puzzle sheet and A the answer sheet, with the words
+// of each and where they stand.
+struct PrintedSheets {
+    QString order;
+    std::vector<QStringList> placed;
+};
+PrintedSheets printedSheets(const QString& file) {
+    PrintedSheets out;
+    QString error;
+    const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    for (const test::PdfPageWords& page : pages) {
+        QStringList words;
+        QStringList placed;
+        for (const test::PdfWord& w : page.words) {
+            words << w.text;
+            placed << QStringLiteral("%1@%2,%3").arg(w.text).arg(qRound(w.box.x())).arg(qRound(w.box.y()));
+        }
+        out.order += words.contains(QStringLiteral("ANSWER"))          ? u'A'
+                     : words.contains(QStringLiteral("Instructions:")) ? u'P'
+                                                                       : u'?';
+        out.placed.push_back(placed);
+    }
+    return out;
+}
+
+// Reverse in the print dialog: neither the PDF writer nor the printer orders the sheets
+// itself, so the printout goes out last sheet first, with every copy and range chosen beside
+// it, and each sheet as it is in the usual order.
+TEST_F(QtPrintPlatformTest, ReverseInTheDialogPrintsTheLastSheetFirst) {
+    QTemporaryDir forwardDir;
+    const QString forwardFile = forwardDir.filePath("forward.pdf");
+    QtPrintPlatform::setDialogRunner(printingToFile(forwardFile));
+    printPuzzleWithDialog(nullptr, stubGrid());
+    const PrintedSheets forward = printedSheets(forwardFile);
+    ASSERT_EQ(forward.order, QStringLiteral("PA"));
+
+    struct Case {
+        bool reverse;
+        int copies;
+        bool collate;
+        int from;
+        int to;             // 0 to 0: every sheet
+        const char* sheets; // in the file's order
+    };
+    const Case cases[] = {{true, 1, true, 0, 0, "AP"},   {true, 3, true, 0, 0, "APAPAP"}, {true, 3, false, 0, 0, "AAAPPP"},
+                          {true, 1, true, 2, 2, "A"},    {true, 2, true, 1, 1, "PP"},     {true, 2, true, 1, 2, "APAP"},
+                          {false, 2, false, 0, 0, "PPAA"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("reverse %1, %2 copies, collate %3, pages %4 to %5")
+                         .arg(c.reverse)
+                         .arg(c.copies)
+                         .arg(c.collate)
+                         .arg(c.from)
+                         .arg(c.to)
+                         .toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("reverse.pdf");
+        const QtPrintPlatform::DialogRunner toFile = printingToFile(file, c.from, c.to);
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();
+            printer->setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+            printer->setCopyCount(c.copies);
+            printer->setCollateCopies(c.collate);
+            return toFile(d);
+        });
+        test::ScriptedAlerts alerts;
+        printPuzzleWithDialog(nullptr, stubGrid());
+        EXPECT_TRUE(alerts.shown.empty());
+        const PrintedSheets printed = printedSheets(file);
+        EXPECT_EQ(printed.order, QString::fromLatin1(c.sheets));
+        for (size_t i = 0; i < printed.placed.size() && i < static_cast<size_t>(printed.order.size()); ++i)
+            EXPECT_EQ(printed.placed[i], forward.placed[printed.order[static_cast<qsizetype>(i)] == u'P' ? 0 : 1])
+                << "sheet " << i + 1;
+    }
+}
+
 // The answer sheet is a sheet of the printout like any other: the range chosen in the print
 // dialog takes it or leaves it, as it does the puzzle's sheets.
 TEST_F(QtPrintPlatformTest, TheDialogsRangeTakesOrLeavesTheAnswerSheet) {
@@ -439,6 +516,41 @@ TEST_F(QtPrintPlatformTest, APdfFileThePrinterCouldNotOpenIsReportedAndTheEarlie
         EXPECT_EQ(alerts.shown[0].explanation, App::kPdfSavingError1());
         EXPECT_EQ(afterBytes, before);
     }
+}
+
+// A job the printer will not begin (here the dialog confirmed with no printer and no file to
+// take the sheets) prints nothing, and the user is told so in the program's words; a job that
+// went to a file is not taken for one.
+TEST_F(QtPrintPlatformTest, APrinterThatWillNotBeginTheJobIsReported) {
+    QTemporaryDir dir;
+    const struct {
+        QString file; // empty: no file, the printer takes the job
+        bool refused;
+    } cases[] = {{QString(), true}, {dir.filePath("week3.pdf"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.isEmpty() ? "to the printer" : "to a file");
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(c.file);
+            return true;
+        });
+        test::ScriptedAlerts alerts;
+        printPuzzleWithDialog(nullptr, stubGrid());
+        if (c.refused) {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+            EXPECT_EQ(alerts.shown[0].explanation, "The printer could not start the job, so nothing was printed.");
+        } else {
+            EXPECT_TRUE(alerts.shown.empty());
+            EXPECT_EQ(pageCount(c.file), 2);
+        }
+    }
+    // A cancelled dialog is no refusal: nothing is said.
+    QtPrintPlatform::setDialogRunner([](QDialog&) { return false; });
+    test::ScriptedAlerts alerts;
+    printPuzzleWithDialog(nullptr, stubGrid());
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 } // namespace

@@ -43,6 +43,20 @@ QString randomOrder(const QString& word) {
 }
 
 QString anagramOf(const QString& word) {
+    // An answer of several words (ICE CREAM) keeps its blanks where they stand and only its
+    // letters change places: a blank carried elsewhere would split the form into words of
+    // other lengths than the answer's.
+    if (word.contains(u' ')) {
+        QString letters = word;
+        letters.remove(u' ');
+        const QString shuffled = anagramOf(letters);
+        QString form = word;
+        qsizetype next = 0;
+        for (QChar& c : form)
+            if (c != u' ')
+                c = shuffled.at(next++);
+        return form;
+    }
     QString form = randomOrder(word);
     if (form != word)
         return form;

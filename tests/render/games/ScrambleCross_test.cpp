@@ -67,6 +67,26 @@ TEST_F(ScrambleCrossTest, AnAnagramIsNeverTheWordItselfWhenItsLettersDiffer) {
         EXPECT_NE(anagramOf(QStringLiteral("CAN")), QStringLiteral("CAN"));
 }
 
+// An answer of several words keeps its blanks in their places; only its letters move, so the
+// anagram shows words as long as the answer's.
+TEST_F(ScrambleCrossTest, AnAnagramOfSeveralWordsKeepsItsBlanksInPlace) {
+    const char* cases[] = {"ICE CREAM", "POMME DE TERRE", "HOT DOG", "A LA CARTE", "AA AA"};
+    setRandomSource(std::make_unique<SystemRandom>(11));
+    for (const char* c : cases) {
+        const QString word = QString::fromLatin1(c);
+        for (int i = 0; i < 30; ++i) {
+            const QString form = anagramOf(word);
+            ASSERT_EQ(form.size(), word.size()) << c;
+            for (qsizetype at = 0; at < word.size(); ++at)
+                EXPECT_EQ(form.at(at) == u' ', word.at(at) == u' ') << c << " gave " << form.toStdString();
+            EXPECT_EQ(sortedLetters(form), sortedLetters(word)) << c;
+            if (word != QStringLiteral("AA AA")) {
+                EXPECT_NE(form, word) << c;
+            }
+        }
+    }
+}
+
 TEST_F(ScrambleCrossTest, FillsTheFormsOfThePlacedWordsByStyle) {
     put(QStringLiteral("TIGER"), 1, 1, 2);
     put(QStringLiteral("TOAST"), 1, 1, 1);

@@ -78,8 +78,10 @@ QString mysteryForm(const QString& word) {
     if (word.isEmpty())
         return QString();
     QString form = word.left(1);
+    // The blank of an answer of several words is no letter to hide: shown as "__" it would read
+    // as one more missing letter of one long word.
     for (qsizetype i = 2; i <= word.size(); ++i)
-        form += (i % 2 == 1) ? QString(word.at(i - 1)) : QStringLiteral("__");
+        form += (i % 2 == 1 || word.at(i - 1) == u' ') ? QString(word.at(i - 1)) : QStringLiteral("__");
     return form;
 }
 

@@ -22,6 +22,8 @@ TEST_F(ScrambleCrossTest, MysteryFormsShowTheOddLettersOnly) {
         const char* form;
     } cases[] = {
         {"ABCDEF", "A__C__E__"}, {"AB", "A__"}, {"ABC", "A__C"}, {"A", "A"}, {"", ""}, {"ICE-CREAM", "I__E__C__E__M"},
+        // The blank of an answer of several words stays a blank, wherever it stands.
+        {"ICE CREAM", "I__E C__E__M"}, {"HOT DOG", "H__T D__G"}, {"POMME DE TERRE", "P__M__E D__ __E__R__"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mysteryForm(QString::fromLatin1(c.word)), QString::fromLatin1(c.form)) << c.word;

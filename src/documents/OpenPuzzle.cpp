@@ -97,7 +97,9 @@ OpenWordSearch openWordSearchFromState(const Globals& g) {
     }
     const int placed = std::clamp(g.ftotalwords, 0, WordTable<QString>::upper());
     for (int k = 1; k <= placed; ++k) {
-        const QString word = openFormatText(g.flist(k));
+        // An answer of several words runs through the grid without its blanks.
+        QString word = openFormatText(g.flist(k));
+        word.remove(u' ');
         if (word.isEmpty())
             continue;
         const WordStep step = findWordStep(g.flistd(k));

@@ -120,7 +120,7 @@ public:
             if (c == 0) {
                 if (cell_[i - static_cast<std::size_t>(side)] != 0 || cell_[i + static_cast<std::size_t>(side)] != 0)
                     return false;
-            } else if (c == w.units[static_cast<std::size_t>(p)]) {
+            } else if (c == w.units[static_cast<std::size_t>(p)] && c != u' ') { // a blank is no crossing
                 if (cell_[i + static_cast<std::size_t>(s)] != 0)
                     return false;
                 if (crossings++ == 0)
@@ -672,7 +672,8 @@ public:
                 auto& pairs = shared_[static_cast<std::size_t>(a * count_ + b)];
                 for (int i = 0; i < wa.length(); ++i)
                     for (int j = 0; j < wb.length(); ++j)
-                        if (wa.units[static_cast<std::size_t>(i)] == wb.units[static_cast<std::size_t>(j)])
+                        if (wa.units[static_cast<std::size_t>(i)] == wb.units[static_cast<std::size_t>(j)] &&
+                            wa.units[static_cast<std::size_t>(i)] != u' ')
                             pairs.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
             }
         for (int e = 0; e < count_; ++e) {

@@ -26,7 +26,10 @@ private:
     Globals& g_;
 };
 
-bool sameLetter(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// The blank between the words of an answer such as HOT DOG is no letter two answers can share.
+bool sameLetter(const QString& a, const QString& b) {
+    return a != QLatin1String(" ") && a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 

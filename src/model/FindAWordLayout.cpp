@@ -70,7 +70,11 @@ void Globals::SetFwords() {
         // Once the clue find-a-word holds its 30 words no further word is tried.
         if (worksheet == PuzzleKind::ClueFindAWord && ftotalwords >= kClueFindAWordCap)
             break;
+        // An answer of several words (ICE CREAM) runs through the grid as one run of letters: a
+        // blank given a cell of its own would be a hole no filler letter covers, showing where the
+        // word lies. Its list entry keeps the blanks.
         currword = fwords(k);
+        currword.remove(u' ');
         currentclue = fclues(k);
         check = 0;
         for (int a = 0; a < attempts; ++a) {
@@ -78,8 +82,10 @@ void Globals::SetFwords() {
             const int x = 1 + drawBelow(columns);
             const int y = 1 + drawBelow(rows);
             Tryfword(x, y);
-            if (check == 1)
+            if (check == 1) {
+                flist(ftotalwords) = cased(fwords(k));
                 break;
+            }
         }
     }
 }

@@ -11,10 +11,11 @@ namespace qv {
 
 namespace {
 // A cell holds a letter when its text is not empty; it holds a given letter when its text
-// equals it without regard to case.
+// equals it without regard to case. The blank between the words of an answer such as HOT DOG
+// is no letter two answers can share: crossed there, neither would give the other a letter.
 inline bool holds(const QString& cell) { return !cell.isEmpty(); }
 inline bool holdsLetter(const QString& cell, QStringView ch) {
-    return QStringView(cell).compare(ch, Qt::CaseInsensitive) == 0;
+    return ch != u" " && QStringView(cell).compare(ch, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -144,6 +146,39 @@ TEST(BestLayout, NeverPlacesFewerThanTheEnginesListOrder) {
         }
         const LayoutPlan plan = search(layoutProblemOf(globals()), seed);
         EXPECT_GE(plan.placedCount(), engine) << "list " << seed;
+    }
+}
+
+// Answers of several words never cross at their blanks, neither in the ordinary layout nor in
+// the best one: such a cell would belong to two answers and give neither a letter.
+TEST(BestLayout, AnswersOfSeveralWordsNeverCrossAtTheirBlanks) {
+    const QStringList list = {"POMME DE TERRE", "HOT DOG", "ICE CREAM", "A LA CARTE", "OX EYE", "TOMATO", "CHEESE"};
+    // The cells each placed answer covers, and how many answers cover each.
+    auto blankCrossings = [](const Globals& g) {
+        std::map<std::pair<int, int>, int> cover;
+        for (int k = 1; k <= g.totalwords; ++k)
+            for (int i = 0; i < g.list(k).size(); ++i)
+                if (g.list(k).at(i) == u' ')
+                    ++cover[g.listd(k) == 1 ? std::pair{g.listx(k), g.listy(k) + i} : std::pair{g.listx(k) + i, g.listy(k)}];
+        int crossings = 0;
+        for (const auto& [cell, n] : cover)
+            crossings += n > 1;
+        return crossings;
+    };
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        resetGlobals();
+        Globals& g = globals();
+        g.applyStartValues();
+        setRandomSource(std::make_unique<SystemRandom>(static_cast<unsigned>(seed)));
+        for (const QString& w : list) {
+            ++g.wcnt;
+            g.words(g.wcnt) = w;
+        }
+        g.resetwords();
+        EXPECT_EQ(blankCrossings(g), 0) << "seed " << seed;
+        const LayoutPlan plan = search(layoutProblemOf(g), seed, 20);
+        ASSERT_TRUE(applyLayout(g, plan)) << "seed " << seed;
+        EXPECT_EQ(blankCrossings(g), 0) << "best layout, seed " << seed;
     }
 }
 

@@ -130,6 +130,17 @@ TEST_F(CluelessLayoutTest, AFailedLayoutGivesTheCrosswordItsSizeBack) {
 
 // Sixty words into 25 by 20: every placed word stands in the grid, with empty cells before
 // and after it and letters beside it only where another word crosses.
+// Answers of several words never cross at their blanks: X YZ meets HOT DOG only there, and
+// is left out rather than run through the gap.
+TEST_F(CluelessLayoutTest, AnswersOfSeveralWordsNeverCrossAtTheirBlanks) {
+    script({0.5, 0.0, 0.5}); // HOT DOG across from column 1, row 4
+    layOut({"HOT DOG", "X YZ", "TAX"});
+    ASSERT_EQ(placed(1), (Placed{"HOT DOG", 1, 4, 2}));
+    EXPECT_EQ(g.ftotalwords, 2);
+    EXPECT_EQ(placed(2).word, QStringLiteral("TAX"));
+    EXPECT_TRUE(g.fletter(4, 3).isEmpty());
+}
+
 TEST_F(CluelessLayoutTest, WordsTouchOnlyWhereTheyCross) {
     QStringList words;
     const char* base[] = {"VOLCANO", "GLACIER", "DESERT", "ISLAND",  "CANYON", "FOREST", "MEADOW", "RIVER",

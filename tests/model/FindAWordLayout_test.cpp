@@ -25,11 +25,18 @@ protected:
         }
     }
 
+    // A word as the grid spells it: an answer of several words without its blanks.
+    static QString run(const QString& word) {
+        QString letters = word;
+        letters.remove(u' ');
+        return letters;
+    }
+
     // The letters a placed word covers, read from its start in its direction.
     QString readPlaced(int k) const {
         const WordStep step = findWordStep(g.flistd(k));
         QString s;
-        for (int i = 0; i < g.flist(k).size(); ++i)
+        for (int i = 0; i < run(g.flist(k)).size(); ++i)
             s += g.fletter(g.flistx(k) + i * step.dx, g.flisty(k) + i * step.dy);
         return s;
     }
@@ -39,7 +46,7 @@ protected:
         std::set<std::pair<int, int>> covered;
         for (int k = 1; k <= g.ftotalwords; ++k) {
             const WordStep step = findWordStep(g.flistd(k));
-            for (int i = 0; i < g.flist(k).size(); ++i)
+            for (int i = 0; i < run(g.flist(k)).size(); ++i)
                 covered.insert({g.flistx(k) + i * step.dx, g.flisty(k) + i * step.dy});
         }
         for (int x = 0; x <= 25; ++x)
@@ -97,6 +104,48 @@ TEST_F(FindAWordLayoutTest, SeededLayoutsKeepEveryPlacedWordIntact) {
         }
         EXPECT_EQ(static_cast<int>(seen.size()), allowed) << "direction setting " << direction;
     }
+}
+
+// An answer of several words runs through the grid as one run of letters, as puzzle books
+// print it: no cell holds a blank (a hole no filler letter covers would show where the word
+// lies), and the word list keeps the answer as typed.
+TEST_F(FindAWordLayoutTest, AnAnswerOfSeveralWordsIsOneRunOfLetters) {
+    const QStringList several = {"POMME DE TERRE", "ICE CREAM", "HOT DOG", "TOMATO", "A LA CARTE", "OX"};
+    for (int direction : {0, 1, 2}) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            setRandomSource(std::make_unique<SystemRandom>(seed * 104729 + direction));
+            words(several);
+            g.fxzone = 12 + static_cast<int>(seed % 9);
+            g.fyzone = 12 + static_cast<int>(seed % 7);
+            g.direction = direction;
+            g.worksheet = PuzzleKind::FindAWord;
+            g.lettercase = seed % 2;
+            g.SetFwords();
+            ASSERT_EQ(g.ftotalwords, several.size()) << "seed " << seed;
+            for (int k = 1; k <= g.ftotalwords; ++k) {
+                EXPECT_EQ(g.flist(k), g.lettercase == 1 ? several[k - 1] : several[k - 1].toLower()) << "seed " << seed;
+                EXPECT_EQ(readPlaced(k).toUpper(), run(several[k - 1])) << "seed " << seed;
+            }
+            for (int x = 0; x <= 25; ++x)
+                for (int y = 0; y <= 20; ++y)
+                    ASSERT_FALSE(g.fletter(x, y).contains(u' ')) << x << "," << y << " seed " << seed;
+            expectOnlyPlacedLettersInGrid();
+        }
+    }
+
+    // Across from the first cell: the second word starts right after ICE in the next cell.
+    script({0.5, 0.0, 0.0});
+    words({"ICE CREAM"});
+    g.fxzone = 10;
+    g.fyzone = 5;
+    g.direction = 0;
+    g.lettercase = 1;
+    g.SetFwords();
+    ASSERT_EQ(g.ftotalwords, 1);
+    EXPECT_EQ(g.flist(1), "ICE CREAM");
+    EXPECT_EQ(g.fletter(4, 1), "C");
+    EXPECT_EQ(g.fletter(8, 1), "M");
+    EXPECT_EQ(g.fletter(9, 1), "");
 }
 
 TEST_F(FindAWordLayoutTest, TheClueFindAWordStopsAtThirtyPlacedWords) {

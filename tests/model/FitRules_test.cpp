@@ -73,6 +73,9 @@ const std::vector<FitCase> kCases = {
      "AXE", 1, 5, 3, 0, 3},
     // Running along a placed word of the same direction.
     {"OverlapSameDirection", {{1, 2, "C"}, {2, 2, "A"}, {3, 2, "T"}}, "CAT", 2, 2, 2, 0, 6},
+    // Two answers of several words never cross at their blanks: the blank is no letter.
+    {"BlankOnBlankIsNoCrossing", {{5, 5, " "}}, "HOT DOG", 2, 2, 5, 0, 15},
+    {"BlankOnBlankIsNoCrossingDown", {{4, 6, " "}}, "OX EN", 1, 4, 4, 0, 15},
 };
 
 class CheckfitTable : public test::PuzzleFixture, public ::testing::WithParamInterface<FitCase> {};

@@ -73,6 +73,10 @@ void drawHeading(DrawingSurface& g, const Globals& gl, const QColor& colour, con
     setText(g, gl, 12);
 }
 
+// Where an answer of several words has its blank the row leaves a gap: the shown form keeps
+// the blank in the same place, and nothing is written there.
+bool blankAt(const QString& form, int j) { return form.at(j - 1) == u' '; }
+
 // The writing line under each letter of entry i's shown form, `size` units long from `left`;
 // the letters the secret clue takes get a box over their line.
 void drawLetterLines(DrawingSurface& g, const QColor& colour, const Forms& forms, Marks& marks, int i, int n, int left,
@@ -83,7 +87,8 @@ void drawLetterLines(DrawingSurface& g, const QColor& colour, const Forms& forms
     const int line = pitch - 3;
     for (int j = 1; j <= letters; ++j) {
         const int t = left + pitch * (j - 1);
-        g.drawLine(t, y, t + line, y);
+        if (!blankAt(forms(i), j))
+            g.drawLine(t, y, t + line, y);
         if (marks.markAndCarries(i, j, n))
             g.drawRect(t, y - (size + 3), line, size + 2);
     }
@@ -163,7 +168,8 @@ void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, con
         g.textStyle.size = cellTextSize(cell, 13, size);
         for (int j = 1; j <= letters; ++j) {
             const int t = 280 + pitch * (j - 1);
-            g.drawLine(t, y, t + cell, y);
+            if (!blankAt(forms(i), j))
+                g.drawLine(t, y, t + cell, y);
             if (marks.markAndCarries(i, j, n))
                 g.drawRect(t, y - 16, cell, 15);
             if (j <= word.size())

@@ -43,6 +43,20 @@ QString randomOrder(const QString& word) {
 }
 
 QString anagramOf(const QString& word) {
+    // An answer of several words (ICE CREAM) keeps its blanks where they stand and only its
+    // letters change places: a blank carried elsewhere would split the form into words of
+    // other lengths than the answer's.
+    if (word.contains(u' ')) {
+        QString letters = word;
+        letters.remove(u' ');
+        const QString shuffled = anagramOf(letters);
+        QString form = word;
+        qsizetype next = 0;
+        for (QChar& c : form)
+            if (c != u' ')
+                c = shuffled.at(next++);
+        return form;
+    }
     QString form = randomOrder(word);
     if (form != word)
         return form;
@@ -64,8 +78,10 @@ QString mysteryForm(const QString& word) {
     if (word.isEmpty())
         return QString();
     QString form = word.left(1);
+    // The blank of an answer of several words is no letter to hide: shown as "__" it would read
+    // as one more missing letter of one long word.
     for (qsizetype i = 2; i <= word.size(); ++i)
-        form += (i % 2 == 1) ? QString(word.at(i - 1)) : QStringLiteral("__");
+        form += (i % 2 == 1 || word.at(i - 1) == u' ') ? QString(word.at(i - 1)) : QStringLiteral("__");
     return form;
 }
 

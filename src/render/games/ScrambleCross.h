@@ -21,7 +21,8 @@ QString randomOrder(const QString& word);
 // The anagram a sheet shows for `word`: its letters in a random order that is not the word
 // itself whenever the word has two or more different letters. The order is drawn again a
 // bounded number of times; should every draw give the word back, its letters are turned
-// round until they no longer read as the word.
+// round until they no longer read as the word. The blanks of an answer of several words stay
+// in their places.
 QString anagramOf(const QString& word);
 // The first letter of `word`, then every letter at an odd position kept and every letter at
 // an even position shown as "__".

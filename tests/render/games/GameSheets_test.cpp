@@ -123,6 +123,36 @@ TEST_F(GameSheetsTest, WordJumbleMergesAWordThatCarriesTwoLettersAndItsAnswersMa
     EXPECT_TRUE(secret.join(QString()).endsWith("CAT")) << secret.join(',').toStdString();
 }
 
+// An answer of several words gets a writing line for each of its letters and a gap where its
+// blank stands, on the puzzle and the answer sheet of each jumble.
+TEST_F(GameSheetsTest, AJumbleAnswerOfSeveralWordsLeavesAGapForItsBlank) {
+    for (const int kind : {8, 9}) {
+        setList({{QStringLiteral("ice cream"), QStringLiteral("A frozen dessert")},
+                 {QStringLiteral("hot dog"), QStringLiteral("A sausage in a bun")}});
+        g.Jumbleword = QStringLiteral("ih");
+        g.JumbleClue = QStringLiteral("Two letters");
+        print(kind);
+        ASSERT_GE(harness->job().sheets.size(), 2u) << kind;
+        for (size_t i = 0; i < 2; ++i) {
+            // The writing lines, row by row: short level strokes from the rows' left edge on.
+            std::map<double, std::vector<double>> rows;
+            for (const auto& op : sheet(i).opsOf("line"))
+                if (op.rect.height() == 0 && op.rect.x() >= 280 && op.rect.width() > 5 && op.rect.width() < 20)
+                    rows[op.rect.y()].push_back(op.rect.x());
+            std::multiset<size_t> counts;
+            for (auto& [y, lefts] : rows) {
+                counts.insert(lefts.size());
+                std::sort(lefts.begin(), lefts.end());
+                // ICE and HOT are three letters long: the gap comes after the third line.
+                ASSERT_GE(lefts.size(), 4u) << kind << " sheet " << i;
+                const double pitch = lefts[1] - lefts[0];
+                EXPECT_EQ(lefts[3] - lefts[2], 2 * pitch) << kind << " sheet " << i << " row " << y;
+            }
+            EXPECT_EQ(counts, (std::multiset<size_t>{6, 8})) << kind << " sheet " << i;
+        }
+    }
+}
+
 TEST_F(GameSheetsTest, ATwentyFiveLetterWordKeepsEveryCellOnTheSheetOfEachJumbleAndCodeWords) {
     const QString secret = QStringLiteral("THYROPARATHYROIDECTOMIZED");
     for (const int kind : {8, 9, 10, 12}) {

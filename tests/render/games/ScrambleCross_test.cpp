@@ -22,6 +22,8 @@ TEST_F(ScrambleCrossTest, MysteryFormsShowTheOddLettersOnly) {
         const char* form;
     } cases[] = {
         {"ABCDEF", "A__C__E__"}, {"AB", "A__"}, {"ABC", "A__C"}, {"A", "A"}, {"", ""}, {"ICE-CREAM", "I__E__C__E__M"},
+        // The blank of an answer of several words stays a blank, wherever it stands.
+        {"ICE CREAM", "I__E C__E__M"}, {"HOT DOG", "H__T D__G"}, {"POMME DE TERRE", "P__M__E D__ __E__R__"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mysteryForm(QString::fromLatin1(c.word)), QString::fromLatin1(c.form)) << c.word;
@@ -65,6 +67,26 @@ TEST_F(ScrambleCrossTest, AnAnagramIsNeverTheWordItselfWhenItsLettersDiffer) {
     setRandomSource(std::make_unique<SystemRandom>(7));
     for (int i = 0; i < 50; ++i)
         EXPECT_NE(anagramOf(QStringLiteral("CAN")), QStringLiteral("CAN"));
+}
+
+// An answer of several words keeps its blanks in their places; only its letters move, so the
+// anagram shows words as long as the answer's.
+TEST_F(ScrambleCrossTest, AnAnagramOfSeveralWordsKeepsItsBlanksInPlace) {
+    const char* cases[] = {"ICE CREAM", "POMME DE TERRE", "HOT DOG", "A LA CARTE", "AA AA"};
+    setRandomSource(std::make_unique<SystemRandom>(11));
+    for (const char* c : cases) {
+        const QString word = QString::fromLatin1(c);
+        for (int i = 0; i < 30; ++i) {
+            const QString form = anagramOf(word);
+            ASSERT_EQ(form.size(), word.size()) << c;
+            for (qsizetype at = 0; at < word.size(); ++at)
+                EXPECT_EQ(form.at(at) == u' ', word.at(at) == u' ') << c << " gave " << form.toStdString();
+            EXPECT_EQ(sortedLetters(form), sortedLetters(word)) << c;
+            if (word != QStringLiteral("AA AA")) {
+                EXPECT_NE(form, word) << c;
+            }
+        }
+    }
 }
 
 TEST_F(ScrambleCrossTest, FillsTheFormsOfThePlacedWordsByStyle) {

@@ -156,6 +156,10 @@ var Typed = Boxes[i].value;
 if (platform == 'mac') {
 Typed = unescape(MacStringToWin(Typed));
 }
+// The blank between the words of an answer such as HOT DOG is a box left empty.
+if (Letters[i] == ' ' && Typed == '') {
+continue;
+}
 if (ConvertCase(Typed, 1) != ConvertCase(Letters[i], 1)) {
 Boxes[i].value = '';
 Failed = true;

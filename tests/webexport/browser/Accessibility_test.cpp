@@ -237,8 +237,8 @@ protected:
     // Opens `kind`'s page of a plain puzzle and brings the focus to a letter box as a keyboard
     // user does: Tab, then Enter on the first clue where the page lists its clues. Sets `page`
     // and `at`, where the focused box stands; false, the failure told, when no box has it.
-    bool openAtFirstBox(const KeyboardPage& kind, int& page, QString& at) {
-        makePlainWebPuzzle(g);
+    bool openAtFirstBox(const KeyboardPage& kind, int& page, QString& at, void (*makePuzzle)(Globals&) = makePlainWebPuzzle) {
+        makePuzzle(g);
         writeAllKinds();
         const QJsonObject opened =
             BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
@@ -260,15 +260,32 @@ protected:
         }
         return true;
     }
+    // Solves the puzzle `makePuzzle` makes through key presses alone and presses Check, which
+    // must find it solved. A blank between the words of an answer is left empty, as on paper.
+    void solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&));
 };
 
-TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
+// The small crossword with HOT DOG across below it, its blank in a square of its own.
+void makeSeveralWordsPuzzle(Globals& g) {
+    makePlainWebPuzzle(g);
+    g.totalwords = 4;
+    place(g, 4, QStringLiteral("HOT DOG"), 2, 1, 6, QStringLiteral("A sausage in a bun"));
+    wordListFromPlaced(g);
+}
+
+TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) { solveWithTheKeyboardAlone(makePlainWebPuzzle); }
+
+// The blank of HOT DOG is a square no key fills (Space opens the clue's entry on some pages):
+// left empty, it is right, and the solved puzzle scores full.
+TEST_P(KeyboardSolveTest, AnAnswerOfSeveralWordsSolvesWithItsBlankLeftEmpty) { solveWithTheKeyboardAlone(makeSeveralWordsPuzzle); }
+
+void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) {
     const KeyboardPage& kind = GetParam();
     // Tab reaches the grid (through the first clue where the page lists the clues); Enter
     // on the clue moves to its first box.
     int page = 0;
     QString at;
-    ASSERT_TRUE(openAtFirstBox(kind, page, at));
+    ASSERT_TRUE(openAtFirstBox(kind, page, at, makePuzzle));
     const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
     if (kind.throughClue) {
         EXPECT_EQ(at, QStringLiteral("%1,%2").arg(first.x()).arg(first.y())) << kind.name;
@@ -278,7 +295,7 @@ TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) {
     // last one left the focus.
     for (int y = 1; y <= g.yzone; ++y) {
         for (int x = 1; x <= g.xzone; ++x) {
-            if (g.letter(x, y).isEmpty())
+            if (g.letter(x, y).isEmpty() || g.letter(x, y) == QStringLiteral(" "))
                 continue;
             const QStringList parts = at.split(u',');
             ASSERT_EQ(parts.size(), 2) << kind.name << ": focus lost before " << x << "," << y;

@@ -204,61 +204,6 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     EXPECT_EQ(dialogs, 3);
 }
 
-// A printer makes the copies asked for in the print dialog; a PDF file is written once, and
-// held one copy whatever the dialog's count: the sheets now go into it as many times, the whole
-// printout over again when the copies are collated, else each sheet that many times in a row.
-TEST_F(QtPrintPlatformTest, APdfPrintedThroughTheDialogHoldsEveryCopyAskedFor) {
-    struct Case {
-        int copies;
-        bool collate;
-        int from;
-        int to;                 // 0 to 0: every sheet
-        const char* sheets;     // P the puzzle sheet, A the answer sheet, in the file's order
-    };
-    const Case cases[] = {{1, true, 0, 0, "PA"},   {3, true, 0, 0, "PAPAPA"}, {3, false, 0, 0, "PPPAAA"},
-                          {2, true, 2, 2, "AA"},   {2, false, 1, 1, "PP"},    {2, true, 1, 2, "PAPA"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 copies, collate %2, pages %3 to %4")
-                         .arg(c.copies)
-                         .arg(c.collate)
-                         .arg(c.from)
-                         .arg(c.to)
-                         .toStdString());
-        QTemporaryDir dir;
-        const QString file = dir.filePath("copies.pdf");
-        const QtPrintPlatform::DialogRunner toFile = printingToFile(file, c.from, c.to);
-        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            dialog->printer()->setCopyCount(c.copies);
-            dialog->printer()->setCollateCopies(c.collate);
-            return toFile(d);
-        });
-        printPuzzleWithDialog(nullptr, stubGrid());
-        QString error;
-        const std::vector<test::PdfPageWords> pages = test::readPdfWords(file, &error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        QString sheets;
-        std::map<QChar, QStringList> wordsOf;
-        for (const test::PdfPageWords& page : pages) {
-            QStringList words;
-            QStringList placed;
-            for (const test::PdfWord& w : page.words) {
-                words << w.text;
-                placed << QStringLiteral("%1@%2,%3").arg(w.text).arg(qRound(w.box.x())).arg(qRound(w.box.y()));
-            }
-            const QChar sheet = words.contains(QStringLiteral("ANSWER"))         ? u'A'
-                                : words.contains(QStringLiteral("Instructions:")) ? u'P'
-                                                                                  : u'?';
-            sheets += sheet;
-            // Every copy of a sheet is that sheet, word for word and in the same places.
-            if (!wordsOf.count(sheet))
-                wordsOf[sheet] = placed;
-            EXPECT_EQ(placed, wordsOf[sheet]) << "sheet " << sheets.size();
-        }
-        EXPECT_EQ(sheets, QString::fromLatin1(c.sheets));
-    }
-}
-
 // The sheets of a PDF file in order, P the puzzle sheet and A the answer sheet, with the words
 // of each and where they stand.
 struct PrintedSheets {
@@ -285,10 +230,13 @@ PrintedSheets printedSheets(const QString& file) {
     return out;
 }
 
-// Reverse in the print dialog: neither the PDF writer nor the printer orders the sheets
-// itself, so the printout goes out last sheet first, with every copy and range chosen beside
-// it, and each sheet as it is in the usual order.
-TEST_F(QtPrintPlatformTest, ReverseInTheDialogPrintsTheLastSheetFirst) {
+// A printer makes the copies asked for in the print dialog; a PDF file is written once, and
+// held one copy whatever the dialog's count: the sheets now go into it as many times, the whole
+// printout over again when the copies are collated, else each sheet that many times in a row.
+// Reverse in the dialog: neither the PDF writer nor the printer orders the sheets itself, so
+// the printout goes out last sheet first, with every copy and range chosen beside it. Every
+// sheet is, word for word and in the same places, that sheet as printed once in the usual order.
+TEST_F(QtPrintPlatformTest, APdfPrintedThroughTheDialogHoldsEveryCopyInTheOrderAsked) {
     QTemporaryDir forwardDir;
     const QString forwardFile = forwardDir.filePath("forward.pdf");
     QtPrintPlatform::setDialogRunner(printingToFile(forwardFile));
@@ -304,9 +252,11 @@ TEST_F(QtPrintPlatformTest, ReverseInTheDialogPrintsTheLastSheetFirst) {
         int to;             // 0 to 0: every sheet
         const char* sheets; // in the file's order
     };
-    const Case cases[] = {{true, 1, true, 0, 0, "AP"},   {true, 3, true, 0, 0, "APAPAP"}, {true, 3, false, 0, 0, "AAAPPP"},
-                          {true, 1, true, 2, 2, "A"},    {true, 2, true, 1, 1, "PP"},     {true, 2, true, 1, 2, "APAP"},
-                          {false, 2, false, 0, 0, "PPAA"}};
+    const Case cases[] = {
+        {false, 1, true, 0, 0, "PA"}, {false, 3, true, 0, 0, "PAPAPA"}, {false, 3, false, 0, 0, "PPPAAA"},
+        {false, 2, true, 2, 2, "AA"}, {false, 2, false, 1, 1, "PP"},    {false, 2, true, 1, 2, "PAPA"},
+        {true, 1, true, 0, 0, "AP"},  {true, 3, true, 0, 0, "APAPAP"},  {true, 3, false, 0, 0, "AAAPPP"},
+        {true, 1, true, 2, 2, "A"},   {true, 2, true, 1, 1, "PP"},      {true, 2, true, 1, 2, "APAP"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("reverse %1, %2 copies, collate %3, pages %4 to %5")
                          .arg(c.reverse)
@@ -316,7 +266,7 @@ TEST_F(QtPrintPlatformTest, ReverseInTheDialogPrintsTheLastSheetFirst) {
                          .arg(c.to)
                          .toStdString());
         QTemporaryDir dir;
-        const QString file = dir.filePath("reverse.pdf");
+        const QString file = dir.filePath("printout.pdf");
         const QtPrintPlatform::DialogRunner toFile = printingToFile(file, c.from, c.to);
         QtPrintPlatform::setDialogRunner([&](QDialog& d) {
             QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();

@@ -95,12 +95,16 @@ void PrintSurface::paint(Draw draw) {
     }
 }
 
-void PrintSurface::drawAgain(const std::vector<Drawing>& sheet) {
-    deviceNewSheet();
+void PrintSurface::drawKept(const std::vector<Drawing>& sheet) {
     DrawingSurface& s = device();
     s.clearClip();
     for (const Drawing& draw : sheet)
         draw(s);
+}
+
+void PrintSurface::drawAgain(const std::vector<Drawing>& sheet) {
+    deviceNewSheet();
+    drawKept(sheet);
 }
 
 void PrintSurface::copiesOfSheet() {
@@ -125,10 +129,7 @@ void PrintSurface::sheetsLastFirst() {
         // The device's first sheet is open already; every other one is begun here.
         if (first) {
             first = false;
-            DrawingSurface& s = device();
-            s.clearClip();
-            for (const Drawing& draw : sheet)
-                draw(s);
+            drawKept(sheet);
         } else {
             drawAgain(sheet);
         }

@@ -133,6 +133,8 @@ private:
     template <typename Draw>
     void paint(Draw draw);
     void keep(Drawing draw);
+    // A kept sheet's marks drawn on the device's current sheet.
+    void drawKept(const std::vector<Drawing>& sheet);
     // The marks of one sheet drawn again on a new sheet of the device.
     void drawAgain(const std::vector<Drawing>& sheet);
     // The further copies due before the job goes on past its current sheet, or ends.

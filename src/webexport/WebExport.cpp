@@ -2,6 +2,7 @@
 
 #include "text/App.h"
 #include "text/Messages.h"
+#include "render/crossword/ClueLists.h"
 #include "render/games/ScrambleCross.h"
 #include "kinds/PuzzleKinds.h"
 #include "webexport/PlayableSet.h"
@@ -111,8 +112,12 @@ WordTable<QString> webClueTexts(Globals& g) {
 }
 
 QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word) {
-    if (g.wordlisttype == 1 && g.answerlength)
-        return texts(word) + QStringLiteral(" (") + QString::number(g.list(word).size()) + QLatin1Char(')');
+    if (g.wordlisttype == 1 && g.answerlength) {
+        // An answer of several words gives the length of each word: its blank is no letter.
+        const QString& answer = g.list(word);
+        const QString lengths = answer.contains(u' ') ? severalWordsLengthText(answer) : QString::number(answer.size());
+        return texts(word) + QStringLiteral(" (") + lengths + QLatin1Char(')');
+    }
     return texts(word);
 }
 

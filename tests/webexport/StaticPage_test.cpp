@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Grids, StaticGoldenTest,
                              return n.remove(u'-').toStdString();
                          });
 
+// HOT DOG is two words of three letters: the length after its clue does not count the blank.
+TEST_F(StaticPageTest, AnAnswerOfSeveralWordsGivesTheLengthOfEachWord) {
+    makePlainWebPuzzle(g);
+    g.totalwords = 4;
+    place(g, 4, QStringLiteral("HOT DOG"), 2, 1, 6, QStringLiteral("A sausage in a bun"));
+    wordListFromPlaced(g);
+    exportTo(path(QStringLiteral("p.html")), path(QStringLiteral("s.html")));
+    const QString page = QString::fromUtf8(read(QStringLiteral("p.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("A sausage in a bun (3,3)"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("A sausage in a bun (7)")));
+}
+
 TEST_F(StaticPageTest, PageIsUtf8WithLineFeedsAndNoByteOrderMark) {
     makePlainWebPuzzle(g);
     g.Puzzletitle = QStringLiteral("Été à Łódź");

@@ -7,6 +7,8 @@
 #include "report/PrintSurface.h"
 #include "text/App.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,7 +62,18 @@ QString twoWordMark(const QString& answer) {
     return answer.contains(u'-') ? QStringLiteral(" [x2]") : QString();
 }
 
+QString severalWordsLengthText(const QString& answer) {
+    QStringList lengths;
+    for (const QString& word : answer.split(u' ', Qt::SkipEmptyParts))
+        lengths << QString::number(word.size());
+    return answer.contains(u' ') ? lengths.join(u',') : QString();
+}
+
 QString answerLengthText(const QString& answer) {
+    // The solver is told the answer is several words: its blank, a square of its own in the
+    // grid, counted as one more letter would ask for a letter nobody writes there.
+    if (answer.contains(u' '))
+        return severalWordsLengthText(answer);
     const qsizetype p = answer.indexOf(u'-');
     if (p < 0)
         return QString::number(answer.size());

@@ -24,7 +24,11 @@ std::vector<QString> clueTextTable(const Globals& gl);
 QString twoWordMark(const QString& answer);
 // The answer's length for the bracket: its character count, or for a hyphenated answer the
 // counts before and after the first hyphen joined by "," (later hyphens count in the second).
+// An answer of several words gives the length of each word, as severalWordsLengthText does.
 QString answerLengthText(const QString& answer);
+// The lengths of the words of an answer of several words joined by ",", "3,3" for HOT DOG; empty
+// for an answer with no blank. The blank between the words is no letter to count.
+QString severalWordsLengthText(const QString& answer);
 
 // The text of one clue line of the report's clue lists. Plain clues carry the two-word mark
 // and, when asked, the length bracket; anagram and mystery forms are shown bare. An empty

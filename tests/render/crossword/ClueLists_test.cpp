@@ -47,6 +47,13 @@ TEST_F(ClueListsTest, ClueLineTexts) {
         {"ICE-CREAM", "MCEAR-ICE", 2, true, "MCEAR-ICE"},
         {"TIGER", "T__G__R", 3, true, "T__G__R"},
         {"TIGER", "", 3, false, " "},
+        // An answer of several words: the length of each word, its blank no letter.
+        {"HOT DOG", "A sausage in a bun", 1, true, "A sausage in a bun (3,3)"},
+        {"POMME DE TERRE", "Potato", 1, true, "Potato (5,2,5)"},
+        {"I SPY", "A game", 1, true, "A game (1,3)"},
+        {"JACK-IN-THE BOX", "Toy", 1, true, "Toy [x2] (11,3)"},
+        {"HOT DOG", "", 1, true, " (3,3)"},
+        {"HOT DOG", "A sausage in a bun", 1, false, "A sausage in a bun"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clueLineText(QString::fromLatin1(c.answer), QString::fromLatin1(c.clue), c.style, c.lengths),
@@ -64,6 +71,7 @@ TEST_F(ClueListsTest, ThreeColumnEntryTextsCarryMarkAndLengthInEveryStyle) {
         {"ICE-CREAM", "Frozen treat", true, "Frozen treat [x2] (3,5)"},
         {"ICE-CREAM", "I__E__C__E__M", true, "I__E__C__E__M [x2] (3,5)"},
         {"TIGER", "GRIET", true, "GRIET (5)"},
+        {"HOT DOG", "TOH GDO", true, "TOH GDO (3,3)"},
         {"TIGER", "GRIET", false, "GRIET"},
         {"TIGER", "", true, " (5)"},
         // Nothing at all: the entry is skipped.

@@ -97,9 +97,10 @@ OpenWordSearch openWordSearchFromState(const Globals& g) {
     }
     const int placed = std::clamp(g.ftotalwords, 0, WordTable<QString>::upper());
     for (int k = 1; k <= placed; ++k) {
-        // An answer of several words runs through the grid without its blanks.
+        // An answer of several words runs through the grid without its blanks and hyphens.
         QString word = openFormatText(g.flist(k));
         word.remove(u' ');
+        word.remove(u'-');
         if (word.isEmpty())
             continue;
         const WordStep step = findWordStep(g.flistd(k));

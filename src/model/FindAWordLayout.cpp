@@ -70,11 +70,13 @@ void Globals::SetFwords() {
         // Once the clue find-a-word holds its 30 words no further word is tried.
         if (worksheet == PuzzleKind::ClueFindAWord && ftotalwords >= kClueFindAWordCap)
             break;
-        // An answer of several words (ICE CREAM) runs through the grid as one run of letters: a
-        // blank given a cell of its own would be a hole no filler letter covers, showing where the
-        // word lies. Its list entry keeps the blanks.
+        // An answer of several words (ICE CREAM, JACK-IN-THE-BOX) runs through the grid as one
+        // run of letters: a blank given a cell of its own would be a hole no filler letter
+        // covers, and a hyphen the one mark among the letters, each showing where the word lies.
+        // Its list entry keeps them.
         currword = fwords(k);
         currword.remove(u' ');
+        currword.remove(u'-');
         currentclue = fclues(k);
         check = 0;
         for (int a = 0; a < attempts; ++a) {

@@ -463,32 +463,40 @@ TEST_F(OpenFormats, AWordSearchGivesItsWordsAndEachWordsCells) {
 }
 
 // A find-a-word answer of several words runs through the grid as one run of letters: the file
-// holds no blank cell, names the cells of those letters, and the answer comes back.
+// holds no blank or hyphen cell, names the cells of those letters, and the answer comes back.
 TEST_F(OpenFormats, AWordSearchAnswerOfSeveralWordsIsExportedAsItsRunOfLetters) {
-    g.fxzone = 14;
-    g.fyzone = 14;
-    g.flettercase = 1;
-    g.lettercase = 1;
-    g.direction = 0;
-    g.worksheet = PuzzleKind::FindAWord;
-    for (int x = 0; x <= 25; ++x)
-        for (int y = 0; y <= 20; ++y)
-            g.fill(x, y) = QStringLiteral("Z");
-    g.fwcnt = 1;
-    g.fwords(1) = QStringLiteral("POMME DE TERRE");
-    g.fclues(1) = QStringLiteral("Un légume");
-    setRandomSource(std::make_unique<SystemRandom>(7));
-    g.SetFwords();
-    ASSERT_EQ(g.ftotalwords, 1);
-    const OpenWordSearch search = openWordSearchFromState(g);
-    for (const QString& letter : search.letters)
-        EXPECT_FALSE(letter.contains(u' '));
-    ASSERT_EQ(search.words.size(), 1u);
-    EXPECT_EQ(search.words[0].text, QStringLiteral("POMMEDETERRE"));
-    EXPECT_EQ(search.words[0].cells.size(), 12u);
-    const ImportRead read = readIpuz(ipuzWordSearchBytes(search));
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.puzzle->words, QStringList{QStringLiteral("POMMEDETERRE")});
+    const struct {
+        const char* answer;
+        const char* run;
+    } cases[] = {{"POMME DE TERRE", "POMMEDETERRE"}, {"JACK-IN-THE BOX", "JACKINTHEBOX"}, {"T-SHIRT", "TSHIRT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        g.fxzone = 14;
+        g.fyzone = 14;
+        g.flettercase = 1;
+        g.lettercase = 1;
+        g.direction = 0;
+        g.worksheet = PuzzleKind::FindAWord;
+        for (int x = 0; x <= 25; ++x)
+            for (int y = 0; y <= 20; ++y)
+                g.fill(x, y) = QStringLiteral("Z");
+        g.fwcnt = 1;
+        g.fwords(1) = QString::fromUtf8(c.answer);
+        g.fclues(1) = QStringLiteral("Un légume");
+        setRandomSource(std::make_unique<SystemRandom>(7));
+        g.SetFwords();
+        ASSERT_EQ(g.ftotalwords, 1);
+        const OpenWordSearch search = openWordSearchFromState(g);
+        for (const QString& letter : search.letters)
+            EXPECT_FALSE(letter.contains(u' ') || letter.contains(u'-'));
+        ASSERT_EQ(search.words.size(), 1u);
+        const QString run = QString::fromUtf8(c.run);
+        EXPECT_EQ(search.words[0].text, run);
+        EXPECT_EQ(search.words[0].cells.size(), static_cast<size_t>(run.size()));
+        const ImportRead read = readIpuz(ipuzWordSearchBytes(search));
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.puzzle->words, QStringList{run});
+    }
 }
 
 TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {

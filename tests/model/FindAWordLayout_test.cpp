@@ -25,10 +25,11 @@ protected:
         }
     }
 
-    // A word as the grid spells it: an answer of several words without its blanks.
+    // A word as the grid spells it: an answer of several words without its blanks and hyphens.
     static QString run(const QString& word) {
         QString letters = word;
         letters.remove(u' ');
+        letters.remove(u'-');
         return letters;
     }
 
@@ -108,9 +109,9 @@ TEST_F(FindAWordLayoutTest, SeededLayoutsKeepEveryPlacedWordIntact) {
 
 // An answer of several words runs through the grid as one run of letters, as puzzle books
 // print it: no cell holds a blank (a hole no filler letter covers would show where the word
-// lies), and the word list keeps the answer as typed.
+// lies) nor a hyphen (the one mark among letters), and the word list keeps the answer as typed.
 TEST_F(FindAWordLayoutTest, AnAnswerOfSeveralWordsIsOneRunOfLetters) {
-    const QStringList several = {"POMME DE TERRE", "ICE CREAM", "HOT DOG", "TOMATO", "A LA CARTE", "OX"};
+    const QStringList several = {"POMME DE TERRE", "ICE CREAM", "HOT DOG", "TOMATO", "A LA CARTE", "OX", "T-SHIRT"};
     for (int direction : {0, 1, 2}) {
         for (unsigned seed = 1; seed <= 40; ++seed) {
             setRandomSource(std::make_unique<SystemRandom>(seed * 104729 + direction));
@@ -128,7 +129,8 @@ TEST_F(FindAWordLayoutTest, AnAnswerOfSeveralWordsIsOneRunOfLetters) {
             }
             for (int x = 0; x <= 25; ++x)
                 for (int y = 0; y <= 20; ++y)
-                    ASSERT_FALSE(g.fletter(x, y).contains(u' ')) << x << "," << y << " seed " << seed;
+                    ASSERT_FALSE(g.fletter(x, y).contains(u' ') || g.fletter(x, y).contains(u'-'))
+                        << x << "," << y << " seed " << seed;
             expectOnlyPlacedLettersInGrid();
         }
     }

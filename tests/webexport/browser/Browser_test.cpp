@@ -623,6 +623,53 @@ INSTANTIATE_TEST_SUITE_P(Letters, TwoFrameAccentTest,
                                            TwoFrameAccentCase{"UpperCaseOnAMac", false, kMacAgent}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The small crossword with HOT DOG across below it, its blank in a square of its own.
+void makeHotDogPuzzle(Globals& g) {
+    makePlainWebPuzzle(g);
+    g.totalwords = 4;
+    place(g, 4, QStringLiteral("HOT DOG"), 2, 1, 6, QStringLiteral("A sausage in a bun"));
+    wordListFromPlaced(g);
+    g.cluenum();
+}
+
+// Every answer as a solver types it into its entry, without the blank of HOT DOG.
+QJsonObject typedWithoutBlanks(const QJsonObject& answers) {
+    QJsonObject out;
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        out[it.key()] = it.value().toString().remove(u' ');
+    return out;
+}
+
+// HOTDOG typed into the entry of HOT DOG: the blank's square is passed over and left empty, DOG
+// goes into the squares after it, and the puzzle is solved. Typed with its blank it solves too.
+TEST_F(InteractiveBrowserTest, AnAnswerOfSeveralWordsTypedWithoutItsBlankSolves) {
+    for (const bool withBlank : {false, true}) {
+        SCOPED_TRACE(withBlank ? "typed with its blank" : "typed without its blank");
+        makeHotDogPuzzle(g);
+        const QJsonObject answers = withBlank ? answersByBox() : typedWithoutBlanks(answersByBox());
+        const auto r = play(QJsonArray{step("solve", {{"answers", answers}, {"check", true}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+        const QJsonObject solved = r[QStringLiteral("solve")];
+        EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().startsWith(QStringLiteral("Correct Answer.")))
+            << solved.value(QStringLiteral("feedback")).toString().toStdString();
+        EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().contains(QStringLiteral("100%")));
+        EXPECT_TRUE(solved.value(QStringLiteral("locked")).toBool());
+    }
+}
+
+TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsTypedWithoutItsBlankSolves) {
+    for (const bool withBlank : {false, true}) {
+        SCOPED_TRACE(withBlank ? "typed with its blank" : "typed without its blank");
+        makeHotDogPuzzle(g);
+        const QJsonObject answers = withBlank ? answersByBox() : typedWithoutBlanks(answersByBox());
+        const auto r = play(kPlayableWebPage, QJsonArray{step("solve", {{"answers", answers}, {"check", true}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("solve")));
+        const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
+        EXPECT_TRUE(top.contains(QStringLiteral("Great work, the puzzle is correct."))) << top.toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("100%."))) << top.toStdString();
+    }
+}
+
 TEST_F(TwoFrameBrowserTest, HostileTextsShowAsText) {
     makeHostileWebPuzzle(g);
     g.savepuzzletitle = hostileText();

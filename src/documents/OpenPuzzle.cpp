@@ -97,10 +97,7 @@ OpenWordSearch openWordSearchFromState(const Globals& g) {
     }
     const int placed = std::clamp(g.ftotalwords, 0, WordTable<QString>::upper());
     for (int k = 1; k <= placed; ++k) {
-        // An answer of several words runs through the grid without its blanks and hyphens.
-        QString word = openFormatText(g.flist(k));
-        word.remove(u' ');
-        word.remove(u'-');
+        const QString word = findAWordRun(openFormatText(g.flist(k)));
         if (word.isEmpty())
             continue;
         const WordStep step = findWordStep(g.flistd(k));

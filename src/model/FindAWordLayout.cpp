@@ -20,6 +20,12 @@ int usableRows(const Globals& g) { return std::clamp(g.fyzone, 0, CellArray<QStr
 
 } // namespace
 
+QString findAWordRun(QString answer) {
+    answer.remove(u' ');
+    answer.remove(u'-');
+    return answer;
+}
+
 WordStep findWordStep(int code) {
     switch (code) {
     case 1:
@@ -70,13 +76,7 @@ void Globals::SetFwords() {
         // Once the clue find-a-word holds its 30 words no further word is tried.
         if (worksheet == PuzzleKind::ClueFindAWord && ftotalwords >= kClueFindAWordCap)
             break;
-        // An answer of several words (ICE CREAM, JACK-IN-THE-BOX) runs through the grid as one
-        // run of letters: a blank given a cell of its own would be a hole no filler letter
-        // covers, and a hyphen the one mark among the letters, each showing where the word lies.
-        // Its list entry keeps them.
-        currword = fwords(k);
-        currword.remove(u' ');
-        currword.remove(u'-');
+        currword = findAWordRun(fwords(k));
         currentclue = fclues(k);
         check = 0;
         for (int a = 0; a < attempts; ++a) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace qv {
 
 class Globals;
@@ -16,6 +18,12 @@ struct WordStep {
     int dy = 0;
 };
 WordStep findWordStep(int code);
+
+// The letters an answer runs through a find-a-word grid with: an answer of several words (ICE
+// CREAM, JACK-IN-THE-BOX) is one run of letters, since a blank given a cell of its own would be
+// a hole no filler letter covers, and a hyphen the one mark among the letters, each showing
+// where the word lies. The word list keeps the answer as typed.
+QString findAWordRun(QString answer);
 
 // The clue find-a-word has room for this many numbered answers beside its grid.
 constexpr int kClueFindAWordCap = 30;

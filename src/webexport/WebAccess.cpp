@@ -71,6 +71,7 @@ QString accessibleStyleRules() {
         ".GridBox table{max-width:none;width:max-content}\n"
         "a.ClueLink{color:inherit;text-decoration:none}\n"
         ":focus{outline:2px solid #000066;outline-offset:1px}\n"
+        "@media print{.GridBox *{-webkit-print-color-adjust:exact;print-color-adjust:exact}}\n"
         "</style>");
 }
 

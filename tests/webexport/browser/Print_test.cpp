@@ -99,6 +99,35 @@ TEST_P(PrintTest, TheGridKeepsItsBlackSquares) {
     EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << counts[0].toStdString() << " coloured squares";
 }
 
+// "squares outside": how many grid squares there are and how many of them fall outside the
+// sheet or outside the grid's box, where a printout cuts them off.
+const char* const kSquaresOffTheSheet = R"JS((() => {
+  const cells = document.querySelectorAll('.GridBox td');
+  let outside = 0;
+  for (const cell of cells) {
+    const r = cell.getBoundingClientRect(), box = cell.closest('.GridBox').getBoundingClientRect();
+    if (r.left < Math.max(0, box.left) - 0.5 || r.right > Math.min(innerWidth, box.right) + 0.5) ++outside;
+  }
+  return cells.length + ' ' + outside;
+})())JS";
+
+// A grid of the greatest width, 25 squares, prints whole on a sheet narrower than it is on
+// screen: no column is cut off at the sheet's edge or at the edge of the grid's scroll box.
+TEST_P(PrintTest, TheWidestGridPrintsWhole) {
+    const PrintedPage& kind = GetParam();
+    startPuzzle(g, 25, 20);
+    setTitles(g, QStringLiteral("Wide"), QStringLiteral("Fill in each answer."));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 1, QStringLiteral("The alphabet nearly"));
+    place(g, 2, QStringLiteral("YEARS"), 1, 25, 1, QStringLiteral("They pass"));
+    wordListFromPlaced(g);
+    writeAllKinds();
+    const QStringList counts = printed(kind, kSquaresOffTheSheet).split(u' ');
+    ASSERT_EQ(counts.size(), 2) << kind.name;
+    EXPECT_GE(counts[0].toInt(), 25) << kind.name;
+    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": of " << counts[0].toStdString() << " squares";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PrintTest, ::testing::ValuesIn(kPrintedPages), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

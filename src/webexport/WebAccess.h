@@ -17,8 +17,10 @@ QString webPageLanguage(const Globals& g);
 QString viewportMeta();
 
 // The rules every page kind shares: the level-one heading keeps the look of the title it
-// replaces, tables never grow past the window, the grid scrolls in its own box, and a
-// focused control shows a ring.
+// replaces, tables never grow past the window, the grid scrolls in its own box, a focused
+// control shows a ring. A printed grid narrows to the sheet, which has no scroll bar, and keeps
+// its black squares where the browser leaves backgrounds out of a printout (as it does unless
+// the reader asks for them).
 QString accessibleStyleRules();
 
 // `colour` (six hex digits) when it is readable as normal text on `background` (a contrast

@@ -493,3 +493,31 @@ INSTANTIATE_TEST_SUITE_P(Devices, DeviceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// On a narrow phone, beside clues long enough to fill several lines, every number of the
+// interactive page's clue lists stands whole on one line: "14." broken into "1", "4" and "."
+// reads as two clues numbered 1.
+TEST_F(AccessibilityTest, ClueNumbersStayWholeBesideLongClues) {
+    startPuzzle(g, 25, 20);
+    setTitles(g, QStringLiteral("Long clues"), QStringLiteral("Fill in each answer."));
+    const QString clue = QStringLiteral("A clue long enough to wrap over several lines of a narrow phone, with an unbrokenwordofquiteafewletters");
+    int k = 0;
+    place(g, ++k, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 1, clue);
+    for (int x = 1; x <= 25; x += 2) {
+        ++k;
+        place(g, k, g.letter(x, 1) + QStringLiteral("ORDS"), 1, x, 1, clue);
+    }
+    g.totalwords = k;
+    wordListFromPlaced(g);
+    writeAllKinds();
+    const QJsonObject reply = BrowserSession::shared().open(request(
+        path(QStringLiteral("interactive.html")),
+        {{"noDom", true},
+         {"viewport", QJsonObject{{"width", 320}, {"height", 568}, {"mobile", true}}},
+         {"steps", QJsonArray{QJsonObject{{"eval", "(() => { const links = document.querySelectorAll('td.ClueNum a'); let broken = [];"
+                                                   " for (const a of links) if (a.getClientRects().length > 1) broken.push(a.textContent.trim());"
+                                                   " return links.length + ' ' + broken.join(','); })()"}}}}}));
+    ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+    const QString result = reply.value(QStringLiteral("results")).toArray().at(0).toString();
+    EXPECT_EQ(result, QStringLiteral("%1 ").arg(k)) << "clue numbers broken across lines: " << result.toStdString();
+}

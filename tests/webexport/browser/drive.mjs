@@ -2,7 +2,7 @@
 // request is a JSON line, each answer a JSON line with the same id. The browser starts once
 // and every page opens in a fresh tab, so a test that tries many pages pays for one start.
 //
-// A request: {id, url, userAgent?, viewport?: {width, height, mobile?}, waitMs?, waitFor?,
+// A request: {id, url, userAgent?, viewport?: {width, height, mobile?}, media?: "print", waitMs?, waitFor?,
 //   steps?: [...], axe?: true, layout?: true, names?: true, screenshot?: "file.png", keep?: true}
 // With keep the tab stays open and the answer names it as `page`; a later request with
 // {page} instead of url goes on in that tab, and {page, close: true} closes it.
@@ -157,6 +157,8 @@ async function handle(req) {
       await page.setViewport({ width: req.viewport.width, height: req.viewport.height, isMobile: !!req.viewport.mobile,
         hasTouch: !!req.viewport.mobile, deviceScaleFactor: 1 });
     }
+    // Laid out as the browser lays a page out to print it, in the viewport's width.
+    if (fresh && req.media) await page.emulateMediaType(req.media);
     const dialogs = page.qvDialogs;
     const requests = page.qvRequests;
     if (fresh) {

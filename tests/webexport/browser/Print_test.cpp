@@ -1,0 +1,133 @@
+// The exported pages as a student prints them from the browser: laid out for print, in the
+// width of a sheet, with the browser's own setting that leaves backgrounds out.
+
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebExportFixture.h"
+#include "webexport/browser/BrowserFixture.h"
+#include "webexport/browser/BrowserSession.h"
+#include "webexport/interactive/InteractivePage.h"
+#include "webexport/twoframe/TwoFramePage.h"
+
+#include <QJsonArray>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// A page kind by the file a reader opens and the frame that holds its grid.
+struct PrintedPage {
+    const char* name;
+    const char* file;
+    const char* gridFrame;
+};
+
+void PrintTo(const PrintedPage& p, std::ostream* os) { *os << p.name; }
+
+const PrintedPage kPrintedPages[] = {
+    {"StaticPage", "static.html", ""},           {"StaticSolution", "staticSol.html", ""},
+    {"PlayableSet", "setmain.htm", "CodeFrame"}, {"Interactive", "interactive.html", ""},
+    {"InteractiveSolution", "interactiveSol.html", ""}, {"TwoFrame", "twoframe.html", "BottomFrame"},
+    {"TwoFrameTemplate", "template.html", "BottomFrame"},
+};
+
+// "coloured lost": how many grid squares have a colour of their own (a black square, a grey
+// block) and how many of those a printout without backgrounds would draw white.
+const char* const kPrintedSquares = R"JS((() => {
+  let coloured = 0, lost = 0;
+  for (const cell of document.querySelectorAll('.GridBox td')) {
+    const style = getComputedStyle(cell);
+    const m = style.backgroundColor.match(/[\d.]+/g);
+    if (!m || (m.length > 3 && Number(m[3]) === 0) || (m[0] === '255' && m[1] === '255' && m[2] === '255')) continue;
+    ++coloured;
+    if (style.printColorAdjust !== 'exact') ++lost;
+  }
+  return coloured + ' ' + lost;
+})())JS";
+
+class PrintTest : public BrowserFixture, public ::testing::WithParamInterface<PrintedPage> {
+protected:
+    // Writes every page kind of the current puzzle into the scratch folder.
+    void writeAllKinds() {
+        dialogs.choose(path(QStringLiteral("static.html")));
+        dialogs.choose(path(QStringLiteral("staticSol.html")));
+        ExportHTML();
+        dialogs.choose(path(QStringLiteral("set.htm")));
+        dialogs.choose(path(QStringLiteral("setSol.htm")));
+        ExportHTMLPlayable();
+        g.printhtmlsol = true;
+        dialogs.choose(path(QStringLiteral("interactive.html")));
+        dialogs.choose(path(QStringLiteral("interactiveSol.html")));
+        startWebExport(kInteractiveWebPage);
+        g.printhtmlsol = false;
+        dialogs.choose(path(QStringLiteral("twoframe.html")));
+        startWebExport(kPlayableWebPage);
+        dialogs.choose(path(QStringLiteral("template.html")));
+        startWebExport(kPlayableWebPageTemplate);
+        ASSERT_TRUE(alerts.shown.empty());
+    }
+    // The page laid out for print in a sheet's width, with `expression` evaluated in its
+    // grid's frame.
+    QString printed(const PrintedPage& kind, const char* expression) {
+        const QJsonObject reply = BrowserSession::shared().open(QJsonObject{
+            {QStringLiteral("url"), fileAddress(path(QString::fromLatin1(kind.file)))},
+            {QStringLiteral("media"), QStringLiteral("print")},
+            {QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), 700}, {QStringLiteral("height"), 1000}}},
+            {QStringLiteral("waitMs"), 1000},
+            {QStringLiteral("noDom"), true},
+            {QStringLiteral("steps"), QJsonArray{QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)},
+                                                             {QStringLiteral("frame"), QString::fromLatin1(kind.gridFrame)}}}}});
+        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        return reply.value(QStringLiteral("results")).toArray().at(0).toString();
+    }
+};
+
+// The black squares of the grid print black even though the browser leaves backgrounds out
+// of a printout by default: without them the grid is a blank lattice nobody can solve.
+TEST_P(PrintTest, TheGridKeepsItsBlackSquares) {
+    const PrintedPage& kind = GetParam();
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    const QStringList counts = printed(kind, kPrintedSquares).split(u' ');
+    ASSERT_EQ(counts.size(), 2) << kind.name;
+    // The set's grid is made of letter boxes on the page, with no coloured squares to keep.
+    if (QString::fromLatin1(kind.name) != QStringLiteral("PlayableSet")) {
+        EXPECT_GT(counts[0].toInt(), 0) << kind.name;
+    }
+    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << counts[0].toStdString() << " coloured squares";
+}
+
+// "squares outside": how many grid squares there are and how many of them fall outside the
+// sheet or outside the grid's box, where a printout cuts them off.
+const char* const kSquaresOffTheSheet = R"JS((() => {
+  const cells = document.querySelectorAll('.GridBox td');
+  let outside = 0;
+  for (const cell of cells) {
+    const r = cell.getBoundingClientRect(), box = cell.closest('.GridBox').getBoundingClientRect();
+    if (r.left < Math.max(0, box.left) - 0.5 || r.right > Math.min(innerWidth, box.right) + 0.5) ++outside;
+  }
+  return cells.length + ' ' + outside;
+})())JS";
+
+// A grid of the greatest width, 25 squares, prints whole on a sheet narrower than it is on
+// screen: no column is cut off at the sheet's edge or at the edge of the grid's scroll box.
+TEST_P(PrintTest, TheWidestGridPrintsWhole) {
+    const PrintedPage& kind = GetParam();
+    startPuzzle(g, 25, 20);
+    setTitles(g, QStringLiteral("Wide"), QStringLiteral("Fill in each answer."));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 1, QStringLiteral("The alphabet nearly"));
+    place(g, 2, QStringLiteral("YEARS"), 1, 25, 1, QStringLiteral("They pass"));
+    wordListFromPlaced(g);
+    writeAllKinds();
+    const QStringList counts = printed(kind, kSquaresOffTheSheet).split(u' ');
+    ASSERT_EQ(counts.size(), 2) << kind.name;
+    EXPECT_GE(counts[0].toInt(), 25) << kind.name;
+    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": of " << counts[0].toStdString() << " squares";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PrintTest, ::testing::ValuesIn(kPrintedPages), [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
     qv::test::startFromKnownSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The print tests answer the print dialog themselves and expect no printer behind it: on a
+    // machine with a print server and a default printer, that printer would take their jobs,
+    // print them on paper and answer in place of the printer they expect. The print server is
+    // put out of reach, so the tests run the same on every machine.
+    qputenv("CUPS_SERVER", "/nonexistent/quorvane-tests-no-print-server");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -238,6 +239,8 @@ void PrintSurface::nextSheet() {
     if (discarding_) {
         // Nothing has reached the device yet: its first sheet takes the range's first.
         discarding_ = sheet_ < first_;
+        if (!discarding_)
+            deviceRangeBegins();
         return;
     }
     if (lastFirst_) {
@@ -287,15 +290,32 @@ PageSetupMetrics metricsOf(const QPageLayout& layout) {
     return m;
 }
 
-PagedDevicePrintSurface::PagedDevicePrintSurface(QPagedPaintDevice& device, int firstSheet, int lastSheet)
+PagedDevicePrintSurface::PagedDevicePrintSurface(QPagedPaintDevice& device, int firstSheet, int lastSheet,
+                                                 QPagedPaintDevice* standIn)
     : PrintSurface(firstSheet, lastSheet), device_(device) {
     const QRectF paint = device.pageLayout().paintRect(QPageLayout::Point);
+    paintSize_ = paint.size();
     setSize(paint.width(), paint.height());
-    open_ = painter_.begin(&device_);
+    waiting_ = standIn && this->firstSheet() > 1;
+    begin(waiting_ ? *standIn : device_);
+}
+
+void PagedDevicePrintSurface::begin(QPagedPaintDevice& on) {
+    surface_.reset();
+    open_ = painter_.begin(&on);
+    begun_ = open_ && &on == &device_;
     if (open_) {
-        painter_.scale(device_.logicalDpiX() / 72.0, device_.logicalDpiY() / 72.0);
-        surface_ = std::make_unique<PainterSurface>(painter_, paint.width(), paint.height());
+        painter_.scale(on.logicalDpiX() / 72.0, on.logicalDpiY() / 72.0);
+        surface_ = std::make_unique<PainterSurface>(painter_, paintSize_.width(), paintSize_.height());
     }
+}
+
+void PagedDevicePrintSurface::deviceRangeBegins() {
+    if (!std::exchange(waiting_, false))
+        return;
+    if (painter_.isActive())
+        painter_.end();
+    begin(device_);
 }
 
 PagedDevicePrintSurface::~PagedDevicePrintSurface() { release(); }

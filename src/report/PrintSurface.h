@@ -109,6 +109,8 @@ protected:
     virtual DrawingSurface& measurer() = 0;
     virtual void deviceNewSheet() = 0;
     virtual void deviceFinish() = 0;
+    // The first sheet of the chosen range begins, after sheets before it were only counted.
+    virtual void deviceRangeBegins() {}
 
 private:
     // The drawing state a mark is made with, kept with the marks of a sheet to copy.
@@ -168,19 +170,31 @@ private:
 // from device dots to 72 units per inch.
 class PagedDevicePrintSurface : public PrintSurface {
 public:
-    PagedDevicePrintSurface(QPagedPaintDevice& device, int firstSheet = 1, int lastSheet = INT_MAX);
+    // With a `standIn` and a range that starts past the first sheet, the sheets before the
+    // range are laid out on the stand-in and `device` is opened only when the range begins: a
+    // printer sends whatever it was opened for, so a range past the printout's end must leave
+    // it unopened. The stand-in is to measure as the device does (same page and resolution).
+    PagedDevicePrintSurface(QPagedPaintDevice& device, int firstSheet = 1, int lastSheet = INT_MAX,
+                            QPagedPaintDevice* standIn = nullptr);
     ~PagedDevicePrintSurface() override;
-    // False when the device could not be opened for painting.
+    // False when the device (or its stand-in, before the range) could not be opened for painting.
     bool isOpen() const { return open_; }
+    // Whether the device itself has been opened for painting.
+    bool deviceBegun() const { return begun_; }
 
 protected:
     DrawingSurface& device() override;
     DrawingSurface& measurer() override;
     void deviceNewSheet() override;
     void deviceFinish() override;
+    void deviceRangeBegins() override;
 
 private:
+    void begin(QPagedPaintDevice& on);
     QPagedPaintDevice& device_;
+    bool waiting_ = false; // on the stand-in, the device not yet opened
+    bool begun_ = false;
+    QSizeF paintSize_;
     QPainter painter_;
     std::unique_ptr<PainterSurface> surface_;
     QImage measureImage_;

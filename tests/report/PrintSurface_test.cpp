@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -19,6 +22,61 @@ using namespace qv;
 using qv::test::RecordingPrintSurface;
 
 namespace {
+
+// With a stand-in, the sheets before the chosen range are laid out on it and the device is
+// opened only when the range begins: the device holds the range's sheets and nothing more, and
+// a range past the last sheet leaves it unopened, where a printer would have sent the blank
+// sheet it was opened with.
+TEST(PagedDevicePrintSurfaceStandIn, TheDeviceIsOpenedOnlyForTheSheetsInTheRange) {
+    const struct {
+        int first;
+        int last;
+        QStringList sheets; // on the device, in order; none: never opened
+    } cases[] = {{1, INT_MAX, {"one", "two", "three"}}, {2, 2, {"two"}}, {2, 9, {"two", "three"}}, {3, 3, {"three"}},
+                 {4, 4, {}}, {4, 9, {}}};
+    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("sheets %1 to %2").arg(c.first).arg(c.last).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+        QPdfWriter device(file);
+        device.setPageLayout(a5);
+        QBuffer laidOut;
+        laidOut.open(QIODevice::WriteOnly);
+        QPdfWriter standIn(&laidOut);
+        standIn.setPageLayout(a5);
+        {
+            PagedDevicePrintSurface job(device, c.first, c.last, &standIn);
+            ASSERT_TRUE(job.isOpen());
+            job.setDiscarding(job.firstSheet() > 1);
+            job.textStyle.font = QStringLiteral("Arial");
+            job.textStyle.size = 14;
+            for (const char* word : {"one", "two", "three"}) {
+                if (qstrcmp(word, "one") != 0)
+                    job.nextSheet();
+                job.drawString(QString::fromLatin1(word), 20, 40);
+            }
+            job.release();
+            EXPECT_EQ(job.deviceBegun(), !c.sheets.isEmpty());
+            EXPECT_EQ(job.nothingInRange(), c.sheets.isEmpty());
+        }
+        // The writer makes its file only when it is opened.
+        if (c.sheets.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        QString error;
+        QStringList sheets;
+        for (const auto& page : qv::test::readPdfWords(file, &error)) {
+            QStringList words;
+            for (const auto& w : page.words)
+                words << w.text;
+            sheets << words.join(u' ');
+        }
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(sheets, c.sheets);
+    }
+}
 
 // A shrunk surface draws everything by the same factor toward its top-left corner and still
 // measures in layout units, so a layout made for larger paper keeps its proportions.

@@ -3,8 +3,10 @@
 #include "platform/SaveFile.h"
 #include "report/PdfPrinting.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 
@@ -103,22 +105,40 @@ private:
     bool& whole_;
 };
 
-// A print job on a printer. A range past the printout's end would send the blank sheet the
-// job opened with, so the job is called off instead where the printer allows it.
-class PrinterJob : public PagedDevicePrintSurface {
+// What the sheets before a chosen range are laid out on in a printer's place: a PDF writer in
+// memory with the printer's page and resolution, so they measure as on the printer.
+class PrinterStandIn {
+protected:
+    explicit PrinterStandIn(const QPrinter& printer) : writer_(&buffer_) {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_.setResolution(printer.resolution());
+        writer_.setPageLayout(printer.pageLayout());
+    }
+    QPdfWriter& standIn() { return writer_; }
+
+private:
+    QBuffer buffer_;
+    QPdfWriter writer_;
+};
+
+// A print job on a printer. A printer sends whatever it was opened for, its job called off or
+// not, so it is opened only when the first sheet of the chosen range begins: a range past the
+// printout's end sends nothing. A printer that will not open then is said as one that would
+// not begin the job.
+class PrinterJob : private PrinterStandIn, public PagedDevicePrintSurface {
 public:
-    PrinterJob(QPrinter& printer, int first, int last) : PagedDevicePrintSurface(printer, first, last), printer_(printer) {}
+    PrinterJob(QPrinter& printer, int first, int last, bool& refused)
+        : PrinterStandIn(printer), PagedDevicePrintSurface(printer, first, last, &standIn()), refused_(refused) {}
     ~PrinterJob() override { release(); }
 
 protected:
     void deviceFinish() override {
-        if (nothingInRange())
-            printer_.abort();
         PagedDevicePrintSurface::deviceFinish();
+        refused_ = !nothingInRange() && !isOpen();
     }
 
 private:
-    QPrinter& printer_;
+    bool& refused_;
 };
 
 } // namespace
@@ -157,7 +177,7 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     if (toFile)
         job = std::make_unique<PdfFileJob>(printer_, first, last, fileWhole_);
     else
-        job = std::make_unique<PrinterJob>(printer_, first, last);
+        job = std::make_unique<PrinterJob>(printer_, first, last, jobRefused_);
     if (!job->isOpen()) {
         // A file that could not be opened says so through fileWhole() once the job is gone.
         jobRefused_ = !toFile;

@@ -503,6 +503,37 @@ TEST_F(QtPrintPlatformTest, APrinterThatWillNotBeginTheJobIsReported) {
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// A printer sends whatever it was opened for, its job called off or not, so it is opened only
+// once the chosen range begins. Pages past the printout's end never reach it: the user is told
+// the printout ended before them, not that the printer refused. Here the printer is one that
+// cannot be opened at all, which shows whether it was asked. Pages within the printout still
+// ask it, and its refusal is said.
+TEST_F(QtPrintPlatformTest, APrinterIsOpenedOnlyForPagesWithinThePrintout) {
+    const QString pastEnd = QStringLiteral("The printout ends at page 2, before the pages chosen, so nothing was printed.");
+    const QString refused = QStringLiteral("The printer could not start the job, so nothing was printed.");
+    const struct {
+        int from;
+        int to;
+        QString said;
+    } cases[] = {{3, 3, pastEnd}, {3, 9, pastEnd}, {2, 2, refused}, {1, 1, refused}, {2, 9, refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("pages %1 to %2").arg(c.from).arg(c.to).toStdString());
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&d)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(QString());
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(c.from, c.to);
+            return true;
+        });
+        test::ScriptedAlerts alerts;
+        printPuzzleWithDialog(nullptr, stubGrid());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, "Printing Error");
+        EXPECT_EQ(alerts.shown[0].explanation, c.said);
+    }
+}
+
 } // namespace
 
 #include "support/SheetSetups.h"

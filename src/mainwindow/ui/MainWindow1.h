@@ -148,9 +148,6 @@ public:
     // help file has in the resource folder.
     static QString manualForLanguageCode(const QString& code);
     static QString helpFilePath(const QString& fileName);
-    // The path of the manual the toolbar opens for a language code: that language's manual
-    // when it is installed, the English one otherwise; empty when neither is there.
-    static QString toolbarManualPath(const QString& code);
     // Opens a help file with the system's viewer. A missing file shows the given alert; a
     // file no program could open says so.
     static void openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText);

@@ -37,13 +37,6 @@ QString MainWindow1::manualForLanguageCode(const QString& code) {
     return QStringLiteral("Rurodezo.pdf");
 }
 
-QString MainWindow1::toolbarManualPath(const QString& code) {
-    // Most languages' manuals are not installed; a teacher whose system speaks one of them
-    // still gets the English manual from the toolbar rather than a note that help is missing.
-    const QString own = helpFilePath(manualForLanguageCode(code));
-    return own.isEmpty() ? helpFilePath(manualForLanguageCode(QString())) : own;
-}
-
 void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText) {
     if (path.isEmpty()) {
         MessageOkCancel(missingTitle, missingText, QString());

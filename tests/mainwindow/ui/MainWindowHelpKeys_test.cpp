@@ -7,7 +7,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -107,33 +106,6 @@ TEST_F(HelpFiles, AFileNoProgramOpensIsReported) {
         EXPECT_TRUE(alerts.shown[0].explanation.contains(QDir::toNativeSeparators(c.file)));
     }
     QDesktopServices::unsetUrlHandler("file");
-}
-
-// The toolbar's manual on a system whose language has no manual installed: the English one
-// opens, where it used to say that help was not found although the manual was there. CTest
-// runs this test a second time under a German system locale as well.
-TEST_F(HelpFiles, TheToolbarFallsBackToTheEnglishManual) {
-    const QString manual = put("Rurodezo.pdf");
-    w->Toolbar12_Action("helptool");
-    EXPECT_TRUE(alerts.shown.empty()) << QLocale::system().name().toStdString();
-    ASSERT_EQ(urls.opened.size(), 1) << QLocale::system().name().toStdString();
-    EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(manual));
-    QFile::remove(manual);
-}
-
-TEST_F(HelpFiles, TheToolbarManualForEachLanguageCode) {
-    const char* codes[] = {"DE", "FR", "TR", "ES", "CN", "EN", ""};
-    for (const char* code : codes)
-        EXPECT_TRUE(MainWindow1::toolbarManualPath(QLatin1String(code)).isEmpty()) << code;
-
-    const QString english = put("Rurodezo.pdf");
-    for (const char* code : codes)
-        EXPECT_EQ(MainWindow1::toolbarManualPath(QLatin1String(code)), english) << code;
-
-    // A language whose own manual is installed keeps it.
-    const QString german = put("Rurodezo_German.pdf");
-    EXPECT_EQ(MainWindow1::toolbarManualPath(QStringLiteral("DE")), german);
-    EXPECT_EQ(MainWindow1::toolbarManualPath(QStringLiteral("FR")), english);
 }
 
 TEST_F(HelpFiles, SamplesAndWebSupport) {

@@ -1,5 +1,6 @@
 #include "webexport/PlayableSet.h"
 
+#include "render/crossword/ClueLists.h"
 #include "text/App.h"
 #include "text/Messages.h"
 #include "platform/FileDialogs.h"
@@ -160,7 +161,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         page.line(array + QStringLiteral(" = new Array();"));
         for (int k = 1; k <= count; ++k) {
             const int w = words(k);
-            const QString text = clueTexts(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QLatin1Char(')');
+            const QString text = clueTexts(w) + QStringLiteral(" (") + characterLengthText(g.list(w)) + QLatin1Char(')');
             page.line({array, QStringLiteral("["), QString::number(numbers(k)), QStringLiteral("]='"),
                        jsString(htmlText(text)), QStringLiteral("';")});
         }

@@ -114,9 +114,7 @@ WordTable<QString> webClueTexts(Globals& g) {
 QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int word) {
     if (g.wordlisttype == 1 && g.answerlength) {
         // An answer of several words gives the length of each word: its blank is no letter.
-        const QString& answer = g.list(word);
-        const QString lengths = answer.contains(u' ') ? severalWordsLengthText(answer) : QString::number(answer.size());
-        return texts(word) + QStringLiteral(" (") + lengths + QLatin1Char(')');
+        return texts(word) + QStringLiteral(" (") + characterLengthText(g.list(word)) + QLatin1Char(')');
     }
     return texts(word);
 }

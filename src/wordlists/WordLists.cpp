@@ -12,6 +12,7 @@
 #include "platform/RtfText.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
+#include "render/crossword/ClueLists.h"
 #include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -125,7 +126,7 @@ void writeRows(Window& host, const FileDialogRequest& spec, bool rememberFileFir
 QString clueLine(int number, int placed) {
     const Globals& g = globals();
     return QString::number(number) + QStringLiteral(". ") + QStringLiteral(" ") + oneLine(g.clist(placed)) +
-           QStringLiteral(" (") + QString::number(g.list(placed).size()) + QStringLiteral(")");
+           QStringLiteral(" (") + characterLengthText(g.list(placed)) + QStringLiteral(")");
 }
 
 } // namespace

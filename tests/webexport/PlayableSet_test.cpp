@@ -277,6 +277,19 @@ TEST_F(PlayableSetTest, HostileTextsStayInsideTheirStrings) {
                               "&gt;&lt;/SCRIPT&gt;&lt;!--&quot;&#39;\\\\\\u2028&amp;amp; (3)';"));
 }
 
+// The clue shown for HOT DOG tells two words of three, as the printed sheet does: its blank is
+// a box the solver leaves empty.
+TEST_F(PlayableSetTest, AnAnswerOfSeveralWordsGivesTheLengthOfEachWord) {
+    makePlainWebPuzzle(g);
+    g.totalwords = 4;
+    place(g, 4, QStringLiteral("HOT DOG"), 2, 1, 6, QStringLiteral("A sausage in a bun"));
+    wordListFromPlaced(g);
+    exportTo(path(QStringLiteral("P.htm")), path(QStringLiteral("PSol.htm")));
+    const QByteArray page = read(QStringLiteral("Pc.htm"));
+    EXPECT_TRUE(page.contains("A sausage in a bun (3,3)';")) << page.toStdString();
+    EXPECT_FALSE(page.contains("A sausage in a bun (7)"));
+}
+
 TEST(PlayableScript, CharacterTablesHold102CodesEach) {
     auto count = [](const QStringList& lines) {
         int n = 0;

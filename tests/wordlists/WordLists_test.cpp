@@ -871,6 +871,18 @@ TEST_F(FormattedClues, ClipboardTextEndsEveryLineWithALineFeed) {
     EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(u'\r'));
 }
 
+TEST_F(WordListsTest, EachWordOfAnAnswerOfSeveralWordsGivesItsLengthInTheFormattedClues) {
+    // The blank of HOT DOG is a square nobody writes in: the text tells two words of three.
+    put(QStringLiteral("HOT DOG"), 1, 1, 2, QStringLiteral("Sausage in a bun"));
+    put(QStringLiteral("POMME DE TERRE"), 1, 3, 2, QStringLiteral("Potato"));
+    put(QStringLiteral("I SPY"), 1, 5, 2, QStringLiteral("Guessing game"));
+    put(QStringLiteral("CAT"), 1, 7, 2, QStringLiteral("Feline"));
+    g.cluenum();
+    const QStringList lines = wordlists::formattedClueLines(false, QStringLiteral("Default"));
+    EXPECT_EQ(lines.mid(2, 4), QStringList({QStringLiteral("1.  Sausage in a bun (3,3)"), QStringLiteral("2.  Potato (5,2,5)"),
+                                            QStringLiteral("3.  Guessing game (1,3)"), QStringLiteral("4.  Feline (3)")}));
+}
+
 TEST_F(WordListsTest, CopyCluesWithoutWordsLeavesTheClipboard) {
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     wordlists::PrintClipboardClues();

@@ -69,6 +69,10 @@ QString severalWordsLengthText(const QString& answer) {
     return answer.contains(u' ') ? lengths.join(u',') : QString();
 }
 
+QString characterLengthText(const QString& answer) {
+    return answer.contains(u' ') ? severalWordsLengthText(answer) : QString::number(answer.size());
+}
+
 QString answerLengthText(const QString& answer) {
     // The solver is told the answer is several words: its blank, a square of its own in the
     // grid, counted as one more letter would ask for a letter nobody writes there.

@@ -29,6 +29,9 @@ QString answerLengthText(const QString& answer);
 // The lengths of the words of an answer of several words joined by ",", "3,3" for HOT DOG; empty
 // for an answer with no blank. The blank between the words is no letter to count.
 QString severalWordsLengthText(const QString& answer);
+// The length told where a hyphen counts as a character: the character count, or for an answer
+// of several words the length of each word, "3,3" for HOT DOG.
+QString characterLengthText(const QString& answer);
 
 // The text of one clue line of the report's clue lists. Plain clues carry the two-word mark
 // and, when asked, the length bracket; anagram and mystery forms are shown bare. An empty

@@ -322,6 +322,9 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour(gl);
     };
+    // Column B's writing lines start clear of its numbers in the same way.
+    const double lineLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size())),
+                                        W - 370 + shift, W - 350 + shift);
     RowFlow flow;
     for (int k = 0; k < words.size();) {
         const QString& w = words.at(k);
@@ -338,7 +341,7 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         for (int j = 1; j <= lines; ++j) {
             if (j == 1)
                 g.drawString(N, W - 370 + shift, y);
-            g.drawLine(W - 350 + shift, y, W - 25, y);
+            g.drawLine(lineLeft, y, W - 25, y);
             y += s;
             // Past the foot the word's remaining lines go on the next sheet; after its last
             // line the next word's own fit test decides, so no sheet is left with headings only.

@@ -492,7 +492,7 @@ TEST_F(GameSheetsTest, WordMatchAnswerRowsStartBelowTheLinesOfTheClueAbove) {
 }
 
 // Every row number on the word match and definitions sheets, puzzle and answers, ends before
-// the entry drawn beside it: two figures at the largest clue size and three at the usual one
+// the entry or writing line drawn beside it: two figures at the largest clue size and three at the usual one
 // ran into the word ("(10)- GIRAFFE").
 TEST_F(GameSheetsTest, RowNumbersEndBeforeTheEntryBesideThem) {
     static const QRegularExpression number(QStringLiteral("^\\(?\\d+[.)] $"));
@@ -515,14 +515,14 @@ TEST_F(GameSheetsTest, RowNumbersEndBeforeTheEntryBesideThem) {
                     if (!number.match(n.text).hasMatch())
                         continue;
                     ++numbers;
-                    // The nearest text to its right on the same line.
-                    const Op* next = nullptr;
-                    for (const auto& op : sheet(s).opsOf("text"))
-                        if (op.rect.y() == n.rect.y() && op.rect.x() > n.rect.x() &&
-                            (!next || op.rect.x() < next->rect.x()))
-                            next = &op;
-                    if (!next)
-                        continue; // the definitions' writing line follows the number
+                    // The nearest text to its right on the same line, or the definitions'
+                    // writing line after a number in column B.
+                    std::optional<Op> next;
+                    for (const auto& op : sheet(s).ops)
+                        if ((op.kind == "text" || op.kind == "line") && op.rect.y() == n.rect.y() &&
+                            op.rect.x() > n.rect.x() && (!next || op.rect.x() < next->rect.x()))
+                            next = op;
+                    ASSERT_TRUE(next) << n.text.toStdString();
                     // The number's own figures, without the blank drawn after them.
                     const double figures = n.rect.width() * n.text.trimmed().size() / n.text.size();
                     EXPECT_GE(next->rect.x(), n.rect.x() + figures)

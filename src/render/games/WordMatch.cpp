@@ -9,6 +9,7 @@
 #include "text/PrintOrder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -57,6 +58,26 @@ void collectSortedList(const Globals& gl, PrintHandoff& handoff) {
         handoff.sortedWords << cased[static_cast<size_t>(j)];
         handoff.sortedClues << gl.fclues(j);
     }
+}
+
+// Where column A's entries start: at `aLeft`, or further right when the widest row number,
+// drawn from `numberLeft` at the clue size, would leave less than a quarter of that size
+// before it. Two figures at the largest clue sizes, or three at any, ran into the entry beside
+// them.
+double columnALeft(PrintSurface& g, const Globals& gl, const QStringList& numbers, double numberLeft, double aLeft) {
+    setSize(g, gl, gl.cluesize);
+    double widest = 0;
+    for (const QString& n : numbers)
+        widest = std::max(widest, g.stringWidth(n.trimmed()));
+    return std::max(aLeft, std::ceil(numberLeft + widest + gl.cluesize / 4.0));
+}
+
+// Row numbers 1..n as `pattern` writes them.
+QStringList rowNumbers(const QString& pattern, int n) {
+    QStringList out;
+    for (int k = 1; k <= n; ++k)
+        out << pattern.arg(k);
+    return out;
 }
 
 // Column B of a sheet: where it starts and how far it was moved right to make room for a long
@@ -176,7 +197,8 @@ void DrawWordmatch(Page& page, PrintSurface& g, const Globals& gl) {
         t.clear();
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), 75, W - 330);
+    const double aLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), n), 50, 75);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), aLeft, W - 330);
     const int shift = columnB.shift;
     drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
@@ -192,7 +214,7 @@ void DrawWordmatch(Page& page, PrintSurface& g, const Globals& gl) {
         const QString& word = words.at(k);
         setSize(g, gl, gl.cluesize);
         g.drawString(N, 50, y);
-        drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
+        drawColumnA(g, QStringLiteral("___ ") + word, aLeft, y, 275 + shift, columnB);
         g.drawString(N, W - 330 + shift, y);
         drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         ran.at(static_cast<size_t>(pos)) = k + 1;
@@ -214,7 +236,11 @@ void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
         words[i] = inGameLetterCase(words.at(i), gl.flettercase);
     const QStringList& clues = handoff.sortedClues;
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QStringLiteral(" -  "), 75, W - 300);
+    QStringList numbers;
+    for (int i = 0; i < n; ++i)
+        numbers << QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i)));
+    const double aLeft = columnALeft(g, gl, numbers, 50, 75);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QStringLiteral(" -  "), aLeft, W - 300);
     const int shift = columnB.shift;
     drawAnswerHeadings(page, g, gl, shift);
     int y = page.BodyTop() + 90;
@@ -227,8 +253,8 @@ void DrawWordmatchSol(Page& page, PrintSurface& g, const Globals& gl) {
             y = flow.nextSheet(page, g, black());
             continue;
         }
-        g.drawString(QStringLiteral("(%1) ").arg(ran.at(static_cast<size_t>(i))), 50, y);
-        drawColumnA(g, QStringLiteral(" -  ") + w, 75, y, 275 + shift, columnB);
+        g.drawString(numbers.at(i), 50, y);
+        drawColumnA(g, QStringLiteral(" -  ") + w, aLeft, y, 275 + shift, columnB);
         drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(c, 270 - shift) + 2));
         ++i;
@@ -245,7 +271,8 @@ void DrawWordmatch1(Page& page, PrintSurface& g, const Globals& gl) {
     QStringList words;
     for (int k = 1; k <= n; ++k)
         words << inGameLetterCase(gl.flist(k), gl.flettercase);
-    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), 75, W - 330);
+    const double aLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), n), 50, 75);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QStringLiteral("___ "), aLeft, W - 330);
     const int shift = columnB.shift;
     drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 20;
@@ -261,7 +288,7 @@ void DrawWordmatch1(Page& page, PrintSurface& g, const Globals& gl) {
         const QString label = QStringLiteral("%1. ").arg(k);
         g.drawString(label, 50, y);
         const QString& word = words.at(k - 1);
-        drawColumnA(g, QStringLiteral("___ ") + word, 75, y, 275 + shift, columnB);
+        drawColumnA(g, QStringLiteral("___ ") + word, aLeft, y, 275 + shift, columnB);
         const int ha = cut(1.5 * g.stringHeight(word, 300));
         g.drawString(label, W - 330 + shift, y);
         drawClue(g, c, W - 300 + shift, y, 270 - shift, page.FooterTop());
@@ -279,7 +306,8 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
     const int lines = std::clamp(gl.Lines, 1, 4);
 
     const int W = cut(g.width());
-    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QString(), 55, W - 370);
+    const double aLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size())), 30, 55);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words, QString(), aLeft, W - 370);
     const int shift = columnB.shift;
     drawHeadingRow(g, gl, page.CurrentLine, shift);
     int y = page.CurrentLine + 22;
@@ -294,6 +322,9 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         y = page.PrintAreaTop() + 80;
         g.colour = rowColour(gl);
     };
+    // Column B's writing lines start clear of its numbers in the same way.
+    const double lineLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size())),
+                                        W - 370 + shift, W - 350 + shift);
     RowFlow flow;
     for (int k = 0; k < words.size();) {
         const QString& w = words.at(k);
@@ -305,12 +336,12 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
             continue;
         }
         g.drawString(N, 30, y);
-        drawColumnA(g, w, 55, y, 275 + shift, columnB);
+        drawColumnA(g, w, aLeft, y, 275 + shift, columnB);
         const int s = cut(g.stringHeight(w, 300) + 5);
         for (int j = 1; j <= lines; ++j) {
             if (j == 1)
                 g.drawString(N, W - 370 + shift, y);
-            g.drawLine(W - 350 + shift, y, W - 25, y);
+            g.drawLine(lineLeft, y, W - 25, y);
             y += s;
             // Past the foot the word's remaining lines go on the next sheet; after its last
             // line the next word's own fit test decides, so no sheet is left with headings only.
@@ -327,7 +358,8 @@ void DrawDefinitionsSol(Page& page, PrintSurface& g, const Globals& gl) {
     const QStringList& clues = page.handoff.sortedClues;
     const int W = cut(g.width());
     const int n = static_cast<int>(std::min(words.size(), clues.size()));
-    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QString(), 75, W - 350);
+    const double aLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), n), 50, 75);
+    const ColumnB columnB = makeRoomForColumnA(g, gl, words.mid(0, n), QString(), aLeft, W - 350);
     const int shift = columnB.shift;
     drawAnswerHeadings(page, g, gl, shift);
     int y = page.BodyTop() + 90;
@@ -343,7 +375,7 @@ void DrawDefinitionsSol(Page& page, PrintSurface& g, const Globals& gl) {
             continue;
         }
         g.drawString(QStringLiteral("%1. ").arg(i + 1), 50, y);
-        drawColumnA(g, w, 75, y, 275 + shift, columnB);
+        drawColumnA(g, w, aLeft, y, 275 + shift, columnB);
         g.drawString(QStringLiteral("......"), W - 350 + shift, y);
         drawClue(g, d, W - 330 + shift, y, 300 - shift, page.FooterTop());
         y += std::max(cut(g.stringHeight(w, 300) + 2), cut(g.stringHeight(d, 300 - shift) + 2));

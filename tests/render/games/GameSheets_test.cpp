@@ -491,6 +491,48 @@ TEST_F(GameSheetsTest, WordMatchAnswerRowsStartBelowTheLinesOfTheClueAbove) {
     }
 }
 
+// Every row number on the word match and definitions sheets, puzzle and answers, ends before
+// the entry or writing line drawn beside it: two figures at the largest clue size and three at the usual one
+// ran into the word ("(10)- GIRAFFE").
+TEST_F(GameSheetsTest, RowNumbersEndBeforeTheEntryBesideThem) {
+    static const QRegularExpression number(QStringLiteral("^\\(?\\d+[.)] $"));
+    const struct {
+        int cluesize;
+        int words;
+    } cases[] = {{16, 12}, {14, 12}, {12, 105}};
+    for (const auto& c : cases)
+        for (int kind : {11, 13}) {
+            std::vector<std::pair<QString, QString>> list;
+            for (int i = 0; i < c.words; ++i)
+                list.emplace_back(QStringLiteral("WORD%1").arg(QChar(u'A' + i % 26)) + QString(i / 26, u'X'),
+                                  QStringLiteral("clue %1").arg(i));
+            setList(list);
+            g.cluesize = c.cluesize;
+            print(kind);
+            int numbers = 0;
+            for (size_t s = 0; s < harness->job().sheets.size(); ++s)
+                for (const auto& n : sheet(s).opsOf("text")) {
+                    if (!number.match(n.text).hasMatch())
+                        continue;
+                    ++numbers;
+                    // The nearest text to its right on the same line, or the definitions'
+                    // writing line after a number in column B.
+                    std::optional<Op> next;
+                    for (const auto& op : sheet(s).ops)
+                        if ((op.kind == "text" || op.kind == "line") && op.rect.y() == n.rect.y() &&
+                            op.rect.x() > n.rect.x() && (!next || op.rect.x() < next->rect.x()))
+                            next = op;
+                    ASSERT_TRUE(next) << n.text.toStdString();
+                    // The number's own figures, without the blank drawn after them.
+                    const double figures = n.rect.width() * n.text.trimmed().size() / n.text.size();
+                    EXPECT_GE(next->rect.x(), n.rect.x() + figures)
+                        << "kind " << kind << ", size " << c.cluesize << ", sheet " << s + 1 << ": \""
+                        << n.text.toStdString() << "\" runs into \"" << next->text.toStdString() << "\"";
+                }
+            EXPECT_GE(numbers, 2 * c.words) << "kind " << kind << ", size " << c.cluesize;
+        }
+}
+
 TEST_F(GameSheetsTest, AClueTallerThanAPageStillLetsTheSheetsEnd) {
     QString huge;
     for (int i = 0; i < 400; ++i)

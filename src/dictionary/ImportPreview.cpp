@@ -27,15 +27,17 @@ using sqlite::sqliteMessage;
 using sqlite::StmtHandle;
 
 // The text before the first colon and the text between the first and the second.
-void splitEntry(const QString& line, QString& word, QString& meaning, bool& hasColon) {
+// A mark that shows nothing is no part of either; a word's no-break space is a blank.
+void splitEntry(const QString& rawLine, QString& word, QString& meaning, bool& hasColon) {
+    const QString line = withoutInvisibleMarks(rawLine);
     const qsizetype first = line.indexOf(u':');
     hasColon = first >= 0;
     if (!hasColon) {
-        word = line;
+        word = ordinaryBlanks(line);
         meaning.clear();
         return;
     }
-    word = line.left(first);
+    word = ordinaryBlanks(line.left(first));
     const qsizetype second = line.indexOf(u':', first + 1);
     meaning = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
 }
@@ -52,7 +54,10 @@ PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row)
     if (separator != kTabSeparator && separator != kColonSeparator)
         return PreviewLine::Nothing;
     const QChar sep = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
-    const QStringList fields = withoutControls(line).split(sep);
+    // What shows nothing is no part of a word or a clue; a word's no-break space is a blank
+    // like any other, so a TAB list refuses it as it refuses an ordinary one.
+    QStringList fields = withoutInvisibleMarks(withoutControls(line)).split(sep);
+    fields[0] = ordinaryBlanks(fields.at(0));
     if (separator == kTabSeparator) {
         if (fields.size() > 2)
             return PreviewLine::Nothing;
@@ -252,7 +257,7 @@ std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows) {
     const size_t n = std::min(rows.size(), static_cast<size_t>(kMaxImportedRows));
     taken.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        taken.push_back({rows[i].word.toUpper().trimmed(), rows[i].clue.toUpper().trimmed()});
+        taken.push_back({listAnswer(rows[i].word.toUpper()), rows[i].clue.toUpper().trimmed()});
     return taken;
 }
 

@@ -215,6 +215,24 @@ qsizetype wholeCharacterCut(const QString& text, qsizetype at) {
     return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
 }
 
+bool isInvisibleMark(QChar c) { return c.category() == QChar::Other_Format; }
+
+QString withoutInvisibleMarks(const QString& text) {
+    QString out = text;
+    out.removeIf(isInvisibleMark);
+    return out;
+}
+
+QString ordinaryBlanks(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c != u' ' && c.category() == QChar::Separator_Space)
+            c = u' ';
+    return out;
+}
+
+QString listAnswer(const QString& word) { return withoutInvisibleMarks(word).simplified(); }
+
 QString wordClueLine(const QString& raw) {
     const QString line = raw.trimmed();
     if (line.contains(u'\t') || line.contains(u':'))

@@ -119,6 +119,21 @@ bool hasControl(const QString& text);
 // puzzle file refuses a word or clue that holds one.
 QString withoutControls(const QString& text);
 
+// True for a character that shows nothing and takes no room: a zero-width space, joiner or
+// non-joiner, a soft hyphen, a word joiner, a direction mark, a byte-order mark inside a line.
+// Pasted from a web page or a word processor into a list, one would stand in a grid cell of its
+// own as a letter no solver can see.
+bool isInvisibleMark(QChar c);
+// The text without its invisible marks.
+QString withoutInvisibleMarks(const QString& text);
+// The text with every blank of another kind (a no-break or narrow no-break space, an ideographic
+// space) written as the ordinary blank. Control characters (a TAB, which parts a word from its
+// clue) and line ends stay.
+QString ordinaryBlanks(const QString& text);
+// An answer as a list gives it: no invisible marks, a blank of any kind as the ordinary one, each
+// run of blanks one blank, none at either end. "HOT  DOG" is HOT DOG: one blank square, not two.
+QString listAnswer(const QString& word);
+
 // The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
 QString wordClueLine(const QString& raw);
 

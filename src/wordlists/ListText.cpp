@@ -42,7 +42,7 @@ QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet) {
     QStringList kept;
     QString line;
     while (kept.size() < kLoadlistMost && lines.next(line)) {
-        const QString w = withoutMarks(line.toUpper());
+        const QString w = withoutMarks(withoutInvisibleMarks(line).toUpper());
         if (w.size() > 24 || w.size() < 2 || hasBlankOrControl(w))
             continue;
         kept << w;
@@ -66,7 +66,8 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat) {
     auto acceptable = [&](const QString& w) { return w.size() >= 2 && w.size() <= 25 && !hasBlankOrControl(w); };
     QString raw;
     while (taken.size() < kLoadlistMost && lines.next(raw)) {
-        const QString line = raw.trimmed();
+        // A no-break space parts two words as a blank does.
+        const QString line = ordinaryBlanks(withoutInvisibleMarks(raw)).trimmed();
         const QStringList fields = line.split(u' ');
         if (fields.size() == 1) {
             // Measured once upper-cased: a letter such as ß becomes two.
@@ -128,7 +129,8 @@ QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick)
     QString line;
     for (qsizetype n = 1; lines.next(line); ++n) {
         // Measured once upper-cased: a letter such as ß becomes two.
-        const QString w = withoutMarks(line.trimmed()).toUpper();
+        // Its blanks stay, one where the line had several (the grid leaves them out).
+        const QString w = listAnswer(withoutMarks(line.trimmed())).toUpper();
         if (w.size() >= 2 && w.size() <= 25 && !hasControl(w) && !hasTwoHalfCharacter(w))
             words.add(w);
         if (tick && n % 4096 == 0)
@@ -144,7 +146,7 @@ QStringList loadFlistWords(const QStringList& lines) {
 
 QStringList clipboardWords(const QString& text) {
     // Composed as a word list file is: a letter and its accent pasted apart are one letter.
-    QString clean = text.normalized(QString::NormalizationForm_C);
+    QString clean = ordinaryBlanks(withoutInvisibleMarks(text.normalized(QString::NormalizationForm_C)));
     clean.removeIf([](QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; });
     // Line ends of every kind cut the text into pieces.
     QStringList pieces;
@@ -211,7 +213,7 @@ std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool
     };
     QString raw;
     while (lines.next(raw)) {
-        const QString line = raw.trimmed();
+        const QString line = withoutInvisibleMarks(raw).trimmed();
         if (line.isEmpty())
             continue;
         const qsizetype at = line.indexOf(mark);

@@ -202,6 +202,53 @@ TEST(ImportPreview, ControlBytesReachNoWordOrClue) {
     }
 }
 
+// A list pasted together from a web page or a word processor brings characters a teacher
+// never sees: blanks of other kinds, zero-width marks, soft hyphens, doubled blanks. What OK
+// takes has none of them: an answer of two words has one blank square, and no cell holds a
+// letter nobody can see.
+TEST(ImportPreview, AnswersTakeNoInvisibleMarkNorDoubledBlank) {
+    const struct {
+        const char* name;
+        QStringList lines;
+        int separator;
+        Rows taken;
+        bool refused;
+    } cases[] = {
+        {"colon, two blanks inside", {"HOT  DOG:a sausage"}, 1, {{"HOT DOG", "A SAUSAGE"}}, false},
+        {"colon, blanks round word and colon", {"  HOT   DOG  :  a sausage  "}, 1, {{"HOT DOG", "A SAUSAGE"}}, false},
+        {"colon, no-break space", {QStringLiteral("HOT\u00a0DOG:a sausage")}, 1, {{"HOT DOG", "A SAUSAGE"}}, false},
+        {"colon, narrow no-break space", {QStringLiteral("HOT\u202fDOG:a sausage")}, 1, {{"HOT DOG", "A SAUSAGE"}},
+         false},
+        {"colon, no-break space at the end", {QStringLiteral("CAT\u00a0:pet")}, 1, {{"CAT", "PET"}}, false},
+        {"colon, zero-width space and joiner", {QStringLiteral("HOT\u200bDOG:a sausage"), QStringLiteral("TO\u200dAST:bread")},
+         1, {{"HOTDOG", "A SAUSAGE"}, {"TOAST", "BREAD"}}, false},
+        {"colon, soft hyphen", {QStringLiteral("BA\u00adNANA:yel\u00adlow")}, 1, {{"BANANA", "YELLOW"}}, false},
+        {"colon, a mark inside a line", {QStringLiteral("\ufeffCAT:pet")}, 1, {{"CAT", "PET"}}, false},
+        {"colon, a word of marks alone", {QStringLiteral("\u200b\u200d:nothing"), "CAT:pet"}, 1, {{"CAT", "PET"}}, false},
+        {"tab, two blanks inside refuse", {"HOT  DOG\ta sausage"}, 0, {}, true},
+        {"tab, no-break space refuses as a blank does", {QStringLiteral("HOT\u00a0DOG\ta sausage")}, 0, {}, true},
+        {"tab, zero-width space", {QStringLiteral("HOT\u200bDOG\ta\u200b sausage")}, 0, {{"HOTDOG", "A SAUSAGE"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        PreviewReading r = readPreviewLines(c.lines, c.separator);
+        sortPreviewRows(r.rows);
+        EXPECT_EQ(r.refused, c.refused) << c.name;
+        if (c.refused)
+            continue; // a refused list imports nothing
+        EXPECT_EQ(importedRows(r.rows), c.taken) << c.name;
+
+        // The puzzle made from them holds the same answers.
+        const test::FreshGlobals fresh;
+        Globals& g = globals();
+        g.applyStartValues();
+        takeImportedRows(g, r.rows);
+        ASSERT_EQ(g.wcnt, static_cast<int>(c.taken.size())) << c.name;
+        for (int k = 1; k <= g.wcnt; ++k)
+            EXPECT_EQ(g.words(k), c.taken[static_cast<size_t>(k - 1)].word) << c.name;
+    }
+}
+
 TEST(ImportPreview, DictionaryTextFollowsTheSkipRules) {
     const struct {
         QString source;
@@ -217,6 +264,9 @@ TEST(ImportPreview, DictionaryTextFollowsTheSkipRules) {
         {"x:letter", ""},
         {"CAT\tpet", ""},
         {":empty", ""},
+        // A soft hyphen is no letter of the word; a no-break space is a blank in it.
+        {QStringLiteral("ba\u00adnana:a yel\u00adlow fruit"), "BANANA:A Yellow Fruit"},
+        {QStringLiteral("ice\u00a0cream:a frozen dessert"), ""},
     };
     for (const auto& c : cases) {
         const QStringList out = dictionaryTextLines({c.source});

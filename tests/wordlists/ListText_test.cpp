@@ -55,6 +55,9 @@ TEST(ListText, LoadlistTable) {
         // A control character inside a line drops it.
         {L({"ca\x01t", "dog"}), 1, L({"DOG"})},
         {L({"caf\xc3\xa9"}), 1, L({"CAF\xc3\x89"})},
+        // What shows nothing (a soft hyphen, a zero-width space) is no letter; a no-break
+        // space is a blank inside, as an ordinary one.
+        {L({"ba\u00adnana", "hot\u200bdog", "hot\u00a0dog"}), 1, L({"BANANA", "HOTDOG"})},
         // A letter of two halves (an emoji, a mathematical letter, a rare ideograph) drops the
         // line as a control character does; Greek and CJK letters of one half stay.
         {L({"banana\xf0\x9f\x8d\x8c", "\xf0\x9d\x94\xb8\xf0\x9d\x94\xb9", "\xf0\xa0\x80\x8b\xe5\xb1\xb1", "\xce\xb1\xce\xb2",
@@ -92,6 +95,10 @@ TEST(ListText, LaunchlistTable) {
          L({"STRASSEABCDEFGHIJKLMNOPQR"}), false},
         {L({"cat", "🍌🍌", "𝔸𝔹"}), L({"CAT"}), false},
         {L({"cat", "dog", "big red", "emu 🍌🍌 owl"}), L({"CAT", "DOG", "EMU", "OWL"}), true},
+        // A soft hyphen or zero-width joiner is no letter; a no-break space parts words as a
+        // blank does.
+        {L({"ba\u00adnana", "to\u200dast", "hot\u00a0dog", "red\u202ffox"}), L({"BANANA", "FOX", "RED", "TOAST"}),
+         true},
     };
     for (const Case& c : cases) {
         bool alert = false;
@@ -112,6 +119,9 @@ TEST(ListText, LoadFlistTable) {
         {L({"straße abcdefghijklmnopq", "straße ßbcdefghijklmnopq"}),
          L({"STRASSE ABCDEFGHIJKLMNOPQ"})},
         {L({"ripe 🍌", "𠀋山", "pear", "ελιά"}), L({"PEAR", "ΕΛΙΆ"})},
+        // Blanks inside stay, one for several and of the ordinary kind; invisible marks go.
+        {L({"hot  dog", "ice\u00a0cream", "ba\u00adnana", "to\u200bast"}),
+         L({"BANANA", "HOT DOG", "ICE CREAM", "TOAST"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadFlistWords(c.lines), c.words) << c.lines.join(u'|').toStdString();
@@ -146,6 +156,8 @@ TEST(ListText, ClipboardTable) {
         // Nor does a letter of two halves, which no grid cell holds whole.
         {"banana🍌\r𝔸𝔹\rpear\rice 𠀋", L({"PEAR"})},
         {"one 🍌 two three", L({"ONE", "TWO", "THREE"})},
+        // Invisible marks are no letters; a no-break space is a blank.
+        {"ba\u00adnana\rhot\u200bdog\rice\u00a0cream", L({"BANANA", "HOTDOG", "ICE CREAM"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(clipboardWords(QString::fromUtf8(c.text)), c.words) << c.text;
@@ -285,6 +297,17 @@ TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
     EXPECT_TRUE(wrongFormat);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("pear"), QString::fromUtf8("fruit 🍌")}));
+}
+
+TEST(ListText, MixedWordClueRowsTakeNoInvisibleMark) {
+    const QStringList lines = L({"ba\u00adnana:yel\u00adlow", "\u200b\u200d:nothing", "to\u200dast"});
+    StringLines source(lines);
+    bool wrongFormat = false;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &wrongFormat);
+    EXPECT_TRUE(wrongFormat); // the line of marks alone is no word
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("banana"), QStringLiteral("yellow")}));
+    EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("toast"), QString()}));
 }
 
 } // namespace qv

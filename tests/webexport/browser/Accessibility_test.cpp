@@ -39,28 +39,6 @@ const PageKind kPageKinds[] = {
 
 class AccessibilityTest : public BrowserFixture {
 protected:
-    // Writes every page kind of the current puzzle into the scratch folder.
-    void writeAllKinds() {
-        dialogs.choose(path(QStringLiteral("static.html")));
-        dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML();
-        dialogs.choose(path(QStringLiteral("set.htm")));
-        dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable();
-        g.printhtmlsol = true;
-        dialogs.choose(path(QStringLiteral("interactive.html")));
-        dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(kInteractiveWebPage);
-        g.printhtmlsol = false;
-        dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(kPlayableWebPage);
-        dialogs.choose(path(QStringLiteral("template.html")));
-        startWebExport(kPlayableWebPageTemplate);
-        ASSERT_TRUE(alerts.shown.empty());
-        for (const PageKind& kind : kPageKinds)
-            ASSERT_TRUE(QFile::exists(path(QString::fromLatin1(kind.file)))) << kind.file;
-    }
-
     static QJsonObject request(const QString& file, std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
         QJsonObject o{{QStringLiteral("url"), fileAddress(file)}, {QStringLiteral("waitMs"), 400}};
         for (const auto& [k, v] : fields)

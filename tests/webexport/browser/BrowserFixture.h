@@ -1,7 +1,12 @@
 #pragma once
 
+#include "webexport/PlayableSet.h"
+#include "webexport/StaticPage.h"
+#include "webexport/WebExport.h"
 #include "webexport/WebExportFixture.h"
 #include "webexport/browser/BrowserSession.h"
+
+#include <QFile>
 
 namespace qv::test {
 
@@ -17,6 +22,31 @@ protected:
         if (qgetenv("CI") == "true")
             FAIL() << reason.toStdString() << ", and under CI the pages must be tried in a browser.";
         GTEST_SKIP() << reason.toStdString() << ", so the pages are not tried in a browser.";
+    }
+
+    // Writes every page kind of the current puzzle into the scratch folder: the static page
+    // and its solution, the playable set (setmain.htm) and its solution, the interactive page
+    // and its solution, the two-frame page and its template.
+    void writeAllKinds() {
+        dialogs.choose(path(QStringLiteral("static.html")));
+        dialogs.choose(path(QStringLiteral("staticSol.html")));
+        ExportHTML();
+        dialogs.choose(path(QStringLiteral("set.htm")));
+        dialogs.choose(path(QStringLiteral("setSol.htm")));
+        ExportHTMLPlayable();
+        g.printhtmlsol = true;
+        dialogs.choose(path(QStringLiteral("interactive.html")));
+        dialogs.choose(path(QStringLiteral("interactiveSol.html")));
+        startWebExport(kInteractiveWebPage);
+        g.printhtmlsol = false;
+        dialogs.choose(path(QStringLiteral("twoframe.html")));
+        startWebExport(kPlayableWebPage);
+        dialogs.choose(path(QStringLiteral("template.html")));
+        startWebExport(kPlayableWebPageTemplate);
+        ASSERT_TRUE(alerts.shown.empty());
+        for (const char* file : {"static.html", "staticSol.html", "setmain.htm", "setSol.htm", "interactive.html",
+                                 "interactiveSol.html", "twoframe.html", "template.html"})
+            ASSERT_TRUE(QFile::exists(path(QString::fromLatin1(file)))) << file;
     }
 };
 

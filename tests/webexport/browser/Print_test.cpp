@@ -49,25 +49,6 @@ const char* const kPrintedSquares = R"JS((() => {
 
 class PrintTest : public BrowserFixture, public ::testing::WithParamInterface<PrintedPage> {
 protected:
-    // Writes every page kind of the current puzzle into the scratch folder.
-    void writeAllKinds() {
-        dialogs.choose(path(QStringLiteral("static.html")));
-        dialogs.choose(path(QStringLiteral("staticSol.html")));
-        ExportHTML();
-        dialogs.choose(path(QStringLiteral("set.htm")));
-        dialogs.choose(path(QStringLiteral("setSol.htm")));
-        ExportHTMLPlayable();
-        g.printhtmlsol = true;
-        dialogs.choose(path(QStringLiteral("interactive.html")));
-        dialogs.choose(path(QStringLiteral("interactiveSol.html")));
-        startWebExport(kInteractiveWebPage);
-        g.printhtmlsol = false;
-        dialogs.choose(path(QStringLiteral("twoframe.html")));
-        startWebExport(kPlayableWebPage);
-        dialogs.choose(path(QStringLiteral("template.html")));
-        startWebExport(kPlayableWebPageTemplate);
-        ASSERT_TRUE(alerts.shown.empty());
-    }
     // The page laid out for print in a sheet's width, with `expression` evaluated in its
     // grid's frame.
     QString printed(const PrintedPage& kind, const char* expression) {

@@ -62,22 +62,20 @@ QString twoWordMark(const QString& answer) {
     return answer.contains(u'-') ? QStringLiteral(" [x2]") : QString();
 }
 
-QString severalWordsLengthText(const QString& answer) {
+QString characterLengthText(const QString& answer) {
+    if (!answer.contains(u' '))
+        return QString::number(answer.size());
+    // The solver is told the answer is several words: its blank, a square of its own in the
+    // grid, counted as one more letter would ask for a letter nobody writes there.
     QStringList lengths;
     for (const QString& word : answer.split(u' ', Qt::SkipEmptyParts))
         lengths << QString::number(word.size());
-    return answer.contains(u' ') ? lengths.join(u',') : QString();
-}
-
-QString characterLengthText(const QString& answer) {
-    return answer.contains(u' ') ? severalWordsLengthText(answer) : QString::number(answer.size());
+    return lengths.join(u',');
 }
 
 QString answerLengthText(const QString& answer) {
-    // The solver is told the answer is several words: its blank, a square of its own in the
-    // grid, counted as one more letter would ask for a letter nobody writes there.
     if (answer.contains(u' '))
-        return severalWordsLengthText(answer);
+        return characterLengthText(answer);
     const qsizetype p = answer.indexOf(u'-');
     if (p < 0)
         return QString::number(answer.size());

@@ -24,13 +24,11 @@ std::vector<QString> clueTextTable(const Globals& gl);
 QString twoWordMark(const QString& answer);
 // The answer's length for the bracket: its character count, or for a hyphenated answer the
 // counts before and after the first hyphen joined by "," (later hyphens count in the second).
-// An answer of several words gives the length of each word, as severalWordsLengthText does.
+// An answer of several words gives the length of each word, as characterLengthText does.
 QString answerLengthText(const QString& answer);
-// The lengths of the words of an answer of several words joined by ",", "3,3" for HOT DOG; empty
-// for an answer with no blank. The blank between the words is no letter to count.
-QString severalWordsLengthText(const QString& answer);
 // The length told where a hyphen counts as a character: the character count, or for an answer
-// of several words the length of each word, "3,3" for HOT DOG.
+// of several words the length of each word joined by ",", "3,3" for HOT DOG (the blank between
+// the words is no letter to count).
 QString characterLengthText(const QString& answer);
 
 // The text of one clue line of the report's clue lists. Plain clues carry the two-word mark

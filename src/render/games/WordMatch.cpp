@@ -306,7 +306,8 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
     const int lines = std::clamp(gl.Lines, 1, 4);
 
     const int W = cut(g.width());
-    const double aLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size())), 30, 55);
+    const QStringList numbers = rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size()));
+    const double aLeft = columnALeft(g, gl, numbers, 30, 55);
     const ColumnB columnB = makeRoomForColumnA(g, gl, words, QString(), aLeft, W - 370);
     const int shift = columnB.shift;
     drawHeadingRow(g, gl, page.CurrentLine, shift);
@@ -323,8 +324,7 @@ void DrawDefinitions(Page& page, PrintSurface& g, const Globals& gl) {
         g.colour = rowColour(gl);
     };
     // Column B's writing lines start clear of its numbers in the same way.
-    const double lineLeft = columnALeft(g, gl, rowNumbers(QStringLiteral("%1. "), static_cast<int>(words.size())),
-                                        W - 370 + shift, W - 350 + shift);
+    const double lineLeft = columnALeft(g, gl, numbers, W - 370 + shift, W - 350 + shift);
     RowFlow flow;
     for (int k = 0; k < words.size();) {
         const QString& w = words.at(k);

@@ -3,6 +3,7 @@
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "model/LetterCase.h"
+#include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "wordlists/ListText.h"
 
@@ -30,9 +31,10 @@ bool isStrippedMark(QChar c) {
 
 } // namespace
 
-QString editorImportWord(const QString& line) {
+QString editorImportWord(const QString& rawLine) {
+    const QString line = listAnswer(rawLine);
     const qsizetype blank = line.indexOf(QChar(u' '));
-    const QString word = (blank < 0 ? line : line.left(blank)).trimmed().toUpper();
+    const QString word = (blank < 0 ? line : line.left(blank)).toUpper();
     if (word.size() < 2 || word.size() > 24)
         return QString();
     QString out;
@@ -81,7 +83,7 @@ void WordListEditor::Display() {
 WordListEditor::AddResult WordListEditor::add(const QString& fieldText) {
     Globals& g = globals();
     // The row and the word list hold the same text, so Remove and OK find it again.
-    const QString t = fieldText.toUpper().trimmed();
+    const QString t = listAnswer(fieldText).toUpper();
     if (t.isEmpty())
         return AddResult::Empty;
     if (g.editlistbox) {
@@ -136,7 +138,7 @@ bool WordListEditor::change(int row, const QString& fieldText) {
     if (row < 0 || row >= rows_.size())
         return false;
     Globals& g = globals();
-    const QString trimmed = fieldText.trimmed();
+    const QString trimmed = listAnswer(fieldText);
     if (trimmed.isEmpty())
         return false;
     const QString n = wordInLetterCase(trimmed, g.lettercase);

@@ -231,7 +231,9 @@ QString ordinaryBlanks(const QString& text) {
     return out;
 }
 
-QString listAnswer(const QString& word) { return withoutInvisibleMarks(word).simplified(); }
+QString listAnswer(const QString& word) {
+    return withoutInvisibleMarks(word).normalized(QString::NormalizationForm_C).simplified();
+}
 
 QString wordClueLine(const QString& raw) {
     const QString line = raw.trimmed();

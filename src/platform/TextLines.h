@@ -130,8 +130,10 @@ QString withoutInvisibleMarks(const QString& text);
 // space) written as the ordinary blank. Control characters (a TAB, which parts a word from its
 // clue) and line ends stay.
 QString ordinaryBlanks(const QString& text);
-// An answer as a list gives it: no invisible marks, a blank of any kind as the ordinary one, each
-// run of blanks one blank, none at either end. "HOT  DOG" is HOT DOG: one blank square, not two.
+// An answer as a list gives it or a teacher types it: no invisible marks, each letter with its
+// accents as one character (É, not E and a combining accent, which would take a square of its
+// own), a blank of any kind as the ordinary one, each run of blanks one blank, none at either end.
+// "HOT  DOG" is HOT DOG: one blank square, not two.
 QString listAnswer(const QString& word);
 
 // The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.

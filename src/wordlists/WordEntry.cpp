@@ -3,6 +3,7 @@
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -77,7 +78,9 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         alerts().showPlainMessage(App::kWordLimitReached());
         return false;
     }
-    QString word = fieldText.toUpper().trimmed();
+    // The checked paste is one way in; the field's own menu, the middle button and a drop are
+    // others, so the word is cleaned here, whichever way its text came.
+    QString word = listAnswer(fieldText).toUpper();
     // The field is emptied once, as the word leaves it; focus returns to it once, from the
     // engine when a word was added, else here.
     fieldText.clear();

@@ -77,6 +77,30 @@ TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// Text reaches the field by more ways than the checked paste (the field's own menu, the middle
+// button, a drop): whatever way it came, an invisible mark is no square of its own and a letter
+// with its accent apart is the one letter.
+TEST_F(WordEntryTest, AWordTakesNoInvisibleMarkAndItsAccentsJoined) {
+    const struct {
+        QString typed;
+        QString added;
+    } cases[] = {
+        {QStringLiteral("hot\u00addog"), QStringLiteral("HOTDOG")},
+        {QStringLiteral("\u200bcat\u200d\ufeff"), QStringLiteral("CAT")},
+        {QStringLiteral("cafe\u0301"), QStringLiteral("CAF\u00c9")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(enter(c.typed));
+        EXPECT_EQ(g.words(g.wcnt), c.added);
+    }
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_TRUE(alerts.shown.empty());
+    // Nothing but invisible marks is nothing to add.
+    enter(QStringLiteral("\u200b\u200b"));
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
     enter(QStringLiteral("cat"));
     enter(QStringLiteral("dog"));

@@ -179,6 +179,28 @@ TEST_F(CreateWndTest, AddTrimsOnceAndRefusesBlanksAndRepeatsInBothModes) {
     }
 }
 
+TEST_F(CreateWndTest, AddAndChangeTakeNoInvisibleMarkNorDoubledBlank) {
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode ? "edit mode" : "create mode");
+        fresh();
+        place({"CAT", "DOG"});
+        globals().lettercase = 1;
+        CreateWnd* e = editMode ? openInEditMode() : openInCreateMode();
+        ASSERT_NE(e, nullptr);
+        add(e, QStringLiteral("hot \u00a0dog"));
+        add(e, QStringLiteral("f\u200big"));
+        add(e, QStringLiteral("\u00adfig"));
+        EXPECT_EQ(rows(e), QStringList({"CAT", "DOG", "HOT DOG", "FIG"}));
+        select(e, 3);
+        e->myEditField()->setText(QStringLiteral("cafe\u0301\u200b  au  lait"));
+        e->changeBtn()->click();
+        EXPECT_EQ(rows(e)[3], QStringLiteral("CAF\u00c9 AU LAIT"));
+        e->ApplyBtn()->click();
+        settle();
+        EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "HOT DOG", QStringLiteral("CAF\u00c9 AU LAIT")}));
+    }
+}
+
 TEST_F(CreateWndTest, ChangeWritesThePuzzleCaseAndIgnoresABlankField) {
     const struct {
         bool editMode;
@@ -424,6 +446,9 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         {"Windows-1252", "caf\xe9\nna\xefve\n\x93owl\x94\n",
          {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE"), QStringLiteral("\u201cOWL\u201d")}},
         {"UTF-8 and Windows-1252 lines", "caf\xc3\xa9\r\nna\xefve\r\n", {QStringLiteral("CAF\u00c9"), QStringLiteral("NA\u00cfVE")}},
+        // Marks no solver sees are no squares, and a no-break space ends the first word as a blank does.
+        {"invisible marks and other blanks", "\xE2\x80\x8B" "cat\xC2\xADnip\ncaf\xC3\xA9\xC2\xA0" "au lait\n",
+         {"CATNIP", QStringLiteral("CAF\u00c9")}},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

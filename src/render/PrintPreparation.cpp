@@ -175,7 +175,12 @@ int pickJumbleEntries(Globals& g, bool withClues) {
     int k = 0;
     for (int j = 1; j <= n; ++j) {
         const QChar c = secret.at(j - 1);
-        for (int l = k; l <= last; ++l) {
+        // The scan starts at the entry count, which spreads the letters over the list; when
+        // nothing from there on carries the letter, it goes round to the words before, since a
+        // letter that some other word carries is no reason to refuse the secret word.
+        const int start = k >= 1 && k <= last ? k : 1;
+        for (int step = 0; step < last; ++step) {
+            const int l = (start - 1 + step) % last + 1;
             const QString& word = g.flist(l);
             if (word.compare(secret, Qt::CaseInsensitive) == 0)
                 continue;

@@ -56,8 +56,9 @@ void Scramble(Globals& gl);
 
 // Hides each letter of the secret word `Jumbleword` in another word of the game's list
 // (`flist`(1..`ftotalwords`)): for letter j in turn it takes the first list word, from index
-// k (the entries made so far) on, that is not the secret word, holds the letter (its first
-// occurrence at position p) and is not already an entry with the same position. Entry k gets
+// k (the entries made so far) on, going round to the start of the list when none from there on
+// will do, that is not the secret word, holds the letter (its first occurrence at position p)
+// and is not already an entry with the same position. Entry k gets
 // the word in `Jword`, the position in `jpos` and, when `withClues`, the word's clue (or "No
 // clue available") in `jclues`. Letter case is ignored throughout. A letter no word carries
 // gets no entry. Entries 1..n are emptied first. Returns the number of entries made; the pick

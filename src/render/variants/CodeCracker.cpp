@@ -245,9 +245,10 @@ void DrawCurrentClueless(Page& page, DrawingSurface& g, const Globals& gl) {
                     g.fillRect(x + 3 * s, y + 3 * s, 20 * s, 22 * s);
                 }
                 drawCodeCell(g, code, letter, x, y, frame, s);
-                // A hyphen has no number, and every crossword sheet shows it: left out, it would
-                // be a blank box in the answer that the solver has no way to fill.
-                if (showsHint(gl.hints, gl.clnum(i, j), letter, false) || letter == kHyphen) {
+                // A hyphen, an accented letter, a digit or a letter of another alphabet has no
+                // number: left out, it would be a blank box in the answer that the solver has no
+                // way to fill, so it is shown as it stands.
+                if (showsHint(gl.hints, gl.clnum(i, j), letter, false) || codeNumberOfLetter(letter, code) == 0) {
                     setFont(g, gl.puzzlefont, 12 * s);
                     g.drawString(shownLetter(gl, letter), x + cut((20 * s - g.stringWidth(letter)) / 2), y + 18 * s);
                 }
@@ -400,7 +401,7 @@ void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& hand
                     g.fillRect(x + 4, y + 4, 20, 22);
                 }
                 drawCodeCell(g, code, letter, x, y, frame, 1.0);
-                if (showsHint(gl.hints, gl.clnum(column, row), letter, true) || letter == kHyphen) {
+                if (showsHint(gl.hints, gl.clnum(column, row), letter, true) || codeNumberOfLetter(letter, code) == 0) {
                     setFont(g, gl.puzzlefont, 12);
                     g.drawString(shownLetter(gl, letter), x + (19 - g.stringWidth(letter)) / 2, y + 18);
                 }

@@ -16,7 +16,7 @@ struct Entry {
     int pos;
 };
 
-TEST_F(JumblePickerTest, WorkedCasesPickTheFirstUsableWordFromTheEntriesMadeSoFar) {
+TEST_F(JumblePickerTest, WorkedCasesPickTheFirstUsableWordFromTheEntriesMadeSoFarGoingRound) {
     const struct {
         const char* secret;
         QStringList list;
@@ -28,8 +28,12 @@ TEST_F(JumblePickerTest, WorkedCasesPickTheFirstUsableWordFromTheEntriesMadeSoFa
         {"NOON", {"NOON", "ONE", "NO"}, {{"ONE", 2}, {"ONE", 1}, {"NO", 2}, {"NO", 1}}, true},
         {"ALL", {"ALL", "BALL", "LAD"}, {{"BALL", 2}, {"BALL", 3}, {"LAD", 1}}, true},
         {"ALL", {"ALL", "BALL"}, {{"BALL", 2}, {"BALL", 3}, {"", 0}}, false},
-        // The scan for C starts at index 2, past XC.
-        {"ABC", {"XC", "AX", "BX", "ABC"}, {{"AX", 1}, {"BX", 1}, {"", 0}}, false},
+        // The scan for C starts at index 2, past XC, and goes round to it.
+        {"ABC", {"XC", "AX", "BX", "ABC"}, {{"AX", 1}, {"BX", 1}, {"XC", 2}}, true},
+        // More entries than list words: the scan for D starts past the end and goes round.
+        {"ABCD", {"ABCD", "DCBA"}, {{"DCBA", 4}, {"DCBA", 3}, {"DCBA", 2}, {"DCBA", 1}}, true},
+        // The second C has no second word to go to.
+        {"CC", {"XC", "AX"}, {{"XC", 2}, {"", 0}}, false},
     };
     for (const auto& c : cases) {
         setWords(c.list);
@@ -70,8 +74,15 @@ TEST_F(JumblePickerTest, WordTestAcceptsCompletePicksAndRefusesMoreThanTwentyFiv
     EXPECT_TRUE(checkJumbleWord()); // no letter to carry
     setWords({"XC", "AX", "BX", "ABC"});
     g.Jumbleword = QStringLiteral("ABC");
+    EXPECT_TRUE(checkJumbleWord());
+    g.Jumbleword = QStringLiteral("ABCQ");
     EXPECT_FALSE(checkJumbleWord());
     EXPECT_EQ(jumbleTestAnswer(false), "Insufficient common letters to complete");
+    // The last word of a list as long as its secret word: its later letters are carried by
+    // words early in the list.
+    setWords({"SUN", "MOON", "STAR", "COMET", "ORBIT", "PLANET", "GALAXY", "ROCKET", "ASTRONAUT"});
+    g.Jumbleword = QStringLiteral("ASTRONAUT");
+    EXPECT_TRUE(checkJumbleWord());
 
     // Word k carries letter k, so every letter finds a word; only the length decides.
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");

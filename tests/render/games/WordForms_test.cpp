@@ -95,6 +95,24 @@ TEST_F(WordFormsTest, LetterCaseOfTheGames) {
     EXPECT_EQ(inGameLetterCase(QStringLiteral("Cat"), 2), "Cat");
 }
 
+// A Greek word ends in the final sigma in lower case; inside a word, alone, or in capitals the
+// sigma keeps its own form, and the word its length.
+TEST_F(WordFormsTest, GreekWordsEndInTheFinalSigmaInLowerCase) {
+    const struct {
+        const char* stored;
+        int flettercase;
+        const char* shown;
+    } cases[] = {
+        {"ΟΔΟΣ", 0, "οδος"},                  // ΟΔΟΣ -> οδος
+        {"ΣΟΦΟΣ", 0, "σοφος"},      // ΣΟΦΟΣ -> σοφος
+        {"ΟΔΟΣ ΜΑΣ", 0, "οδος μας"}, // two words
+        {"Σ", 0, "σ"},                                                      // a lone sigma
+        {"οδος", 1, "ΟΔΟΣ"},                  // οδος -> ΟΔΟΣ
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inGameLetterCase(QString::fromUtf8(c.stored), c.flettercase), QString::fromUtf8(c.shown)) << c.stored;
+}
+
 TEST_F(WordFormsTest, DrawnOrderHoldsEveryNumberOnceWhateverTheSource) {
     // 3, 3 again (drawn anew), 1, 2.
     script({0.7, 0.8, 0.1, 0.5});

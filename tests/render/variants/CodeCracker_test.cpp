@@ -215,6 +215,47 @@ TEST_P(CodeCrackerHyphenTest, ThePuzzleSheetShowsTheHyphenOnce) {
 INSTANTIATE_TEST_SUITE_P(EveryHint, CodeCrackerHyphenTest,
                          ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 2, 3, 4)));
 
+// Any other character without a code number (an accented letter, a digit, a letter of another
+// alphabet) is given in its cell as well: an empty box without a number cannot be solved.
+class CodeCrackerUncodedPuzzleTest : public CodeCrackerTest,
+                                     public ::testing::WithParamInterface<std::tuple<bool, const char*>> {};
+
+TEST_P(CodeCrackerUncodedPuzzleTest, ThePuzzleSheetShowsTheCharacterOnce) {
+    const auto [fromCurrent, character] = GetParam();
+    g.hints = 0;
+    const QString word = QStringLiteral("AB") + QString::fromUtf8(character) + QStringLiteral("CD");
+    if (fromCurrent) {
+        put(word, 1, 1, 2);
+        g.ftotalwords = 1;
+        g.fxzone = g.xzone;
+        g.fyzone = g.yzone;
+        drawFromCurrent();
+    } else {
+        g.fxzone = g.fyzone = 15;
+        for (int i = 0; i < word.size(); ++i)
+            g.fletter(i + 1, 1) = word.mid(i, 1);
+        g.flist(1) = word;
+        g.ftotalwords = 1;
+        g.Wordlistlines = false;
+        drawLaidOut();
+    }
+    // Drawn once in the grid's letter font (the code table is in Times, the numbers at 6).
+    int shown = 0;
+    for (const auto& op : s.opsOf("text"))
+        shown += op.text == QString::fromUtf8(character) && op.style.font == g.puzzlefont && op.style.size != 6;
+    EXPECT_EQ(shown, 1);
+    // The four letters A to Z keep their numbers; the character has none.
+    EXPECT_EQ(textsOf(s, 6).size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CodeCrackerUncodedPuzzleTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values("\u00C9", "\u00DC", "7", "\u03A9", "\u0416")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "FromCurrent" : "FromList") +
+                                    std::to_string(info.index);
+                         });
+
 TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     g.fxzone = g.fyzone = 15;
     g.fletter(1, 1) = "C";

@@ -216,9 +216,15 @@ BoxDir = 'A';
 }
 Box.select();
 }
+// The box after or before this one along the word; the blank between the words of an answer
+// such as HOT DOG is passed over, as it is a box left empty.
 function BoxStep(Box, Ahead) {
-var p = BoxPlace(Box), d = Ahead ? 1 : -1;
-return BoxDir == 'A' ? BoxAt(p[0] + d, p[1]) : BoxAt(p[0], p[1] + d);
+var p = BoxPlace(Box), d = Ahead ? 1 : -1, Next = null;
+do {
+p = BoxDir == 'A' ? [p[0] + d, p[1]] : [p[0], p[1] + d];
+Next = BoxAt(p[0], p[1]);
+} while (Next != null && Letters[parseInt(Next.name)] == ' ');
+return Next;
 }
 function BoxTyped(Box) {
 if (Box.value == '') {

@@ -257,6 +257,51 @@ TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) { solveWithTheKe
 // left empty, it is right, and the solved puzzle scores full.
 TEST_P(KeyboardSolveTest, AnAnswerOfSeveralWordsSolvesWithItsBlankLeftEmpty) { solveWithTheKeyboardAlone(makeSeveralWordsPuzzle); }
 
+// HOT DOG typed key by key from its first square: each letter moves on to the next square of
+// the word, passing over the blank's square, which no letter fills, so the last letter lands
+// in the last square; Backspace goes back over the blank in the same way.
+TEST_P(KeyboardSolveTest, AnAnswerOfSeveralWordsTypedKeyByKeyPassesOverItsBlank) {
+    const KeyboardPage& kind = GetParam();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at, makeSeveralWordsPuzzle));
+    const int w = g.totalwords;
+    const QString answer = g.list(w);
+    ASSERT_EQ(answer, QStringLiteral("HOT DOG"));
+    const QPoint first(g.listx(w), g.listy(w));
+    auto square = [&](int i) { return QStringLiteral("%1,%2").arg(first.x() + i).arg(first.y()); };
+    // The squares of the letters, in order.
+    QList<int> letters;
+    for (int i = 0; i < answer.size(); ++i) {
+        if (answer[i] != u' ')
+            letters << i;
+    }
+    // To the first square, the last move going across.
+    const QStringList parts = at.split(u',');
+    ASSERT_EQ(parts.size(), 2) << kind.name;
+    QJsonArray steps;
+    for (const QString& arrow : arrowsBetween(QPoint(parts[0].toInt(), parts[1].toInt()), first))
+        steps << key(arrow);
+    steps << key(QStringLiteral("ArrowRight")) << key(QStringLiteral("ArrowLeft")) << eval(kind.position, kind.positionFrame);
+    ASSERT_EQ(run(page, steps).toString(), square(0)) << kind.name;
+    for (qsizetype k = 0; k < letters.size(); ++k) {
+        const QString typed = QString(answer[letters[k]]).toLower();
+        const QString now = run(page, {QJsonObject{{QStringLiteral("type"), typed}}, QJsonObject{{QStringLiteral("sleep"), 50}},
+                                       eval(kind.position, kind.positionFrame)})
+                                .toString();
+        EXPECT_EQ(now, square(letters[std::min(k + 1, letters.size() - 1)])) << kind.name << ": after " << typed.toStdString();
+    }
+    // The first Backspace empties the last square, where the focus stays; each one after goes
+    // back a letter, the fourth over the blank.
+    for (qsizetype b = 0; b < 4; ++b) {
+        const QString now = run(page, {key(QStringLiteral("Backspace")), QJsonObject{{QStringLiteral("sleep"), 50}},
+                                       eval(kind.position, kind.positionFrame)})
+                                .toString();
+        EXPECT_EQ(now, square(letters[letters.size() - 1 - b])) << kind.name << ": Backspace " << b + 1;
+    }
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
 void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) {
     const KeyboardPage& kind = GetParam();
     // Tab reaches the grid (through the first clue where the page lists the clues); Enter

@@ -632,22 +632,35 @@ void makeHotDogPuzzle(Globals& g) {
     g.cluenum();
 }
 
-// Every answer as a solver types it into its entry, without the blank of HOT DOG.
-QJsonObject typedWithoutBlanks(const QJsonObject& answers) {
+// The ways a solver may type an answer into its entry: HOT DOG without its blank, with it, with
+// a hyphen for it, with two blanks, and with blanks before and after.
+struct TypedForm {
+    const char* what;
+    QString (*typed)(QString answer);
+};
+const TypedForm kTypedForms[] = {
+    {"without its blank", [](QString a) { return a.remove(u' '); }},
+    {"with its blank", [](QString a) { return a; }},
+    {"with a hyphen for its blank", [](QString a) { return a.replace(u' ', u'-'); }},
+    {"with two blanks", [](QString a) { return a.replace(u' ', QStringLiteral("  ")); }},
+    {"with blanks before and after", [](QString a) { return QStringLiteral(" ") + a + QStringLiteral(" "); }},
+};
+
+// Every answer as a solver types it into its entry, in the form `form`.
+QJsonObject typedAs(const QJsonObject& answers, const TypedForm& form) {
     QJsonObject out;
     for (auto it = answers.begin(); it != answers.end(); ++it)
-        out[it.key()] = it.value().toString().remove(u' ');
+        out[it.key()] = form.typed(it.value().toString());
     return out;
 }
 
-// HOTDOG typed into the entry of HOT DOG: the blank's square is passed over and left empty, DOG
-// goes into the squares after it, and the puzzle is solved. Typed with its blank it solves too.
-TEST_F(InteractiveBrowserTest, AnAnswerOfSeveralWordsTypedWithoutItsBlankSolves) {
-    for (const bool withBlank : {false, true}) {
-        SCOPED_TRACE(withBlank ? "typed with its blank" : "typed without its blank");
+// HOT DOG typed into its entry in any of those forms, key by key: the blank's square is left
+// empty, DOG goes into the squares after it, no letter is cut off, and the puzzle is solved.
+TEST_F(InteractiveBrowserTest, AnAnswerOfSeveralWordsSolvesHoweverItsBlankIsTyped) {
+    for (const TypedForm& form : kTypedForms) {
+        SCOPED_TRACE(form.what);
         makeHotDogPuzzle(g);
-        const QJsonObject answers = withBlank ? answersByBox() : typedWithoutBlanks(answersByBox());
-        const auto r = play(QJsonArray{step("solve", {{"answers", answers}, {"check", true}})});
+        const auto r = play(QJsonArray{step("solve", {{"answers", typedAs(answersByBox(), form)}, {"keyboard", true}, {"check", true}})});
         ASSERT_TRUE(r.contains(QStringLiteral("solve")));
         const QJsonObject solved = r[QStringLiteral("solve")];
         EXPECT_TRUE(solved.value(QStringLiteral("feedback")).toString().startsWith(QStringLiteral("Correct Answer.")))
@@ -657,12 +670,12 @@ TEST_F(InteractiveBrowserTest, AnAnswerOfSeveralWordsTypedWithoutItsBlankSolves)
     }
 }
 
-TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsTypedWithoutItsBlankSolves) {
-    for (const bool withBlank : {false, true}) {
-        SCOPED_TRACE(withBlank ? "typed with its blank" : "typed without its blank");
+TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsSolvesHoweverItsBlankIsTyped) {
+    for (const TypedForm& form : kTypedForms) {
+        SCOPED_TRACE(form.what);
         makeHotDogPuzzle(g);
-        const QJsonObject answers = withBlank ? answersByBox() : typedWithoutBlanks(answersByBox());
-        const auto r = play(kPlayableWebPage, QJsonArray{step("solve", {{"answers", answers}, {"check", true}})});
+        const auto r = play(kPlayableWebPage,
+                            QJsonArray{step("solve", {{"answers", typedAs(answersByBox(), form)}, {"keyboard", true}, {"check", true}})});
         ASSERT_TRUE(r.contains(QStringLiteral("solve")));
         const QString top = r[QStringLiteral("solve")].value(QStringLiteral("top")).toString();
         EXPECT_TRUE(top.contains(QStringLiteral("Great work, the puzzle is correct."))) << top.toStdString();

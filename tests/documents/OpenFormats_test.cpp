@@ -338,6 +338,14 @@ TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
     EXPECT_EQ(read.puzzle->clues, (QStringList{"Programs are made of it", "Sly <fox>", "Night bird"}));
     EXPECT_EQ(read.puzzle->title, "Mini");
     EXPECT_EQ(read.puzzle->intro, "Solve & enjoy");
+
+    // A file that names its own block: an answer ends at it, not runs on through it.
+    const QByteArray ownBlock = R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],"block":".",
+        "dimensions":{"width":5,"height":1},"puzzle":[[1,0,".",2,0]],"solution":[["O","X",".","A","T"]],
+        "clues":{"Across":[[1,"Beast of burden"],[2,"Beside"]]}})";
+    const ImportRead dotted = readIpuz(ownBlock);
+    ASSERT_TRUE(dotted.ok()) << static_cast<int>(dotted.fault);
+    EXPECT_EQ(dotted.puzzle->words, (QStringList{"OX", "AT"}));
 }
 
 // Other programs write a clue's punctuation and accents as any entity HTML names, and a browser

@@ -206,7 +206,7 @@ TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
 }
 
 // Another program's .puz of one across word, CODE, with its version and its texts as bytes.
-QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue) {
+QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue, const QByteArray& note = {}) {
     QByteArray b(0x34, '\0');
     b.replace(0x02, 12, QByteArray("ACROSS&DOWN\0", 12));
     b.replace(0x18, 4, QByteArray(version, 4));
@@ -215,7 +215,7 @@ QByteArray handMadePuz(const char* version, const QByteArray& title, const QByte
     b[0x2E] = 1;
     b[0x30] = 1;
     b += "CODE----";
-    for (const QByteArray& text : {title, QByteArray(), QByteArray(), clue, QByteArray()}) {
+    for (const QByteArray& text : {title, QByteArray(), QByteArray(), clue, note}) {
         b += text;
         b += '\0';
     }
@@ -223,6 +223,15 @@ QByteArray handMadePuz(const char* version, const QByteArray& title, const QByte
     if (sums)
         putPuzChecksums(b, *sums);
     return b;
+}
+
+// The notes count in a .puz file's checksum from version 1.3 only: a file of an earlier
+// version with notes, written by another program, carries the checksum of its file without them.
+TEST_F(OpenFormats, TheNotesCountInThePuzChecksumFromVersion13Only) {
+    const auto fileSum = [](const QByteArray& b) { return puzChecksumsOf(b).value().file; };
+    EXPECT_EQ(fileSum(handMadePuz("1.2\0", "T", "Clue", "A note")), fileSum(handMadePuz("1.2\0", "T", "Clue")));
+    EXPECT_NE(fileSum(handMadePuz("1.3\0", "T", "Clue", "A note")), fileSum(handMadePuz("1.3\0", "T", "Clue")));
+    EXPECT_TRUE(readPuz(handMadePuz("1.2\0", "T", "Clue", "A note")).ok());
 }
 
 // Writers put a .puz whose texts need more than ISO-8859-1 as version 2.0, in UTF-8; one of an
@@ -338,6 +347,14 @@ TEST_F(OpenFormats, OtherProgramsIpuzFormsAreRead) {
     EXPECT_EQ(read.puzzle->clues, (QStringList{"Programs are made of it", "Sly <fox>", "Night bird"}));
     EXPECT_EQ(read.puzzle->title, "Mini");
     EXPECT_EQ(read.puzzle->intro, "Solve & enjoy");
+
+    // A file that names its own block: an answer ends at it, not runs on through it.
+    const QByteArray ownBlock = R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],"block":".",
+        "dimensions":{"width":5,"height":1},"puzzle":[[1,0,".",2,0]],"solution":[["O","X",".","A","T"]],
+        "clues":{"Across":[[1,"Beast of burden"],[2,"Beside"]]}})";
+    const ImportRead dotted = readIpuz(ownBlock);
+    ASSERT_TRUE(dotted.ok()) << static_cast<int>(dotted.fault);
+    EXPECT_EQ(dotted.puzzle->words, (QStringList{"OX", "AT"}));
 }
 
 // Other programs write a clue's punctuation and accents as any entity HTML names, and a browser

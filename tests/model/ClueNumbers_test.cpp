@@ -26,6 +26,8 @@ TEST_F(ClueNumbers, SharedStartCellGetsOneNumberDownFirst) {
     put(QStringLiteral("PEN"), 5, 3, 2);  // 5 across
     put(QStringLiteral("EGG"), 8, 1, 2);  // 3 across: row 1 before row 2
     put(QStringLiteral("WE"), 1, 3, 2);   // 4 across: row 3, after every start of row 1
+    put(QStringLiteral("ON"), 10, 7, 1);  // 6 down: in the zone's last column
+    put(QStringLiteral("AT"), 2, 8, 2);   // 7 across: in the zone's last row
     g.clnum(20, 15) = 5;                  // inside 25 x 20 but beyond the zone
     g.cluenum();
     EXPECT_EQ(g.clnum(1, 1), 1);
@@ -33,14 +35,18 @@ TEST_F(ClueNumbers, SharedStartCellGetsOneNumberDownFirst) {
     EXPECT_EQ(g.clnum(8, 1), 3);
     EXPECT_EQ(g.clnum(1, 3), 4);
     EXPECT_EQ(g.clnum(5, 3), 5);
+    EXPECT_EQ(g.clnum(10, 7), 6);
+    EXPECT_EQ(g.clnum(2, 8), 7);
     EXPECT_EQ(g.clnum(2, 1), 0); // a letter where no word starts
     EXPECT_EQ(g.clnum(20, 15), 0);
-    ASSERT_EQ(g.dc, 2);
+    ASSERT_EQ(g.dc, 3);
     EXPECT_EQ(g.dq(1), 1);
     EXPECT_EQ(g.dcl(1), 2);
     EXPECT_EQ(g.dq(2), 2);
     EXPECT_EQ(g.dcl(2), 3);
-    ASSERT_EQ(g.ac, 4);
+    EXPECT_EQ(g.dq(3), 6);
+    EXPECT_EQ(g.dcl(3), 7);
+    ASSERT_EQ(g.ac, 5);
     EXPECT_EQ(g.aq(1), 1);
     EXPECT_EQ(g.acl(1), 1);
     EXPECT_EQ(g.aq(2), 3);
@@ -49,6 +55,8 @@ TEST_F(ClueNumbers, SharedStartCellGetsOneNumberDownFirst) {
     EXPECT_EQ(g.acl(3), 6);
     EXPECT_EQ(g.aq(4), 5);
     EXPECT_EQ(g.acl(4), 4);
+    EXPECT_EQ(g.aq(5), 7);
+    EXPECT_EQ(g.acl(5), 8);
 }
 
 TEST_F(ClueNumbers, SingleAcrossWordInTheCorner) {

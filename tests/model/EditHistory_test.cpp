@@ -164,9 +164,12 @@ TEST_F(EditHistoryTest, TheCapDropsTheOldestStatesButKeepsTheGuaranteedEdits) {
         const std::size_t kept = history.steps();
         const std::string where = std::to_string(c.minimum) + " steps, cap " + std::to_string(c.cap);
         EXPECT_GE(kept, c.minimum) << where;
-        if (kept > c.minimum && kept < static_cast<std::size_t>(c.edits)) {
-            // As many as fit: one state more would pass the cap.
+        // Above the guaranteed edits the cap rules: what is kept fits under it...
+        if (kept > c.minimum) {
             EXPECT_LE(history.memoryBytes(), c.cap) << where;
+        }
+        // ...and no more is dropped than it takes: one state more would pass the cap.
+        if (kept > c.minimum && kept < static_cast<std::size_t>(c.edits)) {
             EXPECT_GT(history.memoryBytes() + one + one / 10, c.cap) << where;
         }
         if (c.cap > one * 100) {

@@ -113,11 +113,14 @@ TEST_F(RemoveRelocate, RemoveLeavesTheStayingTwinItsOwnClue) {
         EXPECT_EQ(wordList(), c.wantWords);
         EXPECT_EQ(clueList(), c.wantClues);
         g.resetwords2();
+        int laidOut = 0;
         for (int k = 1; k <= g.totalwords; ++k) {
             if (g.list(k) == QLatin1String("DOWNWARD")) {
                 EXPECT_EQ(g.clist(k), c.stayingClue);
+                ++laidOut;
             }
         }
+        EXPECT_EQ(laidOut, 1) << "the staying twin is in the new layout";
     }
 }
 

@@ -46,6 +46,10 @@ TEST(ListCipher, BansBuildsASixByteKeyWhenNoSettingReplacesIt) {
     EXPECT_EQ(key, defaultListKeyText());
     EXPECT_FALSE(key.isEmpty());
     EXPECT_LE(key.toUtf8().size(), 6);
+    // The first line of an enciphered dictionary the program reads: any other key built here
+    // would leave every list already enciphered unreadable.
+    const QByteArray shipped = "IPq/3BYwZ2PrxTUhHEMlpgWBYLAkFYPuhXkW1UcMhlSgUmRtGGnj1JXnlRR/cJunoKxUSLAsCLQk88h/oi05ydzjXf4d";
+    EXPECT_EQ(ListCipher(key).decipherLine(shipped), QByteArray("AA:a dry form of lava resembling clinkers"));
 }
 
 } // namespace

@@ -54,6 +54,18 @@ TEST(SelectAllField, TheItemIsEnabledWhileTheFocusedFieldHoldsText) {
     QTest::keyClick(f.field, Qt::Key_Backspace);
     EXPECT_FALSE(f.selectAll->isEnabled());
     QTest::keyClicks(f.field, "abc");
+    // Opening the Edit menu takes the focus from the field, which stays the one its Select
+    // All works for.
+    QMenu* edit = f.selectAll->associatedObjects().isEmpty() ? nullptr : qobject_cast<QMenu*>(f.selectAll->associatedObjects().first());
+    ASSERT_NE(edit, nullptr);
+    edit->popup(f.window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    EXPECT_TRUE(f.selectAll->isEnabled()) << "the menu opened from the field";
+    f.selectAll->trigger();
+    EXPECT_EQ(f.field->selectedText(), "abc");
+    edit->close();
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     f.focus(f.other);
     EXPECT_FALSE(f.selectAll->isEnabled()); // not the field's to enable any more
     f.focus(f.field);

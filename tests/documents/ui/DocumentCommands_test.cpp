@@ -37,7 +37,7 @@ protected:
         SaveChanges::closePrompt();
         if (SaveprogressWnd::isOpen())
             main->documents()->showsaved();
-        QTRY_VERIFY(!SaveprogressWnd::isOpen());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }));
     }
 
     QString copy(const QString& golden, const QString& as) {
@@ -192,7 +192,7 @@ TEST_F(DocumentCommandsTest, ADialogCancelledUnderTheSaveQuestionHoldsBackNoLate
         EXPECT_FALSE(g.gsavecrossword) << replacing;
         EXPECT_TRUE(SaveprogressWnd::isOpen()) << replacing << ": the file was written";
         main->documents()->showsaved();
-        QTRY_VERIFY(!SaveprogressWnd::isOpen());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }));
     }
 }
 

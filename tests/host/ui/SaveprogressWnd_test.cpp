@@ -28,7 +28,7 @@ TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
     EXPECT_EQ(SaveprogressWnd::instance(), w);
     EXPECT_LT(w->timer()->remainingTime(), remaining);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!SaveprogressWnd::isOpen(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }, 3000));
     EXPECT_TRUE(main->isVisible());
     main->hide();
 }
@@ -38,7 +38,7 @@ TEST(SaveNotice, KeyOrMousePressClosesAtOnceWithoutShowingTheMainWindow) {
     main->hide();
     SaveprogressWnd::showNotice(main);
     QTest::keyClick(SaveprogressWnd::instance(), Qt::Key_A);
-    QTRY_VERIFY(!SaveprogressWnd::isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }));
     EXPECT_FALSE(main->isVisible());
 
     // The next save shows a fresh notice with its own count.
@@ -46,6 +46,6 @@ TEST(SaveNotice, KeyOrMousePressClosesAtOnceWithoutShowingTheMainWindow) {
     SaveprogressWnd* w = SaveprogressWnd::instance();
     EXPECT_TRUE(w->timer()->isActive());
     QTest::mouseClick(w->findChild<QLabel*>("StaticText1"), Qt::LeftButton);
-    QTRY_VERIFY(!SaveprogressWnd::isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::isOpen(); }));
     EXPECT_FALSE(main->isVisible());
 }

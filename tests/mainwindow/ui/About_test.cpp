@@ -53,9 +53,9 @@ TEST(AboutWindow, ClosesWhenAnotherWindowBecomesActive) {
     About* about = About::instance();
     about->show();
     about->activateWindow();
-    QTRY_VERIFY(about->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about->isActiveWindow(); }));
     main->activateWindow();
-    QTRY_VERIFY(!About::isOpen());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !About::isOpen(); }));
     main->hide();
 }
 

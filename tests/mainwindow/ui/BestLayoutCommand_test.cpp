@@ -26,7 +26,7 @@ protected:
             type(word, QStringLiteral("Clue of ") + word.toLower());
     }
     // Waits for the search to end and the puzzle to take its layout.
-    void waitForTheLayout() { QTRY_VERIFY_WITH_TIMEOUT(!strip()->running(), 30000); }
+    void waitForTheLayout() { ASSERT_TRUE(QTest::qWaitFor([&] { return !strip()->running(); }, 30000)); }
     static QStringList layoutProblemsNow() {
         const Globals& g = globals();
         std::vector<CheckedWord> placed;
@@ -112,7 +112,7 @@ TEST_F(BestLayoutCommand, TheLongerSearchCanBeStoppedAndKeepsTheBestFound) {
     EXPECT_FALSE(item("PuzzlesBestLayout")->isEnabled()) << "one search at a time";
     // The window goes on drawing and answering while the search runs.
     QTest::qWait(200);
-    QTRY_VERIFY(strip()->progressBar()->value() > 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip()->progressBar()->value() > 0; }));
     strip()->stopButton()->click();
 
     EXPECT_FALSE(strip()->running());
@@ -154,7 +154,7 @@ TEST_F(BestLayoutCommand, ALayoutFoundWhileTheClueWindowIsOpenWaitsForItAndEvery
     const QString shown = clues->AnswerEF()->text();
     ASSERT_EQ(shown, g.list(g.totalwords));
     clues->ClueEF()->setPlainText(QStringLiteral("The new clue"));
-    QTRY_VERIFY_WITH_TIMEOUT(strip()->layoutWaiting() || !strip()->running(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->layoutWaiting() || !strip()->running(); }, 30000));
     QCoreApplication::processEvents();
     EXPECT_EQ(placedRows(), listOrder) << "the layout was taken under the open clue window";
     clues->ContinueBtn_Action();

@@ -51,7 +51,7 @@ TEST(QtFileDialogsTest, OpenDialogListsOnlyItsTypeInAnyCaseAndStartsAtTheFile) {
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     dialog->open();
     const QModelIndex root = model->index(dir.path());
-    QTRY_VERIFY(model->rowCount(root) > 0 && loaded.count() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0 && loaded.count() > 0; }));
     QStringList listed;
     for (int row = 0; row < model->rowCount(root); ++row)
         listed << model->index(row, 0, root).data().toString();

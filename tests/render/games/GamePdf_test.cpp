@@ -5,6 +5,7 @@
 #include "render/games/GameFixture.h"
 #include "kinds/CrosswordReport.h"
 #include "report/PdfPrinting.h"
+#include "support/PdfWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +56,43 @@ protected:
         return static_cast<int>(QString::fromLatin1(pdf).count(page));
     }
 
+    // The words of each page of the last file printed, as a reader sees them, run together:
+    // letters drawn a box apart make their word again.
+    std::vector<QString> pageTexts(std::string* error) const {
+        QString why;
+        std::vector<QString> texts;
+        for (const PdfPageWords& page : readPdfWords(lastFile, &why)) {
+            QString text;
+            for (const PdfWord& w : page.words)
+                text += w.text;
+            texts.push_back(text);
+        }
+        *error = why.toStdString();
+        return texts;
+    }
+
+    // The puzzle sheet is headed by its title; the answer sheet, last, says it is the solution
+    // and spells out the first word of the list; the puzzle sheet of a kind that hides the
+    // words does not.
+    void expectSheetsShowTheirWords(const std::string& kind, bool puzzleHidesTheWords) {
+        std::string error;
+        const std::vector<QString> pages = pageTexts(&error);
+        ASSERT_GE(pages.size(), 2u) << kind << " " << error;
+        EXPECT_TRUE(pages.front().contains(QString(g.Puzzletitle).remove(u' '))) << kind << ": " << pages.front().toStdString();
+        EXPECT_TRUE(pages.back().contains(QStringLiteral("Solution"))) << kind << ": " << pages.back().toStdString();
+        EXPECT_TRUE(pages.back().contains(QStringLiteral("ELEPHANT"))) << kind << ": " << pages.back().toStdString();
+        if (puzzleHidesTheWords) {
+            EXPECT_FALSE(pages.front().contains(QStringLiteral("ELEPHANT"))) << kind << ": " << pages.front().toStdString();
+        }
+    }
+
     // Prints the kind into a PDF and gives its bytes; a copy goes to QV_KEEP_GAME_PDF_DIR when set.
     QByteArray printKind(int kind, PuzzleKindTable r, const QString& label = QString()) {
         g.worksheet = kindFromCode(kind);
         g.Puzzletitle = QStringLiteral("Kind %1").arg(kind);
         const QString name = label.isEmpty() ? QStringLiteral("kind%1.pdf").arg(kind) : label;
         const QString file = dir.filePath(name);
+        lastFile = file;
         EXPECT_TRUE(printPuzzleToPdf(file, defaultPdfLayout(), r));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -76,6 +108,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString lastFile;
 };
 
 TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
@@ -84,6 +117,7 @@ TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
         const QByteArray pdf = printKind(kind, puzzleKindDescriptors());
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << kind;
         EXPECT_GE(pageCount(pdf), 2) << kind;
+        expectSheetsShowTheirWords(std::to_string(kind), kind != 11 && kind != 13);
         EXPECT_EQ(g.solution, 0);
     }
     EXPECT_TRUE(alerts.shown.empty());
@@ -98,6 +132,7 @@ TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {
     g.hints = 2;
     const QByteArray pdf = printKind(8, r, QStringLiteral("kind15.pdf"));
     EXPECT_GE(pageCount(pdf), 2);
+    expectSheetsShowTheirWords("scramble", true);
 }
 
 } // namespace

@@ -125,6 +125,42 @@ TEST_P(SheetTextsTest, AFooterOfWideLettersStaysInsideItsBox) {
     }
 }
 
+// The clue find-a-word's instructions at the 180 characters its options window takes, in wide
+// capitals or in a script whose letters are a full square each, wrap onto four or five lines;
+// its grid stands below the last of them: it was drawn at a fixed place, over those lines.
+TEST_F(PuzzleFixture, TheClueFindAWordGridStandsBelowInstructionsOfManyLines) {
+    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
+                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    for (const QString& instructions : texts) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = "cluefindaword-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
+            setUpSheet({PuzzleKind::ClueFindAWord, false}, WordSet::Ordinary);
+            globals().instructions = instructions;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            ASSERT_FALSE(pages.empty()) << name;
+            double instructionsBottom = 0;
+            double gridTop = pages[0].size.height();
+            for (const PdfWord& w : pages[0].words) {
+                if (w.text.size() > 1 && w.text.at(0) == instructions.at(0))
+                    instructionsBottom = std::max(instructionsBottom, w.box.bottom());
+                else if (w.text.size() == 1 && w.text.at(0).isLetter())
+                    gridTop = std::min(gridTop, w.box.top());
+            }
+            EXPECT_GT(instructionsBottom, 0) << name;
+            EXPECT_LT(gridTop, pages[0].size.height()) << name;
+            EXPECT_LE(instructionsBottom, gridTop) << name;
+            // What stands under the grid moves down with it: nothing is drawn over anything else.
+            if (instructions.at(0) == u'W') {
+                const QStringList over = overlappingWords(pages[0]);
+                EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+            }
+            for (const auto& page : pages)
+                EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetName);
 
 } // namespace

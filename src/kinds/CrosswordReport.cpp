@@ -209,19 +209,14 @@ void CrosswordReport::DrawBord() {
         page.DrawLeft(QStringLiteral("    ") + App::kName(QString()));
     }
     if (gl.printfooter) {
-        const int x = page.PrintAreaLeft() + 100;
-        const int y = page.FooterTop() + 15;
-        const int w = page.PrintAreaRight() - 200;
+        const QRect box = page.FooterBox();
         g.colour = kWhite;
-        g.fillRect(x, y, w, 15);
+        g.fillRect(box.x(), box.y(), box.width(), box.height());
         g.colour = borderColour;
-        g.drawRect(x, y, w, 15);
+        g.drawRect(box.x(), box.y(), box.width(), box.height());
         applyBand(g, page.Footer);
-        page.CurrentLine = page.FooterBottom() - 9;
         g.colour = footerColour;
-        page.DrawLeft(page.ReplaceConstants(page.Footer.TextLeft));
-        page.DrawCenter(page.ReplaceConstants(page.Footer.TextCenter));
-        page.DrawRight(page.ReplaceConstants(page.Footer.TextRight));
+        page.DrawFooterTexts();
         g.textStyle = style;
     }
     page.CurrentLine = line;

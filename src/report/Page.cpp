@@ -210,15 +210,20 @@ void Page::DrawCenter(const QString& s) {
 }
 
 void Page::DrawCenterTitle(const QString& s, int smallest) {
-    if (hasSurface()) {
-        // Clear of the border, which runs along the print area's edges, with room for the
-        // few per cent by which a printer's rounding of the letters' widths at its own size
-        // may draw them wider than they measure here.
-        const double room = PrintAreaWidth() * kTitleShare;
-        for (int size = FontSize(); size > smallest && g_->stringWidth(s) > room;)
-            setFontSize(--size);
-    }
-    DrawCenter(s);
+    // Clear of the border, which runs along the print area's edges, with room for the few per
+    // cent by which a printer's rounding of the letters' widths at its own size may draw them
+    // wider than they measure here.
+    DrawCenterFitted(s, PrintAreaWidth() * kTitleShare, smallest);
+}
+
+void Page::DrawCenterFitted(const QString& s, double room, int smallest) {
+    if (!hasSurface())
+        return;
+    for (int size = FontSize(); size > smallest && g_->stringWidth(s) > room;)
+        setFontSize(--size);
+    // Shortened before it is centred: centred first, a text wider than the print area would
+    // start left of it and keep the width it reaches to the right edge, off the paper.
+    DrawCenter(fitToWidth(*g_, s, room));
 }
 
 void Page::DrawRight(const QString& s) {
@@ -243,10 +248,7 @@ void Page::DrawHeaderAndFooter() {
     g_->textStyle.bold = Footer.FontBold;
     g_->textStyle.italic = Footer.FontItalic;
     g_->textStyle.underline = Footer.FontUnderline;
-    CurrentLine = FooterBottom() - 9;
-    DrawLeft(ReplaceConstants(Footer.TextLeft));
-    DrawCenter(ReplaceConstants(Footer.TextCenter));
-    DrawRight(ReplaceConstants(Footer.TextRight));
+    DrawFooterTexts();
     CurrentLine = line;
     g_->textStyle = style;
     g_->textStyle.size = size; // the size comes back as a whole number
@@ -268,13 +270,26 @@ void Page::DrawBorder(int) {
         g_->penWidth = 1;
         g_->penHeight = 1;
         g_->colour = QColor(255, 255, 255);
-        const int x = PrintAreaLeft() + 100;
-        const int y = FooterTop() + 15;
-        const int w = PrintAreaRight() - 200;
-        g_->fillRect(x, y, w, 15);
+        const QRect box = FooterBox();
+        g_->fillRect(box.x(), box.y(), box.width(), box.height());
         g_->colour = lineColour;
-        g_->drawRect(x, y, w, 15);
+        g_->drawRect(box.x(), box.y(), box.width(), box.height());
     }
+}
+
+QRect Page::FooterBox() const { return QRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15); }
+
+void Page::DrawFooterTexts() {
+    CurrentLine = FooterBottom() - 9;
+    DrawLeft(ReplaceConstants(Footer.TextLeft));
+    // The centre text is centred on the print area, which the box is not quite (its width
+    // leaves out the print area's left edge), so it fits within the nearer of the box's sides,
+    // with the share a printer's rounding may widen letters by.
+    const QRect box = FooterBox();
+    const double centre = PrintAreaLeft() + PrintAreaWidth() / 2.0;
+    const double half = std::min(centre - box.left(), box.left() + box.width() - centre);
+    DrawCenterFitted(ReplaceConstants(Footer.TextCenter), 2 * half * kTitleShare, kSmallestFittedFooter);
+    DrawRight(ReplaceConstants(Footer.TextRight));
 }
 
 QString Page::ReplaceConstants(const QString& text) const {

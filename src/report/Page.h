@@ -8,6 +8,7 @@
 #include "report/PrintHandoff.h"
 #include "report/PrintSurface.h"
 
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -126,14 +127,25 @@ public:
     // A sheet's title, centred in the current style, as large as the print area's width
     // allows, down to `smallest` points: the title's length is limited in characters, and in
     // capitals or on small paper such as A5 a title within the limit can still be wider than
-    // the page. Below that size it is shortened, as DrawCenter does.
+    // the page. Below that size it is shortened (DrawCenterFitted).
     void DrawCenterTitle(const QString& s, int smallest = kSmallestFittedTitle);
     static constexpr int kSmallestFittedTitle = 10;
     static constexpr double kTitleShare = 0.94;
+    // A text centred on the current line in the current style and no wider than `room`: the
+    // font steps down a point at a time, to `smallest` points at the least, and a text still
+    // too wide is shortened to the room, ending in "…". Titles and the footer are typed by the
+    // teacher, and wide letters or another script can make one wider than its place.
+    void DrawCenterFitted(const QString& s, double room, int smallest);
 
     // Border and footer of the current sheet.
     void DrawHeaderAndFooter();
     void DrawBorder(int unused = 2);
+    // The framed white box at the foot of a sheet with a footer, in which the footer's text stands.
+    QRect FooterBox() const;
+    // The footer's texts in the current style: the centre one kept inside the footer's box, at
+    // down to kSmallestFittedFooter points and shortened below that.
+    void DrawFooterTexts();
+    static constexpr int kSmallestFittedFooter = 6;
     QString ReplaceConstants(const QString& text) const;
 
     // Columns

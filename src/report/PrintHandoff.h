@@ -20,6 +20,11 @@ struct PrintHandoff {
     int blankRowsAbove = 0;
     int blankRowsBelow = 0;
 
+    // How far the clue find-a-word's grid stands below its usual place, under instructions of
+    // more lines than that place leaves room for. Written by the puzzle sheet; read by the
+    // word list and the clue list under the grid.
+    int clueGridDrop = 0;
+
     // The anagrams, entry k for jumble entry k, that a jumble's puzzle sheet drew for its
     // entries. Written by the puzzle sheet; read by the jumble's answer sheet.
     Array1<QString, 200> shownForms;

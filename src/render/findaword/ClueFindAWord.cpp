@@ -45,9 +45,16 @@ std::vector<int> answerLineNumbers(const Globals& gl) {
 // The grids of this sheet are 18 by 18 whatever the crossword's size.
 void DrawClueFword(Page& page, PrintSurface& g, const Globals& gl, int x) {
     g.colour = kBlack;
+    // The grid, its answer lines and the lists under it stand lower by as much as the
+    // instructions (typed by the teacher, in capitals or another script, up to five lines)
+    // reach past the grid's usual top; there they were drawn over by the grid. The line the
+    // page stands on is the one after the gap below the instructions.
+    const int usualTop = page.PrintAreaTop() + 80;
+    const int drop = std::max(0, page.CurrentLine - page.LineHeight() - usualTop);
+    page.handoff.clueGridDrop = drop;
     const std::vector<int> numbers = answerLineNumbers(gl);
     for (size_t i = 0; i < numbers.size(); ++i) {
-        const int y = page.PrintAreaTop() + 90 + 21 * static_cast<int>(i + 1);
+        const int y = page.PrintAreaTop() + 90 + drop + 21 * static_cast<int>(i + 1);
         g.drawString(QString::number(numbers[i]) + QStringLiteral("."), page.PrintAreaRight() - 140, y);
         g.drawLine(page.PrintAreaRight() - 115, y, page.PrintAreaRight() - 15, y);
     }
@@ -56,7 +63,7 @@ void DrawClueFword(Page& page, PrintSurface& g, const Globals& gl, int x) {
     for (int r = 1; r <= kCells; ++r) {
         for (int c = 1; c <= kCells; ++c) {
             const int left = x + 20 * (c - 1);
-            const int top = page.PrintAreaTop() + 80 + 20 * (r - 1);
+            const int top = usualTop + drop + 20 * (r - 1);
             g.colour = colour;
             g.drawRect(left, top, 21, 21);
             if (gl.ftotalwords >= 1) {
@@ -86,7 +93,8 @@ void WordlistCF(Page& page, PrintSurface& g, const Globals& gl) {
     g.textStyle.underline = true;
     g.colour = gl.printpuzzcolour ? gl.WordlistHeadingColour : kBlack;
     const QString heading = Catalogue::capitalsIn(gl.PrintLanguage, App::kWordList(gl.PrintLanguage));
-    g.drawString(heading, cut((w - 115 - g.stringWidth(heading)) / 2), gl.fyzone * 20 + 120);
+    const int drop = page.handoff.clueGridDrop;
+    g.drawString(heading, cut((w - 115 - g.stringWidth(heading)) / 2), gl.fyzone * 20 + 120 + drop);
     g.textStyle.underline = false;
 
     // The forms are drawn afresh for every list printed.
@@ -110,7 +118,7 @@ void WordlistCF(Page& page, PrintSurface& g, const Globals& gl) {
     int columns = 3;
     while (columns > 1 && x0 + (columns - 1) * pitch + widest > page.PrintAreaRight() - 10)
         --columns;
-    int y = gl.fyzone * 20 + 140;
+    int y = gl.fyzone * 20 + 140 + drop;
     for (int k = 0; k < total; k += columns) {
         int last = k;
         for (int c = 0; c < columns && k + c < total; ++c) {
@@ -139,7 +147,8 @@ void PrintFclueClues(Page& page, PrintSurface& g, const Globals& gl) {
 
     const int left = page.PrintAreaLeft() + 50;
     const int firstOnContinuation = page.PrintAreaTop() + 60;
-    int y = page.PrintAreaTop() + 500;
+    const int drop = page.handoff.clueGridDrop;
+    int y = page.PrintAreaTop() + 500 + drop;
 
     // The heading stands under the grid only when the first clue fits below it; else the
     // list starts on the next sheet under that sheet's own heading.
@@ -153,7 +162,7 @@ void PrintFclueClues(Page& page, PrintSurface& g, const Globals& gl) {
         g.textStyle.underline = true;
         const QString heading = App::kPuzzleClues(gl.PrintLanguage);
         g.drawString(heading, 30 + cut((page.PrintAreaRight() - 160 - g.stringWidth(heading)) / 2),
-                     page.PrintAreaTop() + 480);
+                     page.PrintAreaTop() + 480 + drop);
         g.textStyle.underline = false;
         bodySettings();
     }

@@ -1,0 +1,166 @@
+// The texts a teacher types for a sheet, printed through the whole report into a real PDF
+// file and read back by poppler's pdftotext, where the letters have their true widths: wide
+// capitals and other scripts stay in their place on every paper.
+// Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
+
+#include "kinds/CrosswordReport.h"
+#include "report/PdfPrinting.h"
+
+#include "support/PdfWords.h"
+#include "support/PuzzleFixture.h"
+#include "support/ReportHarness.h"
+#include "support/SheetSetups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// The device's unreachable edge all round, in points, on the recorded and the PDF sheets.
+constexpr double kEdge = 18;
+
+struct PrintSetup {
+    const char* name;
+    QPageSize::PageSizeId id;
+    QPageLayout::Orientation orientation;
+    Paper recorded; // the same paper for the recording job
+};
+constexpr PrintSetup kSetups[] = {
+    {"Letter", QPageSize::Letter, QPageLayout::Portrait, kLetter},
+    {"A5", QPageSize::A5, QPageLayout::Portrait, kA5},
+    {"A5-landscape", QPageSize::A5, QPageLayout::Landscape, {"A5-landscape", 595, 420}},
+};
+
+std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
+    return "Kind" + std::to_string(kindCode(info.param.kind)) + (info.param.codeCracker ? "CodeCracker" : "");
+}
+
+// The footer's framed white box, in points from the paper's top-left corner, from a recording
+// of the same print: a low, wide frame drawn over a white fill of the same place. It stands in
+// the same place on every sheet with a footer.
+std::optional<QRectF> footerBox(const Paper& paper) {
+    ReportHarness<CrosswordReport> h;
+    h.setup = paper.metrics();
+    h.run();
+    for (const auto& sheet : h.job().sheets) {
+        const auto fills = sheet->opsOf(QStringLiteral("fillrect"));
+        for (const auto& frame : sheet->opsOf(QStringLiteral("rect")))
+            for (const auto& fill : fills)
+                if (fill.rect == frame.rect && frame.rect.height() < 20 && frame.rect.width() > sheet->width() / 3)
+                    return frame.rect.translated(kEdge, kEdge);
+    }
+    return std::nullopt;
+}
+
+std::vector<PdfPageWords> printAndRead(const std::string& name, const PrintSetup& setup) {
+    const QPageLayout layout(QPageSize(setup.id), setup.orientation, QMarginsF(kEdge, kEdge, kEdge, kEdge),
+                             QPageLayout::Point);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    EXPECT_TRUE(printPuzzleToPdf(file, layout)) << name;
+    const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
+    if (!keep.isEmpty()) {
+        const QString kept = keep + u'/' + QString::fromStdString(name) + QStringLiteral(".pdf");
+        QDir().mkpath(keep);
+        QFile::remove(kept);
+        QFile::copy(file, kept);
+    }
+    QString error;
+    auto pages = readPdfWords(file, &error);
+    EXPECT_FALSE(pages.empty()) << name << ": " << error.toStdString();
+    return pages;
+}
+
+class SheetTextsTest : public PuzzleFixture, public ::testing::WithParamInterface<SheetKind> {};
+
+// The footer the preferences window takes, at its 60 characters, in wide capitals or in a
+// script whose letters are a full square each, stands inside its white box on every sheet
+// that has one, smaller or shortened as it must be: it ran past the box over the sheet's frame
+// on every paper, and on A5 reached the frame's outer edge.
+TEST_P(SheetTextsTest, AFooterOfWideLettersStaysInsideItsBox) {
+    const SheetKind sheet = GetParam();
+    const QString footers[] = {QString(60, u'W'), QString::fromUtf8("漢字のパズル練習問題").repeated(6)};
+    for (const QString& footer : footers) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = sheetName({sheet, 0}) + "-" + std::to_string(footer.at(0).unicode()) + "-" + setup.name;
+            setUpSheet(sheet, WordSet::Ordinary);
+            globals().footer = footer;
+            const std::optional<QRectF> box = footerBox(setup.recorded);
+            setRandomSource(nullptr);
+            ASSERT_TRUE(box) << name;
+            setUpSheet(sheet, WordSet::Ordinary);
+            globals().footer = footer;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            int footed = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                // The footer's words: on the box's line, in the footer's letters (an answer
+                // sheet has no footer).
+                QString shown;
+                for (const PdfWord& w : pages[p].words) {
+                    if (w.box.center().y() < box->top() || w.box.center().y() > box->bottom() || w.text.at(0) != footer.at(0))
+                        continue;
+                    shown += w.text;
+                    EXPECT_GE(w.box.left(), box->left()) << name << ", sheet " << p + 1 << ": " << w.text.toStdString();
+                    EXPECT_LE(w.box.right(), box->right()) << name << ", sheet " << p + 1 << ": " << w.text.toStdString();
+                }
+                if (shown.isEmpty())
+                    continue;
+                ++footed;
+                // Whole, or its start with the mark of a shortened text.
+                EXPECT_TRUE(shown == footer || (shown.endsWith(QChar(0x2026)) && footer.startsWith(shown.chopped(1)) &&
+                                                shown.size() > footer.size() / 2))
+                    << name << ", sheet " << p + 1 << ": " << shown.toStdString();
+            }
+            EXPECT_GT(footed, 0) << name;
+        }
+    }
+}
+
+// The clue find-a-word's instructions at the 180 characters its options window takes, in wide
+// capitals or in a script whose letters are a full square each, wrap onto four or five lines;
+// its grid stands below the last of them: it was drawn at a fixed place, over those lines.
+TEST_F(PuzzleFixture, TheClueFindAWordGridStandsBelowInstructionsOfManyLines) {
+    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
+                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    for (const QString& instructions : texts) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = "cluefindaword-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
+            setUpSheet({PuzzleKind::ClueFindAWord, false}, WordSet::Ordinary);
+            globals().instructions = instructions;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            ASSERT_FALSE(pages.empty()) << name;
+            double instructionsBottom = 0;
+            double gridTop = pages[0].size.height();
+            for (const PdfWord& w : pages[0].words) {
+                if (w.text.size() > 1 && w.text.at(0) == instructions.at(0))
+                    instructionsBottom = std::max(instructionsBottom, w.box.bottom());
+                else if (w.text.size() == 1 && w.text.at(0).isLetter())
+                    gridTop = std::min(gridTop, w.box.top());
+            }
+            EXPECT_GT(instructionsBottom, 0) << name;
+            EXPECT_LT(gridTop, pages[0].size.height()) << name;
+            EXPECT_LE(instructionsBottom, gridTop) << name;
+            // What stands under the grid moves down with it: nothing is drawn over anything else.
+            if (instructions.at(0) == u'W') {
+                const QStringList over = overlappingWords(pages[0]);
+                EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+            }
+            for (const auto& page : pages)
+                EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+
+} // namespace

@@ -22,6 +22,8 @@ QString kJumbleWords(const Globals& gl) { return App::kJumbleWords(gl.PrintLangu
 QString kSecretClue(const Globals& gl) { return App::kSecretJumbleClue(gl.PrintLanguage); }
 // Where the secret word's boxes start.
 constexpr int kSolutionLeft = 180;
+// The smallest size a cartoon's caption is set in to keep it on the sheet.
+constexpr double kSmallestCaptionSize = 7;
 
 // The entries of the secret word, at most the 25 the sheets print.
 int entryCount(const Globals& gl) {
@@ -413,10 +415,19 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
     }
     int hc = 0;
     if (!gl.Caption.isEmpty()) {
+        // A caption of many short lines would run its frame and text past the footer and off
+        // the sheet: it is set smaller, as far as it stays readable, until its frame ends above
+        // the footer.
+        const double room = page.FooterTop() - (CL + 260);
+        for (double size = 12; size > kSmallestCaptionSize && g.stringHeight(gl.Caption, 190) > room;) {
+            size -= 0.5;
+            setText(g, gl, size);
+        }
         hc = cut(g.stringHeight(gl.Caption, 190));
         g.drawRoundRect(300, CL + 240, 220, hc + 20, 20, 20);
         g.colour = c.list;
         g.drawString(gl.Caption, 310, CL + 260, 200);
+        setText(g, gl, 12);
     }
     g.penWidth = 1;
     g.penHeight = 1;

@@ -51,6 +51,7 @@ QStringList outsideTheFrame(const RecordingSurface& sheet, double footerBox) {
 }
 
 class GameSheetsInFrameTest : public GameFixture, public ::testing::WithParamInterface<ExtremeCase> {};
+class GameSheetsInFrameCaptionTest : public GameFixture {};
 
 TEST_P(GameSheetsInFrameTest, EverythingOnEverySheetStandsInsideTheFrame) {
     const ExtremeCase c = GetParam();
@@ -86,6 +87,49 @@ TEST_P(GameSheetsInFrameTest, EverythingOnEverySheetStandsInsideTheFrame) {
                 const QStringList off = outsideTheFrame(*sheets[s], (h.page().FooterTop() + 15) * h.page().Scale());
                 EXPECT_TRUE(off.isEmpty()) << where << ", sheet " << s + 1 << ": " << off.size() << " outside: "
                                            << off.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
+}
+
+// A cartoon caption written as a short verse, one line each, has room only down to the footer
+// below the picture: on every paper its frame and every line of it stay inside the sheet's frame.
+TEST_F(GameSheetsInFrameCaptionTest, ACaptionOfManyShortLinesStaysInsideTheFrame) {
+    for (const Paper& paper : kPapers) {
+        for (const int lines : {12, 20, 28}) {
+            setList({{QStringLiteral("CAT"), QStringLiteral("A pet")}, {QStringLiteral("ACE"), QStringLiteral("Top card")},
+                     {QStringLiteral("TOT"), QStringLiteral("Small child")}});
+            g.Jumbleword = QStringLiteral("CAT");
+            QStringList verse;
+            for (int l = 1; l <= lines; ++l)
+                verse << QStringLiteral("Ho %1").arg(l);
+            g.Caption = verse.join(u'\n');
+            ASSERT_LE(g.Caption.size(), 200);
+            g.Jumbleart = QImage(120, 80, QImage::Format_RGB32);
+            g.Jumbleart.fill(QColor(250, 200, 40));
+            g.Puzzletitle = QStringLiteral("Cartoon Jumble");
+            g.instructions = QStringLiteral("Unjumble each of the words and then use the boxed letters to form the final "
+                                            "Jumble word. Then read the caption under the picture aloud.");
+            g.printborder = true;
+            g.printfooter = true;
+            g.footer = QStringLiteral("Page *PageNumber*");
+            g.worksheet = PuzzleKind::CartoonJumble;
+            g.printpuzzle = true;
+            g.printsolution = false;
+            ReportHarness<> h(table);
+            h.setup = paper.metrics();
+            h.run();
+            const std::string where = std::to_string(lines) + " lines on " + paper.name;
+            const auto& sheets = h.job().sheets;
+            ASSERT_GE(sheets.size(), 1u) << where;
+            const QStringList off = outsideTheFrame(*sheets[0], (h.page().FooterTop() + 15) * h.page().Scale());
+            EXPECT_TRUE(off.isEmpty()) << where << ": " << off.size() << " outside: "
+                                       << off.join(QStringLiteral("; ")).toStdString();
+            for (const QString& line : verse) {
+                bool drawn = false;
+                for (const auto& op : sheets[0]->ops)
+                    drawn = drawn || (op.kind == "text" && op.text == line);
+                EXPECT_TRUE(drawn) << where << ": " << line.toStdString();
             }
         }
     }

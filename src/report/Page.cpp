@@ -1,6 +1,7 @@
 #include "report/Page.h"
 
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "report/Printer.h"
 
 #include <algorithm>
@@ -41,6 +42,31 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
             hi = mid - 1;
     }
     return line.left(lo) + mark;
+}
+
+QString fitToHeight(const DrawingSurface& g, const QString& text, double wrapWidth, double height) {
+    if (g.stringHeight(text, wrapWidth) <= height)
+        return text;
+    const QString mark = QString(QChar(0x2026));
+    auto start = [&](qsizetype n) {
+        // The start ends on a letter: blanks and line ends before the mark would only push it
+        // onto a line of its own.
+        QString s = text.left(wholeCharacterCut(text, n));
+        while (!s.isEmpty() && s.back().isSpace())
+            s.chop(1);
+        return s + mark;
+    };
+    // The longest start of the text that fits with the mark.
+    qsizetype lo = 0;
+    qsizetype hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (g.stringHeight(start(mid), wrapWidth) <= height)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return start(lo);
 }
 
 Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)

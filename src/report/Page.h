@@ -221,5 +221,8 @@ private:
 
 // Shortens a text to one line no wider than `width` on the surface, ending in "…" when cut.
 QString fitToWidth(const DrawingSurface& g, const QString& text, double width);
+// Shortens a text wrapped at `wrapWidth` to no more than `height` on the surface, ending in "…"
+// when cut: the text as it is when it fits.
+QString fitToHeight(const DrawingSurface& g, const QString& text, double wrapWidth, double height);
 
 } // namespace qv

@@ -423,10 +423,13 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
             size -= 0.5;
             setText(g, gl, size);
         }
-        hc = cut(g.stringHeight(gl.Caption, 190));
+        // More lines than even the smallest size holds: the lines that fit, and "…" to show
+        // that the caption goes on.
+        const QString caption = fitToHeight(g, gl.Caption, 190, room);
+        hc = cut(g.stringHeight(caption, 190));
         g.drawRoundRect(300, CL + 240, 220, hc + 20, 20, 20);
         g.colour = c.list;
-        g.drawString(gl.Caption, 310, CL + 260, 200);
+        g.drawString(caption, 310, CL + 260, 200);
         setText(g, gl, 12);
     }
     g.penWidth = 1;

@@ -94,15 +94,23 @@ TEST_P(GameSheetsInFrameTest, EverythingOnEverySheetStandsInsideTheFrame) {
 
 // A cartoon caption written as a short verse, one line each, has room only down to the footer
 // below the picture: on every paper its frame and every line of it stay inside the sheet's frame.
+// A caption of more lines than the smallest readable size holds keeps the lines that fit and
+// shows with "…" that it goes on.
 TEST_F(GameSheetsInFrameCaptionTest, ACaptionOfManyShortLinesStaysInsideTheFrame) {
+    const struct {
+        int lines;
+        const char* line;
+        bool whole;
+    } captions[] = {{12, "Ho %1", true}, {20, "Ho %1", true}, {28, "Ho %1", true}, {100, "a", false}};
     for (const Paper& paper : kPapers) {
-        for (const int lines : {12, 20, 28}) {
+        for (const auto& caption : captions) {
+            const int lines = caption.lines;
             setList({{QStringLiteral("CAT"), QStringLiteral("A pet")}, {QStringLiteral("ACE"), QStringLiteral("Top card")},
                      {QStringLiteral("TOT"), QStringLiteral("Small child")}});
             g.Jumbleword = QStringLiteral("CAT");
             QStringList verse;
             for (int l = 1; l <= lines; ++l)
-                verse << QStringLiteral("Ho %1").arg(l);
+                verse << QString::fromLatin1(caption.line).arg(l);
             g.Caption = verse.join(u'\n');
             ASSERT_LE(g.Caption.size(), 200);
             g.Jumbleart = QImage(120, 80, QImage::Format_RGB32);
@@ -125,11 +133,22 @@ TEST_F(GameSheetsInFrameCaptionTest, ACaptionOfManyShortLinesStaysInsideTheFrame
             const QStringList off = outsideTheFrame(*sheets[0], (h.page().FooterTop() + 15) * h.page().Scale());
             EXPECT_TRUE(off.isEmpty()) << where << ": " << off.size() << " outside: "
                                        << off.join(QStringLiteral("; ")).toStdString();
-            for (const QString& line : verse) {
-                bool drawn = false;
-                for (const auto& op : sheets[0]->ops)
-                    drawn = drawn || (op.kind == "text" && op.text == line);
-                EXPECT_TRUE(drawn) << where << ": " << line.toStdString();
+            if (caption.whole) {
+                for (const QString& line : verse) {
+                    bool drawn = false;
+                    for (const auto& op : sheets[0]->ops)
+                        drawn = drawn || (op.kind == "text" && op.text == line);
+                    EXPECT_TRUE(drawn) << where << ": " << line.toStdString();
+                }
+            } else {
+                int shown = 0;
+                bool goesOn = false;
+                for (const auto& op : sheets[0]->ops) {
+                    shown += op.kind == "text" && op.text == verse[0];
+                    goesOn = goesOn || (op.kind == "text" && op.text == verse[0] + QChar(0x2026));
+                }
+                EXPECT_GT(shown, 10) << where;
+                EXPECT_TRUE(goesOn) << where;
             }
         }
     }

@@ -183,29 +183,37 @@ INSTANTIATE_TEST_SUITE_P(Characters, CodeCrackerUncodedTest,
                                            UncodedCell{"-", 0, "-"}, UncodedCell{"\u03A9", 1, "\u03A9"},
                                            UncodedCell{"\u0416", 0, "\u0436"}));
 
+// The puzzle sheet of one word across, from the crossword on screen or from a word list.
+class CodeCrackerOneWordTest : public CodeCrackerTest {
+protected:
+    void drawOneWord(const QString& word, bool fromCurrent) {
+        if (fromCurrent) {
+            put(word, 1, 1, 2);
+            g.ftotalwords = 1;
+            g.fxzone = g.xzone;
+            g.fyzone = g.yzone;
+            drawFromCurrent();
+        } else {
+            g.fxzone = g.fyzone = 15;
+            for (int i = 0; i < word.size(); ++i)
+                g.fletter(i + 1, 1) = word.mid(i, 1);
+            g.flist(1) = word;
+            g.ftotalwords = 1;
+            g.Wordlistlines = false;
+            drawLaidOut();
+        }
+    }
+};
+
 // The hyphen of PORTE-MONNAIE has no code number; the puzzle sheet shows it, once, whatever
 // hints are chosen, from the crossword on screen and from a word list alike.
-class CodeCrackerHyphenTest : public CodeCrackerTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+class CodeCrackerHyphenTest : public CodeCrackerOneWordTest,
+                              public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(CodeCrackerHyphenTest, ThePuzzleSheetShowsTheHyphenOnce) {
     const auto [fromCurrent, hints] = GetParam();
     g.hints = hints;
-    if (fromCurrent) {
-        put("AB-CD", 1, 1, 2);
-        g.ftotalwords = 1;
-        g.fxzone = g.xzone;
-        g.fyzone = g.yzone;
-        drawFromCurrent();
-    } else {
-        g.fxzone = g.fyzone = 15;
-        const QString word = QStringLiteral("AB-CD");
-        for (int i = 0; i < word.size(); ++i)
-            g.fletter(i + 1, 1) = word.mid(i, 1);
-        g.flist(1) = word;
-        g.ftotalwords = 1;
-        g.Wordlistlines = false;
-        drawLaidOut();
-    }
+    drawOneWord(QStringLiteral("AB-CD"), fromCurrent);
     EXPECT_EQ(framesSized(s, 20, 22), 5);
     EXPECT_EQ(find(s, "-").count, 1);
     // The four letters keep their numbers; the hyphen has none.
@@ -217,28 +225,14 @@ INSTANTIATE_TEST_SUITE_P(EveryHint, CodeCrackerHyphenTest,
 
 // Any other character without a code number (an accented letter, a digit, a letter of another
 // alphabet) is given in its cell as well: an empty box without a number cannot be solved.
-class CodeCrackerUncodedPuzzleTest : public CodeCrackerTest,
+class CodeCrackerUncodedPuzzleTest : public CodeCrackerOneWordTest,
                                      public ::testing::WithParamInterface<std::tuple<bool, const char*>> {};
 
 TEST_P(CodeCrackerUncodedPuzzleTest, ThePuzzleSheetShowsTheCharacterOnce) {
     const auto [fromCurrent, character] = GetParam();
     g.hints = 0;
     const QString word = QStringLiteral("AB") + QString::fromUtf8(character) + QStringLiteral("CD");
-    if (fromCurrent) {
-        put(word, 1, 1, 2);
-        g.ftotalwords = 1;
-        g.fxzone = g.xzone;
-        g.fyzone = g.yzone;
-        drawFromCurrent();
-    } else {
-        g.fxzone = g.fyzone = 15;
-        for (int i = 0; i < word.size(); ++i)
-            g.fletter(i + 1, 1) = word.mid(i, 1);
-        g.flist(1) = word;
-        g.ftotalwords = 1;
-        g.Wordlistlines = false;
-        drawLaidOut();
-    }
+    drawOneWord(word, fromCurrent);
     // Drawn once in the grid's letter font (the code table is in Times, the numbers at 6).
     int shown = 0;
     for (const auto& op : s.opsOf("text"))

@@ -18,7 +18,6 @@ namespace {
 int cut(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 
 void applyBand(PrintSurface& g, const HeaderFooter& band) {
     g.textStyle.font = band.FontName;
@@ -209,11 +208,7 @@ void CrosswordReport::DrawBord() {
         page.DrawLeft(QStringLiteral("    ") + App::kName(QString()));
     }
     if (gl.printfooter) {
-        const QRect box = page.FooterBox();
-        g.colour = kWhite;
-        g.fillRect(box.x(), box.y(), box.width(), box.height());
-        g.colour = borderColour;
-        g.drawRect(box.x(), box.y(), box.width(), box.height());
+        page.DrawFooterBox(borderColour);
         applyBand(g, page.Footer);
         g.colour = footerColour;
         page.DrawFooterTexts();

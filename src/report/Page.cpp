@@ -21,6 +21,24 @@ constexpr double kLayoutPaperHeight = 792;
 // The quarter inch round the paper that a printer commonly cannot reach, which the sheets'
 // margins leave room for.
 constexpr double kCommonPrinterEdge = 18;
+
+// The longest start of a text that still fits, ending in "…": `start`(n) is the text's first
+// n units with the mark, for n from 0 to `size`, and `fits` says whether one fits its place.
+template <class Start, class Fits>
+QString longestFittingStart(qsizetype size, Start start, Fits fits) {
+    qsizetype lo = 0;
+    qsizetype hi = size;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fits(start(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return start(lo);
+}
+
+const QString kEllipsis = QString(QChar(0x2026));
 } // namespace
 
 QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
@@ -30,43 +48,24 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
     line.replace(u'\n', u' ');
     if (width <= 0 || g.stringWidth(line) <= width)
         return line;
-    const QString mark = QString(QChar(0x2026));
-    // The longest start of the text that fits with the mark.
-    qsizetype lo = 0;
-    qsizetype hi = line.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (g.stringWidth(line.left(mid) + mark) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return line.left(lo) + mark;
+    return longestFittingStart(
+        line.size(), [&](qsizetype n) { return line.left(n) + kEllipsis; },
+        [&](const QString& s) { return g.stringWidth(s) <= width; });
 }
 
 QString fitToHeight(const DrawingSurface& g, const QString& text, double wrapWidth, double height) {
     if (g.stringHeight(text, wrapWidth) <= height)
         return text;
-    const QString mark = QString(QChar(0x2026));
     auto start = [&](qsizetype n) {
         // The start ends on a letter: blanks and line ends before the mark would only push it
         // onto a line of its own.
         QString s = text.left(wholeCharacterCut(text, n));
         while (!s.isEmpty() && s.back().isSpace())
             s.chop(1);
-        return s + mark;
+        return s + kEllipsis;
     };
-    // The longest start of the text that fits with the mark.
-    qsizetype lo = 0;
-    qsizetype hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (g.stringHeight(start(mid), wrapWidth) <= height)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return start(lo);
+    return longestFittingStart(text.size(), start,
+                               [&](const QString& s) { return g.stringHeight(s, wrapWidth) <= height; });
 }
 
 Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)
@@ -295,15 +294,19 @@ void Page::DrawBorder(int) {
     if (gl.printfooter) {
         g_->penWidth = 1;
         g_->penHeight = 1;
-        g_->colour = QColor(255, 255, 255);
-        const QRect box = FooterBox();
-        g_->fillRect(box.x(), box.y(), box.width(), box.height());
-        g_->colour = lineColour;
-        g_->drawRect(box.x(), box.y(), box.width(), box.height());
+        DrawFooterBox(lineColour);
     }
 }
 
 QRect Page::FooterBox() const { return QRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15); }
+
+void Page::DrawFooterBox(const QColor& lineColour) {
+    const QRect box = FooterBox();
+    g_->colour = QColor(255, 255, 255);
+    g_->fillRect(box.x(), box.y(), box.width(), box.height());
+    g_->colour = lineColour;
+    g_->drawRect(box.x(), box.y(), box.width(), box.height());
+}
 
 void Page::DrawFooterTexts() {
     CurrentLine = FooterBottom() - 9;

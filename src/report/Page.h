@@ -142,6 +142,8 @@ public:
     void DrawBorder(int unused = 2);
     // The framed white box at the foot of a sheet with a footer, in which the footer's text stands.
     QRect FooterBox() const;
+    // That box, filled white and framed in `lineColour`, in the pen the surface has.
+    void DrawFooterBox(const QColor& lineColour);
     // The footer's texts in the current style: the centre one kept inside the footer's box, at
     // down to kSmallestFittedFooter points and shortened below that.
     void DrawFooterTexts();

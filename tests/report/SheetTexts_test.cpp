@@ -4,18 +4,13 @@
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
 #include "kinds/CrosswordReport.h"
-#include "report/PdfPrinting.h"
 
-#include "support/PdfWords.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
-#include "support/SheetSetups.h"
+#include "support/SheetPdf.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -39,10 +34,6 @@ constexpr PrintSetup kSetups[] = {
     {"A5-landscape", QPageSize::A5, QPageLayout::Landscape, {"A5-landscape", 595, 420}},
 };
 
-std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
-    return "Kind" + std::to_string(kindCode(info.param.kind)) + (info.param.codeCracker ? "CodeCracker" : "");
-}
-
 // The footer's framed white box, in points from the paper's top-left corner, from a recording
 // of the same print: a low, wide frame drawn over a white fill of the same place. It stands in
 // the same place on every sheet with a footer.
@@ -63,20 +54,7 @@ std::optional<QRectF> footerBox(const Paper& paper) {
 std::vector<PdfPageWords> printAndRead(const std::string& name, const PrintSetup& setup) {
     const QPageLayout layout(QPageSize(setup.id), setup.orientation, QMarginsF(kEdge, kEdge, kEdge, kEdge),
                              QPageLayout::Point);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    EXPECT_TRUE(printPuzzleToPdf(file, layout)) << name;
-    const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
-    if (!keep.isEmpty()) {
-        const QString kept = keep + u'/' + QString::fromStdString(name) + QStringLiteral(".pdf");
-        QDir().mkpath(keep);
-        QFile::remove(kept);
-        QFile::copy(file, kept);
-    }
-    QString error;
-    auto pages = readPdfWords(file, &error);
-    EXPECT_FALSE(pages.empty()) << name << ": " << error.toStdString();
-    return pages;
+    return printAndReadPdf(QString::fromStdString(name) + QStringLiteral(".pdf"), layout);
 }
 
 class SheetTextsTest : public PuzzleFixture, public ::testing::WithParamInterface<SheetKind> {};
@@ -90,7 +68,7 @@ TEST_P(SheetTextsTest, AFooterOfWideLettersStaysInsideItsBox) {
     const QString footers[] = {QString(60, u'W'), QString::fromUtf8("漢字のパズル練習問題").repeated(6)};
     for (const QString& footer : footers) {
         for (const PrintSetup& setup : kSetups) {
-            const std::string name = sheetName({sheet, 0}) + "-" + std::to_string(footer.at(0).unicode()) + "-" + setup.name;
+            const std::string name = sheetKindName({sheet, 0}) + "-" + std::to_string(footer.at(0).unicode()) + "-" + setup.name;
             setUpSheet(sheet, WordSet::Ordinary);
             globals().footer = footer;
             const std::optional<QRectF> box = footerBox(setup.recorded);
@@ -161,6 +139,6 @@ TEST_F(PuzzleFixture, TheClueFindAWordGridStandsBelowInstructionsOfManyLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetKindName);
 
 } // namespace

@@ -3,15 +3,11 @@
 // word lies on the paper, and the code cracker's grid leaves its code table alone.
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
-#include "report/PdfPrinting.h"
 #include "kinds/CrosswordReport.h"
 
-#include "support/PdfWords.h"
 #include "support/PuzzleFixture.h"
-#include "support/SheetSetups.h"
+#include "support/SheetPdf.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -33,25 +29,9 @@ QPageLayout layoutOf(const PdfPaper& paper) {
     return QPageLayout(QPageSize(paper.id), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
-std::string sheetName(const ::testing::TestParamInfo<SheetKind>& info) {
-    return "Kind" + std::to_string(kindCode(info.param.kind)) + (info.param.codeCracker ? "CodeCracker" : "");
-}
-
 // Prints the sheets set up in the shared state to a PDF on `paper` and reads its words back.
 std::vector<PdfPageWords> printAndRead(const QString& name, const PdfPaper& paper) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(name);
-    EXPECT_TRUE(printPuzzleToPdf(file, layoutOf(paper))) << name.toStdString();
-    const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
-    if (!keep.isEmpty()) {
-        QDir().mkpath(keep);
-        QFile::remove(keep + u'/' + name);
-        QFile::copy(file, keep + u'/' + name);
-    }
-    QString error;
-    auto pages = readPdfWords(file, &error);
-    EXPECT_FALSE(pages.empty()) << name.toStdString() << ": " << error.toStdString();
-    return pages;
+    return printAndReadPdf(name, layoutOf(paper));
 }
 
 class SheetsFitPdfTest : public PuzzleFixture, public ::testing::WithParamInterface<SheetKind> {};
@@ -61,7 +41,7 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetWithLongWordsLiesOnThePaper) {
     for (const PdfPaper& paper : kPdfPapers) {
         setUpSheet(sheet, WordSet::Long);
         const QString name = QStringLiteral("%1-long-%2.pdf")
-                                 .arg(QString::fromStdString(sheetName({sheet, 0})), QString::fromLatin1(paper.name));
+                                 .arg(QString::fromStdString(sheetKindName({sheet, 0})), QString::fromLatin1(paper.name));
         const auto pages = printAndRead(name, paper);
         int words = 0;
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -109,7 +89,7 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetStandsWithinWideMarginsChosenInThe
         globals().instructions = longClue(400);
         const double m = setup.millimetres * 72 / 25.4;
         const QPageLayout layout(QPageSize(setup.id), setup.orientation, QMarginsF(m, m, m, m), QPageLayout::Point);
-        const std::string name = sheetName({sheet, 0}) + "-" + setup.name;
+        const std::string name = sheetKindName({sheet, 0}) + "-" + setup.name;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
         ASSERT_TRUE(printPuzzleToPdf(file, layout)) << name;
@@ -126,7 +106,7 @@ TEST_P(SheetsFitPdfTest, EveryWordOfEverySheetStandsWithinWideMarginsChosenInThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPdfTest, ::testing::ValuesIn(everySheetKind()), sheetName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, SheetsFitPdfTest, ::testing::ValuesIn(everySheetKind()), sheetKindName);
 
 // The code cracker of a crossword that fills its 25 by 20 grid: four words of 21 to 25 letters
 // across its first and last rows and two between, joined by two words down the edges, under

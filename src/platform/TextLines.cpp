@@ -235,6 +235,16 @@ QString listAnswer(const QString& word) {
     return withoutInvisibleMarks(word).normalized(QString::NormalizationForm_C).simplified();
 }
 
+QString wordInLowerCase(const QString& word) {
+    QString lower = word.toLower();
+    for (qsizetype i = 1; i < lower.size(); ++i) {
+        const bool wordEnds = i + 1 == lower.size() || !lower.at(i + 1).isLetter();
+        if (lower.at(i) == u'\u03C3' && lower.at(i - 1).isLetter() && wordEnds)
+            lower[i] = u'\u03C2';
+    }
+    return lower;
+}
+
 QString wordClueLine(const QString& raw) {
     const QString line = raw.trimmed();
     if (line.contains(u'\t') || line.contains(u':'))

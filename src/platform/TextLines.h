@@ -135,6 +135,10 @@ QString ordinaryBlanks(const QString& text);
 // own), a blank of any kind as the ordinary one, each run of blanks one blank, none at either end.
 // "HOT  DOG" is HOT DOG: one blank square, not two.
 QString listAnswer(const QString& word);
+// A word, or words, in lower case as written: lower-casing goes letter by letter, so the capital
+// sigma that ends a Greek word (the lists are kept in capitals) would come out as the sigma
+// written inside a word, and the word would be misspelt; it becomes the final sigma.
+QString wordInLowerCase(const QString& word);
 
 // The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
 QString wordClueLine(const QString& raw);

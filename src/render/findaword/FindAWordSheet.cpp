@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "render/crossword/WordLists.h"
 #include "render/games/WordForms.h"
 #include "report/Page.h"
@@ -135,7 +136,7 @@ void WordlistF(Page& page, const Globals& gl) {
     QStringList words;
     for (int k = 1; k <= total; ++k) {
         const QString& entry = gl.wordlisttype == 1 ? gl.flist(k) : forms(k);
-        words << (gl.flettercase == 1 ? entry.toUpper() : entry.toLower());
+        words << (gl.flettercase == 1 ? entry.toUpper() : wordInLowerCase(entry));
     }
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;
     page.setFontSize(gl.cluesize);
@@ -157,7 +158,7 @@ void WordlistFSolUnder(Page& page, const Globals& gl, int, int gridRows) {
 
     QStringList words;
     for (int k = 1; k <= placedCount(gl); ++k)
-        words << (gl.flettercase != 0 ? gl.flist(k).toUpper() : gl.flist(k).toLower());
+        words << (gl.flettercase != 0 ? gl.flist(k).toUpper() : wordInLowerCase(gl.flist(k)));
     page.setFontSize(gl.cluesize);
     drawRows(page, sortedWithEmptyFirst(gl, words), page.PrintAreaWidth());
 }

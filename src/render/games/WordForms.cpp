@@ -1,6 +1,7 @@
 #include "render/games/WordForms.h"
 
 #include "model/Globals.h"
+#include "platform/TextLines.h"
 #include "render/games/ScrambleCross.h"
 
 #include <algorithm>
@@ -18,16 +19,7 @@ QString inGameLetterCase(const QString& word, int flettercase) {
         return word.toUpper();
     if (flettercase != 0)
         return word;
-    // Lower-casing goes letter by letter, so the capital sigma that ends a Greek word (the
-    // lists are kept in capitals) would come out as the sigma written inside a word, and the
-    // sheet would print the word misspelt.
-    QString lower = word.toLower();
-    for (qsizetype i = 1; i < lower.size(); ++i) {
-        const bool wordEnds = i + 1 == lower.size() || !lower.at(i + 1).isLetter();
-        if (lower.at(i) == u'\u03C3' && lower.at(i - 1).isLetter() && wordEnds)
-            lower[i] = u'\u03C2';
-    }
-    return lower;
+    return wordInLowerCase(word);
 }
 
 void shownGameForms(const Globals& g, int style, WordTable<QString>& forms) {

@@ -170,6 +170,23 @@ TEST_F(FindAWordSheetTest, AnswerListStandsAtItsFixedHeightInBlack) {
     }
 }
 
+// The lists are kept in capitals; in lower case a Greek word ends in the final sigma, on the
+// puzzle sheet's list and on the answer sheet's alike.
+TEST_F(FindAWordSheetTest, GreekWordsInLowerCaseEndInTheFinalSigma) {
+    place(QString::fromUtf8("ΟΔΟΣ"), 1, 1, 2);
+    g.flettercase = 0;
+    for (const bool answers : {false, true}) {
+        RecordingJob j;
+        j.page->CurrentLine = 300;
+        if (answers)
+            WordlistFSol(*j.page, globals(), 56);
+        else
+            WordlistF(*j.page, globals());
+        EXPECT_NE(textOp(*j.job().sheets[0], QString::fromUtf8("οδος")), nullptr) << answers;
+        EXPECT_EQ(textOp(*j.job().sheets[0], QString::fromUtf8("οδοσ")), nullptr) << answers;
+    }
+}
+
 TEST_F(FindAWordSheetTest, AnagramAndMysteryListsShowTheFormsSortedByThemselves) {
     place("ABCDE", 1, 1, 2);
     place("ZYX", 1, 2, 2);

@@ -49,7 +49,7 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
     if (width <= 0 || g.stringWidth(line) <= width)
         return line;
     return longestFittingStart(
-        line.size(), [&](qsizetype n) { return line.left(n) + kEllipsis; },
+        line.size(), [&](qsizetype n) { return line.left(wholeCharacterCut(line, n)) + kEllipsis; },
         [&](const QString& s) { return g.stringWidth(s) <= width; });
 }
 

@@ -285,6 +285,23 @@ TEST_F(PageTest, ACondensedDrawKeepsATooWideTextOnOneShortenedLine) {
     EXPECT_GT(texts[0].rect.width(), 560);
 }
 
+TEST_F(PageTest, AShortenedLineNeverEndsOnHalfACharacter) {
+    // Letters outside the first plane take two units each; here the longest start that fits
+    // is 93 units, and a cut between the two halves would print a broken mark before the "…".
+    for (const QString& letter : {QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U0001D400")}) {
+        RecordingJob j;
+        Page& p = *j.page;
+        workedGeometry(p);
+        p.g().textStyle.size = 10; // 6 units a unit of text, in a 568-unit area
+        p.CurrentLine = 200;
+        p.DrawLeft(letter.repeated(100));
+        const auto texts = j.job().sheets[0]->opsOf("text");
+        ASSERT_EQ(texts.size(), 1u);
+        ASSERT_TRUE(texts[0].text.endsWith(QChar(0x2026)));
+        EXPECT_EQ(texts[0].text.chopped(1), letter.repeated(46));
+    }
+}
+
 TEST_F(PageTest, DrawBorderFramesThePrintAreaAndTheFooterBox) {
     struct Case {
         bool border, footer, colour;

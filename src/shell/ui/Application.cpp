@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace qv {
@@ -74,9 +76,21 @@ void substituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
-void writeOut(std::FILE* to, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
+// False when the text did not reach `to` whole (a full disk, a closed pipe).
+bool writeOut(std::FILE* to, const QString& text) {
+    const bool put = std::fputs(text.toLocal8Bit().constData(), to) >= 0 && std::fputc('\n', to) != EOF;
+    return std::fflush(to) == 0 && put;
+}
+
+// --help and --version: their text is all they do, so one that could not be written is a
+// failure, told on standard error, as a script that keeps the text would otherwise take an
+// empty file for the answer.
+int answer(const QString& text) {
+    if (writeOut(stdout, text))
+        return 0;
+    const int error = errno;
+    writeOut(stderr, App::kCommandLineNotWritten().arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
 }
 
 // Printing and exporting from the command line: no window, and no display needed.
@@ -210,11 +224,9 @@ int runApplication(int argc, char** argv) {
         line.mode = CommandLine::Mode::Window;
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        writeOut(stdout, commandLineHelp());
-        return 0;
+        return answer(commandLineHelp());
     case CommandLine::Mode::Version:
-        writeOut(stdout, App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
-        return 0;
+        return answer(App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
     case CommandLine::Mode::Error:
         writeOut(stderr, line.error);
         writeOut(stderr, App::kCommandLineMore());

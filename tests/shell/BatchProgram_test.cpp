@@ -808,6 +808,19 @@ TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help")));
 }
 
+// A word with one dash that is none of Qt's own options is refused as a long one is, with no
+// display needed to say so.
+TEST(BatchProgram, RefusesAShortOptionWithNoDisplay) {
+    for (const char* option : {"-h", "-v", "-x"}) {
+        SCOPED_TRACE(option);
+        const Outcome bad = runProgram({QLatin1String(option)});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("Unknown option: %1").arg(QLatin1String(option))))
+            << qPrintable(bad.err);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help"))) << qPrintable(bad.err);
+    }
+}
+
 // A script keeping the help or the version in a file on a full disk gets a failure, not an
 // empty file and success.
 TEST(BatchProgram, FailsAHelpOrVersionItCouldNotWrite) {

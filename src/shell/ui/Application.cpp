@@ -210,16 +210,33 @@ bool Application::event(QEvent* e) {
     return QApplication::event(e);
 }
 
+namespace {
+// The options Qt's application objects and its X11 platform read from the command line.
+bool isQtOption(const QString& argument) {
+    static const char* const names[] = {
+        "-style",    "-stylesheet", "-widgetcount", "-reverse", "-qmljsdebugger", "-platform",
+        "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+        "-qwindowtitle", "-session", "-display", "-geometry", "-dialogs", "-fontengine",
+        "-name", "-title", "-visual", "-ncols", "-cmap", "-nograb", "-dograb", "-sync",
+    };
+    const QString name = argument.section(u'=', 0, 0);
+    return std::any_of(std::begin(names), std::end(names), [&name](const char* n) { return name == QLatin1String(n); });
+}
+} // namespace
+
 int runApplication(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line = parseCommandLine(arguments);
     // Qt's own options (-platform, -style ...) take one dash; the window's application object
-    // takes them off the command line, and what is left is read again.
+    // takes them off the command line, and what is left is read again. Only a line that names
+    // one of them goes that way: any other one-dash word (-h, -v) is refused here, where no
+    // display is needed to say so.
     const bool qtOptions = line.mode == CommandLine::Mode::Error &&
                            std::none_of(arguments.cbegin(), arguments.cend(),
-                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); });
+                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); }) &&
+                           std::any_of(arguments.cbegin(), arguments.cend(), isQtOption);
     if (qtOptions)
         line.mode = CommandLine::Mode::Window;
     switch (line.mode) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Compiles the file type definitions with shared-mime-info's own tool, as a package install
-# does, and checks that every ending and first-line signature made it into the database.
-#   scripts/check-mime.sh DEFINITIONS.xml SAMPLE_DOCUMENTS_DIR
+# does, checks that every ending made it into the database, and asks GLib's own look-up (as a
+# file manager does) which files the desktop hands to the program.
+#   scripts/check-mime.sh DEFINITIONS.xml SAMPLE_DOCUMENTS_DIR GIO
 set -euo pipefail
 xml=$1
 samples=$2
+gio=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir -p "$dir/mime/packages"
@@ -17,8 +19,33 @@ for t in puzzle:qvxtext puzzle:qvx puzzle:qv6 puzzle:qv5 player:qvytext player:q
   grep -q "application/x-quorvane-${t%%:*}:\*\.${t#*:}$" "$dir/mime/globs2" || fail "no glob *.${t#*:} for ${t%%:*}"
 done
 grep -q '^application/x-quorvane-puzzle:application-x-quorvane-puzzle$' "$dir/mime/icons" || fail "the puzzle type has no icon"
-grep -a -q 'application/x-quorvane-shape' "$dir/mime/magic" || fail "the shape type has no signature"
-grep -a -q 'application/x-quorvane-puzzle' "$dir/mime/magic" || fail "the puzzle type has no signature"
-# The signatures are the first lines the program writes.
-head -c 6 "$samples/small.qvxtext" | grep -q -x -F '6' || fail "a version 6 puzzle does not start with its version line"
-echo "check-mime: every ending, icon and signature is in the compiled database"
+
+# The type a file manager gives a file: our database in the user's data folder, the system's
+# own types beneath it.
+typeOf() {
+  XDG_DATA_HOME="$dir" XDG_DATA_DIRS=/usr/local/share:/usr/share GIO_USE_VFS=local \
+    "$gio" info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+files=$dir/files
+mkdir -p "$files"
+printf '25\n20\n' >"$files/shape-lines"
+for i in $(seq 1 500); do printf '0\n' >>"$files/shape-lines"; done
+# A file named with one of the program's endings is the program's, whatever it holds.
+cp "$samples/small.qvxtext" "$files/lesson.qvxtext"
+cp "$samples/small.qvytext" "$files/lesson.qvytext"
+cp "$files/shape-lines" "$files/grid.sqvtext"
+for t in puzzle:lesson.qvxtext player:lesson.qvytext shape:grid.sqvtext; do
+  [ "$(typeOf "$files/${t#*:}")" = "application/x-quorvane-${t%%:*}" ] || fail "${t#*:} is not typed as a ${t%%:*}"
+done
+# The program opens a file by the ending of its name alone and refuses any other with "not the
+# right format": a puzzle or a shape under another name must not be handed to it.
+cp "$samples/small.qvxtext" "$files/lesson"
+cp "$samples/small.qv5" "$files/lesson.bak"
+cp "$files/shape-lines" "$files/grid"
+for f in lesson lesson.bak grid; do
+  type=$(typeOf "$files/$f")
+  case "$type" in
+    application/x-quorvane-*) fail "$f, a name the program refuses, is typed as $type" ;;
+  esac
+done
+echo "check-mime: every ending and icon is in the compiled database, and only the program's endings are typed as its files"

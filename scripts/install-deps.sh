@@ -27,8 +27,8 @@ packages=(
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
 # The menu entry, the software-centre entry and the file types are checked with the desktop's
-# own tools; the package is made with dpkg's.
-[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev)
+# own tools (GLib's gio types files as a file manager does); the package is made with dpkg's.
+[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev)
 # Node runs the browser tests' driver (puppeteer-core), the page checker (axe-core) and the
 # other programs' readers of the exported crosswords.
 [ "$tests" = 1 ] && ! command -v node >/dev/null && packages+=(nodejs)

@@ -23,9 +23,12 @@ struct Outcome {
 };
 
 // The program with no display and no platform chosen for it; given a folder, it keeps its
-// preferences there.
-Outcome runProgram(const QStringList& args, const QString& configFolder = QString()) {
+// preferences there, and given a file, its standard output goes there.
+Outcome runProgram(const QStringList& args, const QString& configFolder = QString(),
+                   const QString& outputFile = QString()) {
     QProcess p;
+    if (!outputFile.isEmpty())
+        p.setStandardOutputFile(outputFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!configFolder.isEmpty())
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
@@ -803,6 +806,31 @@ TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     const Outcome bad = runProgram({QStringLiteral("--nonsense")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help")));
+}
+
+// A word with one dash that is none of Qt's own options is refused as a long one is, with no
+// display needed to say so.
+TEST(BatchProgram, RefusesAShortOptionWithNoDisplay) {
+    for (const char* option : {"-h", "-v", "-x"}) {
+        SCOPED_TRACE(option);
+        const Outcome bad = runProgram({QLatin1String(option)});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("Unknown option: %1").arg(QLatin1String(option))))
+            << qPrintable(bad.err);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help"))) << qPrintable(bad.err);
+    }
+}
+
+// A script keeping the help or the version in a file on a full disk gets a failure, not an
+// empty file and success.
+TEST(BatchProgram, FailsAHelpOrVersionItCouldNotWrite) {
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const Outcome full = runProgram({QLatin1String(option)}, QString(), QStringLiteral("/dev/full"));
+        EXPECT_EQ(full.status, 1);
+        EXPECT_TRUE(full.err.contains(QStringLiteral("could not be written"))) << qPrintable(full.err);
+    }
 }
 
 } // namespace

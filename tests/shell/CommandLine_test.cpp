@@ -1,6 +1,11 @@
 #include "shell/CommandLine.h"
 
+#include "host/OpenDocument.h"
 #include "text/App.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,33 @@ TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
         EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
     EXPECT_TRUE(help.contains(QStringLiteral("--best-layout")));
     EXPECT_FALSE(help.contains(QStringLiteral("%1")));
+}
+
+// The endings --help and the manual list are those a file manager hands over (the installed
+// file types) and the word lists and open formats the window reads besides; each is one the
+// window opens.
+TEST(CommandLine, HelpAndManualNameEveryEndingTheWindowOpens) {
+    QStringList endings = {QStringLiteral(".txt"), QStringLiteral(".ipuz"), QStringLiteral(".puz")};
+    QFile types(QStringLiteral(QV_TEST_DATA_DIR "/../../desktop/org.example.Quorvane.mime.xml"));
+    ASSERT_TRUE(types.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&types);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("glob"))
+            endings << xml.attributes().value(QLatin1String("pattern")).toString().remove(u'*');
+    }
+    ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    ASSERT_GE(endings.size(), 12);
+    QFile manual(QStringLiteral(QV_MANUAL_SOURCE));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString manualText = QString::fromUtf8(manual.readAll());
+    const QString help = commandLineHelp();
+    for (const QString& ending : endings) {
+        EXPECT_NE(documentKindOf(QStringLiteral("lesson") + ending), DocumentKind::Unknown) << qPrintable(ending);
+        const QRegularExpression named(QRegularExpression::escape(ending) + QStringLiteral("(?![A-Za-z0-9])"));
+        EXPECT_TRUE(help.contains(named)) << "--help: " << qPrintable(ending);
+        EXPECT_TRUE(manualText.contains(named)) << "manual: " << qPrintable(ending);
+    }
 }
 
 } // namespace

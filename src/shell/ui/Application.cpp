@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace qv {
@@ -74,9 +76,21 @@ void substituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
-void writeOut(std::FILE* to, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
+// False when the text did not reach `to` whole (a full disk, a closed pipe).
+bool writeOut(std::FILE* to, const QString& text) {
+    const bool put = std::fputs(text.toLocal8Bit().constData(), to) >= 0 && std::fputc('\n', to) != EOF;
+    return std::fflush(to) == 0 && put;
+}
+
+// --help and --version: their text is all they do, so one that could not be written is a
+// failure, told on standard error, as a script that keeps the text would otherwise take an
+// empty file for the answer.
+int answer(const QString& text) {
+    if (writeOut(stdout, text))
+        return 0;
+    const int error = errno;
+    writeOut(stderr, App::kCommandLineNotWritten().arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
 }
 
 // Printing and exporting from the command line: no window, and no display needed.
@@ -196,25 +210,40 @@ bool Application::event(QEvent* e) {
     return QApplication::event(e);
 }
 
+namespace {
+// The options Qt's application objects and its X11 platform read from the command line.
+bool isQtOption(const QString& argument) {
+    static const char* const names[] = {
+        "-style",    "-stylesheet", "-widgetcount", "-reverse", "-qmljsdebugger", "-platform",
+        "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+        "-qwindowtitle", "-session", "-display", "-geometry", "-dialogs", "-fontengine",
+        "-name", "-title", "-visual", "-ncols", "-cmap", "-nograb", "-dograb", "-sync",
+    };
+    const QString name = argument.section(u'=', 0, 0);
+    return std::any_of(std::begin(names), std::end(names), [&name](const char* n) { return name == QLatin1String(n); });
+}
+} // namespace
+
 int runApplication(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line = parseCommandLine(arguments);
     // Qt's own options (-platform, -style ...) take one dash; the window's application object
-    // takes them off the command line, and what is left is read again.
+    // takes them off the command line, and what is left is read again. Only a line that names
+    // one of them goes that way: any other one-dash word (-h, -v) is refused here, where no
+    // display is needed to say so.
     const bool qtOptions = line.mode == CommandLine::Mode::Error &&
                            std::none_of(arguments.cbegin(), arguments.cend(),
-                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); });
+                                        [](const QString& a) { return a.startsWith(QLatin1String("--")); }) &&
+                           std::any_of(arguments.cbegin(), arguments.cend(), isQtOption);
     if (qtOptions)
         line.mode = CommandLine::Mode::Window;
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        writeOut(stdout, commandLineHelp());
-        return 0;
+        return answer(commandLineHelp());
     case CommandLine::Mode::Version:
-        writeOut(stdout, App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
-        return 0;
+        return answer(App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
     case CommandLine::Mode::Error:
         writeOut(stderr, line.error);
         writeOut(stderr, App::kCommandLineMore());

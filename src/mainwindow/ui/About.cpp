@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -190,6 +191,16 @@ void About::changeEvent(QEvent* e) {
     // Closes as soon as another window (of this program or another) becomes active.
     if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
         close();
+}
+
+void About::keyPressEvent(QKeyEvent* e) {
+    // Escape closes the window, as it closes the program's other small windows; without it a
+    // keyboard user would have to leave the window to be rid of it.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace qv

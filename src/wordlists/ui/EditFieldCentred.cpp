@@ -1,6 +1,7 @@
 #include "wordlists/ui/EditFieldCentred.h"
 
 #include "host/ui/Menu.h"
+#include "text/App.h"
 #include "wordlists/WordEntry.h"
 
 #include <QAction>
@@ -30,6 +31,17 @@ void EditFieldCentred::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void EditFieldCentred::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // The "Enter Words Here" prompt is selected at start so that the first word typed takes
+    // its place. Any other trip of the focus (the menu bar, a window opened and closed) takes
+    // that selection away, and a word typed on returning would join the prompt; a click
+    // empties the field, so only the keyboard comes back to it. Until the user edits it, the
+    // prompt is selected again whenever the field takes the focus.
+    if (!isModified() && text() == App::kEnterWordsHere())
+        selectAll();
 }
 
 void EditFieldCentred::pasteChecked() {

@@ -70,3 +70,25 @@ TEST(AboutWindow, ShowsItsTextsWholeInPixelSizedFonts) {
     about->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Escape closes the window wherever its keyboard focus is, the editable note included: a
+// keyboard user has no other key of the program's own to be rid of it.
+TEST(AboutWindow, EscapeClosesItFromEveryPage) {
+    for (const char* focused : {"qt_tabwidget_tabbar", "EmailButton", "TextArea1"}) {
+        SCOPED_TRACE(focused);
+        About* about = About::instance();
+        about->show();
+        auto* target = about->findChild<QWidget*>(QLatin1String(focused));
+        ASSERT_NE(target, nullptr);
+        // The note lies on the last page; its page is shown so that the area can take the keys.
+        auto* tabs = about->findChild<QTabWidget*>("TabPanel1");
+        if (const int page = tabs->indexOf(target->parentWidget()); page >= 0)
+            tabs->setCurrentIndex(page);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(About::isOpen());
+        if (About::isOpen())
+            About::instance()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

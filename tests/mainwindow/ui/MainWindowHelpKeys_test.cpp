@@ -4,6 +4,7 @@
 #include "support/SpokenName.h"
 #include "support/TabWalk.h"
 #include "support/UrlRecorder.h"
+#include "text/App.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -316,3 +317,41 @@ TEST_F(Keys, QuitClosesThroughTheCloseCheck) {
     EXPECT_TRUE(QFile::exists(windowPositionPath()));
 }
 
+
+// At start the "Enter Words Here" prompt is selected, so the first word typed takes its place.
+// A trip of the focus away and back by the keyboard (Alt to the menu bar and Escape, a window
+// opened and closed) must not leave the prompt in front of the word; a word the user has begun
+// stays as it was, and typing goes on after it.
+TEST_F(Keys, AWordTypedWhenTheFocusComesBackReplacesThePrompt) {
+    showActive();
+    QLineEdit* entry = w->EFHelp();
+    ASSERT_EQ(entry->text(), App::kEnterWordsHere());
+    const struct {
+        Qt::FocusReason leave;
+        Qt::FocusReason back;
+        const char* begun; // typed before the focus left; empty: the prompt stands
+        const char* typed;
+        const char* expected;
+    } rows[] = {
+        {Qt::MenuBarFocusReason, Qt::MenuBarFocusReason, "", "CAT", "CAT"},
+        {Qt::OtherFocusReason, Qt::ActiveWindowFocusReason, "", "TOP", "TOP"},
+        {Qt::MenuBarFocusReason, Qt::ActiveWindowFocusReason, "DO", "G", "DOG"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.expected);
+        entry->setText(App::kEnterWordsHere());
+        entry->setFocus(Qt::OtherFocusReason);
+        entry->selectAll();
+        if (*r.begun) {
+            entry->clear();
+            QTest::keyClicks(entry, QLatin1String(r.begun));
+        }
+        w->PlacedList()->setFocus(r.leave);
+        ASSERT_FALSE(entry->hasFocus());
+        entry->setFocus(r.back);
+        QTest::keyClicks(entry, QLatin1String(r.typed));
+        EXPECT_EQ(entry->text(), QLatin1String(r.expected));
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_TRUE(wordList().contains(QLatin1String(r.expected)));
+    }
+}

@@ -137,9 +137,19 @@ void drawMessageBoxes(DrawingSurface& g, const Globals& gl, const Array1<int, 26
             ++m;
             if (m > gl.cmess.size() || m > kMessageBoxes)
                 continue;
-            const int n = codeNumberOfMessageChar(gl.cmess.at(m - 1), code);
-            if (n == 0)
+            const QChar ch = gl.cmess.at(m - 1);
+            const int n = codeNumberOfMessageChar(ch, code);
+            if (n == 0) {
+                // A digit, an accented letter or a mark has no number: left out, its box would
+                // be empty on both sheets and the message would read wrong, so it is shown as
+                // it stands, in capitals like the decoded letters. A blank stays an empty box.
+                if (!ch.isSpace() && !ch.isSurrogate()) {
+                    g.textStyle.size = 12;
+                    g.drawString(QString(ch.toUpper()), x + 6, y + 19);
+                    g.textStyle.size = 6;
+                }
                 continue;
+            }
             g.textStyle.size = 6;
             g.drawString(QString::number(n), x + 2, y + 7);
             if (withLetters) {

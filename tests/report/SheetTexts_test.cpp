@@ -192,6 +192,44 @@ TEST_F(PuzzleFixture, TheClueFindAWordsThirtyAnswerLinesStandAboveTheFooter) {
     }
 }
 
+// The clue-less crossword laid out from a word list takes instructions of 180 characters too;
+// in wide capitals or a script of full-square letters they wrap onto five lines on some papers,
+// and its word-list headings and grid stand below the last of them: they were drawn at a fixed
+// place, under the fifth line on A5.
+TEST_F(PuzzleFixture, TheCluelessWordListSheetStandsBelowInstructionsOfManyLines) {
+    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
+                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    for (const QString& instructions : texts) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = "clueless-list-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
+            setUpSheet({PuzzleKind::CluelessCrossword, false}, WordSet::Ordinary);
+            globals().instructions = instructions;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            ASSERT_FALSE(pages.empty()) << name;
+            double instructionsBottom = 0;
+            double belowTop = pages[0].size.height();
+            for (const PdfWord& w : pages[0].words) {
+                if (w.text == QStringLiteral("WORDLIST") || w.text.toInt() > 0)
+                    belowTop = std::min(belowTop, w.box.top());
+                else if (w.text.size() > 1 && w.text.at(0) == instructions.at(0))
+                    instructionsBottom = std::max(instructionsBottom, w.box.bottom());
+            }
+            EXPECT_GT(instructionsBottom, 0) << name;
+            EXPECT_LT(belowTop, pages[0].size.height()) << name;
+            EXPECT_LE(instructionsBottom, belowTop) << name;
+            // Nothing is drawn over anything else (the lines of full-square letters read back with
+            // boxes taller than their lines, so only the capitals are compared).
+            if (instructions.at(0) == u'W') {
+                const QStringList over = overlappingWords(pages[0]);
+                EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+            }
+            for (const auto& page : pages)
+                EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetKindName);
 
 } // namespace

@@ -339,7 +339,22 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g, const Globals& gl) {
 
 // --- Laid out from a word list ----------------------------------------------------------
 
-void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff) {
+// The word list's grid stands at a fixed place under the title, its word-list headings above it.
+constexpr int kCluelessGridTop = 135;
+// The code table's heading, which the grid must stay above however far it is pushed down.
+constexpr int kCluelessCodeTableTop = 515;
+
+int cluelessListDrop(const Page& page, const Globals& gl) {
+    // Instructions of four lines on some papers and five on others (up to the 180 characters the
+    // options window takes, in wide capitals or a script of full-square letters) reached the
+    // word-list headings and the grid, drawn at a fixed place. The line the page stands on is
+    // the one after the gap below the instructions.
+    const int drop = std::max(0, page.CurrentLine - page.LineHeight() - (kCluelessGridTop - 20));
+    const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
+    return std::min(drop, std::max(0, kCluelessCodeTableTop - (kCluelessGridTop + 21 * rows)));
+}
+
+void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff, int drop) {
     const Array1<int, 26>& code = handoff.code;
     const double W = g.width();
 
@@ -368,7 +383,7 @@ void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& hand
         drawMessageBoxes(g, gl, code, left, 620, 23, false);
 
     const int gx = cut((W - 285) / 2);
-    const int gy = 135;
+    const int gy = kCluelessGridTop + drop;
     setFont(g, kTimes, 12);
     g.textStyle.underline = true;
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;

@@ -32,7 +32,7 @@ protected:
     void drawLaidOut() {
         g.currentclueless = 0;
         prepareCluelessPrint(g, page().handoff);
-        DrawClueless(s, g, page().handoff);
+        DrawClueless(s, g, page().handoff, 0);
     }
 
     // A code in which number n stands for the letter 27 - n: Z is 1, A is 26.
@@ -353,7 +353,7 @@ TEST_F(CodeCrackerTest, TheWordListHeadingStaysInItsColumnInEveryPrintLanguage) 
         RecordingSurface drawn[2] = {RecordingSurface{612, 792}, RecordingSurface{612, 792}};
         g.currentclueless = 0;
         prepareCluelessPrint(g, page().handoff);
-        DrawClueless(drawn[0], g, page().handoff);
+        DrawClueless(drawn[0], g, page().handoff, 0);
         DrawCluelessSol(drawn[1], g, page().handoff);
         for (int i = 0; i < 2; ++i) {
             const Sheet& sheet = i == 0 ? puzzle : answers;

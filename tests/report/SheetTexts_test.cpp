@@ -230,6 +230,30 @@ TEST_F(PuzzleFixture, TheCluelessWordListSheetStandsBelowInstructionsOfManyLines
     }
 }
 
+// Under instructions of 180 wide capitals, five lines on A5, the circle find-a-word's circle
+// stands lower and its word list with it: the list's heading stood at a fixed place, where the
+// circle's last letters were drawn over it.
+TEST_F(PuzzleFixture, TheCircleFindAWordsWordListStandsBelowItsCircleUnderLongInstructions) {
+    const QString instructions = QStringLiteral("WWWWWWWWW ").repeated(18).trimmed();
+    for (const PrintSetup& setup : kSetups) {
+        const std::string name = std::string("circle-") + setup.name;
+        setUpSheet({PuzzleKind::CircleFindAWord, false}, WordSet::Ordinary);
+        globals().instructions = instructions;
+        const auto pages = printAndRead(name, setup);
+        setRandomSource(nullptr);
+        ASSERT_FALSE(pages.empty()) << name;
+        double heading = 0;
+        for (const PdfWord& w : pages[0].words)
+            if (w.text == QStringLiteral("WORDLIST"))
+                heading = w.box.top();
+        EXPECT_GT(heading, 0) << name;
+        const QStringList over = overlappingWords(pages[0]);
+        EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+        for (const auto& page : pages)
+            EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SheetTextsTest, ::testing::ValuesIn(everySheetKind()), sheetKindName);
 
 } // namespace

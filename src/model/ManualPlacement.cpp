@@ -44,7 +44,10 @@ void showUnusedRows(Globals& g) {
 
 } // namespace
 
-QString manualWord(const QString& fieldText) { return fieldText.trimmed().toUpper(); }
+// The field takes a paste from its own menu, the middle button or a drop as typing: the word is
+// cleaned as the word entry field's, or an invisible mark or an accent typed apart from its
+// letter would take a square of its own.
+QString manualWord(const QString& fieldText) { return listAnswer(fieldText).toUpper(); }
 
 bool takesDraggedWord(const Globals& g) {
     return !g.manualtext.isEmpty() && g.ucnt > 0 && g.upick >= 0 && g.upick < g.ucnt;

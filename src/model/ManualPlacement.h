@@ -20,7 +20,8 @@ enum class ManualWordCheck {
     OneLetter,        // a word has more than one character
 };
 
-// The word the field's text gives: trimmed and upper-cased.
+// The word the field's text gives: cleaned as a list's answer (no invisible marks, accents with
+// their letters) and upper-cased.
 QString manualWord(const QString& fieldText);
 ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText);
 // The word entry field's alert for a refusal (nothing for Accepted and Empty).

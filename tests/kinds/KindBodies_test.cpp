@@ -134,7 +134,7 @@ TEST_F(KindBodiesTest, EachKindsSheetsDrawItsRoutinesInOrder) {
         {K::CommunicativeCrossword, 1, style(2), textAnswer, "communicative answer 2"},
         {K::CluelessCrossword, 0, clueless(1), [](Page& p, PrintSurface& g, int) { DrawCurrentClueless(p, g, globals()); }, "clue-less from the crossword"},
         {K::CluelessCrossword, 1, clueless(1), [](Page& p, PrintSurface& g, int) { DrawCurrentCluelessSol(p, g, globals()); }, "clue-less answer from the crossword"},
-        {K::CluelessCrossword, 0, clueless(0), [](Page& p, PrintSurface& g, int) { DrawClueless(g, globals(), p.handoff); }, "clue-less"},
+        {K::CluelessCrossword, 0, clueless(0), [](Page& p, PrintSurface& g, int) { DrawClueless(g, globals(), p.handoff, 0); }, "clue-less"},
         {K::CluelessCrossword, 1, clueless(0), [](Page& p, PrintSurface& g, int) { DrawCluelessSol(g, globals(), p.handoff); }, "clue-less answer"},
         {K::FindAWord, 0, none, band(DrawStandard), "find-a-word"},
         {K::FindAWord, 1, none,

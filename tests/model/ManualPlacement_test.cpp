@@ -37,6 +37,27 @@ TEST(ManualPlacement, TheWordEntryFieldsRulesTable) {
     resetGlobals();
 }
 
+// The field takes text by its own menu, the middle button and a drop as well as by typing: a
+// soft hyphen or zero-width space from a web page, or an accent typed apart from its letter,
+// would each take a square of the grid.
+TEST(ManualPlacement, TheWordLosesInvisibleMarksAndKeepsAccentsWithTheirLetters) {
+    const struct {
+        const char* text;
+        const char* word;
+    } cases[] = {
+        {"hot\u00ADdog", "HOTDOG"},
+        {"\u200Bjazz\u200B", "JAZZ"},
+        {"cafe\u0301", "CAF\u00C9"},
+        {"U\u0308ber", "\u00DCBER"},
+        {"\u00A0horse\u00A0", "HORSE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manualWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;
+    // A one-letter word with an invisible mark is still one letter.
+    resetGlobals();
+    EXPECT_EQ(checkManualWord(globals(), QString::fromUtf8("a\u00AD")), ManualWordCheck::OneLetter);
+}
+
 TEST(ManualPlacement, ADraggedWordNeverFillsTheList) {
     resetGlobals();
     Globals& g = globals();

@@ -4,6 +4,7 @@
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
 #include "kinds/CrosswordReport.h"
+#include "render/findaword/ClueFindAWord.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
@@ -136,6 +137,120 @@ TEST_F(PuzzleFixture, TheClueFindAWordGridStandsBelowInstructionsOfManyLines) {
             for (const auto& page : pages)
                 EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
         }
+    }
+}
+
+// Thirty words, as many as the clue find-a-word takes, have thirty answer lines beside the grid;
+// with the usual instructions or with instructions of many lines, which push the grid and the
+// lines down, every line stands above the footer on every paper: the last ones ran over the
+// footer and, under long instructions, past the frame to the foot of the paper.
+TEST_F(PuzzleFixture, TheClueFindAWordsThirtyAnswerLinesStandAboveTheFooter) {
+    const QStringList words = QStringLiteral(
+        "CAT DOG COW PIG HEN EEL ANT BEE BAT RAT ELK EMU FOX GNU YAK APE OWL ASP COD JAY KOI RAM EWE HOG "
+        "KIT MOLE MULE LION BEAR DEER FROG TOAD CRAB DUCK GOAT HARE LAMB LARK MINK MOTH NEWT PONY SEAL "
+        "SWAN WASP WOLF WORM ORCA IBIS KIWI").split(u' ');
+    const QString texts[] = {QString(), QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
+                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    for (const QString& instructions : texts) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = "cluefindaword-30-" +
+                                     std::to_string(instructions.isEmpty() ? 0 : instructions.at(0).unicode()) + "-" +
+                                     setup.name;
+            auto setUp = [&] {
+                setUpSheet({PuzzleKind::ClueFindAWord, false}, WordSet::Ordinary);
+                Globals& g = globals();
+                g.fwcnt = 0;
+                for (const QString& w : words) {
+                    ++g.fwcnt;
+                    g.fwords(g.fwcnt) = w;
+                    g.fclues(g.fwcnt) = QStringLiteral("An animal");
+                }
+                g.wordlisttype = 2;
+                fillletters(g);
+                g.SetFwords();
+                if (!instructions.isEmpty())
+                    g.instructions = instructions;
+            };
+            setUp();
+            const std::optional<QRectF> box = footerBox(setup.recorded);
+            setRandomSource(nullptr);
+            ASSERT_TRUE(box) << name;
+            setUp();
+            ASSERT_EQ(answerLineNumbers(globals()).size(), 30u) << name;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            ASSERT_FALSE(pages.empty()) << name;
+            int lines = 0;
+            for (const PdfWord& w : pages[0].words) {
+                if (w.box.left() < pages[0].size.width() / 2 || !w.text.endsWith(u'.') || w.text.chopped(1).toInt() < 1)
+                    continue;
+                ++lines;
+                EXPECT_LE(w.box.bottom(), box->top()) << name << ": " << w.text.toStdString();
+            }
+            EXPECT_EQ(lines, 30) << name;
+        }
+    }
+}
+
+// The clue-less crossword laid out from a word list takes instructions of 180 characters too;
+// in wide capitals or a script of full-square letters they wrap onto five lines on some papers,
+// and its word-list headings and grid stand below the last of them: they were drawn at a fixed
+// place, under the fifth line on A5.
+TEST_F(PuzzleFixture, TheCluelessWordListSheetStandsBelowInstructionsOfManyLines) {
+    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
+                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    for (const QString& instructions : texts) {
+        for (const PrintSetup& setup : kSetups) {
+            const std::string name = "clueless-list-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
+            setUpSheet({PuzzleKind::CluelessCrossword, false}, WordSet::Ordinary);
+            globals().instructions = instructions;
+            const auto pages = printAndRead(name, setup);
+            setRandomSource(nullptr);
+            ASSERT_FALSE(pages.empty()) << name;
+            double instructionsBottom = 0;
+            double belowTop = pages[0].size.height();
+            for (const PdfWord& w : pages[0].words) {
+                if (w.text == QStringLiteral("WORDLIST") || w.text.toInt() > 0)
+                    belowTop = std::min(belowTop, w.box.top());
+                else if (w.text.size() > 1 && w.text.at(0) == instructions.at(0))
+                    instructionsBottom = std::max(instructionsBottom, w.box.bottom());
+            }
+            EXPECT_GT(instructionsBottom, 0) << name;
+            EXPECT_LT(belowTop, pages[0].size.height()) << name;
+            EXPECT_LE(instructionsBottom, belowTop) << name;
+            // Nothing is drawn over anything else (the lines of full-square letters read back with
+            // boxes taller than their lines, so only the capitals are compared).
+            if (instructions.at(0) == u'W') {
+                const QStringList over = overlappingWords(pages[0]);
+                EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+            }
+            for (const auto& page : pages)
+                EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
+        }
+    }
+}
+
+// Under instructions of 180 wide capitals, five lines on A5, the circle find-a-word's circle
+// stands lower and its word list with it: the list's heading stood at a fixed place, where the
+// circle's last letters were drawn over it.
+TEST_F(PuzzleFixture, TheCircleFindAWordsWordListStandsBelowItsCircleUnderLongInstructions) {
+    const QString instructions = QStringLiteral("WWWWWWWWW ").repeated(18).trimmed();
+    for (const PrintSetup& setup : kSetups) {
+        const std::string name = std::string("circle-") + setup.name;
+        setUpSheet({PuzzleKind::CircleFindAWord, false}, WordSet::Ordinary);
+        globals().instructions = instructions;
+        const auto pages = printAndRead(name, setup);
+        setRandomSource(nullptr);
+        ASSERT_FALSE(pages.empty()) << name;
+        double heading = 0;
+        for (const PdfWord& w : pages[0].words)
+            if (w.text == QStringLiteral("WORDLIST"))
+                heading = w.box.top();
+        EXPECT_GT(heading, 0) << name;
+        const QStringList over = overlappingWords(pages[0]);
+        EXPECT_TRUE(over.isEmpty()) << name << ": " << over.join("; ").toStdString();
+        for (const auto& page : pages)
+            EXPECT_TRUE(wordsOutside(page).isEmpty()) << name << ": " << wordsOutside(page).join("; ").toStdString();
     }
 }
 

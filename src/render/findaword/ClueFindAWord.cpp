@@ -53,8 +53,15 @@ void DrawClueFword(Page& page, PrintSurface& g, const Globals& gl, int x) {
     const int drop = std::max(0, page.CurrentLine - page.LineHeight() - usualTop);
     page.handoff.clueGridDrop = drop;
     const std::vector<int> numbers = answerLineNumbers(gl);
+    // Thirty answer lines 21 apart reach the footer, and under instructions that push them down
+    // they ran past the frame to the foot of the paper: they close up as far as they must for
+    // the last to stand above the footer.
+    const int firstLine = page.PrintAreaTop() + 90 + drop + 21;
+    int step = 21;
+    if (numbers.size() > 1)
+        step = std::clamp((page.BodyLastLine() - firstLine) / (static_cast<int>(numbers.size()) - 1), 1, 21);
     for (size_t i = 0; i < numbers.size(); ++i) {
-        const int y = page.PrintAreaTop() + 90 + drop + 21 * static_cast<int>(i + 1);
+        const int y = firstLine + step * static_cast<int>(i);
         g.drawString(QString::number(numbers[i]) + QStringLiteral("."), page.PrintAreaRight() - 140, y);
         g.drawLine(page.PrintAreaRight() - 115, y, page.PrintAreaRight() - 15, y);
     }

@@ -6,6 +6,8 @@
 #include "render/findaword/FindAWordSheet.h"
 #include "report/Page.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -31,10 +33,14 @@ void drawClueFindAWordAnswer(Page& page, PrintSurface& g, const Globals& gl, int
 // The circle: the rings the print job built afresh, with new filler letters, and the word list
 // below them when clues are printed.
 void drawCircleSheet(Page& page, PrintSurface& g, const Globals& gl, int x) {
+    // The circle stands on the line under the instructions and reaches 380 below it; the word
+    // list's heading stands at a fixed place, lower only when instructions of many lines push
+    // the circle down onto it.
+    const int circleTop = page.CurrentLine;
     if (page.hasSurface())
         DrawPCircle(page, g, gl, x);
     if (gl.printclues) {
-        page.CurrentLine = 520;
+        page.CurrentLine = std::max(520, circleTop + 400);
         if (page.hasSurface())
             WordlistF(page, gl);
     }

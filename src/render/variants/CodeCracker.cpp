@@ -137,9 +137,19 @@ void drawMessageBoxes(DrawingSurface& g, const Globals& gl, const Array1<int, 26
             ++m;
             if (m > gl.cmess.size() || m > kMessageBoxes)
                 continue;
-            const int n = codeNumberOfMessageChar(gl.cmess.at(m - 1), code);
-            if (n == 0)
+            const QChar ch = gl.cmess.at(m - 1);
+            const int n = codeNumberOfMessageChar(ch, code);
+            if (n == 0) {
+                // A digit, an accented letter or a mark has no number: left out, its box would
+                // be empty on both sheets and the message would read wrong, so it is shown as
+                // it stands, in capitals like the decoded letters. A blank stays an empty box.
+                if (!ch.isSpace() && !ch.isSurrogate()) {
+                    g.textStyle.size = 12;
+                    g.drawString(QString(ch.toUpper()), x + 6, y + 19);
+                    g.textStyle.size = 6;
+                }
                 continue;
+            }
             g.textStyle.size = 6;
             g.drawString(QString::number(n), x + 2, y + 7);
             if (withLetters) {
@@ -329,7 +339,22 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g, const Globals& gl) {
 
 // --- Laid out from a word list ----------------------------------------------------------
 
-void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff) {
+// The word list's grid stands at a fixed place under the title, its word-list headings above it.
+constexpr int kCluelessGridTop = 135;
+// The code table's heading, which the grid must stay above however far it is pushed down.
+constexpr int kCluelessCodeTableTop = 515;
+
+int cluelessListDrop(const Page& page, const Globals& gl) {
+    // Instructions of four lines on some papers and five on others (up to the 180 characters the
+    // options window takes, in wide capitals or a script of full-square letters) reached the
+    // word-list headings and the grid, drawn at a fixed place. The line the page stands on is
+    // the one after the gap below the instructions.
+    const int drop = std::max(0, page.CurrentLine - page.LineHeight() - (kCluelessGridTop - 20));
+    const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
+    return std::min(drop, std::max(0, kCluelessCodeTableTop - (kCluelessGridTop + 21 * rows)));
+}
+
+void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff, int drop) {
     const Array1<int, 26>& code = handoff.code;
     const double W = g.width();
 
@@ -358,7 +383,7 @@ void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& hand
         drawMessageBoxes(g, gl, code, left, 620, 23, false);
 
     const int gx = cut((W - 285) / 2);
-    const int gy = 135;
+    const int gy = kCluelessGridTop + drop;
     setFont(g, kTimes, 12);
     g.textStyle.underline = true;
     g.colour = gl.printpuzzcolour ? gl.WordlistColour : kBlack;

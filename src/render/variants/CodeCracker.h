@@ -27,8 +27,12 @@ void DrawCurrentCluelessSol(Page& page, DrawingSurface& g, const Globals& gl);
 
 // The puzzle sheet of a clue-less crossword laid out from a word list in the second data
 // set, drawn at fixed places of the surface: headings, code table, message boxes, the
-// word-list headings and writing lines, background picture and coded grid.
-void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff);
+// word-list headings and writing lines, background picture and coded grid, these last `drop`
+// lower (cluelessListDrop).
+void DrawClueless(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff, int drop);
+// How far the word list's own layout stands below its usual place, under instructions that
+// reach past the place its word-list headings start at (0 when they do not).
+int cluelessListDrop(const Page& page, const Globals& gl);
 // Its answer sheet: full code table, decoded message, solved grid and the placed words.
 void DrawCluelessSol(DrawingSurface& g, const Globals& gl, const PrintHandoff& handoff);
 

@@ -45,7 +45,7 @@ void drawCluelessSheet(Page& page, PrintSurface& g, const Globals& gl, int) {
     if (gl.currentclueless != 0)
         DrawCurrentClueless(page, g, gl);
     else
-        DrawClueless(g, gl, page.handoff);
+        DrawClueless(g, gl, page.handoff, cluelessListDrop(page, gl));
 }
 
 void drawCluelessAnswer(Page& page, PrintSurface& g, const Globals& gl, int) {

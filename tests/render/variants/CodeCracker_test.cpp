@@ -32,7 +32,7 @@ protected:
     void drawLaidOut() {
         g.currentclueless = 0;
         prepareCluelessPrint(g, page().handoff);
-        DrawClueless(s, g, page().handoff);
+        DrawClueless(s, g, page().handoff, 0);
     }
 
     // A code in which number n stands for the letter 27 - n: Z is 1, A is 26.
@@ -250,6 +250,52 @@ INSTANTIATE_TEST_SUITE_P(Characters, CodeCrackerUncodedPuzzleTest,
                                     std::to_string(info.index);
                          });
 
+// A secret message keeps every character: one with no code number (an accented letter, a
+// digit) stands in its box as it is, in capitals, on the puzzle sheet and the answer sheet, from
+// the crossword on screen and from a word list; a blank stays an empty box.
+class CodeCrackerMessageTest : public CodeCrackerOneWordTest,
+                               public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    // The letters (not the small numbers) in each message box of a sheet, in box order. The 78
+    // boxes are drawn before the grid, whose cells may have their size.
+    static QStringList messageBoxLetters(const RecordingSurface& on) {
+        QStringList out;
+        for (const auto& box : on.opsOf("rect")) {
+            if (box.rect.width() != 20 || box.rect.height() != 23 || out.size() == 78)
+                continue;
+            QString inBox;
+            for (const auto& op : on.opsOf("text"))
+                if (op.style.size != 6 && box.rect.contains(op.rect.topLeft()))
+                    inBox += op.text;
+            out << inBox;
+        }
+        return out;
+    }
+};
+
+TEST_P(CodeCrackerMessageTest, UncodedCharactersStandInTheirBoxes) {
+    const auto [fromCurrent, answers] = GetParam();
+    g.cmess = QStringLiteral("caf\u00E9 at 8");
+    drawOneWord(QStringLiteral("CAT"), fromCurrent);
+    RecordingSurface answerSheet{612, 792};
+    if (answers) {
+        if (fromCurrent)
+            DrawCurrentCluelessSol(page(), answerSheet, g);
+        else
+            DrawCluelessSol(answerSheet, g, page().handoff);
+    }
+    const QStringList boxes = messageBoxLetters(answers ? answerSheet : s);
+    ASSERT_EQ(boxes.size(), 78);
+    const QString c = answers ? QStringLiteral("C") : QString();
+    const QString a = answers ? QStringLiteral("A") : QString();
+    EXPECT_EQ(boxes.mid(0, 9), (QStringList{c, a, answers ? QStringLiteral("F") : QString(), QStringLiteral("\u00C9"),
+                                             QString(), a, answers ? QStringLiteral("T") : QString(), QString(),
+                                             QStringLiteral("8")}));
+    EXPECT_EQ(boxes.at(9), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySheet, CodeCrackerMessageTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+
 TEST_F(CodeCrackerTest, WordListSheetListsOnlyThePlacedWords) {
     g.fxzone = g.fyzone = 15;
     g.fletter(1, 1) = "C";
@@ -307,7 +353,7 @@ TEST_F(CodeCrackerTest, TheWordListHeadingStaysInItsColumnInEveryPrintLanguage) 
         RecordingSurface drawn[2] = {RecordingSurface{612, 792}, RecordingSurface{612, 792}};
         g.currentclueless = 0;
         prepareCluelessPrint(g, page().handoff);
-        DrawClueless(drawn[0], g, page().handoff);
+        DrawClueless(drawn[0], g, page().handoff, 0);
         DrawCluelessSol(drawn[1], g, page().handoff);
         for (int i = 0; i < 2; ++i) {
             const Sheet& sheet = i == 0 ? puzzle : answers;

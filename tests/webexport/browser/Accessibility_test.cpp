@@ -345,6 +345,44 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) 
 INSTANTIATE_TEST_SUITE_P(Pages, KeyboardSolveTest, ::testing::ValuesIn(kKeyboardPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Check's result, which the page shows, is said to a screen reader too: it stands in a live
+// region that was on the page before the check (a region written anew, as a frame rewritten
+// whole is, is not read out), or in the element the focus moves to.
+class CheckResultTest : public KeyboardSolveTest {};
+
+TEST_P(CheckResultTest, TheResultOfACheckIsSaidAsWellAsShown) {
+    const KeyboardPage& kind = GetParam();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at));
+    ASSERT_GT(run(page, {QJsonObject{{QStringLiteral("mark"), true}}}).toInt(), 0);
+    ASSERT_GE(run(page, {tabUntil(kind.isCheck)}).toInt(), 0) << kind.name << ": Tab never reached Check";
+    // The empty grid checked: the first line of the message shown.
+    const QString shown =
+        run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)})
+            .toString()
+            .trimmed()
+            .section(u'\n', 0, 0)
+            .simplified();
+    ASSERT_FALSE(shown.isEmpty()) << kind.name;
+    const QJsonObject reply = BrowserSession::shared().open(
+        QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("said"), true}, {QStringLiteral("noDom"), true}});
+    ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+    bool heard = false;
+    for (const QJsonValue& v : reply.value(QStringLiteral("said")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const bool read = o.value(QStringLiteral("how")).toString() == QStringLiteral("focus") || o.value(QStringLiteral("before")).toBool();
+        if (read && o.value(QStringLiteral("text")).toString().simplified().contains(shown))
+            heard = true;
+    }
+    EXPECT_TRUE(heard) << kind.name << ": \"" << shown.toStdString() << "\" is shown but not said; a screen reader reads "
+                       << QJsonDocument(reply.value(QStringLiteral("said")).toArray()).toJson(QJsonDocument::Compact).toStdString();
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CheckResultTest, ::testing::Values(kKeyboardPages[0], kKeyboardPages[1]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The keys named with two characters, F1 to F9, type no letter: the box stays empty and keeps
 // the focus.
 TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {

@@ -380,7 +380,7 @@ TEST_P(CheckResultTest, TheResultOfACheckIsSaidAsWellAsShown) {
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CheckResultTest, ::testing::Values(kKeyboardPages[0], kKeyboardPages[1]),
+INSTANTIATE_TEST_SUITE_P(Pages, CheckResultTest, ::testing::ValuesIn(kKeyboardPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The keys named with two characters, F1 to F9, type no letter: the box stays empty and keeps

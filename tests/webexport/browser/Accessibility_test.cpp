@@ -472,6 +472,67 @@ TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
     }
 }
 
+// Of every control of the page that takes the focus, the one whose focus ring shows least:
+// the best contrast of the ring's colours (its outline and its shadow) against the background
+// around the control, and what the control is.
+const char* const kFaintestFocusRing = R"JS((() => {
+  const lum = (c) => {
+    const m = c.match(/[\d.]+/g).map(Number);
+    const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(m[0]) + 0.7152 * ch(m[1]) + 0.0722 * ch(m[2]);
+  };
+  const behind = (e) => {
+    for (; e; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b && b !== 'transparent' && !/^rgba\(.*, 0\)$/.test(b)) return b;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  const ratio = (a, b) => (Math.max(lum(a), lum(b)) + 0.05) / (Math.min(lum(a), lum(b)) + 0.05);
+  let worst = 99, what = '', count = 0;
+  for (const e of document.querySelectorAll('a[href], button, input, [tabindex]')) {
+    e.focus();
+    if (document.activeElement !== e) continue;
+    ++count;
+    const s = getComputedStyle(e);
+    const colours = [];
+    if (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) colours.push(s.outlineColor);
+    for (const m of (s.boxShadow === 'none' ? '' : s.boxShadow).matchAll(/rgba?\([^)]*\)/g)) colours.push(m[0]);
+    const around = behind(e.parentElement);
+    const best = Math.max(1, ...colours.map((c) => ratio(c, around)));
+    if (best < worst) { worst = best; what = e.outerHTML.slice(0, 80); }
+  }
+  return count + ' ' + worst.toFixed(2) + ' ' + what;
+})())JS";
+
+// On the dark background a teacher may choose, as on the first opening's white, every control
+// shows where the focus is with a ring of 3:1 against what surrounds it.
+TEST_F(AccessibilityTest, TheFocusShowsOnTheBackgroundChosen) {
+    const struct {
+        const char* file;
+        const char* frame;
+    } pages[] = {{"static.html", ""}, {"setc.htm", ""}, {"interactive.html", ""}, {"twoframe.html", "BottomFrame"}};
+    makePlainWebPuzzle(g);
+    for (const char* background : {"000080", "FFFFFF"}) {
+        g.HTMLTitleHexColor = QString::fromLatin1(background);
+        g.HTMLBkgndHexColor = QString::fromLatin1(background);
+        g.HTMLTextHexColor = QStringLiteral("808080");
+        writeAllKinds();
+        for (const auto& [file, frame] : pages) {
+            const QJsonObject reply = BrowserSession::shared().open(request(
+                path(QString::fromLatin1(file)),
+                {{"waitMs", 500}, {"noDom", true},
+                 {"steps", QJsonArray{QJsonObject{{"eval", kFaintestFocusRing}, {"frame", QString::fromLatin1(frame)}}}}}));
+            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+            const QString faintest = reply.value(QStringLiteral("results")).toArray().at(0).toString();
+            const QString where = QStringLiteral("%1 on #%2 [%3]: ").arg(QString::fromLatin1(file), QString::fromLatin1(background),
+                                                                        QString::fromLatin1(frame)) + faintest;
+            EXPECT_GT(faintest.section(u' ', 0, 0).toInt(), 0) << where.toStdString();
+            EXPECT_GE(faintest.section(u' ', 1, 1).toDouble(), 3.0) << where.toStdString();
+        }
+    }
+}
+
 // Each letter box of the playable pages is named, in Chromium's accessibility tree, after its
 // clue number, direction and place.
 TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {

@@ -171,6 +171,13 @@ Feedback = Incorrect;
 Feedback = Correct;
 }
 WriteFeedback(Feedback);
+// The message frame is rewritten whole, which no screen reader reads out: the result is
+// also said in this frame's own status line, which stays. The same result again gets a
+// trailing blank, so that it changes and is said again.
+var Said = document.getElementById('CheckSaid');
+if (Said != null) {
+Said.textContent = (Said.textContent == Feedback) ? Feedback + '\u00A0' : Feedback;
+}
 }
 function WriteFeedback(Feedback) {
 var Page = '';

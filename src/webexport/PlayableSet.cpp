@@ -182,6 +182,9 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
                quoted(QStringLiteral("#") + readableColour(g.HTMLTextHexColor, g.HTMLBkgndHexColor)),
                QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
         .line(QStringLiteral("<MAIN>"))
+        // Where CheckAnswer says its result to a screen reader; the message frame shows it.
+        .line(QStringLiteral("<DIV ID=\"CheckSaid\" ROLE=\"status\" STYLE=\"position:absolute;width:1px;height:1px;overflow:hidden;"
+                             "clip:rect(0 0 0 0);white-space:nowrap\"></DIV>"))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
         .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))

@@ -70,7 +70,7 @@ QString accessibleStyleRules() {
         ".GridBox{max-width:100%;max-width:calc(100vw - 40px);overflow-x:auto;margin:auto}\n"
         ".GridBox table{max-width:none;width:max-content}\n"
         "a.ClueLink{color:inherit;text-decoration:none}\n"
-        ":focus{outline:2px solid #000066;outline-offset:1px}\n"
+        ":focus{outline:2px solid #000066;outline-offset:1px;box-shadow:0 0 0 5px #FFFFFF}\n"
         "@media print{.GridBox{overflow:visible;max-width:none}.GridBox table{width:auto;max-width:100%}\n"
         ".GridBox td{white-space:nowrap}.GridBox input{width:100%;min-width:0;box-sizing:border-box}\n"
         ".GridBox *{-webkit-print-color-adjust:exact;print-color-adjust:exact}}\n"

@@ -345,6 +345,44 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) 
 INSTANTIATE_TEST_SUITE_P(Pages, KeyboardSolveTest, ::testing::ValuesIn(kKeyboardPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Check's result, which the page shows, is said to a screen reader too: it stands in a live
+// region that was on the page before the check (a region written anew, as a frame rewritten
+// whole is, is not read out), or in the element the focus moves to.
+class CheckResultTest : public KeyboardSolveTest {};
+
+TEST_P(CheckResultTest, TheResultOfACheckIsSaidAsWellAsShown) {
+    const KeyboardPage& kind = GetParam();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at));
+    ASSERT_GT(run(page, {QJsonObject{{QStringLiteral("mark"), true}}}).toInt(), 0);
+    ASSERT_GE(run(page, {tabUntil(kind.isCheck)}).toInt(), 0) << kind.name << ": Tab never reached Check";
+    // The empty grid checked: the first line of the message shown.
+    const QString shown =
+        run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)})
+            .toString()
+            .trimmed()
+            .section(u'\n', 0, 0)
+            .simplified();
+    ASSERT_FALSE(shown.isEmpty()) << kind.name;
+    const QJsonObject reply = BrowserSession::shared().open(
+        QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("said"), true}, {QStringLiteral("noDom"), true}});
+    ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+    bool heard = false;
+    for (const QJsonValue& v : reply.value(QStringLiteral("said")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const bool read = o.value(QStringLiteral("how")).toString() == QStringLiteral("focus") || o.value(QStringLiteral("before")).toBool();
+        if (read && o.value(QStringLiteral("text")).toString().simplified().contains(shown))
+            heard = true;
+    }
+    EXPECT_TRUE(heard) << kind.name << ": \"" << shown.toStdString() << "\" is shown but not said; a screen reader reads "
+                       << QJsonDocument(reply.value(QStringLiteral("said")).toArray()).toJson(QJsonDocument::Compact).toStdString();
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CheckResultTest, ::testing::ValuesIn(kKeyboardPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The keys named with two characters, F1 to F9, type no letter: the box stays empty and keeps
 // the focus.
 TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
@@ -430,6 +468,67 @@ TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
             ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
             const QString worst = reply.value(QStringLiteral("results")).toArray().at(0).toString();
             EXPECT_GE(worst.section(u' ', 0, 0).toDouble(), 3.0) << s.what << ", " << file << ": " << worst.toStdString();
+        }
+    }
+}
+
+// Of every control of the page that takes the focus, the one whose focus ring shows least:
+// the best contrast of the ring's colours (its outline and its shadow) against the background
+// around the control, and what the control is.
+const char* const kFaintestFocusRing = R"JS((() => {
+  const lum = (c) => {
+    const m = c.match(/[\d.]+/g).map(Number);
+    const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(m[0]) + 0.7152 * ch(m[1]) + 0.0722 * ch(m[2]);
+  };
+  const behind = (e) => {
+    for (; e; e = e.parentElement) {
+      const b = getComputedStyle(e).backgroundColor;
+      if (b && b !== 'transparent' && !/^rgba\(.*, 0\)$/.test(b)) return b;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  const ratio = (a, b) => (Math.max(lum(a), lum(b)) + 0.05) / (Math.min(lum(a), lum(b)) + 0.05);
+  let worst = 99, what = '', count = 0;
+  for (const e of document.querySelectorAll('a[href], button, input, [tabindex]')) {
+    e.focus();
+    if (document.activeElement !== e) continue;
+    ++count;
+    const s = getComputedStyle(e);
+    const colours = [];
+    if (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) colours.push(s.outlineColor);
+    for (const m of (s.boxShadow === 'none' ? '' : s.boxShadow).matchAll(/rgba?\([^)]*\)/g)) colours.push(m[0]);
+    const around = behind(e.parentElement);
+    const best = Math.max(1, ...colours.map((c) => ratio(c, around)));
+    if (best < worst) { worst = best; what = e.outerHTML.slice(0, 80); }
+  }
+  return count + ' ' + worst.toFixed(2) + ' ' + what;
+})())JS";
+
+// On the dark background a teacher may choose, as on the first opening's white, every control
+// shows where the focus is with a ring of 3:1 against what surrounds it.
+TEST_F(AccessibilityTest, TheFocusShowsOnTheBackgroundChosen) {
+    const struct {
+        const char* file;
+        const char* frame;
+    } pages[] = {{"static.html", ""}, {"setc.htm", ""}, {"interactive.html", ""}, {"twoframe.html", "BottomFrame"}};
+    makePlainWebPuzzle(g);
+    for (const char* background : {"000080", "FFFFFF"}) {
+        g.HTMLTitleHexColor = QString::fromLatin1(background);
+        g.HTMLBkgndHexColor = QString::fromLatin1(background);
+        g.HTMLTextHexColor = QStringLiteral("808080");
+        writeAllKinds();
+        for (const auto& [file, frame] : pages) {
+            const QJsonObject reply = BrowserSession::shared().open(request(
+                path(QString::fromLatin1(file)),
+                {{"waitMs", 500}, {"noDom", true},
+                 {"steps", QJsonArray{QJsonObject{{"eval", kFaintestFocusRing}, {"frame", QString::fromLatin1(frame)}}}}}));
+            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+            const QString faintest = reply.value(QStringLiteral("results")).toArray().at(0).toString();
+            const QString where = QStringLiteral("%1 on #%2 [%3]: ").arg(QString::fromLatin1(file), QString::fromLatin1(background),
+                                                                        QString::fromLatin1(frame)) + faintest;
+            EXPECT_GT(faintest.section(u' ', 0, 0).toInt(), 0) << where.toStdString();
+            EXPECT_GE(faintest.section(u' ', 1, 1).toDouble(), 3.0) << where.toStdString();
         }
     }
 }

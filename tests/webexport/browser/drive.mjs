@@ -3,7 +3,7 @@
 // and every page opens in a fresh tab, so a test that tries many pages pays for one start.
 //
 // A request: {id, url, userAgent?, viewport?: {width, height, mobile?}, media?: "print", waitMs?, waitFor?,
-//   steps?: [...], axe?: true, layout?: true, names?: true, screenshot?: "file.png", keep?: true}
+//   steps?: [...], axe?: true, layout?: true, names?: true, said?: true, screenshot?: "file.png", keep?: true}
 // With keep the tab stays open and the answer names it as `page`; a later request with
 // {page} instead of url goes on in that tab, and {page, close: true} closes it.
 // Steps, in order, each answering one entry of `results`:
@@ -12,6 +12,9 @@
 //   {tabUntil: "js", max: 80}     Tab until the expression is true in the focused document
 //   {eval: "js", frame?: "name"}  the value of an expression
 //   {sleep: ms}
+//   {mark: true}                  marks every element now in the page, for `said`
+// With said the answer lists, as `said`, what a screen reader reads out: each live region's
+// text and the focused element's, with whether its element was marked.
 import { createRequire } from 'node:module';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -115,10 +118,51 @@ async function boxNames(page) {
   return out;
 }
 
+// What a screen reader says of the page as it stands: the text of every live region, and of
+// the focused element, read from each frame's accessibility tree, each with whether its
+// element was already there when the last {mark} step ran.
+async function said(page) {
+  const out = [];
+  for (const frame of page.frames()) {
+    const client = frame.client;
+    await client.send('Accessibility.enable');
+    const { nodes } = await client.send('Accessibility.getFullAXTree', { frameId: frame._id });
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const text = (n) => {
+      if (!n || n.ignored) return '';
+      if (n.role && n.role.value === 'StaticText') return n.name ? n.name.value : '';
+      return (n.childIds || []).map((id) => text(byId.get(id))).join(' ');
+    };
+    for (const n of nodes) {
+      if (n.ignored || !n.role || ['RootWebArea', 'Iframe'].includes(n.role.value)) continue;
+      const props = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+      const live = props.live && props.live !== 'off';
+      if (!live && !props.focused) continue;
+      let before = false;
+      if (n.backendDOMNodeId) {
+        const { object } = await client.send('DOM.resolveNode', { backendNodeId: n.backendDOMNodeId });
+        const r = await client.send('Runtime.callFunctionOn', { objectId: object.objectId,
+          functionDeclaration: 'function () { return !!this.qvMarked; }', returnByValue: true });
+        before = !!r.result.value;
+      }
+      out.push({ frame: frame.name() || 'top', how: live ? 'live' : 'focus', before,
+        text: (text(n) || (n.name ? n.name.value : '')).replace(/\s+/g, ' ').trim() });
+    }
+  }
+  return out;
+}
+
 async function step(page, s) {
   if (s.key) { await page.keyboard.press(s.key); await sleep(30); return null; }
   if (s.type !== undefined) { for (const ch of s.type) { await page.keyboard.type(ch); await sleep(15); } return null; }
   if (s.sleep) { await sleep(s.sleep); return null; }
+  if (s.mark) {
+    let marked = 0;
+    for (const frame of page.frames()) {
+      marked += await frame.evaluate(() => { const all = document.querySelectorAll('*'); for (const e of all) e.qvMarked = true; return all.length; });
+    }
+    return marked;
+  }
   if (s.tabUntil) {
     for (let i = 0; i <= (s.max || 80); i++) {
       const frame = await focusedFrame(page);
@@ -175,6 +219,7 @@ async function handle(req) {
     if (req.axe) reply.axe = await runAxe(page);
     if (req.layout) reply.layout = await layout(page);
     if (req.names) reply.names = await boxNames(page);
+    if (req.said) reply.said = await said(page);
     if (req.screenshot) await page.screenshot({ path: req.screenshot, fullPage: true });
     if (!req.noDom) reply.dom = await page.evaluate(() => document.documentElement.outerHTML);
     reply.dialogs = dialogs;

@@ -5,6 +5,8 @@
 
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/ImportPreview.h"
+#include "model/Globals.h"
+#include "text/PrintOrder.h"
 #include "wordlists/ListText.h"
 
 using namespace qv;
@@ -25,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 fuzz::check(!word.contains(u' '), "a TAB list word with a blank was read");
         }
         sortPreviewRows(reading.rows);
+        const QCollator order = printCollator(globals().PrintLanguage);
         for (std::size_t k = 1; k < reading.rows.size(); ++k)
-            fuzz::check(reading.rows[k - 1].word.compare(reading.rows[k].word, Qt::CaseInsensitive) <= 0,
+            fuzz::check(order.compare(reading.rows[k - 1].word, reading.rows[k].word) <= 0,
                         "rows out of order after sorting");
         const std::vector<PreviewRow> taken = importedRows(reading.rows);
         fuzz::check(taken.size() <= static_cast<std::size_t>(kMaxImportedRows), "more rows taken than the list holds");

@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Errors.h"
 #include "text/Messages.h"
+#include "text/PrintOrder.h"
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryLanguages.h"
 #include "dictionary/DictionaryLoading.h"
@@ -57,8 +58,9 @@ QStringList pickAtRandom(const QStringList& found, int count, bool chinese, Rand
 }
 
 void sortFoundWords(QStringList& words) {
-    std::stable_sort(words.begin(), words.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // The dictionary window makes its language the print language, so this is the order a
+    // reader of the dictionary's language expects: an accented word with its plain letter.
+    sortForPrint(words, globals().PrintLanguage);
 }
 
 DictionarySearchOutcome runDictionarySearch(const QString& maxText, const QString& typedPattern) {

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
+#include "text/PrintOrder.h"
 
 #include <QFile>
 
@@ -130,16 +131,24 @@ struct Candidate {
     qsizetype index;
 };
 
-bool lineBefore(const QString& a, qsizetype ia, const QString& b, qsizetype ib) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
+// Lines and words sort in the print language's alphabetical order, as the sheets print them.
+QCollator listOrder() { return printCollator(globals().PrintLanguage); }
+
+bool lineBefore(const QCollator& order, const QString& a, qsizetype ia, const QString& b, qsizetype ib) {
+    const int c = order.compare(a, b);
     return c != 0 ? c < 0 : ia < ib;
 }
 
-bool candidateBefore(const Candidate& a, const Candidate& b) {
-    int c = a.row.word.compare(b.row.word, Qt::CaseInsensitive);
-    if (c == 0)
-        c = a.row.word.compare(b.row.word);
-    return c != 0 ? c < 0 : lineBefore(a.line, a.index, b.line, b.index);
+// Words equal in that order stand in character order, so the rows come out the same
+// whatever order the lines were met in.
+int wordOrder(const QCollator& order, const QString& a, const QString& b) {
+    const int c = order.compare(a, b);
+    return c != 0 ? c : a.compare(b);
+}
+
+bool candidateBefore(const QCollator& order, const Candidate& a, const Candidate& b) {
+    const int c = wordOrder(order, a.row.word, b.row.word);
+    return c != 0 ? c < 0 : lineBefore(order, a.line, a.index, b.line, b.index);
 }
 
 // The first rows OK would take by one separator's rules, and the first refusing line.
@@ -152,14 +161,14 @@ public:
         switch (readPreviewLine(line, separator_, row)) {
         case PreviewLine::Nothing: return;
         case PreviewLine::Refusal:
-            if (!refusal_ || lineBefore(line, index, refusal_->line, refusal_->index))
+            if (!refusal_ || lineBefore(order_, line, index, refusal_->line, refusal_->index))
                 refusal_ = Candidate{row, line, index};
             return;
         case PreviewLine::Row: break;
         }
         ++rows_;
         Candidate c{std::move(row), line, index};
-        if (last_ && !candidateBefore(c, *last_))
+        if (last_ && !candidateBefore(order_, c, *last_))
             return;
         kept_.push_back(std::move(c));
         if (kept_.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
@@ -173,7 +182,9 @@ public:
         if (refusal_)
             chosen.push_back(*refusal_);
         std::sort(chosen.begin(), chosen.end(),
-                  [](const Candidate& a, const Candidate& b) { return lineBefore(a.line, a.index, b.line, b.index); });
+                  [this](const Candidate& a, const Candidate& b) {
+                      return lineBefore(order_, a.line, a.index, b.line, b.index);
+                  });
         QStringList out;
         out.reserve(static_cast<qsizetype>(chosen.size()));
         for (const Candidate& c : chosen)
@@ -185,7 +196,8 @@ public:
 
 private:
     void trim() {
-        std::sort(kept_.begin(), kept_.end(), candidateBefore);
+        std::sort(kept_.begin(), kept_.end(),
+                  [this](const Candidate& a, const Candidate& b) { return candidateBefore(order_, a, b); });
         if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
             kept_.resize(static_cast<size_t>(kMaxImportedRows));
             last_ = kept_.back(); // what comes after it can never be taken
@@ -193,6 +205,7 @@ private:
     }
 
     int separator_;
+    QCollator order_ = listOrder();
     std::vector<Candidate> kept_;
     std::optional<Candidate> refusal_;
     std::optional<Candidate> last_;
@@ -235,7 +248,7 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
         return out;
     out.separator = anyTab ? kTabSeparator : kColonSeparator;
     if (wholeKept) {
-        sortAscending(whole);
+        sortForPrint(whole, globals().PrintLanguage);
         out.lines = whole;
     } else {
         out.lines = (anyTab ? byTab : byColon).lines(&out.rowsLeftOut);
@@ -246,10 +259,9 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
 QStringList rtfPreviewLines(const QString& plainText) { return plainText.split(u'\n'); }
 
 void sortPreviewRows(std::vector<PreviewRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const PreviewRow& a, const PreviewRow& b) {
-        const int c = a.word.compare(b.word, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.word < b.word;
-    });
+    const QCollator order = listOrder();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&order](const PreviewRow& a, const PreviewRow& b) { return wordOrder(order, a.word, b.word) < 0; });
 }
 
 std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows) {

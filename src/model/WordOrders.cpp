@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 
 #include "platform/Random.h"
+#include "text/PrintOrder.h"
 
 #include <utility>
 #include <vector>
@@ -45,8 +46,6 @@ void removeEmptyEntries(Globals& g) {
     }
 }
 
-int textOrder(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
-
 // The rebuild and what follows it, the same for every order.
 void rebuildInOrder(Globals& g) {
     g.regen = 1;
@@ -73,10 +72,13 @@ void sortWordsByLength(Globals& g, int code) {
 void sortWordsAlphabetically(Globals& g, int code) {
     if (g.wcnt <= 0)
         return;
+    // The order the printed lists follow, so an accented word stands with its plain letter
+    // (ÉCLAIR among the E words, not after ZEBRA); letter case makes no difference.
+    const QCollator order = printCollator(g.PrintLanguage);
     if (code == 1)
-        exchangeSort(g, [](const QString& a, const QString& b) { return textOrder(a, b) > 0; });
+        exchangeSort(g, [&order](const QString& a, const QString& b) { return order.compare(a, b) > 0; });
     else if (code == 2)
-        exchangeSort(g, [](const QString& a, const QString& b) { return textOrder(a, b) < 0; });
+        exchangeSort(g, [&order](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
     if (code == 1)
         removeEmptyEntries(g);
 }

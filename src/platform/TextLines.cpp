@@ -259,11 +259,6 @@ QString wordClueLine(const QString& raw) {
     return QString();
 }
 
-void sortAscending(QStringList& words) {
-    std::stable_sort(words.begin(), words.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
 QString oneLine(const QString& value) {
     QString out;
     out.reserve(value.size());

@@ -143,7 +143,4 @@ QString wordInLowerCase(const QString& word);
 // The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
 QString wordClueLine(const QString& raw);
 
-// Ascending text order without regard to letter case; equal texts keep their order.
-void sortAscending(QStringList& words);
-
 } // namespace qv

@@ -3,6 +3,8 @@
 #include "dictionary/ImportPreview.h"
 
 #include "kinds/PuzzleKinds.h"
+#include "model/Globals.h"
+#include "text/PrintOrder.h"
 
 #include <QRegularExpression>
 
@@ -49,7 +51,7 @@ QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet) {
     }
     const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
     if (kind && kind->sortsReadList && kept.size() > 1)
-        sortAscending(kept);
+        sortForPrint(kept, globals().PrintLanguage);
     // Longest first; words of one length keep the order they have.
     std::stable_sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return kept;
@@ -87,7 +89,7 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat) {
         }
     }
     if (taken.size() > 1)
-        sortAscending(taken);
+        sortForPrint(taken, globals().PrintLanguage);
     if (wrongFormat)
         *wrongFormat = alerted;
     return taken;
@@ -98,10 +100,12 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat) {
     return launchlistWords(source, wrongFormat);
 }
 
+FirstInOrder::FirstInOrder(qsizetype most) : most_(most), order_(printCollator(globals().PrintLanguage)) {}
+
 void FirstInOrder::add(const QString& text) {
     // Once the first `most` are known, a text that does not sort before the last of them
     // (equal texts keep their order, so an equal one comes after it) is never taken.
-    if (!last_.isNull() && text.compare(last_, Qt::CaseInsensitive) >= 0)
+    if (!last_.isNull() && order_.compare(text, last_) >= 0)
         return;
     kept_ << text;
     if (kept_.size() >= 2 * most_)
@@ -109,7 +113,7 @@ void FirstInOrder::add(const QString& text) {
 }
 
 void FirstInOrder::trim() {
-    sortAscending(kept_);
+    std::stable_sort(kept_.begin(), kept_.end(), [this](const QString& a, const QString& b) { return order_.compare(a, b) < 0; });
     if (kept_.size() >= most_) {
         kept_.resize(most_);
         last_ = kept_.back();

@@ -4,6 +4,7 @@
 #include "model/PuzzleKind.h"
 #include "platform/TextLines.h"
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -51,11 +52,11 @@ QStringList loadFlistWords(const QStringList& lines);
 constexpr int kLoadlistMost = 200;
 constexpr int kLoadFlistMost = 199;
 
-// Keeps the first `most` of a stream of texts in ascending text order (equal texts in the
-// order they came), holding at most twice that many at any time.
+// Keeps the first `most` of a stream of texts in the print language's alphabetical order
+// (equal texts in the order they came), holding at most twice that many at any time.
 class FirstInOrder {
 public:
-    explicit FirstInOrder(qsizetype most) : most_(most) {}
+    explicit FirstInOrder(qsizetype most);
     void add(const QString& text);
     // The texts kept, sorted; the keeper is empty afterwards.
     QStringList take();
@@ -63,6 +64,7 @@ public:
 private:
     void trim();
     qsizetype most_;
+    QCollator order_;
     QStringList kept_;
     QString last_; // the last of the first `most`, once that many have come
 };

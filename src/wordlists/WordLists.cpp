@@ -16,6 +16,7 @@
 #include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Messages.h"
+#include "text/PrintOrder.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
 #include "platform/SaveFile.h"
@@ -91,7 +92,7 @@ bool handOver(QStringList lines, int separator) {
     // (the preview takes at most 199 entries anyway).
     g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
     if (lines.size() > 1)
-        sortAscending(lines);
+        sortForPrint(lines, g.PrintLanguage);
     g.tempwc = lines;
     return separator != -1;
 }
@@ -547,7 +548,7 @@ bool LoadWordClue1() {
     g.sseparator = lines.isEmpty() ? -1 : 1;
     g.wcnt = std::min(static_cast<int>(lines.size()), WordTable<QString>::upper());
     if (lines.size() > 1)
-        sortAscending(lines);
+        sortForPrint(lines, g.PrintLanguage);
     g.tempwc = lines;
     return true;
 }
@@ -576,7 +577,7 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
         return;
     }
     WaitCursor pointer;
-    sortAscending(words);
+    sortForPrint(words, g.PrintLanguage);
     newCrossword(documents, words);
     g.resetwords2();
     g.regen = 1;

@@ -99,6 +99,16 @@ TEST_F(DictionarySearching, AllMatchesFitAndAreListedSorted) {
     EXPECT_EQ(alerts.shown.size(), 1u);
 }
 
+TEST_F(DictionarySearching, FoundWordsAreInTheDictionaryLanguagesOrder) {
+    g.PrintLanguage = QStringLiteral("fr");
+    loadWords({QStringLiteral("ZEBRE"), QString::fromUtf8("ÉCLAIR"), QStringLiteral("EAGLE"), QString::fromUtf8("ŒUFS"),
+               QStringLiteral("ORGE")});
+    g.initmsg = 1;
+    const DictionarySearchOutcome out = runDictionarySearch(QStringLiteral("30"), QString());
+    EXPECT_EQ(out.rows, (QStringList{QStringLiteral("EAGLE"), QString::fromUtf8("ÉCLAIR"), QString::fromUtf8("ŒUFS"),
+                                     QStringLiteral("ORGE"), QStringLiteral("ZEBRE")}));
+}
+
 TEST_F(DictionarySearching, MoreMatchesThanTheMaximumArePickedAtRandom) {
     loadWords(numbered(QStringLiteral("WORD"), 50));
     g.initmsg = 1;

@@ -2,6 +2,8 @@
 
 #include "dictionary/DictionaryDatabase.h"
 #include "documents/PuzzleFile.h"
+#include "model/Globals.h"
+#include "text/PrintOrder.h"
 #include "support/PuzzleFixtures.h"
 #include "wordlists/ListText.h"
 
@@ -73,7 +75,7 @@ struct FullReading {
 FullReading readTheLongWay(const QStringList& fileLines) {
     const WordClueLines found = collectWordClueLines(fileLines);
     QStringList lines = found.lines;
-    sortAscending(lines);
+    sortForPrint(lines, globals().PrintLanguage);
     PreviewReading r = readPreviewLines(lines, found.separator);
     sortPreviewRows(r.rows);
     return {importedRows(r.rows), static_cast<qsizetype>(r.rows.size()), r.refused, found.separator};
@@ -114,7 +116,7 @@ TEST(ImportPreview, ChosenLinesGiveWhatTheWholeListGives) {
         // An ordinary list is handed over whole; a long one only as far as OK takes it.
         QStringList collected = collectWordClueLines(fileLines).lines;
         if (collected.size() <= 1000) {
-            sortAscending(collected);
+            sortForPrint(collected, globals().PrintLanguage);
             EXPECT_EQ(chosen.lines, collected) << name;
         } else {
             EXPECT_LE(chosen.lines.size(), kMaxImportedRows + 1) << name;

@@ -2,6 +2,7 @@
 #include "support/PuzzleFixture.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace qv;
 
@@ -115,6 +116,50 @@ TEST_F(WordOrders, EqualWordsKeepTheirOrderAndClues) {
     g.wordalpha(2);
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("fig")}));
 }
+
+// The alphabetical orders as a reader of the print language expects them: accented letters
+// with their plain letter, ligatures and ß spelt out (ß just after ss), letter case no
+// difference (equal words keep their order), a blank or hyphen before any letter.
+struct AlphaCase {
+    const char* name;
+    const char* language;
+    std::vector<const char*> list;
+    int code;
+    std::vector<const char*> want;
+};
+
+class AlphabeticalOrder : public WordOrders, public ::testing::WithParamInterface<AlphaCase> {};
+
+TEST_P(AlphabeticalOrder, FollowsThePrintLanguage) {
+    const AlphaCase& c = GetParam();
+    g.PrintLanguage = QString::fromLatin1(c.language);
+    QStringList words;
+    for (const char* w : c.list)
+        words << QString::fromUtf8(w);
+    addWords(words, expectedClues(words));
+    g.wordalpha(c.code);
+    QStringList want;
+    for (const char* w : c.want)
+        want << QString::fromUtf8(w);
+    EXPECT_EQ(wordList(), want);
+    EXPECT_EQ(clueList(), expectedClues(want));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, AlphabeticalOrder,
+    ::testing::Values(
+        AlphaCase{"AccentAZ", "Default", {"ZEBRA", "ÉCLAIR", "TEA", "EAGLE"}, 1, {"EAGLE", "ÉCLAIR", "TEA", "ZEBRA"}},
+        AlphaCase{"AccentZA", "fr", {"ÉCLAIR", "ZEBRA", "TEA", "EAGLE"}, 2, {"ZEBRA", "TEA", "ÉCLAIR", "EAGLE"}},
+        AlphaCase{"Umlaut", "de", {"Zug", "Ähre", "Affe"}, 1, {"Affe", "Ähre", "Zug"}},
+        AlphaCase{"Ligature", "fr", {"PAIN", "ŒUF", "ORANGE"}, 1, {"ŒUF", "ORANGE", "PAIN"}},
+        AlphaCase{"SharpS", "de", {"STRAUSS", "straße", "STRASSE"}, 1, {"STRASSE", "straße", "STRAUSS"}},
+        AlphaCase{"CaseTies", "Default", {"pear", "FIG", "PEAR", "Pear"}, 1, {"FIG", "pear", "PEAR", "Pear"}},
+        AlphaCase{"CaseTiesZA", "Default", {"Pear", "FIG", "PEAR"}, 2, {"Pear", "PEAR", "FIG"}},
+        AlphaCase{"BlankHyphen", "Default", {"HOTDOG", "HOT-DOG", "HOT DOG", "HOT"}, 1,
+                  {"HOT", "HOT DOG", "HOT-DOG", "HOTDOG"}},
+        AlphaCase{"PlainWords", "Default", {"WOMBAT", "ANT", "ZEBU", "BAT", "AARDVARK"}, 1,
+                  {"AARDVARK", "ANT", "BAT", "WOMBAT", "ZEBU"}}),
+    [](const ::testing::TestParamInfo<AlphaCase>& info) { return std::string(info.param.name); });
 
 struct EmptyCase {
     const char* name;

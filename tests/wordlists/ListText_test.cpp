@@ -1,6 +1,8 @@
 #include "wordlists/ListText.h"
 
 #include "dictionary/ImportPreview.h"
+#include "model/Globals.h"
+#include "text/PrintOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,55 @@ TEST(ListText, ReadersStopOnceTheyHaveTheirWords) {
     EXPECT_EQ(launchlistWords(fields, nullptr).size(), kLoadlistMost);
 }
 
+// Every reader that sorts a list sorts it as the printed sheets do, in the print language's
+// alphabetical order: an accented word with its plain letter, a ligature spelt out, a blank
+// and a hyphen before any letter, letter case no difference.
+struct ReaderOrderCase {
+    const char* name;
+    const char* language;
+    QStringList (*read)(const QStringList& lines);
+    QStringList lines;
+    QStringList want;
+};
+
+QStringList readLoadlist(const QStringList& lines) { return loadlistWords(lines, PuzzleKind::StandardCrossword); }
+QStringList readLaunchlist(const QStringList& lines) { return launchlistWords(lines, nullptr); }
+QStringList readLoadFlist(const QStringList& lines) { return loadFlistWords(lines); }
+QStringList readWordClueLines(const QStringList& lines) {
+    StringLines source(lines);
+    return selectWordClueLines(source).lines;
+}
+QStringList readPreviewWords(const QStringList& lines) {
+    std::vector<PreviewRow> rows;
+    for (const QString& w : lines)
+        rows.push_back({w, QString()});
+    sortPreviewRows(rows);
+    QStringList out;
+    for (const PreviewRow& r : rows)
+        out << r.word;
+    return out;
+}
+
+TEST(ListText, ReadersSortInThePrintLanguagesOrder) {
+    const ReaderOrderCase cases[] = {
+        {"loadlist", "Default", readLoadlist, L({"ZEBRA", "ÉCLAT", "EAGLE"}), L({"EAGLE", "ÉCLAT", "ZEBRA"})},
+        {"launchlist", "de", readLaunchlist, L({"Zug", "Ähre", "Affe"}), L({"AFFE", "ÄHRE", "ZUG"})},
+        {"loadFlist", "fr", readLoadFlist, L({"pain", "œuf", "orange"}), L({"ŒUF", "ORANGE", "PAIN"})},
+        {"loadFlist blanks", "Default", readLoadFlist, L({"hotdog", "hot-dog", "hot dog"}),
+         L({"HOT DOG", "HOT-DOG", "HOTDOG"})},
+        {"word/clue lines", "de", readWordClueLines, L({"Zug\tTrain", "Ähre\tEar", "Affe\tApe"}),
+         L({"Affe\tApe", "Ähre\tEar", "Zug\tTrain"})},
+        {"preview rows", "fr", readPreviewWords, L({"ZEBRA", "ÉCLAIR", "cat", "EAGLE", "CAT"}),
+         L({"CAT", "cat", "EAGLE", "ÉCLAIR", "ZEBRA"})},
+    };
+    const QString before = globals().PrintLanguage;
+    for (const ReaderOrderCase& c : cases) {
+        globals().PrintLanguage = QString::fromLatin1(c.language);
+        EXPECT_EQ(c.read(c.lines), c.want) << c.name;
+    }
+    globals().PrintLanguage = before;
+}
+
 TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
     // Against sorting the whole list and cutting it: words that differ only in letter case
     // keep the order they came in, as the stable sort keeps them.
@@ -265,7 +316,7 @@ TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
         for (const QString& w : all)
             first.add(w);
         QStringList sorted = all;
-        sortAscending(sorted);
+        sortForPrint(sorted, globals().PrintLanguage);
         EXPECT_EQ(first.take(), sorted.mid(0, kLoadFlistMost)) << count;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
+#include "text/PrintOrder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -65,8 +66,8 @@ void MainWindow1::sortUnusedRows() {
     QStringList rows;
     for (int i = 0; i < unusedList_->count(); ++i)
         rows << unusedList_->item(i)->text();
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // In the order the printed word lists follow, so an accented word stands with its plain letter.
+    sortForPrint(rows, globals().PrintLanguage);
     for (int i = 0; i < rows.size(); ++i)
         unusedList_->item(i)->setText(rows[i]);
 }

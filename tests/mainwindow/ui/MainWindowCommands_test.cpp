@@ -639,6 +639,19 @@ TEST_F(Commands, RelocatingAHandPlacedWordThatFitsNowhere) {
     EXPECT_EQ(placedRows(), QStringList({"CAT", "BOX"}));
 }
 
+TEST_F(Commands, TheUnusedListIsInThePrintLanguagesOrder) {
+    // CAT crosses neither word, and they cross nothing: both go to the Unused list, which a
+    // rebuild sorts the way the printed lists are sorted, Ö with O.
+    showActive();
+    globals().PrintLanguage = QStringLiteral("de");
+    type("CAT", "c1");
+    type("ZUG", "c2");
+    type(QString::fromUtf8("ÖLE"), "c3");
+    choose("AlphabeticalOrderAZ");
+    EXPECT_EQ(placedRows(), QStringList{"CAT"});
+    EXPECT_EQ(unusedRows(), QStringList({QString::fromUtf8("ÖLE"), "ZUG"}));
+}
+
 TEST_F(Commands, ClearUnusedWords) {
     showActive();
     type("CAT", "c1");

@@ -181,10 +181,9 @@ public:
         std::vector<Candidate> chosen = std::move(kept_);
         if (refusal_)
             chosen.push_back(*refusal_);
-        std::sort(chosen.begin(), chosen.end(),
-                  [this](const Candidate& a, const Candidate& b) {
-                      return lineBefore(order_, a.line, a.index, b.line, b.index);
-                  });
+        sortInOrder(
+            chosen, order_, [](const Candidate& c) { return c.line; },
+            [](const Candidate& a, const Candidate& b) { return a.index < b.index; });
         QStringList out;
         out.reserve(static_cast<qsizetype>(chosen.size()));
         for (const Candidate& c : chosen)
@@ -196,8 +195,12 @@ public:
 
 private:
     void trim() {
-        std::sort(kept_.begin(), kept_.end(),
-                  [this](const Candidate& a, const Candidate& b) { return candidateBefore(order_, a, b); });
+        sortInOrder(
+            kept_, order_, [](const Candidate& c) { return c.row.word; },
+            [this](const Candidate& a, const Candidate& b) {
+                const int c = a.row.word.compare(b.row.word);
+                return c != 0 ? c < 0 : lineBefore(order_, a.line, a.index, b.line, b.index);
+            });
         if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
             kept_.resize(static_cast<size_t>(kMaxImportedRows));
             last_ = kept_.back(); // what comes after it can never be taken
@@ -259,9 +262,9 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
 QStringList rtfPreviewLines(const QString& plainText) { return plainText.split(u'\n'); }
 
 void sortPreviewRows(std::vector<PreviewRow>& rows) {
-    const QCollator order = listOrder();
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&order](const PreviewRow& a, const PreviewRow& b) { return wordOrder(order, a.word, b.word) < 0; });
+    sortInOrder(
+        rows, listOrder(), [](const PreviewRow& r) { return r.word; },
+        [](const PreviewRow& a, const PreviewRow& b) { return a.word < b.word; });
 }
 
 std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows) {

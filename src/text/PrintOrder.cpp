@@ -25,8 +25,9 @@ QCollator printCollator(const QString& printLanguage) {
 }
 
 void sortForPrint(QStringList& texts, const QString& printLanguage) {
-    const QCollator c = printCollator(printLanguage);
-    std::stable_sort(texts.begin(), texts.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    sortInOrder(
+        texts, printCollator(printLanguage), [](const QString& t) { return t; },
+        [](const QString&, const QString&) { return false; });
 }
 
 } // namespace qv

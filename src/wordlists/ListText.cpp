@@ -113,7 +113,8 @@ void FirstInOrder::add(const QString& text) {
 }
 
 void FirstInOrder::trim() {
-    std::stable_sort(kept_.begin(), kept_.end(), [this](const QString& a, const QString& b) { return order_.compare(a, b) < 0; });
+    sortInOrder(
+        kept_, order_, [](const QString& t) { return t; }, [](const QString&, const QString&) { return false; });
     if (kept_.size() >= most_) {
         kept_.resize(most_);
         last_ = kept_.back();

@@ -185,15 +185,25 @@ QStringList splitLines(const QString& text) {
     return out;
 }
 
-bool hasControl(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+namespace {
+// These checks run on every character of every line a list reader takes; plain ASCII, most of
+// any list, is judged without a look-up in the character tables.
+bool isControl(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 ? u < 0x20 || u == 0x7F : c.category() == QChar::Other_Control;
 }
+} // namespace
+
+bool hasControl(const QString& text) { return std::any_of(text.begin(), text.end(), isControl); }
 
 QString withoutControls(const QString& text) {
+    // A line with no control is kept as it is, shared rather than copied.
+    if (!hasControl(text))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u'\t' || c.category() != QChar::Other_Control)
+        if (c == u'\t' || !isControl(c))
             out += c;
         else if (c.isSpace())
             out += u' ';
@@ -203,7 +213,7 @@ QString withoutControls(const QString& text) {
 
 bool hasBlankOrControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.isSpace() || c.category() == QChar::Other_Control || isListLineEnd(c);
+        return c.isSpace() || isControl(c) || isListLineEnd(c);
     }) || hasTwoHalfCharacter(text);
 }
 
@@ -215,18 +225,28 @@ qsizetype wholeCharacterCut(const QString& text, qsizetype at) {
     return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
 }
 
-bool isInvisibleMark(QChar c) { return c.category() == QChar::Other_Format; }
+// No ASCII character is a format mark or a blank other than the space.
+bool isInvisibleMark(QChar c) { return c.unicode() >= 0x80 && c.category() == QChar::Other_Format; }
 
+namespace {
+bool isOtherBlank(QChar c) { return c.unicode() >= 0x80 && c.category() == QChar::Separator_Space; }
+} // namespace
+
+// Both keep a text with nothing to change as it is, shared rather than copied.
 QString withoutInvisibleMarks(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), isInvisibleMark))
+        return text;
     QString out = text;
     out.removeIf(isInvisibleMark);
     return out;
 }
 
 QString ordinaryBlanks(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), isOtherBlank))
+        return text;
     QString out = text;
     for (QChar& c : out)
-        if (c != u' ' && c.category() == QChar::Separator_Space)
+        if (isOtherBlank(c))
             c = u' ';
     return out;
 }

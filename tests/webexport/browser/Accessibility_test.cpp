@@ -408,10 +408,8 @@ TEST_P(KeyboardSolveTest, FunctionKeysTypeNothingIntoABox) {
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
-// The lowest contrast of any text a reader sees on the page as the browser draws it, with
-// that text: its element's colour against the first background behind it. Text drawn in the
-// colour it stands on (which axe leaves aside) counts as 1.
-const char* const kWorstContrast = R"JS((() => {
+// A colour's relative luminance, and the first background behind an element.
+const QString kColourHelpers = QStringLiteral(R"JS(
   const lum = (c) => {
     const m = c.match(/[\d.]+/g).map(Number);
     const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
@@ -424,6 +422,12 @@ const char* const kWorstContrast = R"JS((() => {
     }
     return 'rgb(255, 255, 255)';
   };
+)JS");
+
+// The lowest contrast of any text a reader sees on the page as the browser draws it, with
+// that text: its element's colour against the first background behind it. Text drawn in the
+// colour it stands on (which axe leaves aside) counts as 1.
+const QString kWorstContrast = QStringLiteral("(() => {") + kColourHelpers + QStringLiteral(R"JS(
   let worst = 99, what = '';
   const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   while (walk.nextNode()) {
@@ -434,7 +438,7 @@ const char* const kWorstContrast = R"JS((() => {
     if (r < worst) { worst = r; what = t.textContent.trim(); }
   }
   return worst.toFixed(2) + ' ' + what;
-})())JS";
+})())JS");
 
 // Whatever colours the teacher chose for the puzzle page, every text of the single pages
 // and of the playable set's grid page can be read: the solution pages are white, so their
@@ -475,19 +479,7 @@ TEST_F(AccessibilityTest, EveryTextReadsInTheColoursChosen) {
 // Of every control of the page that takes the focus, the one whose focus ring shows least:
 // the best contrast of the ring's colours (its outline and its shadow) against the background
 // around the control, and what the control is.
-const char* const kFaintestFocusRing = R"JS((() => {
-  const lum = (c) => {
-    const m = c.match(/[\d.]+/g).map(Number);
-    const ch = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * ch(m[0]) + 0.7152 * ch(m[1]) + 0.0722 * ch(m[2]);
-  };
-  const behind = (e) => {
-    for (; e; e = e.parentElement) {
-      const b = getComputedStyle(e).backgroundColor;
-      if (b && b !== 'transparent' && !/^rgba\(.*, 0\)$/.test(b)) return b;
-    }
-    return 'rgb(255, 255, 255)';
-  };
+const QString kFaintestFocusRing = QStringLiteral("(() => {") + kColourHelpers + QStringLiteral(R"JS(
   const ratio = (a, b) => (Math.max(lum(a), lum(b)) + 0.05) / (Math.min(lum(a), lum(b)) + 0.05);
   let worst = 99, what = '', count = 0;
   for (const e of document.querySelectorAll('a[href], button, input, [tabindex]')) {
@@ -503,7 +495,7 @@ const char* const kFaintestFocusRing = R"JS((() => {
     if (best < worst) { worst = best; what = e.outerHTML.slice(0, 80); }
   }
   return count + ' ' + worst.toFixed(2) + ' ' + what;
-})())JS";
+})())JS");
 
 // On the dark background a teacher may choose, as on the first opening's white, every control
 // shows where the focus is with a ring of 3:1 against what surrounds it.

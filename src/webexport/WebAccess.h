@@ -18,9 +18,10 @@ QString viewportMeta();
 
 // The rules every page kind shares: the level-one heading keeps the look of the title it
 // replaces, tables never grow past the window, the grid scrolls in its own box, a focused
-// control shows a dark ring in a white one, so that it shows on any background chosen. A printed grid narrows to the sheet, which has no scroll bar, and keeps
-// its black squares where the browser leaves backgrounds out of a printout (as it does unless
-// the reader asks for them).
+// control shows a dark ring in a white one, so that it shows on any background chosen. A
+// printed grid narrows to the sheet, which has no scroll bar, and keeps its black squares
+// where the browser leaves backgrounds out of a printout (as it does unless the reader asks
+// for them).
 QString accessibleStyleRules();
 
 // `colour` (six hex digits) when it is readable as normal text on `background` (a contrast

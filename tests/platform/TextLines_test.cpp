@@ -116,5 +116,36 @@ TEST(TextLineReader, Windows1252CoversTheWholeHighHalf) {
     EXPECT_TRUE(was1252);
 }
 
+// The character rules judge plain ASCII on their own and leave the rest to the character
+// tables; for every character of the first plane they must give what the tables alone give,
+// on a character by itself and inside a word.
+TEST(TextRules, EveryFirstPlaneCharacterIsJudgedAsTheCharacterTablesJudgeIt) {
+    int differing = 0;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QChar c(static_cast<char16_t>(u));
+        const bool control = c.category() == QChar::Other_Control;
+        const bool format = c.category() == QChar::Other_Format;
+        const bool otherBlank = c != u' ' && c.category() == QChar::Separator_Space;
+        const bool lineEnd = c == u'\n' || c == u'\r' || u == 0x2028 || u == 0x2029;
+        const QString keptByControls = c == u'\t' || !control ? QString(c) : c.isSpace() ? QStringLiteral(" ") : QString();
+        const QString alone(c);
+        const QString inWord = QStringLiteral("AB") + c + QStringLiteral("CD");
+        const bool same = isInvisibleMark(c) == format && hasControl(alone) == control &&
+                          hasControl(inWord) == control &&
+                          hasBlankOrControl(inWord) == (c.isSpace() || control || lineEnd || c.isSurrogate()) &&
+                          withoutControls(alone) == keptByControls &&
+                          withoutControls(inWord) == QStringLiteral("AB") + keptByControls + QStringLiteral("CD") &&
+                          withoutInvisibleMarks(alone) == (format ? QString() : alone) &&
+                          withoutInvisibleMarks(inWord) == (format ? QStringLiteral("ABCD") : inWord) &&
+                          ordinaryBlanks(alone) == (otherBlank ? QStringLiteral(" ") : alone) &&
+                          ordinaryBlanks(inWord) == (otherBlank ? QStringLiteral("AB CD") : inWord);
+        if (!same) {
+            ADD_FAILURE() << "character U+" << QString::number(u, 16).toStdString();
+            if (++differing > 10)
+                return;
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -33,8 +33,9 @@ inline constexpr Paper kLegal{"Legal", 612, 1008};
 inline constexpr Paper kPapers[] = {kLetter, kA4, kA5, kLegal};
 
 // The word lists a sheet is tried with: ordinary words; the same with four words of 21 to
-// 25 letters and two clues of 300 characters; words with accented letters.
-enum class WordSet { Ordinary, Long, Accented };
+// 25 letters and two clues of 300 characters; words with accented letters; thirty words, as
+// many as the find-a-words take, with one of 20 letters and every other clue 300 characters.
+enum class WordSet { Ordinary, Long, Accented, Thirty };
 inline constexpr WordSet kWordSets[] = {WordSet::Ordinary, WordSet::Long, WordSet::Accented};
 
 inline const char* wordSetName(WordSet set) {
@@ -45,6 +46,8 @@ inline const char* wordSetName(WordSet set) {
         return "long";
     case WordSet::Accented:
         return "accented";
+    case WordSet::Thirty:
+        return "thirty";
     }
     return "";
 }
@@ -68,6 +71,14 @@ inline std::vector<std::pair<QString, QString>> wordsOf(WordSet set) {
                                    {"ÅNGSTRÖM", "Unité de longueur"}, {"CRÈME", "Dessus du lait"},
                                    {"NIÑO", "Un chico"}, {"FÖHN", "Warmer Wind"}, {"ÜBERALL", "An jedem Ort"}})
             out.emplace_back(QString::fromUtf8(w), QString::fromUtf8(c));
+        return out;
+    }
+    if (set == WordSet::Thirty) {
+        const QStringList ws = QStringLiteral("INSTITUTIONALIZATION ELEPHANT GIRAFFE PENGUIN DOLPHIN KANGAROO TIGER CAMEL ZEBRA "
+                                              "OWL RABBIT MONKEY PARACHUTE LION BEAR DEER FROG TOAD CRAB DUCK GOAT HARE LAMB "
+                                              "LARK MINK MOTH NEWT PONY SEAL SWAN").split(u' ');
+        for (int i = 0; i < ws.size(); ++i)
+            out.emplace_back(ws[i], i % 2 == 0 ? longClue(300) : QStringLiteral("A short clue"));
         return out;
     }
     if (set == WordSet::Long) {

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     int LineHeight() const;
     int BodyFirstLine() const { return BodyTop() + LineHeight(); }
     int BodyLastLine() const { return BodyBottom() - 3; }
+    // How far what is drawn so far (instructions the teacher typed, of any number of lines)
+    // reaches below `top`, a place a sheet usually draws at: the line the page stands on, less
+    // the gap left under the last line, past `top`; 0 when it stays above.
+    int ReachBelow(int top) const { return std::max(0, CurrentLine - LineHeight() - top); }
     int Number() const { return mPageNum; }
     // How much the sheet is shrunk to fit its paper: 1 on paper as large as the sheets are
     // laid out for (A4 wide and US Letter high), less on smaller paper.

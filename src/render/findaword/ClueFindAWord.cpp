@@ -47,10 +47,9 @@ void DrawClueFword(Page& page, PrintSurface& g, const Globals& gl, int x) {
     g.colour = kBlack;
     // The grid, its answer lines and the lists under it stand lower by as much as the
     // instructions (typed by the teacher, in capitals or another script, up to five lines)
-    // reach past the grid's usual top; there they were drawn over by the grid. The line the
-    // page stands on is the one after the gap below the instructions.
+    // reach past the grid's usual top; there they were drawn over by the grid.
     const int usualTop = page.PrintAreaTop() + 80;
-    const int drop = std::max(0, page.CurrentLine - page.LineHeight() - usualTop);
+    const int drop = page.ReachBelow(usualTop);
     page.handoff.clueGridDrop = drop;
     const std::vector<int> numbers = answerLineNumbers(gl);
     // Thirty answer lines 21 apart reach the footer, and under instructions that push them down

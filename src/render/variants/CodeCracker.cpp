@@ -347,9 +347,8 @@ constexpr int kCluelessCodeTableTop = 515;
 int cluelessListDrop(const Page& page, const Globals& gl) {
     // Instructions of four lines on some papers and five on others (up to the 180 characters the
     // options window takes, in wide capitals or a script of full-square letters) reached the
-    // word-list headings and the grid, drawn at a fixed place. The line the page stands on is
-    // the one after the gap below the instructions.
-    const int drop = std::max(0, page.CurrentLine - page.LineHeight() - (kCluelessGridTop - 20));
+    // word-list headings and the grid, drawn at a fixed place.
+    const int drop = page.ReachBelow(kCluelessGridTop - 20);
     const int rows = std::clamp(gl.fyzone, 0, CellArray<QString>::upper2());
     return std::min(drop, std::max(0, kCluelessCodeTableTop - (kCluelessGridTop + 21 * rows)));
 }

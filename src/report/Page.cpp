@@ -22,20 +22,22 @@ constexpr double kLayoutPaperHeight = 792;
 // margins leave room for.
 constexpr double kCommonPrinterEdge = 18;
 
-// The longest start of a text that still fits, ending in "…": `start`(n) is the text's first
-// n units with the mark, for n from 0 to `size`, and `fits` says whether one fits its place.
-template <class Start, class Fits>
-QString longestFittingStart(qsizetype size, Start start, Fits fits) {
+// The longest start of `text` that still fits its place: a start is cut between whole
+// characters, never between the two halves of one; `shown`(start) is what it shows (the start
+// with the "…" mark), and `fits` says whether that fits.
+template <class Shown, class Fits>
+QString longestFittingStart(const QString& text, Shown shown, Fits fits) {
+    auto at = [&](qsizetype n) { return shown(text.left(wholeCharacterCut(text, n))); };
     qsizetype lo = 0;
-    qsizetype hi = size;
+    qsizetype hi = text.size();
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (fits(start(mid)))
+        if (fits(at(mid)))
             lo = mid;
         else
             hi = mid - 1;
     }
-    return start(lo);
+    return at(lo);
 }
 
 const QString kEllipsis = QString(QChar(0x2026));
@@ -49,23 +51,21 @@ QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
     if (width <= 0 || g.stringWidth(line) <= width)
         return line;
     return longestFittingStart(
-        line.size(), [&](qsizetype n) { return line.left(wholeCharacterCut(line, n)) + kEllipsis; },
+        line, [](const QString& start) { return start + kEllipsis; },
         [&](const QString& s) { return g.stringWidth(s) <= width; });
 }
 
 QString fitToHeight(const DrawingSurface& g, const QString& text, double wrapWidth, double height) {
     if (g.stringHeight(text, wrapWidth) <= height)
         return text;
-    auto start = [&](qsizetype n) {
+    auto shown = [](QString start) {
         // The start ends on a letter: blanks and line ends before the mark would only push it
         // onto a line of its own.
-        QString s = text.left(wholeCharacterCut(text, n));
-        while (!s.isEmpty() && s.back().isSpace())
-            s.chop(1);
-        return s + kEllipsis;
+        while (!start.isEmpty() && start.back().isSpace())
+            start.chop(1);
+        return start + kEllipsis;
     };
-    return longestFittingStart(text.size(), start,
-                               [&](const QString& s) { return g.stringHeight(s, wrapWidth) <= height; });
+    return longestFittingStart(text, shown, [&](const QString& s) { return g.stringHeight(s, wrapWidth) <= height; });
 }
 
 Page::Page(std::unique_ptr<PrintSurface> g, int pageHeight, int pageWidth, Printer* printer)

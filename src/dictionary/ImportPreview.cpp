@@ -139,16 +139,16 @@ bool lineBefore(const QCollator& order, const QString& a, qsizetype ia, const QS
     return c != 0 ? c < 0 : ia < ib;
 }
 
-// Words equal in that order stand in character order, so the rows come out the same
-// whatever order the lines were met in.
-int wordOrder(const QCollator& order, const QString& a, const QString& b) {
-    const int c = order.compare(a, b);
-    return c != 0 ? c : a.compare(b);
+// Of candidates whose words are equal in that order: the words in character order, so the
+// rows come out the same whatever order the lines were met in, then their lines.
+bool sameWordBefore(const QCollator& order, const Candidate& a, const Candidate& b) {
+    const int c = a.row.word.compare(b.row.word);
+    return c != 0 ? c < 0 : lineBefore(order, a.line, a.index, b.line, b.index);
 }
 
 bool candidateBefore(const QCollator& order, const Candidate& a, const Candidate& b) {
-    const int c = wordOrder(order, a.row.word, b.row.word);
-    return c != 0 ? c < 0 : lineBefore(order, a.line, a.index, b.line, b.index);
+    const int c = order.compare(a.row.word, b.row.word);
+    return c != 0 ? c < 0 : sameWordBefore(order, a, b);
 }
 
 // The first rows OK would take by one separator's rules, and the first refusing line.
@@ -197,10 +197,7 @@ private:
     void trim() {
         sortInOrder(
             kept_, order_, [](const Candidate& c) { return c.row.word; },
-            [this](const Candidate& a, const Candidate& b) {
-                const int c = a.row.word.compare(b.row.word);
-                return c != 0 ? c < 0 : lineBefore(order_, a.line, a.index, b.line, b.index);
-            });
+            [this](const Candidate& a, const Candidate& b) { return sameWordBefore(order_, a, b); });
         if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
             kept_.resize(static_cast<size_t>(kMaxImportedRows));
             last_ = kept_.back(); // what comes after it can never be taken

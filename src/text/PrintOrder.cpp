@@ -24,10 +24,11 @@ QCollator printCollator(const QString& printLanguage) {
     return c;
 }
 
-void sortForPrint(QStringList& texts, const QString& printLanguage) {
+void sortForPrint(QStringList& texts, const QString& printLanguage) { sortForPrint(texts, printCollator(printLanguage)); }
+
+void sortForPrint(QStringList& texts, const QCollator& order) {
     sortInOrder(
-        texts, printCollator(printLanguage), [](const QString& t) { return t; },
-        [](const QString&, const QString&) { return false; });
+        texts, order, [](const QString& t) { return t; }, [](const QString&, const QString&) { return false; });
 }
 
 } // namespace qv

@@ -20,9 +20,10 @@ QLocale printLocale(const QString& printLanguage);
 // sorts with its plain letter (ÉCLAIR before TEA), and letter case makes no difference.
 QCollator printCollator(const QString& printLanguage);
 
-// Sorts a printed list ascending in the print language's order; texts that compare equal
-// keep their order.
+// Sorts a printed list ascending in the print language's order (or in `order`, a collator
+// already made for it); texts that compare equal keep their order.
 void sortForPrint(QStringList& texts, const QString& printLanguage);
+void sortForPrint(QStringList& texts, const QCollator& order);
 
 // Sorts `items` ascending in `order` by the text `textOf` gives each, stably; of items whose
 // texts compare equal, `tieBefore` says which comes first. A collation compare costs many

@@ -113,8 +113,7 @@ void FirstInOrder::add(const QString& text) {
 }
 
 void FirstInOrder::trim() {
-    sortInOrder(
-        kept_, order_, [](const QString& t) { return t; }, [](const QString&, const QString&) { return false; });
+    sortForPrint(kept_, order_);
     if (kept_.size() >= most_) {
         kept_.resize(most_);
         last_ = kept_.back();

@@ -36,9 +36,9 @@ void setUpExtreme(SheetKind sheet, Extreme ex) {
     setUpSheet(sheet, ex == Extreme::LongWords ? WordSet::Long : thirty ? WordSet::Thirty : WordSet::Ordinary);
     Globals& g = globals();
     if (ex == Extreme::WideInstructions || ex == Extreme::ThirtyWordsWideInstructions)
-        g.instructions = QStringLiteral("WWWWWWWWW ").repeated(18).trimmed();
+        g.instructions = wideInstructions();
     if (ex == Extreme::SquareInstructions)
-        g.instructions = QString::fromUtf8("漢字のパズル練習問題").repeated(18);
+        g.instructions = squareInstructions();
     if (ex == Extreme::LongTitle)
         g.Puzzletitle = QString(36, u'W'); // as many as the title field takes at the usual size 28
 }

@@ -108,8 +108,7 @@ TEST_P(SheetTextsTest, AFooterOfWideLettersStaysInsideItsBox) {
 // capitals or in a script whose letters are a full square each, wrap onto four or five lines;
 // its grid stands below the last of them: it was drawn at a fixed place, over those lines.
 TEST_F(PuzzleFixture, TheClueFindAWordGridStandsBelowInstructionsOfManyLines) {
-    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
-                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    const QString texts[] = {wideInstructions(), squareInstructions()};
     for (const QString& instructions : texts) {
         for (const PrintSetup& setup : kSetups) {
             const std::string name = "cluefindaword-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
@@ -149,8 +148,7 @@ TEST_F(PuzzleFixture, TheClueFindAWordsThirtyAnswerLinesStandAboveTheFooter) {
         "CAT DOG COW PIG HEN EEL ANT BEE BAT RAT ELK EMU FOX GNU YAK APE OWL ASP COD JAY KOI RAM EWE HOG "
         "KIT MOLE MULE LION BEAR DEER FROG TOAD CRAB DUCK GOAT HARE LAMB LARK MINK MOTH NEWT PONY SEAL "
         "SWAN WASP WOLF WORM ORCA IBIS KIWI").split(u' ');
-    const QString texts[] = {QString(), QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
-                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    const QString texts[] = {QString(), wideInstructions(), squareInstructions()};
     for (const QString& instructions : texts) {
         for (const PrintSetup& setup : kSetups) {
             const std::string name = "cluefindaword-30-" +
@@ -197,8 +195,7 @@ TEST_F(PuzzleFixture, TheClueFindAWordsThirtyAnswerLinesStandAboveTheFooter) {
 // and its word-list headings and grid stand below the last of them: they were drawn at a fixed
 // place, under the fifth line on A5.
 TEST_F(PuzzleFixture, TheCluelessWordListSheetStandsBelowInstructionsOfManyLines) {
-    const QString texts[] = {QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(),
-                             QString::fromUtf8("漢字のパズル練習問題").repeated(18)};
+    const QString texts[] = {wideInstructions(), squareInstructions()};
     for (const QString& instructions : texts) {
         for (const PrintSetup& setup : kSetups) {
             const std::string name = "clueless-list-" + std::to_string(instructions.at(0).unicode()) + "-" + setup.name;
@@ -234,7 +231,7 @@ TEST_F(PuzzleFixture, TheCluelessWordListSheetStandsBelowInstructionsOfManyLines
 // stands lower and its word list with it: the list's heading stood at a fixed place, where the
 // circle's last letters were drawn over it.
 TEST_F(PuzzleFixture, TheCircleFindAWordsWordListStandsBelowItsCircleUnderLongInstructions) {
-    const QString instructions = QStringLiteral("WWWWWWWWW ").repeated(18).trimmed();
+    const QString instructions = wideInstructions();
     for (const PrintSetup& setup : kSetups) {
         const std::string name = std::string("circle-") + setup.name;
         setUpSheet({PuzzleKind::CircleFindAWord, false}, WordSet::Ordinary);

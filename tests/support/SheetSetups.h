@@ -32,6 +32,12 @@ inline constexpr Paper kA5{"A5", 420, 595};
 inline constexpr Paper kLegal{"Legal", 612, 1008};
 inline constexpr Paper kPapers[] = {kLetter, kA4, kA5, kLegal};
 
+// Instructions as long as the options windows take (180 characters) in the widest letters a
+// teacher may type: capitals W, and a script whose letters are a full square each. They wrap
+// onto four or five lines and push what a sheet draws under them down.
+inline QString wideInstructions() { return QStringLiteral("WWWWWWWWW ").repeated(18).trimmed(); }
+inline QString squareInstructions() { return QString::fromUtf8("漢字のパズル練習問題").repeated(18); }
+
 // The word lists a sheet is tried with: ordinary words; the same with four words of 21 to
 // 25 letters and two clues of 300 characters; words with accented letters; thirty words, as
 // many as the find-a-words take, with one of 20 letters and every other clue 300 characters.

@@ -14,7 +14,11 @@ TEST(ListCipher, LinesRoundTripAndNeverHoldALineEnd) {
     const QByteArray file = cipher.encipherLines(lines);
     EXPECT_EQ(file.count('\n'), lines.size());
     EXPECT_FALSE(file.contains('\r'));
-    EXPECT_FALSE(file.contains("CAT"));
+    // Each line's random IV makes its letters random too, so a short word such as "CAT" turns up in
+    // them now and then; a whole plain line, as written or under the Base64, never does by chance.
+    EXPECT_FALSE(file.contains("CAT:Feline"));
+    for (const QByteArray &line : file.split('\n'))
+        EXPECT_FALSE(QByteArray::fromBase64(line).contains("CAT:Feline"));
     // Blank plain lines stay lines of their own when enciphered; the reader gives them back.
     int failed = -1;
     EXPECT_EQ(cipher.decipherText(file, &failed), lines);

@@ -147,5 +147,37 @@ TEST(CommandLine, HelpAndManualNameEveryEndingTheWindowOpens) {
     }
 }
 
+// The manual's command-line section names every option --help lists (each one the program
+// reads), and every kind, paper and export format those options take.
+TEST(CommandLine, ManualNamesEveryOptionAndValueOfTheHelp) {
+    QFile manual(QStringLiteral(QV_MANUAL_SOURCE));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("\n## Printing from the command line"));
+    ASSERT_GE(start, 0);
+    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    const QString section = text.mid(start, end < 0 ? -1 : end - start);
+    auto named = [&section](const QString& name) {
+        return section.contains(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9-])") + QRegularExpression::escape(name) +
+                                                   QStringLiteral("(?![A-Za-z0-9-])")));
+    };
+
+    QStringList options;
+    const QRegularExpression optionLine(QStringLiteral("^\\s+(--[a-z-]+)"), QRegularExpression::MultilineOption);
+    for (auto it = optionLine.globalMatch(commandLineHelp()); it.hasNext();)
+        options << it.next().captured(1);
+    ASSERT_GE(options.size(), 10);
+    for (const QString& option : options) {
+        EXPECT_NE(parseCommandLine({option}).error, App::kCommandLineUnknownOption().arg(option)) << qPrintable(option);
+        EXPECT_TRUE(named(option)) << qPrintable(option);
+    }
+    for (const auto& row : commandLineKinds())
+        EXPECT_TRUE(named(QString::fromLatin1(row.name))) << row.name;
+    for (const auto& row : commandLinePapers())
+        EXPECT_TRUE(named(QString::fromLatin1(row.name))) << row.name;
+    for (const auto& row : commandLineExports())
+        EXPECT_TRUE(named(QString::fromLatin1(row.name))) << row.name;
+}
+
 } // namespace
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "text/PrintOrder.h"
 
 #include <QFile>
+#include <QUuid>
 
 #include <algorithm>
 #include <filesystem>
@@ -377,8 +378,10 @@ bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& k
             *error = QStringLiteral("no database to copy");
         return false;
     }
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
+    // A name of this export's own: two windows saving the same file at once each build their
+    // own copy, and neither removes nor puts in place the half-made copy of the other.
+    const QString partial =
+        QStringLiteral("%1.%2.partial").arg(path, QUuid::createUuid().toString(QUuid::Id128).left(12));
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #ifndef SQLITE_HAS_CODEC
 #define SQLITE_HAS_CODEC 1
 #endif
@@ -301,6 +304,18 @@ TEST(ImportPreview, DatabaseRowsFromWaitingLines) {
     }
 }
 
+// Sets the largest file this process may write, with the signal going beyond it sends
+// ignored, so a write past it fails as on a full disk; answers the limit it replaced.
+rlimit fileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return old;
+}
+
 class ImportedDatabases : public ::testing::Test {
 protected:
     QString build(const QStringList& lines, const QString& key) {
@@ -373,11 +388,65 @@ TEST_F(ImportedDatabases, FailedExportLeavesNoFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    QDir(tmp.path()).mkdir("kept.sqlite.partial");  // the copy cannot be made beside it
-    EXPECT_FALSE(exportDictionaryDatabase(db.get(), existing, key, &error));
+    {
+        // A disk that fills up while the copy is made.
+        const rlimit old = fileSizeLimit(1024);
+        EXPECT_FALSE(exportDictionaryDatabase(db.get(), existing, key, &error));
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"kept.sqlite"});
     QFile f(existing);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+// Two windows save a dictionary under the same name at once (both offer the same one): the
+// second starts while the first is half-way through making its copy. Each copy is made whole
+// and put in place, so both say they saved, and the file holds the one put in place last.
+TEST_F(ImportedDatabases, TwoWindowsSavingTheSameFileAtOnceBothSucceed) {
+    QString error;
+    QStringList many; // enough rows that the copy takes many steps after its first write
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("WORD%1 : meaning %1").arg(i);
+    const auto first = buildDictionaryInMemory(dictionaryRowsFromLines(many), &error);
+    const auto second = buildDictionaryInMemory(dictionaryRowsFromLines({"EMU : bird"}), &error);
+    ASSERT_TRUE(first && second);
+    const QString path = tmp.filePath("backup3.sqlite");
+    struct Other {
+        sqlite3* db;
+        QString path;
+        QString key;
+        QDir folder;
+        bool ran = false;
+        bool saved = false;
+        QString error;
+    } other{second.get(), path, key, QDir(tmp.path()), false, false, QString()};
+    // Called as the first window's copy is made, once that copy is on the disk.
+    sqlite3_progress_handler(
+        first.get(), 10,
+        [](void* data) {
+            auto* o = static_cast<Other*>(data);
+            if (o->ran)
+                return 0;
+            for (const QFileInfo& f : o->folder.entryInfoList({"*.partial"}, QDir::Files)) {
+                if (f.size() > 0) {
+                    o->ran = true;
+                    o->saved = exportDictionaryDatabase(o->db, o->path, o->key, &o->error);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &other);
+    const bool saved = exportDictionaryDatabase(first.get(), path, key, &error);
+    sqlite3_progress_handler(first.get(), 0, nullptr, nullptr);
+    ASSERT_TRUE(other.ran) << "the second save never started during the first";
+    EXPECT_TRUE(other.saved) << qPrintable(other.error);
+    EXPECT_TRUE(saved) << qPrintable(error);
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    EXPECT_TRUE(lines == many) << "the file holds " << lines.size() << " rows, from " << qPrintable(lines.value(0));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"backup3.sqlite"});
 }
 
 TEST(ImportPreview, DictionaryFileLinesDropEmptyLines) {

@@ -59,7 +59,10 @@ TEST(RecoveryCopies, AFailedWriteIsReported) {
 }
 
 // Starts a writer program that writes its copy over and over and kills it at a random
-// moment, `afterWrites` whole writes in at least.
+// moment, `afterWrites` whole writes in at least. `lastReported` is the last write the writer
+// said was whole before it died: the writer goes on writing between the moment its report is
+// read here and the kill (on a busy machine, several writes), so what it said after that
+// moment counts too.
 void killWriterAfter(const QString& folder, int afterWrites, int& lastReported) {
     QProcess writer;
     writer.setProgram(QCoreApplication::applicationFilePath());
@@ -68,17 +71,20 @@ void killWriterAfter(const QString& folder, int afterWrites, int& lastReported) 
     ASSERT_TRUE(writer.waitForStarted(10000));
     QByteArray out;
     lastReported = 0;
-    while (lastReported < afterWrites && writer.waitForReadyRead(20000)) {
+    const auto take = [&] {
         out += writer.readAllStandardOutput();
         const QList<QByteArray> lines = out.split('\n');
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)
             lastReported = std::max(lastReported, lines[i].toInt());
-    }
+    };
+    while (lastReported < afterWrites && writer.waitForReadyRead(20000))
+        take();
     ASSERT_GE(lastReported, afterWrites) << "the writer stopped: " << writer.readAllStandardError().toStdString();
     // Somewhere inside a later write, or between two.
     QThread::usleep(QRandomGenerator::global()->bounded(3000));
     ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
     writer.waitForFinished(10000);
+    take();
 }
 
 TEST(RecoveryCopies, AKilledProgramLeavesAWholeCopyThatTheNextOneOffersOnce) {
@@ -93,7 +99,7 @@ TEST(RecoveryCopies, AKilledProgramLeavesAWholeCopyThatTheNextOneOffersOnce) {
         EXPECT_EQ(found[0].originalFile, QString::fromUtf8(kRecoveryWriterOriginal));
         const int version = recoveryWriterVersionOf(readAll(found[0].puzzleFile));
         EXPECT_GE(version, reported) << "a whole write, the last reported or one after it";
-        EXPECT_LE(version, reported + 1);
+        EXPECT_LE(version, reported + 1) << "a whole write, the last reported or one after it";
 
         // A second program starting now does not offer the copy the first is offering.
         RecoveryCopies other(dir.path());

@@ -129,6 +129,7 @@ void CreateWnd::CreateControls() {
 
     // Counts from the window's creation; nothing restarts it.
     timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setSingleShot(true);
     timer1_->setInterval(500);
     connect(timer1_, &QTimer::timeout, this, &CreateWnd::Timer1_Action);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QTimer>
 
 #include <functional>
 
@@ -38,6 +39,14 @@ protected:
         e->addBtn()->click();
     }
     static void select(CreateWnd* e, int row) { e->myListbox()->setCurrentRow(row); }
+    // Lets the window's half-second timer, counted from its opening, run out and act. A fixed
+    // wait a little over half a second ran out before the timer acted when the machine paused
+    // the test for a moment.
+    static void waitForTheOpeningTimer(CreateWnd* e) {
+        auto* timer = e->findChild<QTimer*>(QStringLiteral("Timer1"));
+        ASSERT_NE(timer, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }));
+    }
 };
 
 TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
@@ -79,7 +88,7 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
             EXPECT_EQ(globals().pick, o.pick);
         }
         // Half a second after opening, edit mode puts the last word in the field.
-        QTest::qWait(650);
+        waitForTheOpeningTimer(e);
         EXPECT_EQ(e->myEditField()->text(), o.editMode ? "ACE" : "");
         // The clear-text icon empties the field and keeps the selection.
         e->myEditField()->setText("X");
@@ -147,7 +156,7 @@ TEST_F(CreateWndTest, AnEmptyListOpensWithNothingToChange) {
     EXPECT_FALSE(e->changeBtn()->isEnabled());
     EXPECT_FALSE(e->ClearBtn()->isEnabled());
     EXPECT_EQ(e->cpick(), 0);
-    QTest::qWait(650);
+    waitForTheOpeningTimer(e);
     EXPECT_EQ(e->myEditField()->text(), "");
     EXPECT_EQ(e->focusWidget(), e->myEditField());
 }

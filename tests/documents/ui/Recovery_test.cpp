@@ -391,12 +391,14 @@ TEST_F(Recovery, ACopyKeepsAWordWaitingForItsClick) {
 }
 
 TEST_F(Recovery, CopiesFollowTheUnsavedMarkTheSpacingAndLayoutSteps) {
-    keeper->setSpacing(std::chrono::milliseconds(400));
+    // A spacing far longer than any pause of a busy machine: the edit below falls inside it
+    // however long the first write and the waits before it take.
+    keeper->setSpacing(std::chrono::minutes(10));
     enter(QStringLiteral("POND"));
     enter(QStringLiteral("FROG"));
     enter(QStringLiteral("NEWT"));
     ASSERT_TRUE(globals().gsavecrossword);
-    ASSERT_TRUE(waitFor([this] { return !copiesIn(folder.path()).isEmpty(); }, 3000)) << "the unsaved mark is written";
+    ASSERT_TRUE(waitFor([this] { return !copiesIn(folder.path()).isEmpty(); })) << "the unsaved mark is written";
     keeper->finishWrites();
     const QString copy = folder.path() + QLatin1Char('/') + copiesIn(folder.path()).first();
     const QByteArray first = bytesOf(copy);
@@ -419,7 +421,7 @@ TEST_F(Recovery, CopiesFollowTheUnsavedMarkTheSpacingAndLayoutSteps) {
     answerPrompt("DontSave");
     choose("FileNew");
     EXPECT_FALSE(globals().gsavecrossword);
-    ASSERT_TRUE(waitFor([this] { return copiesIn(folder.path()).isEmpty(); }, 3000));
+    ASSERT_TRUE(waitFor([this] { return copiesIn(folder.path()).isEmpty(); }));
 
     // Quitting removes it too.
     enter(QStringLiteral("TOAD"));

@@ -61,7 +61,7 @@ ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
     if (g.wcnt >= kWordLimit && !takesDraggedWord(g))
         return ManualWordCheck::ListFull;
     if (hasBlankOrControl(word))
-        return ManualWordCheck::BlanksOrControl;
+        return hasTwoHalfCharacter(word) ? ManualWordCheck::NoSquare : ManualWordCheck::BlanksOrControl;
     if (word.size() == 1)
         return ManualWordCheck::OneLetter;
     return ManualWordCheck::Accepted;
@@ -74,6 +74,9 @@ void showManualWordRefusal(ManualWordCheck check) {
         break;
     case ManualWordCheck::BlanksOrControl:
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());
+        break;
+    case ManualWordCheck::NoSquare:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlertNoSquare());
         break;
     case ManualWordCheck::OneLetter:
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert3());

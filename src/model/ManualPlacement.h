@@ -17,6 +17,7 @@ enum class ManualWordCheck {
     Empty,            // nothing to place: the window stays open
     ListFull,         // the word list cannot take another word
     BlanksOrControl,  // a word is one run of characters
+    NoSquare,         // a character of two halves (an emoji) fits no square of the grid
     OneLetter,        // a word has more than one character
 };
 

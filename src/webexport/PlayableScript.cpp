@@ -132,8 +132,10 @@ var Typed = Box.value;
 if (Typed.normalize) {
 Typed = Typed.normalize('NFC');
 }
+// A character stored as two halves (an emoji) goes whole: its first half alone would show
+// as a broken one.
 if (Typed.length > Limit) {
-Typed = Typed.substring(0, Limit);
+Typed = Typed.substring(0, /[\uD800-\uDBFF]/.test(Typed.charAt(Limit - 1)) ? Limit - 1 : Limit);
 }
 if (Typed != Box.value) {
 Box.value = Typed;

@@ -67,8 +67,10 @@ int WordEntry::outcome(QString& word) {
     if (word.size() > g.xzone || word.size() > g.yzone)
         code = 3;
     // A word is one run of characters: any blank, line end or control character refuses it.
+    // So does a character stored as two halves (an emoji), which no square holds whole; the
+    // alert names it, as a word without a blank told of blanks gives no clue what to remove.
     if (hasBlankOrControl(word))
-        code = 4;
+        code = hasTwoHalfCharacter(word) ? 5 : 4;
     return code;
 }
 
@@ -116,6 +118,9 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
                                                 .arg(std::min(g.xzone, g.yzone))
                                                 .arg(g.xzone)
                                                 .arg(g.yzone));
+        break;
+    case 5:
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlertNoSquare());
         break;
     default:
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert4());

@@ -21,9 +21,10 @@ TEST(ManualPlacement, TheWordEntryFieldsRulesTable) {
         {"two words", 0, ManualWordCheck::BlanksOrControl},
         {"tab\tword", 0, ManualWordCheck::BlanksOrControl},
         {"nul\x01word", 0, ManualWordCheck::BlanksOrControl},
-        // A letter of two halves (an emoji, a mathematical letter) is refused as a blank is.
-        {"banana\xF0\x9F\x8D\x8C", 0, ManualWordCheck::BlanksOrControl},
-        {"\xF0\x9D\x94\xB8", 0, ManualWordCheck::BlanksOrControl},
+        // A letter of two halves (an emoji, a mathematical letter) is refused for itself.
+        {"banana\xF0\x9F\x8D\x8C", 0, ManualWordCheck::NoSquare},
+        {"\xF0\x9D\x94\xB8", 0, ManualWordCheck::NoSquare},
+        {"two \xF0\x9F\x8D\x8C", 0, ManualWordCheck::NoSquare},
         {"a", 0, ManualWordCheck::OneLetter},
         {"horse", 199, ManualWordCheck::ListFull},
         {"horse", 198, ManualWordCheck::Accepted},

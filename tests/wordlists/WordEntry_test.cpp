@@ -33,10 +33,12 @@ TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
         // A control character or a TAB inside is refused like a blank.
         {QStringLiteral("ca\tt"), App::kErrorAlert4()},
         {QStringLiteral("ca\u0001t"), App::kErrorAlert4()},
-        // So is a letter of two halves, which no grid cell holds whole, even standing alone.
-        {QString::fromUtf8("banana🍌"), App::kErrorAlert4()},
-        {QString::fromUtf8("𝔸"), App::kErrorAlert4()},
-        {QString::fromUtf8("𠀋山"), App::kErrorAlert4()},
+        // So is a letter of two halves, which no grid cell holds whole, even standing alone;
+        // the alert names it, not blanks the word does not have.
+        {QString::fromUtf8("banana🍌"), App::kErrorAlertNoSquare()},
+        {QString::fromUtf8("𝔸"), App::kErrorAlertNoSquare()},
+        {QString::fromUtf8("𠀋山"), App::kErrorAlertNoSquare()},
+        {QString::fromUtf8("👍🏽"), App::kErrorAlertNoSquare()},
         {QStringLiteral("   "), QString()},
         {QStringLiteral("enter WORDS here"), QString()},
     };

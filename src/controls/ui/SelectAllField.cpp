@@ -22,6 +22,14 @@ SelectAllField::SelectAllField(QWidget* parent) : QLineEdit(parent) {
             (at == typed.size() || !typed.at(at).isLowSurrogate()))
             backspace();
     });
+    // The field cuts a text the program puts in (a saved title longer than the field takes
+    // at the title size now chosen) at the limit too, after the first half of such a
+    // character as well: that half goes, and the rest of the text stays as put in.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const QString shown = text();
+        if (shown.size() == maxLength() && shown.back().isHighSurrogate())
+            setText(shown.chopped(1));
+    });
 }
 
 QAction* SelectAllField::editSelectAll() const {

@@ -12,6 +12,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -123,11 +124,27 @@ double aboveCodeTable(DrawingSurface& g, double baseline) {
     return baseline - g.textAscent() - 4;
 }
 
+// The message as its boxes take it: each character as a reader sees it has one box. An emoji
+// or a mathematical letter is stored as two halves, a flag or a family of people as several
+// characters, a letter with its accent written apart as two; split over boxes of their own,
+// each part drew nothing or a broken mark.
+QStringList messageCharacters(const QString& message) {
+    QStringList out;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, message);
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+        out << message.mid(from, to - from);
+        from = to;
+    }
+    return out;
+}
+
 // The 78 message boxes, three rows of 26 from `left`, with the code number of each message
 // character in the first 78; `withLetters` adds the decoded letter.
 void drawMessageBoxes(DrawingSurface& g, const Globals& gl, const Array1<int, 26>& code, int left, int top, int rowStep,
                       bool withLetters) {
     g.colour = kBlack;
+    const QStringList message = messageCharacters(gl.cmess);
     int m = 0;
     for (int r = 0; r < 3; ++r) {
         const int y = top + rowStep * r;
@@ -135,17 +152,18 @@ void drawMessageBoxes(DrawingSurface& g, const Globals& gl, const Array1<int, 26
             const int x = left + 19 * c;
             g.drawRect(x, y, 20, 23);
             ++m;
-            if (m > gl.cmess.size() || m > kMessageBoxes)
+            if (m > message.size() || m > kMessageBoxes)
                 continue;
-            const QChar ch = gl.cmess.at(m - 1);
-            const int n = codeNumberOfMessageChar(ch, code);
+            const QString& ch = message.at(m - 1);
+            const int n = ch.size() == 1 ? codeNumberOfMessageChar(ch.front(), code) : 0;
             if (n == 0) {
-                // A digit, an accented letter or a mark has no number: left out, its box would
-                // be empty on both sheets and the message would read wrong, so it is shown as
-                // it stands, in capitals like the decoded letters. A blank stays an empty box.
-                if (!ch.isSpace() && !ch.isSurrogate()) {
+                // A digit, an accented letter, a mark or an emoji has no number: left out, its
+                // box would be empty on both sheets and the message would read wrong, so it is
+                // shown as it stands, in capitals like the decoded letters. A blank stays an
+                // empty box, and so does half of a character, which shows nothing readable.
+                if (!ch.trimmed().isEmpty() && !(ch.size() == 1 && ch.front().isSurrogate())) {
                     g.textStyle.size = 12;
-                    g.drawString(QString(ch.toUpper()), x + 6, y + 19);
+                    g.drawString(ch.toUpper(), x + 6, y + 19);
                     g.textStyle.size = 6;
                 }
                 continue;

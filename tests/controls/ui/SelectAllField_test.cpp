@@ -151,4 +151,35 @@ TEST(SelectAllField, AFullFieldNeverKeepsHalfACharacter) {
     }
 }
 
+TEST(SelectAllField, AFieldTheProgramFillsNeverKeepsHalfACharacter) {
+    // A text longer than the field takes is cut at the limit, whether it is put in or the limit
+    // is lowered under it: an emoji across the limit goes whole, one within it stays.
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString put;
+        int limit;
+        QString stays;
+    } cases[] = {
+        {"abcd" + grin + "e", 5, "abcd"},
+        {"abc" + grin + "e", 5, "abc" + grin},
+        {grin + grin + grin, 5, grin + grin},
+        {"abcd", 5, "abcd"},
+    };
+    for (const auto& c : cases) {
+        for (const bool lowered : {false, true}) {
+            Fixture f;
+            if (lowered) {
+                f.field->setText(c.put);
+                f.field->setMaxLength(c.limit);
+            } else {
+                f.field->setMaxLength(c.limit);
+                f.field->setText(c.put);
+            }
+            EXPECT_EQ(f.field->text(), c.stays) << c.put.toStdString() << (lowered ? " lowered" : " put");
+            EXPECT_TRUE(f.field->text().isValidUtf16()) << c.put.toStdString();
+            EXPECT_FALSE(f.field->isModified()) << c.put.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -271,20 +271,26 @@ protected:
         }
         return out;
     }
+
+    // The message boxes' letters of the sheet this test draws for a puzzle of CAT.
+    QStringList messageBoxesOf(const QString& message) {
+        const auto [fromCurrent, answers] = GetParam();
+        g.cmess = message;
+        drawOneWord(QStringLiteral("CAT"), fromCurrent);
+        RecordingSurface answerSheet{612, 792};
+        if (answers) {
+            if (fromCurrent)
+                DrawCurrentCluelessSol(page(), answerSheet, g);
+            else
+                DrawCluelessSol(answerSheet, g, page().handoff);
+        }
+        return messageBoxLetters(answers ? answerSheet : s);
+    }
 };
 
 TEST_P(CodeCrackerMessageTest, UncodedCharactersStandInTheirBoxes) {
-    const auto [fromCurrent, answers] = GetParam();
-    g.cmess = QStringLiteral("caf\u00E9 at 8");
-    drawOneWord(QStringLiteral("CAT"), fromCurrent);
-    RecordingSurface answerSheet{612, 792};
-    if (answers) {
-        if (fromCurrent)
-            DrawCurrentCluelessSol(page(), answerSheet, g);
-        else
-            DrawCluelessSol(answerSheet, g, page().handoff);
-    }
-    const QStringList boxes = messageBoxLetters(answers ? answerSheet : s);
+    const bool answers = std::get<1>(GetParam());
+    const QStringList boxes = messageBoxesOf(QStringLiteral("caf\u00E9 at 8"));
     ASSERT_EQ(boxes.size(), 78);
     const QString c = answers ? QStringLiteral("C") : QString();
     const QString a = answers ? QStringLiteral("A") : QString();
@@ -292,6 +298,28 @@ TEST_P(CodeCrackerMessageTest, UncodedCharactersStandInTheirBoxes) {
                                              QString(), a, answers ? QStringLiteral("T") : QString(), QString(),
                                              QStringLiteral("8")}));
     EXPECT_EQ(boxes.at(9), QString());
+}
+
+// An emoji, a mathematical letter and a rare ideograph are stored as two halves; a skin tone,
+// a family and a flag are several characters joined. Each is one character to the reader and
+// takes one box, where it stands whole, and the letters after it keep their places.
+TEST_P(CodeCrackerMessageTest, ACharacterOfSeveralPartsTakesOneBox) {
+    const bool answers = std::get<1>(GetParam());
+    const QStringList whole{QStringLiteral("\U0001F34E"),
+                            QStringLiteral("\U0001F44D\U0001F3FD"),
+                            QStringLiteral("\U0001D400"),
+                            QStringLiteral("\U00020000"),
+                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                            QStringLiteral("\U0001F1EB\U0001F1F7"),
+                            QStringLiteral("e\u0301")};
+    const QStringList boxes = messageBoxesOf(whole.join(QStringLiteral("a")) + QStringLiteral("t"));
+    ASSERT_EQ(boxes.size(), 78);
+    QStringList expected;
+    for (const QString& character : whole)
+        expected << character.toUpper() << (answers ? QStringLiteral("A") : QString());
+    expected.back() = answers ? QStringLiteral("T") : QString();
+    EXPECT_EQ(boxes.mid(0, expected.size()), expected);
+    EXPECT_EQ(boxes.at(expected.size()), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, CodeCrackerMessageTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()));

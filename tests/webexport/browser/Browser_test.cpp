@@ -79,7 +79,7 @@ window.addEventListener('load', function () { testReport('w-load'); });
 </script>)";
 
 // The grid page is played: a clue number clicked, a wrong letter checked, every letter
-// typed as `typed` and checked, then the Instructions button.
+// typed as `typed` (reported as typed, and again once checked), then the Instructions button.
 const char* const kGridDriver = R"(<script>
 (function () {
 var config = @CONFIG@;
@@ -109,7 +109,7 @@ for (var i = 0; i < document.links.length; i++) if (document.links[i].text == St
 report('clue');
 }, 300);
 setTimeout(function () { type(true); press('Check'); report('wrong'); }, 600);
-setTimeout(function () { type(false); press('Check'); report('right'); }, 900);
+setTimeout(function () { type(false); report('typed'); press('Check'); report('right'); }, 900);
 setTimeout(function () { press('Instructions'); }, 1200);
 });
 })();
@@ -409,6 +409,24 @@ TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
     EXPECT_TRUE(right.value(QStringLiteral("locked")).toBool());
 }
 
+// An emoji typed into an answer entry is stored as two halves: it takes one square whole, and
+// where the entry is full it goes whole, never leaving a half in a square as a broken mark.
+const QString kApple = QStringLiteral("\U0001F34E");
+
+TEST_F(InteractiveBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
+    startPuzzle(g, 3, 1);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 1;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
+    g.cluenum();
+    const QString box = answersByBox().keys().first();
+    const auto r = play(QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),
+                                   step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("past")));
+    EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", kApple, ""}));
+    EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", "A", ""}));
+}
+
 TEST_F(InteractiveBrowserTest, CountdownEndsInAFinalCheckAndLocks) {
     makePlainWebPuzzle(g);
     g.cluenum();
@@ -683,6 +701,21 @@ TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsSolvesHoweverItsBlankIsTyped) 
     }
 }
 
+TEST_F(TwoFrameBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
+    startPuzzle(g, 3, 1);
+    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
+    g.totalwords = 1;
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
+    g.cluenum();
+    const QString box = answersByBox().keys().first();
+    const auto r = play(kPlayableWebPage,
+                        QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),
+                                   step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}})});
+    ASSERT_TRUE(r.contains(QStringLiteral("past")));
+    EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", kApple, ""}));
+    EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", "A", ""}));
+}
+
 TEST_F(TwoFrameBrowserTest, HostileTextsShowAsText) {
     makeHostileWebPuzzle(g);
     g.savepuzzletitle = hostileText();
@@ -811,6 +844,22 @@ TEST_F(BrowserTest, DecomposedAccentsTypedIntoTheSetSolve) {
     EXPECT_EQ(shown, answers());
     EXPECT_TRUE(p.feedbackAfter(QStringLiteral("right")).contains(QStringLiteral("All words are Correct. Great Work!")))
         << p.feedbackAfter(QStringLiteral("right")).toStdString();
+}
+
+// An emoji typed into a letter box of the set, which takes one unit of text, goes whole: its
+// first half alone would stay in the box as a broken mark.
+TEST_F(BrowserTest, AnEmojiTypedIntoALetterBoxGoesWhole) {
+    makeAccentPuzzle(g);
+    QStringList typed = answers();
+    typed.first() = QStringLiteral("\U0001F34E");
+    const QString frameset = writeSet(QStringLiteral("emoji.htm"), typed, 1, 1, true);
+    BrowserRun run(frameset);
+    const Played p = readLog(run.dom());
+    ASSERT_TRUE(p.finished) << "the browser printed no log";
+    const QJsonArray shown = p.step(QStringLiteral("typed")).value(QStringLiteral("values")).toArray();
+    ASSERT_EQ(shown.size(), answers().size());
+    EXPECT_EQ(shown.first().toString(), QString());
+    EXPECT_EQ(shown.at(1).toString(), answers().at(1));
 }
 
 TEST_F(InteractiveBrowserTest, DecomposedAccentsTypedOnTheKeyboardSolve) {

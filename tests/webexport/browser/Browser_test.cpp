@@ -385,13 +385,18 @@ TEST_F(InteractiveBrowserTest, SolvedByEnteringEveryAnswerScoresFullAndLocks) {
         << r[QStringLiteral("solve")].value(QStringLiteral("timer")).toString().toStdString();
 }
 
-TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
-    // One across word of three letters: the worked values 66, 33 and 33 with Correct.
+// One across word of three letters in a grid of its own size.
+void makeCatPuzzle(Globals& g, const QString& clue = QStringLiteral("A pet")) {
     startPuzzle(g, 3, 1);
     setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
     g.totalwords = 1;
-    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
+    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, clue);
     g.cluenum();
+}
+
+TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
+    // One across word of three letters: the worked values 66, 33 and 33 with Correct.
+    makeCatPuzzle(g);
     const auto r = play(QJsonArray{step("wrong", {{"answers", answersByBox(QStringLiteral("x"), 2)}, {"check", true}}),
                                    step("again", {{"check", true}}),
                                    step("right", {{"answers", answersByBox()}, {"check", true}})});
@@ -414,11 +419,7 @@ TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
 const QString kApple = QStringLiteral("\U0001F34E");
 
 TEST_F(InteractiveBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
-    startPuzzle(g, 3, 1);
-    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
-    g.totalwords = 1;
-    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
-    g.cluenum();
+    makeCatPuzzle(g);
     const QString box = answersByBox().keys().first();
     const auto r = play(QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),
                                    step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}})});
@@ -592,11 +593,7 @@ TEST_F(TwoFrameBrowserTest, BothVariantsAreSolved) {
 }
 
 TEST_F(TwoFrameBrowserTest, ScoresFallWithEveryFailedCheck) {
-    startPuzzle(g, 3, 1);
-    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
-    g.totalwords = 1;
-    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet"));
-    g.cluenum();
+    makeCatPuzzle(g, QStringLiteral("Pet"));
     const auto r = play(kPlayableWebPage, QJsonArray{step("first", {{"answers", answersByBox(false, QStringLiteral("X"), 2)}, {"check", true}}),
                                                       step("second", {{"check", true}}), step("third", {{"check", true}}),
                                                       step("fourth", {{"check", true}})});
@@ -702,11 +699,7 @@ TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsSolvesHoweverItsBlankIsTyped) 
 }
 
 TEST_F(TwoFrameBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
-    startPuzzle(g, 3, 1);
-    setTitles(g, QStringLiteral("Cat"), QStringLiteral("Solve it."));
-    g.totalwords = 1;
-    place(g, 1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("A pet"));
-    g.cluenum();
+    makeCatPuzzle(g);
     const QString box = answersByBox().keys().first();
     const auto r = play(kPlayableWebPage,
                         QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
@@ -222,7 +223,15 @@ bool hasTwoHalfCharacter(const QString& text) {
 }
 
 qsizetype wholeCharacterCut(const QString& text, qsizetype at) {
-    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
+    if (at <= 0 || at >= text.size())
+        return at;
+    // A reader's character may be several code points: a flag is two, a family emoji is
+    // joined from several, an accent may follow its letter.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(at);
+    if (characters.isAtBoundary())
+        return at;
+    return std::max<qsizetype>(0, characters.toPreviousBoundary());
 }
 
 // No ASCII character is a format mark or a blank other than the space.

@@ -107,9 +107,9 @@ bool hasBlankOrControl(const QString& text);
 // Multilingual Plane (an emoji, a mathematical letter, a rare ideograph), or a half alone.
 // A grid cell holds one half: such a letter would be split over two cells and lost.
 bool hasTwoHalfCharacter(const QString& text);
-// Where to cut `text` at `at` (a count of text units) without leaving the first half of a
-// character of two halves (an emoji) on one side and its second on the other: `at`, or one
-// unit earlier where it falls between the two halves.
+// Where to cut `text` at `at` (a count of text units) without splitting a character as a
+// reader sees it (an emoji's two halves, a flag, a letter and its accent): `at`, or the start
+// of the character it falls inside.
 qsizetype wholeCharacterCut(const QString& text, qsizetype at);
 // True when the text holds a control character (a TAB included).
 bool hasControl(const QString& text);

@@ -147,5 +147,32 @@ TEST(TextRules, EveryFirstPlaneCharacterIsJudgedAsTheCharacterTablesJudgeIt) {
     }
 }
 
+TEST(TextRules, ACutKeepsEveryCharacterAReaderSeesWhole) {
+    const QString grin = QString::fromUtf8("\U0001F600");
+    const QString flag = QString::fromUtf8("\U0001F1EB\U0001F1F7");         // two code points
+    const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F467"); // joined emoji
+    const QString accented = QStringLiteral("e\u0301");                       // e and its accent
+    const struct {
+        QString text;
+        qsizetype at, cut;
+    } cases[] = {
+        {"abc", 2, 2},
+        {"abc", 0, 0},
+        {"abc", 3, 3},
+        {"a" + grin + "b", 2, 1},
+        {"a" + grin + "b", 3, 3},
+        {"a" + flag + "b", 2, 1},
+        {"a" + flag + "b", 3, 1},
+        {"a" + flag + "b", 4, 1},
+        {"a" + flag + "b", 5, 5},
+        {"a" + family + "b", 4, 1},
+        {"a" + family + "b", 6, 6},
+        {"x" + accented + "y", 2, 1},
+        {"x" + accented + "y", 3, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeCharacterCut(c.text, c.at), c.cut) << c.text.toStdString() << " at " << c.at;
+}
+
 } // namespace
 } // namespace qv

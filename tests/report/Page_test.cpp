@@ -300,6 +300,18 @@ TEST_F(PageTest, AShortenedLineNeverEndsOnHalfACharacter) {
         ASSERT_TRUE(texts[0].text.endsWith(QChar(0x2026)));
         EXPECT_EQ(texts[0].text.chopped(1), letter.repeated(46));
     }
+    // A flag is two such letters: here the 93rd unit ends the first of a flag's two.
+    const QString flag = QString::fromUtf8("\U0001F1EB\U0001F1F7");
+    RecordingJob j;
+    Page& p = *j.page;
+    workedGeometry(p);
+    p.g().textStyle.size = 10;
+    p.CurrentLine = 200;
+    p.DrawLeft("xxx" + flag.repeated(50));
+    const auto texts = j.job().sheets[0]->opsOf("text");
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_TRUE(texts[0].text.endsWith(QChar(0x2026)));
+    EXPECT_EQ(texts[0].text.chopped(1), "xxx" + flag.repeated(22));
 }
 
 TEST_F(PageTest, DrawBorderFramesThePrintAreaAndTheFooterBox) {

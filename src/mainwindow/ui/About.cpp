@@ -154,6 +154,8 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
 
     auto* note = new QTextEdit(disclaimerPage);
     note->setObjectName(QStringLiteral("TextArea1"));
+    // Alone on its page with no caption beside it: a screen reader names it by its tab.
+    note->setAccessibleName(App::kDisclaimer());
     note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     note->setAcceptRichText(true);

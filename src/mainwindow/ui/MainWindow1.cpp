@@ -224,6 +224,10 @@ void MainWindow1::_CreateControls0() {
     unusedList_->setDragDropMode(QAbstractItemView::DragOnly);
     place(unusedList_, 585, 118, 173, 436, inTabs);
     unusedList_->hide();
+    // The lists lie over the tab panel, not inside its pages, so no tab names them for a
+    // screen reader: each is named by its tab's caption.
+    placedList_->setAccessibleName(App::kWordList());
+    unusedList_->setAccessibleName(App::kUnused());
 
     gridFrame_ = new FrameCanvas(roundRectangle_);
     gridFrame_->setObjectName(QStringLiteral("Canvas2"));

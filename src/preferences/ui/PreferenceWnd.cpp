@@ -359,6 +359,10 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     footerLabel = make.label("StaticText5", App::kFooter(), plain, {66, 311, 100, 20});
     FooterEF = make.field("FooterEF", kFooterLongest, {60, 333, 373, 23});
     FooterEF->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // A screen reader names the fields by the captions above them.
+    acrossLabel->setBuddy(AcrossEF);
+    downLabel->setBuddy(DownEF);
+    footerLabel->setBuddy(FooterEF);
 
     chainTabOrder({AcrossEF, DownEF, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio, noHintRadio,
                    footerCheck, cluesCheck, solutionCheck, borderCheck, gridStylePopup, FooterEF});
@@ -455,6 +459,10 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     LanguagePopup->setCurrentIndex(0);
     printLanguageLabel = label("Label02", App::kDefaultPrintLanguage(), Qt::AlignLeft, 40, 296, 208, 20);
     printLanguageNote = label("Label03", App::kForTitlesAndInstructions(), Qt::AlignLeft, 41, 316, 207, 20);
+
+    // A screen reader names the password field and the pop-up by the captions beside them.
+    passwordLabel->setBuddy(PlayerPasswordEF);
+    printLanguageLabel->setBuddy(LanguagePopup);
 
     chainTabOrder({PlayerPasswordEF, searchTimePopup, resetPositionButton, LanguagePopup});
 }

@@ -134,6 +134,10 @@ CartoonJumbleWnd::CartoonJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent)
     CaptionLabel = label("StaticText7", App::kPrintJumble9(), 380, 292, 214, 20);
     CaptionEF = make.textArea("CaptionEF", 200, {378, 314, 215, 67});
     ClearBtn = button("ClearBtn", App::kClear(), 241, 427, 80, 22);
+    // A screen reader names these by the captions beside them.
+    JumbleClueLabel->setBuddy(ClueEF);
+    CaptionLabel->setBuddy(CaptionEF);
+    JumbleWordLabel->setBuddy(JumblePopupMenu);
     PhotosBtn = button("PhotosBtn", App::kLoadGraphic1(), 37, 427, 80, 22);
     PhotosBtn->setToolTip(App::kLoadGraphic2());
     PhotosBtn->hide();

@@ -83,6 +83,8 @@ void PrintCluelessWnd::CreateControls() {
     DateCB->setToolTip(App::kName1());
     MessageArea = make.textArea("EditField3", 78, {20, 209, 523, 44});
     MessagePrompt = make.label("StaticText4", App::kCluelessTitle1(), bold, {22, 189, 442, 18});
+    // A screen reader names the message field by the prompt above it.
+    MessagePrompt->setBuddy(MessageArea);
 
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);

@@ -233,6 +233,8 @@ PrintWnd::PrintWnd(QWidget* parent)
                           LanguagePopup->height());
     LanguagePopup->setCurrentIndex(0);
     LanguagePopup->setEnabled(false);
+    // A pop-up is read out by its chosen row; its caption says what the row is for.
+    LanguageLabel->setBuddy(LanguagePopup);
     connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);
     setTabOrder(AnswerLenBox, LanguagePopup);
     LanguagePopup_Open();

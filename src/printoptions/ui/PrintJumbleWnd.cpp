@@ -47,6 +47,9 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     InstructionsPrompt->setBuddy(InstructionsArea);
     JumblePopupMenu = make.popup(this, "JumblePopupMenu", {}, {333, 313, 220, 22});
     TestWordBtn = button("PushButton4", App::kTestWordBtn(), 271, 391, 95, 22);
+    // A screen reader names the clue field and the pop-up by the captions beside them.
+    JumbleClueLabel->setBuddy(CaptionEF);
+    JumbleWordLabel->setBuddy(JumblePopupMenu);
     FeedbackST = label("FeedbackST", QString(), 296, 344, 258, 17, false);
     QFont italic = optionFont(kArial, 12);
     italic.setItalic(true);

@@ -1,0 +1,178 @@
+// What a screen reader says for the controls of every window a teacher reaches with the keyboard.
+
+#include "mainwindow/ui/MainWindowFixture.h"
+
+#include "dialogs/ui/PuzzleKindWindows.h"
+#include "kinds/PuzzleKinds.h"
+#include "mainwindow/ui/About.h"
+#include "printoptions/ui/PrintStarter.h"
+#include "support/SpokenName.h"
+#include "text/App.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <map>
+
+namespace qv::test {
+namespace {
+
+// A box that only shows text (the kind chooser's description) is read out by that text.
+bool showsTextOnly(QWidget* c) {
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return e->isReadOnly();
+    if (auto* e = qobject_cast<QTextEdit*>(c))
+        return e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c))
+        return e->isReadOnly();
+    return false;
+}
+
+// The controls of `top` that Tab reaches, on every page of its tabs, which a screen reader
+// would announce with no name: neither one of their own nor a caption labelling them.
+QStringList namelessControls(QWidget* top) {
+    QStringList nameless;
+    const auto scan = [&] {
+        for (QWidget* c : top->findChildren<QWidget*>()) {
+            // A control that hands its focus on (a tab panel to its tabs) is spoken as that one.
+            if (!(c->focusPolicy() & Qt::TabFocus) || c->focusProxy() || !c->isVisibleTo(top) || showsTextOnly(c))
+                continue;
+            if (spokenName(c).trimmed().isEmpty() && spokenLabel(c).trimmed().isEmpty())
+                nameless << top->windowTitle() + " / " + c->metaObject()->className() + " " + c->objectName();
+        }
+    };
+    scan();
+    for (QTabWidget* tabs : top->findChildren<QTabWidget*>())
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            scan();
+        }
+    for (QTabBar* tabs : top->findChildren<QTabBar*>())
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            scan();
+        }
+    nameless.removeDuplicates();
+    return nameless;
+}
+
+// What a screen reader says for a control: its caption when one labels it, else its name.
+// A pop-up's own name is its chosen row, so its caption is what tells the user what it is for.
+QString spokenFor(QWidget* c) {
+    const QString label = spokenLabel(c);
+    return label.isEmpty() ? spokenName(c) : label;
+}
+
+class SpokenNames : public MainWindowTest {
+protected:
+    SpokenNames() : MainWindowTest(false) {
+        setPrintStarter([](QWidget*) {});
+        showActive();
+        Globals& g = globals();
+        const QStringList words{"PLANET", "ORBIT", "COMET", "MOON", "STAR", "ROCKET"};
+        for (const QString& word : words)
+            type(word, "A clue for " + word);
+        // The word games work on the second set of words.
+        for (int k = 1; k <= words.size(); ++k) {
+            g.fwords(k) = g.flist(k) = words[k - 1];
+            g.fclues(k) = "A clue for " + words[k - 1];
+        }
+        g.fwcnt = g.ftotalwords = static_cast<int>(words.size());
+    }
+    ~SpokenNames() override { setPrintStarter({}); }
+
+    // Runs `open`, checks each window it shows and closes it; returns the windows' titles.
+    QStringList checkWindowsOpenedBy(const std::function<void(QWidget*)>& check, const std::function<void()>& open) {
+        QStringList checked;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top == w || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+                    continue;
+                checked << top->windowTitle();
+                check(top);
+                top->close();
+            }
+        });
+        poll.start();
+        open();
+        QElapsedTimer waited;
+        waited.start();
+        while (checked.isEmpty() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        poll.stop();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return checked;
+    }
+};
+
+// Every window: no control Tab reaches is left without a name, and the fields and pop-ups
+// whose only name is the caption beside them are spoken with that caption.
+TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
+    Globals& g = globals();
+    using Expected = std::map<QString, QString>; // object name -> what is spoken
+    struct Case {
+        QString name;
+        std::function<void()> open;
+        Expected expected;
+    };
+    std::vector<Case> cases = {
+        {"Preferences", [&] { w->menuItem("Preferences")->trigger(); },
+         {{"AcrossEF", App::kAcross()},
+          {"DownEF", App::kDown()},
+          {"FooterEF", App::kFooter()},
+          {"PlayerPasswordEF", App::kPassword()},
+          {"LanguagePopup", App::kDefaultPrintLanguage()}}},
+        {"About", [&] { w->menuItem("AppleAbout")->trigger(); }, {{"TextArea1", App::kDisclaimer()}}},
+        {"Manual Placement", [&] { w->menuItem("EditManualMode")->trigger(); }, {}},
+    };
+    const std::map<PuzzleKind, Expected> kindExpected = {
+        {PuzzleKind::StandardCrossword, {{"LanguagePopup", App::kPrintLanguage()}}},
+        {PuzzleKind::CluelessCrossword, {{"EditField3", App::kCluelessTitle1()}}},
+        {PuzzleKind::CartoonJumble,
+         {{"ClueEF", App::kPrintJumble3()}, {"CaptionEF", App::kPrintJumble9()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
+        {PuzzleKind::WordJumble, {{"CaptionEF", App::kPrintJumble3()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
+    };
+    for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors()) {
+        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind)) {
+            const auto e = kindExpected.find(kind.kind);
+            cases.push_back({QString::fromLatin1(kind.name),
+                             [&g, open, k = kind.kind, this] {
+                                 g.worksheet = k;
+                                 open(w);
+                             },
+                             e == kindExpected.end() ? Expected{} : e->second});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList checked = checkWindowsOpenedBy(
+            [&](QWidget* top) {
+                EXPECT_EQ(namelessControls(top), QStringList());
+                for (const auto& [object, spoken] : c.expected) {
+                    auto* control = top->findChild<QWidget*>(object);
+                    ASSERT_NE(control, nullptr) << object.toStdString();
+                    EXPECT_EQ(spokenFor(control).toStdString(), spoken.toStdString()) << object.toStdString();
+                }
+            },
+            c.open);
+        EXPECT_FALSE(checked.isEmpty()) << "no window opened";
+    }
+}
+
+// The main window: its two word lists lie over the tab panel, outside its pages.
+TEST_F(SpokenNames, TheMainWindowsListsAreNamedByTheirTabs) {
+    EXPECT_EQ(namelessControls(w), QStringList());
+    EXPECT_EQ(spokenName(w->findChild<QWidget*>("ListBox1")), App::kWordList());
+    EXPECT_EQ(spokenName(w->findChild<QWidget*>("ListBox2")), App::kUnused());
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,7 +1,8 @@
 // libFuzzer target over the word list and word/clue list readers: the crossword list, the
 // launch list, the find-a-word list, the clipboard import and the word/clue lines, each on
 // the same text. No reader yields more words than it takes, nor a word outside its length
-// bounds or with a character it refuses. The rows the word/clue import takes, written as the
+// bounds or with a character it refuses, and every word a reader names as left out for its
+// length is longer than the reader takes, named in a message of bounded size. The rows the word/clue import takes, written as the
 // word/clue export writes them, read back as the same rows, save those the export names as
 // lost.
 
@@ -88,6 +89,19 @@ void checkExportReadsBack(const std::vector<PreviewRow>& taken, int separator) {
     }
 }
 
+// What a reader names as too long is longer than it takes, and the message stays short.
+void checkLongWords(const LongWords& tooLong, const char* reader) {
+    for (const QString& w : tooLong.named()) {
+        if (!w.endsWith(QChar(0x2026)) && w.size() <= tooLong.most()) {
+            std::fprintf(stderr, "%s: %lld characters named as too long\n", reader, static_cast<long long>(w.size()));
+            fuzz::fail("a word named as too long that the reader takes");
+        }
+    }
+    fuzz::check(tooLong.named().size() <= LongWords::kNamed, "more words named than the message shows");
+    fuzz::check(tooLong.count() >= tooLong.named().size(), "fewer words counted than named");
+    fuzz::check(tooLong.explanation().size() < 4096, "a message of the words too long past reading");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -96,16 +110,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const QString text = RtfText::looksLikeRtf(data) ? RtfText::toPlainText(data) : QString::fromUtf8(data);
     const QStringList lines = splitLines(text);
 
-    for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword})
-        checkWords(loadlistWords(lines, worksheet), 200, 2, 24, false, "crossword list");
+    for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
+        StringLines source(lines);
+        LongWords tooLong(kLoadlistLongest);
+        checkWords(loadlistWords(source, worksheet, &tooLong), 200, 2, 24, false, "crossword list");
+        checkLongWords(tooLong, "crossword list");
+    }
     bool wrongFormat = false;
-    checkWords(launchlistWords(lines, &wrongFormat), 200, 2, 25, false, "launch list");
-    checkWords(loadFlistWords(lines), 199, 2, 25, true, "find-a-word list");
-    checkWords(clipboardWords(text), 200, 2, 25, true, "clipboard import");
+    {
+        StringLines source(lines);
+        LongWords tooLong(kListLongest);
+        checkWords(launchlistWords(source, &wrongFormat, &tooLong), 200, 2, 25, false, "launch list");
+        checkLongWords(tooLong, "launch list");
+    }
+    {
+        StringLines source(lines);
+        LongWords tooLong(kListLongest);
+        checkWords(loadFlistWords(source, {}, &tooLong), 199, 2, 25, true, "find-a-word list");
+        checkLongWords(tooLong, "find-a-word list");
+    }
+    {
+        LongWords tooLong(kListLongest);
+        checkWords(clipboardWords(text, &tooLong), 200, 2, 25, true, "clipboard import");
+        checkLongWords(tooLong, "clipboard import");
+    }
+    {
+        StringLines source(lines);
+        checkLongWords(selectWordClueLines(source).colonTooLong, "word/clue lines");
+    }
 
     for (int separator : {kTabSeparator, kColonSeparator}) {
         StringLines source(lines);
-        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, nullptr);
+        LongWords tooLong(kListLongest);
+        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, nullptr, &tooLong);
+        checkLongWords(tooLong, "the command line's mixed list");
         QStringList words;
         for (const PreviewRow& row : rows)
             words << row.word.toUpper();

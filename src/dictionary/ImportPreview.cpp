@@ -19,7 +19,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kLongWord = 20;
+constexpr int kLongWord = kColonLongest + 1;
 // Separated lines a list may have and still be handed to the preview whole.
 constexpr qsizetype kWholeListLines = 1000;
 
@@ -79,6 +79,18 @@ PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row)
     row = {fields.at(0), fields.at(1).trimmed()};
     return PreviewLine::Row;
 }
+
+namespace {
+// The word of a colon line that gives no row for its length alone; empty for any other line.
+// The word counts without the blanks around it, so a word named is one that is too long.
+QString colonWordTooLong(const QString& line) {
+    const QStringList fields = withoutInvisibleMarks(withoutControls(line)).split(u':');
+    if (fields.size() != 2)
+        return {};
+    const QString word = ordinaryBlanks(fields.at(0)).trimmed();
+    return word.size() >= kLongWord ? word.toUpper() : QString();
+}
+} // namespace
 
 PreviewReading readPreviewLines(const QStringList& lines, int separator) {
     PreviewReading r;
@@ -241,6 +253,8 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
         anyTab = anyTab || tabSeparates(line);
         byTab.add(line, out.linesFound);
         byColon.add(line, out.linesFound);
+        if (const QString tooLong = colonWordTooLong(line); !tooLong.isEmpty())
+            out.colonTooLong.add(tooLong);
         ++out.linesFound;
         if (tick && out.linesFound % 4096 == 0)
             tick();

@@ -2,6 +2,7 @@
 
 #include "dictionary/DictionaryDatabase.h"
 #include "platform/TextLines.h"
+#include "text/LongWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,8 @@ struct PreviewReading {
 // Separator codes as the import command sets them.
 constexpr int kTabSeparator = 0;
 constexpr int kColonSeparator = 1;
+// The longest word a colon list's line may give.
+constexpr int kColonLongest = 19;
 
 // True when a word/clue line is separated by a TAB: its first separator is a TAB. A TAB list
 // is one with such a line; a TAB after the colon is part of a colon list's clue.
@@ -88,6 +91,9 @@ struct WordClueSelection {
                                // when no line holds a separator
     qsizetype linesFound = 0;  // lines holding a separator in the whole file
     qsizetype rowsLeftOut = 0; // rows of the whole file that are not among `lines`
+    // The words of colon lines left out for their length alone (a colon list's word must be
+    // shorter than 20 characters), to be named when the list turns out a colon list.
+    LongWords colonTooLong{kColonLongest};
 };
 // `tick` is called now and then while the lines are read.
 WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick = {});

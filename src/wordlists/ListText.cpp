@@ -40,13 +40,18 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet) {
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong) {
     QStringList kept;
     QString line;
     while (kept.size() < kLoadlistMost && lines.next(line)) {
         const QString w = withoutMarks(withoutInvisibleMarks(line).toUpper());
-        if (w.size() > 24 || w.size() < 2 || hasBlankOrControl(w))
+        if (w.size() < 2 || hasBlankOrControl(w))
             continue;
+        if (w.size() > kLoadlistLongest) {
+            if (tooLong)
+                tooLong->add(w);
+            continue;
+        }
         kept << w;
     }
     const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
@@ -62,10 +67,18 @@ QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet) {
     return loadlistWords(source, worksheet);
 }
 
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat) {
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong) {
     QStringList taken;
     bool alerted = false;
-    auto acceptable = [&](const QString& w) { return w.size() >= 2 && w.size() <= 25 && !hasBlankOrControl(w); };
+    auto acceptable = [&](const QString& w) {
+        if (w.size() < 2 || hasBlankOrControl(w))
+            return false;
+        if (w.size() <= kListLongest)
+            return true;
+        if (tooLong)
+            tooLong->add(w);
+        return false;
+    };
     QString raw;
     while (taken.size() < kLoadlistMost && lines.next(raw)) {
         // A no-break space parts two words as a blank does.
@@ -126,7 +139,7 @@ QStringList FirstInOrder::take() {
     return std::exchange(kept_, {});
 }
 
-QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick) {
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick, LongWords* tooLong) {
     // Sorted, then cut to the first 199: keeping the first 199 in order as the lines come
     // gives the same words without holding the whole file.
     FirstInOrder words(kLoadFlistMost);
@@ -135,8 +148,12 @@ QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick)
         // Measured once upper-cased: a letter such as ß becomes two.
         // Its blanks stay, one where the line had several (the grid leaves them out).
         const QString w = listAnswer(withoutMarks(line.trimmed())).toUpper();
-        if (w.size() >= 2 && w.size() <= 25 && !hasControl(w) && !hasTwoHalfCharacter(w))
-            words.add(w);
+        if (w.size() >= 2 && !hasControl(w) && !hasTwoHalfCharacter(w)) {
+            if (w.size() <= kListLongest)
+                words.add(w);
+            else if (tooLong)
+                tooLong->add(w);
+        }
         if (tick && n % 4096 == 0)
             tick();
     }
@@ -148,7 +165,7 @@ QStringList loadFlistWords(const QStringList& lines) {
     return loadFlistWords(source);
 }
 
-QStringList clipboardWords(const QString& text) {
+QStringList clipboardWords(const QString& text, LongWords* tooLong) {
     // Composed as a word list file is: a letter and its accent pasted apart are one letter.
     QString clean = ordinaryBlanks(withoutInvisibleMarks(text.normalized(QString::NormalizationForm_C)));
     clean.removeIf([](QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; });
@@ -178,8 +195,14 @@ QStringList clipboardWords(const QString& text) {
     for (const QString& c : candidates) {
         if (accepted.size() >= 200)
             break;
-        if (c.size() >= 2 && c.size() <= 25 && !hasControl(c) && !hasTwoHalfCharacter(c) &&
-            !checkforduplicates(accepted, c))
+        if (c.size() < 2 || hasControl(c) || hasTwoHalfCharacter(c))
+            continue;
+        if (c.size() > kListLongest) {
+            if (tooLong)
+                tooLong->add(c);
+            continue;
+        }
+        if (!checkforduplicates(accepted, c))
             accepted << c;
     }
     return accepted;
@@ -207,7 +230,8 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
     return out;
 }
 
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat) {
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
+                                          LongWords* tooLong) {
     const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     std::vector<PreviewRow> rows;
     auto keepFirst = [&rows] {
@@ -224,7 +248,11 @@ std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool
         PreviewRow row{(at < 0 ? line : line.left(at)).trimmed(), at < 0 ? QString() : line.mid(at + 1).trimmed()};
         // Measured once upper-cased, as a plain list's words are: a letter such as ß becomes two.
         const QString word = row.word.toUpper();
-        if (word.size() < 2 || word.size() > 25 || hasBlankOrControl(word)) {
+        if (tooLong && word.size() > kListLongest && !hasBlankOrControl(word)) {
+            tooLong->add(word);
+            continue;
+        }
+        if (word.size() < 2 || word.size() > kListLongest || hasBlankOrControl(word)) {
             if (wrongFormat)
                 *wrongFormat = true;
             continue;

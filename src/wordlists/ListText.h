@@ -3,6 +3,7 @@
 #include "documents/PuzzleFile.h" // oneLine: a word or clue is one line
 #include "model/PuzzleKind.h"
 #include "platform/TextLines.h"
+#include "text/LongWords.h"
 
 #include <QCollator>
 #include <QString>
@@ -28,26 +29,32 @@ bool AlphaNumeric(const QString& text);
 // order, reads to the end but holds no more than twice its limit at any time).
 // Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
 // sorted when the kind is 1 or 4, then longest first.
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet);
+// Each reader puts the words it leaves out for their length alone into `tooLong`, when given.
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong = nullptr);
 QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
 // are taken from the next such line on; at most 200, sorted.
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat);
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong = nullptr);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // The command line's reading of a list that gives some of its words a clue and others none,
 // as its help describes a list: every line with text is a word, followed by its clue after the
 // list's separator (kTabSeparator or kColonSeparator) where it has one. A line whose word no
 // plain list may hold (2 to 25 characters, measured upper-cased, without a blank), such as a
-// heading "Week 3: animals", is left out and sets `wrongFormat`. The rows are those the import's
+// heading "Week 3: animals", is left out and sets `wrongFormat`; a word without a blank that
+// is only too long goes to `tooLong` instead. The rows are those the import's
 // OK would take of them, the first 199 by word, so no more than twice that many are held at a
 // time.
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat);
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
+                                          LongWords* tooLong = nullptr);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199.
 // `tick` is called now and then while the lines are read.
-QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {});
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {}, LongWords* tooLong = nullptr);
 QStringList loadFlistWords(const QStringList& lines);
+// The longest word each reader takes.
+constexpr int kLoadlistLongest = 24;
+constexpr int kListLongest = 25;
 // The most words each reader takes.
 constexpr int kLoadlistMost = 200;
 constexpr int kLoadFlistMost = 199;
@@ -71,7 +78,7 @@ private:
 
 // The clipboard import: marks and digits removed, cut into candidates, at most 200 distinct
 // words of 2 to 25 characters, unsorted.
-QStringList clipboardWords(const QString& text);
+QStringList clipboardWords(const QString& text, LongWords* tooLong = nullptr);
 
 // The lines of a word/clue list that hold a separator, trimmed, blank lines ignored, and
 // the separator they use: 0 TAB when any of them is separated by a TAB (tabSeparates), else 1

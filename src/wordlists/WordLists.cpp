@@ -97,6 +97,19 @@ bool handOver(QStringList lines, int separator) {
     return separator != -1;
 }
 
+// Names the words a reader left out for their length alone, before the puzzle made of the
+// others is shown: without it they would simply be missing.
+void tellLongWords(const LongWords& tooLong) {
+    if (!tooLong.isEmpty())
+        MessageOk(App::kWordsLeftOut(), tooLong.explanation());
+}
+
+// A colon list's words left out for their length; a TAB list refuses such a word itself.
+void tellLongColonWords(const WordClueSelection& found) {
+    if (found.separator == kColonSeparator)
+        tellLongWords(found.colonTooLong);
+}
+
 void formatError() {
     MessageOk(App::kFileFormatError(),
               App::kNoDelimiterFound());
@@ -154,6 +167,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         return false;
     g.currentdir = file;
     QStringList words;
+    LongWords tooLong(kLoadlistLongest);
     const QString ending = lastThreeUpper(file);
     if (ending == QStringLiteral("RTF")) {
         const auto data = readWhole(file);
@@ -162,7 +176,9 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         g.RTFtext = decodeText(*data);
         g.textformat = 1;
         g.sseparator = -1;
-        words = loadlistWords(splitLines(RtfText::toPlainText(*data)), g.worksheet);
+        const QStringList plain = splitLines(RtfText::toPlainText(*data));
+        StringLines lines(plain);
+        words = loadlistWords(lines, g.worksheet, &tooLong);
     } else {
         QFile f(file);
         if (!openList(f))
@@ -174,13 +190,14 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
             g.textformat = 0;
             g.sseparator = -1;
             TextLineReader reader(f);
-            words = loadlistWords(reader, g.worksheet);
+            words = loadlistWords(reader, g.worksheet, &tooLong);
             if (reader.notText()) {
                 showNotTextError();
                 return false;
             }
         }
     }
+    tellLongWords(tooLong);
     if (words.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
@@ -244,6 +261,7 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
     }
+    tellLongColonWords(found);
     launchRows(host, documents, reading.rows);
     return true;
 }
@@ -272,19 +290,25 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     bool wrongFormat = false;
     if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
         std::vector<PreviewRow> rows;
-        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(lines, found.separator, &wrongFormat); }))
+        LongWords tooLong(kListLongest);
+        if (!readListLines(file, [&](LineSource& lines) {
+                rows = mixedWordClueRows(lines, found.separator, &wrongFormat, &tooLong);
+            }))
             return false;
         if (wrongFormat)
             MessageOk(App::kErrorAlert(), App::kErrorAlert13());
+        tellLongWords(tooLong);
         if (!rows.empty())
             launchRows(host, documents, rows);
         return true;
     }
     QStringList words;
-    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat); }))
+    LongWords tooLong(kListLongest);
+    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat, &tooLong); }))
         return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
+    tellLongWords(tooLong);
     if (words.isEmpty())
         return true;
     newCrossword(documents, words);
@@ -307,16 +331,18 @@ QString LoadFlist(FlistCancel onCancel) {
             return {}; // the second data set stays as it was
         TextLineReader reader(f);
         QStringList words;
+        LongWords tooLong(kListLongest);
         {
             // The first words in sorted order can be anywhere: the whole file is read.
             WaitCursor pointer;
             Progress progress(App::kReadingTheList(), f.size());
-            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); });
+            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); }, &tooLong);
         }
         if (reader.notText()) {
             showNotTextError();
             return {};
         }
+        tellLongWords(tooLong);
         g.currentdir = file;
         for (int k = 1; k <= 200; ++k) {
             g.fwords(k).clear();
@@ -438,6 +464,7 @@ bool handOverWordClue(const WordClueSelection& found) {
         return false;
     }
     g.importRowsLeftOut = found.rowsLeftOut;
+    tellLongColonWords(found);
     return handOver(found.lines, found.separator);
 }
 
@@ -571,7 +598,9 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
         return;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     host.setTitle(titleFor(g.currentfile));
-    QStringList words = clipboardWords(text);
+    LongWords tooLong(kListLongest);
+    QStringList words = clipboardWords(text, &tooLong);
+    tellLongWords(tooLong);
     if (words.size() < 2) {
         MessageOkCancel(App::kImportErrorMsg(), App::kImportErrorMsg1());
         return;

@@ -2,9 +2,13 @@
 
 #include "dictionary/ImportPreview.h"
 #include "model/Globals.h"
+#include "text/App.h"
 #include "text/PrintOrder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -324,6 +328,93 @@ TEST(ListText, FirstInOrderKeepsWhatSortingEverythingKeeps) {
 } // namespace
 // A long list read the command line's way keeps the rows the import's OK would take, the
 // first 199 by word, wherever they stand in the file.
+// Each reader keeps the words it leaves out for their length alone, so the user can be told
+// which: they used to vanish from the puzzle without a word. Lines it leaves out for any other
+// reason (a blank inside, one letter) are no such words.
+TEST(ListText, ReadersKeepTheWordsTheyLeaveOutForTheirLength) {
+    const QString w24 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+    const QString w25 = w24 + u'Y';
+    const QString w26 = w25 + u'Z';
+    const QStringList lines = {QStringLiteral("cat"), w24.toLower(), w25.toLower(), w26.toLower(),
+                               QStringLiteral("ice cream"), QStringLiteral("x"), w26.toLower() + QStringLiteral(" two")};
+    const struct {
+        const char* name;
+        std::function<QStringList(StringLines&, LongWords*)> read;
+        QStringList words, tooLong;
+    } readers[] = {
+        {"Loadlist", [](StringLines& s, LongWords* t) { return loadlistWords(s, PuzzleKind::StandardCrossword, t); },
+         {w24, QStringLiteral("CAT")}, {w25, w26}},
+        {"Launchlist", [](StringLines& s, LongWords* t) { return launchlistWords(s, nullptr, t); },
+         // Its first line of several words only raises the wrong-format alert; the fields of
+         // the next are taken one by one, and a field may be too long too.
+         {w24, w25, QStringLiteral("CAT"), QStringLiteral("TWO")}, {w26, w26}},
+        {"LoadFlist", [](StringLines& s, LongWords* t) { return loadFlistWords(s, {}, t); },
+         // Its answers may hold blanks, so the last line is a long answer.
+         {w24, w25, QStringLiteral("CAT"), QStringLiteral("ICE CREAM")}, {w26, w26 + QStringLiteral(" TWO")}},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.name);
+        StringLines source(lines);
+        LongWords tooLong(25);
+        QStringList words = r.read(source, &tooLong);
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(words, r.words);
+        EXPECT_EQ(tooLong.named(), r.tooLong);
+        EXPECT_EQ(tooLong.count(), r.tooLong.size());
+    }
+    // The clipboard: one piece per line.
+    LongWords tooLong(25);
+    const QStringList pasted = clipboardWords(QStringLiteral("cat\n%1\n%2\n").arg(w25, w26), &tooLong);
+    EXPECT_EQ(pasted, QStringList({QStringLiteral("CAT"), w25}));
+    EXPECT_EQ(tooLong.named(), QStringList({w26}));
+}
+
+TEST(ListText, AMixedWordClueListKeepsItsOverlongWordsApartFromItsWrongLines) {
+    const QString w26 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QStringList lines = {QStringLiteral("owl:Bird of the night"), w26 + QStringLiteral(":The alphabet"),
+                               QStringLiteral("Week 3: animals"), QStringLiteral("emu")};
+    StringLines source(lines);
+    bool wrongFormat = false;
+    LongWords tooLong(25);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &wrongFormat, &tooLong);
+    EXPECT_TRUE(wrongFormat); // for the heading, which holds no word
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(tooLong.named(), QStringList({w26}));
+}
+
+// The colon rule leaves a word of 20 characters out; the selection names it (as the word
+// without the blanks around it), and only such words.
+TEST(ListText, TheWordClueSelectionNamesTheColonWordsTooLong) {
+    const QString w20 = QStringLiteral("abcdefghijklmnopqrst");
+    const QStringList lines = {QStringLiteral("cat:A pet"), w20 + QStringLiteral(":The alphabet"),
+                               QStringLiteral("abcdefghijklmnopqrs:Nineteen"), QStringLiteral("dog:ratio 2:1")};
+    StringLines source(lines);
+    const WordClueSelection found = selectWordClueLines(source);
+    EXPECT_EQ(found.separator, kColonSeparator);
+    EXPECT_EQ(found.colonTooLong.named(), QStringList({w20.toUpper()}));
+    EXPECT_EQ(found.colonTooLong.most(), 19);
+    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    ASSERT_EQ(reading.rows.size(), 2u); // cat, the nineteen letters; the ratio's line has two colons
+}
+
+// However many words are left out and however long, the message stays short enough to read.
+TEST(ListText, TheLongWordsMessageNamesAFewWordsEachCutShort) {
+    LongWords tooLong(25);
+    const QString huge(100000, u'X');
+    for (int i = 0; i < 5000; ++i)
+        tooLong.add(huge);
+    EXPECT_EQ(tooLong.count(), 5000);
+    const QString text = tooLong.explanation();
+    EXPECT_LT(text.size(), 1000);
+    EXPECT_TRUE(text.contains(QStringLiteral("5000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("25"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(App::kLeftOutMore().arg(5000 - LongWords::kNamed))) << text.toStdString();
+    LongWords one(24);
+    one.add(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_EQ(one.explanation(), App::kLongWordLeftOutOne().arg(24).arg(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")));
+    EXPECT_TRUE(LongWords(24).explanation().isEmpty());
+}
+
 TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
     QStringList lines;
     for (int i = 999; i >= 0; --i)

@@ -375,6 +375,61 @@ TEST_F(WordListsTest, LaunchlistForTheCommandLineKeepsTheWordsWithoutAClue) {
     }
 }
 
+// A word longer than a list may hold was left out of the puzzle without a word, by every way a
+// list comes in: each now names it, and takes the other words as before.
+TEST_F(WordListsTest, EveryListReaderNamesTheWordsItLeavesOutForTheirLength) {
+    const QString w20 = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    const QString w25 = w20 + QStringLiteral("UVWXY");
+    const QString w26 = w25 + u'Z';
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> read;
+        QString named;
+        int most;
+        QStringList words; // empty where the words wait for the import preview
+        bool secondSet = false; // read into the second data set (the other kinds' list)
+    } cases[] = {
+        {"loadlist.txt", "cat\ndog\n" + w25.toUtf8() + "\n", kListReaders[0].read, w25, 24, {"CAT", "DOG"}},
+        {"launchlist.txt", "cat\ndog\n" + w26.toUtf8() + "\n", kListReaders[1].read, w26, 25, {"CAT", "DOG"}},
+        {"loadflist.txt", "cat\ndog\n" + w26.toUtf8() + "\n", kListReaders[2].read, w26, 25, {"CAT", "DOG"}, true},
+        {"colon.txt", "cat:A pet\ndog:Barks\n" + w20.toLower().toUtf8() + ":The alphabet\n", kListReaders[1].read, w20,
+         19, {"CAT", "DOG"}},
+        {"mixed.txt", "cat:A pet\ndog\n" + w26.toUtf8() + ":The alphabet\n",
+         [](auto& host, auto&, const QString& f) {
+             wordlists::Launchlist(host, host, f, wordlists::WordClueLaunch::AnyLine);
+         },
+         w26, 25, {"CAT", "DOG"}},
+        {"import.txt", "cat:A pet\ndog:Barks\n" + w20.toUtf8() + ":The alphabet\n",
+         [](auto& host, auto& dialogs, const QString& f) {
+             dialogs.choose(f);
+             loadWordClue(host);
+         },
+         w20, 19, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.shown.clear();
+        host.log.clear();
+        c.read(host, dialogs, write(QLatin1String(c.name), c.bytes));
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kWordsLeftOut());
+        EXPECT_EQ(alerts.shown[0].explanation, App::kLongWordLeftOutOne().arg(c.most).arg(c.named));
+        if (c.words.isEmpty()) {
+            EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
+            EXPECT_EQ(g.tempwc.size(), 3);
+        } else {
+            QStringList words = sortedWords();
+            if (c.secondSet) {
+                words.clear();
+                for (int k = 1; k <= g.fwcnt; ++k)
+                    words << g.fwords(k);
+            }
+            EXPECT_EQ(words, c.words);
+        }
+    }
+}
+
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
     type(QStringLiteral("KEEP"));
     wordlists::Launchlist(host, host, write(QStringLiteral("none.txt"), "a\n\n"));

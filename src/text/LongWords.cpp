@@ -1,5 +1,6 @@
 #include "text/LongWords.h"
 
+#include "platform/TextLines.h"
 #include "text/App.h"
 
 namespace qv {
@@ -11,10 +12,7 @@ void LongWords::add(const QString& word) {
     QString shown = word;
     if (shown.size() > kNamedLength) {
         // Cut between whole characters, so no half of an emoji is left at the end.
-        qsizetype at = kNamedLength;
-        if (shown.at(at).isLowSurrogate() && shown.at(at - 1).isHighSurrogate())
-            --at;
-        shown = shown.left(at) + QChar(0x2026);
+        shown = shown.left(wholeCharacterCut(shown, kNamedLength)) + QChar(0x2026);
     }
     named_ << shown;
 }

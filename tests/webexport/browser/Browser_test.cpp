@@ -45,6 +45,9 @@ private:
     QString done_;
 };
 
+// A driven page has played its last step.
+const QString kDriverDone = QStringLiteral("document.documentElement.hasAttribute('data-done')");
+
 // Puts `text` into a page file before its first line that starts with `marker`.
 void inject(const QString& file, const QString& marker, const QString& text) {
     QFile f(file);
@@ -321,12 +324,18 @@ if (s.clue) { var l = document.getElementsByTagName('a'); for (var i = 0; i < l.
 if (s.check) document.getElementById('CheckButton2').click();
 if (s.seconds !== undefined) { Seconds = s.seconds; for (var t = 0; t < s.ticks; t++) DownTime(); }
 report(s.name);
+if (k + 1 == steps.length) document.documentElement.setAttribute('data-done', '1');
 setTimeout(function () { run(k + 1); }, 50);
 }
+// The steps start a little after the load, once the page's background picture, if it has
+// one, has loaded or failed: on a busy machine the picture can take longer than the pause.
 window.addEventListener('load', function () {
+var waiting = 2, go = function () { if (--waiting == 0) run(0); };
 var rule = getComputedStyle(document.body).backgroundImage;
-if (rule.indexOf('url(') == 0) { var im = new Image(); im.onload = function () { backgroundLoaded = true; }; im.src = rule.slice(5, -2); }
-report('load'); setTimeout(function () { run(0); }, 1200); });
+if (rule.indexOf('url(') == 0) {
+var im = new Image(); im.onload = function () { backgroundLoaded = true; go(); }; im.onerror = go; im.src = rule.slice(5, -2);
+} else go();
+report('load'); setTimeout(go, 1200); });
 })();
 </script>)";
 
@@ -366,7 +375,7 @@ protected:
         inject(file, QStringLiteral("</body>"),
                QString::fromUtf8(kInteractiveDriver)
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
-        BrowserRun run(file);
+        BrowserRun run(file, QString(), kDriverDone);
         const Played p = readLog(run.dom());
         EXPECT_TRUE(p.finished) << "the browser printed no log";
         if (pwned)

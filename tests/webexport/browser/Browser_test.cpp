@@ -552,6 +552,7 @@ if (s.answers) enter(s.answers, s.keyboard);
 if (s.clue) clickNumber(s.clue);
 if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
 report(s.name);
+if (k + 1 == steps.length) document.documentElement.setAttribute('data-done', '1');
 setTimeout(function () { run(k + 1); }, 50);
 }
 window.addEventListener('load', function () { setTimeout(function () { report('load'); run(0); }, 300); });
@@ -583,7 +584,7 @@ protected:
         inject(file, QStringLiteral("<!--<body>Foobar"),
                QString::fromUtf8(kTwoFrameDriver)
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
-        BrowserRun run(file, userAgent);
+        BrowserRun run(file, userAgent, kDriverDone);
         const Played p = readLog(run.dom());
         EXPECT_TRUE(p.finished) << "the browser printed no log";
         if (pwned)

@@ -13,6 +13,8 @@
 //   {type: "abc"}                 real key presses for each character
 //   {tabUntil: "js", max: 80}     Tab until the expression is true in the focused document
 //   {eval: "js", frame?: "name"}  the value of an expression
+//   {until: "js", frame?: "name", max?: ms}  waits until the expression is true (at most max,
+//                                 10 s unless told): the milliseconds waited, -1 when it never was
 //   {sleep: ms}
 //   {mark: true}                  marks every element now in the page, for `said`
 // With said the answer lists, as `said`, what a screen reader reads out: each live region's
@@ -173,6 +175,15 @@ async function step(page, s) {
       await sleep(20);
     }
     return -1;
+  }
+  if (s.until) {
+    const started = Date.now();
+    for (;;) {
+      const frame = s.frame === '*focused*' ? await focusedFrame(page) : frameNamed(page, s.frame);
+      if (frame && await frame.evaluate(s.until).catch(() => false)) return Date.now() - started;
+      if (Date.now() - started > (s.max || 10000)) return -1;
+      await sleep(20);
+    }
   }
   if (s.eval) {
     const frame = s.frame === '*focused*' ? await focusedFrame(page) : frameNamed(page, s.frame);

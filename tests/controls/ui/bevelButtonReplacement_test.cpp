@@ -332,8 +332,15 @@ TEST_F(BevelTest, NoMenuToShowDoesNothingAndTheMenuRestsAQuarterSecond) {
     EXPECT_EQ(seen.shown, 1);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5)); // within 250 ms
     EXPECT_EQ(seen.shown, 1);
+    // The rest ends on a timer, which fires only when events are handled: a machine that
+    // paused this process through the end of a fixed wait left it unfired. Once the quarter
+    // second is past, the button is pressed until the rest's end has been handled; a press
+    // during the rest does nothing, so the menu shows once more.
     QTest::qWait(300);
-    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        return seen.shown > 1;
+    }));
     EXPECT_EQ(seen.shown, 2);
 }
 

@@ -209,6 +209,16 @@ protected:
     static QJsonObject eval(const char* expression, const char* frame) {
         return QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
     }
+    // Waits until `expression` is true in `frame`: what a key press set off in another frame
+    // shows there only once that frame has handled its message, later on a busy machine.
+    static QJsonObject until(const QString& expression, const char* frame) {
+        return QJsonObject{{QStringLiteral("until"), expression}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
+    }
+    // `text` as a string in a script.
+    static QString scriptString(const QString& text) {
+        const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    }
     static QJsonObject tabUntil(const char* expression) {
         return QJsonObject{{QStringLiteral("tabUntil"), QString::fromLatin1(expression)}, {QStringLiteral("max"), 120}};
     }
@@ -332,8 +342,9 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) 
     }
     // Then Tab to Check and press it.
     ASSERT_GE(run(page, {tabUntil(kind.isCheck)}).toInt(), 0) << kind.name << ": Tab never reached Check";
+    const QString solved = QStringLiteral("(%1).indexOf(%2) >= 0").arg(QString::fromLatin1(kind.result), scriptString(QString::fromLatin1(kind.solved)));
     const QString result =
-        run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)}).toString();
+        run(page, {key(QStringLiteral("Enter")), until(solved, kind.resultFrame), eval(kind.result, kind.resultFrame)}).toString();
     EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
     // The feedback, score and timer the check left on screen are as readable as the rest.
     expectNoSeriousViolations(kind.name, BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page},
@@ -357,9 +368,11 @@ TEST_P(CheckResultTest, TheResultOfACheckIsSaidAsWellAsShown) {
     ASSERT_TRUE(openAtFirstBox(kind, page, at));
     ASSERT_GT(run(page, {QJsonObject{{QStringLiteral("mark"), true}}}).toInt(), 0);
     ASSERT_GE(run(page, {tabUntil(kind.isCheck)}).toInt(), 0) << kind.name << ": Tab never reached Check";
-    // The empty grid checked: the first line of the message shown.
+    // The empty grid checked: the first line of the message shown, once it shows.
+    const QString before = run(page, {eval(kind.result, kind.resultFrame)}).toString();
+    const QString changed = QStringLiteral("(%1) !== %2").arg(QString::fromLatin1(kind.result), scriptString(before));
     const QString shown =
-        run(page, {key(QStringLiteral("Enter")), QJsonObject{{QStringLiteral("sleep"), 300}}, eval(kind.result, kind.resultFrame)})
+        run(page, {key(QStringLiteral("Enter")), until(changed, kind.resultFrame), eval(kind.result, kind.resultFrame)})
             .toString()
             .trimmed()
             .section(u'\n', 0, 0)

@@ -106,8 +106,10 @@ QJsonObject BrowserSession::open(const QJsonObject& request) {
     return QJsonObject{{QStringLiteral("error"), QStringLiteral("the browser gave no answer")}};
 }
 
-QString BrowserSession::dom(const QString& file, const QString& userAgent, int waitMs) {
+QString BrowserSession::dom(const QString& file, const QString& userAgent, int waitMs, const QString& waitFor) {
     QJsonObject request{{QStringLiteral("url"), fileAddress(file)}, {QStringLiteral("waitMs"), waitMs}};
+    if (!waitFor.isEmpty())
+        request[QStringLiteral("waitFor")] = waitFor;
     if (!userAgent.isEmpty())
         request[QStringLiteral("userAgent")] = userAgent;
     return open(request).value(QStringLiteral("dom")).toString();

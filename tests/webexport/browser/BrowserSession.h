@@ -20,8 +20,10 @@ public:
     // Opens `request["url"]` in a new tab, does what the request asks and answers with the
     // page's DOM and the results; {"error": ...} when the browser failed or took too long.
     QJsonObject open(const QJsonObject& request);
-    // The DOM of a local file once loaded and `waitMs` later, with an optional user agent.
-    QString dom(const QString& file, const QString& userAgent = QString(), int waitMs = 2500);
+    // The DOM of a local file once loaded, with an optional user agent: read once the
+    // expression `waitFor` holds in the top document (when one is given) and no sooner than
+    // `waitMs` after the load.
+    QString dom(const QString& file, const QString& userAgent = QString(), int waitMs = 2500, const QString& waitFor = QString());
 
     ~BrowserSession();
 

@@ -28,18 +28,25 @@ namespace {
 const char* const kMacAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
-// A page of the test process's one browser, opened when its DOM is asked for: loaded, its
-// timers left to run for three seconds, the top document's DOM read.
+// A page of the test process's one browser, opened when its DOM is asked for: loaded, left
+// to run until the expression `done` holds in its top document (when one is given) and for at
+// least three seconds, so that anything a hostile text set off has happened, and the top
+// document's DOM read.
 class BrowserRun {
 public:
-    explicit BrowserRun(const QString& file, const QString& userAgent = QString()) : file_(file), userAgent_(userAgent) {}
+    explicit BrowserRun(const QString& file, const QString& userAgent = QString(), const QString& done = QString())
+        : file_(file), userAgent_(userAgent), done_(done) {}
     // The DOM; empty when the browser failed.
-    QString dom() { return BrowserSession::shared().dom(file_, userAgent_, 3000); }
+    QString dom() { return BrowserSession::shared().dom(file_, userAgent_, 3000, done_); }
 
 private:
     QString file_;
     QString userAgent_;
+    QString done_;
 };
+
+// A driven page has played its last step.
+const QString kDriverDone = QStringLiteral("document.documentElement.hasAttribute('data-done')");
 
 // Puts `text` into a page file before its first line that starts with `marker`.
 void inject(const QString& file, const QString& marker, const QString& text) {
@@ -59,20 +66,28 @@ void inject(const QString& file, const QString& marker, const QString& text) {
 }
 
 // The frameset page keeps every message its frames post, in order, base64 in an
-// attribute of its root element.
+// attribute of its root element. Once every frame has loaded it tells the grid page to start.
 const char* const kCollector = R"(<script>
 var testLog = [];
 window.addEventListener('message', function (e) {
 testLog.push(typeof e.data === 'string' ? e.data : JSON.stringify(e.data));
 document.documentElement.setAttribute('data-log', btoa(unescape(encodeURIComponent(JSON.stringify(testLog)))));
 });
+window.addEventListener('load', function () { frames['CodeFrame'].postMessage({testGo: true}, '*'); });
 </script>)";
 
-// The feedback page tells what it shows once loaded and after every message.
+// The set has been played to its end: the feedback page has loaded a second time, as the
+// Instructions button loads it.
+const QString kSetPlayed =
+    QStringLiteral("testLog.filter(function (m) { return m.indexOf('\"from\":\"w-load\"') >= 0; }).length >= 2");
+
+// The feedback page tells what it shows once loaded and after every message; the grid page
+// hears that too, and plays its next step only once the last one's message has been shown.
 const char* const kFeedbackReporter = R"(<script>
 function testReport(kind) {
 parent.postMessage(JSON.stringify({from: kind, text: document.body ? document.body.innerText : '',
 imgs: document.getElementsByTagName('img').length}), '*');
+parent.frames['CodeFrame'].postMessage({testShown: kind}, '*');
 }
 window.addEventListener('message', function () { testReport('w'); });
 window.addEventListener('load', function () { testReport('w-load'); });
@@ -80,6 +95,9 @@ window.addEventListener('load', function () { testReport('w-load'); });
 
 // The grid page is played: a clue number clicked, a wrong letter checked, every letter
 // typed as `typed` (reported as typed, and again once checked), then the Instructions button.
+// Each step waits for the feedback page to show the message of the one before: steps set off
+// by the clock would, on a machine that paused the browser, run before that message came and
+// find the feedback of the step before.
 const char* const kGridDriver = R"(<script>
 (function () {
 var config = @CONFIG@;
@@ -102,15 +120,20 @@ function press(caption) {
 var inputs = document.getElementsByTagName('input');
 for (var i = 0; i < inputs.length; i++) if (inputs[i].value == caption) inputs[i].click();
 }
-window.addEventListener('load', function () {
-report('load');
-setTimeout(function () {
+var steps = [
+function () {
 for (var i = 0; i < document.links.length; i++) if (document.links[i].text == String(config.clue)) document.links[i].click();
 report('clue');
-}, 300);
-setTimeout(function () { type(true); press('Check'); report('wrong'); }, 600);
-setTimeout(function () { type(false); report('typed'); press('Check'); report('right'); }, 900);
-setTimeout(function () { press('Instructions'); }, 1200);
+},
+function () { type(true); press('Check'); report('wrong'); },
+function () { type(false); report('typed'); press('Check'); report('right'); },
+function () { press('Instructions'); }];
+window.addEventListener('message', function (e) {
+if (!e.data || typeof e.data !== 'object') return;
+if (e.data.testGo) report('load');
+else if (e.data.testShown !== 'w') return;
+var step = steps.shift();
+if (step) step();
 });
 })();
 </script>)";
@@ -237,7 +260,7 @@ TEST_F(BrowserTest, PagesPlayAndShowHostileTextsAsText) {
     // The set's own solution page was not asked for above; write it beside the others.
     ASSERT_TRUE(writePage(path(QStringLiteral("setSol.htm")), playableSolutionPage(g)));
 
-    BrowserRun set(frameset);
+    BrowserRun set(frameset, QString(), kSetPlayed);
     std::vector<std::unique_ptr<BrowserRun>> plain;
     for (const char* name : {"static.html", "staticSol.html", "setSol.htm"})
         plain.push_back(std::make_unique<BrowserRun>(path(QString::fromLatin1(name))));
@@ -301,12 +324,18 @@ if (s.clue) { var l = document.getElementsByTagName('a'); for (var i = 0; i < l.
 if (s.check) document.getElementById('CheckButton2').click();
 if (s.seconds !== undefined) { Seconds = s.seconds; for (var t = 0; t < s.ticks; t++) DownTime(); }
 report(s.name);
+if (k + 1 == steps.length) document.documentElement.setAttribute('data-done', '1');
 setTimeout(function () { run(k + 1); }, 50);
 }
+// The steps start a little after the load, once the page's background picture, if it has
+// one, has loaded or failed: on a busy machine the picture can take longer than the pause.
 window.addEventListener('load', function () {
+var waiting = 2, go = function () { if (--waiting == 0) run(0); };
 var rule = getComputedStyle(document.body).backgroundImage;
-if (rule.indexOf('url(') == 0) { var im = new Image(); im.onload = function () { backgroundLoaded = true; }; im.src = rule.slice(5, -2); }
-report('load'); setTimeout(function () { run(0); }, 1200); });
+if (rule.indexOf('url(') == 0) {
+var im = new Image(); im.onload = function () { backgroundLoaded = true; go(); }; im.onerror = go; im.src = rule.slice(5, -2);
+} else go();
+report('load'); setTimeout(go, 1200); });
 })();
 </script>)";
 
@@ -346,7 +375,7 @@ protected:
         inject(file, QStringLiteral("</body>"),
                QString::fromUtf8(kInteractiveDriver)
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
-        BrowserRun run(file);
+        BrowserRun run(file, QString(), kDriverDone);
         const Played p = readLog(run.dom());
         EXPECT_TRUE(p.finished) << "the browser printed no log";
         if (pwned)
@@ -523,6 +552,7 @@ if (s.answers) enter(s.answers, s.keyboard);
 if (s.clue) clickNumber(s.clue);
 if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
 report(s.name);
+if (k + 1 == steps.length) document.documentElement.setAttribute('data-done', '1');
 setTimeout(function () { run(k + 1); }, 50);
 }
 window.addEventListener('load', function () { setTimeout(function () { report('load'); run(0); }, 300); });
@@ -554,7 +584,7 @@ protected:
         inject(file, QStringLiteral("<!--<body>Foobar"),
                QString::fromUtf8(kTwoFrameDriver)
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
-        BrowserRun run(file, userAgent);
+        BrowserRun run(file, userAgent, kDriverDone);
         const Played p = readLog(run.dom());
         EXPECT_TRUE(p.finished) << "the browser printed no log";
         if (pwned)
@@ -752,7 +782,7 @@ TEST_P(BrowserAccentTest, AnyCaseOfEveryLetterSolves) {
     for (QString& l : typedLetters)
         l = c.lowerCaseAnswers ? l.toUpper() : l.toLower();
     const QString frameset = writeSet(QStringLiteral("accents.htm"), typedLetters, 1, 1);
-    BrowserRun run(frameset, QString::fromLatin1(c.userAgent));
+    BrowserRun run(frameset, QString::fromLatin1(c.userAgent), kSetPlayed);
     const Played p = readLog(run.dom());
     expectPlayed(p, QStringLiteral("Across: 1. Summer (3)<BR>Down: 1. Made up (3)").replace(QStringLiteral("<BR>"), QStringLiteral("\n")),
                  5, 1);
@@ -828,7 +858,7 @@ TEST_F(BrowserTest, DecomposedAccentsTypedIntoTheSetSolve) {
         l = decomposed(l);
     ASSERT_EQ(typed.first(), QStringLiteral("E\u0301"));
     const QString frameset = writeSet(QStringLiteral("nfd.htm"), typed, 1, 1, true);
-    BrowserRun run(frameset);
+    BrowserRun run(frameset, QString(), kSetPlayed);
     const Played p = readLog(run.dom());
     ASSERT_TRUE(p.finished) << "the browser printed no log";
     QStringList shown;
@@ -846,7 +876,7 @@ TEST_F(BrowserTest, AnEmojiTypedIntoALetterBoxGoesWhole) {
     QStringList typed = answers();
     typed.first() = QStringLiteral("\U0001F34E");
     const QString frameset = writeSet(QStringLiteral("emoji.htm"), typed, 1, 1, true);
-    BrowserRun run(frameset);
+    BrowserRun run(frameset, QString(), kSetPlayed);
     const Played p = readLog(run.dom());
     ASSERT_TRUE(p.finished) << "the browser printed no log";
     const QJsonArray shown = p.step(QStringLiteral("typed")).value(QStringLiteral("values")).toArray();
@@ -896,9 +926,14 @@ TEST_F(BrowserTest, EveryPictureTheSetNamesLoadsAndALongClueWraps) {
     ASSERT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
     inject(path(QStringLiteral("interactive.html")), QStringLiteral("</body>"), QString::fromUtf8(kPageProbe));
 
-    BrowserRun set(frameset);
-    BrowserRun staticPage(path(QStringLiteral("static.html")));
-    BrowserRun interactive(path(QStringLiteral("interactive.html")));
+    // The set is read once played and once the feedback page, loaded anew, has said what its
+    // pictures did; the single pages once they have.
+    const QString probed = QStringLiteral("document.documentElement.hasAttribute('data-probe')");
+    BrowserRun set(frameset, QString(),
+                   kSetPlayed + QStringLiteral(" && testLog.filter(function (m) { return m.indexOf('\"page\":\"longw.htm\"') >= 0; }).length >= 2"
+                                               " && testLog.some(function (m) { return m.indexOf('\"page\":\"longc.htm\"') >= 0; })"));
+    BrowserRun staticPage(path(QStringLiteral("static.html")), QString(), probed);
+    BrowserRun interactive(path(QStringLiteral("interactive.html")), QString(), probed);
 
     const Played p = readLog(set.dom());
     ASSERT_TRUE(p.finished) << "the browser printed no log";

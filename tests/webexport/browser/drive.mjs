@@ -3,7 +3,9 @@
 // and every page opens in a fresh tab, so a test that tries many pages pays for one start.
 //
 // A request: {id, url, userAgent?, viewport?: {width, height, mobile?}, media?: "print", waitMs?, waitFor?,
-//   steps?: [...], axe?: true, layout?: true, names?: true, said?: true, screenshot?: "file.png", keep?: true}
+//   waitForMs?, steps?: [...], axe?: true, layout?: true, names?: true, said?: true, screenshot?: "file.png", keep?: true}
+// Once loaded, the page is left to run until the expression waitFor is true in its top document
+// (at most waitForMs, 20 s unless told) and for at least waitMs from the load.
 // With keep the tab stays open and the answer names it as `page`; a later request with
 // {page} instead of url goes on in that tab, and {page, close: true} closes it.
 // Steps, in order, each answering one entry of `results`:
@@ -11,6 +13,8 @@
 //   {type: "abc"}                 real key presses for each character
 //   {tabUntil: "js", max: 80}     Tab until the expression is true in the focused document
 //   {eval: "js", frame?: "name"}  the value of an expression
+//   {until: "js", frame?: "name", max?: ms}  waits until the expression is true (at most max,
+//                                 10 s unless told): the milliseconds waited, -1 when it never was
 //   {sleep: ms}
 //   {mark: true}                  marks every element now in the page, for `said`
 // With said the answer lists, as `said`, what a screen reader reads out: each live region's
@@ -172,6 +176,15 @@ async function step(page, s) {
     }
     return -1;
   }
+  if (s.until) {
+    const started = Date.now();
+    for (;;) {
+      const frame = s.frame === '*focused*' ? await focusedFrame(page) : frameNamed(page, s.frame);
+      if (frame && await frame.evaluate(s.until).catch(() => false)) return Date.now() - started;
+      if (Date.now() - started > (s.max || 10000)) return -1;
+      await sleep(20);
+    }
+  }
   if (s.eval) {
     const frame = s.frame === '*focused*' ? await focusedFrame(page) : frameNamed(page, s.frame);
     return frame ? await frame.evaluate(s.eval) : null;
@@ -210,8 +223,13 @@ async function handle(req) {
       page.on('request', (r) => { if (!r.url().startsWith('file:') && !r.url().startsWith('about:') && !r.url().startsWith('data:')) requests.push(r.url()); });
       await page.goto(req.url, { waitUntil: 'load', timeout: 30000 });
     }
-    if (req.waitFor) await page.waitForFunction(req.waitFor, { timeout: req.waitMs || 10000, polling: 50 }).catch(() => {});
-    else await sleep(req.waitMs === undefined ? (fresh ? 500 : 0) : req.waitMs);
+    const loaded = Date.now();
+    // A page that plays itself is read once it says it is done, however long a busy machine
+    // makes that take; one that never says so is read when the limit runs out, and the test
+    // finds what is missing.
+    if (req.waitFor) await page.waitForFunction(req.waitFor, { timeout: req.waitForMs || 20000, polling: 50 }).catch(() => {});
+    const dwell = req.waitMs === undefined ? (fresh && !req.waitFor ? 500 : 0) : req.waitMs;
+    await sleep(Math.max(0, dwell - (Date.now() - loaded)));
     if (req.steps) {
       reply.results = [];
       for (const s of req.steps) reply.results.push(await step(page, s));

@@ -127,7 +127,16 @@ for (var i = 0; i < WinLetters.length; i++) {
 Letters[i] = unescape(WinLetters[i]);
 }
 }
+// Some browsers hand a character stored as two halves (an emoji) over one half at a time: a
+// box holding a first half waits for the second, neither cut nor left, as composing the half
+// on its own would turn it into a replacement mark.
+function AwaitsHalf(Box) {
+return /[\uD800-\uDBFF](?![\uDC00-\uDFFF])/.test(Box.value);
+}
 function FitTyped(Box, Limit) {
+if (AwaitsHalf(Box)) {
+return;
+}
 var Typed = Box.value;
 if (Typed.normalize) {
 Typed = Typed.normalize('NFC');
@@ -236,7 +245,7 @@ Next = BoxAt(p[0], p[1]);
 return Next;
 }
 function BoxTyped(Box) {
-if (Box.value == '') {
+if (Box.value == '' || AwaitsHalf(Box)) {
 return;
 }
 var Next = BoxStep(Box, true);

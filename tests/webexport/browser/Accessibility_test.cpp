@@ -312,6 +312,51 @@ TEST_P(KeyboardSolveTest, AnAnswerOfSeveralWordsTypedKeyByKeyPassesOverItsBlank)
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
+// An arrow that lands on a square of one word only, across the arrow's way, leaves typing to go
+// on along that word: the O of TOP, reached with the down arrow from the T of CAT above it,
+// then O and P typed, fill TOP's last two squares.
+TEST_P(KeyboardSolveTest, TypingAfterAnArrowGoesOnAlongTheSquaresOnlyWord) {
+    const KeyboardPage& kind = GetParam();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at));
+    ASSERT_EQ(g.list(3), QStringLiteral("TOP"));
+    const QPoint above(3, 1);
+    const QPoint o(g.listx(3) + 1, g.listy(3));
+    ASSERT_EQ(o, QPoint(3, 3));
+    ASSERT_EQ(g.letter(above.x(), above.y()), QStringLiteral("T"));
+    ASSERT_EQ(g.letter(o.x(), o.y()), QStringLiteral("O"));
+    ASSERT_TRUE(g.letter(o.x(), o.y() - 1).isEmpty());
+    ASSERT_TRUE(g.letter(o.x(), o.y() + 1).isEmpty());
+    const QStringList parts = at.split(u',');
+    ASSERT_EQ(parts.size(), 2) << kind.name;
+    QJsonArray steps;
+    for (const QString& arrow : arrowsBetween(QPoint(parts[0].toInt(), parts[1].toInt()), above))
+        steps << key(arrow);
+    steps << key(QStringLiteral("ArrowDown")) << eval(kind.position, kind.positionFrame);
+    ASSERT_EQ(run(page, steps).toString(), QStringLiteral("%1,%2").arg(o.x()).arg(o.y())) << kind.name;
+    EXPECT_EQ(run(page, {QJsonObject{{QStringLiteral("type"), QStringLiteral("o")}}, QJsonObject{{QStringLiteral("sleep"), 50}},
+                         eval(kind.position, kind.positionFrame)})
+                  .toString(),
+              QStringLiteral("%1,%2").arg(o.x() + 1).arg(o.y()))
+        << kind.name;
+    EXPECT_EQ(run(page, {QJsonObject{{QStringLiteral("type"), QStringLiteral("p")}}, QJsonObject{{QStringLiteral("sleep"), 50}},
+                         eval(kind.position, kind.positionFrame)})
+                  .toString(),
+              QStringLiteral("%1,%2").arg(o.x() + 1).arg(o.y()))
+        << kind.name;
+    // What TOP's last two squares hold.
+    const std::map<std::string, const char*> held = {
+        {"PlayableSet", "document.getElementById('B_3_3').value+document.getElementById('B_4_3').value"},
+        {"Interactive", "G[2][2]+G[2][3]"},
+        {"TwoFrame", "G[2][2]+G[2][3]"},
+        {"TwoFrameTemplate", "G[2][2]+G[2][3]"},
+    };
+    ASSERT_EQ(held.count(kind.name), 1u) << kind.name;
+    EXPECT_EQ(run(page, {eval(held.at(kind.name), kind.positionFrame)}).toString().toUpper(), QStringLiteral("OP")) << kind.name;
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
 void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) {
     const KeyboardPage& kind = GetParam();
     // Tab reaches the grid (through the first clue where the page lists the clues); Enter

@@ -93,6 +93,24 @@ window.addEventListener('message', function () { testReport('w'); });
 window.addEventListener('load', function () { testReport('w-load'); });
 </script>)";
 
+// Typed text put into the focused box of document `d` as a key's text goes in. With `halves`
+// it goes in as Firefox hands over a character stored as two halves (an emoji typed on a key):
+// one half at a time, each half an input of its own, and with its normalize, which turns a half
+// standing alone into the replacement mark U+FFFD, in the page that loads this.
+const char* const kTestInsert = R"(<script>
+function testInsert(d, text, halves) {
+if (!halves) { d.execCommand('insertText', false, text); return; }
+if (!String.prototype.normalize.marksHalves) {
+var composed = String.prototype.normalize;
+String.prototype.normalize = function (form) {
+return composed.call(String(this).replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD'), form);
+};
+String.prototype.normalize.marksHalves = true;
+}
+for (var i = 0; i < text.length; i++) d.execCommand('insertText', false, text.charAt(i));
+}
+</script>)";
+
 // The grid page is played: a clue number clicked, a wrong letter checked, every letter
 // typed as `typed` (reported as typed, and again once checked), then the Instructions button.
 // Each step waits for the feedback page to show the message of the one before: steps set off
@@ -109,7 +127,7 @@ text: document.body.innerText, imgs: document.getElementsByTagName('img').length
 }
 function put(box, text) {
 if (!config.keyboard) { box.value = text; return; }
-box.focus(); box.select(); document.execCommand('insertText', false, text);
+box.focus(); box.select(); testInsert(document, text, config.halves);
 }
 function type(wrong) {
 var boxes = document.crossword.elements;
@@ -192,8 +210,10 @@ Played readLog(const QString& dom) {
 class BrowserTest : public BrowserFixture {
 protected:
     // Writes the set as `chosen` and readies it to be played with `typed` letters.
-    // With `keyboard` the letters go in as typed text would, through the boxes' own limits.
-    QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox, bool keyboard = false) {
+    // With `keyboard` the letters go in as typed text would, through the boxes' own limits;
+    // with `halves` too, as testInsert puts them in half by half.
+    QString writeSet(const QString& chosen, const QStringList& typed, int clue, int wrongBox, bool keyboard = false,
+                     bool halves = false) {
         dialogs.choose(path(chosen));
         ExportHTMLPlayable();
         const QString base = playableBaseName(chosen);
@@ -203,10 +223,11 @@ protected:
         config[QStringLiteral("wrongBox")] = wrongBox;
         config[QStringLiteral("wrongLetter")] = QStringLiteral("Q");
         config[QStringLiteral("keyboard")] = keyboard;
+        config[QStringLiteral("halves")] = halves;
         inject(path(base + QStringLiteral("main.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kCollector));
         inject(path(base + QStringLiteral("w.htm")), QStringLiteral("</HEAD>"), QString::fromUtf8(kFeedbackReporter));
         inject(path(base + QStringLiteral("c.htm")), QStringLiteral("</BODY></HTML>"),
-               QString::fromUtf8(kGridDriver)
+               QString(QString::fromUtf8(kTestInsert) + QString::fromUtf8(kGridDriver))
                    .replace(QStringLiteral("@CONFIG@"), QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact))));
         return path(base + QStringLiteral("main.htm"));
     }
@@ -301,7 +322,7 @@ timer: text('Timer'), entry: text('ClueEntry'), squares: squares, score: Score, 
 title: document.title, body: document.body.innerText, background: backgroundLoaded, imgs: document.getElementsByTagName('img').length}));
 save();
 }
-function enter(answers, keyboard) {
+function enter(answers, keyboard, halves) {
 var links = document.getElementsByTagName('a');
 for (var i = 0; i < links.length; i++) {
 if (links[i].className != 'GridNum') continue;
@@ -309,7 +330,7 @@ links[i].click();
 var boxes = document.getElementById('ClueEntry').getElementsByTagName('input');
 for (var b = 0; b < boxes.length; b++) {
 if (!(boxes[b].id in answers)) continue;
-if (keyboard) { boxes[b].focus(); boxes[b].select(); document.execCommand('insertText', false, answers[boxes[b].id]); }
+if (keyboard) { boxes[b].focus(); boxes[b].select(); testInsert(document, answers[boxes[b].id], halves); }
 else boxes[b].value = answers[boxes[b].id];
 boxes[b].parentNode.getElementsByTagName('button')[0].click();
 }
@@ -319,7 +340,7 @@ function run(k) {
 if (k >= steps.length) return;
 var s = steps[k];
 document.getElementById('FeedbackContent').innerHTML = '';
-if (s.answers) enter(s.answers, s.keyboard);
+if (s.answers) enter(s.answers, s.keyboard, s.halves);
 if (s.clue) { var l = document.getElementsByTagName('a'); for (var i = 0; i < l.length; i++) if (l[i].innerText == String(s.clue)) l[i].click(); }
 if (s.check) document.getElementById('CheckButton2').click();
 if (s.seconds !== undefined) { Seconds = s.seconds; for (var t = 0; t < s.ticks; t++) DownTime(); }
@@ -373,7 +394,7 @@ protected:
         }
         EXPECT_EQ(ExportHTMLP4(), WebPageOutcome::Written);
         inject(file, QStringLiteral("</body>"),
-               QString::fromUtf8(kInteractiveDriver)
+               QString(QString::fromUtf8(kTestInsert) + QString::fromUtf8(kInteractiveDriver))
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
         BrowserRun run(file, QString(), kDriverDone);
         const Played p = readLog(run.dom());
@@ -447,14 +468,19 @@ TEST_F(InteractiveBrowserTest, WrongLettersAreBlankedAndPenalised) {
 // where the entry is full it goes whole, never leaving a half in a square as a broken mark.
 const QString kApple = QStringLiteral("\U0001F34E");
 
+// Handed over half by half (testInsert), the first half waits for the second: it is never
+// turned into a replacement mark on its own.
 TEST_F(InteractiveBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
-    makeCatPuzzle(g);
-    const QString box = answersByBox().keys().first();
-    const auto r = play(QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),
-                                   step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}})});
-    ASSERT_TRUE(r.contains(QStringLiteral("past")));
-    EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", kApple, ""}));
-    EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", "A", ""}));
+    for (bool halves : {false, true}) {
+        SCOPED_TRACE(halves ? "half by half" : "whole");
+        makeCatPuzzle(g);
+        const QString box = answersByBox().keys().first();
+        const auto r = play(QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}, {"halves", halves}}),
+                                       step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}, {"halves", halves}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("past")));
+        EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", kApple, ""}));
+        EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("squares")).toArray(), (QJsonArray{"C", "A", ""}));
+    }
 }
 
 TEST_F(InteractiveBrowserTest, CountdownEndsInAFinalCheckAndLocks) {
@@ -528,7 +554,7 @@ function clickNumber(n) {
 var links = doc('BottomFrame').getElementsByTagName('a');
 for (var i = 0; i < links.length; i++) if (links[i].innerText == String(n)) { links[i].click(); return; }
 }
-function enter(answers, keyboard) {
+function enter(answers, keyboard, halves) {
 var links = doc('BottomFrame').getElementsByTagName('a'), numbers = [];
 for (var i = 0; i < links.length; i++) numbers.push(links[i].innerText);
 for (var n = 0; n < numbers.length; n++) {
@@ -538,7 +564,7 @@ if (!form) continue;
 var inputs = form.getElementsByTagName('input');
 for (var k = 0; k < inputs.length; k++) {
 if (inputs[k].type == 'text' && (inputs[k].name in answers)) {
-if (keyboard) { inputs[k].focus(); inputs[k].select(); doc('TopFrame').execCommand('insertText', false, answers[inputs[k].name]); }
+if (keyboard) { inputs[k].focus(); inputs[k].select(); testInsert(doc('TopFrame'), answers[inputs[k].name], halves); }
 else inputs[k].value = answers[inputs[k].name];
 inputs[k + 1].click();
 }
@@ -548,7 +574,7 @@ inputs[k + 1].click();
 function run(k) {
 if (k >= steps.length) return;
 var s = steps[k];
-if (s.answers) enter(s.answers, s.keyboard);
+if (s.answers) enter(s.answers, s.keyboard, s.halves);
 if (s.clue) clickNumber(s.clue);
 if (s.check) { var inputs = doc('BottomFrame').getElementsByTagName('input'); for (var i = 0; i < inputs.length; i++) if (inputs[i].value == 'Check') { inputs[i].click(); break; } }
 report(s.name);
@@ -582,7 +608,7 @@ protected:
         g.printhtmlsol = false;
         startWebExport(htmltype);
         inject(file, QStringLiteral("<!--<body>Foobar"),
-               QString::fromUtf8(kTwoFrameDriver)
+               QString(QString::fromUtf8(kTestInsert) + QString::fromUtf8(kTwoFrameDriver))
                    .replace(QStringLiteral("@STEPS@"), QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact))));
         BrowserRun run(file, userAgent, kDriverDone);
         const Played p = readLog(run.dom());
@@ -729,14 +755,17 @@ TEST_F(TwoFrameBrowserTest, AnAnswerOfSeveralWordsSolvesHoweverItsBlankIsTyped) 
 }
 
 TEST_F(TwoFrameBrowserTest, AnEmojiTypedIntoAnEntryStaysWhole) {
-    makeCatPuzzle(g);
-    const QString box = answersByBox().keys().first();
-    const auto r = play(kPlayableWebPage,
-                        QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}}),
-                                   step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}})});
-    ASSERT_TRUE(r.contains(QStringLiteral("past")));
-    EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", kApple, ""}));
-    EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", "A", ""}));
+    for (bool halves : {false, true}) {
+        SCOPED_TRACE(halves ? "half by half" : "whole");
+        makeCatPuzzle(g);
+        const QString box = answersByBox().keys().first();
+        const auto r = play(kPlayableWebPage,
+                            QJsonArray{step("within", {{"answers", QJsonObject{{box, "C" + kApple}}}, {"keyboard", true}, {"halves", halves}}),
+                                       step("past", {{"answers", QJsonObject{{box, "CA" + kApple}}}, {"keyboard", true}, {"halves", halves}})});
+        ASSERT_TRUE(r.contains(QStringLiteral("past")));
+        EXPECT_EQ(r[QStringLiteral("within")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", kApple, ""}));
+        EXPECT_EQ(r[QStringLiteral("past")].value(QStringLiteral("cells")).toArray(), (QJsonArray{"C", "A", ""}));
+    }
 }
 
 TEST_F(TwoFrameBrowserTest, HostileTextsShowAsText) {
@@ -870,19 +899,23 @@ TEST_F(BrowserTest, DecomposedAccentsTypedIntoTheSetSolve) {
 }
 
 // An emoji typed into a letter box of the set, which takes one unit of text, goes whole: its
-// first half alone would stay in the box as a broken mark.
+// first half alone would stay in the box as a broken mark. Handed over half by half, the first
+// half waits in its box for the second, neither turned into a mark nor moving on to the next box.
 TEST_F(BrowserTest, AnEmojiTypedIntoALetterBoxGoesWhole) {
-    makeAccentPuzzle(g);
-    QStringList typed = answers();
-    typed.first() = QStringLiteral("\U0001F34E");
-    const QString frameset = writeSet(QStringLiteral("emoji.htm"), typed, 1, 1, true);
-    BrowserRun run(frameset, QString(), kSetPlayed);
-    const Played p = readLog(run.dom());
-    ASSERT_TRUE(p.finished) << "the browser printed no log";
-    const QJsonArray shown = p.step(QStringLiteral("typed")).value(QStringLiteral("values")).toArray();
-    ASSERT_EQ(shown.size(), answers().size());
-    EXPECT_EQ(shown.first().toString(), QString());
-    EXPECT_EQ(shown.at(1).toString(), answers().at(1));
+    for (bool halves : {false, true}) {
+        SCOPED_TRACE(halves ? "half by half" : "whole");
+        makeAccentPuzzle(g);
+        QStringList typed = answers();
+        typed.first() = QStringLiteral("\U0001F34E");
+        const QString frameset = writeSet(halves ? QStringLiteral("halves.htm") : QStringLiteral("emoji.htm"), typed, 1, 1, true, halves);
+        BrowserRun run(frameset, QString(), kSetPlayed);
+        const Played p = readLog(run.dom());
+        ASSERT_TRUE(p.finished) << "the browser printed no log";
+        const QJsonArray shown = p.step(QStringLiteral("typed")).value(QStringLiteral("values")).toArray();
+        ASSERT_EQ(shown.size(), answers().size());
+        EXPECT_EQ(shown.first().toString(), QString());
+        EXPECT_EQ(shown.at(1).toString(), answers().at(1));
+    }
 }
 
 TEST_F(InteractiveBrowserTest, DecomposedAccentsTypedOnTheKeyboardSolve) {

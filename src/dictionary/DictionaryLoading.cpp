@@ -176,9 +176,13 @@ bool openCustomDictionary(const QString& path) {
     if (ok) {
         const QByteArray data = f.readAll();
         ok = f.error() == QFileDevice::NoError;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8.decode(data);
-        ok = ok && !utf8.hasError();
+        if (hasUtf16Mark(data)) {
+            text = decodeTextFile(data);
+        } else {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            text = utf8.decode(data);
+            ok = ok && !utf8.hasError();
+        }
         // A file may hold an accented letter as the letter and its accent apart (É as E and
         // U+0301): composed, the word keeps its length, a count in a pattern finds it, and
         // the accent never stands in a grid cell of its own.

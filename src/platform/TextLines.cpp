@@ -62,6 +62,27 @@ QString decodeText(QByteArrayView bytes, bool* windows1252) {
     return fromWindows1252(bytes);
 }
 
+namespace {
+// The UTF-16 decoder a file's byte-order mark asks for, if it starts with one.
+std::optional<QStringDecoder::Encoding> utf16Marked(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+} // namespace
+
+bool hasUtf16Mark(QByteArrayView bytes) { return utf16Marked(bytes).has_value(); }
+
+QString decodeTextFile(QByteArrayView bytes, bool* windows1252) {
+    if (const auto utf16 = utf16Marked(bytes)) {
+        QStringDecoder decoder(*utf16);
+        return QString(decoder.decode(bytes.sliced(2))).normalized(QString::NormalizationForm_C);
+    }
+    return decodeText(bytes, windows1252);
+}
+
 void TextByteCounts::add(QByteArrayView data) {
     bytes += data.size();
     for (const char c : data) {
@@ -98,11 +119,35 @@ bool TextLineReader::fill() {
     const QByteArray chunk = device_.read(kChunk);
     if (chunk.isEmpty()) {
         atEnd_ = true;
-        return false;
+        if (heldHalf_.isEmpty())
+            return false;
+        take(heldHalf_.toUtf8()); // a first half the file ends on
+        heldHalf_.clear();
+        return true;
     }
-    counts_.add(chunk);
-    buffer_ += chunk;
+    bytesRead_ += chunk.size();
+    if (utf16_)
+        takeUtf16(chunk);
+    else
+        take(chunk);
     return true;
+}
+
+void TextLineReader::take(QByteArrayView bytes) {
+    counts_.add(bytes);
+    buffer_ += bytes;
+}
+
+void TextLineReader::takeUtf16(QByteArrayView bytes) {
+    QString text = heldHalf_ + QString(utf16_->decode(bytes));
+    heldHalf_.clear();
+    // A character of two halves may be split by the chunk's end: its first half waits for
+    // its second, as UTF-8 has no form for a half alone.
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        heldHalf_ = text.back();
+        text.chop(1);
+    }
+    take(text.toUtf8());
 }
 
 bool TextLineReader::next(QString& line) {
@@ -110,8 +155,16 @@ bool TextLineReader::next(QString& line) {
         started_ = true;
         while (buffer_.size() < 3 && fill()) {
         }
-        if (buffer_.startsWith("\xEF\xBB\xBF"))
+        if (const auto utf16 = utf16Marked(buffer_)) {
+            // Taken again from after the mark, now as UTF-16.
+            utf16_.emplace(*utf16);
+            const QByteArray marked = buffer_.sliced(2);
+            buffer_.clear();
+            counts_ = {};
+            takeUtf16(marked);
+        } else if (buffer_.startsWith("\xEF\xBB\xBF")) {
             at_ = 3;
+        }
     }
     if (notText())
         return false;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <optional>
 
 class QIODevice;
 
@@ -20,6 +23,12 @@ QString fromWindows1252(QByteArrayView bytes);
 // Bytes of an outside text: UTF-8 when they are valid UTF-8, else Windows-1252 (and then
 // `windows1252`, when given, is set). Letters written apart from their accents come composed.
 QString decodeText(QByteArrayView bytes, bool* windows1252 = nullptr);
+// True when the bytes start with a UTF-16 byte-order mark, as a text editor saves a file as
+// "Unicode".
+bool hasUtf16Mark(QByteArrayView bytes);
+// A whole text file's bytes: UTF-16 when they start with its byte-order mark, else as
+// decodeText reads them.
+QString decodeTextFile(QByteArrayView bytes, bool* windows1252 = nullptr);
 
 // A value as one line: CR, LF, CR LF, U+2028 and U+2029 each become one blank.
 QString oneLine(const QString& value);
@@ -60,6 +69,7 @@ private:
 // at the very end starts no further line). A UTF-8 byte-order mark at the start of the file,
 // or of any line (where files joined into one keep theirs), is skipped: each line is decoded
 // on its own, and the decoder drops a mark that starts what it decodes.
+// A file that starts with a UTF-16 byte-order mark is read as UTF-16 throughout.
 // Each line is read as UTF-8 when it is valid UTF-8, else as Windows-1252. A file holding a
 // NUL byte, or more than one control byte in twenty of the bytes read, is no text file: the
 // reader stops and says so (TextByteCounts). A line longer than kMaxLine bytes is cut there (the rest of it is
@@ -77,10 +87,14 @@ public:
     // Some line was not valid UTF-8 and was read as Windows-1252.
     bool readWindows1252() const { return windows1252_; }
     // Bytes taken from the device so far.
-    qint64 bytesRead() const { return counts_.bytes; }
+    qint64 bytesRead() const { return bytesRead_; }
 
 private:
     bool fill();
+    // Takes what is read as UTF-8: a UTF-16 file's text is carried on as UTF-8, so the line
+    // search and the text checks see one encoding.
+    void take(QByteArrayView bytes);
+    void takeUtf16(QByteArrayView bytes);
     QString decode(QByteArrayView bytes) { return decodeText(bytes, &windows1252_); }
 
     QIODevice& device_;
@@ -89,6 +103,9 @@ private:
     bool atEnd_ = false;
     bool started_ = false;
     bool windows1252_ = false;
+    std::optional<QStringDecoder> utf16_;
+    QString heldHalf_;
+    qint64 bytesRead_ = 0;
     TextByteCounts counts_;
 };
 

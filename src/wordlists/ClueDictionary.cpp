@@ -115,7 +115,7 @@ bool openUserDictionary(const QString& path) {
     }
     // Read as the word lists are: a file kept by an older editor is in Windows-1252, and its
     // accented letters would otherwise turn into replacement marks in words and clues.
-    const QString text = decodeText(f.readAll());
+    const QString text = decodeTextFile(f.readAll());
     if (!text.contains(u':')) {
         pointer.restore();
         dictionaryError(true);

@@ -185,6 +185,43 @@ TEST_P(PipeReaders, RefuseANamedPipeAndKeepThePuzzle) {
 INSTANTIATE_TEST_SUITE_P(EveryReader, PipeReaders, ::testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A text editor saves a list as "Unicode": UTF-16 behind a byte-order mark, either byte order.
+// Each reader of teachers' text files takes it as the same list written in UTF-8.
+class UnicodeFiles : public PuzzleFixture {
+protected:
+    QString write(const QString& name, const QString& text, bool bigEndian) {
+        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+        }
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(UnicodeFiles, EveryTextReaderTakesThem) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        RecordingWordListHost host;
+        ASSERT_TRUE(wordlists::Launchlist(host, host, write("words.txt", QStringLiteral("APPLE\r\nCAF\u00c9\r\nPEAR\r\n"), bigEndian)));
+        EXPECT_EQ(wordList(), QStringList({"APPLE", QStringLiteral("CAF\u00c9"), "PEAR"}));
+        EXPECT_TRUE(alerts.shown.empty());
+
+        ASSERT_TRUE(openCustomDictionary(write("dictionary.txt", QStringLiteral("CAF\u00c9 : A small restaurant\r\n"), bigEndian)));
+        EXPECT_EQ(g.tempwc, QStringList({QStringLiteral("CAF\u00c9 : A small restaurant")}));
+
+        ASSERT_TRUE(cluedict::openUserDictionary(write("clues.txt", QStringLiteral("CAF\u00c9:A small restaurant\n"), bigEndian)));
+        EXPECT_EQ(g.tempwc, QStringList({QStringLiteral("CAF\u00c9:A small restaurant")}));
+        EXPECT_TRUE(alerts.shown.empty());
+    }
+}
+
 // The helper itself: a plain file and a link to one open; a pipe and a folder do not.
 TEST(OpenToRead, OpensPlainFilesAndLinksToThemOnly) {
     QTemporaryDir dir;

@@ -57,6 +57,54 @@ TEST(TextLineReader, SplitsAndDecodesEveryKindOfList) {
     }
 }
 
+// A text as a text editor saves it as "Unicode": UTF-16 behind its byte-order mark.
+QByteArray utf16File(const QString& text, bool bigEndian) {
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        out += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return out;
+}
+
+TEST(TextLineReader, AUnicodeFileIsReadWhateverItsByteOrder) {
+    const QString grin = QString::fromUtf8("\U0001F600");
+    // A long first line puts the emoji's two halves, and the CR LF, across the first chunk's end.
+    const QString longLine = QString((TextLineReader::kChunk - 4) / 2, u'x') + grin;
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"words and accents", QStringLiteral("caf\u00e9\r\nna\u00efve\r\n\u0394\u03b5\u03bb\u03c4\u03b1"),
+         {QStringLiteral("caf\u00e9"), QStringLiteral("na\u00efve"), QStringLiteral("\u0394\u03b5\u03bb\u03c4\u03b1")}},
+        {"an accent apart from its letter", QStringLiteral("cafe\u0301\n"), {QStringLiteral("caf\u00e9")}},
+        {"a character across the chunk's end", longLine + "\r\nlast", {longLine, "last"}},
+        {"only the mark", QString(), {}},
+    };
+    for (const auto& c : cases) {
+        for (const bool bigEndian : {false, true}) {
+            const Reading r = readAll(utf16File(c.text, bigEndian));
+            EXPECT_EQ(r.lines, c.lines) << c.name << (bigEndian ? " big-endian" : "");
+            EXPECT_FALSE(r.notText) << c.name;
+            EXPECT_FALSE(r.windows1252) << c.name;
+            EXPECT_EQ(decodeTextFile(utf16File(c.text, bigEndian)), c.text.normalized(QString::NormalizationForm_C)) << c.name;
+        }
+    }
+    // What is not text stays refused in UTF-16 too.
+    EXPECT_TRUE(readAll(utf16File(QStringLiteral("cat\ndo") + QChar(0) + QStringLiteral("g\n"), false)).notText);
+    // A byte count for the progress shown, of the file as it is.
+    QByteArray bytes = utf16File(QStringLiteral("cat\ndog\n"), false);
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    TextLineReader reader(device);
+    QString line;
+    while (reader.next(line)) {
+    }
+    EXPECT_EQ(reader.bytesRead(), bytes.size());
+}
+
 TEST(TextLineReader, RefusesWhatIsNotText) {
     QByteArray binary;
     quint32 x = 12345;

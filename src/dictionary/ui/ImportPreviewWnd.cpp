@@ -16,6 +16,7 @@
 #include "platform/RtfText.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/SingleWindow.h"
+#include "platform/TextLines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -331,7 +332,7 @@ void ImportPreviewWnd::OpenButton_Action() {
     setWindowTitle(QFileInfo(path).fileName());
     // The store is built from the lines staged in tempwc, so the file's entries go there first.
     QFile file(path);
-    g.tempwc = openToRead(file) ? dictionaryFileLines(QString::fromUtf8(file.readAll())) : QStringList();
+    g.tempwc = openToRead(file) ? dictionaryFileLines(decodeTextFile(file.readAll())) : QStringList();
     g.importRowsLeftOut = 0;
     g.importWindows1252 = false;
     g.myDictionary = std::make_shared<ADictionary>(path);

@@ -49,9 +49,10 @@ bool placeEntry(Page& page, Side side, const ClueLine& line, int slack, const Cl
     }
     const bool tooTall = top + h >= limit;
     if (tooTall && cursor <= top) {
-        page.clipToBody();
-        drawEntry(page, side, line, colours);
-        page.clearBodyClip();
+        // No sheet holds it: it is drawn as far as whole lines fit the sheet, with the mark
+        // that shows it goes on, so no line is cut through or runs past the frame.
+        const ClueLine shortened{line.number, fitToHeight(page.g(), line.text, page.ColumnWidthPixels, limit - cursor - 1)};
+        drawEntry(page, side, shortened, colours);
         cursor += h;
         return true;
     }

@@ -494,8 +494,4 @@ void Page::DEBUGDrawHeaderMarginBorder(int) { outline(HeaderTop(), HeaderBottom(
 void Page::DEBUGDrawBodyMarginBorder(int) { outline(BodyTop(), BodyBottom()); }
 void Page::DEBUGDrawFooterMarginBorder(int) { outline(FooterTop(), FooterBottom()); }
 
-void Page::clipToBody() { g_->setClip(QRectF(PrintAreaLeft(), BodyTop(), PrintAreaWidth(), BodyBottom() + 10 - BodyTop())); }
-
-void Page::clearBodyClip() { g_->clearClip(); }
-
 } // namespace qv

@@ -178,10 +178,6 @@ public:
     void DEBUGDrawBodyMarginBorder(int unused = 0);
     void DEBUGDrawFooterMarginBorder(int unused = 0);
 
-    // Limits drawing to the print area's width and the body band (with the 10 units a clue
-    // may reach below it), for an item too tall for any sheet; clearBodyClip() lifts it.
-    void clipToBody();
-    void clearBodyClip();
 
     // Stored state
     int CurrentLine = 0;

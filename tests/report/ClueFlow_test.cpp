@@ -163,7 +163,7 @@ TEST_F(ClueFlowTest, ListsStopWhenTheJobStopsOrThePageCannotAdvance) {
     }
 }
 
-TEST_F(ClueFlowTest, AClueTallerThanABodyIsDrawnClippedOnAFreshSheet) {
+TEST_F(ClueFlowTest, AClueTallerThanABodyIsCutToTheLinesAFreshSheetHolds) {
     QStringList words;
     for (int i = 0; i < 1000; ++i)
         words << QStringLiteral("WORD");
@@ -179,23 +179,23 @@ TEST_F(ClueFlowTest, AClueTallerThanABodyIsDrawnClippedOnAFreshSheet) {
             flowClueList(p, across, ClueColours{});
         ASSERT_EQ(j.job().sheets.size(), 3u) << lists;
         EXPECT_EQ(placeOf(j.job(), "short").sheet, 0u);
-        // The tall clue starts the second sheet, clipped to the body, and the next clue
-        // goes on after it.
+        // The tall clue starts the second sheet, cut to the whole lines its body holds with
+        // the mark that it goes on, and the next clue goes on after it.
         const auto& second = *j.job().sheets[1];
-        const auto clips = second.opsOf("clip");
-        ASSERT_EQ(clips.size(), 2u);
-        EXPECT_EQ(clips[0].rect, QRectF(3, 29, 568, 714 + 10 - 29));
-        EXPECT_TRUE(clips[1].rect.isNull());
-        auto wordLines = [&](size_t sheet) {
-            int n = 0;
-            for (const auto& op : j.job().sheets[sheet]->opsOf("text"))
-                n += op.text.startsWith("WORD");
-            return n;
-        };
-        EXPECT_EQ(wordLines(0), 0);
-        EXPECT_GT(wordLines(1), 60);
+        EXPECT_TRUE(second.opsOf("clip").empty());
+        std::vector<qv::RecordingSurface::Op> shown; // the clue's lines, as wrapped
+        for (const auto& op : second.opsOf("text")) {
+            if (op.text.startsWith("WORD"))
+                shown.push_back(op);
+        }
+        ASSERT_FALSE(shown.empty()) << lists;
+        EXPECT_GT(shown.size(), 50u) << "the body's whole height is used";
+        EXPECT_TRUE(shown.back().text.endsWith(QChar(0x2026))) << lists;
+        // The last line's baseline and the 4 units a line reaches below it.
+        EXPECT_LE(shown.back().rect.y() + 4, 714 + 10) << "nothing past the body";
         EXPECT_EQ(placeOf(j.job(), "after").sheet, 2u);
     }
 }
 
 } // namespace
+

@@ -66,9 +66,9 @@ TEST_F(CrosswordRenderersTest, NoPeekySheetPrintsItsOpenGridCluesAndWordList) {
     EXPECT_EQ(find(*h.job().sheets[1], "ACROSS:").count, 1);
 }
 
-// A clue taller than any sheet's body is drawn on a sheet of its own, clipped, and the
-// lists go on to their end: in one column and in two.
-TEST_F(CrosswordRenderersTest, AClueTallerThanAPageIsClippedOnAFreshSheetAndTheListsEnd) {
+// A clue taller than any sheet's body is drawn on a sheet of its own, cut to the lines the
+// sheet holds, and the lists go on to their end: in one column and in two.
+TEST_F(CrosswordRenderersTest, AClueTallerThanAPageIsCutOnAFreshSheetAndTheListsEnd) {
     QStringList words;
     for (int i = 0; i < 1200; ++i)
         words << QStringLiteral("endless");
@@ -81,16 +81,18 @@ TEST_F(CrosswordRenderersTest, AClueTallerThanAPageIsClippedOnAFreshSheetAndTheL
         g.cluecolumns = columns;
         ReportHarness<> h(table);
         h.run();
-        int clips = 0;
-        int sheetOfClip = -1;
-        for (size_t s = 0; s < h.job().sheets.size(); ++s)
-            for (const auto& op : h.job().sheets[s]->opsOf("clip"))
-                if (!op.rect.isEmpty()) {
-                    ++clips;
-                    sheetOfClip = static_cast<int>(s);
+        int cuts = 0;
+        int sheetOfCut = -1;
+        for (size_t s = 0; s < h.job().sheets.size(); ++s) {
+            EXPECT_TRUE(h.job().sheets[s]->opsOf("clip").empty()) << columns;
+            for (const auto& op : h.job().sheets[s]->opsOf("text"))
+                if (op.text.startsWith("endless") && op.text.endsWith(QChar(0x2026))) {
+                    ++cuts;
+                    sheetOfCut = static_cast<int>(s);
                 }
-        EXPECT_EQ(clips, 1) << columns;
-        EXPECT_GE(sheetOfClip, 1) << columns;
+        }
+        EXPECT_EQ(cuts, 1) << columns;
+        EXPECT_GE(sheetOfCut, 1) << columns;
         EXPECT_EQ(find(h.job(), "Big striped cat").count, 1) << columns;
         EXPECT_EQ(find(h.job(), "Night bird").count, 1) << columns;
         EXPECT_LE(h.job().sheets.size(), 4u) << columns;

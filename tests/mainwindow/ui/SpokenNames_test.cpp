@@ -2,10 +2,14 @@
 
 #include "mainwindow/ui/MainWindowFixture.h"
 
+#include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
+#include "dictionary/ui/DictWnd.h"
 #include "kinds/PuzzleKinds.h"
 #include "mainwindow/ui/About.h"
 #include "printoptions/ui/PrintStarter.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
 
@@ -111,6 +115,14 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return checked;
     }
+
+    // Runs a menu command as the user picks it.
+    void choose(const char* item) {
+        w->Event_EnableMenuItems();
+        w->menuItem(QLatin1String(item))->trigger();
+    }
+
+    ScriptedFileDialogs dialogs; // a file dialog a window asks for is answered as cancelled
 };
 
 // Every window: no control Tab reaches is left without a name, and the fields and pop-ups
@@ -132,6 +144,17 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
           {"LanguagePopup", App::kDefaultPrintLanguage()}}},
         {"About", [&] { w->menuItem("AppleAbout")->trigger(); }, {{"TextArea1", App::kDisclaimer()}}},
         {"Manual Placement", [&] { w->menuItem("EditManualMode")->trigger(); }, {}},
+        {"Kind chooser", [&] { choose("PuzzlesStandard"); }, {}},
+        {"Current puzzle", [&] { CurrentWnd::showFor(w, *w, *w); }, {}},
+        {"Auto-Create", [&] { choose("OptionsAutoCreate"); }, {}},
+        {"Create Word List", [&] { choose("OptionsCreateWordlist"); }, {}},
+        {"Edit Word List", [&] { choose("OptionsEditWordlist"); }, {}},
+        {"Clue entry", [&] { choose("OptionsEnterClues"); }, {}},
+        {"Shape", [&] { choose("OptionsAddShape"); }, {}},
+        {"Grid size", [&] { choose("EditSize"); }, {}},
+        {"Copy crossword", [&] { choose("EditCopyCrossword"); }, {}},
+        {"Dictionary search", [&] { DictWnd::showModal(w, *w, *w); }, {{"FoundList", App::kWordList()}}},
+        {"Dictionary extra words", [&] { DictExtraWordsWnd::showModal(w, *w); }, {{"FoundList", App::kWordList()}}},
     };
     const std::map<PuzzleKind, Expected> kindExpected = {
         {PuzzleKind::StandardCrossword, {{"LanguagePopup", App::kPrintLanguage()}}},

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -122,7 +123,17 @@ protected:
         w->menuItem(QLatin1String(item))->trigger();
     }
 
-    ScriptedFileDialogs dialogs; // a file dialog a window asks for is answered as cancelled
+    // A word list for File > Import to read.
+    QString listFile() {
+        const QString path = folder.filePath(QStringLiteral("list.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("tea\tHot drink\ncat\tA pet\n");
+        return path;
+    }
+
+    QTemporaryDir folder;
+    ScriptedFileDialogs dialogs; // answers the file dialogs a window asks for
 };
 
 // Every window: no control Tab reaches is left without a name, and the fields and pop-ups
@@ -154,6 +165,14 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
         {"Grid size", [&] { choose("EditSize"); }, {}},
         {"Copy crossword", [&] { choose("EditCopyCrossword"); }, {}},
         {"Dictionary search", [&] { DictWnd::showModal(w, *w, *w); }, {{"FoundList", App::kWordList()}}},
+        {"Import preview",
+         [&] {
+             // Saved, so the import asks nothing before it reads the file.
+             g.gsavecrossword = false;
+             dialogs.choose(listFile());
+             choose("FileImportWordClue");
+         },
+         {{"RawTA", App::kImportFile()}, {"ListBox1", App::kPreview()}}},
         {"Dictionary extra words", [&] { DictExtraWordsWnd::showModal(w, *w); }, {{"FoundList", App::kWordList()}}},
     };
     const std::map<PuzzleKind, Expected> kindExpected = {

@@ -12,6 +12,7 @@
 #include "support/ScriptedFileDialogs.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
+#include "wordlists/ui/DeleteWnd.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -104,6 +105,9 @@ protected:
                 checked << top->windowTitle();
                 check(top);
                 top->close();
+                // A prompt that waits for an answer takes Escape as Cancel.
+                if (top->isVisible())
+                    QTest::keyClick(top, Qt::Key_Escape);
             }
         });
         poll.start();
@@ -164,6 +168,8 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
         {"Shape", [&] { choose("OptionsAddShape"); }, {}},
         {"Grid size", [&] { choose("EditSize"); }, {}},
         {"Copy crossword", [&] { choose("EditCopyCrossword"); }, {}},
+        {"Save changes", [&] { SaveChanges::ask(w); }, {}},
+        {"Delete word", [&] { DeleteWnd::instance()->ask(); }, {}},
         {"Dictionary search", [&] { DictWnd::showModal(w, *w, *w); }, {{"FoundList", App::kWordList()}}},
         {"Import preview",
          [&] {

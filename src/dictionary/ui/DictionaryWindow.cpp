@@ -103,6 +103,8 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     FoundList->header()->setStretchLastSection(true);
     FoundList->setTextElideMode(Qt::ElideRight);
     FoundList->installEventFilter(this);
+    // No caption lies beside the list: a screen reader names it by its column's heading.
+    FoundList->setAccessibleName(App::kWordList());
 
     SearchPatternLabel = label(this, QStringLiteral("SearchPatternLabel"), App::kSearchDictHelp(),
                                {27, 114, 320, 112}, arial(13));

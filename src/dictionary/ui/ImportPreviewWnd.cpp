@@ -122,6 +122,10 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, Document
     RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
     anchor(RawTA, Left | Top | Bottom);
     ImportFileLabel = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 100, 20}, systemFont(true));
+    // A screen reader names the raw text by the caption above it, and the list beside it, which
+    // has no caption, as the preview it is.
+    ImportFileLabel->setBuddy(RawTA);
+    PreviewList->setAccessibleName(App::kPreview());
     anchor(ImportFileLabel, Left | Top);
     // Converts RTF lists to plain text; it lies beyond the right edge and is never seen.
     TextAreaHidden = textArea(this, QStringLiteral("TextAreaHidden"), {776, 40, 100, 100});

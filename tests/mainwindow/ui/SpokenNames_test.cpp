@@ -2,12 +2,17 @@
 
 #include "mainwindow/ui/MainWindowFixture.h"
 
+#include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
+#include "dictionary/ui/DictExtraWordsWnd.h"
+#include "dictionary/ui/DictWnd.h"
 #include "kinds/PuzzleKinds.h"
 #include "mainwindow/ui/About.h"
 #include "printoptions/ui/PrintStarter.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
+#include "wordlists/ui/DeleteWnd.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -16,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -99,6 +105,9 @@ protected:
                 checked << top->windowTitle();
                 check(top);
                 top->close();
+                // A prompt that waits for an answer takes Escape as Cancel.
+                if (top->isVisible())
+                    QTest::keyClick(top, Qt::Key_Escape);
             }
         });
         poll.start();
@@ -111,6 +120,24 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return checked;
     }
+
+    // Runs a menu command as the user picks it.
+    void choose(const char* item) {
+        w->Event_EnableMenuItems();
+        w->menuItem(QLatin1String(item))->trigger();
+    }
+
+    // A word list for File > Import to read.
+    QString listFile() {
+        const QString path = folder.filePath(QStringLiteral("list.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("tea\tHot drink\ncat\tA pet\n");
+        return path;
+    }
+
+    QTemporaryDir folder;
+    ScriptedFileDialogs dialogs; // answers the file dialogs a window asks for
 };
 
 // Every window: no control Tab reaches is left without a name, and the fields and pop-ups
@@ -132,6 +159,27 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
           {"LanguagePopup", App::kDefaultPrintLanguage()}}},
         {"About", [&] { w->menuItem("AppleAbout")->trigger(); }, {{"TextArea1", App::kDisclaimer()}}},
         {"Manual Placement", [&] { w->menuItem("EditManualMode")->trigger(); }, {}},
+        {"Kind chooser", [&] { choose("PuzzlesStandard"); }, {}},
+        {"Current puzzle", [&] { CurrentWnd::showFor(w, *w, *w); }, {}},
+        {"Auto-Create", [&] { choose("OptionsAutoCreate"); }, {}},
+        {"Create Word List", [&] { choose("OptionsCreateWordlist"); }, {}},
+        {"Edit Word List", [&] { choose("OptionsEditWordlist"); }, {}},
+        {"Clue entry", [&] { choose("OptionsEnterClues"); }, {}},
+        {"Shape", [&] { choose("OptionsAddShape"); }, {}},
+        {"Grid size", [&] { choose("EditSize"); }, {}},
+        {"Copy crossword", [&] { choose("EditCopyCrossword"); }, {}},
+        {"Save changes", [&] { SaveChanges::ask(w); }, {}},
+        {"Delete word", [&] { DeleteWnd::instance()->ask(); }, {}},
+        {"Dictionary search", [&] { DictWnd::showModal(w, *w, *w); }, {{"FoundList", App::kWordList()}}},
+        {"Import preview",
+         [&] {
+             // Saved, so the import asks nothing before it reads the file.
+             g.gsavecrossword = false;
+             dialogs.choose(listFile());
+             choose("FileImportWordClue");
+         },
+         {{"RawTA", App::kImportFile()}, {"ListBox1", App::kPreview()}}},
+        {"Dictionary extra words", [&] { DictExtraWordsWnd::showModal(w, *w); }, {{"FoundList", App::kWordList()}}},
     };
     const std::map<PuzzleKind, Expected> kindExpected = {
         {PuzzleKind::StandardCrossword, {{"LanguagePopup", App::kPrintLanguage()}}},

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -204,6 +206,49 @@ protected:
             b->click();
         });
         poll->start(0);
+    }
+
+    // Six placed words with clues, and the word games' copy of them: every window a command
+    // opens has words to show.
+    void typeSixWords() {
+        Globals& g = globals();
+        const QStringList words{"PLANET", "ORBIT", "COMET", "MOON", "STAR", "ROCKET"};
+        for (const QString& word : words)
+            type(word, "A clue for " + word);
+        for (int k = 1; k <= words.size(); ++k) {
+            g.fwords(k) = g.flist(k) = words[k - 1];
+            g.fclues(k) = "A clue for " + words[k - 1];
+        }
+        g.fwcnt = g.ftotalwords = static_cast<int>(words.size());
+    }
+
+    // Runs `open`, hands each window it shows (not the main window, a pop-up list or a tip) to
+    // `check` and closes it; returns the windows' titles, empty when none showed in 5 s.
+    QStringList checkWindowsOpenedBy(const std::function<void(QWidget*)>& check, const std::function<void()>& open) {
+        QStringList checked;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top == w || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+                    continue;
+                checked << top->windowTitle();
+                check(top);
+                top->close();
+                // A prompt that waits for an answer takes Escape as Cancel.
+                if (top->isVisible())
+                    QTest::keyClick(top, Qt::Key_Escape);
+            }
+        });
+        poll.start();
+        open();
+        QElapsedTimer waited;
+        waited.start();
+        while (checked.isEmpty() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        poll.stop();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return checked;
     }
 
     QAction* item(const char* name) const { return w->menuItem(QLatin1String(name)); }

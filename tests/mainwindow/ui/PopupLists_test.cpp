@@ -27,16 +27,7 @@ protected:
         // What the program does a moment after its window first shows: it loads what the
         // first print needs, fonts included.
         warmUpPrinting();
-        Globals& g = globals();
-        const QStringList words{"PLANET", "ORBIT", "COMET", "MOON", "STAR", "ROCKET"};
-        for (const QString& word : words)
-            type(word, "A clue for " + word);
-        // The word games print from the second set of words.
-        for (int k = 1; k <= words.size(); ++k) {
-            g.fwords(k) = g.flist(k) = words[k - 1];
-            g.fclues(k) = "A clue for " + words[k - 1];
-        }
-        g.fwcnt = g.ftotalwords = static_cast<int>(words.size());
+        typeSixWords();
         // As after typing the words: the web page export is offered.
         w->setNohtmlselected(true);
     }
@@ -52,14 +43,8 @@ protected:
     // Runs `open` and checks the pop-ups of each window it shows, then closes the window.
     // Returns the titles of the windows it checked.
     QStringList checkWindowsOpenedBy(const QString& name, const std::function<void()>& open) {
-        QStringList checked;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top == w || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-                    continue;
-                checked << top->windowTitle();
+        return MainWindowTest::checkWindowsOpenedBy(
+            [&](QWidget* top) {
                 QSet<QComboBox*> done;
                 const auto checkShownPopups = [&] {
                     const QList<QComboBox*> popups = top->findChildren<QComboBox*>();
@@ -92,18 +77,8 @@ protected:
                         QApplication::processEvents();
                         checkShownPopups();
                     }
-                top->close();
-            }
-        });
-        poll.start();
-        open();
-        QElapsedTimer waited;
-        waited.start();
-        while (checked.isEmpty() && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        poll.stop();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return checked;
+            },
+            open);
     }
 };
 

@@ -80,52 +80,9 @@ protected:
     SpokenNames() : MainWindowTest(false) {
         setPrintStarter([](QWidget*) {});
         showActive();
-        Globals& g = globals();
-        const QStringList words{"PLANET", "ORBIT", "COMET", "MOON", "STAR", "ROCKET"};
-        for (const QString& word : words)
-            type(word, "A clue for " + word);
-        // The word games work on the second set of words.
-        for (int k = 1; k <= words.size(); ++k) {
-            g.fwords(k) = g.flist(k) = words[k - 1];
-            g.fclues(k) = "A clue for " + words[k - 1];
-        }
-        g.fwcnt = g.ftotalwords = static_cast<int>(words.size());
+        typeSixWords();
     }
     ~SpokenNames() override { setPrintStarter({}); }
-
-    // Runs `open`, checks each window it shows and closes it; returns the windows' titles.
-    QStringList checkWindowsOpenedBy(const std::function<void(QWidget*)>& check, const std::function<void()>& open) {
-        QStringList checked;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top == w || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-                    continue;
-                checked << top->windowTitle();
-                check(top);
-                top->close();
-                // A prompt that waits for an answer takes Escape as Cancel.
-                if (top->isVisible())
-                    QTest::keyClick(top, Qt::Key_Escape);
-            }
-        });
-        poll.start();
-        open();
-        QElapsedTimer waited;
-        waited.start();
-        while (checked.isEmpty() && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        poll.stop();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return checked;
-    }
-
-    // Runs a menu command as the user picks it.
-    void choose(const char* item) {
-        w->Event_EnableMenuItems();
-        w->menuItem(QLatin1String(item))->trigger();
-    }
 
     // A word list for File > Import to read.
     QString listFile() {

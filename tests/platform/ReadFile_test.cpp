@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -190,12 +191,8 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, PipeReaders, ::testing::ValuesIn(kReaders)
 class UnicodeFiles : public PuzzleFixture {
 protected:
     QString write(const QString& name, const QString& text, bool bigEndian) {
-        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-        for (const QChar c : text) {
-            const char high = static_cast<char>(c.unicode() >> 8);
-            const char low = static_cast<char>(c.unicode() & 0xFF);
-            bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
-        }
+        QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
+        const QByteArray bytes = (bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE")) + QByteArray(encoder.encode(text));
         const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QStringEncoder>
 #include <QStringList>
 
 namespace qv {
@@ -59,13 +60,8 @@ TEST(TextLineReader, SplitsAndDecodesEveryKindOfList) {
 
 // A text as a text editor saves it as "Unicode": UTF-16 behind its byte-order mark.
 QByteArray utf16File(const QString& text, bool bigEndian) {
-    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const QChar c : text) {
-        const char high = static_cast<char>(c.unicode() >> 8);
-        const char low = static_cast<char>(c.unicode() & 0xFF);
-        out += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
-    }
-    return out;
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
+    return (bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE")) + QByteArray(encoder.encode(text));
 }
 
 TEST(TextLineReader, AUnicodeFileIsReadWhateverItsByteOrder) {

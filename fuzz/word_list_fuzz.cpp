@@ -4,7 +4,7 @@
 // bounds or with a character it refuses, and every word a reader names as left out for its
 // length is longer than the reader takes, named in a message of bounded size. The rows the word/clue import takes, written as the
 // word/clue export writes them, read back as the same rows, save those the export names as
-// lost.
+// lost. The file reader under them hands out whole lines of text whatever the bytes.
 
 #include "FuzzSupport.h"
 
@@ -12,6 +12,8 @@
 #include "documents/PuzzleFile.h"
 #include "platform/RtfText.h"
 #include "wordlists/ListText.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -102,6 +104,22 @@ void checkLongWords(const LongWords& tooLong, const char* reader) {
     fuzz::check(tooLong.explanation().size() < 4096, "a message of the words too long past reading");
 }
 
+// The file reader under every list reader: whatever the bytes (UTF-8, Windows-1252, UTF-16
+// behind its mark, or no text at all), each line it hands out is whole text with no line end,
+// and it takes no more bytes than the file holds.
+void checkFileLines(const QByteArray& data) {
+    QByteArray copy = data;
+    QBuffer device(&copy);
+    device.open(QIODevice::ReadOnly);
+    TextLineReader reader(device);
+    QString line;
+    while (reader.next(line)) {
+        fuzz::check(!line.contains(u'\n') && !line.contains(u'\r'), "a line read holds a line end");
+        fuzz::check(line.isValidUtf16(), "a line read holds half a character");
+    }
+    fuzz::check(reader.bytesRead() <= data.size(), "more bytes read than the file holds");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -109,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // A list file may be RTF; the readers then see its plain text, as the program hands it on.
     const QString text = RtfText::looksLikeRtf(data) ? RtfText::toPlainText(data) : QString::fromUtf8(data);
     const QStringList lines = splitLines(text);
+    checkFileLines(data);
 
     for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
         StringLines source(lines);

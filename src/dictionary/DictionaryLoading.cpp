@@ -177,16 +177,15 @@ bool openCustomDictionary(const QString& path) {
         const QByteArray data = f.readAll();
         ok = f.error() == QFileDevice::NoError;
         if (hasUtf16Mark(data)) {
-            text = decodeTextFile(data);
+            text = decodeTextFile(data); // composed as below
         } else {
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            text = utf8.decode(data);
+            // A file may hold an accented letter as the letter and its accent apart (É as E
+            // and U+0301): composed, the word keeps its length, a count in a pattern finds
+            // it, and the accent never stands in a grid cell of its own.
+            text = QString(utf8.decode(data)).normalized(QString::NormalizationForm_C);
             ok = ok && !utf8.hasError();
         }
-        // A file may hold an accented letter as the letter and its accent apart (É as E and
-        // U+0301): composed, the word keeps its length, a count in a pattern finds it, and
-        // the accent never stands in a grid cell of its own.
-        text = text.normalized(QString::NormalizationForm_C);
     }
     if (!ok) {
         globals().observer().showStandardCursor();

@@ -418,6 +418,14 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     titleSizePopup = popup("PopupMenu7", {}, -1, {187, 227, 80, 20});
     borderThicknessLabel = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
     borderThicknessPopup = popup("PopupMenu8", {}, -1, {327, 324, 132, 20});
+    // A pop-up alone is spoken only as its chosen row ("12"); the caption above says what it sets.
+    titleSizeLabel->setBuddy(titleSizePopup);
+    clueSizeLabel->setBuddy(clueSizePopup);
+    clueNumberSizeLabel->setBuddy(clueNumberSizePopup);
+    titleStyleLabel->setBuddy(titleStylePopup);
+    titleFontLabel->setBuddy(titleFontPopup);
+    clueFontLabel->setBuddy(clueFontPopup);
+    borderThicknessLabel->setBuddy(borderThicknessPopup);
 }
 
 void PreferenceWnd::createMiscPage(QWidget* panel) {

@@ -297,6 +297,9 @@ PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, pare
     DownLabel = sizeLabel("StaticText5", App::kVertical(), QRect(388, 309, 89, 20));
     HorzPopupMenu2 = sizePopup("HorzPopupMenu2", 25, QRect(298, 308, 60, 22));
     VertPopupMenu2 = sizePopup("VertPopupMenu2", 20, QRect(482, 308, 60, 22));
+    // Spoken by the caption beside it, not only as its chosen number.
+    AcrossLabel->setBuddy(HorzPopupMenu2);
+    DownLabel->setBuddy(VertPopupMenu2);
     connect(HorzPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::HorzPopupMenu2_Change);
     connect(VertPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::VertPopupMenu2_Change);
     setTabOrder(EightDirectionsBtn, HorzPopupMenu2);

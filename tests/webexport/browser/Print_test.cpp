@@ -109,6 +109,43 @@ TEST_P(PrintTest, TheWidestGridPrintsWhole) {
     EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": of " << counts[0].toStdString() << " squares";
 }
 
+// "texts pale": how many texts the page shows and how many of them are in a colour so light
+// that, with the background behind them left out of the printout, they print nearly white on
+// the white sheet; then the first few of those.
+const char* const kPaleTexts = R"JS((() => {
+  const luminance = (c) => {
+    const m = c.match(/[\d.]+/g);
+    const part = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * part(+m[0]) + 0.7152 * part(+m[1]) + 0.0722 * part(+m[2]);
+  };
+  let texts = 0;
+  const pale = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n; (n = walker.nextNode());) {
+    const el = n.parentElement;
+    if (!n.textContent.trim() || !el.getClientRects().length) continue;
+    const style = getComputedStyle(el);
+    if (style.visibility !== 'visible') continue;
+    ++texts;
+    if (1.05 / (luminance(style.color) + 0.05) < 3 && style.printColorAdjust !== 'exact')
+      pale.push(el.tagName + ' "' + n.textContent.trim().slice(0, 20) + '"');
+  }
+  return texts + ' ' + pale.length + ' ' + pale.slice(0, 4).join(', ');
+})())JS";
+
+// Light text on a dark bar (the title bars, the buttons that go between pages) keeps its bar
+// on the printout; otherwise the browser drops the bar and the text prints white on white.
+TEST_P(PrintTest, NoTextPrintsPaleOnTheWhiteSheet) {
+    const PrintedPage& kind = GetParam();
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    const QString result = printed(kind, kPaleTexts);
+    const QStringList counts = result.split(u' ');
+    ASSERT_GE(counts.size(), 2) << kind.name;
+    EXPECT_GT(counts[0].toInt(), 0) << kind.name;
+    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << result.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PrintTest, ::testing::ValuesIn(kPrintedPages), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -110,6 +110,13 @@ PreviewReading readPreviewLines(const QStringList& lines, int separator) {
     return r;
 }
 
+QString importAbortedText(const PreviewReading& reading) {
+    if (!reading.refused || reading.rows.empty())
+        return App::kErrorAlert1();
+    return App::kErrorAlert1() + QStringLiteral("\n\n") +
+           App::kTabWordRefused().arg(namedInMessage(reading.rows.back().word.trimmed()));
+}
+
 QString previewFormatLabel(int textformat, int separator, bool windows1252) {
     // The line has room for about forty characters, so the encoding takes the place of "Plain".
     QString kind;

@@ -54,6 +54,11 @@ bool tabSeparates(const QString& line);
 // blank gives no row. Any other code reads nothing.
 PreviewReading readPreviewLines(const QStringList& lines, int separator);
 
+// The alert's text when OK refuses a list: "Import aborted.", and for a TAB list that a word
+// refused, which word and why. The preview sorts its rows, so the word that stopped the
+// reading cannot be picked out there.
+QString importAbortedText(const PreviewReading& reading);
+
 // What one line gives by the rules of a separator: nothing, a row, or (TAB lists) the row of
 // a word that refuses the list.
 enum class PreviewLine { Nothing, Row, Refusal };

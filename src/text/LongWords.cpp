@@ -5,16 +5,17 @@
 
 namespace qv {
 
+QString namedInMessage(const QString& word) {
+    if (word.size() <= LongWords::kNamedLength)
+        return word;
+    // Cut between whole characters, so no half of an emoji is left at the end.
+    return word.left(wholeCharacterCut(word, LongWords::kNamedLength)) + QChar(0x2026);
+}
+
 void LongWords::add(const QString& word) {
     ++count_;
-    if (named_.size() >= kNamed)
-        return;
-    QString shown = word;
-    if (shown.size() > kNamedLength) {
-        // Cut between whole characters, so no half of an emoji is left at the end.
-        shown = shown.left(wholeCharacterCut(shown, kNamedLength)) + QChar(0x2026);
-    }
-    named_ << shown;
+    if (named_.size() < kNamed)
+        named_ << namedInMessage(word);
 }
 
 QString LongWords::explanation() const {

@@ -5,6 +5,10 @@
 
 namespace qv {
 
+// `word` as a message names it: cut short, between whole characters, after
+// LongWords::kNamedLength characters, since a "word" may be a line of a megabyte.
+QString namedInMessage(const QString& word);
+
 // The words a list reader leaves out for their length alone, kept to tell the user which:
 // the file format sets how long a word of each list may be, and a word dropped without a
 // word would simply be missing from the puzzle. Only the first few are named, each cut

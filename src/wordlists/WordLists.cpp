@@ -258,7 +258,7 @@ void launchRows(Window& host, DocumentRoutines& documents, const std::vector<Pre
 bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
     const PreviewReading reading = readPreviewLines(found.lines, found.separator);
     if (reading.refused) {
-        MessageOk(App::kErrorAlert(), App::kErrorAlert1());
+        MessageOk(App::kErrorAlert(), importAbortedText(reading));
         return false;
     }
     tellLongColonWords(found);

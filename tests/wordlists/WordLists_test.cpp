@@ -335,15 +335,25 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
     // A plain list under a heading that holds a colon stays a plain list, as before.
     ASSERT_TRUE(wordlists::Launchlist(host, host, write(QStringLiteral("headed.txt"), "Week 3: animals\ncat\ndog\n")));
     EXPECT_EQ(sortedWords(), QStringList({"CAT", "DOG"}));
-    // A TAB list the import refuses (a word of twenty letters) is refused here too, and the
-    // puzzle stays as it was.
+    // A TAB list the import refuses (a word of twenty letters) is refused here too, naming the
+    // word, and the puzzle stays as it was. A long word is named cut short.
     type(QStringLiteral("KEEP"));
     const QStringList before = wordList();
-    alerts.shown.clear();
-    EXPECT_FALSE(wordlists::Launchlist(host, host, write(QStringLiteral("long.txt"), "ABCDEFGHIJKLMNOPQRST\tclue\n")));
-    ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert1());
-    EXPECT_EQ(wordList(), before);
+    const QByteArray huge(45, 'w');
+    const struct {
+        QByteArray list;
+        QString named;
+    } refusals[] = {
+        {"cat\tpet\n  ABCDEFGHIJKLMNOPQRST \tclue\nzebra\tstripes\n", QStringLiteral("ABCDEFGHIJKLMNOPQRST")},
+        {"emu\tbird\n" + huge + "\tclue\n", QString(30, u'w') + QChar(0x2026)},
+    };
+    for (const auto& r : refusals) {
+        alerts.shown.clear();
+        EXPECT_FALSE(wordlists::Launchlist(host, host, write(QStringLiteral("long.txt"), r.list)));
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert1() + QStringLiteral("\n\n") + App::kTabWordRefused().arg(r.named));
+        EXPECT_EQ(wordList(), before);
+    }
 }
 
 // The command line reads a list as its help describes one: every line a word, with its clue

@@ -236,6 +236,7 @@ void ImportPreviewWnd::ProcessRawTA() {
     const PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
     if (reading.refused)
         g.importfile = 0;
+    aborted_ = reading.refused ? importAbortedText(reading) : QString();
     takeReading(reading, reading.refused ? FiletypeLabel->text()
                                          : previewFormatLabel(g.textformat, g.sseparator, g.importWindows1252));
 }
@@ -243,6 +244,7 @@ void ImportPreviewWnd::ProcessRawTA() {
 void ImportPreviewWnd::ProcessRawEncrypt() {
     Globals& g = globals();
     g.importfile = 1;
+    aborted_.clear();
     rows_.clear();
     takeReading(readPreviewLines(g.tempwc, kColonSeparator), previewFormatLabel(0, kColonSeparator));
 }
@@ -297,7 +299,7 @@ void ImportPreviewWnd::closeEvent(QCloseEvent* event) {
 void ImportPreviewWnd::OKBtn_Action() {
     Globals& g = globals();
     if (g.importfile != 1) {
-        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert1());
+        MessageOkCancel(App::kErrorAlert(), aborted_.isEmpty() ? App::kErrorAlert1() : aborted_);
         endWithoutImport();
         return;
     }

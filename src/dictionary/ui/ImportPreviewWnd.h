@@ -98,6 +98,8 @@ private:
     std::vector<PreviewRow> rows_;
     std::vector<Anchored> anchored_;
     bool ended_ = false;
+    // The refusal OK shows: empty unless the reading refused the list.
+    QString aborted_;
     // What OK does to the puzzle before it takes the rows, as the import that opened the
     // preview asked.
     Globals::ImportReplaces replaces_ = Globals::ImportReplaces::Nothing;

@@ -143,8 +143,11 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
         EXPECT_EQ(g.totalwords, 0) << c.name;
         ASSERT_EQ(alerts.shown.size(), c.aborted ? 1u : 0u) << c.name;
         if (c.aborted) {
+            // The preview has sorted its rows, so the alert names the word that refused the list.
             EXPECT_EQ(alerts.shown[0].message, "Error Alert");
-            EXPECT_EQ(alerts.shown[0].explanation, "Import aborted.");
+            EXPECT_EQ(alerts.shown[0].explanation,
+                      "Import aborted.\n\nEvery word of a Tab separated list must have fewer than 20 characters and "
+                      "no blank. This word does not: ICE CREAM");
         }
     }
 }

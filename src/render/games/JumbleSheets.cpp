@@ -22,6 +22,10 @@ QString kJumbleWords(const Globals& gl) { return App::kJumbleWords(gl.PrintLangu
 QString kSecretClue(const Globals& gl) { return App::kSecretJumbleClue(gl.PrintLanguage); }
 // Where the secret word's boxes start.
 constexpr int kSolutionLeft = 180;
+// The width a row's shown form wraps at: the room from x 75 to the letter lines at 280, which
+// is also the width its row's height is measured at. A form of 25 wide letters ran on over
+// the lines and their boxes at any wider width.
+constexpr int kFormWidth = 200;
 // The smallest size a cartoon's caption is set in to keep it on the sheet.
 constexpr double kSmallestCaptionSize = 7;
 
@@ -161,7 +165,7 @@ void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, con
         }
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
-        g.drawString(a.showsShownForm ? forms(i) : gl.Jword(i), 75, y, 275);
+        g.drawString(a.showsShownForm ? forms(i) : gl.Jword(i), 75, y, kFormWidth);
         const QString& word = gl.Jword(i);
         const int letters = static_cast<int>(forms(i).size());
         const int pitch = rowPitch(g, 280, letters, 16);
@@ -178,7 +182,7 @@ void drawAnswerSheet(PrintSurface& g, const Globals& gl, const Forms& forms, con
                 drawCentred(g, word.mid(j - 1, 1), t, cell, y - 5);
         }
         g.textStyle.size = size;
-        y = cut(y + g.stringHeight(forms(i), 200) + 15);
+        y = cut(y + g.stringHeight(forms(i), kFormWidth) + 15);
     }
 
     setText(g, gl, 14, true, true);
@@ -251,9 +255,9 @@ void DrawJumbleWord(Page& page, PrintSurface& g, const Globals& gl) {
         g.colour = c.list;
         ++counter;
         g.drawString(QStringLiteral("%1.").arg(counter), 50, y);
-        g.drawString(forms(j), 75, y, 275);
+        g.drawString(forms(j), 75, y, kFormWidth);
         drawLetterLines(g, c.box, forms, marks, j, n, 280, y, 13);
-        y = cut(g.stringHeight(forms(j), 200) + y + 15);
+        y = cut(g.stringHeight(forms(j), kFormWidth) + y + 15);
     }
 
     {
@@ -312,10 +316,10 @@ void DrawJumbleClue(Page& page, PrintSurface& g, const Globals& gl) {
         g.colour = c.list;
         ++r;
         g.drawString(QStringLiteral("%1.").arg(r), 50, y);
-        g.drawString(forms(i), 75, y, 275);
+        g.drawString(forms(i), 75, y, kFormWidth);
         clueOfRow.at(static_cast<size_t>(r)) = gl.jclues(i);
         drawLetterLines(g, c.box, forms, marks, i, n, 280, y, 15);
-        y = cut(y + g.stringHeight(forms(i), 200) + 10);
+        y = cut(y + g.stringHeight(forms(i), kFormWidth) + 10);
     }
 
     const QString cluesHeading = App::kJumbleClues(gl.PrintLanguage);

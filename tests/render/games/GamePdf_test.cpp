@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -121,6 +123,45 @@ TEST_F(GamePdfTest, EveryWordGamePrintsItsPuzzleAndAnswerSheetToPdf) {
         EXPECT_EQ(g.solution, 0);
     }
     EXPECT_TRUE(alerts.shown.empty());
+}
+
+// A shown form of 25 wide letters, as a reader sees it on the printed sheet, ends before the
+// writing lines of its row on both sheets of both jumbles: drawn on one line it ran on over the
+// lines and the boxes of the secret word's letters.
+TEST_F(GamePdfTest, AShownFormOfWideLettersEndsBeforeItsWritingLines) {
+    setList({{"WMWMWMWMWMWMWMWMWMWMWMWMW", "Wide"}, {"MEOW", "A cat's word"}});
+    g.Jumbleword = QStringLiteral("MEW");
+    g.JumbleClue = QStringLiteral("A gull");
+    for (int kind : {8, 9}) {
+        printKind(kind, puzzleKindDescriptors());
+        QString why;
+        const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
+        ASSERT_GE(pages.size(), 2u) << kind << " " << why.toStdString();
+        int rows = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<PdfWord>& words = pages[p].words;
+            for (const PdfWord& number : words) {
+                if (number.text != QStringLiteral("1.") && number.text != QStringLiteral("2."))
+                    continue;
+                // The row's shown form starts 25 units right of its number, its lines 230.
+                const PdfWord* form = nullptr;
+                for (const PdfWord& w : words)
+                    if (std::abs(w.box.top() - number.box.top()) < 2 && w.box.left() > number.box.right() &&
+                        (!form || w.box.left() < form->box.left()))
+                        form = &w;
+                if (!form)
+                    continue;
+                const double unit = (form->box.left() - number.box.left()) / 25;
+                const double lines = number.box.left() + 230 * unit;
+                ++rows;
+                for (const PdfWord& w : words)
+                    if (std::abs(w.box.top() - number.box.top()) < 2 && std::abs(w.box.left() - form->box.left()) < 1) {
+                        EXPECT_LE(w.box.right(), lines + 0.5) << kind << " page " << p << ": " << w.text.toStdString();
+                    }
+            }
+        }
+        EXPECT_GE(rows, 4) << kind; // two rows on each of the two sheets
+    }
 }
 
 TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {

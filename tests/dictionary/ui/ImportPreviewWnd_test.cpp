@@ -147,7 +147,7 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
             EXPECT_EQ(alerts.shown[0].message, "Error Alert");
             EXPECT_EQ(alerts.shown[0].explanation,
                       "Import aborted.\n\nEvery word of a Tab separated list must have fewer than 20 characters and "
-                      "no blank. This word does not: ICE CREAM");
+                      "no blank. This word does not: \"ICE CREAM\"");
         }
     }
 }

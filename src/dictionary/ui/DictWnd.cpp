@@ -46,7 +46,8 @@ void DictWnd::UseButton_Action() {
 
 void DictWnd::OpenButton_Action() {
     // The language being read would replace the user's dictionary when it comes in.
-    waitForDictionary();
+    if (!waitForDictionary())
+        return;
     Globals& g = globals();
     if (g.showprompt == 0) {
         g.showprompt = 1;

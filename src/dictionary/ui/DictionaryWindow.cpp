@@ -194,14 +194,14 @@ void DictionaryWindow::SaveDictList() {
     request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
     request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
-    if (path.isEmpty())
+    if (path.isEmpty() || !waitForDictionary())
         return;
-    waitForDictionary();
     g.currentdir = path;
     writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
 }
 
 void DictionaryWindow::openModally() {
+    closed_ = false;
     LanguagePopup_Open();
     Event_Open();
     // Shown before its notice, so the notice stands over the window; while a language is
@@ -342,10 +342,14 @@ void DictionaryWindow::showOpeningNotice() {
     MessageOk(notice.message, notice.explanation);
 }
 
-void DictionaryWindow::waitForDictionary() {
+bool DictionaryWindow::waitForDictionary() {
+    // The window answers while it waits: Cancel or its close box may end it before the
+    // words are in, and then the search, the open or the save that waited must not run
+    // after the window has gone.
     while (loadThread_ && !loadDone_->load())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     finishLanguageLoad();
+    return !closed_;
 }
 
 void DictionaryWindow::done(int result) {
@@ -353,6 +357,7 @@ void DictionaryWindow::done(int result) {
         waitForDictionary();
     else
         stopLanguageLoad();
+    closed_ = true;
     QDialog::done(result);
 }
 
@@ -381,7 +386,8 @@ void DictionaryWindow::Event_Open() {
 }
 
 void DictionaryWindow::FindButton_Action() {
-    waitForDictionary();
+    if (!waitForDictionary())
+        return;
     FoundList->clear();
     const DictionarySearchOutcome out = runDictionarySearch(EFMaxWords->text(), inData->text());
     if (out.maxCorrected)

@@ -72,7 +72,9 @@ public:
     // Whether a language's database is being read.
     bool isLoading() const { return loadThread_ != nullptr; }
     // Returns once the language being read is in use (or reported), keeping the window live.
-    void waitForDictionary();
+    // False when the window was closed meanwhile (Cancel or its close box): what waited
+    // for the words is not to go on.
+    bool waitForDictionary();
     // OK waits for the words it takes; Cancel and the close box stop the read instead.
     void done(int result) override;
 
@@ -105,6 +107,7 @@ private:
     // read is under way, so it never hides the progress of one.
     void showOpeningNotice();
 
+    bool closed_ = false;
     QThread* loadThread_ = nullptr;
     DictionaryLanguageLoad load_;
     std::shared_ptr<DictionaryRead> loadResult_;

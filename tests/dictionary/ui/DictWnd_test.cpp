@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -441,6 +443,55 @@ TEST_F(DictionaryWindows, SaveWritesTheFoundList) {
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("CAT : feline\n"));
     EXPECT_EQ(b.readAll(), QByteArray("ABLE\nMOTH\nZEBU\n"));
+}
+
+// Search, Open Dictionary and Save wait for a language being read, the window answering all
+// the while. Cancel pressed during that wait closes the window, and the button that waited
+// does nothing more after it: no alert, no file dialog, no dictionary taken, no file written.
+TEST_F(DictionaryWindows, CancelWhileAButtonWaitsForALanguageEndsWhatThatButtonWouldDo) {
+    // French is large enough that its read is still under way when the button is pressed.
+    std::vector<DictionaryRow> many;
+    for (int i = 0; i < 120000; ++i) {
+        QString word;
+        for (int n = i + 26 * 26 * 26; n > 0; n /= 26)
+            word += QChar(u'A' + n % 26);
+        many.push_back({word, QStringLiteral("meaning")});
+    }
+    make(QStringLiteral("Dictionary_French_Crypto.sqlite"), many);
+    const QString custom = tmp.filePath(QStringLiteral("mine.txt"));
+    QFile f(custom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("OWL : a bird\n");
+    f.close();
+    const QString saved = tmp.filePath(QStringLiteral("found.txt"));
+
+    const char* const buttons[] = {"FindButton", "OpenButton", "SaveList"};
+    for (const char* button : buttons) {
+        SCOPED_TRACE(button);
+        test::ScriptedFileDialogs dialogs;
+        dialogs.choose(std::string_view(button) == "SaveList" ? saved : custom);
+        bool cancelledWhileReading = false;
+        g.PrintLanguage = QStringLiteral("Default"); // each opening starts on English
+        withDictWnd([&](DictWnd& w) {
+            w.waitForDictionary();
+            search(w, QStringLiteral("{4}"));
+            ASSERT_TRUE(w.SaveList->isEnabled());
+            w.LanguagePopup->setCurrentIndex(1);
+            ASSERT_TRUE(w.isLoading());
+            alerts.shown.clear();
+            QTimer::singleShot(0, &w, [&] {
+                cancelledWhileReading = w.isLoading();
+                w.CancelButton->click();
+            });
+            w.findChild<QPushButton*>(QLatin1String(button))->click();
+            EXPECT_FALSE(w.isVisible());
+        });
+        ASSERT_TRUE(cancelledWhileReading) << "the read ended before the button waited for it";
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(dialogs.opened.empty());
+        EXPECT_FALSE(g.myDictionary);
+        EXPECT_FALSE(QFile::exists(saved));
+    }
 }
 
 TEST_F(DictionaryWindows, OpenDictionaryInstallsOnlyAReadableFile) {

@@ -2,6 +2,7 @@
 
 #include "documents/IpuzFile.h"
 #include "documents/PuzFile.h"
+#include "documents/PuzzleFile.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/TextLines.h"
@@ -76,9 +77,14 @@ OpenCrossword openCrosswordFromState(Globals& g) {
     };
     out.across = entries(g.ac, g.aq, g.acl, 2);
     out.down = entries(g.dc, g.dq, g.dcl, 1);
-    out.title = openFormatText(g.Puzzletitle);
+    // The texts of the sheet printed last, unless they were given for another kind: one made
+    // from the crossword and left again leaves them behind, and the crossword goes out with its
+    // own, as its puzzle file holds them.
+    const bool another = g.instructionsKind != PuzzleKind::None && g.instructionsKind != g.worksheet;
+    const CrosswordTexts texts = another ? crosswordTexts(g) : CrosswordTexts{g.Puzzletitle, g.instructions};
+    out.title = openFormatText(texts.title);
     out.author = openFormatText(g.author);
-    out.intro = openFormatText(g.instructions);
+    out.intro = openFormatText(texts.instructions);
     return out;
 }
 

@@ -394,6 +394,13 @@ bool readPuzzleBytes(const QString& path, QByteArray& data) {
     return readPuzzleBytes(file, data) && file.error() == QFileDevice::NoError;
 }
 
+CrosswordTexts crosswordTexts(const Globals& g) {
+    // The two go together: the crossword's own instructions even when they are empty.
+    if (!g.savepuzzletitle.isEmpty())
+        return {g.savepuzzletitle, g.saveinstructions};
+    return {g.Puzzletitle, g.instructions};
+}
+
 QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {
     if (g.xzone < 1 || g.xzone > 25 || g.yzone < 1 || g.yzone > 20 || g.totalwords < 0 || g.totalwords > 200 ||
         g.wcnt < 0 || g.wcnt > 200 || g.ucnt < 0 || g.ucnt > 200)
@@ -426,10 +433,9 @@ QByteArray writePuzzleFile(const Globals& g, PuzzleFileKind kind) {
     number(g.direction);
     number(g.totalwords);
     line(g.author);
-    // The crossword's own title and instructions, when it has them, as one pair.
-    const bool own = !g.savepuzzletitle.isEmpty();
-    line(own ? g.savepuzzletitle : g.Puzzletitle);
-    line(own ? g.saveinstructions : g.instructions);
+    const CrosswordTexts texts = crosswordTexts(g);
+    line(texts.title);
+    line(texts.instructions);
     number(g.applyshape);
     for (int y = 1; y <= g.yzone; ++y) {
         for (int x = 1; x <= g.xzone; ++x) {

@@ -96,6 +96,14 @@ bool readPuzzleBytes(const QString& path, QByteArray& data);
 // The rest of an open stream, when it is not larger than the limit.
 bool readPuzzleBytes(QIODevice& device, QByteArray& data);
 
+// The crossword's own title and instructions, as its puzzle file holds them: the pair it was
+// given when it has one, else the pair printed last.
+struct CrosswordTexts {
+    QString title;
+    QString instructions;
+};
+CrosswordTexts crosswordTexts(const Globals& g);
+
 // Writes the document as a version 6 puzzle file; a player file has one empty answer slot
 // per word-list entry before the password. Throws when the picture cannot be encoded or
 // a count lies outside its table.

@@ -72,6 +72,7 @@ TEST_F(OpenFormatDocuments, AGoodFileBecomesANewCrosswordLaidOutByTheEngine) {
         SCOPED_TRACE(name);
         Globals& gl = globals();
         const QString path = write(QString::fromLatin1(name), bytes);
+        gl.author = QStringLiteral("The author of the puzzle before"); // as a puzzle file may bring one
         dialogs.choose(path);
         ASSERT_TRUE(docs.LoadFW()); // File > Open takes the open formats too
         EXPECT_TRUE(alerts.shown.empty());
@@ -86,6 +87,8 @@ TEST_F(OpenFormatDocuments, AGoodFileBecomesANewCrosswordLaidOutByTheEngine) {
         EXPECT_EQ(gl.Puzzletitle, "Small Crossword");
         EXPECT_EQ(gl.instructions, "Fill in each answer.");
         EXPECT_TRUE(gl.Clipart.isNull()); // nothing of the puzzle shown before stays
+        EXPECT_TRUE(gl.author.isEmpty());
+        EXPECT_FALSE(ipuzCrosswordBytes(openCrosswordFromState(gl)).contains("\"author\""));
         EXPECT_TRUE(gl.gsavecrossword);
         EXPECT_TRUE(gl.savevolfile.isEmpty()); // saving asks where: the file read is not ours
         EXPECT_TRUE(view.title.endsWith(App::kUntitled() + ".qvxtext"));

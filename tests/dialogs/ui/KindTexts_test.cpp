@@ -4,6 +4,10 @@
 #include "dialogs/ui/ChooserFixture.h"
 
 #include "controls/ui/SelectAllField.h"
+#include "documents/IpuzFile.h"
+#include "documents/PuzFile.h"
+#include "documents/PuzzleFile.h"
+#include "support/PuzzleFixtures.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/OptionsSheet.h"
@@ -74,6 +78,50 @@ TEST_F(KindTextsTest, ASavedCrosswordKeepsItsTitleAfterAnotherKindIsMadeFromIt) 
         choose("FileOpen");
         EXPECT_EQ(g.Puzzletitle, title);
         EXPECT_EQ(g.instructions, instructions);
+    }
+}
+
+// File > Export's crossword items, after another kind was made from the crossword and left: the
+// crossword goes out with the title and instructions its puzzle file holds, in both formats,
+// not with those of the kind left behind.
+TEST_F(KindTextsTest, ACrosswordExportedAfterAnotherKindKeepsItsOwnTitle) {
+    const char* items[] = {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
+                           "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
+                           "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
+                           "PuzzlesWordDefinitions"};
+    const QString title = QStringLiteral("Sciences naturelles : Café");
+    const QString instructions = QStringLiteral("Solve these science clues, then check the answers.");
+    QTemporaryDir dir;
+    Globals& g = globals();
+    placeWords(8);
+    g.Puzzletitle = g.savepuzzletitle = title;
+    g.instructions = g.saveinstructions = instructions;
+    const QString file = dir.filePath(QStringLiteral("science.qvxtext"));
+    dialogs.script.push_back(file);
+    choose("FileSaveAs");
+    const PuzzleReadResult saved = readPuzzleFile(fileBytes(file));
+    ASSERT_TRUE(saved.ok());
+    ASSERT_EQ(saved.content->Puzzletitle, title);
+    ASSERT_EQ(saved.content->instructions, instructions);
+
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        makeFromCurrent(item);
+        const QString ipuz = dir.filePath(QLatin1String(item) + QStringLiteral(".ipuz"));
+        dialogs.script.push_back(ipuz);
+        choose("ExportIpuzCrossword");
+        const ImportRead fromIpuz = readIpuz(fileBytes(ipuz));
+        ASSERT_TRUE(fromIpuz.ok());
+        EXPECT_EQ(fromIpuz.puzzle->title, title);
+        EXPECT_EQ(fromIpuz.puzzle->intro, instructions);
+
+        const QString puz = dir.filePath(QLatin1String(item) + QStringLiteral(".puz"));
+        dialogs.script.push_back(puz);
+        choose("ExportAcrossLite");
+        const ImportRead fromPuz = readPuz(fileBytes(puz));
+        ASSERT_TRUE(fromPuz.ok());
+        EXPECT_EQ(fromPuz.puzzle->title, title);
+        EXPECT_EQ(fromPuz.puzzle->intro, instructions);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/ui/CreateWnd.h"
+#include "controls/ui/AccentRoom.h"
 
 #include "host/Pictures.h"
 #include "dialogs/ui/ModalSheet.h"
@@ -95,6 +96,7 @@ void CreateWnd::CreateControls() {
     myListbox_->setObjectName(QStringLiteral("myListbox"));
     myListbox_->setGeometry(20, 14, 420, 270);
     myListbox_->setFont(twelve);
+    giveRowsAccentRoom(myListbox_);
     myListbox_->setSelectionMode(QAbstractItemView::SingleSelection);
     myListbox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     myListbox_->setDragEnabled(false);

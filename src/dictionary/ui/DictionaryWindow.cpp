@@ -1,4 +1,5 @@
 #include "dictionary/ui/DictionaryWindow.h"
+#include "controls/ui/AccentRoom.h"
 #include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
@@ -92,6 +93,7 @@ DictionaryWindow::DictionaryWindow(Flavour flavour, QWidget* mainWindow, Window&
     FoundList->setObjectName(QStringLiteral("FoundList"));
     FoundList->setGeometry(385, 20, 187, 271);
     FoundList->setFont(systemFont());
+    giveRowsAccentRoom(FoundList);
     FoundList->setColumnCount(1);
     FoundList->setHeaderLabels({App::kWordList()});
     FoundList->setRootIsDecorated(false);

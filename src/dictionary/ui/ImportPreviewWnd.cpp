@@ -1,4 +1,5 @@
 #include "dictionary/ui/ImportPreviewWnd.h"
+#include "controls/ui/AccentRoom.h"
 #include "dictionary/ui/DictionaryControls.h"
 
 #include "text/App.h"
@@ -87,6 +88,7 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, Document
     PreviewList->setObjectName(QStringLiteral("ListBox1"));
     PreviewList->setGeometry(302, 126, 443, 228);
     PreviewList->setFont(arial());
+    giveRowsAccentRoom(PreviewList);
     PreviewList->setColumnCount(2);
     PreviewList->setHeaderLabels(App::kImportTitle3().split(u'\t'));
     PreviewList->setRootIsDecorated(false);

@@ -78,7 +78,7 @@ QColor RowColours::background(bool placedList, bool dark, int row) {
 
 QColor RowColours::placedText(bool dark) { return dark ? QColor(220, 220, 220) : QColor(0, 0, 0); }
 
-RowColourDelegate::RowColourDelegate(bool placedList, QObject* parent) : QStyledItemDelegate(parent), placed_(placedList) {}
+RowColourDelegate::RowColourDelegate(bool placedList, QObject* parent) : AccentRoomDelegate(parent), placed_(placedList) {}
 
 void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const bool dark = option.widget ? isDark(option.widget) : false;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/ui/AccentRoom.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPoint>
-#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -22,8 +23,8 @@ struct RowColours {
 };
 
 // Paints a list's rows in its alternating colours, the selected row with the list's own
-// highlight over them.
-class RowColourDelegate : public QStyledItemDelegate {
+// highlight over them, each tall enough for a capital's accent.
+class RowColourDelegate : public AccentRoomDelegate {
 public:
     RowColourDelegate(bool placedList, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -19,6 +19,9 @@ struct AlertSpec {
     QString cancelCaption;
     bool alternateVisible = false;
     QString alternateCaption;
+    // The alternate button backs out of the question ("Cancel" beside "Continue"), so Escape
+    // and the close box press it when there is no cancel button.
+    bool alternateBacksOut = false;
 };
 
 enum class AlertButton { None = 0, Action = 1, Cancel = 2, Alternate = 3 };

@@ -51,6 +51,9 @@ int MessageSelect(const QString& message, const QString& explanation, const QStr
     }
     spec.alternateVisible = true;
     spec.alternateCaption = alternateCaption;
+    // The questions that ask whether to go on put their Cancel in the alternate place; it is
+    // the answer Escape gives. The picture question's two answers both go on, so it has none.
+    spec.alternateBacksOut = !alternateCaption.isEmpty() && alternateCaption == App::kCancel();
     switch (alerts().showAlert(spec)) {
     case AlertButton::Action:
         return 1;

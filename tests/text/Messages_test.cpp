@@ -1,5 +1,6 @@
 #include "support/ScriptedAlerts.h"
 #include "text/Errors.h"
+#include "text/App.h"
 #include "text/Messages.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,27 @@ TEST(AlertHelpers, MessageSelectReturnCodes) {
         EXPECT_EQ(s.cancelVisible, !c.cancelSwitch.isEmpty());
         EXPECT_TRUE(s.alternateVisible);
         EXPECT_EQ(s.alternateCaption, "Stretch");
+    }
+}
+
+// A question whose alternate answer is Cancel backs out through it, so Escape gives that
+// answer; one whose two answers both go on (the picture question) has no answer for Escape.
+TEST(AlertHelpers, AnAlternateCancelIsTheAnswerThatBacksOut) {
+    const struct {
+        QString action;
+        QString alternate;
+        bool backsOut;
+    } cases[] = {
+        {App::kContinue(), App::kCancel(), true},
+        {App::kApply(), App::kCancel(), true},
+        {App::kGraphicMsg3(), App::kGraphicMsg4(), false},
+        {"Continue", "", false},
+    };
+    for (const auto& c : cases) {
+        ScriptedAlerts a;
+        MessageSelect("Q", "E", "", c.action, "", c.alternate);
+        ASSERT_EQ(a.shown.size(), 1u);
+        EXPECT_EQ(a.shown[0].alternateBacksOut, c.backsOut) << c.alternate.toStdString();
     }
 }
 

@@ -234,6 +234,12 @@ void bevelButtonReplacement::paintEvent(QPaintEvent*) {
     }
     QPainter w(this);
     w.drawImage(0, 0, face);
+    // The keyboard's place is marked on top of the face, which fills the whole button.
+    if (mUseFocusRing && hasFocus()) {
+        w.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        w.setBrush(Qt::NoBrush);
+        w.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------

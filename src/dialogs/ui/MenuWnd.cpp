@@ -14,11 +14,14 @@
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <initializer_list>
 
 namespace qv {
 
@@ -106,6 +109,7 @@ void MenuWnd::showChooser(QWidget* parent, Window& host, DocumentRoutines& docum
     w->show();
     w->raise();
     w->activateWindow();
+    w->focusPickedKind();
 }
 
 void MenuWnd::CreateControls() {
@@ -169,7 +173,9 @@ void MenuWnd::CreateControls() {
         b->setTextSize(9);
         b->setBevel(0);
         b->setValue(false);
-        b->setAcceptFocus(false);
+        // Taken from the keyboard too: a teacher without a mouse picks a kind with Tab and Space.
+        b->setAcceptFocus(true);
+        b->installEventFilter(this);
         b->setCaption(QLatin1String(caption));
         b->setToolTip(QLatin1String(tip));
         if (!kindAvailable(kind)) {
@@ -226,6 +232,20 @@ void MenuWnd::CreateControls() {
     TitleEF->setReadOnly(true);
     TitleEF->setAlignment(Qt::AlignHCenter);
     TitleEF->setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    // Tab walks the kinds group by group, then Continue and Cancel.
+    QWidget* previous = nullptr;
+    for (QGroupBox* box : {CrosswordsGBox, FindAWordGBox, JumbleGBox, MiscellaneousGBox})
+        for (bevelButtonReplacement* b : box->findChildren<bevelButtonReplacement*>(Qt::FindDirectChildrenOnly)) {
+            if (previous)
+                setTabOrder(previous, b);
+            previous = b;
+        }
+    for (QWidget* next : std::initializer_list<QWidget*>{CreateBtn, CancelBtn, DescriptionEF, TitleEF}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 bevelButtonReplacement* MenuWnd::kindButton(PuzzleKind kind) const {
@@ -240,6 +260,12 @@ void MenuWnd::showKind(PuzzleKind kind) {
     TitleEF->setText(k->title);
     PreviewCanvas->setPicture(previewFor(*k));
     DescriptionEF->setPlainText(k->description);
+}
+
+void MenuWnd::focusPickedKind() {
+    bevelButtonReplacement* b = kindButton(globals().Pworksheet);
+    if (b && b->isEnabled())
+        b->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuWnd::enableContinue() { CreateBtn->setEnabled(kindAvailable(globals().Pworksheet)); }
@@ -280,6 +306,24 @@ void MenuWnd::KindButton_Action(PuzzleKind kind) {
     showKind(kind);
     resetbuttons();
     enableContinue();
+}
+
+bool MenuWnd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<bevelButtonReplacement*>(watched)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            if (k->key() == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (CreateBtn->isEnabled())
+                    CreateBtn->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void MenuWnd::CreateBtn_Action() {

@@ -95,6 +95,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    // A kind button keeps every key it is sent; Return and Escape on it still work the window.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     MenuWnd(QWidget* parent, Window& host, DocumentRoutines& documents);
@@ -108,6 +110,8 @@ private:
     void showKind(PuzzleKind kind);
     // Continue only for a kind that can be made.
     void enableContinue();
+    // The picked kind's button takes the focus, so Tab goes on from the kind shown.
+    void focusPickedKind();
 
     Window& host_;
     DocumentRoutines& documents_;

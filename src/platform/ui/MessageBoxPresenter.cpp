@@ -21,6 +21,8 @@ QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
     if (spec.alternateVisible) {
         QPushButton* alternate = box->addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
         alternate->setObjectName(QStringLiteral("alternate"));
+        if (spec.alternateBacksOut && !spec.cancelVisible)
+            box->setEscapeButton(alternate);
     }
     return box;
 }

@@ -5,6 +5,7 @@
 #include "controls/ui/bevelButtonReplacement.h"
 #include "dialogs/KindChooser.h"
 #include "mainwindow/ui/Toolbar12.h"
+#include "support/TabWalk.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -292,6 +293,60 @@ TEST_F(MenuWndTest, AKindButtonPicksItsKind) {
     w->Toolbar12_Action(QStringLiteral("ExtraPuzzlesTool"));
     ASSERT_TRUE(chooser());
     EXPECT_EQ(pressed(chooser()), std::vector<int>{4});
+}
+
+// A teacher without a mouse: the chooser opens on the picked kind's button, Tab reaches every
+// kind and then Continue and Cancel, Space picks the kind under the focus, Return continues
+// and Escape cancels from a kind button as from anywhere else in the window.
+TEST_F(MenuWndTest, TheKindsArePickedWithTheKeyboard) {
+    Globals& g = globals();
+    choose("PuzzlesStandard");
+    MenuWnd* m = chooser();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    bevelButtonReplacement* findAWord = m->kindButton(PuzzleKind::FindAWord);
+    EXPECT_EQ(QApplication::focusWidget(), findAWord);
+
+    const QList<QWidget*> reached = tabWalk(m);
+    QList<QWidget*> expected;
+    for (int kind = 5; kind <= 13; ++kind) // from the focused kind on, group by group
+        expected << m->kindButton(kindFromCode(kind));
+    expected << m->CreateBtn << m->CancelBtn;
+    ASSERT_GE(reached.size(), expected.size());
+    EXPECT_EQ(reached.mid(0, expected.size()), expected);
+    for (int kind = 2; kind <= 4; ++kind)
+        EXPECT_TRUE(reached.contains(m->kindButton(kindFromCode(kind)))) << kind;
+
+    // The focused kind button is marked; the same button without the focus is not.
+    bevelButtonReplacement* match = m->kindButton(PuzzleKind::WordMatch);
+    match->setFocus(Qt::TabFocusReason);
+    const QImage focused = match->grab().toImage();
+    findAWord->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = match->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    const QRgb mark = m->palette().color(QPalette::Highlight).rgb();
+    EXPECT_EQ(QColor(focused.pixel(1, focused.height() / 2)).rgb(), mark);
+    EXPECT_NE(QColor(unfocused.pixel(1, unfocused.height() / 2)).rgb(), mark);
+
+    // Space on a kind picks it; the current kind stays until Continue.
+    match->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(match, Qt::Key_Space);
+    EXPECT_EQ(g.Pworksheet, PuzzleKind::WordMatch);
+    EXPECT_EQ(pressed(m), std::vector<int>{11});
+    EXPECT_EQ(m->TitleEF->text(), "Word Match");
+
+    // Return on a kind is Continue, the default button: the word source window opens.
+    QTest::keyClick(match, Qt::Key_Return);
+    EXPECT_EQ(g.worksheet, PuzzleKind::WordMatch);
+    ASSERT_TRUE(CurrentWnd::existing());
+    CurrentWnd::existing()->close();
+
+    // Escape on a kind is Cancel: the chooser closes on the standard crossword.
+    ASSERT_TRUE(MenuWnd::exists());
+    QTest::keyClick(m->kindButton(PuzzleKind::CodeWords), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(MenuWnd::exists());
+    EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword);
 }
 
 // The standard crossword's and the scramble's handlers: no kind shown, no button down.

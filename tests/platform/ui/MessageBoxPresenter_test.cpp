@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -46,5 +47,51 @@ TEST(MessageBoxPresenter, ReturnsThePressedButton) {
                                      : QByteArray(name) == "cancel" ? AlertButton::Cancel
                                                                     : AlertButton::Alternate;
         EXPECT_EQ(b, expected) << name;
+    }
+}
+
+// Escape, and the close box, press the button that backs out of the question: the cancel
+// button, or else an alternate that backs out. When every answer goes on, Escape gives none
+// and the question stays until it is answered.
+TEST(MessageBoxPresenter, EscapePressesTheButtonThatBacksOut) {
+    MessageBoxPresenter p;
+    const struct {
+        const char* label;
+        bool cancelVisible;
+        bool alternateBacksOut;
+        AlertButton escape; // None: the box stayed open
+    } cases[] = {
+        {"Continue / Cancel", false, true, AlertButton::Alternate},
+        {"Proportional / Stretch", false, false, AlertButton::None},
+        {"OK, Cancel and an alternate", true, true, AlertButton::Cancel},
+    };
+    for (const auto& c : cases) {
+        for (const bool closeBox : {false, true}) {
+            AlertSpec spec;
+            spec.message = "Q";
+            spec.actionCaption = "Continue";
+            spec.cancelVisible = c.cancelVisible;
+            spec.cancelCaption = "Cancel";
+            spec.alternateVisible = true;
+            spec.alternateCaption = c.alternateBacksOut ? "Cancel" : "Stretch";
+            spec.alternateBacksOut = c.alternateBacksOut;
+            bool stayed = false;
+            QTimer::singleShot(0, [&stayed, closeBox] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                if (closeBox)
+                    box->close();
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+                // Answered with the action when Escape left it open, so the test goes on.
+                if (box->isVisible()) {
+                    stayed = true;
+                    box->findChild<QPushButton*>("action")->click();
+                }
+            });
+            const AlertButton got = p.showAlert(spec);
+            EXPECT_EQ(stayed, c.escape == AlertButton::None) << c.label << " " << closeBox;
+            EXPECT_EQ(got, stayed ? AlertButton::Action : c.escape) << c.label << " " << closeBox;
+        }
     }
 }

@@ -149,9 +149,19 @@ void PlacedListController::PlacedList_DoubleClick() {
     openEditor();
 }
 
+namespace {
+// The key that removes a list's selected word: Backspace, or Delete, the key a PC keyboard
+// has where a Mac one has Backspace.
+bool isRemoveKey(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+} // namespace
+
 bool PlacedListController::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == list_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+    if (watched == list_ && isRemoveKey(e)) {
         PlacedList_KeyDown_Backspace();
         // The list's own handling of the key goes on.
     }
@@ -229,8 +239,7 @@ void UnusedListController::UnusedList_DragRow(int row) {
 }
 
 bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == list_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+    if (watched == list_ && isRemoveKey(e)) {
         removeSelected();
         return QObject::eventFilter(watched, e);
     }

@@ -96,25 +96,35 @@ TEST_F(WordListsUi, ALongClueShowsItsStart) {
     EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 20);
 }
 
-TEST_F(WordListsUi, BackspaceDeletesTheSelectedWordAfterThePrompt) {
+// Backspace, and Delete where a PC keyboard has it, remove the selected word.
+TEST_F(WordListsUi, BackspaceOrDeleteDeletesTheSelectedWordAfterThePrompt) {
     type(QStringLiteral("house"));
     type(QStringLiteral("horse"));
     type(QStringLiteral("shoe"));
     PlacedListController* placed = mainWindowWordLists()->placed();
-    QString answer = QStringLiteral("Cancel");
-    placed->askDelete = [&] { return answer; };
-    w->PlacedList()->setCurrentRow(0);
-    QTest::keyClick(w->PlacedList(), Qt::Key_Backspace);
-    EXPECT_EQ(globals().wcnt, 3);
-    answer = QStringLiteral("Continue");
-    w->PlacedList()->setCurrentRow(0);
-    QTest::keyClick(w->PlacedList(), Qt::Key_Backspace);
     Globals& g = globals();
-    EXPECT_EQ(g.wcnt, 2);
-    EXPECT_EQ(g.words(1), QStringLiteral("HORSE"));
-    EXPECT_FALSE(rows(w->PlacedList()).contains(QStringLiteral("HOUSE")));
-    EXPECT_EQ(g.pick, g.totalwords);
-    EXPECT_EQ(w->ListTabs()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
+    const struct {
+        Qt::Key key;
+        const char* gone;
+        const char* first; // the word list's first word after it
+    } cases[] = {{Qt::Key_Backspace, "HOUSE", "HORSE"}, {Qt::Key_Delete, "HORSE", "SHOE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gone);
+        const int before = g.wcnt;
+        QString answer = QStringLiteral("Cancel");
+        placed->askDelete = [&] { return answer; };
+        w->PlacedList()->setCurrentRow(static_cast<int>(rows(w->PlacedList()).indexOf(QLatin1String(c.gone))));
+        QTest::keyClick(w->PlacedList(), c.key);
+        EXPECT_EQ(g.wcnt, before);
+        answer = QStringLiteral("Continue");
+        w->PlacedList()->setCurrentRow(static_cast<int>(rows(w->PlacedList()).indexOf(QLatin1String(c.gone))));
+        QTest::keyClick(w->PlacedList(), c.key);
+        EXPECT_EQ(g.wcnt, before - 1);
+        EXPECT_EQ(g.words(1), QLatin1String(c.first));
+        EXPECT_FALSE(rows(w->PlacedList()).contains(QLatin1String(c.gone)));
+        EXPECT_EQ(g.pick, g.totalwords);
+        EXPECT_EQ(w->ListTabs()->tabText(0), App::kWordList() + QStringLiteral(" (%1)").arg(g.totalwords));
+    }
 }
 
 TEST_F(WordListsUi, DeletingAPlacedTwinRemovesThatRowsEntry) {
@@ -178,6 +188,11 @@ TEST_F(WordListsUi, RemovingAnUnusedRowRemovesThatRowsEntries) {
     w->UnusedList()->setCurrentRow(-1);
     QTest::keyClick(w->UnusedList(), Qt::Key_Backspace);
     EXPECT_EQ(g.wcnt, 2);
+    // Delete, where a PC keyboard has it, removes a row as Backspace does.
+    w->UnusedList()->setCurrentRow(1);
+    QTest::keyClick(w->UnusedList(), Qt::Key_Delete);
+    EXPECT_EQ(rows(w->UnusedList()), QStringList({"OWL"}));
+    EXPECT_EQ(g.ucnt, 1);
 }
 
 TEST_F(WordListsUi, DraggingAnUnusedRowWaitsForManualPlacement) {

@@ -1,10 +1,21 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace qv {
+namespace {
+// An alert's texts are shown as they are written. They name words, clues and file names
+// from outside, and one that looked like markup ("<b>", "<img src=…>") was taken as rich
+// text and drawn as such; none of the program's own texts is markup.
+void showTextsAsWritten(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+} // namespace
 
 QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
     auto* box = new QMessageBox(QMessageBox::Information, QString(), spec.message);
@@ -24,6 +35,7 @@ QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
         if (spec.alternateBacksOut && !spec.cancelVisible)
             box->setEscapeButton(alternate);
     }
+    showTextsAsWritten(*box);
     return box;
 }
 
@@ -47,6 +59,7 @@ AlertButton MessageBoxPresenter::showAlert(const AlertSpec& spec) {
 void MessageBoxPresenter::showPlainMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    showTextsAsWritten(box);
     box.exec();
 }
 

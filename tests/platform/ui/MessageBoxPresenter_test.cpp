@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,26 @@ TEST(MessageBoxPresenter, ButtonsFollowTheSpec) {
     EXPECT_EQ(box->defaultButton()->text(), "Proportional");
     EXPECT_EQ(box->findChild<QPushButton*>("cancel"), nullptr);
     ASSERT_NE(box->findChild<QPushButton*>("alternate"), nullptr);
+}
+
+// A word or file name that looks like markup is shown as written, in both lines of an alert.
+TEST(MessageBoxPresenter, TextsThatLookLikeMarkupAreShownAsWritten) {
+    AlertSpec spec;
+    spec.message = "<b>File Error</b> <img src=\"list.png\">";
+    spec.explanation = "<i>WORD</i> was left out";
+    spec.actionCaption = "OK";
+    std::unique_ptr<QMessageBox> box(MessageBoxPresenter::build(spec));
+    box->show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        shown << label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    EXPECT_TRUE(shown.contains(spec.message));
+    EXPECT_TRUE(shown.contains(spec.explanation));
 }
 
 TEST(MessageBoxPresenter, ReturnsThePressedButton) {

@@ -164,6 +164,40 @@ TEST_F(GamePdfTest, AShownFormOfWideLettersEndsBeforeItsWritingLines) {
     }
 }
 
+// A 25-letter word of wide letters in column A, drawn smaller to end before column B, ends
+// there as printed, at every clue size the preferences offer, on the word match's and the
+// definitions' puzzle and answer sheets: its size was worked out in proportion and the face
+// drawn at the nearest whole size, up to half a size larger, which ran the word over column B's
+// row number.
+TEST_F(GamePdfTest, AShrunkWideWordInColumnAEndsBeforeColumnB) {
+    setList({{"MMMMMMMMMMMMMMMMMMMMMMMMM", "Wide"}, {"MEOW", "A cat's word"}});
+    for (int size : {16, 14, 12, 11}) {
+        g.cluesize = size;
+        for (int kind : {11, 13}) {
+            printKind(kind, puzzleKindDescriptors());
+            QString why;
+            const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
+            ASSERT_GE(pages.size(), 2u) << kind << " " << why.toStdString();
+            int rows = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                for (const PdfWord& word : pages[p].words) {
+                    if (!word.text.startsWith(QStringLiteral("MMMMMMMMMM")))
+                        continue;
+                    ++rows;
+                    // Whatever else stands on its row to its right starts after it.
+                    for (const PdfWord& w : pages[p].words)
+                        if (&w != &word && w.box.left() > word.box.left() && w.box.top() < word.box.bottom() &&
+                            w.box.bottom() > word.box.top()) {
+                            EXPECT_LE(word.box.right(), w.box.left()) << "size " << size << " kind " << kind << " page " << p
+                                                                      << ": " << w.text.toStdString();
+                        }
+                }
+            }
+            EXPECT_GE(rows, 2) << "size " << size << " kind " << kind; // on the puzzle and the answer sheet
+        }
+    }
+}
+
 TEST_F(GamePdfTest, ClueWordScrambleSheetsPrintToPdf) {
     // No command prints them: a table of its own puts them in the word jumble's place.
     std::vector<PuzzleKindDescriptor> r = kindsWithoutBodies();

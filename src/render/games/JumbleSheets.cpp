@@ -467,7 +467,11 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
             y = sheetTop;
             besideBottom = 0; // the picture is on the first sheet only
         }
-        g.drawRect(60, y - 16, cut(g.stringWidth(form) + 50), 20);
+        // The frame holds the form as it is drawn: a form of wide letters wraps at 275, and
+        // its last letters fell below a frame one line high.
+        const double formWidth = std::min(g.stringWidth(form), 275.0);
+        const double extraLines = g.stringHeight(form, 275) - g.stringHeight(QStringLiteral("W"), 275);
+        g.drawRect(60, y - 16, cut(formWidth + 50), cut(20 + extraLines));
         g.drawString(form, 75, y, 275);
         const int yl = cut(y + h + 15);
         drawLetterLines(g, c.box, forms, marks, i, n, 75, yl, 13);

@@ -94,16 +94,30 @@ struct ColumnB {
 ColumnB makeRoomForColumnA(PrintSurface& g, const Globals& gl, const QStringList& words, const QString& prefix,
                            double aLeft, double bLeft) {
     setSize(g, gl, gl.cluesize);
+    QString widestEntry;
     double widest = 0;
     for (const QString& w : words)
-        widest = std::max(widest, g.stringWidth(prefix + w));
+        if (const double width = g.stringWidth(prefix + w); width > widest) {
+            widest = width;
+            widestEntry = prefix + w;
+        }
     const double room = bLeft - 8 - aLeft;
     const double most = std::max(0.0, g.width() - 25 - 160 - bLeft);
     ColumnB b;
     b.shift = cut(std::clamp(widest - room, 0.0, most));
     b.aSize = gl.cluesize;
-    if (widest > room + b.shift)
+    if (widest > room + b.shift) {
         b.aSize = std::max(1.0, gl.cluesize * (room + b.shift) / widest);
+        // A printed face comes at whole sizes, so a size in between can print up to half a
+        // size larger than in proportion: it is measured as drawn and made smaller until the
+        // entry ends before column B.
+        g.textStyle.size = b.aSize;
+        while (b.aSize > 1 && g.stringWidth(widestEntry) > room + b.shift + 0.01) {
+            b.aSize = std::max(1.0, b.aSize - 0.5);
+            g.textStyle.size = b.aSize;
+        }
+        g.textStyle.size = gl.cluesize;
+    }
     return b;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -161,6 +163,80 @@ TEST_F(GamePdfTest, AShownFormOfWideLettersEndsBeforeItsWritingLines) {
             }
         }
         EXPECT_GE(rows, 4) << kind; // two rows on each of the two sheets
+    }
+}
+
+// A 25-letter word of wide letters in column A, drawn smaller to end before column B, ends
+// there as printed, at every clue size the preferences offer, on the word match's and the
+// definitions' puzzle and answer sheets: its size was worked out in proportion and the face
+// drawn at the nearest whole size, up to half a size larger, which ran the word over column B's
+// row number.
+TEST_F(GamePdfTest, AShrunkWideWordInColumnAEndsBeforeColumnB) {
+    setList({{"MMMMMMMMMMMMMMMMMMMMMMMMM", "Wide"}, {"MEOW", "A cat's word"}});
+    for (int size : {16, 14, 12, 11}) {
+        g.cluesize = size;
+        for (int kind : {11, 13}) {
+            printKind(kind, puzzleKindDescriptors());
+            QString why;
+            const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
+            ASSERT_GE(pages.size(), 2u) << kind << " " << why.toStdString();
+            int rows = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                for (const PdfWord& word : pages[p].words) {
+                    if (!word.text.startsWith(QStringLiteral("MMMMMMMMMM")))
+                        continue;
+                    ++rows;
+                    // Whatever else stands on its row to its right starts after it.
+                    for (const PdfWord& w : pages[p].words)
+                        if (&w != &word && w.box.left() > word.box.left() && w.box.top() < word.box.bottom() &&
+                            w.box.bottom() > word.box.top()) {
+                            EXPECT_LE(word.box.right(), w.box.left()) << "size " << size << " kind " << kind << " page " << p
+                                                                      << ": " << w.text.toStdString();
+                        }
+                }
+            }
+            EXPECT_GE(rows, 2) << "size " << size << " kind " << kind; // on the puzzle and the answer sheet
+        }
+    }
+}
+
+// The cartoon jumble's frame round a shown form of 25 wide letters holds all of it as printed:
+// the form wraps onto a second line, which fell below a frame one line high. The frame's left
+// side, 15 units left of the form, runs down beside every line of the form.
+TEST_F(GamePdfTest, TheCartoonFrameHoldsEveryLineOfAWideForm) {
+    setList({{"WMWWWWWWWWWWWWWWWWWWWWWWW", "Wide"}, {"MEOW", "A cat's word"}});
+    g.Jumbleword = QStringLiteral("MEW");
+    printKind(10, puzzleKindDescriptors());
+    QString why;
+    const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
+    ASSERT_FALSE(pages.empty()) << why.toStdString();
+    // The form's lines: the words that start where the long form starts, 15 units inside the frame.
+    std::vector<QRectF> lines;
+    double formLeft = -1;
+    for (const PdfWord& w : pages[0].words)
+        if (w.text.startsWith(QStringLiteral("WWWWW")) || w.text.startsWith(QStringLiteral("MWWWW")))
+            formLeft = w.box.left();
+    ASSERT_GT(formLeft, 0) << "the long form is not on the puzzle sheet";
+    for (const PdfWord& w : pages[0].words)
+        if (std::abs(w.box.left() - formLeft) < 0.5 && w.text.contains(u'W'))
+            lines.push_back(w.box);
+    ASSERT_GE(lines.size(), 2u) << "a form of 25 wide letters wraps";
+
+    // The sheet as printed, one pixel a point, grey.
+    QProcess p;
+    const QString png = dir.filePath(QStringLiteral("cartoon"));
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("1"), lastFile, png});
+    ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    const QImage sheet(png + QStringLiteral(".png"));
+    ASSERT_FALSE(sheet.isNull());
+    const int frameX = static_cast<int>(std::lround(formLeft - 15));
+    for (const QRectF& line : lines) {
+        bool inked = false;
+        for (int x = frameX - 1; x <= frameX + 1; ++x)
+            inked = inked || qGray(sheet.pixel(x, static_cast<int>(line.center().y()))) < 160;
+        EXPECT_TRUE(inked) << "no frame beside the form's line at " << line.top();
     }
 }
 

@@ -111,6 +111,16 @@ protected:
         return pdf;
     }
 
+    // Prints the kind to a PDF and reads its pages back as a reader sees them; at least the
+    // puzzle sheet, or none when the file cannot be read.
+    std::vector<PdfPageWords> printedPages(int kind) {
+        printKind(kind, puzzleKindDescriptors());
+        QString why;
+        std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
+        EXPECT_FALSE(pages.empty()) << kind << " " << why.toStdString();
+        return pages;
+    }
+
     QTemporaryDir dir;
     QString lastFile;
 };
@@ -135,10 +145,8 @@ TEST_F(GamePdfTest, AShownFormOfWideLettersEndsBeforeItsWritingLines) {
     g.Jumbleword = QStringLiteral("MEW");
     g.JumbleClue = QStringLiteral("A gull");
     for (int kind : {8, 9}) {
-        printKind(kind, puzzleKindDescriptors());
-        QString why;
-        const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
-        ASSERT_GE(pages.size(), 2u) << kind << " " << why.toStdString();
+        const std::vector<PdfPageWords> pages = printedPages(kind);
+        ASSERT_GE(pages.size(), 2u) << kind;
         int rows = 0;
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::vector<PdfWord>& words = pages[p].words;
@@ -176,10 +184,8 @@ TEST_F(GamePdfTest, AShrunkWideWordInColumnAEndsBeforeColumnB) {
     for (int size : {16, 14, 12, 11}) {
         g.cluesize = size;
         for (int kind : {11, 13}) {
-            printKind(kind, puzzleKindDescriptors());
-            QString why;
-            const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
-            ASSERT_GE(pages.size(), 2u) << kind << " " << why.toStdString();
+            const std::vector<PdfPageWords> pages = printedPages(kind);
+            ASSERT_GE(pages.size(), 2u) << kind;
             int rows = 0;
             for (size_t p = 0; p < pages.size(); ++p) {
                 for (const PdfWord& word : pages[p].words) {
@@ -206,10 +212,8 @@ TEST_F(GamePdfTest, AShrunkWideWordInColumnAEndsBeforeColumnB) {
 TEST_F(GamePdfTest, TheCartoonFrameHoldsEveryLineOfAWideForm) {
     setList({{"WMWWWWWWWWWWWWWWWWWWWWWWW", "Wide"}, {"MEOW", "A cat's word"}});
     g.Jumbleword = QStringLiteral("MEW");
-    printKind(10, puzzleKindDescriptors());
-    QString why;
-    const std::vector<PdfPageWords> pages = readPdfWords(lastFile, &why);
-    ASSERT_FALSE(pages.empty()) << why.toStdString();
+    const std::vector<PdfPageWords> pages = printedPages(10);
+    ASSERT_FALSE(pages.empty());
     // The form's lines: the words that start where the long form starts, 15 units inside the frame.
     std::vector<QRectF> lines;
     double formLeft = -1;

@@ -46,15 +46,17 @@ protected:
     }
 };
 
+// The menu items that make each of the twelve kinds from the crossword.
+const char* const kKindItems[] = {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless",
+                                  "ExtraPuzzlesNoPeekyCrossword", "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle",
+                                  "PuzzlesJumblewords", "PuzzlesJumbleClues", "PuzzlesCartoonJumble",
+                                  "PuzzlesWordmatch", "PuzzlesCodeWords", "PuzzlesWordDefinitions"};
+
 TEST_F(KindTextsTest, ASavedCrosswordKeepsItsTitleAfterAnotherKindIsMadeFromIt) {
-    const char* items[] = {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
-                           "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
-                           "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
-                           "PuzzlesWordDefinitions"};
     const QString title = QStringLiteral("Sciences naturelles – Café");
     const QString instructions = QStringLiteral("Solve these science clues, then check the answers.");
     QTemporaryDir dir;
-    for (const char* item : items) {
+    for (const char* item : kKindItems) {
         SCOPED_TRACE(item);
         Globals& g = globals();
         placeWords(8);
@@ -85,10 +87,6 @@ TEST_F(KindTextsTest, ASavedCrosswordKeepsItsTitleAfterAnotherKindIsMadeFromIt) 
 // crossword goes out with the title and instructions its puzzle file holds, in both formats,
 // not with those of the kind left behind.
 TEST_F(KindTextsTest, ACrosswordExportedAfterAnotherKindKeepsItsOwnTitle) {
-    const char* items[] = {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
-                           "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
-                           "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
-                           "PuzzlesWordDefinitions"};
     const QString title = QStringLiteral("Sciences naturelles : Café");
     const QString instructions = QStringLiteral("Solve these science clues, then check the answers.");
     QTemporaryDir dir;
@@ -104,7 +102,7 @@ TEST_F(KindTextsTest, ACrosswordExportedAfterAnotherKindKeepsItsOwnTitle) {
     ASSERT_EQ(saved.content->Puzzletitle, title);
     ASSERT_EQ(saved.content->instructions, instructions);
 
-    for (const char* item : items) {
+    for (const char* item : kKindItems) {
         SCOPED_TRACE(item);
         makeFromCurrent(item);
         const QString ipuz = dir.filePath(QLatin1String(item) + QStringLiteral(".ipuz"));

@@ -255,7 +255,11 @@ void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString&
     rows_.insert(rows_.end(), reading.rows.begin(), reading.rows.end());
     FiletypeLabel->setText(formatLabel);
     // The reader hands over only the rows OK can take; the count is the whole file's.
-    WcountST->setText(previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
+    // A list a word refused is not imported at all: counting its rows as imported told the
+    // teacher the opposite of what OK then does.
+    WcountST->setText(reading.refused
+                          ? App::kErrorAlert1()
+                          : previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
     if (reading.warn)
         alerts().showPlainMessage(App::kImportWordsTooLong());
     sortPreviewRows(rows_);

@@ -135,6 +135,10 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
         alerts.shown.clear();
         ImportPreviewWnd* p = import(file("list.txt", c.text));
         ASSERT_TRUE(p) << c.name;
+        // A refused list counts nothing as imported, before OK says why.
+        EXPECT_EQ(p->WcountST->text(), c.aborted ? QStringLiteral("Import aborted.")
+                                                 : QStringLiteral("1 words successfully imported"))
+            << c.name;
         c.end(p);
         settle();
         EXPECT_FALSE(ImportPreviewWnd::existing()) << c.name;

@@ -105,21 +105,21 @@ TEST_F(KindTextsTest, ACrosswordExportedAfterAnotherKindKeepsItsOwnTitle) {
     for (const char* item : kKindItems) {
         SCOPED_TRACE(item);
         makeFromCurrent(item);
-        const QString ipuz = dir.filePath(QLatin1String(item) + QStringLiteral(".ipuz"));
-        dialogs.script.push_back(ipuz);
-        choose("ExportIpuzCrossword");
-        const ImportRead fromIpuz = readIpuz(fileBytes(ipuz));
-        ASSERT_TRUE(fromIpuz.ok());
-        EXPECT_EQ(fromIpuz.puzzle->title, title);
-        EXPECT_EQ(fromIpuz.puzzle->intro, instructions);
-
-        const QString puz = dir.filePath(QLatin1String(item) + QStringLiteral(".puz"));
-        dialogs.script.push_back(puz);
-        choose("ExportAcrossLite");
-        const ImportRead fromPuz = readPuz(fileBytes(puz));
-        ASSERT_TRUE(fromPuz.ok());
-        EXPECT_EQ(fromPuz.puzzle->title, title);
-        EXPECT_EQ(fromPuz.puzzle->intro, instructions);
+        const struct {
+            const char* ending;
+            const char* command;
+            ImportRead (*read)(QByteArrayView);
+        } formats[] = {{".ipuz", "ExportIpuzCrossword", readIpuz}, {".puz", "ExportAcrossLite", readPuz}};
+        for (const auto& f : formats) {
+            SCOPED_TRACE(f.ending);
+            const QString out = dir.filePath(QLatin1String(item) + QLatin1String(f.ending));
+            dialogs.script.push_back(out);
+            choose(f.command);
+            const ImportRead back = f.read(fileBytes(out));
+            ASSERT_TRUE(back.ok());
+            EXPECT_EQ(back.puzzle->title, title);
+            EXPECT_EQ(back.puzzle->intro, instructions);
+        }
     }
 }
 

@@ -470,7 +470,7 @@ void DrawJumbleCartoon(Page& page, PrintSurface& g, const Globals& gl) {
         // The frame holds the form as it is drawn: a form of wide letters wraps at 275, and
         // its last letters fell below a frame one line high.
         const double formWidth = std::min(g.stringWidth(form), 275.0);
-        const double extraLines = g.stringHeight(form, 275) - g.stringHeight(QStringLiteral("W"), 275);
+        const double extraLines = g.stringHeight(form, 275) - g.textHeight();
         g.drawRect(60, y - 16, cut(formWidth + 50), cut(20 + extraLines));
         g.drawString(form, 75, y, 275);
         const int yl = cut(y + h + 15);

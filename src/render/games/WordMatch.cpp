@@ -37,6 +37,14 @@ void setSize(DrawingSurface& g, const Globals& gl, double size, bool underline =
     g.textStyle.underline = underline;
 }
 
+// Steps the text size down by half a size, never below 1, while `tooBig` holds: a printed face
+// comes at whole sizes, so a size is measured as it is drawn, not worked out in proportion.
+template <class TooBig>
+void shrinkTextWhile(DrawingSurface& g, TooBig tooBig) {
+    while (g.textStyle.size > 1 && tooBig())
+        g.textStyle.size = std::max(1.0, g.textStyle.size - 0.5);
+}
+
 // The list words in the letter case, collected with their clues and sorted ascending in the
 // print language's order (letter case aside, equal words in list order), into the page's
 // handoff for the answer sheet.
@@ -107,15 +115,11 @@ ColumnB makeRoomForColumnA(PrintSurface& g, const Globals& gl, const QStringList
     b.shift = cut(std::clamp(widest - room, 0.0, most));
     b.aSize = gl.cluesize;
     if (widest > room + b.shift) {
-        b.aSize = std::max(1.0, gl.cluesize * (room + b.shift) / widest);
-        // A printed face comes at whole sizes, so a size in between can print up to half a
-        // size larger than in proportion: it is measured as drawn and made smaller until the
-        // entry ends before column B.
-        g.textStyle.size = b.aSize;
-        while (b.aSize > 1 && g.stringWidth(widestEntry) > room + b.shift + 0.01) {
-            b.aSize = std::max(1.0, b.aSize - 0.5);
-            g.textStyle.size = b.aSize;
-        }
+        // In proportion first; a size in between can print up to half a size larger, so the
+        // entry is then measured as drawn until it ends before column B.
+        g.textStyle.size = std::max(1.0, gl.cluesize * (room + b.shift) / widest);
+        shrinkTextWhile(g, [&] { return g.stringWidth(widestEntry) > room + b.shift + 0.01; });
+        b.aSize = g.textStyle.size;
         g.textStyle.size = gl.cluesize;
     }
     return b;
@@ -159,8 +163,7 @@ void drawColumnA(PrintSurface& g, const QString& text, double x, double y, doubl
 // it takes, so its last lines are not drawn past the foot of the sheet.
 void drawClue(DrawingSurface& g, const QString& clue, double x, int y, double width, int foot) {
     const double size = g.textStyle.size;
-    while (g.textStyle.size > 1 && y + g.stringHeight(clue, width) + 2 >= foot)
-        g.textStyle.size = std::max(1.0, g.textStyle.size - 0.5);
+    shrinkTextWhile(g, [&] { return y + g.stringHeight(clue, width) + 2 >= foot; });
     g.drawString(clue, x, y, width);
     g.textStyle.size = size;
 }

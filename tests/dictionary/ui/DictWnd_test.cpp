@@ -58,6 +58,13 @@ protected:
     void make(const QString& name, const std::vector<DictionaryRow>& rows) {
         ASSERT_TRUE(writeDictionaryDatabase(dictionaryDatabasePath(name), defaultDictionaryKeyText(), rows));
     }
+    // A file of `bytes` in the test's folder, by its path.
+    QString written(const char* name, const QByteArray& bytes) {
+        const QString path = tmp.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << name;
+        return path;
+    }
     // Opens the search window and runs `act` on it inside its modal loop; `act` closes it.
     void withDictWnd(const std::function<void(DictWnd&)>& act) {
         bool ran = false;
@@ -458,11 +465,7 @@ TEST_F(DictionaryWindows, CancelWhileAButtonWaitsForALanguageEndsWhatThatButtonW
         many.push_back({word, QStringLiteral("meaning")});
     }
     make(QStringLiteral("Dictionary_French_Crypto.sqlite"), many);
-    const QString custom = tmp.filePath(QStringLiteral("mine.txt"));
-    QFile f(custom);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("OWL : a bird\n");
-    f.close();
+    const QString custom = written("mine.txt", "OWL : a bird\n");
     const QString saved = tmp.filePath(QStringLiteral("found.txt"));
 
     const char* const buttons[] = {"FindButton", "OpenButton", "SaveList"};
@@ -496,16 +499,8 @@ TEST_F(DictionaryWindows, CancelWhileAButtonWaitsForALanguageEndsWhatThatButtonW
 
 TEST_F(DictionaryWindows, OpenDictionaryInstallsOnlyAReadableFile) {
     test::ScriptedFileDialogs dialogs;
-    const QString mine = tmp.filePath(QStringLiteral("mine.txt"));
-    QFile f(mine);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xEF\xBB\xBFowl : a bird\r\nemu : another bird\n");
-    f.close();
-    const QString broken = tmp.filePath(QStringLiteral("broken.txt"));
-    QFile bad(broken);
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("CAT : \xFF\xFE bad bytes\n");
-    bad.close();
+    const QString mine = written("mine.txt", "\xEF\xBB\xBFowl : a bird\r\nemu : another bird\n");
+    const QString broken = written("broken.txt", "CAT : \xFF\xFE bad bytes\n");
     dialogs.choose(QString());
     dialogs.choose(mine);
     dialogs.choose(broken);
@@ -531,11 +526,7 @@ TEST_F(DictionaryWindows, OpenDictionaryInstallsOnlyAReadableFile) {
 // the file is of the wrong format, where it used to take it in silence.
 TEST_F(DictionaryWindows, OpenDictionaryOnAWordListSaysItIsNoDictionary) {
     test::ScriptedFileDialogs dialogs;
-    const QString list = tmp.filePath(QStringLiteral("words.txt"));
-    QFile f(list);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("OWL\nEMU\nCAT\n");
-    f.close();
+    const QString list = written("words.txt", "OWL\nEMU\nCAT\n");
     dialogs.choose(list);
     withDictWnd([&](DictWnd& w) {
         w.OpenButton->click();
@@ -554,11 +545,8 @@ TEST_F(DictionaryWindows, OpenDictionaryOnAWordListSaysItIsNoDictionary) {
 // and the grid has no cell holding an accent alone.
 TEST_F(DictionaryWindows, OpenDictionaryComposesAccentsWrittenApart) {
     test::ScriptedFileDialogs dialogs;
-    const QString mine = tmp.filePath(QStringLiteral("apart.txt"));
-    QFile f(mine);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("e\u0301cole : school\nthe\u0301 : tea\ncafe\u0301 : coffee\n").toUtf8());
-    f.close();
+    const QString mine =
+        written("apart.txt", QStringLiteral("e\u0301cole : school\nthe\u0301 : tea\ncafe\u0301 : coffee\n").toUtf8());
     dialogs.choose(mine);
     const QString ecole = QStringLiteral("\u00C9COLE");
     const QString the = QStringLiteral("TH\u00C9");

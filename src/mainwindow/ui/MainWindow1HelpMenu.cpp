@@ -7,6 +7,7 @@
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/DesktopFiles.h"
 #include "mainwindow/ui/About.h"
 
 #include <QDesktopServices>
@@ -43,7 +44,7 @@ void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle,
         return;
     }
     // Without a program for the file the system opens nothing and says nothing itself.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!openWithDesktop(path))
         MessageOk(App::kHelpNotOpened(),
                   App::kHelpNotOpenedExplanation()
                       .arg(QDir::toNativeSeparators(path)),

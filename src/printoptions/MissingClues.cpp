@@ -88,8 +88,10 @@ QString leftOutText(const QStringList& leftOut, int listed, const QString& oneLe
 
 } // namespace
 
-QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown) {
-    return leftOutText(leftOut, listed, App::kLeftOutOne(), App::kLeftOutMany(),
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown, LeftOutOf of) {
+    const bool exported = of == LeftOutOf::Export;
+    return leftOutText(leftOut, listed, exported ? App::kLeftOutOfExportOne() : App::kLeftOutOne(),
+                       exported ? App::kLeftOutOfExportMany() : App::kLeftOutMany(),
                        gridFixed ? App::kLeftOutFixedGrid() : App::kLeftOutLargerGrid(), shown);
 }
 
@@ -102,11 +104,11 @@ QStringList crosswordWordsLeftOut() {
     return leftOut;
 }
 
-void noticeCrosswordWordsLeftOut() {
+void noticeCrosswordWordsLeftOut(LeftOutOf of) {
     const QStringList leftOut = crosswordWordsLeftOut();
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false));
+                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false, 20, of));
 }
 
 QStringList gameWordsLeftOut(int* listed) {

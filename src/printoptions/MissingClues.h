@@ -21,16 +21,21 @@ bool printDespiteMissingClues(int missing);
 // The words the last find-a-word layout left out: the list words fwords(1..fwcnt) that are
 // not in flist(1..ftotalwords), in list order; `listed` gets how many words the list held.
 QStringList findAWordLeftOut(int* listed = nullptr);
+// Where the words a layout left out will be missing: from the printed sheets, or from the
+// files an export writes.
+enum class LeftOutOf { Print, Export };
+
 // The notice for those words: how many of how many, the words themselves (at most
-// `shown`, then how many more), and what would make room for them.
-QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20);
+// `shown`, then how many more), what they will be missing from, and what would make room.
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20,
+                           LeftOutOf of = LeftOutOf::Print);
 
 // The crossword's unused words ulist(1..ucnt), the words its layout left out, in list order.
 QStringList crosswordWordsLeftOut();
 // Tells the user, with one OK button, which words the crossword's layout left out, so its
 // sheets and exports go without them; says nothing when it left none out. For where no
-// unused list is shown beside the grid (the command line).
-void noticeCrosswordWordsLeftOut();
+// unused list is shown beside the grid (the command line), printing or exporting.
+void noticeCrosswordWordsLeftOut(LeftOutOf of);
 
 // The words a word game drawn from the crossword leaves out: the crossword's unused words,
 // while the game's list flist(1..ftotalwords) is the crossword's placed words; none for a

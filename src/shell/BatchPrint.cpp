@@ -415,7 +415,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     // missing. The other kinds tell of the words their own sheets leave out as their windows do.
     if (line.mode == CommandLine::Mode::Export || line.kind == PuzzleKind::StandardCrossword ||
         line.kind == PuzzleKind::CommunicativeCrossword || line.kind == PuzzleKind::NoPeekyCrossword)
-        noticeCrosswordWordsLeftOut();
+        noticeCrosswordWordsLeftOut(line.mode == CommandLine::Mode::Export ? LeftOutOf::Export : LeftOutOf::Print);
     if (line.mode == CommandLine::Mode::Export)
         return exportTo(line, alerts, dialogs, window);
     if (!setUpKind(line.kind))

@@ -220,8 +220,8 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
 }
 
 // A word the layout could not cross with the others is missing from the crossword's sheet and
-// its exports: the command line names it, once, where the window would list it as unused, and
-// still prints what it placed.
+// its exports: the command line names it, once, where the window would list it as unused, says
+// what it is missing from, and still writes what it placed.
 TEST(BatchProgram, NamesTheWordsTheCrosswordLeftOut) {
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("apart.txt"));
@@ -229,35 +229,44 @@ TEST(BatchProgram, NamesTheWordsTheCrosswordLeftOut) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("cat\tA pet that purrs\ndog\tA pet that barks\n"); // no letter in common
     f.close();
-    const QString notice = QStringLiteral("1 of the 2 words did not fit in the puzzle and will not be printed: ");
+    const QString printed = QStringLiteral("1 of the 2 words did not fit in the puzzle and will not be printed: ");
+    const QString exported =
+        QStringLiteral("1 of the 2 words did not fit in the puzzle and will be left out of the export: ");
     const struct {
         const char* what;
         QStringList args;
         QString written;
-        int notices;
+        QString notice; // empty: none of the crossword's own
     } cases[] = {
-        {"the crossword", {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("c.pdf")), list}, dir.filePath(QStringLiteral("c.pdf")), 1},
+        {"the crossword", {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("c.pdf")), list}, dir.filePath(QStringLiteral("c.pdf")), printed},
         {"the communicative crossword",
          {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("k.pdf")), QStringLiteral("--kind"), QStringLiteral("communicative"), list},
-         dir.filePath(QStringLiteral("k.pdf")), 1},
+         dir.filePath(QStringLiteral("k.pdf")), printed},
         {"the no-peeky crossword",
          {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("n.pdf")), QStringLiteral("--kind"), QStringLiteral("no-peeky"), list},
-         dir.filePath(QStringLiteral("n.pdf")), 1},
-        {"the ipuz export", {QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), list}, dir.filePath(QStringLiteral("apart.ipuz")), 1},
+         dir.filePath(QStringLiteral("n.pdf")), printed},
+        {"the web page export", {QStringLiteral("--export"), QStringLiteral("web"), dir.path(), list}, dir.filePath(QStringLiteral("WebPage.html")), exported},
+        {"the ipuz export", {QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), list}, dir.filePath(QStringLiteral("apart.ipuz")), exported},
+        {"the Across Lite export", {QStringLiteral("--export"), QStringLiteral("puz"), dir.path(), list}, dir.filePath(QStringLiteral("apart.puz")), exported},
         // The word match tells of the words it leaves out in its own words, as its window does.
         {"the word match",
          {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("m.pdf")), QStringLiteral("--kind"), QStringLiteral("word-match"), list},
-         dir.filePath(QStringLiteral("m.pdf")), 0},
+         dir.filePath(QStringLiteral("m.pdf")), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome run = runProgram(c.args);
         EXPECT_EQ(run.status, 0) << qPrintable(run.err);
         EXPECT_TRUE(QFileInfo::exists(c.written));
-        EXPECT_EQ(run.err.count(notice), c.notices) << qPrintable(run.err);
-        if (c.notices) {
-            EXPECT_TRUE(run.err.contains(notice + QStringLiteral("CAT")) || run.err.contains(notice + QStringLiteral("DOG")))
+        EXPECT_EQ(run.err.count(c.notice.isEmpty() ? printed : c.notice), c.notice.isEmpty() ? 0 : 1)
+            << qPrintable(run.err);
+        if (!c.notice.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(c.notice + QStringLiteral("CAT")) || run.err.contains(c.notice + QStringLiteral("DOG")))
                 << qPrintable(run.err);
+            // An export prints nothing, and says nothing of printing.
+            if (c.args.first() == QStringLiteral("--export")) {
+                EXPECT_FALSE(run.err.contains(QStringLiteral("print"), Qt::CaseInsensitive)) << qPrintable(run.err);
+            }
         }
     }
 }

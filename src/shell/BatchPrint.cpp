@@ -470,7 +470,11 @@ int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress) {
     for (qsizetype i = 0; i < total; ++i) {
         const QString& input = line.files[i];
         if (progress)
-            writeLine(progress, App::kCommandLineProgress().arg(i + 1).arg(total).arg(input));
+            writeLine(progress, (line.mode == CommandLine::Mode::Export ? App::kCommandLineExportProgress()
+                                                                        : App::kCommandLineProgress())
+                                    .arg(i + 1)
+                                    .arg(total)
+                                    .arg(input));
         alerts.setFile(total > 1 ? input : QString());
         const QString output = line.mode == CommandLine::Mode::PdfDir ? pdfNameIn(line.output, input) : line.output;
         if (line.mode == CommandLine::Mode::PdfDir && isOneOf(output, written)) {

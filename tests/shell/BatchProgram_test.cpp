@@ -291,6 +291,40 @@ TEST(BatchProgram, PrintsAFolderOfListsAndNamesTheOnesItCouldNot) {
     EXPECT_TRUE(fruit.contains(QStringLiteral("mango"), Qt::CaseInsensitive)) << qPrintable(fruit);
 }
 
+// On a terminal each input gets a progress line, and it names what the run does to it: an
+// export is not a print. `script` gives the program a terminal of its own.
+TEST(BatchProgram, OnATerminalTheProgressLineSaysWhatTheRunDoes) {
+    QTemporaryDir dir;
+    const QString list = kData + QStringLiteral("animals.txt");
+    const struct {
+        QStringList args;
+        QString line;
+    } cases[] = {
+        {{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")), list}, QStringLiteral("Printing 1 of 1: ")},
+        {{QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(), list}, QStringLiteral("Exporting 1 of 1: ")},
+        {{QStringLiteral("--export"), QStringLiteral("web"), dir.path(), list}, QStringLiteral("Exporting 1 of 1: ")},
+    };
+    for (const auto& c : cases) {
+        QString shellLine;
+        for (const QString& a : QStringList{QStringLiteral(QV_PROGRAM)} + c.args)
+            shellLine += u'\'' + QString(a).replace(u'\'', QStringLiteral("'\\''")) + QStringLiteral("' ");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("script"), {QStringLiteral("-qec"), shellLine, QStringLiteral("/dev/null")});
+        ASSERT_TRUE(p.waitForFinished(90000));
+        const QString shown = QString::fromLocal8Bit(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(c.line + list)) << qPrintable(c.args.join(u' ')) << "\n" << qPrintable(shown);
+        if (c.args.first() == QStringLiteral("--export")) {
+            EXPECT_FALSE(shown.contains(QStringLiteral("Printing"))) << qPrintable(shown);
+        }
+    }
+}
+
 // Lists of one name from two folders would print to one PDF: the first keeps it, and the
 // second is named as not printed rather than counted as printed over it.
 TEST(BatchProgram, KeepsTheFirstOfTwoListsThatPrintToOneName) {

@@ -190,7 +190,15 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
             g.textformat = 0;
             g.sseparator = -1;
             TextLineReader reader(f);
-            words = loadlistWords(reader, g.worksheet, &tooLong);
+            {
+                // Lines no crossword takes (phrases, single letters) are read past until the
+                // words are found, so a long file of them is read to its end: the reading
+                // shows how far it has come and holds the other windows meanwhile.
+                WaitCursor pointer;
+                Progress progress(App::kReadingTheList(), f.size());
+                words = loadlistWords(reader, g.worksheet, &tooLong,
+                                      [&] { progress.advance(reader.bytesRead()); });
+            }
             if (reader.notText()) {
                 showNotTextError();
                 return false;

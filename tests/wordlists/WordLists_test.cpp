@@ -1,6 +1,7 @@
 #include "wordlists/WordLists.h"
 
 #include "support/PuzzleFixture.h"
+#include "support/RecordingProgress.h"
 #include "support/RecordingWordListHost.h"
 #include "support/ScriptedFileDialogs.h"
 #include "text/App.h"
@@ -176,26 +177,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD%1CLUE199").arg(199 * 7919 % 60000)));
     // LoadFlist and the preview order every line, so they read the whole file, showing how
     // far they have come.
-    struct Recorder : ProgressPresenter {
-        void begin(const QString&, qint64 t) override {
-            total = t;
-            steps.clear();
-            ended = false;
-        }
-        void advance(qint64 done) override { steps.push_back(done); }
-        void end() override { ended = true; }
-        void check(qint64 size) const {
-            EXPECT_EQ(total, size);
-            ASSERT_GT(steps.size(), 10u);
-            EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
-            EXPECT_LE(steps.back(), total);
-            EXPECT_GT(steps.back(), total * 9 / 10);
-            EXPECT_TRUE(ended);
-        }
-        qint64 total = 0;
-        std::vector<qint64> steps;
-        bool ended = false;
-    } progress;
+    test::RecordingProgress progress;
     setProgressPresenter(&progress);
     dialogs.choose(file);
     EXPECT_EQ(wordlists::LoadFlist(wordlists::FlistCancel::KeepAll), file);

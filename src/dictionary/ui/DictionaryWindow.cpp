@@ -187,7 +187,16 @@ DictionaryWindow::~DictionaryWindow() {
     stopLanguageLoad();
 }
 
+bool DictionaryWindow::hasListToSave() const {
+    // Save is enabled only while the list holds words a search found; "No Words" and a list
+    // emptied by a language change are nothing to save.
+    return SaveList && SaveList->isEnabled() && FoundList->topLevelItemCount() > 0;
+}
+
 void DictionaryWindow::SaveDictList() {
+    // Writing nothing would empty the file the teacher picks, so there is no dialog at all.
+    if (!hasListToSave())
+        return;
     Globals& g = globals();
     FileDialogRequest request;
     request.title = App::kSaveMsg();
@@ -196,7 +205,9 @@ void DictionaryWindow::SaveDictList() {
     request.suggestedName = QStringLiteral("DiZIRiravadeve.txt");
     request.filter = dictui::textFiles();
     const QString path = fileDialogs().chooseSaveFile(request);
-    if (path.isEmpty() || !waitForDictionary())
+    // The window answered while the dialog or the wait was up: the list is taken as it now
+    // stands, and only if it is still one to save.
+    if (path.isEmpty() || !waitForDictionary() || !hasListToSave())
         return;
     g.currentdir = path;
     writeListFile(path, foundListLines(foundRows(), WRadioBtn->isChecked()));
@@ -259,7 +270,10 @@ void DictionaryWindow::LanguagePopup_Change() {
         return;
     }
     DictIn = row;
+    // The found words belong to the dictionary being left: none of them is taken or saved.
     UseButton->setEnabled(false);
+    if (SaveList)
+        SaveList->setEnabled(false);
     FoundList->clear();
     const DictionaryLanguage& lang = dictionaryLanguage(row);
     g.PrintLanguage = QLatin1String(lang.codeWritten);

@@ -66,8 +66,12 @@ public:
     void LanguagePopup_Change();
     void LanguagePopup_Open();
     void Event_Open();
-    // Writes the found list to a file the user names.
+    // Writes the found list to a file the user names; does nothing while there is no list
+    // to save.
     void SaveDictList();
+    // Whether Save has a found list to write: words a search listed, not since emptied by a
+    // language change.
+    bool hasListToSave() const;
 
     // Whether a language's database is being read.
     bool isLoading() const { return loadThread_ != nullptr; }

@@ -1,6 +1,7 @@
 // The auto-create window, opened from the main window as the user opens it.
 
 #include "dialogs/ui/CreationFixture.h"
+#include "support/RecordingProgress.h"
 
 #include "dialogs/ui/SaveChanges.h"
 #include "dictionary/ui/DictWnd.h"
@@ -172,6 +173,32 @@ TEST_F(AutoWndTest, WordlistOnlyMakesACrosswordWithoutAskingAndItPrints) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     EXPECT_GE(QString::fromLatin1(bytes).count(page), 1);
+}
+
+// A long file of lines no crossword takes (here phrases) is read to its end for the few words
+// in it. The reading shows its progress once the Auto-Create window has gone, up to the end
+// of the file, and the crossword is made of the words.
+TEST_F(AutoWndTest, WordlistOnlyShowsHowFarALongFileIsRead) {
+    QByteArray text;
+    while (text.size() < 4 * 1024 * 1024)
+        text += "a line of several words that no crossword takes\n";
+    text += "HOUSE\nMOUSE\nHORSE\n";
+    dialogs.choose(write("long.txt", text));
+    RecordingProgress progress;
+    bool autoWindowShown = true;
+    progress.onBegin = [&] { autoWindowShown = AutoWnd::existing() && AutoWnd::existing()->isVisible(); };
+    setProgressPresenter(&progress);
+    AutoWnd* a = openFromMenu();
+    ASSERT_NE(a, nullptr);
+    a->WordlistBtn()->click();
+    settle();
+    setProgressPresenter(nullptr);
+    EXPECT_EQ(progress.begun, 1);
+    EXPECT_EQ(progress.text, App::kReadingTheList());
+    progress.check(text.size());
+    EXPECT_FALSE(autoWindowShown);
+    EXPECT_EQ(globals().wcnt, 3);
+    EXPECT_TRUE(placedWords().contains("HOUSE") || placedWords().contains("house"));
 }
 
 TEST_F(AutoWndTest, DictionaryOpensTheSearchWindowOverTheMainWindowAndKeepsTheKind) {

@@ -452,6 +452,59 @@ TEST_F(DictionaryWindows, SaveWritesTheFoundList) {
     EXPECT_EQ(b.readAll(), QByteArray("ABLE\nMOTH\nZEBU\n"));
 }
 
+// A language change empties the found list: Save goes grey with Use, whether the new language
+// is being read, has no file or is Chinese. Nothing can then write an empty list, or the
+// words of the language left, over a file the teacher picks; the next search that finds
+// words enables Save again.
+TEST_F(DictionaryWindows, ALanguageChangeLeavesNothingToSave) {
+    g.initmsg = 1;
+    const QString kept = written("kept.txt", "OWL\nEMU\n");
+    const struct {
+        int row;
+        const char* language;
+    } cases[] = {{1, "French, read"}, {3, "German, no file"}, {6, "Chinese, no file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        test::ScriptedFileDialogs dialogs;
+        dialogs.choose(kept);
+        dialogs.choose(kept);
+        // Each opening starts on the English words, the language left before being read again.
+        g.PrintLanguage = QStringLiteral("Default");
+        g.dictbuild = false;
+        withDictWnd([&](DictWnd& w) {
+            search(w, QStringLiteral("{4}"));
+            ASSERT_TRUE(w.SaveList->isEnabled());
+            w.LanguagePopup->setCurrentIndex(c.row);
+            EXPECT_EQ(w.FoundList->topLevelItemCount(), 0);
+            EXPECT_FALSE(w.UseButton->isEnabled());
+            EXPECT_FALSE(w.SaveList->isEnabled());
+            w.SaveList->click();
+            w.waitForDictionary();
+            EXPECT_FALSE(w.SaveList->isEnabled());
+            // Even pressed, Save asks for no file while the list is empty.
+            w.SaveList->setEnabled(true);
+            w.SaveList->click();
+        });
+        EXPECT_TRUE(dialogs.saved.empty());
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("OWL\nEMU\n"));
+    }
+    test::ScriptedFileDialogs dialogs;
+    dialogs.choose(kept);
+    g.PrintLanguage = QStringLiteral("Default");
+    withDictWnd([&](DictWnd& w) {
+        w.LanguagePopup->setCurrentIndex(1);
+        search(w, QStringLiteral("{4}"));
+        EXPECT_TRUE(w.UseButton->isEnabled());
+        EXPECT_TRUE(w.SaveList->isEnabled());
+        w.SaveList->click();
+    });
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("CHAT : cat\n"));
+}
+
 // Search, Open Dictionary and Save wait for a language being read, the window answering all
 // the while. Cancel pressed during that wait closes the window, and the button that waited
 // does nothing more after it: no alert, no file dialog, no dictionary taken, no file written.
@@ -486,12 +539,20 @@ TEST_F(DictionaryWindows, CancelWhileAButtonWaitsForALanguageEndsWhatThatButtonW
                 cancelledWhileReading = w.isLoading();
                 w.CancelButton->click();
             });
-            w.findChild<QPushButton*>(QLatin1String(button))->click();
+            QPushButton* pressed = w.findChild<QPushButton*>(QLatin1String(button));
+            pressed->click();
+            // The language change emptied the list, so Save is grey and does not wait
+            // itself: the read goes on until Cancel ends it all the same.
+            if (pressed == w.SaveList) {
+                EXPECT_FALSE(w.SaveList->isEnabled());
+                w.waitForDictionary();
+            }
             EXPECT_FALSE(w.isVisible());
         });
         ASSERT_TRUE(cancelledWhileReading) << "the read ended before the button waited for it";
         EXPECT_TRUE(messages().isEmpty()) << messages().join(QStringLiteral(" / ")).toStdString();
         EXPECT_TRUE(dialogs.opened.empty());
+        EXPECT_TRUE(dialogs.saved.empty());
         EXPECT_FALSE(g.myDictionary);
         EXPECT_FALSE(QFile::exists(saved));
     }

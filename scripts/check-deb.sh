@@ -17,6 +17,12 @@ fail() { echo "check-deb: $*" >&2; exit 1; }
 info=$(dpkg-deb -I "$deb")
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 grep -q '^ Package: quorvane$' <<<"$info" || fail "the package is not named quorvane"
+# A line of the long description that begins with two spaces is shown as it stands, breaking
+# the paragraph in a package manager's window.
+description=$(dpkg-deb -f "$deb" Description)
+if tail -n +2 <<<"$description" | grep -q '^  '; then
+  fail "a line of the description would be shown as it stands: $(tail -n +2 <<<"$description" | grep '^  ' | head -n 1)"
+fi
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for dep in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 libsqlcipher0 libssl3 \
            qt6-qpa-plugins fonts-liberation; do

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvane needs to build and run, if any is missing.
 #   scripts/install-deps.sh           what the program needs (./run.sh)
+#   scripts/install-deps.sh --package that and the tools that make its Debian package
+#                                     (scripts/make-deb.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
-#                                     the desktop's validators, poppler's PDF readers, the
-#                                     package tools, Chromium, Node and the npm packages that
-#                                     drive it and check the web pages, and other programs'
-#                                     readers of the ipuz and .puz files (./test.sh)
+#                                     the desktop's validators, poppler's PDF readers, Chromium,
+#                                     Node and the npm packages that drive it and check the web
+#                                     pages, and other programs' readers of the ipuz and .puz
+#                                     files (./test.sh; the suite makes a package too)
 set -euo pipefail
 tests=0
+package=0
 for arg in "$@"; do
   case "$arg" in
-    --tests) tests=1 ;;
-    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+    --package) package=1 ;;
+    --tests) tests=1; package=1 ;;
+    *) echo "usage: $0 [--package | --tests]" >&2; exit 2 ;;
   esac
 done
 
@@ -26,9 +30,13 @@ packages=(
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
+# The Debian package is made by CPack, which has dpkg-shlibdeps work out the dependencies and
+# runs `file` on every installed file to find the programs to hand it; without `file` (not on
+# a minimal system) it stops.
+[ "$package" = 1 ] && packages+=(dpkg-dev file)
 # The menu entry, the software-centre entry and the file types are checked with the desktop's
-# own tools (GLib's gio types files as a file manager does); the package is made with dpkg's.
-[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev)
+# own tools (GLib's gio types files as a file manager does).
+[ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin)
 # Node runs the browser tests' driver (puppeteer-core), the page checker (axe-core) and the
 # other programs' readers of the exported crosswords.
 [ "$tests" = 1 ] && ! command -v node >/dev/null && packages+=(nodejs)

@@ -3,9 +3,7 @@
 # build/deb/, then checks what is inside it. Install it with: apt-get install ./build/deb/quorvane_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-# dpkg-shlibdeps works out the package's dependencies from the libraries the program links.
-command -v dpkg-shlibdeps >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev
+scripts/install-deps.sh --package
 dir=build/deb
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
 cmake --build "$dir" -j "$(nproc)"

@@ -864,6 +864,21 @@ TEST(BatchProgram, RefusesAShortOptionWithNoDisplay) {
     }
 }
 
+// The window asked for where there is no display (a remote shell) is refused in the program's
+// own words, pointing at the commands that need none, not ended by Qt with an abort.
+TEST(BatchProgram, RefusesTheWindowWhereThereIsNoDisplay) {
+    const QString puzzle = kData + QStringLiteral("animals.txt");
+    const QStringList lines[] = {{}, {puzzle}, {QStringLiteral("-style"), QStringLiteral("fusion"), puzzle}};
+    for (const QStringList& args : lines) {
+        SCOPED_TRACE(qPrintable(args.join(u' ')));
+        const Outcome run = runProgram(args);
+        EXPECT_EQ(run.status, 1) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("there is no display to show the window on")))
+            << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("quorvane --help"))) << qPrintable(run.err);
+    }
+}
+
 // A script keeping the help or the version in a file on a full disk gets a failure, not an
 // empty file and success.
 TEST(BatchProgram, FailsAHelpOrVersionItCouldNotWrite) {

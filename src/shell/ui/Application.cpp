@@ -93,6 +93,19 @@ int answer(const QString& text) {
     return 1;
 }
 
+// The window needs a display. Left to find none (a remote shell with no desktop), Qt ends the
+// program with an abort and advice to reinstall it; a platform or display named for Qt, on the
+// command line or in its environment, is Qt's to try.
+bool noDisplayFor(const QStringList& arguments) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    return std::none_of(arguments.cbegin(), arguments.cend(), [](const QString& a) {
+        const QString option = a.startsWith(QLatin1String("--")) ? a.mid(1) : a;
+        return option == QLatin1String("-platform") || option == QLatin1String("-display");
+    });
+}
+
 // Printing and exporting from the command line: no window, and no display needed.
 int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -254,6 +267,10 @@ int runApplication(int argc, char** argv) {
         return runBatchApplication(argc, argv, line);
     case CommandLine::Mode::Window:
         break;
+    }
+    if (noDisplayFor(arguments)) {
+        writeOut(stderr, App::kCommandLineNoDisplay());
+        return 1;
     }
     FileTypes::_Initialize(); // the document types exist before the application object
     Application app(argc, argv, line.files);

@@ -20,6 +20,10 @@ inline void checkImport(const ImportRead& read) {
         return;
     const ImportedPuzzle& p = *read.puzzle;
     check(!p.words.isEmpty() && p.words.size() < WordTable<QString>::upper(), "a word count the list cannot hold");
+    // The author goes into the puzzle file as one of its lines.
+    check(p.author.size() <= kOpenFormatAuthorMost && p.author == p.author.trimmed() &&
+              p.author == openFormatText(p.author),
+          "an author too long, or with a line break or control character");
     check(p.words.size() == p.clues.size(), "words and clues out of step");
     for (const QString& w : p.words) {
         check(w.size() >= 2 && w == w.toUpper() && w == w.trimmed(), "a word the list refuses");
@@ -61,6 +65,7 @@ inline std::optional<OpenCrossword> stackedCrossword(const ImportedPuzzle& p, in
         c.across.push_back({static_cast<int>(i) + 1, p.words[i], p.clues[i]});
     }
     c.title = p.title;
+    c.author = p.author;
     c.intro = p.intro;
     return c;
 }
@@ -76,6 +81,9 @@ inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p, Ca
     check(again.puzzle->clues == clues, "the clues changed on the round trip");
     check(again.puzzle->title == carried(p.title) && again.puzzle->intro == carried(p.intro),
           "the texts changed on the round trip");
+    // A mark the format carries as several (an ellipsis as three full stops) may lengthen the
+    // author past what an import takes.
+    check(again.puzzle->author == openFormatAuthor(carried(p.author)), "the author changed on the round trip");
 }
 
 inline void checkSameImport(const ImportRead& again, const ImportedPuzzle& p) {

@@ -604,9 +604,9 @@ bool Documents::ImportOpenFormat(const QString& file) {
     // A new crossword: nothing of the puzzle shown before stays, its picture included.
     g.regen = 0;
     newfw();
-    // The author of the puzzle shown before is not this one's: kept, it would go out with
-    // this crossword's exports and into its file.
-    g.author.clear();
+    // The file's author, or none: the author of the puzzle shown before is not this one's, and
+    // kept, it would go out with this crossword's exports and into its file.
+    g.author = puzzle.author;
     g.newbmp = 2;
     g.stretch = false;
     g.Clipart = QImage();

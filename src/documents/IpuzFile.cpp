@@ -191,7 +191,7 @@ std::optional<int> clueNumberOf(const QJsonValue& v) {
     return std::nullopt;
 }
 
-ImportRead readCrossword(const QJsonObject& o, const Grid& grid, const QString& title, const QString& intro) {
+ImportRead readCrossword(const QJsonObject& o, const Grid& grid, const ImportTexts& texts) {
     const QJsonValue puzzle = o.value(QStringLiteral("puzzle"));
     const QJsonValue solution = o.value(QStringLiteral("solution"));
     if (!hasShape(puzzle, grid) || (!solution.isUndefined() && !hasShape(solution, grid)))
@@ -264,10 +264,10 @@ ImportRead readCrossword(const QJsonObject& o, const Grid& grid, const QString& 
             }
         }
     }
-    return importFromEntries(words, clues, title, intro, false);
+    return importFromEntries(words, clues, texts, false);
 }
 
-ImportRead readWordSearch(const QJsonObject& o, const Grid& grid, const QString& title, const QString& intro) {
+ImportRead readWordSearch(const QJsonObject& o, const Grid& grid, const ImportTexts& texts) {
     const QJsonValue puzzle = o.value(QStringLiteral("puzzle"));
     if (!puzzle.isUndefined() && !hasShape(puzzle, grid))
         return importRefused(OpenFormatFault::BadDimensions);
@@ -283,7 +283,7 @@ ImportRead readWordSearch(const QJsonObject& o, const Grid& grid, const QString&
     } else if (solution.isString()) {
         words << plainText(solution.toString());
     }
-    return importFromEntries(words, QStringList(), title, intro, true);
+    return importFromEntries(words, QStringList(), texts, true);
 }
 
 } // namespace
@@ -384,9 +384,10 @@ ImportRead readIpuz(QByteArrayView data) {
     const std::optional<Grid> grid = dimensionsOf(o);
     if (!grid)
         return importRefused(OpenFormatFault::BadDimensions);
-    const QString title = plainText(o.value(QStringLiteral("title")).toString());
-    const QString intro = plainText(o.value(QStringLiteral("intro")).toString());
-    return crossword ? readCrossword(o, *grid, title, intro) : readWordSearch(o, *grid, title, intro);
+    const ImportTexts texts{plainText(o.value(QStringLiteral("title")).toString()),
+                            plainText(o.value(QStringLiteral("author")).toString()),
+                            plainText(o.value(QStringLiteral("intro")).toString())};
+    return crossword ? readCrossword(o, *grid, texts) : readWordSearch(o, *grid, texts);
 }
 
 } // namespace qv

@@ -205,11 +205,23 @@ bool importableWord(const QString& word, bool wordSearch) {
 }
 } // namespace
 
-ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const QString& title,
-                             const QString& intro, bool wordSearch) {
+QString openFormatAuthor(const QString& author) {
+    QString out = openFormatText(author).trimmed();
+    if (out.size() > kOpenFormatAuthorMost) {
+        // A letter of two halves is never cut in two.
+        const bool halved = out[kOpenFormatAuthorMost - 1].isHighSurrogate();
+        out.truncate(halved ? kOpenFormatAuthorMost - 1 : kOpenFormatAuthorMost);
+        out = out.trimmed();
+    }
+    return out;
+}
+
+ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const ImportTexts& texts,
+                             bool wordSearch) {
     ImportedPuzzle puzzle;
-    puzzle.title = openFormatText(title).trimmed();
-    puzzle.intro = openFormatText(intro).trimmed();
+    puzzle.title = openFormatText(texts.title).trimmed();
+    puzzle.author = openFormatAuthor(texts.author);
+    puzzle.intro = openFormatText(texts.intro).trimmed();
     puzzle.wordSearch = wordSearch;
     // The word list holds one entry fewer than its table: the 200th word is refused on entry.
     const int most = WordTable<QString>::upper() - 1;

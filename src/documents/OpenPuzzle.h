@@ -94,6 +94,7 @@ struct ImportedPuzzle {
     QStringList words;
     QStringList clues;
     QString title;
+    QString author;
     QString intro;
     bool wordSearch = false;
 };
@@ -112,12 +113,28 @@ QString openFormatFaultText(OpenFormatFault fault);
 // A text as the formats carry it: one line, with no control characters or byte-order marks.
 QString openFormatText(const QString& value);
 
+// The most characters of an author's name an import takes. It is a name, not a text to read:
+// a file that holds pages of it is not to carry them into every export and puzzle file made
+// from it.
+inline constexpr qsizetype kOpenFormatAuthorMost = 100;
+// An author's name as an import takes it: one line, as openFormatText makes it, trimmed and cut
+// to kOpenFormatAuthorMost.
+QString openFormatAuthor(const QString& author);
+
+// The texts a file carries beside its words and clues, as it holds them.
+struct ImportTexts {
+    QString title;
+    QString author;
+    QString intro;
+};
+
 // Words and clues read from a file, made into an import: each word upper-cased, at most the
 // word list's size, words shorter than two letters or holding a control character or a blank
 // (other than, in a crossword, the plain ones between the words of an answer) left out, a word
-// repeated with the same clue taken once. NoWords when nothing is left.
-ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const QString& title,
-                             const QString& intro, bool wordSearch);
+// repeated with the same clue taken once. NoWords when nothing is left. The title and intro are
+// made one line as openFormatText makes it and trimmed; the author as openFormatAuthor takes it.
+ImportRead importFromEntries(const QStringList& words, const QStringList& clues, const ImportTexts& texts,
+                             bool wordSearch);
 
 // Reads an .ipuz or .puz file by its ending, refusing one over kOpenFormatMostBytes unread.
 ImportRead readOpenFormatFile(const QString& path);

@@ -384,7 +384,8 @@ ImportRead readPuz(QByteArrayView data) {
         words << QString::fromLatin1(word);
         clues << text(p->strings.clues[i]);
     }
-    return importFromEntries(words, clues, text(p->strings.title), text(p->strings.notes), false);
+    return importFromEntries(words, clues,
+                             {text(p->strings.title), text(p->strings.author), text(p->strings.notes)}, false);
 }
 
 } // namespace qv

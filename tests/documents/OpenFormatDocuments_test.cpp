@@ -97,6 +97,39 @@ TEST_F(OpenFormatDocuments, AGoodFileBecomesANewCrosswordLaidOutByTheEngine) {
     EXPECT_TRUE(dialogs.opened.front().filter.matches("x.PUZ"));
 }
 
+// The author a file names becomes the puzzle's, in place of the one before, and goes out again
+// with the crossword's exports: exported and opened again in either format, it is kept.
+TEST_F(OpenFormatDocuments, TheFilesAuthorBecomesThePuzzlesAndComesBackFromItsExports) {
+    makeSmallPuzzle(g);
+    g.author = QStringLiteral("Ann O'Teacher");
+    const QByteArray ipuz = ipuzCrosswordBytes(openCrosswordFromState(g));
+    const QByteArray puz = puzBytes(openCrosswordFromState(g)).bytes;
+    ASSERT_FALSE(puz.isEmpty());
+    docs.newfw();
+    makePicturePuzzle(g);
+    for (const auto& [name, bytes] : {std::pair{"author.ipuz", ipuz}, std::pair{"author.puz", puz}}) {
+        SCOPED_TRACE(name);
+        Globals& gl = globals();
+        gl.author = QStringLiteral("The author of the puzzle before");
+        dialogs.choose(write(QString::fromLatin1(name), bytes));
+        ASSERT_TRUE(docs.LoadFW());
+        EXPECT_TRUE(alerts.shown.empty());
+        EXPECT_EQ(gl.author, "Ann O'Teacher");
+        EXPECT_EQ(gl.Puzzletitle, "Small Crossword");
+
+        // Out again from the imported puzzle, and in once more.
+        const QByteArray again[] = {ipuzCrosswordBytes(openCrosswordFromState(gl)),
+                                    puzBytes(openCrosswordFromState(gl)).bytes};
+        for (const auto& [as, exported] : {std::pair{"again.ipuz", again[0]}, std::pair{"again.puz", again[1]}}) {
+            SCOPED_TRACE(as);
+            gl.author.clear();
+            dialogs.choose(write(QString::fromLatin1(as), exported));
+            ASSERT_TRUE(docs.LoadFW());
+            EXPECT_EQ(gl.author, "Ann O'Teacher");
+        }
+    }
+}
+
 TEST_F(OpenFormatDocuments, ARefusedFileSaysWhyAndLeavesThePuzzleAsItWas) {
     QByteArray ipuz, puz;
     exportedThenReplaced(ipuz, puz);

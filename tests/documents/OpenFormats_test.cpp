@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace qv;
 using namespace qv::test;
@@ -206,7 +207,8 @@ TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
 }
 
 // Another program's .puz of one across word, CODE, with its version and its texts as bytes.
-QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue, const QByteArray& note = {}) {
+QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue, const QByteArray& note = {},
+                       const QByteArray& author = {}) {
     QByteArray b(0x34, '\0');
     b.replace(0x02, 12, QByteArray("ACROSS&DOWN\0", 12));
     b.replace(0x18, 4, QByteArray(version, 4));
@@ -215,7 +217,7 @@ QByteArray handMadePuz(const char* version, const QByteArray& title, const QByte
     b[0x2E] = 1;
     b[0x30] = 1;
     b += "CODE----";
-    for (const QByteArray& text : {title, QByteArray(), QByteArray(), clue, note}) {
+    for (const QByteArray& text : {title, author, QByteArray(), clue, note}) {
         b += text;
         b += '\0';
     }
@@ -266,6 +268,55 @@ TEST_F(OpenFormats, APuzTextIsReadInTheEncodingItsVersionSays) {
         EXPECT_EQ(read.puzzle->words, QStringList{"CODE"});
         EXPECT_EQ(read.puzzle->clues, QStringList{c.readClue});
         EXPECT_EQ(read.puzzle->title, c.readTitle);
+    }
+}
+
+// Each reader gives the author its file names, one line as a title becomes, trimmed and cut to
+// its bound; an ipuz author's markup is taken off as a title's is.
+TEST_F(OpenFormats, EachReaderGivesTheAuthorItsFileNames) {
+    const QString longName = QStringLiteral("Ann ") + QString(kOpenFormatAuthorMost, u'x');
+    // A letter of two halves standing across the bound is left out whole.
+    const QString halves = QString(kOpenFormatAuthorMost - 1, u'y') + QString::fromUtf16(u"\U0001D538z");
+    struct Case {
+        const char* name;
+        std::optional<QString> author; // as the file holds it; none: the ipuz file has no such field
+        QString ipuzAuthor;
+        QString puzAuthor;
+    };
+    const Case cases[] = {
+        {"with an author", QStringLiteral("A. Teacher"), QStringLiteral("A. Teacher"), QStringLiteral("A. Teacher")},
+        {"without", std::nullopt, QString(), QString()},
+        {"empty", QString(), QString(), QString()},
+        {"over-long", longName, longName.left(kOpenFormatAuthorMost), longName.left(kOpenFormatAuthorMost)},
+        {"a letter of two halves at the bound", halves, halves.left(kOpenFormatAuthorMost - 1),
+         halves.left(kOpenFormatAuthorMost - 1)},
+        {"control characters and line breaks", QString::fromUtf16(u"  Ann\tBe\u0001e\r\nCole\u0007 "),
+         QStringLiteral("Ann Bee Cole"), QStringLiteral("Ann Bee Cole")},
+        {"markup", QStringLiteral("<b>Ann</b> &amp; Bo"), QStringLiteral("Ann & Bo"), QStringLiteral("<b>Ann</b> &amp; Bo")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject file{{"version", "http://ipuz.org/v2"},
+                         {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+                         {"title", "Code"},
+                         {"dimensions", QJsonObject{{"width", 4}, {"height", 1}}},
+                         {"puzzle", QJsonArray{QJsonArray{1, 0, 0, 0}}},
+                         {"solution", QJsonArray{QJsonArray{"C", "O", "D", "E"}}},
+                         {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, "Program text"}}}}}};
+        if (c.author)
+            file.insert("author", *c.author);
+        const ImportRead ipuz = readIpuz(QJsonDocument(file).toJson());
+        ASSERT_TRUE(ipuz.ok()) << static_cast<int>(ipuz.fault);
+        EXPECT_EQ(ipuz.puzzle->author, c.ipuzAuthor);
+        EXPECT_EQ(ipuz.puzzle->title, "Code");
+
+        // A version 2.0 file holds its texts in UTF-8, so every case fits.
+        const QByteArray author = c.author.value_or(QString()).toUtf8();
+        const ImportRead puz = readPuz(handMadePuz("2.0\0", "Code", "Program text", {}, author));
+        ASSERT_TRUE(puz.ok()) << static_cast<int>(puz.fault);
+        EXPECT_EQ(puz.puzzle->author, c.puzAuthor);
+        EXPECT_EQ(puz.puzzle->title, "Code");
+        EXPECT_EQ(puz.puzzle->words, QStringList{"CODE"});
     }
 }
 
@@ -593,8 +644,8 @@ TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
     // of an answer, is left out; a clue keeps such a letter whole.
     const ImportRead read = importFromEntries(
         {"cat", "A", "two words", "tab\tword", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat", QString::fromUtf8("no\u00a0break")},
-        {"pet", "one letter", "blank", "tab", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet ", "nbsp"}, " T ", "",
-        false);
+        {"pet", "one letter", "blank", "tab", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet ", "nbsp"},
+        {" T ", "", ""}, false);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "TWO WORDS", "CAT", "DOG"}));
     EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "blank", "again", QString::fromUtf8("bark loud 🍌")}));
@@ -602,7 +653,7 @@ TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
 
     // A word search's word is one run of letters as its grid spells it: a word with a blank is
     // not a word of its grid.
-    const ImportRead search = importFromEntries({"cat", "two words", "dog"}, {}, "", "", true);
+    const ImportRead search = importFromEntries({"cat", "two words", "dog"}, {}, {}, true);
     ASSERT_TRUE(search.ok());
     EXPECT_EQ(search.puzzle->words, (QStringList{"CAT", "DOG"}));
 }

@@ -41,6 +41,12 @@ const QColor kDefaultTitle(190, 190, 190);
 const QColor kDefaultBackground(255, 255, 255);
 const QColor kDefaultText(0, 0, 0);
 
+// Whether the shared title and instructions were last given for a kind other than the
+// crossword the page is made from.
+bool titleOfAnotherKind(const Globals& g) {
+    return g.instructionsKind != PuzzleKind::None && g.instructionsKind != PuzzleKind::StandardCrossword;
+}
+
 } // namespace
 
 QString PrintHTMLWnd::hexColour(const QColor& colour) {
@@ -209,12 +215,22 @@ void PrintHTMLWnd::Event_Open() {
     g.instructions = App::kHTMLTitleInstructions();
     StandardCluesBtn->setChecked(true);
     AnswerLenBox->setChecked(g.answerlength);
-    if (g.Puzzletitle.isEmpty())
-        g.Puzzletitle = App::kWebCrossword();
+    // The page is always the crossword. The shared title is the one the last sheet was given:
+    // once another kind was made from these words, that kind's. The crossword's own is then the
+    // one it was last printed, read or saved with; the shared title stays the other kind's
+    // until OK.
+    QString title;
+    if (titleOfAnotherKind(g)) {
+        title = g.savepuzzletitle.isEmpty() ? App::kWebCrossword() : g.savepuzzletitle;
+    } else {
+        if (g.Puzzletitle.isEmpty())
+            g.Puzzletitle = App::kWebCrossword();
+        title = g.Puzzletitle;
+    }
     // The limit is for typing: a longer title from elsewhere (a print window at a smaller
     // title size, a file) opens whole, since the field would cut it and OK would keep the cut.
-    TitleField->setMaxLength(std::max(kTitleLimit, static_cast<int>(g.Puzzletitle.size())));
-    TitleField->setText(g.Puzzletitle);
+    TitleField->setMaxLength(std::max(kTitleLimit, static_cast<int>(title.size())));
+    TitleField->setText(title);
     InstructionsArea->setTextFromProgram(g.instructions);
     TempP1 = g.HTMLTitleColor;
     TempP2 = g.HTMLBkgndColor;
@@ -298,6 +314,8 @@ void PrintHTMLWnd::OKBtn_Action() {
     g.wordlisttype = MysteryCluesBtn->isChecked() ? 3 : AnagramCluesBtn->isChecked() ? 2 : 1;
     g.Puzzletitle = TitleField->text();
     g.instructions = instructionsFromArea(InstructionsArea->toPlainText()).replace(u'\'', u'-');
+    // Both are the crossword's now: the window opens with them again.
+    g.instructionsKind = PuzzleKind::StandardCrossword;
     g.printhtmlsol = PrintHTMLSolCB->isChecked();
     g.answerlength = AnswerLenBox->isChecked();
     confirmed_ = true;

@@ -186,7 +186,8 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         // Nothing reads a plain list's text again, so it is not kept: the file is read only
         // as far as its first 200 words.
         g.RTFtext.clear();
-        if (ending == QStringLiteral("TXT")) {
+        // The dialog offers ".text" beside ".txt": such a file is the same plain list.
+        if (ending == QStringLiteral("TXT") || QFileInfo(file).suffix().toUpper() == QStringLiteral("TEXT")) {
             g.textformat = 0;
             g.sseparator = -1;
             TextLineReader reader(f);

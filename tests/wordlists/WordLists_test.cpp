@@ -264,10 +264,21 @@ TEST_F(WordListsTest, LoadlistReadsRtfThroughItsPlainText) {
     EXPECT_TRUE(g.RTFtext.startsWith(QStringLiteral("{\\rtf1")));
 }
 
+// The dialog offers both endings of a plain list; each is read as one.
+TEST_F(WordListsTest, LoadlistReadsEitherPlainTextEndingTheDialogOffers) {
+    for (const QString& name : {QStringLiteral("list.text"), QStringLiteral("LIST.TEXT"), QStringLiteral("list.txt")}) {
+        dialogs.choose(write(name, "cat\ndog\n"));
+        wordlists::Loadlist(host, host);
+        EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"})) << name.toStdString();
+        EXPECT_EQ(g.textformat, 0);
+    }
+    EXPECT_TRUE(alerts.shown.empty());
+}
+
 TEST_F(WordListsTest, LoadlistRefusesWhatGivesNoWordAndKeepsThePuzzle) {
     type(QStringLiteral("KEEP"));
-    for (const QString& name : {QStringLiteral("list.text"), QStringLiteral("empty.txt")}) {
-        dialogs.choose(write(name, name.endsWith(QStringLiteral("text")) ? "cat\ndog\n" : "a\n\n b\n"));
+    for (const QString& name : {QStringLiteral("list.doc"), QStringLiteral("empty.txt")}) {
+        dialogs.choose(write(name, name.endsWith(QStringLiteral("doc")) ? "cat\ndog\n" : "a\n\n b\n"));
         wordlists::Loadlist(host, host);
         EXPECT_EQ(wordList(), QStringList({"KEEP"})) << name.toStdString();
     }

@@ -236,14 +236,38 @@ private:
     LineSource& lines_;
 };
 
+// Passes a file's lines on, showing every few thousand lines how far the file is read.
+class ShownReading final : public LineSource {
+public:
+    ShownReading(TextLineReader& reader, Progress& progress) : reader_(reader), progress_(progress) {}
+    bool next(QString& line) override {
+        if (!reader_.next(line))
+            return false;
+        if (++lines_ % 4096 == 0)
+            progress_.advance(reader_.bytesRead());
+        return true;
+    }
+
+private:
+    TextLineReader& reader_;
+    Progress& progress_;
+    qint64 lines_ = 0;
+};
+
 // Reads the list file's lines through `read`; false, after its alert, when the file cannot be
-// opened or is not text.
+// opened or is not text. A list opened straight from a file is read to its end, so a long one
+// shows how far it has come and holds the other windows meanwhile.
 bool readListLines(const QString& file, const std::function<void(LineSource&)>& read) {
     QFile f(file);
     if (!openList(f))
         return false;
     TextLineReader reader(f);
-    read(reader);
+    {
+        WaitCursor pointer;
+        Progress progress(App::kReadingTheList(), f.size());
+        ShownReading shown(reader, progress);
+        read(shown);
+    }
     if (reader.notText()) {
         showNotTextError();
         return false;

@@ -187,6 +187,17 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
 
     dialogs.choose(file);
     loadWordClue(host);
+    progress.check(text.size());
+
+    // Opened straight from its file, the list is read to its end too.
+    progress.begun = 0;
+    wordlists::Launchlist(host, host, file);
+    EXPECT_GE(progress.begun, 1);
+    progress.check(text.size());
+    EXPECT_EQ(g.wcnt, kMaxImportedRows);
+
+    dialogs.choose(file);
+    loadWordClue(host);
     setProgressPresenter(nullptr);
     progress.check(text.size());
     EXPECT_EQ(g.sseparator, 0);

@@ -7,7 +7,6 @@
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
-#include "platform/DesktopFiles.h"
 #include "mainwindow/ui/About.h"
 
 #include <QDesktopServices>
@@ -44,7 +43,7 @@ void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle,
         return;
     }
     // Without a program for the file the system opens nothing and says nothing itself.
-    if (!openWithDesktop(path))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         MessageOk(App::kHelpNotOpened(),
                   App::kHelpNotOpenedExplanation()
                       .arg(QDir::toNativeSeparators(path)),

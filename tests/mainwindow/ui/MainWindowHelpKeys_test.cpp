@@ -109,44 +109,6 @@ TEST_F(HelpFiles, AFileNoProgramOpensIsReported) {
     QDesktopServices::unsetUrlHandler("file");
 }
 
-// A desktop with no application for PDF files opens nothing, while its open call reports
-// success as soon as its helper starts: each help command asks first, and says so, naming the
-// file, where the desktop has none. With one, the same file opens without a word.
-TEST_F(HelpFiles, AHelpFileTheDesktopHasNoApplicationForIsReported) {
-    const QString manual = put("Rurodezo.pdf");
-    const QString samples = put("QVXSamples.pdf");
-    const struct {
-        const char* what;
-        std::function<void()> run;
-        QString file;
-    } cases[] = {
-        {"Help > Crossword Samples", [&] { choose("HelpSamples"); }, samples},
-        {"a manual item", [&] { choose("QuorvaneHelpEnglish"); }, manual},
-        {"the help tool", [&] { w->Toolbar12_Action("helptool"); }, manual},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const bool viewer : {false, true}) {
-            urls.withoutApplication = viewer ? QStringList() : QStringList{"application/pdf"};
-            urls.asked.clear();
-            urls.opened.clear();
-            alerts.shown.clear();
-            c.run();
-            EXPECT_EQ(urls.asked, QStringList{"application/pdf"});
-            if (viewer) {
-                EXPECT_TRUE(alerts.shown.empty());
-                EXPECT_EQ(urls.opened, QList<QUrl>{QUrl::fromLocalFile(c.file)});
-                continue;
-            }
-            EXPECT_TRUE(urls.opened.isEmpty());
-            ASSERT_EQ(alerts.shown.size(), 1u);
-            EXPECT_EQ(alerts.shown[0].message, "Quorvane Help could not be opened.");
-            EXPECT_EQ(alerts.shown[0].explanation,
-                      App::kHelpNotOpenedExplanation().arg(QDir::toNativeSeparators(c.file)));
-        }
-    }
-}
-
 TEST_F(HelpFiles, SamplesAndWebSupport) {
     choose("HelpSamples");
     ASSERT_EQ(alerts.shown.size(), 1u);

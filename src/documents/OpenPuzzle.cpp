@@ -208,9 +208,9 @@ bool importableWord(const QString& word, bool wordSearch) {
 QString openFormatAuthor(const QString& author) {
     QString out = openFormatText(author).trimmed();
     if (out.size() > kOpenFormatAuthorMost) {
-        // A letter of two halves is never cut in two.
-        const bool halved = out[kOpenFormatAuthorMost - 1].isHighSurrogate();
-        out.truncate(halved ? kOpenFormatAuthorMost - 1 : kOpenFormatAuthorMost);
+        // A letter is never cut in two: not one of two halves, nor one whose accent follows
+        // it, nor a flag.
+        out.truncate(wholeCharacterCut(out, kOpenFormatAuthorMost));
         out = out.trimmed();
     }
     return out;

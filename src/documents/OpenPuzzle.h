@@ -118,7 +118,7 @@ QString openFormatText(const QString& value);
 // from it.
 inline constexpr qsizetype kOpenFormatAuthorMost = 100;
 // An author's name as an import takes it: one line, as openFormatText makes it, trimmed and cut
-// to kOpenFormatAuthorMost.
+// to kOpenFormatAuthorMost between whole letters.
 QString openFormatAuthor(const QString& author);
 
 // The texts a file carries beside its words and clues, as it holds them.

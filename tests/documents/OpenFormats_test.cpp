@@ -277,6 +277,10 @@ TEST_F(OpenFormats, EachReaderGivesTheAuthorItsFileNames) {
     const QString longName = QStringLiteral("Ann ") + QString(kOpenFormatAuthorMost, u'x');
     // A letter of two halves standing across the bound is left out whole.
     const QString halves = QString(kOpenFormatAuthorMost - 1, u'y') + QString::fromUtf16(u"\U0001D538z");
+    // So is a letter whose accent follows it (Rene\u0301e), and a flag of two letters of two halves;
+    // the .puz reader joins such an accent to its letter, which then fits.
+    const QString accented = QString(kOpenFormatAuthorMost - 1, u'y') + QString::fromUtf16(u"e\u0301e");
+    const QString flag = QString(kOpenFormatAuthorMost - 2, u'y') + QString::fromUtf16(u"\U0001F1EB\U0001F1F7z");
     struct Case {
         const char* name;
         std::optional<QString> author; // as the file holds it; none: the ipuz file has no such field
@@ -290,6 +294,9 @@ TEST_F(OpenFormats, EachReaderGivesTheAuthorItsFileNames) {
         {"over-long", longName, longName.left(kOpenFormatAuthorMost), longName.left(kOpenFormatAuthorMost)},
         {"a letter of two halves at the bound", halves, halves.left(kOpenFormatAuthorMost - 1),
          halves.left(kOpenFormatAuthorMost - 1)},
+        {"an accent after its letter at the bound", accented, accented.left(kOpenFormatAuthorMost - 1),
+         accented.left(kOpenFormatAuthorMost - 1) + QChar(0xE9)},
+        {"a flag at the bound", flag, flag.left(kOpenFormatAuthorMost - 2), flag.left(kOpenFormatAuthorMost - 2)},
         {"control characters and line breaks", QString::fromUtf16(u"  Ann\tBe\u0001e\r\nCole\u0007 "),
          QStringLiteral("Ann Bee Cole"), QStringLiteral("Ann Bee Cole")},
         {"markup", QStringLiteral("<b>Ann</b> &amp; Bo"), QStringLiteral("Ann & Bo"), QStringLiteral("<b>Ann</b> &amp; Bo")},

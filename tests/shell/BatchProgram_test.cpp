@@ -25,7 +25,7 @@ struct Outcome {
 // The program with no display and no platform chosen for it; given a folder, it keeps its
 // preferences there, and given a file, its standard output goes there.
 Outcome runProgram(const QStringList& args, const QString& configFolder = QString(),
-                   const QString& outputFile = QString()) {
+                   const QString& outputFile = QString(), const QList<QPair<QString, QString>>& variables = {}) {
     QProcess p;
     if (!outputFile.isEmpty())
         p.setStandardOutputFile(outputFile);
@@ -35,6 +35,8 @@ Outcome runProgram(const QStringList& args, const QString& configFolder = QStrin
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto& [name, value] : variables)
+        env.insert(name, value);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QV_PROGRAM), args);
     EXPECT_TRUE(p.waitForFinished(90000)) << "the program did not finish";
@@ -876,6 +878,29 @@ TEST(BatchProgram, RefusesTheWindowWhereThereIsNoDisplay) {
         EXPECT_TRUE(run.err.contains(QStringLiteral("there is no display to show the window on")))
             << qPrintable(run.err);
         EXPECT_TRUE(run.err.contains(QStringLiteral("quorvane --help"))) << qPrintable(run.err);
+    }
+}
+
+// A display named but not there (one left from a session that has ended) is told of the same
+// way, not ended by Qt with an abort and advice to reinstall the program.
+TEST(BatchProgram, RefusesTheWindowWhereTheDisplayNamedCannotBeReached) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const struct {
+        const char* what;
+        QList<QPair<QString, QString>> variables;
+    } cases[] = {
+        {"an X display that cannot be", {{QStringLiteral("DISPLAY"), QStringLiteral("qv-no-such-display")}}},
+        {"a Wayland display with no socket",
+         {{QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}, {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("qv-none")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = runProgram({kData + QStringLiteral("animals.txt")}, QString(), QString(), c.variables);
+        EXPECT_EQ(run.status, 1) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("there is no display to show the window on")))
+            << qPrintable(run.err);
+        EXPECT_FALSE(run.err.contains(QStringLiteral("Reinstalling"))) << qPrintable(run.err);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <optional>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -96,14 +97,39 @@ int answer(const QString& text) {
 // The window needs a display. Left to find none (a remote shell with no desktop), Qt ends the
 // program with an abort and advice to reinstall it; a platform or display named for Qt, on the
 // command line or in its environment, is Qt's to try.
+bool namesQtOption(const QStringList& arguments, const char* name) {
+    return std::any_of(arguments.cbegin(), arguments.cend(), [name](const QString& a) {
+        const QString option = a.startsWith(QLatin1String("--")) ? a.mid(1) : a;
+        return option == QLatin1String(name);
+    });
+}
+
 bool noDisplayFor(const QStringList& arguments) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return false;
-    return std::none_of(arguments.cbegin(), arguments.cend(), [](const QString& a) {
-        const QString option = a.startsWith(QLatin1String("--")) ? a.mid(1) : a;
-        return option == QLatin1String("-platform") || option == QLatin1String("-display");
-    });
+    return !namesQtOption(arguments, "-platform") && !namesQtOption(arguments, "-display");
+}
+
+// A display named that cannot be reached (a DISPLAY left over from a session that has ended)
+// ends the program the same way, from inside the application object's making. While Qt
+// chooses the platform itself, that ending is the display's fault: the program says so in
+// its own words and ends as it does with no display at all. Qt's own lines on what it tried
+// come first.
+QtMessageHandler messagesBeforeWindow = nullptr;
+
+void unreachableDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (messagesBeforeWindow)
+            messagesBeforeWindow(type, context, message);
+        return;
+    }
+    writeOut(stderr, App::kCommandLineNoDisplay());
+    std::_Exit(1);
+}
+
+bool platformLeftToQt(const QStringList& arguments) {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !namesQtOption(arguments, "-platform");
 }
 
 // Printing and exporting from the command line: no window, and no display needed.
@@ -273,7 +299,12 @@ int runApplication(int argc, char** argv) {
         return 1;
     }
     FileTypes::_Initialize(); // the document types exist before the application object
+    const bool watchDisplay = platformLeftToQt(arguments);
+    if (watchDisplay)
+        messagesBeforeWindow = qInstallMessageHandler(unreachableDisplayMessages);
     Application app(argc, argv, line.files);
+    if (watchDisplay)
+        qInstallMessageHandler(messagesBeforeWindow);
     if (qtOptions) {
         line = parseCommandLine(app.arguments().mid(1));
         if (line.mode != CommandLine::Mode::Window) {

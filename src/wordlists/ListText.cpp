@@ -40,13 +40,10 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong,
-                          const std::function<void()>& tick) {
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong) {
     QStringList kept;
     QString line;
-    for (qsizetype n = 1; kept.size() < kLoadlistMost && lines.next(line); ++n) {
-        if (tick && n % 4096 == 0)
-            tick();
+    while (kept.size() < kLoadlistMost && lines.next(line)) {
         const QString w = withoutMarks(withoutInvisibleMarks(line).toUpper());
         if (w.size() < 2 || hasBlankOrControl(w))
             continue;

@@ -30,9 +30,7 @@ bool AlphaNumeric(const QString& text);
 // Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
 // sorted when the kind is 1 or 4, then longest first.
 // Each reader puts the words it leaves out for their length alone into `tooLong`, when given.
-// `tick` is called now and then while the lines are read.
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong = nullptr,
-                          const std::function<void()>& tick = {});
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong = nullptr);
 QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields

@@ -158,84 +158,6 @@ void showNotTextError() {
 
 // ---- Crossword list readers -----------------------------------------------------------
 
-bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
-    Globals& g = globals();
-    g.textformat = 0;
-    const QString file = fileDialogs().chooseOpenFile(
-        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
-    if (file.isEmpty())
-        return false;
-    g.currentdir = file;
-    QStringList words;
-    LongWords tooLong(kLoadlistLongest);
-    const QString ending = lastThreeUpper(file);
-    if (ending == QStringLiteral("RTF")) {
-        const auto data = readWhole(file);
-        if (!data)
-            return false;
-        g.RTFtext = decodeText(*data);
-        g.textformat = 1;
-        g.sseparator = -1;
-        const QStringList plain = splitLines(RtfText::toPlainText(*data));
-        StringLines lines(plain);
-        words = loadlistWords(lines, g.worksheet, &tooLong);
-    } else {
-        QFile f(file);
-        if (!openList(f))
-            return false;
-        // Nothing reads a plain list's text again, so it is not kept: the file is read only
-        // as far as its first 200 words.
-        g.RTFtext.clear();
-        // The dialog offers ".text" beside ".txt": such a file is the same plain list.
-        if (ending == QStringLiteral("TXT") || QFileInfo(file).suffix().toUpper() == QStringLiteral("TEXT")) {
-            g.textformat = 0;
-            g.sseparator = -1;
-            TextLineReader reader(f);
-            {
-                // Lines no crossword takes (phrases, single letters) are read past until the
-                // words are found, so a long file of them is read to its end: the reading
-                // shows how far it has come and holds the other windows meanwhile.
-                WaitCursor pointer;
-                Progress progress(App::kReadingTheList(), f.size());
-                words = loadlistWords(reader, g.worksheet, &tooLong,
-                                      [&] { progress.advance(reader.bytesRead()); });
-            }
-            if (reader.notText()) {
-                showNotTextError();
-                return false;
-            }
-        }
-    }
-    tellLongWords(tooLong);
-    if (words.isEmpty()) {
-        MessageOk(App::kErrorAlert(), App::kErrorAlert1());
-        return false;
-    }
-    newCrossword(documents, words);
-    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
-    host.setNoexportselected(true);
-    finishCrosswordLoad(host, beforeRecord);
-    return true;
-}
-
-namespace {
-// Counts the lines with text as they pass on.
-class CountedTextLines final : public LineSource {
-public:
-    explicit CountedTextLines(LineSource& lines) : lines_(lines) {}
-    bool next(QString& line) override {
-        if (!lines_.next(line))
-            return false;
-        if (!line.trimmed().isEmpty())
-            ++withText;
-        return true;
-    }
-    qsizetype withText = 0;
-
-private:
-    LineSource& lines_;
-};
-
 // Passes a file's lines on, showing every few thousand lines how far the file is read.
 class ShownReading final : public LineSource {
 public:
@@ -274,6 +196,77 @@ bool readListLines(const QString& file, const std::function<void(LineSource&)>& 
     }
     return true;
 }
+
+bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<void()>& beforeRecord) {
+    Globals& g = globals();
+    g.textformat = 0;
+    const QString file = fileDialogs().chooseOpenFile(
+        {App::kWordListPrompt1(), App::kWordListPrompt(), g.currentdir, QString(), textOrRtfFilter()});
+    if (file.isEmpty())
+        return false;
+    g.currentdir = file;
+    QStringList words;
+    LongWords tooLong(kLoadlistLongest);
+    const QString ending = lastThreeUpper(file);
+    if (ending == QStringLiteral("RTF")) {
+        const auto data = readWhole(file);
+        if (!data)
+            return false;
+        g.RTFtext = decodeText(*data);
+        g.textformat = 1;
+        g.sseparator = -1;
+        const QStringList plain = splitLines(RtfText::toPlainText(*data));
+        StringLines lines(plain);
+        words = loadlistWords(lines, g.worksheet, &tooLong);
+    } else if (ending == QStringLiteral("TXT") || QFileInfo(file).suffix().toUpper() == QStringLiteral("TEXT")) {
+        // The dialog offers ".text" beside ".txt": such a file is the same plain list. Lines
+        // no crossword takes (phrases, single letters) are read past until the words are found,
+        // so a long file of them is read to its end, showing how far it has come.
+        if (!readListLines(file, [&](LineSource& lines) {
+                // Nothing reads a plain list's text again, so it is not kept: the file is read
+                // only as far as its first 200 words.
+                g.RTFtext.clear();
+                g.textformat = 0;
+                g.sseparator = -1;
+                words = loadlistWords(lines, g.worksheet, &tooLong);
+            }))
+            return false;
+    } else {
+        QFile f(file);
+        if (!openList(f))
+            return false;
+        g.RTFtext.clear();
+    }
+    tellLongWords(tooLong);
+    if (words.isEmpty()) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert1());
+        return false;
+    }
+    newCrossword(documents, words);
+    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
+    host.setNoexportselected(true);
+    finishCrosswordLoad(host, beforeRecord);
+    return true;
+}
+
+namespace {
+// Counts the lines with text as they pass on.
+class CountedTextLines final : public LineSource {
+public:
+    explicit CountedTextLines(LineSource& lines) : lines_(lines) {}
+    bool next(QString& line) override {
+        if (!lines_.next(line))
+            return false;
+        if (!line.trimmed().isEmpty())
+            ++withText;
+        return true;
+    }
+    qsizetype withText = 0;
+
+private:
+    LineSource& lines_;
+};
+
 
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a

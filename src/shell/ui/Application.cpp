@@ -94,9 +94,7 @@ int answer(const QString& text) {
     return 1;
 }
 
-// The window needs a display. Left to find none (a remote shell with no desktop), Qt ends the
-// program with an abort and advice to reinstall it; a platform or display named for Qt, on the
-// command line or in its environment, is Qt's to try.
+// Whether the arguments name one of Qt's own options ("-platform" also given as "--platform").
 bool namesQtOption(const QStringList& arguments, const char* name) {
     return std::any_of(arguments.cbegin(), arguments.cend(), [name](const QString& a) {
         const QString option = a.startsWith(QLatin1String("--")) ? a.mid(1) : a;
@@ -104,11 +102,17 @@ bool namesQtOption(const QStringList& arguments, const char* name) {
     });
 }
 
+// Whether Qt is left to choose the platform the window is shown on.
+bool platformLeftToQt(const QStringList& arguments) {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !namesQtOption(arguments, "-platform");
+}
+
+// The window needs a display. Left to find none (a remote shell with no desktop), Qt ends the
+// program with an abort and advice to reinstall it; a platform or display named for Qt, on the
+// command line or in its environment, is Qt's to try.
 bool noDisplayFor(const QStringList& arguments) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
-    return !namesQtOption(arguments, "-platform") && !namesQtOption(arguments, "-display");
+    return platformLeftToQt(arguments) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !namesQtOption(arguments, "-display");
 }
 
 // A display named that cannot be reached (a DISPLAY left over from a session that has ended)
@@ -126,10 +130,6 @@ void unreachableDisplayMessages(QtMsgType type, const QMessageLogContext& contex
     }
     writeOut(stderr, App::kCommandLineNoDisplay());
     std::_Exit(1);
-}
-
-bool platformLeftToQt(const QStringList& arguments) {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !namesQtOption(arguments, "-platform");
 }
 
 // Printing and exporting from the command line: no window, and no display needed.

@@ -15,8 +15,9 @@ cp "$xml" "$dir/mime/packages/"
 warnings=$(XDG_DATA_DIRS="$dir" update-mime-database "$dir/mime" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "check-mime: $warnings" >&2; exit 1; }
 fail() { echo "check-mime: $*" >&2; exit 1; }
-for t in puzzle:qvxtext puzzle:qvx puzzle:qv6 puzzle:qv5 player:qvytext player:qvy shape:sqvtext shape:qvs shape:sqv; do
-  grep -q "application/x-quorvane-${t%%:*}:\*\.${t#*:}$" "$dir/mime/globs2" || fail "no glob *.${t#*:} for ${t%%:*}"
+for t in quorvane-puzzle:qvxtext quorvane-puzzle:qvx quorvane-puzzle:qv6 quorvane-puzzle:qv5 quorvane-player:qvytext \
+         quorvane-player:qvy quorvane-shape:sqvtext quorvane-shape:qvs quorvane-shape:sqv ipuz:ipuz crossword:puz; do
+  grep -q "application/x-${t%%:*}:\*\.${t#*:}$" "$dir/mime/globs2" || fail "no glob *.${t#*:} for ${t%%:*}"
 done
 grep -q '^application/x-quorvane-puzzle:application-x-quorvane-puzzle$' "$dir/mime/icons" || fail "the puzzle type has no icon"
 
@@ -34,8 +35,19 @@ for i in $(seq 1 500); do printf '0\n' >>"$files/shape-lines"; done
 cp "$samples/small.qvxtext" "$files/lesson.qvxtext"
 cp "$samples/small.qvytext" "$files/lesson.qvytext"
 cp "$files/shape-lines" "$files/grid.sqvtext"
-for t in puzzle:lesson.qvxtext player:lesson.qvytext shape:grid.sqvtext; do
-  [ "$(typeOf "$files/${t#*:}")" = "application/x-quorvane-${t%%:*}" ] || fail "${t#*:} is not typed as a ${t%%:*}"
+# Other programs' crosswords, which the window opens too, are typed as theirs, so a file
+# manager offers the program for them.
+cp "$samples/../seeds/openformats/mini.ipuz" "$files/weekly.ipuz"
+cp "$samples/../seeds/openformats/small.puz" "$files/weekly.puz"
+for t in quorvane-puzzle:lesson.qvxtext quorvane-player:lesson.qvytext quorvane-shape:grid.sqvtext ipuz:weekly.ipuz \
+         crossword:weekly.puz; do
+  type=$(typeOf "$files/${t#*:}")
+  [ "$type" = "application/x-${t%%:*}" ] || fail "${t#*:} is typed as $type, not application/x-${t%%:*}"
+done
+# The menu entry offers the program for every type of the definitions.
+entry=$(dirname "$xml")/org.example.Quorvane.desktop
+for type in $(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$xml"); do
+  grep -q "^MimeType=.*$type;" "$entry" || fail "the menu entry does not offer the program for $type"
 done
 # The program opens a file by the ending of its name alone and refuses any other with "not the
 # right format": a puzzle or a shape under another name must not be handed to it.
@@ -48,4 +60,4 @@ for f in lesson lesson.bak grid; do
     application/x-quorvane-*) fail "$f, a name the program refuses, is typed as $type" ;;
   esac
 done
-echo "check-mime: every ending and icon is in the compiled database, and only the program's endings are typed as its files"
+echo "check-mime: every ending and icon is in the compiled database, only the program's endings are typed as its files, and the menu entry offers it for every type"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Looks inside a built Quorvane package: the program, its resources, the menu entry, the
-# icons, the file types and the software-centre entry are in it, and its dependencies were
-# computed from the libraries the program links (Qt) as well as named for what it loads by name.
+# icons, the file types, the software-centre entry, the copyright file, the changelog and the
+# manual page are in it, the manual page tells of every option of --help, and its dependencies
+# were computed from the libraries the program links (Qt) as well as named for what it loads by
+# name.
 #   scripts/check-deb.sh quorvane_VERSION_ARCH.deb
 #   scripts/check-deb.sh --build BUILD_DIR   makes the package of that build in a temporary
 #                                            folder first, and checks that one
@@ -33,7 +35,8 @@ for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.deskto
          ./usr/share/icons/hicolor/scalable/apps/org.example.Quorvane.svg \
          ./usr/share/icons/hicolor/scalable/mimetypes/application-x-quorvane-shape.svg \
          ./usr/share/quorvane/Rurodezo.pdf ./usr/share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite \
-         ./usr/share/quorvane/translations/de.tsv; do
+         ./usr/share/quorvane/translations/de.tsv ./usr/share/doc/quorvane/copyright \
+         ./usr/share/doc/quorvane/changelog.gz ./usr/share/man/man1/quorvane.1.gz; do
   grep -qxF "$f" <<<"$files" || fail "$f is not in the package"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -44,4 +47,14 @@ done
 if grep -v '^\./usr\(/\|$\)' <<<"$files" | grep -qvx '\./'; then
   fail "files outside /usr: $(grep -v '^\./usr\(/\|$\)' <<<"$files" | grep -vx '\./' | head -3)"
 fi
+# The manual page is made from the program's --help: every option the help lists is in it.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked" ${out:+"$out"}' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+page=$(zcat "$unpacked/usr/share/man/man1/quorvane.1.gz" | sed 's/\\-/-/g')
+options=$("$unpacked/usr/bin/quorvane" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+[ -n "$options" ] || fail "quorvane --help lists no option"
+for option in $options; do
+  grep -qF -- "$option" <<<"$page" || fail "the manual page does not tell of $option"
+done
 echo "check-deb: $(basename "$deb") holds the program, its resources and desktop files; Depends: $depends"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvane needs to build and run, if any is missing.
 #   scripts/install-deps.sh           what the program needs (./run.sh)
-#   scripts/install-deps.sh --package that and the tools that make its Debian package
-#                                     (scripts/make-deb.sh)
+#   scripts/install-deps.sh --package that and the tools that make its Debian package and
+#                                     check it (scripts/make-deb.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
 #                                     the desktop's validators, poppler's PDF readers, Chromium,
 #                                     Node and the npm packages that drive it and check the web
@@ -32,8 +32,9 @@ packages=(
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
 # The Debian package is made by CPack, which has dpkg-shlibdeps work out the dependencies and
 # runs `file` on every installed file to find the programs to hand it; without `file` (not on
-# a minimal system) it stops.
-[ "$package" = 1 ] && packages+=(dpkg-dev file)
+# a minimal system) it stops. help2man makes the manual page from --help, and lintian checks
+# the package against Debian's policy.
+[ "$package" = 1 ] && packages+=(dpkg-dev file help2man lintian)
 # The menu entry, the software-centre entry and the file types are checked with the desktop's
 # own tools (GLib's gio types files as a file manager does).
 [ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin)

@@ -188,8 +188,10 @@ public:
         }
         ++rows_;
         Candidate c{std::move(row), line, index};
-        if (last_ && !candidateBefore(order_, c, *last_))
+        if (last_ && !candidateBefore(order_, c, *last_)) {
+            dropped_.add(importedWord(c.row));
             return;
+        }
         kept_.push_back(std::move(c));
         if (kept_.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
             trim();
@@ -219,10 +221,18 @@ private:
             kept_, order_, [](const Candidate& c) { return c.row.word; },
             [this](const Candidate& a, const Candidate& b) { return sameWordBefore(order_, a, b); });
         if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
+            for (size_t i = static_cast<size_t>(kMaxImportedRows); i < kept_.size(); ++i)
+                dropped_.add(importedWord(kept_[i].row));
             kept_.resize(static_cast<size_t>(kMaxImportedRows));
             last_ = kept_.back(); // what comes after it can never be taken
         }
     }
+
+public:
+    // The words of the rows left out for the limit, once lines() has chosen.
+    const WordsPastLimit& dropped() const { return dropped_; }
+
+private:
 
     int separator_;
     QCollator order_ = listOrder();
@@ -230,6 +240,7 @@ private:
     std::optional<Candidate> refusal_;
     std::optional<Candidate> last_;
     qsizetype rows_ = 0;
+    WordsPastLimit dropped_{kMaxImportedRows, listOrder()};
 };
 
 } // namespace
@@ -273,7 +284,9 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
         sortForPrint(whole, globals().PrintLanguage);
         out.lines = whole;
     } else {
-        out.lines = (anyTab ? byTab : byColon).lines(&out.rowsLeftOut);
+        RowsKept& chosen = anyTab ? byTab : byColon;
+        out.lines = chosen.lines(&out.rowsLeftOut);
+        out.pastLimit = chosen.dropped();
     }
     return out;
 }
@@ -286,17 +299,22 @@ void sortPreviewRows(std::vector<PreviewRow>& rows) {
         [](const PreviewRow& a, const PreviewRow& b) { return a.word < b.word; });
 }
 
-std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows) {
+QString importedWord(const PreviewRow& row) { return listAnswer(row.word.toUpper()); }
+
+std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit) {
     std::vector<PreviewRow> taken;
     const size_t n = std::min(rows.size(), static_cast<size_t>(kMaxImportedRows));
     taken.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        taken.push_back({listAnswer(rows[i].word.toUpper()), rows[i].clue.toUpper().trimmed()});
+        taken.push_back({importedWord(rows[i]), rows[i].clue.toUpper().trimmed()});
+    if (pastLimit)
+        for (size_t i = n; i < rows.size(); ++i)
+            pastLimit->add(importedWord(rows[i]));
     return taken;
 }
 
-void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows) {
-    const std::vector<PreviewRow> taken = importedRows(rows);
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit) {
+    const std::vector<PreviewRow> taken = importedRows(rows, pastLimit);
     g.wcnt = static_cast<int>(taken.size());
     g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
     for (int i = 1; i <= g.wcnt; ++i) {

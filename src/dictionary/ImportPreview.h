@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryDatabase.h"
 #include "platform/TextLines.h"
 #include "text/LongWords.h"
+#include "text/WordsPastLimit.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,11 +80,14 @@ void sortPreviewRows(std::vector<PreviewRow>& rows);
 
 // The word list holds at most this many imported rows.
 constexpr int kMaxImportedRows = 199;
-// The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed.
-std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows);
+// The word a row gives the word list: upper-cased, as a list's answer.
+QString importedWord(const PreviewRow& row);
+// The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed. The words
+// of the rows past those go to `pastLimit`, when given.
+std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit = nullptr);
 // OK: the rows OK takes become the word list and the crossword is laid out from it afresh,
 // as a changed, unsaved document.
-void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows);
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit = nullptr);
 
 // The lines of a word/clue list file that hold a separator, sorted. A list of up to a thousand
 // such lines is handed over whole; of a longer one only the lines whose rows OK would take
@@ -99,6 +103,8 @@ struct WordClueSelection {
     // The words of colon lines left out for their length alone (a colon list's word must be
     // shorter than 20 characters), to be named when the list turns out a colon list.
     LongWords colonTooLong{kColonLongest};
+    // The words of the rows that are not among `lines` (none when the whole list is handed over).
+    WordsPastLimit pastLimit{kMaxImportedRows, QCollator()};
 };
 // `tick` is called now and then while the lines are read.
 WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick = {});

@@ -20,17 +20,48 @@ int gameWordsWithoutClue() {
     return missing;
 }
 
-int jumbleWordsWithoutClue() {
+QStringList jumblePickedWords() {
     const Globals& g = globals();
     const int n = std::min({static_cast<int>(g.Jumbleword.size()), g.Jword.upper(), kMaxJumbleLetters});
-    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
-    QStringList counted;
-    int missing = 0;
+    QStringList picked;
     for (int k = 1; k <= n; ++k) {
         const QString& word = g.Jword(k);
-        if (word.isEmpty() || counted.contains(word, Qt::CaseInsensitive))
-            continue;
-        counted << word;
+        if (!word.isEmpty() && !picked.contains(word, Qt::CaseInsensitive))
+            picked << word;
+    }
+    return picked;
+}
+
+QStringList jumbleWordsNotUsed() {
+    const Globals& g = globals();
+    const QStringList picked = jumblePickedWords();
+    QStringList notUsed;
+    for (int l = 1; l <= std::clamp(g.ftotalwords, 0, g.flist.upper()); ++l) {
+        const QString& word = g.flist(l);
+        // The secret word is on the sheet as its answer.
+        if (!word.isEmpty() && !picked.contains(word, Qt::CaseInsensitive) &&
+            word.compare(g.Jumbleword, Qt::CaseInsensitive) != 0)
+            notUsed << word;
+    }
+    return notUsed;
+}
+
+void noticeJumbleWordsNotUsed() {
+    const QStringList notUsed = jumbleWordsNotUsed();
+    if (notUsed.isEmpty())
+        return;
+    const Globals& g = globals();
+    MessageOk(App::kJumbleWordsNotUsed(),
+              App::kJumbleWordsNotUsed1().arg(g.Jumbleword, QString::number(jumblePickedWords().size()),
+                                              QString::number(std::clamp(g.ftotalwords, 0, g.flist.upper())),
+                                              notUsed.join(QStringLiteral(", "))));
+}
+
+int jumbleWordsWithoutClue() {
+    const Globals& g = globals();
+    const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
+    int missing = 0;
+    for (const QString& word : jumblePickedWords()) {
         for (int l = 1; l <= last; ++l) {
             if (g.flist(l).compare(word, Qt::CaseInsensitive) == 0) {
                 if (g.fclues(l).trimmed().isEmpty())
@@ -108,7 +139,8 @@ void noticeCrosswordWordsLeftOut(LeftOutOf of) {
     const QStringList leftOut = crosswordWordsLeftOut();
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false, 20, of));
+                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false,
+                                     kNameEveryWord, of));
 }
 
 QStringList gameWordsLeftOut(int* listed) {
@@ -131,11 +163,11 @@ QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown
                        shown);
 }
 
-void noticeGameWordsLeftOut() {
+void noticeGameWordsLeftOut(int shown) {
     int listed = 0;
     const QStringList leftOut = gameWordsLeftOut(&listed);
     if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(), gameLeftOutExplanation(leftOut, listed));
+        MessageOk(App::kWordsLeftOut(), gameLeftOutExplanation(leftOut, listed, shown));
 }
 
 } // namespace qv

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace qv {
 
 // What the sheets that print a clue beside each word would print without one, counted
@@ -33,9 +35,13 @@ QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixe
 // The crossword's unused words ulist(1..ucnt), the words its layout left out, in list order.
 QStringList crosswordWordsLeftOut();
 // Tells the user, with one OK button, which words the crossword's layout left out, so its
-// sheets and exports go without them; says nothing when it left none out. For where no
-// unused list is shown beside the grid (the command line), printing or exporting.
+// sheets and exports go without them, naming every one; says nothing when it left none out.
+// For where no unused list is shown beside the grid (the command line), printing or exporting.
 void noticeCrosswordWordsLeftOut(LeftOutOf of);
+
+// A notice's `shown` that names every word: the command line names each one, where a window's
+// alert names the first 20.
+constexpr int kNameEveryWord = std::numeric_limits<int>::max();
 
 // The words a word game drawn from the crossword leaves out: the crossword's unused words,
 // while the game's list flist(1..ftotalwords) is the crossword's placed words; none for a
@@ -44,8 +50,17 @@ QStringList gameWordsLeftOut(int* listed = nullptr);
 // The notice for those words: how many of how many, the words (at most `shown`, then how
 // many more), and how to have them printed.
 QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown = 20);
-// Tells the user, with one OK button, which words the word game about to print leaves out;
-// says nothing when it leaves none out.
-void noticeGameWordsLeftOut();
+// Tells the user, with one OK button, which words the word game about to print leaves out
+// (at most `shown`); says nothing when it leaves none out.
+void noticeGameWordsLeftOut(int shown = 20);
+
+// The words picked to hide the secret word's letters (word jumble, clue jumble, code words),
+// each once, in the order they were picked. Read after the word test has picked them.
+QStringList jumblePickedWords();
+// The game's list words flist(1..ftotalwords) that those leave off the sheet, in list order.
+QStringList jumbleWordsNotUsed();
+// Tells the user, with one OK button, that the sheet hides the secret word in only some of
+// the game's words, and names the others; says nothing when it uses every one.
+void noticeJumbleWordsNotUsed();
 
 } // namespace qv

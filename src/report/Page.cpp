@@ -41,13 +41,19 @@ QString longestFittingStart(const QString& text, Shown shown, Fits fits) {
 }
 
 const QString kEllipsis = QString(QChar(0x2026));
-} // namespace
 
-QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
+// A line break in a text drawn as one line stands as a blank.
+QString asOneLine(const QString& text) {
     QString line = text;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
+    return line;
+}
+} // namespace
+
+QString fitToWidth(const DrawingSurface& g, const QString& text, double width) {
+    const QString line = asOneLine(text);
     if (width <= 0 || g.stringWidth(line) <= width)
         return line;
     return longestFittingStart(
@@ -238,7 +244,21 @@ void Page::DrawCenterTitle(const QString& s, int smallest) {
     // Clear of the border, which runs along the print area's edges, with room for the few per
     // cent by which a printer's rounding of the letters' widths at its own size may draw them
     // wider than they measure here.
-    DrawCenterFitted(s, PrintAreaWidth() * kTitleShare, smallest);
+    const double room = PrintAreaWidth() * kTitleShare;
+    if (!hasSurface())
+        return;
+    for (int size = FontSize(); size > smallest && g_->stringWidth(s) > room;)
+        setFontSize(--size);
+    QStringList lines = g_->wrapLines(asOneLine(s), room);
+    if (lines.size() > kTitleLines) {
+        lines.resize(kTitleLines);
+        lines.back() = fitToWidth(*g_, lines.back() + QStringLiteral(" ") + kEllipsis, room);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            CurrentLine = cut(CurrentLine + g_->textHeight());
+        DrawCenter(lines[i]);
+    }
 }
 
 void Page::DrawCenterFitted(const QString& s, double room, int smallest) {

@@ -129,12 +129,15 @@ public:
     void DrawLeft(const QString& s);
     void DrawCenter(const QString& s);
     void DrawRight(const QString& s);
-    // A sheet's title, centred in the current style, as large as the print area's width
-    // allows, down to `smallest` points: the title's length is limited in characters, and in
-    // capitals or on small paper such as A5 a title within the limit can still be wider than
-    // the page. Below that size it is shortened (DrawCenterFitted).
+    // A sheet's title, centred in the current style, on one line as large as the print area's
+    // width allows, down to `smallest` points: in capitals or on small paper such as A5 a
+    // title can be wider than the page. A title too long for one line at that size (the
+    // command line takes longer titles than the options windows) wraps at it, each line
+    // centred, on up to kTitleLines lines; the current line ends on its last. Only past those
+    // lines is it shortened.
     void DrawCenterTitle(const QString& s, int smallest = kSmallestFittedTitle);
     static constexpr int kSmallestFittedTitle = 10;
+    static constexpr int kTitleLines = 3;
     static constexpr double kTitleShare = 0.94;
     // A text centred on the current line in the current style and no wider than `room`: the
     // font steps down a point at a time, to `smallest` points at the least, and a text still

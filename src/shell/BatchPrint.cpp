@@ -242,8 +242,8 @@ bool layOutWordSearch() {
     int listed = 0;
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
+        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord,
+                                                           kNameEveryWord));
     return true;
 }
 
@@ -311,7 +311,10 @@ bool setUpKind(PuzzleKind kind) {
         g.flettercase = g.lettercase;
         if (!acceptSecretWord(kind))
             return false;
-        noticeGameWordsLeftOut();
+        noticeGameWordsLeftOut(kNameEveryWord);
+        // The sheet hides the secret word in a few of the words: a teacher who did not pick
+        // it in the window is told which words the sheet leaves out.
+        noticeJumbleWordsNotUsed();
         g.solution = 0;
         g.printpuzzle = true;
         return true;
@@ -324,7 +327,7 @@ bool setUpKind(PuzzleKind kind) {
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
         printDespiteMissingClues(gameWordsWithoutClue());
-        noticeGameWordsLeftOut();
+        noticeGameWordsLeftOut(kNameEveryWord);
         return true;
     default:
         return true;
@@ -340,7 +343,6 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
     return true;
 }
 
-// One input to one output, from a fresh start.
 // Lays the crossword out again as Puzzles > Best Layout does, bounded by its layout count
 // alone, so the same list gives the same layout on any machine.
 void layOutBest(Globals& g) {
@@ -349,6 +351,23 @@ void layOutBest(Globals& g) {
     limits.seed = bestLayoutSeed(problem);
     limits.layouts = kBestLayoutLayouts;
     applyLayout(g, findBestLayout(problem, limits));
+}
+
+// Whether the crossword read from `input` is laid out again with Best Layout. A list, or another
+// program's crossword, has just been laid out in its order from a random first place, which can
+// leave most of its words out, differently on every run; a saved puzzle holds the layout its
+// author chose, kept unless Best Layout is asked for by name.
+bool laidOutWithBestLayout(CrosswordLayout layout, const QString& input) {
+    switch (layout) {
+    case CrosswordLayout::Best:
+        return true;
+    case CrosswordLayout::ListOrder:
+        return false;
+    case CrosswordLayout::Usual:
+        break;
+    }
+    const DocumentKind kind = documentKindOf(QFileInfo(input).fileName());
+    return kind != DocumentKind::Puzzle && kind != DocumentKind::Player;
 }
 
 // File > Export on the crossword: its web page, or its ipuz or Across Lite file, into the
@@ -395,6 +414,7 @@ bool exportTo(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialo
     return false;
 }
 
+// One input to one output, from a fresh start.
 bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs& dialogs, const QString& input,
             const QString& output) {
     resetGlobals();
@@ -408,7 +428,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     BatchWindow window;
     if (!readInput(window, input))
         return false;
-    if (line.bestLayout)
+    if (laidOutWithBestLayout(line.layout, input))
         layOutBest(g);
     // The window lists the words its layout left out beside the grid, and the crossword's
     // sheets and exports hold the placed words only: here nothing else would show a word is
@@ -423,10 +443,10 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     // Every kind's options window ticks Name: whenever it shows the border, and its OK prints
     // what it shows.
     g.PrintDate = g.printborder;
+    // A title too long for the heading's size, which the options windows refuse, is printed
+    // smaller and on more lines, as the sheet fits it to the paper.
     if (line.hasTitle)
         g.Puzzletitle = line.title;
-    if (g.Puzzletitle.size() > titleOkLimit(g.titlesize))
-        return refuse(App::kHeadingSize(), App::kHeadingSize1());
     g.printsolution = line.answers;
     if (line.answers)
         g.printpuzzle = true;

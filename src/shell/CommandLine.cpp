@@ -1,6 +1,8 @@
 #include "shell/CommandLine.h"
 
+#include "dictionary/ImportPreview.h"
 #include "text/App.h"
+#include "wordlists/ListText.h"
 
 #include <functional>
 #include <optional>
@@ -93,6 +95,8 @@ public:
              [](Reader& r, const QString& v) {
                  r.out_.hasTitle = true;
                  r.out_.title = v;
+                 if (v.size() > kLongestCommandLineTitle)
+                     r.fail(App::kCommandLineTitleTooLong().arg(v.size()).arg(kLongestCommandLineTitle));
                  r.batchOnly(QStringLiteral("--title"));
              }},
             {"--answers", false,
@@ -101,10 +105,9 @@ public:
                  r.batchOnly(QStringLiteral("--answers"));
              }},
             {"--best-layout", false,
-             [](Reader& r, const QString&) {
-                 r.out_.bestLayout = true;
-                 r.batchOnly(QStringLiteral("--best-layout"));
-             }},
+             [](Reader& r, const QString&) { r.layout(CrosswordLayout::Best, QStringLiteral("--best-layout")); }},
+            {"--list-order", false,
+             [](Reader& r, const QString&) { r.layout(CrosswordLayout::ListOrder, QStringLiteral("--list-order")); }},
             {"--default-settings", false,
              [](Reader& r, const QString&) {
                  r.out_.defaultSettings = true;
@@ -189,6 +192,14 @@ private:
         batchOptions_ << option;
     }
 
+    // --best-layout and --list-order each name the one way the crossword is laid out.
+    void layout(CrosswordLayout how, const QString& option) {
+        if (out_.layout != CrosswordLayout::Usual && out_.layout != how)
+            fail(App::kCommandLineOneLayout());
+        out_.layout = how;
+        batchOnly(option);
+    }
+
     void finish() {
         if (!out_.error.isEmpty()) {
             out_.mode = CommandLine::Mode::Error;
@@ -238,7 +249,8 @@ CommandLine parseCommandLine(const QStringList& arguments) { return Reader(argum
 
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
-                                       namesOf(commandLinePapers()));
+                                       namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
+                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows));
 }
 
 } // namespace qv

@@ -13,6 +13,20 @@ namespace qv {
 // The formats --export writes.
 enum class ExportFormat { Web, Ipuz, Puz };
 
+// How the crossword that a run prints or exports, or makes its other kind from, is laid out.
+enum class CrosswordLayout {
+    // Best Layout for what is laid out afresh (a word list, another program's crossword): it
+    // places the most words it can find room for, the same on every run. A saved puzzle keeps
+    // the layout it was saved with, which may have been placed by hand.
+    Usual,
+    Best,      // --best-layout: Best Layout whatever was read, a saved puzzle too
+    ListOrder, // --list-order: a list laid out in its order, as the window lays it out on opening
+};
+
+// The longest title --title takes. A sheet prints a title too wide for its paper smaller, and
+// then on up to three lines: at this length even the widest letters fit on the smallest paper.
+constexpr int kLongestCommandLineTitle = 100;
+
 // What the program was asked to do on its command line. With no option it opens its window
 // and hands the files named to the open-document handler; a batch option prints or exports
 // with no window at all.
@@ -35,8 +49,7 @@ struct CommandLine {
     bool hasTitle = false;
     QString title;
     bool defaultSettings = false;
-    // Lays the crossword out again with Best Layout before it is printed or exported.
-    bool bestLayout = false;
+    CrosswordLayout layout = CrosswordLayout::Usual;
     ExportFormat exportFormat = ExportFormat::Web;
     QString error;
 

@@ -67,7 +67,7 @@ QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet) {
     return loadlistWords(source, worksheet);
 }
 
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong) {
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong, WordsPastLimit* pastLimit) {
     QStringList taken;
     bool alerted = false;
     auto acceptable = [&](const QString& w) {
@@ -79,8 +79,16 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
             tooLong->add(w);
         return false;
     };
+    // Once the list is full, a word that would have been taken is past the limit: read on only
+    // to name those.
+    auto take = [&](const QString& w) {
+        if (taken.size() < kLoadlistMost)
+            taken << w;
+        else if (pastLimit)
+            pastLimit->add(w);
+    };
     QString raw;
-    while (taken.size() < kLoadlistMost && lines.next(raw)) {
+    while ((taken.size() < kLoadlistMost || pastLimit) && lines.next(raw)) {
         // A no-break space parts two words as a blank does.
         const QString line = ordinaryBlanks(withoutInvisibleMarks(raw)).trimmed();
         const QStringList fields = line.split(u' ');
@@ -88,7 +96,7 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
             // Measured once upper-cased: a letter such as ß becomes two.
             const QString w = line.toUpper();
             if (!w.isEmpty() && acceptable(w))
-                taken << w;
+                take(w);
             continue;
         }
         if (!alerted) {
@@ -97,8 +105,8 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
         }
         for (const QString& f : fields) {
             const QString w = f.trimmed().toUpper();
-            if (taken.size() < kLoadlistMost && acceptable(w) && !checkforduplicates(taken, w))
-                taken << w;
+            if ((taken.size() < kLoadlistMost || pastLimit) && acceptable(w) && !checkforduplicates(taken, w))
+                take(w);
         }
     }
     if (taken.size() > 1)
@@ -231,13 +239,17 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
 }
 
 std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
-                                          LongWords* tooLong) {
+                                          LongWords* tooLong, WordsPastLimit* pastLimit) {
     const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     std::vector<PreviewRow> rows;
-    auto keepFirst = [&rows] {
+    auto keepFirst = [&rows, pastLimit] {
         sortPreviewRows(rows);
-        if (rows.size() > static_cast<size_t>(kMaxImportedRows))
+        if (rows.size() > static_cast<size_t>(kMaxImportedRows)) {
+            if (pastLimit)
+                for (size_t i = static_cast<size_t>(kMaxImportedRows); i < rows.size(); ++i)
+                    pastLimit->add(rows[i].word.toUpper());
             rows.resize(static_cast<size_t>(kMaxImportedRows));
+        }
     };
     QString raw;
     while (lines.next(raw)) {

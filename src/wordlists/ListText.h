@@ -4,6 +4,7 @@
 #include "model/PuzzleKind.h"
 #include "platform/TextLines.h"
 #include "text/LongWords.h"
+#include "text/WordsPastLimit.h"
 
 #include <QCollator>
 #include <QString>
@@ -35,7 +36,9 @@ QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
 // are taken from the next such line on; at most 200, sorted.
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong = nullptr);
+// Given `pastLimit`, it reads on past the first 200 to name the words the limit leaves out.
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong = nullptr,
+                            WordsPastLimit* pastLimit = nullptr);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // The command line's reading of a list that gives some of its words a clue and others none,
 // as its help describes a list: every line with text is a word, followed by its clue after the
@@ -45,8 +48,9 @@ QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // is only too long goes to `tooLong` instead. The rows are those the import's
 // OK would take of them, the first 199 by word, so no more than twice that many are held at a
 // time.
+// The words of the rows past those go to `pastLimit`, when given.
 std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
-                                          LongWords* tooLong = nullptr);
+                                          LongWords* tooLong = nullptr, WordsPastLimit* pastLimit = nullptr);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
 // most 199.
 // `tick` is called now and then while the lines are read.

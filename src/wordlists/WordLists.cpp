@@ -104,6 +104,12 @@ void tellLongWords(const LongWords& tooLong) {
         MessageOk(App::kWordsLeftOut(), tooLong.explanation());
 }
 
+// The words a list gave past those a puzzle takes of it.
+void tellWordsPastLimit(const WordsPastLimit& pastLimit) {
+    if (!pastLimit.isEmpty())
+        MessageOk(App::kWordsLeftOut(), pastLimit.explanation());
+}
+
 // A colon list's words left out for their length; a TAB list refuses such a word itself.
 void tellLongColonWords(const WordClueSelection& found) {
     if (found.separator == kColonSeparator)
@@ -271,12 +277,13 @@ private:
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a
 // word and its clue stand in one field there, which no word may hold.
-void launchRows(Window& host, DocumentRoutines& documents, const std::vector<PreviewRow>& rows) {
+void launchRows(Window& host, DocumentRoutines& documents, const std::vector<PreviewRow>& rows,
+                WordsPastLimit* pastLimit = nullptr) {
     Globals& g = globals();
     documents.newfw();
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
-    takeImportedRows(g, rows);
+    takeImportedRows(g, rows, pastLimit);
     host.redrawGrid();
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
@@ -288,7 +295,10 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
         return false;
     }
     tellLongColonWords(found);
-    launchRows(host, documents, reading.rows);
+    WordsPastLimit pastLimit(kMaxImportedRows, printCollator(globals().PrintLanguage));
+    pastLimit.add(found.pastLimit);
+    launchRows(host, documents, reading.rows, &pastLimit);
+    tellWordsPastLimit(pastLimit);
     return true;
 }
 
@@ -317,24 +327,30 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
         std::vector<PreviewRow> rows;
         LongWords tooLong(kListLongest);
+        WordsPastLimit pastLimit(kMaxImportedRows, printCollator(g.PrintLanguage));
         if (!readListLines(file, [&](LineSource& lines) {
-                rows = mixedWordClueRows(lines, found.separator, &wrongFormat, &tooLong);
+                rows = mixedWordClueRows(lines, found.separator, &wrongFormat, &tooLong, &pastLimit);
             }))
             return false;
         if (wrongFormat)
             MessageOk(App::kErrorAlert(), App::kErrorAlert13());
         tellLongWords(tooLong);
+        tellWordsPastLimit(pastLimit);
         if (!rows.empty())
             launchRows(host, documents, rows);
         return true;
     }
     QStringList words;
     LongWords tooLong(kListLongest);
-    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat, &tooLong); }))
+    WordsPastLimit pastLimit(kLoadlistMost, printCollator(g.PrintLanguage));
+    if (!readListLines(file, [&](LineSource& lines) {
+            words = launchlistWords(lines, &wrongFormat, &tooLong, &pastLimit);
+        }))
         return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     tellLongWords(tooLong);
+    tellWordsPastLimit(pastLimit);
     if (words.isEmpty())
         return true;
     newCrossword(documents, words);

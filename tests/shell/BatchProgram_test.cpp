@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace {
 
 const QString kData = QStringLiteral(QV_TEST_DATA_DIR "/cli/");
@@ -35,8 +37,13 @@ Outcome runProgram(const QStringList& args, const QString& configFolder = QStrin
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    for (const auto& [name, value] : variables)
-        env.insert(name, value);
+    // A null value takes the variable away.
+    for (const auto& [name, value] : variables) {
+        if (value.isNull())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QV_PROGRAM), args);
     EXPECT_TRUE(p.waitForFinished(90000)) << "the program did not finish";
@@ -203,9 +210,9 @@ TEST(BatchProgram, RefusesBadInputWithTheWindowsMessageAndWritesNothing) {
         {"an Across Lite export of a list without a usable word",
          {QStringLiteral("--export"), QStringLiteral("puz"), dir.path(), kData + QStringLiteral("nowords.txt")}, 1,
          QStringLiteral("There is no crossword puzzle to export."), dir.filePath(QStringLiteral("nowords.puz"))},
-        {"a title too long for the heading",
-         {QStringLiteral("--pdf"), out, QStringLiteral("--title"), QString(80, u'T'), animals}, 1,
-         QStringLiteral("Heading Size Error"), out},
+        {"a title longer than any sheet can print",
+         {QStringLiteral("--pdf"), out, QStringLiteral("--title"), QString(101, u'T'), animals}, 2,
+         QStringLiteral("The title has 101 characters; a title may have at most 100."), out},
     };
     const bool root = QFileInfo(QStringLiteral("/root")).isWritable();
     for (const Case& c : cases) {
@@ -535,6 +542,176 @@ TEST(BatchProgram, NamesTheWordsAWordGameLeavesOut) {
         EXPECT_TRUE(run.err.mid(notice).section(u'\n', 0, 0).contains(QStringLiteral("LYNX"))) << qPrintable(run.err);
         const QString sheet = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
         EXPECT_FALSE(sheet.contains(QStringLiteral("LYNX"))) << qPrintable(sheet);
+    }
+}
+
+// The words of a list file, one a line, with a clue after a TAB where `clues`.
+QString writeList(const QTemporaryDir& dir, const QString& name, const QStringList& words, bool clues) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& w : words)
+        f.write((clues ? w + QStringLiteral("\tclue of ") + w.toLower() : w).toUtf8() + '\n');
+    return path;
+}
+
+// A Words Left Out line names its words after the last ": ", each once, ending in its advice.
+QStringList wordsNamedIn(const QString& line) {
+    QString names = line.section(QStringLiteral(": "), -1);
+    names = names.left(names.indexOf(u'.'));
+    return names.split(QStringLiteral(", "));
+}
+
+// Laid out in its order from a random first place, a list can lose most of its words, and
+// differently on every run; by default the command line lays a list out with Best Layout,
+// which places every word of this one, the same way on every run.
+TEST(BatchProgram, LaysAListOutWithBestLayoutUnlessAskedForItsOrder) {
+    QTemporaryDir dir;
+    const QString list = kData + QStringLiteral("accents30.txt");
+    QByteArray first;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        const Outcome out = runProgram({QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(),
+                                        QStringLiteral("--default-settings"), list});
+        ASSERT_EQ(out.status, 0) << qPrintable(out.err);
+        EXPECT_FALSE(out.err.contains(QStringLiteral("did not fit"))) << qPrintable(out.err);
+        QFile f(dir.filePath(QStringLiteral("accents30.ipuz")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        if (run == 0)
+            first = bytes;
+        else
+            EXPECT_EQ(bytes, first);
+    }
+    // The window's order is there for whoever asks for it: whatever it places, it names the rest.
+    const Outcome listOrder = runProgram({QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(),
+                                          QStringLiteral("--default-settings"), QStringLiteral("--list-order"), list});
+    ASSERT_EQ(listOrder.status, 0) << qPrintable(listOrder.err);
+}
+
+// A word jumble hides its secret word in the crossword's placed words: laid out in list order,
+// a run now and then placed three of these thirty words, and none of them could be the secret
+// word. Laid out with Best Layout the sheet is printed on every run, with the same secret word.
+TEST(BatchProgram, PrintsAWordJumbleOfAccentedWordsOnEveryRun) {
+    QTemporaryDir dir;
+    QString secret;
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        const QString pdf = dir.filePath(QStringLiteral("jumble%1.pdf").arg(run));
+        const Outcome out = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QStringLiteral("word-jumble"),
+                                        QStringLiteral("--paper"), QStringLiteral("a5"), QStringLiteral("--answers"),
+                                        QStringLiteral("--title"), QStringLiteral("QTitle accents30 word-jumble"),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("accents30.txt")});
+        ASSERT_EQ(out.status, 0) << qPrintable(out.err);
+        const QString named = out.err.section(QStringLiteral("the secret word "), 1).section(u' ', 0, 0);
+        ASSERT_FALSE(named.isEmpty()) << qPrintable(out.err);
+        if (run == 0)
+            secret = named;
+        EXPECT_EQ(named, secret);
+    }
+}
+
+// The clue jumble prints the clues of the words that carry its secret word's letters: the
+// command line names the other words, and their clues are not on the sheet.
+TEST(BatchProgram, NamesTheWordsAJumbleDoesNotUse) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("clue-jumble.pdf"));
+    const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QStringLiteral("clue-jumble"),
+                                    QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const qsizetype at = run.err.indexOf(QStringLiteral("Words Not Used: The sheet hides the secret word "));
+    ASSERT_GE(at, 0) << qPrintable(run.err);
+    const QString line = run.err.mid(at).section(u'\n', 0, 0);
+    const QStringList notUsed = line.section(QStringLiteral(": "), -1).split(QStringLiteral(", "));
+    const ListEntries list = animals();
+    const QString sheet = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    int used = 0;
+    for (qsizetype i = 0; i < list.words.size(); ++i) {
+        const QString word = list.words[i].toUpper();
+        if (line.contains(QStringLiteral("secret word %1 ").arg(word)))
+            continue; // the secret word is its answer, with no clue of its own
+        const bool onSheet = sheet.contains(letters(list.clues[i]));
+        EXPECT_NE(onSheet, notUsed.contains(word)) << qPrintable(word) << "\n" << qPrintable(line);
+        used += onSheet ? 1 : 0;
+    }
+    EXPECT_TRUE(line.contains(QStringLiteral(" in %1 of the %2 words").arg(used).arg(list.words.size()))) << qPrintable(line);
+}
+
+// A list longer than a puzzle takes: the words past the limit are named by their count and the
+// first and last of them, and every word the crossword leaves out is named, none summed up.
+TEST(BatchProgram, NamesTheWordsPastTheListLimitAndEveryWordLeftOut) {
+    QStringList words;
+    for (char a = 'B'; a <= 'Z' && words.size() < 300; ++a)
+        for (char b = 'A'; b <= 'Z' && words.size() < 300; ++b)
+            words << QStringLiteral("%1%2ON").arg(QLatin1Char(a)).arg(QLatin1Char(b));
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        bool clues;
+        int taken;
+    } cases[] = {{"a plain list", false, 200}, {"a list with clues", true, 199}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString list = writeList(dir, QStringLiteral("long.txt"), words, c.clues);
+        const Outcome run = runProgram({QStringLiteral("--export"), QStringLiteral("ipuz"), dir.path(),
+                                        QStringLiteral("--default-settings"), QStringLiteral("--list-order"), list});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("The list has %1 words more than a puzzle takes of a list (%2): they "
+                                                    "were left out, in alphabetical order from %3 to %4.")
+                                         .arg(300 - c.taken)
+                                         .arg(c.taken)
+                                         .arg(words[c.taken], words.last())))
+            << qPrintable(run.err);
+        const qsizetype at = run.err.indexOf(QStringLiteral("words did not fit in the puzzle"));
+        ASSERT_GE(at, 0) << qPrintable(run.err);
+        const QString line = run.err.mid(run.err.lastIndexOf(u'\n', at) + 1).section(u'\n', 0, 0);
+        EXPECT_FALSE(line.contains(QStringLiteral(" more"))) << qPrintable(line);
+        const QString count = line.section(QStringLiteral("Words Left Out: "), 1).section(u' ', 0, 0);
+        EXPECT_EQ(wordsNamedIn(line).size(), count.toInt()) << qPrintable(line);
+    }
+}
+
+// Qt's own lines on what a desktop session would have (a runtime folder, a display) are nothing
+// a batch run's user did: a run that prints every word says nothing at all.
+TEST(BatchProgram, SaysNothingTheUserDidNotCause) {
+    QTemporaryDir dir;
+    const Outcome run = runProgram({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")),
+                                    QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")},
+                                   QString(), QString(), {{QStringLiteral("XDG_RUNTIME_DIR"), QString()}});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.err, QString());
+}
+
+// A title longer than its heading size takes, which the options windows refuse, is printed
+// smaller on every kind, and one too long for a line wraps: the whole title is on the sheets.
+TEST(BatchProgram, PrintsALongTitleWholeOnEveryKind) {
+    QTemporaryDir dir;
+    const QString week = QStringLiteral("Week 3 animals of the savanna and sea");
+    const QString longest = QStringLiteral("Week 3: animals of the savanna, the rain forest, the desert and the deep "
+                                           "sea, with their young");
+    ASSERT_LE(longest.size(), 100);
+    // Every kind on the smallest paper; the longest title on the smallest and the usual one.
+    struct Case {
+        const char* kind;
+        const char* paper;
+        QString title;
+    };
+    std::vector<Case> cases;
+    for (const KindCase& kind : kKinds)
+        cases.push_back({kind.kind, "a5", week});
+    for (const char* kind : {"crossword", "word-match"})
+        for (const char* paper : {"a5", "letter"})
+            cases.push_back({kind, paper, longest});
+    for (const auto& [kind, paper, title] : cases) {
+        SCOPED_TRACE(std::string(kind) + " on " + paper + ": " + title.toStdString());
+        const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(kind), QLatin1String(paper)));
+        const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
+                                        QStringLiteral("--paper"), QLatin1String(paper), QStringLiteral("--answers"),
+                                        QStringLiteral("--title"), title, QStringLiteral("--default-settings"),
+                                        kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString text = letters(tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        EXPECT_TRUE(text.contains(letters(title))) << qPrintable(text.left(400));
     }
 }
 

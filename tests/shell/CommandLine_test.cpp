@@ -48,12 +48,22 @@ TEST(CommandLine, ReadsEachModeWithItsOptions) {
     ASSERT_EQ(web.mode, CommandLine::Mode::Export) << qPrintable(web.error);
     EXPECT_EQ(web.exportFormat, ExportFormat::Web);
     EXPECT_EQ(web.output, QStringLiteral("site"));
-    EXPECT_FALSE(web.bestLayout);
+    EXPECT_EQ(web.layout, CrosswordLayout::Usual);
 
     const CommandLine puz = parseCommandLine(args({"--best-layout", "--export", "puz", "out", "a.txt"}));
     ASSERT_EQ(puz.mode, CommandLine::Mode::Export) << qPrintable(puz.error);
     EXPECT_EQ(puz.exportFormat, ExportFormat::Puz);
-    EXPECT_TRUE(puz.bestLayout);
+    EXPECT_EQ(puz.layout, CrosswordLayout::Best);
+
+    const CommandLine listOrder = parseCommandLine(args({"--pdf", "o.pdf", "--list-order", "a.txt"}));
+    ASSERT_EQ(listOrder.mode, CommandLine::Mode::Pdf) << qPrintable(listOrder.error);
+    EXPECT_EQ(listOrder.layout, CrosswordLayout::ListOrder);
+
+    const QString longest(kLongestCommandLineTitle, u'T');
+    const CommandLine title = parseCommandLine({QStringLiteral("--pdf"), QStringLiteral("o.pdf"), QStringLiteral("--title"),
+                                                longest, QStringLiteral("a.txt")});
+    ASSERT_EQ(title.mode, CommandLine::Mode::Pdf) << qPrintable(title.error);
+    EXPECT_EQ(title.title, longest);
 
     // --help and --version answer whatever else stands beside them.
     EXPECT_EQ(parseCommandLine(args({"--pdf", "x.pdf", "--help"})).mode, CommandLine::Mode::Help);
@@ -97,6 +107,12 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
          App::kCommandLinePrintOnly().arg(QStringLiteral("--kind"))},
         {{"--paper", "a5", "--export", "ipuz", "out", "a.txt"}, App::kCommandLinePrintOnly().arg(QStringLiteral("--paper"))},
         {{"--export", "puz", "out", "a.txt", "--answers"}, App::kCommandLinePrintOnly().arg(QStringLiteral("--answers"))},
+        {{"--pdf", "o.pdf", "--best-layout", "--list-order", "a.txt"}, App::kCommandLineOneLayout()},
+        {{"--list-order", "--pdf", "o.pdf", "--list-order", "a.txt"},
+         App::kCommandLineTwice().arg(QStringLiteral("--list-order"))},
+        {{"--pdf", "o.pdf", "--title",
+          "Week 3: the animals of the savanna, the rain forest, the desert, the polar ice and the deep sea, with clues", "a.txt"},
+         App::kCommandLineTitleTooLong().arg(107).arg(kLongestCommandLineTitle)},
     };
     for (const Case& c : cases) {
         QStringList list;
@@ -117,6 +133,10 @@ TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
     for (const auto& row : commandLineExports())
         EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
     EXPECT_TRUE(help.contains(QStringLiteral("--best-layout")));
+    EXPECT_TRUE(help.contains(QStringLiteral("--list-order")));
+    // The limits it states are the program's own.
+    EXPECT_TRUE(help.contains(QStringLiteral("at most %1\n").arg(kLongestCommandLineTitle))) << qPrintable(help);
+    EXPECT_TRUE(help.contains(QStringLiteral("at most 200 words of a list, 199 of a list with clues"))) << qPrintable(help);
     EXPECT_FALSE(help.contains(QStringLiteral("%1")));
 }
 

@@ -132,11 +132,22 @@ void unreachableDisplayMessages(QtMsgType type, const QMessageLogContext& contex
     std::_Exit(1);
 }
 
+// While a batch's application object is made, Qt's platform set-up looks for a desktop
+// session (its runtime folder, a display) and says on standard error what it did not find:
+// nothing a run from cron, a service or a root shell lacks for printing, and nothing its user
+// did. Those lines are dropped; a fatal one still ends the program with its text.
+void platformSetUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg)
+        writeOut(stderr, qFormatLogMessage(type, context, message));
+}
+
 // Printing and exporting from the command line: no window, and no display needed.
 int runBatchApplication(int& argc, char** argv, const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     nameProgram();
+    const QtMessageHandler before = qInstallMessageHandler(platformSetUpMessages);
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(before);
     substituteFonts();
     // A progress line only where someone watches it.
     return runBatch(line, stderr, isatty(fileno(stderr)) ? stderr : nullptr);

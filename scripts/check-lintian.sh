@@ -19,7 +19,7 @@ if ! command -v lintian >/dev/null 2>&1; then
   exit 77
 fi
 # Lintian's own remark on running as root is no finding about the package.
-report=$(lintian --pedantic --display-info --display-experimental --show-overrides --no-tag-display-limit "$deb" 2>&1 |
+report=$(lintian --pedantic --display-info --display-experimental --show-overrides --tag-display-limit 0 "$deb" 2>&1 |
          grep -v 'running with root privileges is not recommended' || true)
 echo "lintian --pedantic $(basename "$deb"):"
 if [ -n "$report" ]; then echo "$report"; else echo "(no tags)"; fi

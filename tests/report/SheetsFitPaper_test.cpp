@@ -4,6 +4,7 @@
 
 #include "kinds/CrosswordReport.h"
 #include "printoptions/PrintOptions.h"
+#include "report/Page.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/PuzzleFixtures.h"
@@ -121,6 +122,43 @@ TEST(LongTitles, ATitleAtTheCharacterLimitIsDrawnWholeOnEveryPaper) {
                 }
         }
         EXPECT_EQ(titles, 2); // the puzzle's and the answer sheet's
+    }
+}
+
+// A title too long for one line even at the smallest size (the command line takes such titles)
+// wraps, each line centred and on the paper, and the text below it starts under its last line.
+TEST(LongTitles, ATitleTooLongForALineWrapsOnThePaper) {
+    const FreshGlobals fresh;
+    const QString title = QStringLiteral("WEEKLY WORDS: WOMBATS, WALRUSES, WOLVERINES, WARTHOGS, WEASELS, "
+                                         "WILDEBEESTS AND WHALES OF THE WORLD");
+    for (const Paper& paper : kPapers) {
+        SCOPED_TRACE(paper.name);
+        setUpSheet({PuzzleKind::StandardCrossword, false}, WordSet::Ordinary);
+        Globals& g = globals();
+        g.titlesize = 32;
+        g.Puzzletitle = title;
+        g.printpuzzle = true;
+        g.printsolution = true;
+        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        h.setup = paper.metrics();
+        h.run();
+        for (const auto& sheet : h.job().sheets) {
+            EXPECT_TRUE(outside(*sheet).isEmpty()) << outside(*sheet).join("; ").toStdString();
+            QStringList lines;
+            double lastY = -1;
+            for (const auto& op : sheet->opsOf(QStringLiteral("text"))) {
+                if (lines.join(u' ').size() >= title.size())
+                    break;
+                if (!lines.isEmpty() || op.text.startsWith(QStringLiteral("WEEKLY"))) {
+                    EXPECT_GT(op.rect.y(), lastY) << qPrintable(op.text);
+                    lastY = op.rect.y();
+                    lines << op.text;
+                }
+            }
+            EXPECT_EQ(lines.join(u' '), title);
+            EXPECT_GE(lines.size(), 2);
+            EXPECT_LE(lines.size(), Page::kTitleLines);
+        }
     }
 }
 

@@ -683,12 +683,14 @@ TEST(BatchProgram, SaysNothingTheUserDidNotCause) {
 }
 
 // A title longer than its heading size takes, which the options windows refuse, is printed
-// smaller on every kind, and one too long for a line wraps: the whole title is on the sheets.
+// smaller on every kind, and one too long for a line at the smallest size wraps: the whole
+// title is on the sheets.
 TEST(BatchProgram, PrintsALongTitleWholeOnEveryKind) {
     QTemporaryDir dir;
     const QString week = QStringLiteral("Week 3 animals of the savanna and sea");
-    const QString longest = QStringLiteral("Week 3: animals of the savanna, the rain forest, the desert and the deep "
-                                           "sea, with their young");
+    // Wide capitals: too long for one line even at the smallest size, on Letter too.
+    const QString longest = QStringLiteral("WEEKLY WORDS: WOMBATS, WALRUSES, WOLVERINES, WARTHOGS, WEASELS, "
+                                           "WILDEBEESTS AND WHALES OF THE WORLD");
     ASSERT_LE(longest.size(), 100);
     // Every kind on the smallest paper; the longest title on the smallest and the usual one.
     struct Case {

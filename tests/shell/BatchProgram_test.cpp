@@ -685,27 +685,22 @@ TEST(BatchProgram, SaysNothingTheUserDidNotCause) {
 // A title longer than its heading size takes, which the options windows refuse, is printed
 // smaller on every kind, and one too long for a line at the smallest size wraps: the whole
 // title is on the sheets.
-TEST(BatchProgram, PrintsALongTitleWholeOnEveryKind) {
-    QTemporaryDir dir;
+class BatchTitles : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(BatchTitles, PrintsALongTitleWhole) {
+    const char* kind = GetParam().kind;
     const QString week = QStringLiteral("Week 3 animals of the savanna and sea");
     // Wide capitals: too long for one line even at the smallest size, on Letter too.
     const QString longest = QStringLiteral("WEEKLY WORDS: WOMBATS, WALRUSES, WOLVERINES, WARTHOGS, WEASELS, "
                                            "WILDEBEESTS AND WHALES OF THE WORLD");
     ASSERT_LE(longest.size(), 100);
     // Every kind on the smallest paper; the longest title on the smallest and the usual one.
-    struct Case {
-        const char* kind;
-        const char* paper;
-        QString title;
-    };
-    std::vector<Case> cases;
-    for (const KindCase& kind : kKinds)
-        cases.push_back({kind.kind, "a5", week});
-    for (const char* kind : {"crossword", "word-match"})
-        for (const char* paper : {"a5", "letter"})
-            cases.push_back({kind, paper, longest});
-    for (const auto& [kind, paper, title] : cases) {
-        SCOPED_TRACE(std::string(kind) + " on " + paper + ": " + title.toStdString());
+    std::vector<std::pair<const char*, QString>> cases{{"a5", week}};
+    if (QLatin1String(kind) == QLatin1String("crossword") || QLatin1String(kind) == QLatin1String("word-match"))
+        cases.insert(cases.end(), {{"a5", longest}, {"letter", longest}});
+    QTemporaryDir dir;
+    for (const auto& [paper, title] : cases) {
+        SCOPED_TRACE(std::string(paper) + ": " + title.toStdString());
         const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(kind), QLatin1String(paper)));
         const Outcome run = runProgram({QStringLiteral("--pdf"), pdf, QStringLiteral("--kind"), QLatin1String(kind),
                                         QStringLiteral("--paper"), QLatin1String(paper), QStringLiteral("--answers"),
@@ -716,6 +711,11 @@ TEST(BatchProgram, PrintsALongTitleWholeOnEveryKind) {
         EXPECT_TRUE(text.contains(letters(title))) << qPrintable(text.left(400));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, BatchTitles, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return QString::fromLatin1(info.param.kind).remove(u'-').toStdString();
+                         });
 
 // The find-a-word kinds with the settings of a first start: a border, and no footer but the
 // circle's, whose window prints the footer with the border; no answer sheet has one.

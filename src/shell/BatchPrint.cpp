@@ -243,7 +243,7 @@ bool layOutWordSearch() {
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
+                  leftOutExplanation(leftOut, listed, findAWordGridCanGrow()));
     return true;
 }
 

@@ -361,7 +361,7 @@ TEST_F(Commands, SaveHandshakeOfEveryCaller) {
 TEST_F(Commands, TheSaveQuestionSaysWhatIsAboutToHappen) {
     const QString starting = "Save your crossword before starting a new one?";
     const QString opening = "Save your crossword before opening another file?";
-    const QString importing = "Save your crossword before the imported list replaces it?";
+    const QString importing = "Save your crossword before the import replaces it?";
     const struct {
         const char* name;
         std::function<void(MainWindow1*)> run;

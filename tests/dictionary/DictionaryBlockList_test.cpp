@@ -1,4 +1,5 @@
 #include "dictbuild/BlockList.h"
+#include "dictbuild/DictionaryLanguages.h"
 
 #include "dictionary/ADictionary.h"
 #include "dictionary/DictionaryDatabase.h"
@@ -58,34 +59,15 @@ QStringList offending(const QStringList& entries, const BlockList& own, const Bl
     return bad;
 }
 
-struct ShippedLanguage {
-    const char* code;
-    const char* clueFile;
-    const char* databaseFile;
-};
-
-const ShippedLanguage kShipped[] = {
-    {"eng", "Default Dictionary_Crypto.txt", "Dictionary_English_Crypto.sqlite"},
-    {"fra", "Dictionary_French_Crypto.txt", "Dictionary_French_Crypto.sqlite"},
-    {"deu", "Dictionary_German_Crypto.txt", "Dictionary_German_Crypto.sqlite"},
-    {"spa", "Dictionary_Spanish_Crypto.txt", "Dictionary_Spanish_Crypto.sqlite"},
-    {"ita", "Dictionary_Italian_Crypto.txt", "Dictionary_Italian_Crypto.sqlite"},
-    {"nld", "Dictionary_Dutch_Crypto.txt", "Dictionary_Dutch_Crypto.sqlite"},
-    {"tur", "Dictionary_Turkish_Crypto..txt", "Dictionary_Turkish_Crypto.sqlite"},
-    {"por", "Dictionary_Portuguese_Crypto.txt", "Dictionary_Portuguese_Crypto.sqlite"},
-    {"swe", "Dictionary_Swedish_Crypto.txt", "Dictionary_Swedish_Crypto.sqlite"},
-    {"pol", "Dictionary_Polish_Crypto.txt", "Dictionary_Polish_Crypto.sqlite"},
-};
-
 // Every dictionary the program ships, as the build made it: no search offers a word of its
 // language's list, and no definition offered as a clue holds a word of the English list.
 TEST(ShippedDictionaries, OfferNoWordOfTheirBlockLists) {
     const QString folder = QStringLiteral(QV_RESOURCE_BUILD_DIR "/dictionaries");
     const BlockList english = listOf(QStringLiteral("eng"));
-    for (const ShippedLanguage& language : kShipped) {
+    for (const BuiltDictionary& language : kBuiltDictionaries) {
         SCOPED_TRACE(language.code);
         const BlockList own = listOf(QLatin1String(language.code));
-        const Offered offered = offeredBy(folder, QLatin1String(language.clueFile), QLatin1String(language.databaseFile));
+        const Offered offered = offeredBy(folder, QLatin1String(language.fileName), QLatin1String(language.databaseName));
         EXPECT_GT(offered.fromClueDictionary.size(), 500);
         EXPECT_EQ(offered.fromDatabase.size(), offered.fromClueDictionary.size());
         EXPECT_EQ(offending(offered.fromClueDictionary, own, english), QStringList());

@@ -13,6 +13,7 @@
 // still built.
 
 #include "BlockList.h"
+#include "DictionaryLanguages.h"
 
 #include "dictionary/DictionaryDatabase.h"
 #include "wordlists/ListCipher.h"
@@ -38,25 +39,6 @@
 namespace {
 
 using qv::ListCipher;
-
-struct Language {
-    const char* freedict; // "fra"; empty for English (WordNet)
-    const char* fileName;
-    const char* databaseName;
-};
-
-const Language kLanguages[] = {
-    {"", "Default Dictionary_Crypto.txt", "Dictionary_English_Crypto.sqlite"},
-    {"fra", "Dictionary_French_Crypto.txt", "Dictionary_French_Crypto.sqlite"},
-    {"deu", "Dictionary_German_Crypto.txt", "Dictionary_German_Crypto.sqlite"},
-    {"spa", "Dictionary_Spanish_Crypto.txt", "Dictionary_Spanish_Crypto.sqlite"},
-    {"ita", "Dictionary_Italian_Crypto.txt", "Dictionary_Italian_Crypto.sqlite"},
-    {"nld", "Dictionary_Dutch_Crypto.txt", "Dictionary_Dutch_Crypto.sqlite"},
-    {"tur", "Dictionary_Turkish_Crypto..txt", "Dictionary_Turkish_Crypto.sqlite"},
-    {"por", "Dictionary_Portuguese_Crypto.txt", "Dictionary_Portuguese_Crypto.sqlite"},
-    {"swe", "Dictionary_Swedish_Crypto.txt", "Dictionary_Swedish_Crypto.sqlite"},
-    {"pol", "Dictionary_Polish_Crypto.txt", "Dictionary_Polish_Crypto.sqlite"},
-};
 
 std::mutex printLock;
 void report(const QString& s) {
@@ -329,8 +311,8 @@ int main(int argc, char** argv) {
     std::vector<std::thread> workers;
     int failures = 0;
     std::mutex failLock;
-    for (const Language& lang : kLanguages) {
-        const QString code = *lang.freedict ? QLatin1String(lang.freedict) : QStringLiteral("eng");
+    for (const qv::BuiltDictionary& lang : qv::kBuiltDictionaries) {
+        const QString code = QLatin1String(lang.code);
         if (!only.isEmpty() && !only.split(u',').contains(code))
             continue;
         workers.emplace_back([&, lang, code] {
@@ -342,7 +324,7 @@ int main(int argc, char** argv) {
                 return;
             }
             Entries e(*own, *english);
-            const bool ok = *lang.freedict ? buildFreeDict(freedict, code, e) : buildWordNet(wordnet, e);
+            const bool ok = lang.fromFreeDict ? buildFreeDict(freedict, code, e) : buildWordNet(wordnet, e);
             const QString path = out + u'/' + QLatin1String(lang.fileName);
             if (!ok || e.lines.isEmpty() || !writeEnciphered(path, e.lines, plain)) {
                 std::lock_guard<std::mutex> l(failLock);

@@ -86,10 +86,6 @@ QString leftOutText(const QStringList& leftOut, int listed, const QString& oneLe
     return lead + advice;
 }
 
-} // namespace
-
-namespace {
-
 bool smallerThanTheLargestGrid(int columns, int rows) {
     return columns < CellArray<QString>::upper1() || rows < CellArray<QString>::upper2();
 }

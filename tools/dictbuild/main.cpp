@@ -82,8 +82,8 @@ struct Entries {
         const QString full = oneLine(definition);
         if (!keepWord(w) || full.isEmpty() || seen.contains(w))
             return;
-        // A definition is offered as a clue: it loses what holds a slur, and a word with
-        // nothing else to say is left out (a later entry of it may still say more).
+        // A definition is offered as a clue: it loses any part that holds a listed word, and a
+        // word with nothing else to say is left out (a later entry of it may say more).
         const QString d = definitions.withoutBlockedParts(full);
         if (words.blocksWord(w) || d.isEmpty()) {
             ++blocked;

@@ -7,13 +7,22 @@
 #include "platform/TextLines.h"
 #include "text/PrintOrder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -411,6 +420,56 @@ std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow
     return db;
 }
 
+namespace {
+
+// The copy a save makes beside the file, created and locked here before SQLite writes into
+// it, and locked until the save is over. The system drops the lock when the process ends,
+// however it ends: a copy nobody holds locked is one a killed save left behind.
+class LockedCopy {
+public:
+    explicit LockedCopy(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~LockedCopy() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockedCopy(const LockedCopy&) = delete;
+    LockedCopy& operator=(const LockedCopy&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Removes the copies that saves of `path` killed half-way left beside it (with SQLite's
+// journal of each), so that they do not pile up there; a copy another save is making stays.
+void removeAbandonedCopies(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression copyName(
+        QStringLiteral("^%1\\.[0-9a-f]{12}\\.partial$").arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!copyName.match(name).hasMatch())
+            continue;
+        const QString copy = folder.filePath(name);
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            QFile::remove(copy + QStringLiteral("-journal"));
+            QFile::remove(copy);
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& key, QString* error) {
     if (!db) {
         if (error)
@@ -427,6 +486,10 @@ bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& k
         QFile::remove(partial);
         return false;
     };
+    removeAbandonedCopies(path);
+    const LockedCopy copy(partial);
+    if (!copy.locked())
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // SQLCipher copies a plain database into an encrypted one only through an attached
     // database and sqlcipher_export; the backup API refuses to change the encryption.
     StmtHandle attach = sqlite::prepare(db, "ATTACH DATABASE ?1 AS dest KEY ?2");

@@ -15,6 +15,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -50,6 +51,24 @@ QString sizeText(const Globals& g) { return QString::number(g.xzone) + QStringLi
 
 bool endsWithAnyCase(const QString& name, const char* ending) {
     return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+}
+
+QByteArray digestOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+// What the user chose for a file that changed on the disk after it was opened here.
+enum class ChangedFileChoice { SaveAs, Replace, Cancel };
+
+ChangedFileChoice askAboutChangedFile(const QString& path) {
+    // Save As, the choice that loses nothing, is the one Return presses.
+    switch (MessageSelect(App::kFileChangedOnDisk().arg(QFileInfo(path).fileName()), App::kFileChangedOnDisk1(),
+                          App::kCancel(), App::kFileSaveAs(), App::kCancel(), App::kReplace())) {
+    case 1:
+        return ChangedFileChoice::SaveAs;
+    case 3:
+        return ChangedFileChoice::Replace;
+    default:
+        return ChangedFileChoice::Cancel;
+    }
 }
 
 // True while a save runs: the grid view draws no highlight meanwhile.
@@ -331,10 +350,23 @@ SaveResult Documents::save(bool always) {
         target = fileDialogs().chooseSaveFile(request);
         if (target.isEmpty())
             return SaveResult::Cancelled; // the document keeps its file
+    } else if (changedSinceKnown(target)) {
+        // Another window or program saved the same file after this one read it: writing
+        // over it without a word would lose what was saved there.
+        switch (askAboutChangedFile(target)) {
+        case ChangedFileChoice::SaveAs:
+            return save(true);
+        case ChangedFileChoice::Cancel:
+            return SaveResult::Cancelled;
+        case ChangedFileChoice::Replace:
+            break;
+        }
     }
     bool written = false;
+    QByteArray bytes;
     try {
-        written = writeFileWhole(target, writePuzzleFile(g));
+        bytes = writePuzzleFile(g);
+        written = writeFileWhole(target, bytes);
     } catch (const std::exception&) {
         written = false;
     }
@@ -342,6 +374,7 @@ SaveResult Documents::save(bool always) {
         MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return SaveResult::Failed;
     }
+    knowFile(target, bytes);
     g.savevolfile = target;
     g.currentdir = target;
     g.currentfile = QFileInfo(target).fileName();
@@ -350,6 +383,17 @@ SaveResult Documents::save(bool always) {
     g.gsavecrossword = false;
     view_.markDocumentSaved();
     return SaveResult::Saved;
+}
+
+void Documents::knowFile(const QString& path, const QByteArray& bytes) {
+    knownFile_ = KnownFile{QFileInfo(path).absoluteFilePath(), digestOf(bytes)};
+}
+
+bool Documents::changedSinceKnown(const QString& path) const {
+    if (!knownFile_ || knownFile_->path != QFileInfo(path).absoluteFilePath())
+        return false;
+    QByteArray now;
+    return readPuzzleBytes(path, now) && digestOf(now) != knownFile_->digest;
 }
 
 SaveResult Documents::SavePQV2() {
@@ -418,6 +462,7 @@ bool Documents::LoadFW() {
     }
 
     commit(g, *read.content, Road::Open);
+    knowFile(file, data);
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
     const QString name = g.currentfile;
@@ -465,6 +510,7 @@ bool Documents::OpenFW(const QString& file) {
 
     newfw();
     commit(g, *read.content, Road::HandOver);
+    knowFile(file, data);
     g.currentdir = file;
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();

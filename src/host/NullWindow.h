@@ -48,7 +48,7 @@ public:
     void showSaveNotice() override {}
     QString choosePictureFile(const QString&, const QString&, const QString&) override { return QString(); }
     bool exportPicture(const QImage&) override { return false; }
-    SaveAnswer showSaveChanges() override { return SaveAnswer::Cancel; }
+    SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::Cancel; }
     void closeSaveChanges() override {}
     bool SaveFW() override { return false; }
     bool savecancel() const override { return false; }

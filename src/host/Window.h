@@ -6,6 +6,7 @@
 // menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 
+#include "host/SaveStep.h"
 #include "model/PuzzleObserver.h"
 
 #include <QColor>
@@ -115,9 +116,10 @@ public:
     virtual bool exportPicture(const QImage& picture) = 0;
 
     // ---- Documents ----------------------------------------------------------------------
-    // Shows the save-changes prompt modally and returns its answer (also left in
-    // globals().ButtonPressed). After "Don't Save" the prompt is only hidden.
-    virtual SaveAnswer showSaveChanges() = 0;
+    // Shows the save-changes prompt modally, asking in the terms of what is about to happen,
+    // and returns its answer (also left in globals().ButtonPressed). After "Don't Save" the
+    // prompt is only hidden.
+    virtual SaveAnswer showSaveChanges(SaveMoment moment) = 0;
     // Closes the prompt if it is still there.
     virtual void closeSaveChanges() = 0;
     // Set by the puzzle writer when its save dialog was cancelled; the save step that

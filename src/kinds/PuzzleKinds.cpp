@@ -265,6 +265,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = "Word";
     d->chooserTip = "Word Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle1;
+    d->secretWordIntro = &App::kPrintJumble;
+    d->secretWordCaption = &App::kPrintJumble4;
+    d->secretClueCaption = &App::kPrintJumble3;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -288,6 +291,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = "Clue";
     d->chooserTip = "Clue Jumble";
     d->optionsTitle = &App::kPrintJumbleTitle2;
+    d->secretWordIntro = &App::kPrintJumble;
+    d->secretWordCaption = &App::kPrintJumble4;
+    d->secretClueCaption = &App::kPrintJumble3;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -356,6 +362,10 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = "Code";
     d->chooserTip = "Code Word";
     d->optionsTitle = &App::kPrintJumbleTitle;
+    d->secretWordIntro = &App::kPrintCodeWords;
+    d->secretWordCaption = &App::kSelectSecretWord;
+    // The sheet's heading over the secret word's clue, as a caption.
+    d->secretClueCaption = [](const QString& language) { return App::kSecretCodeClue(language) + u':'; };
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
     d->foundWords = FoundWordsStep::SecondSet;

@@ -83,12 +83,16 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
     // The checked paste is one way in; the field's own menu, the middle button and a drop are
     // others, so the word is cleaned here, whichever way its text came.
     QString word = listAnswer(fieldText).toUpper();
-    // The field is emptied once, as the word leaves it; focus returns to it once, from the
-    // engine when a word was added, else here.
-    fieldText.clear();
-    g.observer().clearWordEntry();
-    bool added = false;
     const int code = outcome(word);
+    // The field is emptied once, as the word leaves it; focus returns to it once, from the
+    // engine when a word was added, else here. A word refused for a character it holds (a
+    // blank, one no square takes) stays, so the teacher takes that out instead of typing the
+    // whole word again.
+    if (code != 4 && code != 5) {
+        fieldText.clear();
+        g.observer().clearWordEntry();
+    }
+    bool added = false;
     switch (code) {
     case 0:
         if (!word.isEmpty()) {

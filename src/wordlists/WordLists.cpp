@@ -634,7 +634,8 @@ void openImportPreview(Globals::ImportReplaces replaces, const std::function<voi
 void ClipboardImport(Window& host, DocumentRoutines& documents) {
     Globals& g = globals();
     const QString text = QGuiApplication::clipboard()->text();
-    if (g.gsavecrossword && !text.isEmpty() && !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly)))
+    if (g.gsavecrossword && !text.isEmpty() &&
+        !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
         return;
     if (text.isEmpty())
         return;

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #ifndef SQLITE_HAS_CODEC
@@ -447,6 +451,53 @@ TEST_F(ImportedDatabases, TwoWindowsSavingTheSameFileAtOnceBothSucceed) {
     ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
     EXPECT_TRUE(lines == many) << "the file holds " << lines.size() << " rows, from " << qPrintable(lines.value(0));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"backup3.sqlite"});
+}
+
+// A save killed half-way (the program ended mid-copy) leaves its copy beside the file; the
+// next save of the same file removes it, but never the copy another window is making.
+TEST_F(ImportedDatabases, ACopyAKilledSaveLeftIsRemovedByTheNextSave) {
+    QString error;
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("WORD%1 : meaning %1").arg(i);
+    const auto db = buildDictionaryInMemory(dictionaryRowsFromLines(many), &error);
+    ASSERT_TRUE(db) << qPrintable(error);
+    const QString path = tmp.filePath("backup3.sqlite");
+    const QDir folder(tmp.path());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The save is killed once its copy is on the disk.
+        sqlite3_progress_handler(
+            db.get(), 10,
+            [](void* data) {
+                for (const QFileInfo& f : static_cast<QDir*>(data)->entryInfoList({"*.partial"}, QDir::Files))
+                    if (f.size() > 0)
+                        raise(SIGKILL);
+                return 0;
+            },
+            const_cast<QDir*>(&folder));
+        exportDictionaryDatabase(db.get(), path, key, &error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed half-way";
+    const QStringList left = folder.entryList({"backup3.sqlite.*.partial"}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << qPrintable(folder.entryList(QDir::Files).join(u' '));
+
+    // Another window's copy, being made: it holds its lock.
+    const QString making = tmp.filePath("backup3.sqlite.0123456789ab.partial");
+    const int held = ::open(QFile::encodeName(making).constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(exportDictionaryDatabase(db.get(), path, key, &error)) << qPrintable(error);
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"backup3.sqlite", "backup3.sqlite.0123456789ab.partial"}));
+    ::close(held);
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    EXPECT_EQ(lines, many);
 }
 
 TEST(ImportPreview, DictionaryFileLinesDropEmptyLines) {

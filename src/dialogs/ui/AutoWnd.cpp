@@ -104,7 +104,7 @@ void AutoWnd::WordlistClueBtn_Action() {
     g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
-    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly);
+    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.

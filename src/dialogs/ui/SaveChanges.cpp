@@ -26,15 +26,15 @@ SaveChanges::SaveChanges() {
     picture->setScaledContents(true);
     picture->setFocusPolicy(Qt::NoFocus);
 
-    auto* text = new QLabel(App::kSaveChanges(), this);
-    text->setObjectName(QStringLiteral("StaticText1"));
-    text->setGeometry(107, 20, 321, 40);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    question_ = new QLabel(App::kSaveChanges(), this);
+    question_->setObjectName(QStringLiteral("StaticText1"));
+    question_->setGeometry(107, 20, 321, 40);
+    question_->setWordWrap(true);
+    question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont f(QStringLiteral("Arial"));
     setPixelSize(f, 12);
     f.setBold(true);
-    text->setFont(f);
+    question_->setFont(f);
 
     QFont buttonFont = font();
     setPixelSize(buttonFont, 12);
@@ -62,7 +62,27 @@ SaveChanges* SaveChanges::instance() {
 
 bool SaveChanges::exists() { return SingleWindow<SaveChanges>::exists(); }
 
-SaveAnswer SaveChanges::ask(QWidget* parent) {
+namespace {
+
+// Nothing closes when a file is opened or imported in the puzzle's place, so the question
+// says what does happen.
+QString questionFor(SaveMoment moment) {
+    switch (moment) {
+    case SaveMoment::BeforeReplacing:
+        return App::kSaveChangesBeforeNew();
+    case SaveMoment::BeforeOpening:
+        return App::kSaveChangesBeforeOpening();
+    case SaveMoment::BeforeImporting:
+        return App::kSaveChangesBeforeImporting();
+    case SaveMoment::AtQuit:
+        break;
+    }
+    return App::kSaveChanges();
+}
+
+} // namespace
+
+SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
     // A prompt stands on the window it asks for, even one moved there from another window.
     SaveChanges* w = SingleWindow<SaveChanges>::obtainOn(
         parent,
@@ -74,6 +94,7 @@ SaveAnswer SaveChanges::ask(QWidget* parent) {
         },
         true);
     w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    w->question_->setText(questionFor(moment));
     w->answered_ = false;
     w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
     QPointer<SaveChanges> alive(w);

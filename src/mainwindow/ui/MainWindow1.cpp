@@ -726,7 +726,7 @@ QString MainWindow1::choosePictureFile(const QString& startIn, const QString& ti
 
 bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow1::showSaveChanges() { return SaveChanges::ask(this); }
+SaveAnswer MainWindow1::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 

@@ -242,7 +242,7 @@ public:
     void showSaveNotice() override;
     QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
     bool exportPicture(const QImage& picture) override;
-    SaveAnswer showSaveChanges() override;
+    SaveAnswer showSaveChanges(SaveMoment moment) override;
     void closeSaveChanges() override;
     bool savecancel() const override { return savecancel_; }
     void setSavecancel(bool on) override { savecancel_ = on; }

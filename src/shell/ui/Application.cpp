@@ -5,6 +5,7 @@
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "platform/DesktopOpener.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
@@ -37,6 +38,7 @@ namespace {
 MessageBoxPresenter presenter;
 QtFileDialogs dialogs;
 QtColourChooser colours;
+OpenHelperOpener opener;
 
 // A moment after the main window's first frame, once the window has settled, loads what the
 // first print needs, so that print is no slower than later ones and neither the first frame
@@ -220,11 +222,13 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
     setColourChooser(&colours);
+    setDesktopOpener(&opener);
     setProgressPresenter(&progressWindow);
 }
 
 Application::~Application() {
     setProgressPresenter(nullptr);
+    setDesktopOpener(nullptr);
     setColourChooser(nullptr);
     setFileDialogs(nullptr);
     setAlertPresenter(nullptr);

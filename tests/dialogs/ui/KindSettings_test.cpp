@@ -294,7 +294,8 @@ TEST_F(KindSettingsTest, WordGamesSayWhichUnusedWordsTheyLeaveOut) {
         EXPECT_EQ(alerts.shown[0].explanation,
                   QStringLiteral("3 of the %1 words are not placed in the crossword, and this sheet uses only the "
                                  "placed words. They will not be printed: MILK, BUILD, HULK. Place them in the "
-                                 "crossword (Manual Mode, or a larger grid) to print them.")
+                                 "crossword by hand (Manual Mode) to print them: its grid is already the largest "
+                                 "there is.")
                       .arg(placed + 3))
             << k.item;
         // The notice comes before the print.

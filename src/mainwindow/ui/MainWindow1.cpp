@@ -27,6 +27,7 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScreenFit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "kinds/Instruct.h"
@@ -375,6 +376,7 @@ void MainWindow1::Event_Open() {
 
 void MainWindow1::initwindow() {
     const QRect avail = mainScreenArea();
+    fitMinimumToScreen();
     if (const auto stored = readWindowPosition()) {
         // Each value is applied as it is read; the window's own limits still hold.
         resize(stored->width, height());
@@ -396,6 +398,21 @@ void MainWindow1::initwindow() {
     // the top of the screen would have its title bar above the screen's edge.
     move(r.toRect().topLeft());
     handleSizeChange();
+}
+
+// On a screen that cannot hold the window at its design size (a netbook's 1024 x 600 or
+// 800 x 600, or any screen at 200 %), the smallest size is what the screen leaves for the
+// content below the title bar, the menu bar and the toolbar, so the grid's last rows and the
+// lists can all be reached; the controls then scale down with the window (Event_Resized). The
+// window may be as wide as the screen, its thin side borders past the edges as a maximised
+// window's are. Half the design size is the least it goes to.
+void MainWindow1::fitMinimumToScreen() {
+    const QSize design(kDesignWidth, kDesignHeight);
+    layout()->activate();
+    const QSize chrome = size() - content_->size();
+    const QSize room = QSize(freeScreenArea(this).width(), roomForWindow(this).height()) - chrome;
+    content_->setMinimumSize(design.boundedTo(room).expandedTo(design / 2));
+    layout()->activate();
 }
 
 void MainWindow1::handleSizeChange() {
@@ -456,6 +473,13 @@ void MainWindow1::Event_Resizing() {
     g.oldy = content_->height();
 }
 
+void MainWindow1::setTopRowTextSizes() {
+    setFieldTextSizes();
+    setTextSize(clueLabel_, efHelp_->height() / 2.0);
+    setTextSize(entryLabel_, efHelp_->height() / 2.0);
+    setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+}
+
 void MainWindow1::Event_Resized() {
     Globals& g = globals();
     if (mainScreenWidth() > 800) {
@@ -469,11 +493,13 @@ void MainWindow1::Event_Resized() {
             g.scalex = static_cast<double>(content_->width()) / g.oldx;
             g.scaley = static_cast<double>(content_->height()) / g.oldy;
         }
-        setFieldTextSizes();
-        setTextSize(clueLabel_, efHelp_->height() / 2.0);
-        setTextSize(entryLabel_, efHelp_->height() / 2.0);
-        setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+        setTopRowTextSizes();
         g.pad = QStringLiteral(" ");
+    } else if (bIHaveBeenInited) {
+        // A narrow screen keeps the controls at their design geometry, except in a window
+        // smaller than its design (an 800 x 600 screen), where they scale down with it.
+        ResizeKit::ResizeWindow(myID, content_->size().boundedTo(QSize(kDesignWidth, kDesignHeight)), true);
+        setTopRowTextSizes();
     }
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what

@@ -87,12 +87,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     l->setFont(f);
     setTextSize(l, 12);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    l->setPalette(p);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setWordWrap(false);
     return l;
+}
+
+// The labels stand on the window's own background, which the window paints light grey or, in
+// the dark appearance, dark grey (Event_Paint): black on the one, light grey on the other.
+void colourLabel(QLabel* l) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, darkAppearance() ? QColor(220, 220, 220) : QColor(0, 0, 0));
+    l->setPalette(p);
 }
 
 void blackOnWhite(QLineEdit* e) {
@@ -284,6 +289,9 @@ void MainWindow1::_CreateControls0() {
 
     sizeLabel_ = makeLabel(content_, "SizeLabel", App::kSize());
     place(sizeLabel_, 492, 9, 78, 18);
+
+    for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+        colourLabel(l);
 
     // The fields have no text of their own: a screen reader names each by its label.
     entryLabel_->setBuddy(efHelp_);
@@ -530,6 +538,8 @@ void MainWindow1::changeEvent(QEvent* e) {
         gridFrame_->update(QRegion(gridFrame_->rect()) - puzzleGrid_->geometry().translated(-gridFrame_->pos()));
         scheduleMenuRefresh();
     } else if (e->type() == QEvent::PaletteChange) {
+        for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+            colourLabel(l);
         content_->update();
         gridFrame_->update();
     }

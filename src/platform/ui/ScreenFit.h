@@ -23,16 +23,18 @@ QRect freeScreenArea(const QWidget* window);
 // shown, a title bar and thin borders.
 QMargins windowFrameRoom(const QWidget* window);
 
-// The largest inner size a window can have inside the free area with its title bar above it.
+// The largest inner size a window can have with its frame inside the free area.
 QSize roomForWindow(const QWidget* window);
 
 // Fits a window of the program into the free area of its screen as it shows. A window that fits
-// is left as it is built, so on a screen that holds it nothing changes. One larger than the area
-// keeps its design and its text sizes: its content moves into a scroll area and the window
-// takes the room there is, so every control can still be scrolled to (the Tab key scrolls to
-// the control it reaches). Either way a window that would run over an edge of the free area,
-// or put its title bar above it, is moved back onto it. The main window sizes its own content (its controls scale) and Qt's own
-// dialogs lay themselves out, so those are only placed.
+// is left as it is built, so on a screen that holds it nothing changes. A window placed by hand
+// at a fixed size that is larger first gives up the empty margin beyond its controls; when that
+// is not enough it keeps its design and its text sizes, its content moves into a scroll area and
+// the window takes the room there is, so every control can still be scrolled to (the Tab key
+// scrolls to the control it reaches). A window laid out by a layout takes at most the room, and
+// scrolls the same way when its layout needs more. The main window scales its own content
+// instead, and a message box sizes itself to the screen. A window that would run over an edge of
+// the free area, or put its title bar above it, is moved back onto it.
 void fitOnScreen(QWidget* window);
 
 // True when `fitOnScreen` has put the window's content in a scroll area.

@@ -118,29 +118,29 @@ bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.
 
 // Keeps a window on the screen: its inner area inside the free area and its title bar below the
 // area's top, so it can be seen whole and dragged. Qt places a dialog itself as it shows, over
-// its parent and on the screen, at the size it has by then. A window of its own over another
-// one (the shape editor over the main window) is centred over it here, where the window manager
-// might put it anywhere, even partly off the screen; one the program moved is moved back where
-// it runs over an edge. Free-standing windows the program did not place are left to the window
-// manager.
+// its parent and on the screen, at the size it has by then, and the main window places itself
+// when it opens. A window of its own over another one (the shape editor over the main window) is
+// centred over it here, where the window manager might put it anywhere, even partly off the
+// screen; one the program moved is moved back where it runs over an edge. Free-standing windows
+// the program did not place are left to the window manager.
 void keepOnScreen(QWidget* window) {
     const bool moved = window->testAttribute(Qt::WA_Moved);
     const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    if (!moved && (qobject_cast<QDialog*>(window) || !parent))
+    if (qobject_cast<QMainWindow*>(window) || (!moved && (qobject_cast<QDialog*>(window) || !parent)))
         return;
     const QRect area = freeScreenArea(window);
     const QMargins m = windowFrameRoom(window);
-    // Until the window manager has framed a window, Qt knows no frame: its place is that of its
-    // inner area, and a place asked for now is taken as the inner area's. A place the program
-    // gave before the window first showed is where its frame goes.
+    // A place the program gave before the window showed is its frame's. Until the window manager
+    // has framed a window, Qt knows no frame: the window's place is that of its inner area, and a
+    // place asked for now is taken as the inner area's.
     const QPoint inset(m.left(), m.top());
     const bool framed = window->geometry().topLeft() != window->pos();
     QRect frame(moved ? window->pos() : window->geometry().topLeft() - inset, window->size().grownBy(m));
     if (!moved)
         frame.moveCenter(parent->isVisible() ? parent->frameGeometry().center() : area.center());
     QPoint to = frame.topLeft();
-    to.setX(std::max(area.left() - m.left(), std::min(to.x(), area.right() + 1 + m.right() - frame.width())));
-    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 + m.bottom() - frame.height())));
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
     if (to == frame.topLeft() && moved)
         return;
     window->move(framed ? to : to + inset);

@@ -151,6 +151,15 @@ TEST_F(ScreenFitTest, AWindowOverAnotherIsCentredOverItOnTheScreen) {
     const QRect area = freeScreenArea(low);
     EXPECT_LE(low->geometry().bottom(), area.bottom());
     EXPECT_GE(low->frameGeometry().top(), area.top());
+
+    // Moved by the program past the left and bottom edges: back with its whole frame, borders
+    // too, on the free area.
+    low->hide();
+    low->move(-50, area.bottom());
+    show(*low);
+    EXPECT_TRUE(area.contains(low->frameGeometry()))
+        << low->frameGeometry().x() << "," << low->frameGeometry().y() << " on " << area.width() << "x"
+        << area.height();
 }
 
 } // namespace

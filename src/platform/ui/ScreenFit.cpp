@@ -116,6 +116,13 @@ void scrollLaidOutContent(QWidget* window) {
 
 bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
 
+// Where a window's frame goes to lie inside the free area: as near its place as it can, and,
+// where it is larger than the area, with its top left corner (the title bar) on it.
+QPoint placedInside(const QRect& frame, const QRect& area) {
+    return QPoint(std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width())),
+                  std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height())));
+}
+
 // Keeps a window on the screen: its inner area inside the free area and its title bar below the
 // area's top, so it can be seen whole and dragged. Qt places a dialog itself as it shows, over
 // its parent and on the screen, at the size it has by then, and the main window places itself
@@ -138,12 +145,29 @@ void keepOnScreen(QWidget* window) {
     QRect frame(moved ? window->pos() : window->geometry().topLeft() - inset, window->size().grownBy(m));
     if (!moved)
         frame.moveCenter(parent->isVisible() ? parent->frameGeometry().center() : area.center());
-    QPoint to = frame.topLeft();
-    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
-    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+    const QPoint to = placedInside(frame, area);
     if (to == frame.topLeft() && moved)
         return;
     window->move(framed ? to : to + inset);
+}
+
+// A window that grows while it shows (the print dialog's Options, a list that lengthens) keeps
+// its place until it runs over an edge of the free area; then it moves back onto it as far as
+// it fits. The main window, which places and sizes itself, is left alone.
+void keepGrownWindowOnScreen(QWidget* window) {
+    if (qobject_cast<QMainWindow*>(window))
+        return;
+    // As in keepOnScreen: until the window manager has framed the window, its frame is the one
+    // it will have, and its place is taken as the inner area's.
+    const QMargins m = windowFrameRoom(window);
+    const bool framed = window->geometry().topLeft() != window->pos();
+    const QRect frame = framed ? window->frameGeometry() : window->geometry().marginsAdded(m);
+    const QRect area = freeScreenArea(window);
+    if (area.contains(frame))
+        return;
+    const QPoint to = placedInside(frame, area);
+    if (to != frame.topLeft())
+        window->move(framed ? to : to + QPoint(m.left(), m.top()));
 }
 
 } // namespace
@@ -228,10 +252,14 @@ ScreenFit::~ScreenFit() {
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Resize) && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (isPlainWindow(w))
+        if (!isPlainWindow(w))
+            return false;
+        if (e->type() == QEvent::Show)
             fitOnScreen(w);
+        else if (w->isVisible())
+            keepGrownWindowOnScreen(w);
     }
     return false;
 }

@@ -40,7 +40,8 @@ void fitOnScreen(QWidget* window);
 // True when `fitOnScreen` has put the window's content in a scroll area.
 bool scrollsToFit(const QWidget* window);
 
-// While it lives, fits every window of the program on its screen as the window shows.
+// While it lives, fits every window of the program on its screen as the window shows, and moves
+// a window that grows over an edge of the free area while it shows back onto it.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

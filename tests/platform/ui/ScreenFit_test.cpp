@@ -162,4 +162,24 @@ TEST_F(ScreenFitTest, AWindowOverAnotherIsCentredOverItOnTheScreen) {
         << area.height();
 }
 
+// A window that grows while it shows (the print dialog's Options) moves back onto the screen
+// where it would run over the bottom edge; one that still fits stays where it is.
+TEST_F(ScreenFitTest, AWindowThatGrowsOverAnEdgeMovesBackOntoTheScreen) {
+    leaveRoom({1000, 700});
+    QDialog dialog;
+    dialog.resize(400, 300);
+    dialog.move(300, 300);
+    show(dialog);
+    const QRect area = freeScreenArea(&dialog);
+    const QPoint before = dialog.pos();
+    dialog.resize(400, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), before);
+    dialog.resize(400, 560);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().y() << "+" << dialog.frameGeometry().height() << " on " << area.height();
+    EXPECT_EQ(dialog.pos().x(), before.x());
+}
+
 } // namespace

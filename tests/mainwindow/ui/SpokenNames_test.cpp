@@ -1,6 +1,6 @@
 // What a screen reader says for the controls of every window a teacher reaches with the keyboard.
 
-#include "mainwindow/ui/EveryWindow.h"
+#include "mainwindow/ui/MainWindowFixture.h"
 
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
@@ -75,8 +75,27 @@ QString spokenFor(QWidget* c) {
     return label.isEmpty() ? spokenName(c) : label;
 }
 
-// The main window with six words, and every window it opens (EveryWindow.h).
-class SpokenNames : public EveryWindowTest {};
+class SpokenNames : public MainWindowTest {
+protected:
+    SpokenNames() : MainWindowTest(false) {
+        setPrintStarter([](QWidget*) {});
+        showActive();
+        typeSixWords();
+    }
+    ~SpokenNames() override { setPrintStarter({}); }
+
+    // A word list for File > Import to read.
+    QString listFile() {
+        const QString path = folder.filePath(QStringLiteral("list.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("tea\tHot drink\ncat\tA pet\n");
+        return path;
+    }
+
+    QTemporaryDir folder;
+    ScriptedFileDialogs dialogs; // answers the file dialogs a window asks for
+};
 
 // Every window: no control Tab reaches is left without a name, and the fields and pop-ups
 // whose only name is the caption beside them are spoken with that caption.

@@ -27,6 +27,7 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScreenFit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "kinds/Instruct.h"
@@ -86,12 +87,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     l->setFont(f);
     setTextSize(l, 12);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    l->setPalette(p);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setWordWrap(false);
     return l;
+}
+
+// The labels stand on the window's own background, which the window paints light grey or, in
+// the dark appearance, dark grey (Event_Paint): black on the one, light grey on the other.
+void colourLabel(QLabel* l) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, darkAppearance() ? QColor(220, 220, 220) : QColor(0, 0, 0));
+    l->setPalette(p);
 }
 
 void blackOnWhite(QLineEdit* e) {
@@ -284,6 +290,9 @@ void MainWindow1::_CreateControls0() {
     sizeLabel_ = makeLabel(content_, "SizeLabel", App::kSize());
     place(sizeLabel_, 492, 9, 78, 18);
 
+    for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+        colourLabel(l);
+
     // The fields have no text of their own: a screen reader names each by its label.
     entryLabel_->setBuddy(efHelp_);
     clueLabel_->setBuddy(currentClue_);
@@ -375,6 +384,7 @@ void MainWindow1::Event_Open() {
 
 void MainWindow1::initwindow() {
     const QRect avail = mainScreenArea();
+    fitMinimumToScreen();
     if (const auto stored = readWindowPosition()) {
         // Each value is applied as it is read; the window's own limits still hold.
         resize(stored->width, height());
@@ -396,6 +406,21 @@ void MainWindow1::initwindow() {
     // the top of the screen would have its title bar above the screen's edge.
     move(r.toRect().topLeft());
     handleSizeChange();
+}
+
+// On a screen that cannot hold the window at its design size (a netbook's 1024 x 600 or
+// 800 x 600, or any screen at 200 %), the smallest size is what the screen leaves for the
+// content below the title bar, the menu bar and the toolbar, so the grid's last rows and the
+// lists can all be reached; the controls then scale down with the window (Event_Resized). The
+// window may be as wide as the screen, its thin side borders past the edges as a maximised
+// window's are. Half the design size is the least it goes to.
+void MainWindow1::fitMinimumToScreen() {
+    const QSize design(kDesignWidth, kDesignHeight);
+    layout()->activate();
+    const QSize chrome = size() - content_->size();
+    const QSize room = QSize(freeScreenArea(this).width(), roomForWindow(this).height()) - chrome;
+    content_->setMinimumSize(design.boundedTo(room).expandedTo(design / 2));
+    layout()->activate();
 }
 
 void MainWindow1::handleSizeChange() {
@@ -456,6 +481,13 @@ void MainWindow1::Event_Resizing() {
     g.oldy = content_->height();
 }
 
+void MainWindow1::setTopRowTextSizes() {
+    setFieldTextSizes();
+    setTextSize(clueLabel_, efHelp_->height() / 2.0);
+    setTextSize(entryLabel_, efHelp_->height() / 2.0);
+    setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+}
+
 void MainWindow1::Event_Resized() {
     Globals& g = globals();
     if (mainScreenWidth() > 800) {
@@ -469,11 +501,13 @@ void MainWindow1::Event_Resized() {
             g.scalex = static_cast<double>(content_->width()) / g.oldx;
             g.scaley = static_cast<double>(content_->height()) / g.oldy;
         }
-        setFieldTextSizes();
-        setTextSize(clueLabel_, efHelp_->height() / 2.0);
-        setTextSize(entryLabel_, efHelp_->height() / 2.0);
-        setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+        setTopRowTextSizes();
         g.pad = QStringLiteral(" ");
+    } else if (bIHaveBeenInited) {
+        // A narrow screen keeps the controls at their design geometry, except in a window
+        // smaller than its design (an 800 x 600 screen), where they scale down with it.
+        ResizeKit::ResizeWindow(myID, content_->size().boundedTo(QSize(kDesignWidth, kDesignHeight)), true);
+        setTopRowTextSizes();
     }
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
@@ -504,6 +538,8 @@ void MainWindow1::changeEvent(QEvent* e) {
         gridFrame_->update(QRegion(gridFrame_->rect()) - puzzleGrid_->geometry().translated(-gridFrame_->pos()));
         scheduleMenuRefresh();
     } else if (e->type() == QEvent::PaletteChange) {
+        for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+            colourLabel(l);
         content_->update();
         gridFrame_->update();
     }

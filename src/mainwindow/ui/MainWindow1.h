@@ -324,6 +324,10 @@ private:
     void showUnsavedMark();
     void Layout();
     void handleSizeChange();
+    // The content's smallest size: its design size where the screen holds it.
+    void fitMinimumToScreen();
+    // The top row's text sizes from the entry field's height, as the controls were scaled.
+    void setTopRowTextSizes();
     void CreateControls();
     void _CreateControls0();
     // The window's command table: every menu item and toolbar item with its handler.

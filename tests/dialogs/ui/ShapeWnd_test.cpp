@@ -85,6 +85,14 @@ TEST_F(ShapeEditor, OpensFromTheMenuAndTheToolAfterTheirNotice) {
     EXPECT_EQ(e->windowTitle(), "Crossword Shape Creator");
     EXPECT_EQ(e->size(), QSize(580, 604));
     EXPECT_EQ(e->minimumSize(), e->maximumSize());
+    // Laid out, the controls stand at the design's places on a screen that holds the design.
+    const std::pair<QWidget*, QRect> places[] = {
+        {e->ShapeGrid(), {39, 17, 502, 481}},    {e->IntroText(), {38, 516, 236, 70}},
+        {e->ClearBtn(), {288, 522, 79, 22}},     {e->LoadBtn(), {375, 522, 79, 22}},
+        {e->SaveBtn(), {462, 522, 79, 22}},      {e->ColourButton(), {288, 558, 79, 22}},
+        {e->CancelBtn(), {375, 558, 79, 22}},    {e->ApplyButton(), {462, 558, 79, 22}}};
+    for (const auto& [control, design] : places)
+        EXPECT_EQ(QRect(control->mapTo(e, QPoint()), control->size()), design) << control->objectName().toStdString();
     EXPECT_EQ(e->ColourButton()->text(), "Blue");
     e->close();
     settle();
@@ -282,7 +290,7 @@ TEST_F(ShapeEditor, APuzzleMadeNewOrOpenedWhileTheEditorIsOpenShowsItsMask) {
         ASSERT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOn);
         c.replace();
         settle();
-        ASSERT_EQ(static_cast<QWidget*>(editor()), open->parentWidget()); // the same editor, left open
+        ASSERT_EQ(static_cast<QWidget*>(editor()), open->window()); // the same editor, left open
         EXPECT_EQ(shownApartFromMask(), QStringList());
         EXPECT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOff);
         EXPECT_EQ(open->GridImage().pixelColor(topRow), c.topShown ? open->ColorOn : open->ColorOff);

@@ -5,6 +5,7 @@
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
@@ -210,6 +211,7 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setFileDialogs(&dialogs);
     setColourChooser(&colours);
     setProgressPresenter(&progressWindow);
+    keepAltLetters(*this);
 }
 
 Application::~Application() {

@@ -7,6 +7,7 @@
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/ModalKeyboard.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
@@ -212,6 +213,7 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setColourChooser(&colours);
     setProgressPresenter(&progressWindow);
     keepAltLetters(*this);
+    keepKeyboardOnModalWindows(*this);
 }
 
 Application::~Application() {

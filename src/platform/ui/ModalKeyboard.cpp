@@ -10,9 +10,25 @@ namespace qv {
 
 namespace {
 
+// Whether `window` belongs to `modal`: a pop-up list or a window it opened, made from it.
+bool belongsTo(const QWindow* window, const QWidget* modal) {
+    for (const QWindow* w = window; w; w = w->transientParent())
+        if (w == modal->windowHandle())
+            return true;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window)
+            for (const QWidget* w = top; w; w = w->parentWidget())
+                if (w == modal)
+                    return true;
+    return false;
+}
+
 // Whether `modal`, shown and waiting, keeps the keys from `window`.
 bool blocks(const QWidget* modal, const QWindow* window) {
     if (!modal || !window || modal->windowHandle() == window || !modal->isVisible())
+        return false;
+    const Qt::WindowType type = window->type();
+    if (type == Qt::Popup || type == Qt::ToolTip || belongsTo(window, modal))
         return false;
     if (modal->windowModality() == Qt::ApplicationModal)
         return true;

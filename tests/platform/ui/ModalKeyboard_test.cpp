@@ -32,6 +32,14 @@ TEST(ModalKeyboard, AWindowTheModalOneBlocksGivesTheKeysBack) {
         QTest::keyClicks(QApplication::focusWidget(), "ok");
         EXPECT_EQ(field->text(), "ok") << modality;
 
+        // A window the modal one opened itself keeps the keyboard, as a pop-up list of its own.
+        QDialog asked(&sheet);
+        asked.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asked));
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), &asked) << modality;
+        asked.hide();
+
         // A window the modal one does not block keeps the keyboard it is given.
         sheet.hide();
         QMainWindow other;

@@ -92,6 +92,10 @@ def main():
     os.makedirs(out, exist_ok=True)
     pdf = os.path.join(out, "crossword.pdf")
     saved = os.path.join(out, "crossword.qvx")
+    # Files of an earlier walk go first: the walk writes new ones, with no question to overwrite.
+    for old in (pdf, saved):
+        if os.path.exists(old):
+            os.remove(old)
     p = Program(program)
     by_hand = 0
     try:

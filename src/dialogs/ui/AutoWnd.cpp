@@ -77,6 +77,9 @@ void AutoWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("auto60"))));
 
+    // Return reads a word list, the first way offered.
+    wordlistBtn_->setDefault(true);
+
     setTabOrder(wordlistBtn_, dictBtn_);
     setTabOrder(dictBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, wordlistClueBtn_);

@@ -49,7 +49,9 @@ SaveChanges::SaveChanges() {
     dontSave_ = makeButton(App::kDoNotSave(), "DontSave", 94, 120);
     cancel_ = makeButton(App::kCancel(), "Cancel", 226, 95);
     save_ = makeButton(App::kSave(), "Save", 333, 95);
-    save_->setDefault(true);
+    // Return takes the answer that loses nothing and writes nothing: Cancel. Save and Don't
+    // Save are chosen on purpose, with their Alt letters or the space bar.
+    cancel_->setDefault(true);
 
     connect(save_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::Save, false); });
     connect(dontSave_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::DontSave, true); });
@@ -98,6 +100,8 @@ SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
     w->answered_ = false;
     w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
     QPointer<SaveChanges> alive(w);
+    // The focus starts on the safe answer too, so the space bar does not discard the changes.
+    w->cancel_->setFocus();
     w->exec();
     return alive ? alive->answer_ : globals().ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
                                   : globals().ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
@@ -131,10 +135,8 @@ void SaveChanges::answer(SaveAnswer given, bool hideOnly) {
 }
 
 void SaveChanges::keyPressEvent(QKeyEvent* e) {
-    // Return presses Save and Escape presses Cancel; nothing else leaves the prompt.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        save_->click();
-    } else if (e->key() == Qt::Key_Escape) {
+    // Return and Escape press Cancel; nothing else leaves the prompt.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         cancel_->click();
     } else {
         QWidget::keyPressEvent(e);

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
@@ -352,6 +353,8 @@ void ShapeWnd::ColourButton_Action() {
         colourButton_->setText(App::kBlue1());
         erase = true;
     }
+    // The new caption keeps an Alt letter, so the colour is switched from the keyboard again.
+    giveAltLetters(this);
 }
 
 void ShapeWnd::CancelBtn_Action() { close(); }

@@ -153,6 +153,15 @@ MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     // placed list opens the word-list editor.
     attachWordLists({*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
+    // Return on an unused word drops it on the grid, as a drag there does.
+    mainWindowWordLists()->unused()->dropOnGrid = [this] {
+        try {
+            gridView_.DropObject({*this, *this, *this}, DroppedItem{}, DropSite::Canvas);
+        } catch (...) {
+            HandleMyError(std::current_exception());
+        }
+        scheduleMenuRefresh();
+    };
 
     globals().setObserver(this);
     ListTabs_Open();
@@ -232,8 +241,10 @@ void MainWindow1::_CreateControls0() {
     unusedList_->hide();
     // The lists lie over the tab panel, not inside its pages, so no tab names them for a
     // screen reader: each is named by its tab's caption.
+    tabPanel_->setAccessibleName(App::kWordLists());
     placedList_->setAccessibleName(App::kWordList());
     unusedList_->setAccessibleName(App::kUnused());
+    unusedList_->setAccessibleDescription(App::kUnusedListKeys());
 
     gridFrame_ = new FrameCanvas(roundRectangle_);
     gridFrame_->setObjectName(QStringLiteral("Canvas2"));
@@ -241,7 +252,6 @@ void MainWindow1::_CreateControls0() {
 
     puzzleGrid_ = new GridCanvas(gridView_, {*this, *this, *this}, roundRectangle_);
     puzzleGrid_->setObjectName(QStringLiteral("Canvas1"));
-    puzzleGrid_->setFocusPolicy(Qt::NoFocus);
     puzzleGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
     place(puzzleGrid_, 48, 93, 508, 464, inPanel);
     puzzleGrid_->raise();
@@ -337,8 +347,10 @@ void MainWindow1::_CreateControls0() {
             keeper->edited(step == EditStep::Layout);
     };
 
-    // Focus order among the window's own fields: the entry field, then the lists.
-    setTabOrder(efHelp_, placedList_);
+    // Focus order among the window's own fields: the entry field, the grid (where a word
+    // waiting to be placed by hand goes), then the lists.
+    setTabOrder(efHelp_, puzzleGrid_);
+    setTabOrder(puzzleGrid_, placedList_);
     setTabOrder(placedList_, unusedList_);
 
     connect(tabPanel_, &QTabWidget::currentChanged, this, [this] { ListTabs_Change(); });
@@ -552,16 +564,18 @@ void MainWindow1::ListTabs_Open() { tabPanel_->setCurrentIndex(0); }
 
 void MainWindow1::ListTabs_Change() {
     setTabCaptions();
-    efHelp_->setFocus();
-    if (tabPanel_->currentIndex() == 0) {
-        unusedList_->hide();
-        placedList_->show();
-        placedList_->repaint();
-    } else {
-        placedList_->hide();
-        unusedList_->show();
-        unusedList_->repaint();
-    }
+    // A tab changed from the keyboard within the lists (Ctrl+Tab in a list, an arrow key on the
+    // tabs) leaves the focus there, on the list now shown; otherwise the word entry takes it.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inLists = focus && (focus == placedList_ || focus == unusedList_ || focus == tabPanel_->tabBar());
+    if (!inLists)
+        efHelp_->setFocus();
+    QListWidget* shown = tabPanel_->currentIndex() == 0 ? placedList_ : unusedList_;
+    (shown == placedList_ ? unusedList_ : placedList_)->hide();
+    shown->show();
+    shown->repaint();
+    if (inLists && focus != tabPanel_->tabBar())
+        shown->setFocus(Qt::TabFocusReason);
 }
 
 bool MainWindow1::EFHelp_MouseDown() {

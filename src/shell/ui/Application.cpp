@@ -6,7 +6,9 @@
 #include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "platform/DesktopOpener.h"
+#include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/ModalKeyboard.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
@@ -224,6 +226,8 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setColourChooser(&colours);
     setDesktopOpener(&opener);
     setProgressPresenter(&progressWindow);
+    keepAltLetters(*this);
+    keepKeyboardOnModalWindows(*this);
 }
 
 Application::~Application() {

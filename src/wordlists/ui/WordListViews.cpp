@@ -210,9 +210,24 @@ void UnusedListController::removeSelected() {
 }
 
 void UnusedListController::UnusedList_DragRow(int row) {
+    if (!takeRow(row))
+        return;
+    auto* drag = new QDrag(list_);
+    auto* data = new QMimeData;
+    data->setText(globals().manualtext);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void UnusedListController::placeRowByKeys(int row) {
+    if (takeRow(row) && dropOnGrid)
+        dropOnGrid();
+}
+
+bool UnusedListController::takeRow(int row) {
     Globals& g = globals();
     if (row < 0 || row >= list_->count())
-        return;
+        return false;
     const QString word = list_->item(row)->text();
     if (g.waitingword.armed) {
         // A word still waiting for its click goes back to the list first; the dragged row
@@ -226,22 +241,26 @@ void UnusedListController::UnusedList_DragRow(int row) {
             if (list_->item(r)->text() == word && nth-- == 0)
                 row = r;
         if (row < 0)
-            return;
+            return false;
     }
     g.manualtext = word;
     g.upick = row;
     g.manualmode = 1;
-    auto* drag = new QDrag(list_);
-    auto* data = new QMimeData;
-    data->setText(word);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
+    return true;
 }
 
 bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_ && isRemoveKey(e)) {
         removeSelected();
         return QObject::eventFilter(watched, e);
+    }
+    if (watched == list_ && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
+            list_->currentItem() && list_->currentItem()->isSelected()) {
+            placeRowByKeys(list_->currentRow());
+            return true;
+        }
     }
     if (watched == viewport_) {
         if (e->type() == QEvent::MouseButtonPress) {

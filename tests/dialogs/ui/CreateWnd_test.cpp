@@ -3,6 +3,7 @@
 #include "dialogs/ui/CreationFixture.h"
 
 #include "dialogs/WordListEditor.h"
+#include "platform/AltLetters.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
 
@@ -76,7 +77,7 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         EXPECT_EQ(e->size(), QSize(460, 435));
         EXPECT_EQ(e->pos(), QPoint(w->geometry().x() + (w->width() - 460) / 2, w->geometry().y() + 50));
         EXPECT_EQ(globals().editlistbox, o.editMode);
-        EXPECT_EQ(e->AppendBtn()->text(), o.editMode ? "Append" : "Open...");
+        EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), o.editMode ? "Append" : "Open...");
         EXPECT_EQ(rows(e), QStringList({"CAT", "TEA", "ACE"}));
         EXPECT_EQ(e->myListbox()->currentRow(), 2);
         EXPECT_TRUE(e->removeBtn()->isEnabled());
@@ -473,7 +474,7 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, "Input Alert");
         EXPECT_EQ(alerts.shown[0].explanation, QString::number(f.added.size()) + " words added");
-        EXPECT_EQ(e->AppendBtn()->text(), "Append");
+        EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Append");
         EXPECT_EQ(globals().currentdir, path);
         EXPECT_EQ(e->focusWidget(), e->myEditField());
         EXPECT_EQ(dialogs.opened.back().title, App::kOpenBtn());
@@ -494,10 +495,10 @@ TEST_F(CreateWndTest, OpenRefusesRichTextAndACancelledDialogChangesNothing) {
     EXPECT_EQ(alerts.shown[0].explanation, "Import aborted.");
     EXPECT_EQ(e->myListbox()->count(), 0);
     EXPECT_EQ(e->myEditField()->text(), "kept");
-    EXPECT_EQ(e->AppendBtn()->text(), "Open...");
+    EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Open...");
     e->AppendBtn()->click(); // the dialog is cancelled
     EXPECT_EQ(e->myEditField()->text(), "");
-    EXPECT_EQ(e->AppendBtn()->text(), "Open...");
+    EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Open...");
     EXPECT_EQ(alerts.shown.size(), 1u);
     EXPECT_FALSE(globals().editlistbox);
 }

@@ -3,6 +3,7 @@
 #include "host/OpenDocument.h"
 #include "dialogs/ShapeFile.h"
 #include "documents/PuzzleFile.h"
+#include "platform/AltLetters.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ TEST_F(ShapeEditor, OpensFromTheMenuAndTheToolAfterTheirNotice) {
         {e->CancelBtn(), {375, 558, 79, 22}},    {e->ApplyButton(), {462, 558, 79, 22}}};
     for (const auto& [control, design] : places)
         EXPECT_EQ(QRect(control->mapTo(e, QPoint()), control->size()), design) << control->objectName().toStdString();
-    EXPECT_EQ(e->ColourButton()->text(), "Blue");
+    EXPECT_EQ(altletters::plain(e->ColourButton()->text()), "Blue");
     e->close();
     settle();
     EXPECT_EQ(editor(), nullptr);
@@ -341,12 +342,17 @@ TEST_F(ShapeEditor, ColourSwitchesOnlyItsCaption) {
     captions << e->ColourButton()->text();
     e->ColourButton()->click();
     captions << e->ColourButton()->text();
+    // Each caption keeps an Alt letter while the window shows.
+    for (const QString& caption : captions)
+        EXPECT_FALSE(altletters::letterOf(caption).isNull()) << qPrintable(caption);
+    for (QString& caption : captions)
+        caption = altletters::plain(caption);
     EXPECT_EQ(captions, QStringList({"Blue", "Green", "Blue"}));
     e->ColourButton()->click();
     e->close();
     settle();
     choose("OptionsAddShape");
-    EXPECT_EQ(editor()->ColourButton()->text(), "Blue");
+    EXPECT_EQ(altletters::plain(editor()->ColourButton()->text()), "Blue");
 }
 
 TEST_F(ShapeEditor, SaveWritesTheMaskIntoTheShapesFolder) {

@@ -174,7 +174,8 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
     EXPECT_TRUE(w->SizeEF()->isReadOnly());
     EXPECT_FALSE(w->CurrentClueEF()->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(w->SizeEF()->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(w->PuzzleGrid()->focusPolicy(), Qt::NoFocus);
+    // The grid is reached with Tab (its cursor places words by hand); a click leaves the focus.
+    EXPECT_EQ(w->PuzzleGrid()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(w->GridFrame()->focusPolicy(), Qt::NoFocus);
 
     // The word entry field takes 25 characters at most.
@@ -206,7 +207,8 @@ TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
     Globals& g = globals();
     g.totalwords = 7;
     g.ucnt = 2;
-    w->PlacedList()->setFocus();
+    // A tab changed from outside the lists gives the word entry the focus.
+    w->PuzzleGrid()->setFocus();
     w->ListTabs()->setCurrentIndex(1);
     EXPECT_EQ(w->ListTabs()->tabText(0), "Wordlist (7)");
     EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (2)");

@@ -74,20 +74,6 @@ protected:
 // opening's, or a teacher's dark page with white text under a dark title bar.
 enum class AxeTexts { Ordinary, Hostile, ChosenColours };
 
-struct AxeCase {
-    PageKind kind;
-    AxeTexts texts;
-};
-
-std::vector<AxeCase> axeCases() {
-    std::vector<AxeCase> out;
-    for (AxeTexts texts : {AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours}) {
-        for (const PageKind& kind : kPageKinds)
-            out.push_back(AxeCase{kind, texts});
-    }
-    return out;
-}
-
 const char* axeTextsName(AxeTexts texts) {
     switch (texts) {
     case AxeTexts::Hostile:
@@ -100,35 +86,35 @@ const char* axeTextsName(AxeTexts texts) {
     return "Ordinary";
 }
 
-void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << ' ' << axeTextsName(c.texts); }
+class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeTexts> {};
 
-class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeCase> {};
-
-// axe-core finds nothing critical or serious on the page, with ordinary texts, with texts
-// that try to become markup and with dark colours of the teacher's own (too little contrast
-// is serious); no page shows a dialog, asks the network or grows a picture.
+// axe-core finds nothing critical or serious on any page kind, with ordinary texts, with texts
+// that try to become markup and with dark colours of the teacher's own (too little contrast is
+// serious); no page shows a dialog, asks the network or grows a picture. The puzzle is written
+// once and every kind of page it makes is checked.
 TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
-    const AxeCase& c = GetParam();
-    if (c.texts == AxeTexts::Hostile) {
+    const AxeTexts texts = GetParam();
+    if (texts == AxeTexts::Hostile) {
         makeHostileWebPuzzle(g);
         g.savepuzzletitle = hostileText();
     } else {
         makePlainWebPuzzle(g);
     }
-    if (c.texts == AxeTexts::ChosenColours) {
+    if (texts == AxeTexts::ChosenColours) {
         g.HTMLTitleHexColor = QStringLiteral("004000");
         g.HTMLBkgndHexColor = QStringLiteral("000080");
         g.HTMLTextHexColor = QStringLiteral("FFFFFF");
     }
     writeAllKinds();
-    const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(c.kind.file)), {{"axe", true}}));
-    expectNoSeriousViolations(c.kind.name, reply);
-    EXPECT_FALSE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    for (const PageKind& kind : kPageKinds) {
+        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"axe", true}}));
+        expectNoSeriousViolations(kind.name, reply);
+        EXPECT_FALSE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("<img"), Qt::CaseInsensitive)) << kind.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::ValuesIn(axeCases()), [](const auto& info) {
-    return std::string(info.param.kind.name) + axeTextsName(info.param.texts);
-});
+INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::Values(AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours),
+                         [](const auto& info) { return std::string(axeTextsName(info.param)); });
 
 // A playable page solved through real key presses: where its focused letter box stands
 // (an expression answering "column,row" from 1, empty when no box has the focus), in which

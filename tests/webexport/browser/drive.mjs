@@ -35,7 +35,7 @@
 //                                 one committed
 //   {tap: "css", frame?: "name"}  a finger's tap on the first element the selector finds
 //                                 (the viewport must have touch): whether it found one
-//   {mark: true}                  marks every element now in the page, for `said`
+//   {mark: true}                  marks every element now shown in the page, for `said`
 // With said the answer lists, as `said`, what a screen reader reads out: each live region's
 // text and the focused element's, with whether its element was marked. With focused it
 // names, as `focused`, the element that has the focus: its role, name and description.
@@ -177,7 +177,9 @@ async function runAxe(page) {
       await frame.evaluate(() => window.axe.configure({ allowedOrigins: ['<unsafe_all_origins>'] }));
     }
     const result = await page.mainFrame().evaluate(async () => {
-      const r = await window.axe.run(document, { resultTypes: ['violations'] });
+      // With the rule that every target a finger or pointer aims at is 24 by 24 pixels or
+      // has room around it, which axe leaves off unless asked.
+      const r = await window.axe.run(document, { resultTypes: ['violations'], rules: { 'target-size': { enabled: true } } });
       return r.violations.map((v) => ({ id: v.id, impact: v.impact, help: v.help,
         nodes: v.nodes.map((n) => ({ target: n.target, summary: n.failureSummary })) }));
     });
@@ -317,7 +319,17 @@ async function step(page, s) {
   if (s.mark) {
     let marked = 0;
     for (const frame of page.frames()) {
-      marked += await frame.evaluate(() => { const all = document.querySelectorAll('*'); for (const e of all) e.qvMarked = true; return all.length; });
+      // Only what is in the page as a reader meets it: an element not shown (display: none)
+      // is in no screen reader's view, and one shown later may not be read out.
+      marked += await frame.evaluate(() => {
+        let n = 0;
+        for (const e of document.querySelectorAll('*')) {
+          if (e.checkVisibility ? !e.checkVisibility() : e.getClientRects().length === 0) continue;
+          e.qvMarked = true;
+          ++n;
+        }
+        return n;
+      });
     }
     return marked;
   }

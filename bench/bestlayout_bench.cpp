@@ -11,6 +11,8 @@
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -19,7 +21,12 @@ using namespace qv;
 
 namespace {
 
-constexpr int kLists = 60;
+// How many lists each run lays out: 60, or as many as QV_BENCH_LISTS says (the CI runs one,
+// only to see the bench still runs to its end).
+int listCount() {
+    const int asked = qEnvironmentVariableIntValue("QV_BENCH_LISTS");
+    return asked > 0 ? asked : 60;
+}
 
 struct Size {
     int words, columns, rows;
@@ -109,7 +116,7 @@ void BM_LayoutQuality(benchmark::State& s) {
         placedShare.clear();
         times.clear();
         placed = crossings = invalid = layouts = 0;
-        for (int i = 0; i < kLists; ++i) {
+        for (int i = 0; i < listCount(); ++i) {
             const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(i);
             const QStringList list = test::everydayList(size.words, seed);
             Outcome o;
@@ -171,7 +178,8 @@ void sizesAndMethods(benchmark::internal::Benchmark* b) {
 // size 0: 20 words in 25 x 20, 1: 30 words, 2: 50 words, 3: 20 words in 15 x 15.
 // method 0: list order (what a rebuild gives), 1: the best of the six regenerate orders,
 // 2: Best Layout with its default bounds, 3: Best Layout with its layout bound only (no time
-// bound, so a busy machine still makes every layout). Each run lays out the same 60 lists.
+// bound, so a busy machine still makes every layout). Each run lays out the same 60 lists
+// (QV_BENCH_LISTS=n: the first n of them).
 BENCHMARK(BM_LayoutQuality)->Apply(sizesAndMethods)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

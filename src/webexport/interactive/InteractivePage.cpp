@@ -163,39 +163,37 @@ QStringList interactiveGrid(const Globals& g) {
             const QString j = QString::number(x - 1);
             const QString square = QStringLiteral("L_") + i + QLatin1Char('_') + j;
             const int n = g.clnum(x, y);
-            // Each letter square holds a text box over the whole square: the focus stops there, a
-            // tap brings up a phone's keyboard, and what is typed or composed arrives as text.
-            QString box;
-            if (!g.letter(x, y).isEmpty()) {
-                const BoxWords words = boxWords(g, x, y);
-                box = QStringLiteral("<input type=\"text\" class=\"SquareBox\" id=\"Sq_") + i + QLatin1Char('_') + j +
-                      QStringLiteral("\" data-box=\"") + i + QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") +
-                      QString::number(words.across.number) + QStringLiteral("\" data-d=\"") + QString::number(words.down.number) +
-                      QStringLiteral("\" tabindex=\"") + (first ? QStringLiteral("0") : QStringLiteral("-1")) +
-                      QStringLiteral("\" aria-label=\"") + htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") +
-                      htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" aria-describedby=\"") +
-                      boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
-                      QStringLiteral("\" autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\""
-                                     " onfocus=\"SquareFocus(") +
-                      i + QLatin1Char(',') + j +
-                      QStringLiteral(")\" oninput=\"SquareInput(event,this)\"");
-                first = false;
-            }
             if (g.letter(x, y).isEmpty()) {
                 row += QStringLiteral("<td class=\"BlankCell\" role=\"gridcell\">&nbsp;</td>");
-            } else if (n > 0) {
-                const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
-                                     QLatin1Char(')');
-                // The box covers the number and the letter, so a click on it shows the clue too.
+                continue;
+            }
+            // Each letter square holds a text box over the whole square: the focus stops there, a
+            // tap brings up a phone's keyboard, and what is typed or composed arrives as text. The
+            // box covers a numbered square's number too, so a click on it shows the clue as well.
+            const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
+                                 QLatin1Char(')');
+            const BoxWords words = boxWords(g, x, y);
+            const QString box =
+                QStringLiteral("<input type=\"text\" class=\"SquareBox\" id=\"Sq_") + i + QLatin1Char('_') + j +
+                QStringLiteral("\" data-box=\"") + i + QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") +
+                QString::number(words.across.number) + QStringLiteral("\" data-d=\"") + QString::number(words.down.number) +
+                QStringLiteral("\" tabindex=\"") + (first ? QStringLiteral("0") : QStringLiteral("-1")) + QStringLiteral("\" aria-label=\"") +
+                htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") + htmlAttribute(letterBoxName(g, x, y)) +
+                QStringLiteral("\" aria-describedby=\"") + boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
+                QStringLiteral("\" autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\""
+                               " onfocus=\"SquareFocus(") +
+                i + QLatin1Char(',') + j + QStringLiteral(")\" oninput=\"SquareInput(event,this)\"") +
+                (n > 0 ? QStringLiteral(" onclick=\"") + call + QLatin1Char('"') : QString()) + QLatin1Char('>');
+            first = false;
+            if (n > 0) {
                 row += QStringLiteral("<td class=\"NumLetterCell\" role=\"gridcell\"><a href=\"javascript:void(0);\" class=\"GridNum\" "
                                       "tabindex=\"-1\" aria-hidden=\"true\" onclick=\"") +
-                       call + QStringLiteral("\">") + QString::number(n) +
-                       QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") + square + QStringLiteral("\" onclick=\"") +
-                       call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span>") + box + QStringLiteral(" onclick=\"") + call +
-                       QStringLiteral("\"></td>");
+                       call + QStringLiteral("\">") + QString::number(n) + QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") +
+                       square + QStringLiteral("\" onclick=\"") + call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span>") + box +
+                       QStringLiteral("</td>");
             } else {
                 row += QStringLiteral("<td class=\"LetterOnlyCell\" role=\"gridcell\"><span id=\"") + square +
-                       QStringLiteral("\">&nbsp;</span>") + box + QStringLiteral("></td>");
+                       QStringLiteral("\">&nbsp;</span>") + box + QStringLiteral("</td>");
             }
         }
         lines << row + QStringLiteral("</tr>");

@@ -214,7 +214,7 @@ protected:
         makePuzzle(g);
         writeAllKinds();
         const QJsonObject opened =
-            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
+            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 300}}));
         if (opened.contains(QStringLiteral("error"))) {
             ADD_FAILURE() << opened.value(QStringLiteral("error")).toString().toStdString();
             return false;
@@ -626,7 +626,7 @@ TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {
     const QString firstClue = g.clist(g.acl(1));
     static const QRegularExpression shape(QStringLiteral("^(\\d+ (Across|Down), letter \\d+ of \\d+, )+row \\d+ column \\d+$"));
     for (const char* file : {"setmain.htm", "interactive.html", "twoframe.html", "template.html"}) {
-        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(file)), {{"names", true}, {"waitMs", 1000}}));
+        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(file)), {{"names", true}, {"waitMs", 300}}));
         ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
         const QJsonArray names = reply.value(QStringLiteral("names")).toArray();
         EXPECT_EQ(names.size(), letters) << file;
@@ -667,9 +667,9 @@ TEST_F(AccessibilityTest, AnAnswerBoxIsNamedWithItsClue) {
     for (const auto& [file, open] : pages) {
         const QJsonObject reply = BrowserSession::shared().open(request(
             path(QString::fromLatin1(file)),
-            {{"waitMs", 1000}, {"noDom", true}, {"focused", true}, {"steps", QJsonArray{QJsonObject{{"eval", open}}}}}));
+            {{"waitMs", 300}, {"noDom", true}, {"steps", QJsonArray{QJsonObject{{"eval", open}}, QJsonObject{{"focused", true}}}}}));
         ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
-        const QJsonObject focused = reply.value(QStringLiteral("focused")).toObject();
+        const QJsonObject focused = reply.value(QStringLiteral("results")).toArray().at(1).toObject();
         const QString name = focused.value(QStringLiteral("name")).toString();
         EXPECT_EQ(focused.value(QStringLiteral("role")).toString(), QStringLiteral("textbox")) << file;
         EXPECT_TRUE(name.contains(g.clist(down))) << file << ": " << name.toStdString();
@@ -686,7 +686,7 @@ TEST_F(AccessibilityTest, ReturnInAnAnswerBoxEntersTheWord) {
         if (QString::fromLatin1(kind.file) != QStringLiteral("twoframe.html") && QString::fromLatin1(kind.file) != QStringLiteral("template.html"))
             continue;
         const QJsonObject opened =
-            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}, {"noDom", true}}));
+            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 300}, {"noDom", true}}));
         ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
         const int page = opened.value(QStringLiteral("page")).toInt();
         for (int k = 1; k <= g.totalwords; ++k) {
@@ -742,7 +742,7 @@ TEST_P(DeviceTest, EveryBoxShowsWithoutSidewaysScrolling) {
     {
         for (const PageKind& kind : kPageKinds) {
             QJsonObject r = request(path(QString::fromLatin1(kind.file)),
-                                    {{"layout", true}, {"waitMs", 1000},
+                                    {{"layout", true}, {"waitMs", 300},
                                      {"viewport", QJsonObject{{"width", width}, {"height", height}, {"mobile", true}}}});
             if (!shots.isEmpty())
                 r[QStringLiteral("screenshot")] = QDir(shots).filePath(QString::fromLatin1(device) + QLatin1Char('-') +
@@ -826,16 +826,20 @@ TEST_F(AccessibilityTest, OnAPhoneATapOnASquareBringsUpTheKeyboard) {
         {"setmain.htm", "CodeFrame", "#B_3_1", "#B_1_1"},
     };
     for (const auto& [file, frame, plain, numbered] : pages) {
+        // The plain square first: the numbered one of the two-frame page moves the focus away.
+        QJsonArray steps;
+        for (const char* square : {plain, numbered})
+            steps << QJsonObject{{"tap", QString::fromLatin1(square)}, {"frame", QString::fromLatin1(frame)}} << QJsonObject{{"focused", true}};
+        const QJsonObject reply = BrowserSession::shared().open(
+            request(path(QString::fromLatin1(file)), {{"waitMs", 300}, {"noDom", true}, {"viewport", phone()}, {"steps", steps}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
+        qsizetype at = 0;
         for (const char* square : {plain, numbered}) {
-            const QJsonObject reply = BrowserSession::shared().open(
-                request(path(QString::fromLatin1(file)),
-                        {{"waitMs", 1000}, {"noDom", true}, {"focused", true}, {"viewport", phone()},
-                         {"steps", QJsonArray{QJsonObject{{"tap", QString::fromLatin1(square)}, {"frame", QString::fromLatin1(frame)}}}}}));
-            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
-            EXPECT_TRUE(reply.value(QStringLiteral("results")).toArray().at(0).toBool()) << file << " " << square << ": no such square";
-            EXPECT_EQ(reply.value(QStringLiteral("focused")).toObject().value(QStringLiteral("role")).toString(), QStringLiteral("textbox"))
-                << file << " " << square << ": the tap left the focus on "
-                << QJsonDocument(reply.value(QStringLiteral("focused")).toObject()).toJson(QJsonDocument::Compact).toStdString();
+            EXPECT_TRUE(results.at(at++).toBool()) << file << " " << square << ": no such square";
+            const QJsonObject focused = results.at(at++).toObject();
+            EXPECT_EQ(focused.value(QStringLiteral("role")).toString(), QStringLiteral("textbox"))
+                << file << " " << square << ": the tap left the focus on " << QJsonDocument(focused).toJson(QJsonDocument::Compact).toStdString();
         }
     }
 }
@@ -865,27 +869,32 @@ TEST_F(AccessibilityTest, OnAPhoneEveryTargetIsLargeEnoughAndEveryNumberReadable
         {"template.html", {"TopFrame", "BottomFrame"}, openClue, "BottomFrame"},
     };
     for (const auto& [file, frames, before, gridFrame] : pages) {
+        const bool hasGrid = QString::fromLatin1(gridFrame) != QStringLiteral("-");
+        QJsonArray steps;
+        if (!before.isEmpty())
+            steps << eval(before);
         for (int width : {390, 320}) {
-            QJsonArray steps;
-            if (!before.isEmpty())
-                steps << eval(before);
+            steps << QJsonObject{{"viewport", phone(width)}};
             for (const QString& frame : frames)
                 steps << QJsonObject{{"eval", kSmallTargets}, {"frame", frame}};
-            if (QString::fromLatin1(gridFrame) != QStringLiteral("-"))
+            if (hasGrid)
                 steps << QJsonObject{{"eval", kSmallestGridNumber}, {"frame", QString::fromLatin1(gridFrame)}};
-            const QJsonObject reply = BrowserSession::shared().open(
-                request(path(QString::fromLatin1(file)), {{"waitMs", 1000}, {"noDom", true}, {"viewport", phone(width)}, {"steps", steps}}));
-            ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
-            const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
-            qsizetype at = before.isEmpty() ? 0 : 1;
+        }
+        const QJsonObject reply = BrowserSession::shared().open(
+            request(path(QString::fromLatin1(file)), {{"waitMs", 300}, {"noDom", true}, {"viewport", phone()}, {"steps", steps}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
+        qsizetype at = before.isEmpty() ? 0 : 1;
+        for (int width : {390, 320}) {
+            ++at;
             for (const QString& frame : frames) {
                 const QString targets = results.at(at++).toString();
                 std::cout << "targets " << file << " [" << frame.toStdString() << "] at " << width << ": " << targets.toStdString() << '\n';
                 EXPECT_EQ(targets.section(u' ', 1, 1), QStringLiteral("0"))
                     << file << " [" << frame.toStdString() << "] at " << width << " pixels: " << targets.toStdString();
             }
-            if (QString::fromLatin1(gridFrame) != QStringLiteral("-")) {
-                const QString smallest = results.at(at).toString();
+            if (hasGrid) {
+                const QString smallest = results.at(at++).toString();
                 EXPECT_GE(smallest.section(u' ', 0, 0).toDouble(), 12.0) << file << " at " << width << " pixels: " << smallest.toStdString();
             }
         }

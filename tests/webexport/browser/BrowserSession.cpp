@@ -113,7 +113,7 @@ QJsonObject BrowserSession::open(const QJsonObject& request) {
         server_.waitForBytesWritten(10000);
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 90000) {
+    while (waited.elapsed() < 180000) {
         const qsizetype end = pending_.indexOf('\n');
         if (end >= 0) {
             const QJsonObject reply = QJsonDocument::fromJson(pending_.left(end)).object();

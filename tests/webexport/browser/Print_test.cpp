@@ -94,7 +94,7 @@ protected:
             {QStringLiteral("url"), fileAddress(path(QString::fromLatin1(kind.file)))},
             {QStringLiteral("media"), QStringLiteral("print")},
             {QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), 700}, {QStringLiteral("height"), 1000}}},
-            {QStringLiteral("waitMs"), 1000},
+            {QStringLiteral("waitMs"), 300},
             {QStringLiteral("noDom"), true},
             {QStringLiteral("steps"), steps}});
         EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();

@@ -15,10 +15,10 @@
 // minutes.
 //
 // A request: {id, url, userAgent?, viewport?: {width, height, mobile?}, media?: "print", waitMs?, waitFor?,
-//   waitForMs?, steps?: [...], axe?: true, layout?: true, names?: true, said?: true, focused?: true,
+//   waitForMs?, steps?: [...], axe?: true, layout?: true, names?: true, said?: true,
 //   screenshot?: "file.png", keep?: true}
 // Once loaded, the page is left to run until the expression waitFor is true in its top document
-// (at most waitForMs, 20 s unless told) and for at least waitMs from the load.
+// (at most waitForMs, 30 s unless told) and for at least waitMs from the load.
 // With keep the tab stays open and the answer names it as `page`; a later request with
 // {page} instead of url goes on in that tab, and {page, close: true} closes it.
 // Steps, in order, each answering one entry of `results`:
@@ -27,7 +27,7 @@
 //   {tabUntil: "js", max: 80}     Tab until the expression is true in the focused document
 //   {eval: "js", frame?: "name"}  the value of an expression
 //   {until: "js", frame?: "name", max?: ms}  waits until the expression is true (at most max,
-//                                 10 s unless told): the milliseconds waited, -1 when it never was
+//                                 30 s unless told): the milliseconds waited, -1 when it never was
 //   {sleep: ms}
 //   {insertText: "é"}             text put in as an input method or a phone's keyboard puts
 //                                 it, with no key pressed (Input.insertText)
@@ -35,10 +35,13 @@
 //                                 one committed
 //   {tap: "css", frame?: "name"}  a finger's tap on the first element the selector finds
 //                                 (the viewport must have touch): whether it found one
+//   {viewport: {width, height, mobile?}}  the window's size changed, as a phone turned or
+//                                 another phone
+//   {focused: true}               how a screen reader names the element that has the focus:
+//                                 {frame, role, name, description}
 //   {mark: true}                  marks every element now shown in the page, for `said`
 // With said the answer lists, as `said`, what a screen reader reads out: each live region's
-// text and the focused element's, with whether its element was marked. With focused it
-// names, as `focused`, the element that has the focus: its role, name and description.
+// text and the focused element's, with whether its element was marked.
 import { createRequire } from 'node:module';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, openSync, rmSync } from 'node:fs';
@@ -131,7 +134,7 @@ const browser = await puppeteer.launch({
   executablePath: chromiumPath(),
   headless: true,
   userDataDir: profile,
-  protocolTimeout: 60000,
+  protocolTimeout: 120000,
   args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--disable-extensions',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
     // Pages of several tests run side by side; none may be slowed as a tab out of sight.
@@ -307,6 +310,12 @@ async function step(page, s) {
     await sleep(15);
     return null;
   }
+  if (s.focused) return await focused(page);
+  if (s.viewport) {
+    await page.setViewport({ width: s.viewport.width, height: s.viewport.height, isMobile: !!s.viewport.mobile,
+      hasTouch: !!s.viewport.mobile, deviceScaleFactor: 1 });
+    return null;
+  }
   if (s.tap) {
     const frame = frameNamed(page, s.frame);
     const target = frame ? await frame.$(s.tap) : null;
@@ -347,7 +356,7 @@ async function step(page, s) {
     for (;;) {
       const frame = s.frame === '*focused*' ? await focusedFrame(page) : frameNamed(page, s.frame);
       if (frame && await frame.evaluate(s.until).catch(() => false)) return Date.now() - started;
-      if (Date.now() - started > (s.max || 10000)) return -1;
+      if (Date.now() - started > (s.max || 30000)) return -1;
       await sleep(20);
     }
   }
@@ -403,7 +412,7 @@ async function handle(client, req) {
     // A page that plays itself is read once it says it is done, however long a busy machine
     // makes that take; one that never says so is read when the limit runs out, and the test
     // finds what is missing.
-    if (req.waitFor) await page.waitForFunction(req.waitFor, { timeout: req.waitForMs || 20000, polling: 50 }).catch(() => {});
+    if (req.waitFor) await page.waitForFunction(req.waitFor, { timeout: req.waitForMs || 30000, polling: 50 }).catch(() => {});
     const dwell = req.waitMs === undefined ? (fresh && !req.waitFor ? 500 : 0) : req.waitMs;
     await sleep(Math.max(0, dwell - (Date.now() - loaded)));
     if (req.steps) {
@@ -414,7 +423,6 @@ async function handle(client, req) {
     if (req.layout) reply.layout = await layout(page);
     if (req.names) reply.names = await boxNames(page);
     if (req.said) reply.said = await said(page);
-    if (req.focused) reply.focused = await focused(page);
     if (req.screenshot) await page.screenshot({ path: req.screenshot, fullPage: true });
     if (!req.noDom) reply.dom = await page.evaluate(() => document.documentElement.outerHTML);
     reply.dialogs = dialogs;

@@ -10,8 +10,7 @@
 #include "platform/Random.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
-
-#include <QtGlobal>
+#include "BenchSupport.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,12 +20,8 @@ using namespace qv;
 
 namespace {
 
-// How many lists each run lays out: 60, or as many as QV_BENCH_LISTS says (the CI runs one,
-// only to see the bench still runs to its end).
-int listCount() {
-    const int asked = qEnvironmentVariableIntValue("QV_BENCH_LISTS");
-    return asked > 0 ? asked : 60;
-}
+// How many lists each run lays out: 60, or one in a smoke run.
+int listCount() { return bench::smokeRun() ? 1 : 60; }
 
 struct Size {
     int words, columns, rows;
@@ -179,7 +174,7 @@ void sizesAndMethods(benchmark::internal::Benchmark* b) {
 // method 0: list order (what a rebuild gives), 1: the best of the six regenerate orders,
 // 2: Best Layout with its default bounds, 3: Best Layout with its layout bound only (no time
 // bound, so a busy machine still makes every layout). Each run lays out the same 60 lists
-// (QV_BENCH_LISTS=n: the first n of them).
+// (the first of them in a smoke run).
 BENCHMARK(BM_LayoutQuality)->Apply(sizesAndMethods)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -107,7 +107,6 @@ const char* axeTextsName(AxeTexts texts) {
     return "Ordinary";
 }
 
-
 class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeTexts> {};
 
 // axe-core finds nothing on any page kind, with ordinary texts, with texts that try to become
@@ -417,9 +416,8 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), 
         run(page, {key(QStringLiteral("Enter")), until(solved, kind.resultFrame), eval(kind.result, kind.resultFrame)}).toString();
     EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
     // The feedback, score and timer the check left on screen are as readable as the rest.
-    expectNoViolations(kind.name, BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page},
-                                                                                  {QStringLiteral("axe"), true},
-                                                                                  {QStringLiteral("noDom"), true}}));
+    expectNoViolations(kind.name, BrowserSession::shared().open(QJsonObject{
+                                      {QStringLiteral("page"), page}, {QStringLiteral("axe"), true}, {QStringLiteral("noDom"), true}}));
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
@@ -708,7 +706,7 @@ TEST_F(AccessibilityTest, ReturnInAnAnswerBoxEntersTheWord) {
                                    until(held + QStringLiteral(" == ") + scriptString(answer), ""), QJsonObject{{"eval", held}}};
             EXPECT_EQ(run(page, steps).toString(), answer) << kind.name << ": " << answer.toStdString();
         }
-        ASSERT_GE(run(page, {QJsonObject{{"eval", "BottomFrame.document.querySelector('input[value=Check]').focus(); true"}}}).toBool(), true);
+        ASSERT_TRUE(run(page, {eval(QStringLiteral("BottomFrame.document.querySelector('input[value=Check]').focus(); true"))}).toBool());
         const QString solved = QStringLiteral("(%1).indexOf(%2) >= 0").arg(QString::fromLatin1(kind.result), scriptString(QString::fromLatin1(kind.solved)));
         const QString result =
             run(page, {key(QStringLiteral("Enter")), until(solved, kind.resultFrame), eval(kind.result, kind.resultFrame)}).toString();

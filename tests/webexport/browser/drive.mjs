@@ -470,6 +470,7 @@ browser.on('disconnected', () => {
 
 if (mode === '--serve') {
   rmSync(socketPath, { force: true });
+  process.on('exit', () => rmSync(socketPath, { force: true }));
   let clients = 0;
   let idle = null;
   const idleLimit = 10 * 60 * 1000;

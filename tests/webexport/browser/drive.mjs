@@ -444,6 +444,9 @@ async function handle(client, req) {
 // is out.
 function serve(client, input, output, done) {
   const lines = readline.createInterface({ input });
+  // A test process that ends without reading its last answer resets its connection: that
+  // ends its share of the browser, never the browser.
+  lines.on('error', () => {});
   let queue = Promise.resolve();
   lines.on('line', (line) => {
     if (!line.trim()) return;

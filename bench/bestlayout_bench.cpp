@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
+#include "BenchSupport.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +20,8 @@ using namespace qv;
 
 namespace {
 
-constexpr int kLists = 60;
+// How many lists each run lays out: 60, or one in a smoke run.
+int listCount() { return bench::smokeRun() ? 1 : 60; }
 
 struct Size {
     int words, columns, rows;
@@ -109,7 +111,7 @@ void BM_LayoutQuality(benchmark::State& s) {
         placedShare.clear();
         times.clear();
         placed = crossings = invalid = layouts = 0;
-        for (int i = 0; i < kLists; ++i) {
+        for (int i = 0; i < listCount(); ++i) {
             const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(i);
             const QStringList list = test::everydayList(size.words, seed);
             Outcome o;
@@ -171,7 +173,8 @@ void sizesAndMethods(benchmark::internal::Benchmark* b) {
 // size 0: 20 words in 25 x 20, 1: 30 words, 2: 50 words, 3: 20 words in 15 x 15.
 // method 0: list order (what a rebuild gives), 1: the best of the six regenerate orders,
 // 2: Best Layout with its default bounds, 3: Best Layout with its layout bound only (no time
-// bound, so a busy machine still makes every layout). Each run lays out the same 60 lists.
+// bound, so a busy machine still makes every layout). Each run lays out the same 60 lists
+// (the first of them in a smoke run).
 BENCHMARK(BM_LayoutQuality)->Apply(sizesAndMethods)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

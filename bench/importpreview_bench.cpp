@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/StubWindow.h"
 #include "dictionary/ImportPreview.h"
@@ -85,11 +86,12 @@ qint64 peakAddedMemory(Run run) {
     return status("VmHWM:") - before;
 }
 
-// Lines (range 0) and form (range 1); a line count of 0 means a 5 MB list, -1 a 50 MB list.
+// Lines (range 0) and form (range 1); a line count of 0 means a 5 MB list, -1 a 50 MB list
+// (a tenth of each in a smoke run).
 void BM_ImportToPreview(benchmark::State& state) {
     QTemporaryDir tmp;
     const int form = static_cast<int>(state.range(1));
-    const qint64 bytes = state.range(0) == 0 ? 5 << 20 : state.range(0) < 0 ? 50 << 20 : 0;
+    const qint64 bytes = (state.range(0) == 0 ? 5 << 20 : state.range(0) < 0 ? 50 << 20 : 0) / (bench::smokeRun() ? 10 : 1);
     const int lines = static_cast<int>(std::max<int64_t>(state.range(0), 0));
     const QString path = tmp.filePath(form == 2 ? QStringLiteral("list.rtf") : QStringLiteral("list.txt"));
     const int written = writeList(path, form, lines, bytes);

@@ -456,7 +456,8 @@ ImportRead readPuz(QByteArrayView data) {
             word += several.isEmpty() ? QString(QChar::fromLatin1(p->solution[static_cast<qsizetype>(at)])) : several;
             (e.across ? column : row) += 1;
         }
-        QString clue = text(p->strings.clues[i]);
+        // The clue as the word list takes it, so that its enumeration is read at its very end.
+        QString clue = openFormatText(text(p->strings.clues[i]));
         takeEnumeration(word, clue);
         words << word;
         clues << clue;

@@ -213,15 +213,15 @@ TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
 
 // Another program's .puz of one across word, CODE, with its version and its texts as bytes.
 QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue, const QByteArray& note = {},
-                       const QByteArray& author = {}) {
+                       const QByteArray& author = {}, const QByteArray& answer = "CODE") {
     QByteArray b(0x34, '\0');
     b.replace(0x02, 12, QByteArray("ACROSS&DOWN\0", 12));
     b.replace(0x18, 4, QByteArray(version, 4));
-    b[0x2C] = 4;
+    b[0x2C] = static_cast<char>(answer.size());
     b[0x2D] = 1;
     b[0x2E] = 1;
     b[0x30] = 1;
-    b += "CODE----";
+    b += answer + QByteArray(answer.size(), '-');
     for (const QByteArray& text : {title, author, QByteArray(), clue, note}) {
         b += text;
         b += '\0';
@@ -230,6 +230,16 @@ QByteArray handMadePuz(const char* version, const QByteArray& title, const QByte
     if (sums)
         putPuzChecksums(b, *sums);
     return b;
+}
+
+// An enumeration is read at the end of the clue the word list keeps: after a stray control
+// character, which the clue loses, it still gives the answer its words, as the file written
+// from that clue does.
+TEST_F(OpenFormats, AnEnumerationIsReadAtTheEndOfTheCleanedClue) {
+    const ImportRead read = readPuz(handMadePuz("1.3\0", "T", "Cold treat (3,5)\x03", {}, {}, "ICECREAM"));
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+    EXPECT_EQ(read.puzzle->words, QStringList{"ICE CREAM"});
+    EXPECT_EQ(read.puzzle->clues, QStringList{"Cold treat"});
 }
 
 // The notes count in a .puz file's checksum from version 1.3 only: a file of an earlier

@@ -693,10 +693,17 @@ void tellLaidOutAgain(const OpenCrossword& crossword) {
         explanation += App::kOpenFormatLaidOutAgain2().arg(crossword.leftOut.join(QStringLiteral(", ")));
     MessageOk(App::kOpenFormatLaidOutAgain(), explanation);
 }
+
+// The crossword as the files carry it: laying a grid out again for answers of several words
+// takes a moment, which the pointer shows.
+OpenCrossword crosswordForFile() {
+    WaitCursor wait;
+    return openCrosswordFromState(globals());
+}
 } // namespace
 
 bool Documents::ExportIpuzCrossword() {
-    const OpenCrossword crossword = openCrosswordFromState(globals());
+    const OpenCrossword crossword = crosswordForFile();
     const QByteArray bytes = ipuzCrosswordBytes(crossword);
     tellLaidOutAgain(crossword);
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
@@ -706,7 +713,7 @@ bool Documents::ExportIpuzCrossword() {
 
 bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
-    const OpenCrossword crossword = openCrosswordFromState(globals());
+    const OpenCrossword crossword = crosswordForFile();
     const PuzWrite written = puzBytes(crossword);
     if (!written.ok()) {
         // The sentence that names them ends with its own full stop, which a clue or title

@@ -642,7 +642,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     const ImportRead read = readOpenFormatFile(file);
     if (!read.ok()) {
         wait.restore();
-        MessageOk(App::kFileFormatError(), openFormatFaultText(read.fault));
+        MessageOk(App::kFileFormatError(), openFormatFaultText(read.fault, read.detail));
         return false;
     }
     const ImportedPuzzle& puzzle = *read.puzzle;
@@ -689,6 +689,11 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();
     view_.repaintWindow();
+    // What the file held that the word list could not take, named once the puzzle shows.
+    if (const QString leftOut = puzzle.leftOut.explanation(); !leftOut.isEmpty()) {
+        wait.restore();
+        MessageOk(App::kWordsLeftOut(), leftOut);
+    }
     // Opened like any puzzle file, it starts a history of its own: an Undo must not bring back
     // the puzzle it replaced, whose changes the user may just have chosen not to keep. Nothing
     // of it is saved yet, so undoing back to it still leaves it to save.
@@ -723,8 +728,30 @@ FileDialogRequest exportRequest(const QString& title, const QString& prompt, con
 }
 } // namespace
 
+namespace {
+// Tells, before the file is asked for, that its grid is not the printed one, and which words
+// it could not hold.
+void tellLaidOutAgain(const OpenCrossword& crossword) {
+    if (!crossword.laidOutAgain)
+        return;
+    QString explanation = App::kOpenFormatLaidOutAgain1();
+    if (!crossword.leftOut.isEmpty())
+        explanation += App::kOpenFormatLaidOutAgain2().arg(crossword.leftOut.join(QStringLiteral(", ")));
+    MessageOk(App::kOpenFormatLaidOutAgain(), explanation);
+}
+
+// The crossword as the files carry it: laying a grid out again for answers of several words
+// takes a moment, which the pointer shows.
+OpenCrossword crosswordForFile() {
+    WaitCursor wait;
+    return openCrosswordFromState(globals());
+}
+} // namespace
+
 bool Documents::ExportIpuzCrossword() {
-    const QByteArray bytes = ipuzCrosswordBytes(openCrosswordFromState(globals()));
+    const OpenCrossword crossword = crosswordForFile();
+    const QByteArray bytes = ipuzCrosswordBytes(crossword);
+    tellLaidOutAgain(crossword);
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
@@ -732,7 +759,8 @@ bool Documents::ExportIpuzCrossword() {
 
 bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
-    const PuzWrite written = puzBytes(openCrosswordFromState(globals()));
+    const OpenCrossword crossword = crosswordForFile();
+    const PuzWrite written = puzBytes(crossword);
     if (!written.ok()) {
         // The sentence that names them ends with its own full stop, which a clue or title
         // ending with one would double.
@@ -742,6 +770,7 @@ bool Documents::ExportPuz() {
         MessageOk(App::kPuzUnwritable(), App::kPuzUnwritable1().arg(named));
         return false;
     }
+    tellLaidOutAgain(crossword);
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
                                      App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
                        written.bytes);

@@ -250,7 +250,8 @@ CommandLine parseCommandLine(const QStringList& arguments) { return Reader(argum
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
-                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows));
+                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows))
+        .arg(kLongestListWord);
 }
 
 } // namespace qv

@@ -45,22 +45,33 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
     const ReadingCase cases[] = {
         {"tab, two rows sorted", {"DOG\tBarks", "CAT\tA pet"}, 0, {{"CAT", "A pet"}, {"DOG", "Barks"}}, false, false},
         {"tab, no tab gives an empty clue", {"  OWL  "}, 0, {{"OWL", ""}}, false, false},
-        {"tab, two tabs passed over", {"A\tB\tC", "EMU\tbird"}, 0, {{"EMU", "bird"}}, false, false},
-        {"tab, 19 characters taken", {letters(19) + "\tclue"}, 0, {{letters(19), "clue"}}, false, false},
-        {"tab, 20 characters refuse", {"ANT\tsmall", letters(20) + " \tclue", "BEE\tbuzz"}, 0,
-         {{"ANT", "small"}, {letters(20) + " ", ""}}, true, false},
+        // The first separator parts word and clue; the clue keeps the rest, a TAB as a blank.
+        {"tab, a clue holding tabs", {"HORSE\ttab\tinside", "EMU\tbird"}, 0,
+         {{"EMU", "bird"}, {"HORSE", "tab inside"}}, false, false},
+        {"tab, a clue holding a colon", {"TIGER\tRatio 2:1"}, 0, {{"TIGER", "Ratio 2:1"}}, false, false},
+        {"tab, 25 characters taken", {letters(25) + "\tclue"}, 0, {{letters(25), "clue"}}, false, false},
+        {"tab, 26 characters refuse", {"ANT\tsmall", letters(26) + " \tclue", "BEE\tbuzz"}, 0,
+         {{"ANT", "small"}, {letters(26) + " ", ""}}, true, false},
         {"tab, a blank inside refuses", {"ICE CREAM\tcold", "BEE\tbuzz"}, 0, {{"ICE CREAM", ""}}, true, false},
+        {"tab, one letter gives no word", {"A\tB\tC", "EMU\tbird"}, 0, {{"EMU", "bird"}}, false, false},
         {"colon, plain", {"CAT:A pet"}, 1, {{"CAT", "A pet"}}, false, false},
         {"colon, blanks round the colon", {"CAT : A pet"}, 1, {{"CAT ", "A pet"}}, false, false},
-        {"colon, 19 letters and a blank", {letters(19) + " :clue", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
-        {"colon, clue holding a colon", {"RATIO:one:two", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, 25 letters and blanks taken", {letters(25) + "  :clue"}, 1, {{letters(25) + "  ", "clue"}}, false, false},
+        {"colon, 26 letters left out", {letters(26) + ":clue", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, a clue holding a colon", {"RATIO:one:two", "TIGER:Ratio 2:1", "EMU:bird"}, 1,
+         {{"EMU", "bird"}, {"RATIO", "one:two"}, {"TIGER", "Ratio 2:1"}}, false, false},
         {"colon, no colon passed over", {"LONELY"}, 1, {}, false, false},
+        {"colon, one letter gives no word", {"A:article", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
         {"colon, blank in words warns once", {"ICE CREAM:cold", "HOT DOG:food"}, 1,
          {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, false, true},
         {"no separator", {"CAT:A pet", "DOG\tBarks"}, -1, {}, false, false},
         // Blank lines (an RTF list ends in one) and clues without a word never become words.
         {"tab, blank lines", {"", "CAT\tpet", "   ", "\t", "\tno word"}, 0, {{"CAT", "pet"}}, false, false},
         {"colon, blank lines", {"", "CAT:pet", " : clue", ":"}, 1, {{"CAT", "pet"}}, false, false},
+        // A word met again is one row, the first the preview's order gives.
+        {"tab, a row twice", {"DOG\tBarker", "DOG\tBarker", "CAT\tpet"}, 0, {{"CAT", "pet"}, {"DOG", "Barker"}}, false,
+         false},
+        {"colon, a word twice with two clues", {"dog:Pet", "DOG:Barker"}, 1, {{"DOG", "Barker"}}, false, false},
     };
     for (const ReadingCase& c : cases) {
         PreviewReading r = readPreviewLines(c.lines, c.separator);
@@ -69,6 +80,38 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
         EXPECT_EQ(r.refused, c.refused) << c.name;
         EXPECT_EQ(r.warn, c.warn) << c.name;
     }
+    const PreviewReading twice = readPreviewLines({"DOG\tBarker", "DOG\tBarker", "dog\tPet", "EMU\tbird"}, 0);
+    EXPECT_EQ(twice.repeated.named(), QStringList{"DOG"});
+    EXPECT_EQ(twice.repeated.explanation(), QStringLiteral("1 word is in the list more than once and is taken once: DOG"));
+}
+
+// What each line gives, the lines left out among them.
+TEST(ImportPreview, NamesWhatALineLeavesOut) {
+    const struct {
+        const char* line;
+        int separator;
+        PreviewLine got;
+    } cases[] = {
+        {"CAT:pet", 1, PreviewLine::Row},       {":pet", 1, PreviewLine::Unread},
+        {"A:article", 1, PreviewLine::Unread},  {"LONELY", 1, PreviewLine::Nothing},
+        {"   ", 0, PreviewLine::Nothing},       {"\tpet", 0, PreviewLine::Unread},
+        {"ICE CREAM\tcold", 0, PreviewLine::Refusal},
+    };
+    for (const auto& c : cases) {
+        PreviewRow row;
+        EXPECT_EQ(readPreviewLine(QString::fromUtf8(c.line), c.separator, row), c.got) << c.line;
+    }
+    PreviewRow row;
+    EXPECT_EQ(readPreviewLine(letters(26) + QStringLiteral(":clue"), 1, row), PreviewLine::TooLong);
+    // Counted in capitals: ß is two letters there.
+    EXPECT_EQ(readPreviewLine(QString(QChar(0xDF)) + letters(24) + QStringLiteral(":sign"), 1, row), PreviewLine::TooLong);
+    EXPECT_EQ(readPreviewLine(QString(QChar(0xDF)) + letters(23) + QStringLiteral(":sign"), 1, row), PreviewLine::Row);
+
+    const QStringList file{"CAT:pet", ":no word", "A:article", letters(26) + ":too long", "EMU:bird"};
+    StringLines source(file);
+    const WordClueSelection found = selectWordClueLines(source);
+    EXPECT_EQ(found.leftOut.unread.named(), (QStringList{":no word", "A:article"}));
+    EXPECT_EQ(found.leftOut.tooLong.named(), QStringList{letters(26)});
 }
 
 // What the preview would show and OK would take, read the long way: every separated line

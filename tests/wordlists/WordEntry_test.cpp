@@ -31,7 +31,7 @@ TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
         {QStringLiteral("c t"), App::kErrorAlert4(), kept},
         // Spaces outrank a word that is also too long and already listed.
         {QStringLiteral("abcdefghij klmnopqrstuvwxyz"), App::kErrorAlert4(), kept},
-        {QStringLiteral("abcdefghijklmnopqrstu"), App::kErrorAlert2Limit().arg(20).arg(25).arg(20)},
+        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), App::kErrorAlert2Limit().arg(25).arg(25).arg(20)},
         {QStringLiteral("x"), App::kErrorAlert3()},
         // A control character or a TAB inside is refused like a blank.
         {QStringLiteral("ca\tt"), App::kErrorAlert4(), kept},
@@ -64,11 +64,19 @@ TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
     EXPECT_EQ(observer->log.last(), QStringLiteral("focusEntry"));
 }
 
-TEST_F(WordEntryTest, AGridOfFiveRowsRefusesLongerWords) {
-    g.yzone = 5;
+// A word fits the grid when it fits one way: a 22-letter word goes across the 25 by 20 grid, as
+// a list's does; a word longer than both sides is refused.
+TEST_F(WordEntryTest, AWordLongerThanBothSidesOfTheGridIsRefused) {
+    EXPECT_TRUE(enter(QStringLiteral("electroencephalographs")));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(wordList(), QStringList{"ELECTROENCEPHALOGRAPHS"});
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.listd(1), 2); // across: the grid has 20 rows
+    g.xzone = 5;
+    g.yzone = 4;
     enter(QStringLiteral("abcdef"));
     ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2Limit().arg(5).arg(g.xzone).arg(5));
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2Limit().arg(5).arg(5).arg(4));
 }
 
 TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {

@@ -446,7 +446,9 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         QStringList added;
     } files[] = {
         {"five lines", "CAT\n x\ndog food\nA\nToucan-bird!\n", {"CAT", "DOG", "TOUCAN-BIRD"}},
-        {"24 and 25 characters", "ABCDEFGHIJKLMNOPQRSTUVWX\r\nABCDEFGHIJKLMNOPQRSTUVWXY\rB.\n", {"ABCDEFGHIJKLMNOPQRSTUVWX", "B"}},
+        // Up to 25 characters, the width of the largest grid, as every list takes.
+        {"25 and 26 characters", "ABCDEFGHIJKLMNOPQRSTUVWXY\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\rB.\n",
+         {"ABCDEFGHIJKLMNOPQRSTUVWXY", "B"}},
         {"marks alone and repeats", "\xEF\xBB\xBF!!\n\"?\"\ncat\nCAT\n", {"CAT"}},
         {"nothing usable", "A\n\n  \n", {}},
         // A letter of two halves (an emoji, a mathematical letter) no grid cell holds whole.

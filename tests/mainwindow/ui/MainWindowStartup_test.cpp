@@ -456,7 +456,7 @@ TEST_F(StartUp, TypingAWordInTheEntryField) {
     EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
 }
 
-// A word too long for the grid is refused with the limit it broke: the grid's shorter side.
+// A word too long for the grid is refused with the limit it broke: the grid's longer side.
 TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
     showActive();
     const struct {
@@ -464,12 +464,13 @@ TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
         const char* word;
         const char* explanation;
     } cases[] = {
-        {25, 20, "abcdefghijklmnopqrstu",
+        // The field takes 25 letters, what the largest grid holds across.
+        {20, 10, "abcdefghijklmnopqrstu",
          "The word you entered is too big for the current puzzle size: a word may have at most 20 letters, the "
-         "shorter side of the 25 x 20 grid."},
-        {6, 9, "abcdefg",
-         "The word you entered is too big for the current puzzle size: a word may have at most 6 letters, the "
-         "shorter side of the 6 x 9 grid."},
+         "longer side of the 20 x 10 grid."},
+        {6, 9, "abcdefghij",
+         "The word you entered is too big for the current puzzle size: a word may have at most 9 letters, the "
+         "longer side of the 6 x 9 grid."},
     };
     for (const auto& c : cases) {
         globals().xzone = c.columns;

@@ -1248,8 +1248,6 @@ std::vector<std::vector<int>> regenerateOrders(const LayoutProblem& problem, std
 }
 
 LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
     const Words words(problem);
     SplitMix rng(limits.seed ^ 0x5EEDBE57ull);
     const std::vector<std::vector<int>> orders = ordersOf(problem, limits.seed);
@@ -1257,12 +1255,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     LayoutPlan best;
     bool haveBest = false;
     int tried = 0;
-    auto timeUp = [&] {
+    auto enough = [&] {
         if (limits.stop && limits.stop->load(std::memory_order_relaxed))
             return true;
-        if (limits.layouts > 0 && tried >= limits.layouts)
-            return true;
-        return limits.time.count() > 0 && Clock::now() - start >= limits.time;
+        return limits.layouts > 0 && tried >= limits.layouts;
     };
     auto keepIfBetter = [&](LayoutPlan plan) {
         ++tried;
@@ -1322,10 +1318,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     // (A stop still waits for the first of them: there is always a layout to keep.)
     for (const auto& order : orders)
         for (int dir : {kAcross, kDown})
-            if (!haveBest || !timeUp())
+            if (!haveBest || !enough())
                 consider(order, PlacementChoice::FirstFit, dir, 0);
     for (const auto& order : orders) {
-        if (timeUp())
+        if (enough())
             break;
         consider(order, PlacementChoice::MostCrossings, kAcross, 0);
     }
@@ -1344,7 +1340,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             if (!block.empty())
                 blocks.push_back(std::move(block));
         }
-    for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !timeUp(); ++k) {
+    for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !enough(); ++k) {
         Pass pass(problem, words, PlacementChoice::MostCrossings, rng.next() | 1u);
         pass.keep(blocks[static_cast<std::size_t>(k)]);
         if (pass.boardEmpty())
@@ -1362,20 +1358,12 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     }
     // Then random orders, layouts grown by the densest word each time, and orders that take
     // the best layout's left-out words first with a few of its other words moved forward: a
-    // word left out usually fits early on. These restarts take a fixed number of layouts
-    // (or the first quarter of the time); the rest go to annealing the best. The number does
-    // not grow with the layout bound, so a longer search tries the same layouts first and
-    // never ends worse than a shorter one.
-    const int restarts = kRestartLayouts;
-    const auto restartTime = limits.time / 4;
-    auto restartsDone = [&] {
-        if (tried >= restarts)
-            return true;
-        return limits.time.count() > 0 && Clock::now() - start >= restartTime;
-    };
+    // word left out usually fits early on. These restarts take a fixed number of layouts;
+    // the rest go to annealing the best. The number does not grow with the layout bound, so a
+    // longer search tries the same layouts first and never ends worse than a shorter one.
     std::vector<int> order(static_cast<std::size_t>(problem.words.size()));
     std::iota(order.begin(), order.end(), 0);
-    while (!timeUp() && !restartsDone()) {
+    while (!enough() && tried < kRestartLayouts) {
         const int firstDir = rng.below(2) == 0 ? kAcross : kDown;
         const std::uint64_t tieSeed = rng.next() | 1u;
         if (tried % 2 == 0) {
@@ -1418,7 +1406,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     Annealer annealer(problem, words, rng.next());
     annealer.useBlocks(std::move(blocks));
     int move = 0;
-    while (!timeUp() && !best.placed.empty()) {
+    while (!enough() && !best.placed.empty()) {
         if (move % kAnnealRound == 0)
             annealer.start(best);
         const double t = kAnnealHot * std::pow(kAnnealCold / kAnnealHot, (move % kAnnealRound) / double(kAnnealRound));
@@ -1503,6 +1491,13 @@ LeftOutWord worstLeftOut(const LayoutProblem& problem, const LayoutPlan& plan) {
         }
     }
     return worst;
+}
+
+LayoutSearchLimits bestLayoutLimits(const LayoutProblem& problem, SearchLength length) {
+    LayoutSearchLimits limits;
+    limits.seed = bestLayoutSeed(problem);
+    limits.layouts = length == SearchLength::Longer ? kLongerLayoutLayouts : kBestLayoutLayouts;
+    return limits;
 }
 
 std::uint64_t bestLayoutSeed(const LayoutProblem& problem) {

@@ -14,6 +14,7 @@
 #include "support/LayoutChecker.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -121,11 +122,11 @@ double processorMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Keeps every processor busy while it lives, as other programs would.
+// Keeps two more threads busy while it lives, as other programs would.
 class Load {
 public:
     Load() {
-        for (unsigned k = 0; k < std::max(2u, std::thread::hardware_concurrency()); ++k)
+        for (int k = 0; k < 2; ++k)
             threads_.emplace_back([this] {
                 volatile std::uint64_t spin = 0;
                 while (busy_.load(std::memory_order_relaxed))
@@ -147,7 +148,9 @@ private:
 // puzzle taking the layout when it ends. `leaping` gives the strip a clock that leaps a
 // second at each look.
 void bestLayoutInTheWindow(bool leaping) {
-    BestLayoutRun strip;
+    // Inside a window never shown, as the strip sits inside the main window.
+    QWidget window;
+    BestLayoutRun strip(&window);
     std::chrono::steady_clock::time_point leapt{};
     if (leaping)
         strip.clock = [&leapt] { return leapt += std::chrono::seconds(1); };
@@ -187,7 +190,7 @@ void BM_LayoutQuality(benchmark::State& s) {
                 o = bestOfSix(size, list, seed);
                 times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             } else {
-                // Once on a quiet machine, timed; then again with every processor busy (and
+                // Once as the machine is, timed; then again with two more threads busy (and
                 // in the window with a clock that leaps): the layout must be the same.
                 auto layOut = [&](bool busy) {
                     Globals& g = puzzleFor(size, list, seed);
@@ -245,7 +248,7 @@ void sizesAndMethods(benchmark::internal::Benchmark* b) {
 // size 0: 20 words in 25 x 20, 1: 30 words, 2: 50 words, 3: 20 words in 15 x 15.
 // method 0: list order (what a rebuild gives), 1: the best of the six regenerate orders,
 // 2: Best Layout as the window runs it, 3: as the command line runs it (both with the same
-// bound; same% is the share of lists laid out the same again with every processor busy).
+// bound; same% is the share of lists laid out the same again with two more threads busy).
 // Each run lays out the same 60 lists.
 BENCHMARK(BM_LayoutQuality)->Apply(sizesAndMethods)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "model/BestLayout.h"
 
 #include "model/BestLayoutLadders.h"
+#include "model/FitRules.h"
 
 #include <QChar>
 
@@ -68,19 +69,20 @@ struct Words {
 constexpr std::uint8_t kDown = 1;
 constexpr std::uint8_t kAcross = 2;
 
-// The letter grid of one pass, with a border of empty cells all round so that the rules
-// about a word's neighbours read no cell outside it.
+// The letter grid of one layout, with a border of empty cells all round so that what is
+// read about a word's neighbours never lies outside it.
 class Board {
 public:
-    explicit Board(const LayoutProblem& p) : columns_(p.columns), rows_(p.rows), stride_(p.columns + 2) {
+    explicit Board(const LayoutProblem& p)
+        : columns_(p.columns), rows_(p.rows), stride_(p.columns + 2),
+          shaped_(p.shape.size() == static_cast<std::size_t>(p.columns * p.rows)) {
         const std::size_t cells = static_cast<std::size_t>(stride_ * (rows_ + 2));
         cell_.assign(cells, 0);
         owner_.assign(cells, 0);
         inside_.assign(cells, 0);
-        const bool shaped = p.shape.size() == static_cast<std::size_t>(columns_ * rows_);
         for (int y = 1; y <= rows_; ++y)
             for (int x = 1; x <= columns_; ++x)
-                inside_[index(x, y)] = !shaped || p.shape[static_cast<std::size_t>((y - 1) * columns_ + (x - 1))];
+                inside_[index(x, y)] = !shaped_ || p.shape[static_cast<std::size_t>((y - 1) * columns_ + (x - 1))];
     }
 
     int columns() const { return columns_; }
@@ -95,41 +97,21 @@ public:
     int xOf(std::size_t i) const { return static_cast<int>(i) % stride_; }
     int yOf(std::size_t i) const { return static_cast<int>(i) / stride_; }
 
-    // Whether `w` may stand with its first letter at (x, y) in direction `dir` by the rules
-    // the rebuild's fit test keeps: inside the zone and the shape, an empty cell before and
-    // after it, no letter beside a cell it fills anew, no two crossings in a row, and every
-    // letter it meets equal to its own. `crossings` gets how many letters it meets and
+    // Whether `w` may stand with its first letter at (x, y) in direction `dir` by the fit
+    // rules (model/FitRules.h). `crossings` gets how many letters it meets and
     // `firstCrossing` the first of them (-1 for none).
     bool fits(const Word& w, int x, int y, int dir, int& crossings, int& firstCrossing) const {
-        const int n = w.length();
         crossings = 0;
         firstCrossing = -1;
-        const int endX = dir == kDown ? x : x + n - 1;
-        const int endY = dir == kDown ? y + n - 1 : y;
-        if (n < 1 || x < 1 || y < 1 || endX > columns_ || endY > rows_)
+        // The rules leave the start cell to their caller.
+        if (w.length() < 1 || x < 1 || y < 1 || x > columns_ || y > rows_)
             return false;
-        const int s = step(dir);
-        const int side = dir == kDown ? 1 : stride_;
-        std::size_t i = index(x, y);
-        if (cell_[i - static_cast<std::size_t>(s)] != 0)
+        const fitrules::Verdict v = fitrules::judge(Cells{*this, w}, w.length(), x, y, dir);
+        if (!v.fits())
             return false;
-        for (int p = 0; p < n; ++p, i += static_cast<std::size_t>(s)) {
-            if (!inside_[i])
-                return false;
-            const char16_t c = cell_[i];
-            if (c == 0) {
-                if (cell_[i - static_cast<std::size_t>(side)] != 0 || cell_[i + static_cast<std::size_t>(side)] != 0)
-                    return false;
-            } else if (c == w.units[static_cast<std::size_t>(p)] && c != u' ') { // a blank is no crossing
-                if (cell_[i + static_cast<std::size_t>(s)] != 0)
-                    return false;
-                if (crossings++ == 0)
-                    firstCrossing = p;
-            } else {
-                return false;
-            }
-        }
-        return cell_[i] == 0;
+        crossings = v.crossings;
+        firstCrossing = v.firstCrossing;
+        return true;
     }
 
     void place(const Word& w, int x, int y, int dir) {
@@ -199,7 +181,26 @@ public:
     }
 
 private:
+    // The board as the fit rules read it, for one word: a cell's number is its index.
+    struct Cells {
+        const Board& board;
+        const Word& word;
+        int columns() const { return board.columns_; }
+        int rows() const { return board.rows_; }
+        int cell(int x, int y) const { return y * board.stride_ + x; }
+        int down() const { return board.stride_; }
+        int across() const { return 1; }
+        bool shaped() const { return board.shaped_; }
+        bool inShape(int c) const { return board.inside_[static_cast<std::size_t>(c)] != 0; }
+        bool holds(int c) const { return board.cell_[static_cast<std::size_t>(c)] != 0; }
+        bool blankAt(int p) const { return word.units[static_cast<std::size_t>(p)] == u' '; }
+        bool sameLetter(int c, int p) const {
+            return board.cell_[static_cast<std::size_t>(c)] == word.units[static_cast<std::size_t>(p)];
+        }
+    };
+
     int columns_, rows_, stride_;
+    bool shaped_;
     std::vector<char16_t> cell_;
     std::vector<std::uint8_t> owner_;
     std::vector<std::uint8_t> inside_;

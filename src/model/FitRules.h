@@ -78,32 +78,26 @@ Verdict judge(const Cells& cells, int n, int x, int y, int dir) {
     // would give the other a letter.
     auto crosses = [&cells](int c, int p) { return !cells.blankAt(p) && cells.sameLetter(c, p); };
 
+    // `line` and `start` count the word's first cell across the way beside it, and along its
+    // own way, from 1.
+    const int line = down ? x : y, lines = down ? columns : rows;
+    const int start = down ? y : x;
+
     // Around the first letter: nothing just before it, and nothing beside it unless it is a
     // crossing.
     const bool firstIsCrossing = n > 0 && crosses(first, 0);
-    if (down) {
-        if (y > 1 && cells.holds(first - along))
-            return refuse(3);
-        if (x > 1 && cells.holds(first - side) && !firstIsCrossing)
-            return refuse(4);
-        if (x < columns && cells.holds(first + side) && !firstIsCrossing)
-            return refuse(5);
-    } else {
-        if (x > 1 && cells.holds(first - along))
-            return refuse(6);
-        if (y > 1 && cells.holds(first - side) && !firstIsCrossing)
-            return refuse(7);
-        if (y < rows && cells.holds(first + side) && !firstIsCrossing)
-            return refuse(8);
-    }
+    if (start > 1 && cells.holds(first - along))
+        return refuse(down ? 3 : 6);
+    if (line > 1 && cells.holds(first - side) && !firstIsCrossing)
+        return refuse(down ? 4 : 7);
+    if (line < lines && cells.holds(first + side) && !firstIsCrossing)
+        return refuse(down ? 5 : 8);
 
     // Letter by letter: no letter beside a cell the word fills anew, nothing right after a
-    // crossing, and every letter it meets its own. `line` and `ahead` count the word's cell
-    // across the way beside it, and along its own way, from 1.
-    const int line = down ? x : y, lines = down ? columns : rows;
+    // crossing, and every letter it meets its own.
     int c = first;
     for (int p = 0; p < n; ++p, c += along) {
-        const int ahead = (down ? y : x) + p;
+        const int ahead = start + p;
         const bool crossing = crosses(c, p);
         if (p >= 1 && !crossing) {
             if (line > 1 && cells.holds(c - side))

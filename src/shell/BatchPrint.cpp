@@ -342,14 +342,11 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
     return true;
 }
 
-// Lays the crossword out again as Puzzles > Best Layout does, bounded by its layout count
-// alone, so the same list gives the same layout on any machine.
+// Lays the crossword out again as Puzzles > Best Layout does, with the same bounds, so the
+// same list gives the same layout here as in the window, on any machine.
 void layOutBest(Globals& g) {
     const LayoutProblem problem = layoutProblemOf(g);
-    LayoutSearchLimits limits;
-    limits.seed = bestLayoutSeed(problem);
-    limits.layouts = kBestLayoutLayouts;
-    applyLayout(g, findBestLayout(problem, limits));
+    applyLayout(g, findBestLayout(problem, bestLayoutLimits(problem, SearchLength::Ordinary)));
 }
 
 // Whether the crossword read from `input` is laid out again with Best Layout. A list, or another

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every window a teacher can open, opened the way the teacher opens it, for the checks that
-// hold for all of them: each fits a small screen, each can be read on a dark desktop.
+// hold for all of them: each fits a small screen, each can be read on a dark desktop, each is
+// named for a screen reader and can be worked by keys.
 
 #include "mainwindow/ui/MainWindowFixture.h"
 
@@ -35,6 +36,7 @@ namespace qv::test {
 struct WindowOpener {
     QString name;
     std::function<void()> open;
+    bool system = false; // a dialog of the desktop's (file, print, colour), not the program's own
 };
 
 class EveryWindowTest : public MainWindowTest {
@@ -80,6 +82,7 @@ protected:
             {"Current puzzle", [this] { CurrentWnd::showFor(w, *w, *w); }},
             {"Auto-Create", [this] { choose("OptionsAutoCreate"); }},
             {"Create Word List", [this] { choose("OptionsCreateWordlist"); }},
+            {"Edit Word List", [this] { choose("OptionsEditWordlist"); }},
             {"Clue entry", [this] { choose("OptionsEnterClues"); }},
             {"Shape", [this] { choose("OptionsAddShape"); }},
             {"Grid size", [this] { choose("EditSize"); }},
@@ -107,10 +110,10 @@ protected:
                  spec.cancelCaption = App::kCancel();
                  MessageBoxPresenter().showAlert(spec);
              }},
-            {"Open file", [] { QtFileDialogs().chooseOpenFile({}); }},
-            {"Colour", [] { QtColourChooser().chooseColour(App::kColour(), Qt::blue); }},
-            {"Print", [] { QtPrintPlatform().openJob(true); }},
-            {"Page setup", [this] { QtPrintPlatform().showPageSetup(w); }},
+            {"Open file", [] { QtFileDialogs().chooseOpenFile({}); }, true},
+            {"Colour", [] { QtColourChooser().chooseColour(App::kColour(), Qt::blue); }, true},
+            {"Print", [] { QtPrintPlatform().openJob(true); }, true},
+            {"Page setup", [this] { QtPrintPlatform().showPageSetup(w); }, true},
         };
         for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors())
             if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
@@ -119,6 +122,15 @@ protected:
                                    open(w);
                                }});
         return all;
+    }
+
+    // The program's own windows: those whose captions, names and buttons it chooses.
+    std::vector<WindowOpener> programWindows() {
+        std::vector<WindowOpener> own;
+        for (WindowOpener& o : everyWindow())
+            if (!o.system)
+                own.push_back(std::move(o));
+        return own;
     }
 
     // Opens every window in turn and hands each to `check`; an opener that shows no window fails.

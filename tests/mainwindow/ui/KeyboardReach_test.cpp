@@ -2,7 +2,7 @@
 // window has an Alt letter of its own, every dialog answers Return with a button, and the texts
 // read as the catalogue gives them.
 
-#include "mainwindow/ui/EveryWindowFixture.h"
+#include "mainwindow/ui/EveryWindow.h"
 
 #include "platform/AltLetters.h"
 #include "text/App.h"
@@ -48,7 +48,7 @@ QStringList lettersMissingOrShared(QWidget* top) {
 }
 
 TEST_F(KeyboardReach, EveryWindowHasAltLettersAndReturnPressesAButton) {
-    for (const WindowCase& c : everyWindow()) {
+    for (const WindowOpener& c : programWindows()) {
         SCOPED_TRACE(c.name.toStdString());
         const QStringList checked = checkWindowsOpenedBy(
             [&](QWidget* top) {

@@ -1,6 +1,6 @@
 // What a screen reader says for the controls of every window a teacher reaches with the keyboard.
 
-#include "mainwindow/ui/EveryWindowFixture.h"
+#include "mainwindow/ui/EveryWindow.h"
 
 #include "mainwindow/ui/About.h"
 #include "support/SpokenName.h"
@@ -99,7 +99,7 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
          {{"ClueEF", App::kPrintJumble3()}, {"CaptionEF", App::kPrintJumble9()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
         {kindName(PuzzleKind::WordJumble), {{"CaptionEF", App::kPrintJumble3()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
     };
-    for (const WindowCase& c : everyWindow()) {
+    for (const WindowOpener& c : programWindows()) {
         SCOPED_TRACE(c.name.toStdString());
         const auto e = expected.find(c.name);
         const QStringList checked = checkWindowsOpenedBy(

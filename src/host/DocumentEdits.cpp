@@ -16,9 +16,12 @@ QString withStep(const QString& command, const QString& named, const QString& ca
 void DocumentEdits::start(bool saved) { history_.reset(DocumentState::capture(globals()), saved); }
 
 bool DocumentEdits::record(const char* caption, EditStep step) {
-    if (!history_.record(QLatin1String(caption), DocumentState::capture(globals())))
-        return false;
+    const bool stepped = history_.record(QLatin1String(caption), DocumentState::capture(globals()));
+    // An edit that came to nothing (a window opened and left, a drag let go) leaves the
+    // unsaved mark where the history stands, whatever the edit set on its way.
     markFromHistory();
+    if (!stepped)
+        return false;
     if (recorded)
         recorded(step);
     return true;

@@ -1,6 +1,6 @@
 // Words, clues, pictures and shapes kept through every edit, through the real main window: each
 // test replays a short sequence a teacher can follow that once lost a word or a clue, left a
-// or left a picture unseen, and checks the puzzle after each step of
+// picture unseen or kept cells the user had cancelled, and checks the puzzle after each step of
 // it and after Undo and Redo.
 
 #include "mainwindow/ui/UndoRedoFixture.h"
@@ -200,6 +200,57 @@ TEST_F(WordsKept, APictureStaysShownThroughUndoAndRedo) {
     EXPECT_EQ(now()->letter, regenerated->letter);
     choose("OptionsRemoveGraphic");
     EXPECT_TRUE(globals().Clipart.isNull());
+}
+
+// A shape applied, the editor opened again and cells painted (or Clear pressed), then
+// Cancel, Escape or the close box: the puzzle's shape is as it was, and a later step and its
+// Undo keep it so. The editor opened once more shows the applied shape.
+TEST_F(WordsKept, TheShapeEditorsCancelKeepsThePuzzlesShape) {
+    const std::pair<const char*, std::function<void()>> cancels[] = {
+        {"Cancel", [] { editor()->CancelBtn()->click(); }},
+        {"Escape", [] { QTest::keyClick(editor(), Qt::Key_Escape); }},
+        {"the close box", [] { editor()->close(); }},
+    };
+    for (const bool clear : {false, true})
+        for (const auto& [name, cancel] : cancels) {
+            SCOPED_TRACE(std::string(name) + (clear ? " after Clear" : " after painting"));
+            newPuzzle({"HORSE", "SHORELINE", "TEA", "OTHERS", "STONE"});
+            choose("OptionsAddShape");
+            ASSERT_NE(editor(), nullptr);
+            colourCells(shownGrid(), 12, 0);
+            editor()->ApplyButton()->click();
+            settle();
+            ASSERT_EQ(globals().applyshape, 1);
+            const auto applied = now();
+
+            choose("OptionsAddShape");
+            ASSERT_NE(editor(), nullptr);
+            if (clear) {
+                editor()->ClearBtn()->click();
+            } else {
+                GridLock* grid = shownGrid();
+                for (int column = 1; column <= 25; ++column)
+                    press(grid, cellCentre(16, column));
+            }
+            ASSERT_FALSE(*now() == *applied) << "the editor changed nothing";
+            cancel();
+            settle();
+            ASSERT_EQ(editor(), nullptr);
+            EXPECT_TRUE(*now() == *applied);
+            EXPECT_EQ(globals().GridSelected(16, 1), false);
+            EXPECT_EQ(globals().GridSelected(1, 1), true);
+
+            typeWord("STONES");
+            choose("EditUndo");
+            EXPECT_TRUE(*now() == *applied);
+            choose("OptionsAddShape");
+            ASSERT_NE(editor(), nullptr);
+            EXPECT_EQ(globals().GridSelected(12, 25), true);
+            EXPECT_EQ(globals().GridSelected(16, 1), false);
+            editor()->close();
+            settle();
+            globals().gsavecrossword = false;
+        }
 }
 
 // DESIGN entered three times, each entry with a clue of its own. Clues typed for the placed

@@ -5,8 +5,10 @@
 
 #include "mainwindow/ui/UndoRedoFixture.h"
 
+#include "documents/PuzzleFile.h"
 #include "wordlists/ui/ClueEntryWnd.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 
 namespace qv::test {
@@ -14,6 +16,8 @@ namespace {
 
 class WordsKept : public UndoRedo {
 protected:
+    WordsKept() { fakes.standsFor.remove("LoadQVOld"); }
+
     // A new puzzle of the words typed in order, its history starting there.
     void newPuzzle(const QStringList& words) {
         globals().gsavecrossword = false;
@@ -326,6 +330,37 @@ TEST_F(WordsKept, EachEntryOfAWordEnteredTwiceKeepsItsOwnClue) {
     for (const QString& placed : placedEntries())
         EXPECT_TRUE(expected.contains(placed)) << placed.toStdString();
     stepBackAndForth(states);
+}
+
+// File > Open V3-V4 Crosswords replaces the puzzle without a step to undo: no Undo brings back
+// the puzzle it replaced, the imported crossword is not marked unsaved (its own file holds it),
+// and its own edits undo back to it as imported.
+TEST_F(WordsKept, AVersion3Or4ImportStartsAFreshHistory) {
+    newPuzzle({"LEMON", "MELON"});
+    ASSERT_EQ(undoText(), "Undo Add Word");
+    const QString file = dir.filePath("crossword.v4");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QV_TEST_DATA_DIR "/documents/crossword.v4"), file));
+    answerPrompt("DontSave");
+    dialogs.choose(file);
+    w->Event_EnableMenuItems();
+    item("AppkFileOpenV4Crosswords")->trigger();
+    settle();
+    ASSERT_EQ(globals().totalwords, 3);
+    const auto imported = now();
+    EXPECT_EQ(w->title(), "Quorvane V6 - crossword.v4");
+    EXPECT_EQ(undoText(), QString());
+    EXPECT_FALSE(globals().gsavecrossword);
+    EXPECT_FALSE(w->isWindowModified());
+    choose("EditUndo");
+    EXPECT_TRUE(*now() == *imported);
+    EXPECT_FALSE(wordList().contains("LEMON"));
+
+    typeWord("STONES");
+    EXPECT_TRUE(w->isWindowModified());
+    choose("EditUndo");
+    EXPECT_TRUE(*now() == *imported);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(undoText(), QString());
 }
 
 } // namespace

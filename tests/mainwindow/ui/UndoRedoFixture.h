@@ -5,6 +5,7 @@
 // and the check that the word list is the placed and the unused words.
 
 #include "dialogs/ui/GridEditingFixture.h"
+#include "documents/PuzzleFile.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/DocumentState.h"
 #include "support/ScriptedFileDialogs.h"
@@ -40,6 +41,17 @@ protected:
             typeWord(QString::fromLatin1(word));
         ASSERT_GE(globals().totalwords, 4);
         ASSERT_TRUE(unusedWords().contains("JUJU") && unusedWords().contains("FUZZ"));
+    }
+
+    // A new puzzle of the first four words of `vocabulary`, its history starting there; the
+    // file it writes.
+    QByteArray startSession(const QStringList& vocabulary) {
+        globals().gsavecrossword = false;
+        choose("FileNew");
+        for (int i = 0; i < 4; ++i)
+            typeWord(vocabulary[i]);
+        w->startEditHistory();
+        return writePuzzleFile(globals());
     }
 
     // Saves the puzzle with File > Save into the test folder.

@@ -426,12 +426,7 @@ TEST_F(UndoRedo, ARandomSessionUndoneToItsStartWritesTheSameFile) {
     const auto chance = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const QStringList vocabulary = {"HORSE", "SHORE", "EARTH", "OTHER", "STONE", "QUIZ", "TIGER", "OTTER",
                                     "LEMON", "MELON", "OLIVE", "RAVEN", "NORTH", "SOUTH", "TREES", "GRAPE"};
-    globals().gsavecrossword = false;
-    choose("FileNew");
-    for (int i = 0; i < 4; ++i)
-        typeWord(vocabulary[i]);
-    w->startEditHistory();
-    const QByteArray start = writePuzzleFile(globals());
+    const QByteArray start = startSession(vocabulary);
     mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
 
     int steps = 0;

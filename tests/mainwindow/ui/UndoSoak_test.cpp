@@ -319,12 +319,7 @@ TEST_F(UndoSoak, EveryStepComesBackThroughUndoAndRedo) {
     const QStringList vocabulary = {"HORSE", "SHORE", "EARTH", "OTHER", "STONE", "QUIZ",  "TIGER", "OTTER",
                                     "LEMON", "MELON", "OLIVE", "RAVEN", "NORTH", "SOUTH", "TREES", "GRAPE",
                                     "DESIGN", "JUJU",  "FUZZ",  "SIGN",  "ANGLE", "TEA",   "SEA",   "ORE"};
-    globals().gsavecrossword = false;
-    choose("FileNew");
-    for (int i = 0; i < 4; ++i)
-        typeWord(vocabulary[i]);
-    w->startEditHistory();
-    const QByteArray start = writePuzzleFile(globals());
+    const QByteArray start = startSession(vocabulary);
     const EditHistory& history = w->edits().history();
 
     // The state each step left, by step; null for a step another one followed in the same action.

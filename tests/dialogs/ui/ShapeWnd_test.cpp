@@ -419,7 +419,12 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(shapeCellCount(g), 3);
 
-    // Dropped on the editor: a new puzzle, then the shape; ".qvs" is not taken.
+    // Dropped on the editor: a new puzzle with a history of its own, then the shape; ".qvs" is
+    // not taken.
+    g.Puzzletitle = QStringLiteral("Garden");
+    w->recordEdit("kStepTitle", EditStep::Change);
+    ASSERT_TRUE(w->edits().history().canUndo());
+    g.gsavecrossword = false; // saved: nothing to ask about
     fakes.calls.clear();
     dropFiles(editor()->ShapeGrid(), {shapeFile("other.qvs", 50)});
     EXPECT_EQ(shapeCellCount(g), 3);
@@ -427,6 +432,7 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     dropFiles(editor(), {shapeFile("big.SqvText", 200)});
     EXPECT_EQ(shapeCellCount(g), 200);
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+    EXPECT_FALSE(w->edits().history().canUndo()) << "no Undo back to the puzzle replaced";
 }
 
 // A shape file dropped on the editor starts a new puzzle: unsaved work is asked about first,

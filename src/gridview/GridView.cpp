@@ -619,7 +619,6 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     // readied it: a drag let go elsewhere, or a window closed without OK, leaves nothing.
     if (!g.waitingword.armed && !g.manualtext.isEmpty()) {
         g.manualmode = 0;
-        g.manualtext.clear();
         return true;
     }
     // The words were laid out again since OK, the waiting word with them.
@@ -661,7 +660,6 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
         const QString direction = g.pdir == 1 ? App::kVertical() : App::kHorizontal();
         MessageOk(App::kWordEntryError(), text.arg(g.currword).arg(g.currword.size()).arg(direction), QString());
     }
-    const int placedBefore = g.totalwords;
     g.Tryword(cell.column, cell.row);
     if (g.manualmode == 0)
         forgetManualPlacement(g);
@@ -675,9 +673,8 @@ bool GridView::PuzzleGrid_MouseDown(int x, int y) {
     g.pick = g.totalwords;
     highlightword();
     host_.repaintGridNow();
-    // The placement is one step once the word has landed. A click that missed leaves the word
-    // waiting, yet the unused words tried after it may have found a place: that is the step.
-    if (!g.waitingword.armed || g.totalwords != placedBefore)
+    // The placement is one step once the word has landed; a click that missed changed nothing.
+    if (!g.waitingword.armed)
         host_.recordEdit("kStepPlaceWord", EditStep::Change);
     return false;
 }

@@ -633,7 +633,10 @@ bool Documents::LoadQVOld() {
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
-    view_.recordEdit("kStepImport", EditStep::Layout);
+    // The crossword read replaces the puzzle as an opened file does: a history of its own, which
+    // no Undo leaves for the puzzle it replaced. Nothing is unsaved: the old file still holds it.
+    g.gsavecrossword = false;
+    view_.startEditHistory();
     return true;
 }
 

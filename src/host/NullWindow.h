@@ -59,6 +59,7 @@ public:
     void ImportOpenFormat(const QString&) override {}
     void startEditHistory(bool) override {}
     void markDocumentSaved() override {}
+    const DocumentState* recordedPuzzle() const override { return nullptr; }
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}

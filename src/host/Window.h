@@ -17,6 +17,8 @@
 
 namespace qv {
 
+struct DocumentState;
+
 // The answer to the save-changes prompt.
 enum class SaveAnswer { Save, DontSave, Cancel };
 
@@ -133,6 +135,9 @@ public:
     virtual void startEditHistory(bool saved = true) = 0;
     // The document's file holds it as it stands (a save).
     virtual void markDocumentSaved() = 0;
+    // The puzzle as the last step of its history left it (nullptr before any): what a window
+    // that edits the puzzle in place before its OK puts back when it is cancelled.
+    virtual const DocumentState* recordedPuzzle() const = 0;
 };
 
 } // namespace qv

@@ -233,6 +233,7 @@ public:
         QString wordClue;   // its clue
         bool dragged = false;
         int unusedRow = 0;  // for a dragged word, the unused row (from 1) it came from
+        int entryRow = 0;   // and the word-list entry (from 1) it was taken from
         bool pictureHidden = false; // the background picture gave way to the plain grid for the click
     };
     WaitingWord waitingword;

@@ -4,6 +4,7 @@
 #include "dialogs/ShapeFile.h"
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
+#include "documents/ui/DocumentCommands.h"
 #include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "host/Window.h"
@@ -18,6 +19,7 @@
 #include "text/Messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -339,7 +341,9 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // The drop replaces the puzzle, as File > New does: unsaved work is asked about first.
     if (!goesOn(runSaveStep(host_, documents_, SaveGuard::ChangesAndWords)))
         return;
-    documents_.newfw();
+    // A new puzzle, as File > New makes it, with a history of its own.
+    newUntitledDocument(host_, documents_);
+    host_.startEditHistory();
     LaunchShape(file);
 }
 
@@ -359,6 +363,17 @@ void ShapeWnd::ColourButton_Action() {
 
 void ShapeWnd::CancelBtn_Action() { close(); }
 
+void ShapeWnd::closeEvent(QCloseEvent* e) {
+    // What was coloured, cleared or opened here reaches the puzzle only through OK.
+    if (!applied_) {
+        if (const DocumentState* recorded = host_.recordedPuzzle()) {
+            putBackShape(globals(), *recorded);
+            host_.repaintGridNow();
+        }
+    }
+    QWidget::closeEvent(e);
+}
+
 void ShapeWnd::ApplyButton_Action() {
     Globals& g = globals();
     Window& w = host_;
@@ -367,6 +382,7 @@ void ShapeWnd::ApplyButton_Action() {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
         return;
     }
+    applied_ = true;
     if (cells == 0) {
         applyShapeMask(g);
         w.setNographicselected(false);

@@ -52,6 +52,10 @@ void offerRecoveredChanges(DocumentCommands& documents, DocumentRoutines& routin
     if (!keeper)
         return;
     for (const LeftBehindCopy& copy : keeper->copies().leftBehind()) {
+        if (holdsOnlyItsFile(copy)) {
+            keeper->copies().discard(copy);
+            continue;
+        }
         switch (alerts().showAlert(recoveryOfferSpec(copy))) {
         case AlertButton::Action:
             restore(documents, routines, *keeper, copy);

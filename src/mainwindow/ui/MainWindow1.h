@@ -248,6 +248,7 @@ public:
     void setSavecancel(bool on) override { savecancel_ = on; }
     void startEditHistory(bool saved = true) override;
     void markDocumentSaved() override;
+    const DocumentState* recordedPuzzle() const override { return edits_.history().current(); }
 
     // ---- DocumentRoutines and ManualPlacementWindow ----------------------------------
     bool SaveFW() override;

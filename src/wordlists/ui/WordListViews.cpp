@@ -3,6 +3,7 @@
 #include "model/ManualPlacement.h"
 #include "wordlists/ui/DeleteWnd.h"
 #include "model/Globals.h"
+#include "model/WordEntries.h"
 #include "text/App.h"
 
 #include <QApplication>
@@ -40,30 +41,12 @@ int nthEqual(const WordTable<QString>& table, int count, const QString& word, in
     return last;
 }
 
-// The word-list entry that placed word `pick` stands for. The placed words claim entries in
-// placement order, first an equal word with the same clue, then any equal word still free, so
-// twins with different clues each keep their own entry. With none left, the first equal word.
+// The word-list entry that placed word `pick` stands for (placedEntries); with none left, the
+// first equal word.
 int entryOfPlacedWord(const Globals& g, int pick) {
-    std::vector<char> claimed(static_cast<std::size_t>(g.wcnt) + 1, 0);
-    std::vector<int> entry(static_cast<std::size_t>(g.totalwords) + 1, 0);
-    for (int k = 1; k <= g.totalwords; ++k) {
-        for (int j = 1; j <= g.wcnt; ++j) {
-            if (!claimed[j] && same(g.words(j), g.list(k)) && g.clues(j) == g.clist(k)) {
-                claimed[j] = 1;
-                entry[k] = j;
-                break;
-            }
-        }
-    }
-    for (int k = 1; k <= g.totalwords; ++k) {
-        for (int j = 1; j <= g.wcnt && entry[k] == 0; ++j) {
-            if (!claimed[j] && same(g.words(j), g.list(k))) {
-                claimed[j] = 1;
-                entry[k] = j;
-            }
-        }
-    }
-    return entry[pick] != 0 ? entry[pick] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
+    const std::vector<int> entryOf = placedEntries(g).entryOf;
+    const std::size_t copy = static_cast<std::size_t>(pick);
+    return copy < entryOf.size() && entryOf[copy] != 0 ? entryOf[copy] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
 }
 
 } // namespace
@@ -190,14 +173,11 @@ void UnusedListController::removeSelected() {
     }
     const QString word = list_->item(g.upick)->text();
     // The table entries that belong to this row: its occurrence among the rows of the same
-    // word, in the unused table; after the placed copies, in the word list.
+    // word, in the unused table; among the entries no placed copy stands for, in the word list.
     int nth = 1;
     for (int r = 0; r < g.upick; ++r)
         nth += same(list_->item(r)->text(), word) ? 1 : 0;
-    int placed = 0;
-    for (int k = 1; k <= g.totalwords; ++k)
-        placed += same(g.list(k), word) ? 1 : 0;
-    removeTableEntry(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, placed + nth));
+    removeTableEntry(g.words, &g.clues, g.wcnt, unusedEntry(g, word, nth));
     removeTableEntry(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
     delete list_->takeItem(g.upick);
     g.upick -= 1;

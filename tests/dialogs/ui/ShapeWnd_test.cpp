@@ -135,11 +135,11 @@ TEST_F(ShapeEditor, OkWith100CellsRefusesAndStaysOpen) {
     for (int x = 1; x <= 25; ++x)
         for (int y = 1; y <= 20; ++y)
             EXPECT_EQ(g.letter(x, y), letters(x, y));
-    // Cancel keeps the mask as drawn and the crossword as it was.
+    // Cancel leaves the crossword as it was and keeps nothing drawn.
     editor()->CancelBtn()->click();
     settle();
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(shapeCellCount(g), 100);
+    EXPECT_EQ(shapeCellCount(g), 0);
     EXPECT_EQ(g.applyshape, 0);
     EXPECT_EQ(g.totalwords, 2);
 }
@@ -190,17 +190,18 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
     EXPECT_EQ(placedWords(), QStringList{"HORSE"});
 }
 
-// Clear takes an applied shape off the crossword at once: the cells outside it no longer stand
-// as blocked cells, so the words placed after Clear and Cancel are not drawn as blocked and
+// Clear takes an applied shape off the crossword while the editor is open; Cancel puts it back
+// whole, so the words placed afterwards lie inside it: none is drawn in a blocked cell and
 // every letter of them comes back from the saved file.
 TEST_F(ShapeEditor, ClearThenCancelLeavesNoBlockedCellUnderLaterWords) {
     Globals& g = globals();
     ASSERT_NO_FATAL_FAILURE(applyFirstFiveRows());
     openEditor();
     editor()->ClearBtn()->click();
+    EXPECT_EQ(g.applyshape, 0);
     editor()->CancelBtn()->click();
     settle();
-    EXPECT_EQ(g.applyshape, 0);
+    EXPECT_EQ(g.applyshape, 1);
     for (const char* word : {"ELEPHANT", "GIRAFFE", "KANGAROO", "PENGUIN", "DOLPHIN", "CHEETAH", "OSTRICH", "LEOPARD"})
         type(QString::fromLatin1(word));
     ASSERT_GT(g.totalwords, 2);
@@ -432,7 +433,12 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(shapeCellCount(g), 3);
 
-    // Dropped on the editor: a new puzzle, then the shape; ".qvs" is not taken.
+    // Dropped on the editor: a new puzzle with a history of its own, then the shape; ".qvs" is
+    // not taken.
+    g.Puzzletitle = QStringLiteral("Garden");
+    w->recordEdit("kStepTitle", EditStep::Change);
+    ASSERT_TRUE(w->edits().history().canUndo());
+    g.gsavecrossword = false; // saved: nothing to ask about
     fakes.calls.clear();
     dropFiles(editor()->ShapeGrid(), {shapeFile("other.qvs", 50)});
     EXPECT_EQ(shapeCellCount(g), 3);
@@ -440,6 +446,7 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     dropFiles(editor(), {shapeFile("big.SqvText", 200)});
     EXPECT_EQ(shapeCellCount(g), 200);
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+    EXPECT_FALSE(w->edits().history().canUndo()) << "no Undo back to the puzzle replaced";
 }
 
 // A shape file dropped on the editor starts a new puzzle: unsaved work is asked about first,

@@ -425,9 +425,13 @@ TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
         lines << (i % 3 ? QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'))
                         : QStringLiteral("w%1\tclue %1").arg(i, 4, 10, QLatin1Char('0')));
     StringLines source(lines);
-    ListLeftOut leftOut;
+    ListLeftOut leftOut(kMaxImportedRows);
     const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
-    EXPECT_TRUE(leftOut.explanation().isEmpty());
+    // Nothing is refused; the words past the first 199 are kept to be named.
+    EXPECT_TRUE(leftOut.tooLong.isEmpty());
+    EXPECT_TRUE(leftOut.unread.isEmpty());
+    EXPECT_TRUE(leftOut.repeated.isEmpty());
+    EXPECT_EQ(leftOut.pastLimit.count(), 1000 - kMaxImportedRows);
     ASSERT_EQ(rows.size(), static_cast<size_t>(kMaxImportedRows));
     EXPECT_EQ(rows.front(), (PreviewRow{QStringLiteral("w0000"), QStringLiteral("clue 0000")}));
     EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("w0001"), QString()}));

@@ -53,11 +53,15 @@ TEST_F(KeyboardReach, EveryWindowHasAltLettersAndReturnPressesAButton) {
         const QStringList checked = checkWindowsOpenedBy(
             [&](QWidget* top) {
                 EXPECT_EQ(lettersMissingOrShared(top), QStringList());
+                // A dialog with buttons answers Return with one of them; a notice with none
+                // (the save notice) has nothing for Return to press.
                 if (qobject_cast<QDialog*>(top)) {
-                    bool answersReturn = false;
-                    for (QPushButton* b : top->findChildren<QPushButton*>())
+                    bool hasButtons = false, answersReturn = false;
+                    for (QPushButton* b : top->findChildren<QPushButton*>()) {
+                        hasButtons |= b->isVisibleTo(top);
                         answersReturn |= b->isDefault() && b->isVisibleTo(top);
-                    EXPECT_TRUE(answersReturn) << "no default button";
+                    }
+                    EXPECT_TRUE(answersReturn || !hasButtons) << "no default button";
                 }
             },
             c.open);

@@ -50,7 +50,9 @@ int writeList(const QString& path, int form, int lines, qint64 bytes) {
         f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ");
     int i = 0;
     for (; i < lines || f.size() < bytes; ++i) {
-        const QByteArray word = "WORD" + QByteArray::number((i * 7919) % 100000);
+        // Every word once, out of order: an odd step is a one-to-one shuffle modulo 2^24, so
+        // the preview, which takes a word once, counts every line.
+        const QByteArray word = "WORD" + QByteArray::number((static_cast<qint64>(i) * 7919) & 0xFFFFFF);
         const QByteArray clue = "a clue of some length for line " + QByteArray::number(i);
         if (form == 0)
             f.write(word + '\t' + clue + '\n');

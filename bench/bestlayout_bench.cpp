@@ -207,8 +207,11 @@ void BM_LayoutQuality(benchmark::State& s) {
                 times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 processor.push_back(processorMs() - cpu);
                 o = judged(globals());
-                const Load load;
-                same += layOut(true) == first ? 1 : 0;
+                // A smoke run only checks that the bench runs to its end: one layout a list.
+                if (!bench::smokeRun()) {
+                    const Load load;
+                    same += layOut(true) == first ? 1 : 0;
+                }
             }
             placedShare.push_back(100.0 * o.placed / size.words);
             placed += o.placed;
@@ -233,7 +236,8 @@ void BM_LayoutQuality(benchmark::State& s) {
             cpu += t;
         s.counters["cpu ms/list"] = cpu / static_cast<double>(processor.size());
         s.counters["cpu ms max"] = *std::max_element(processor.begin(), processor.end());
-        s.counters["same%"] = 100.0 * static_cast<double>(same) / static_cast<double>(placedShare.size());
+        if (!bench::smokeRun())
+            s.counters["same%"] = 100.0 * static_cast<double>(same) / static_cast<double>(placedShare.size());
     }
     s.counters["invalid"] = static_cast<double>(invalid);
     if (invalid > 0)

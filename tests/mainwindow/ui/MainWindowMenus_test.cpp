@@ -131,6 +131,7 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FileSaveAs", s.sarego},
             {"FileSaveAsPlayerFile", s.sarego},
             {"FilePrint", s.prego},
+            {"FilePrintPreview", s.prego},
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
             {"ExportAsHTMLPlayableWebPageSet", s.html},

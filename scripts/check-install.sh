@@ -54,6 +54,11 @@ command=${command//%i/\"$puzzle\"}
 command=${command//%o/\"$prefix/thumb.png\"}
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$prefix/moved/bin:$PATH" HOME="$home" sh -c "$command" ||
   fail "the thumbnailer's command failed: $command"
-file "$prefix/thumb.png" | grep -q 'PNG image data, 128 x\|PNG image data, [0-9]* x 128,' ||
-  fail "the thumbnail is not a PNG of 128 pixels: $(file "$prefix/thumb.png")"
+# The PNG's header gives its width and height, of which the longer is the size asked for.
+[ "$(head -c 8 "$prefix/thumb.png" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] ||
+  fail "the thumbnail is not a PNG picture"
+side() { od -An -tu1 -j"$1" -N4 "$prefix/thumb.png" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+width=$(side 16)
+height=$(side 20)
+[ "$(( width > height ? width : height ))" = 128 ] || fail "the thumbnail is $width by $height, not 128 on its longer side"
 echo "check-install: installed, --version, a batch print and the thumbnailer from $prefix/moved all work"

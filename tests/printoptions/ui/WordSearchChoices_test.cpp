@@ -51,14 +51,20 @@ protected:
         put("PENGUIN", 1, 5, 2);
         put("DOLPHIN", 1, 7, 2);
         put("KANGAROO", 1, 9, 2);
+        // The word list the crossword was made from: the find-a-word takes its words.
+        for (int k = 1; k <= g.totalwords; ++k)
+            g.words(k) = g.list(k);
+        g.wcnt = g.totalwords;
         setPrintStarter([this](QWidget*) { printed = laidOut(); });
     }
     ~WordSearchChoicesTest() override {
         if (PrintFWnd::exists())
             PrintFWnd::instance()->close();
     }
-    // The same settings and random draws for each way of printing.
+    // The crossword as the window shows it, with the same settings and random draws for each
+    // way of printing.
     void startFromTheCrossword() {
+        g.worksheet = PuzzleKind::StandardCrossword;
         g.direction = 0;
         g.wordlisttype = 1;
         setRandomSource(std::make_unique<SystemRandom>(4242));
@@ -107,7 +113,7 @@ TEST_F(WordSearchChoicesTest, CommandLineLaysOutTheGridTheWindowLaysOut) {
                                                    QLatin1String(c.size), QStringLiteral("--directions"),
                                                    QLatin1String(c.directions), QStringLiteral("in.txt")});
         ASSERT_EQ(line.mode, CommandLine::Mode::Pdf) << qPrintable(line.error);
-        ASSERT_TRUE(setUpPrintedKind(line));
+        ASSERT_TRUE(setUpPrintedKind(line)) << (alerts.shown.empty() ? std::string() : alerts.shown.back().message.toStdString() + ": " + alerts.shown.back().explanation.toStdString());
         const LaidOut byLine = laidOut();
 
         EXPECT_EQ(byWindow.across, c.across) << c.size;

@@ -194,38 +194,45 @@ protected:
     }
 };
 
-// The preview shows the pages File > Print prints, page for page: every kind, on every paper,
-// with and without its answer sheet.
-TEST_F(PrintPreviewTest, ShowsThePagesThePrintPrintsForEveryKindPaperAndAnswers) {
+// The preview shows the pages File > Print prints, page for page: every kind (one test each,
+// so that each stays short), on every paper, with and without its answer sheet.
+class PreviewOfEveryKind : public PrintPreviewTest, public ::testing::WithParamInterface<SheetKind> {};
+
+TEST_P(PreviewOfEveryKind, ShowsThePagesThePrintPrintsOnEveryPaperWithAndWithoutAnswers) {
     QTemporaryDir dir;
-    for (const SheetKind sheet : everySheetKind()) {
-        for (const PaperChoice& paper : kPaperChoices) {
-            for (const bool answers : {false, true}) {
-                const std::string name = "kind " + std::to_string(kindCode(sheet.kind)) +
-                                         (sheet.codeCracker ? " code cracker" : "") + " on " + paper.name +
-                                         (answers ? " with answers" : "");
-                setUp(sheet, answers);
-                std::vector<QImage> shown;
-                preview(paper.id, [&](QPrintPreviewWidget& widget, QPrinter& printer) {
-                    shown = shownPages(widget, printer);
-                    EXPECT_EQ(static_cast<int>(shown.size()), widget.pageCount()) << name;
-                });
-                setUp(sheet, answers);
-                const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-                QFile::remove(pdf);
-                print(paper.id, pdf);
-                const std::vector<QImage> printed = pdfPages(pdf);
-                ASSERT_FALSE(printed.empty()) << name;
-                ASSERT_EQ(shown.size(), printed.size()) << name;
-                for (std::size_t i = 0; i < shown.size(); ++i) {
-                    const double share = differingShare(shown[i], printed[i]);
-                    EXPECT_LE(share, 0.01) << name << ", page " << i + 1 << ": " << share * 100 << " % differ";
-                    keepOnFailure(QString::fromStdString(name), int(i + 1), shown[i], printed[i]);
-                }
+    const SheetKind sheet = GetParam();
+    for (const PaperChoice& paper : kPaperChoices) {
+        for (const bool answers : {false, true}) {
+            const std::string name = "kind " + std::to_string(kindCode(sheet.kind)) +
+                                     (sheet.codeCracker ? " code cracker" : "") + " on " + paper.name +
+                                     (answers ? " with answers" : "");
+            setUp(sheet, answers);
+            std::vector<QImage> shown;
+            preview(paper.id, [&](QPrintPreviewWidget& widget, QPrinter& printer) {
+                shown = shownPages(widget, printer);
+                EXPECT_EQ(static_cast<int>(shown.size()), widget.pageCount()) << name;
+            });
+            setUp(sheet, answers);
+            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+            QFile::remove(pdf);
+            print(paper.id, pdf);
+            const std::vector<QImage> printed = pdfPages(pdf);
+            ASSERT_FALSE(printed.empty()) << name;
+            ASSERT_EQ(shown.size(), printed.size()) << name;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const double share = differingShare(shown[i], printed[i]);
+                EXPECT_LE(share, 0.01) << name << ", page " << i + 1 << ": " << share * 100 << " % differ";
+                keepOnFailure(QString::fromStdString(name), int(i + 1), shown[i], printed[i]);
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PreviewOfEveryKind, ::testing::ValuesIn(everySheetKind()),
+                         [](const ::testing::TestParamInfo<SheetKind>& info) {
+                             return "Kind" + std::to_string(kindCode(info.param.kind)) +
+                                    (info.param.codeCracker ? "CodeCracker" : "");
+                         });
 
 // A fault put into a kind's drawing shows in the preview and in the print alike: the two draw
 // through the one report, not a drawing of the preview's own.
@@ -293,16 +300,21 @@ TEST_F(PrintPreviewTest, PaperAndOrientationLayTheSheetsOutAgainAndThePrintIsThe
                 const QSizeF paper = QPageSize(id).size(QPageSize::Point);
                 const QSize expected = landscape ? QSize(qRound(paper.height() * kDpi / 72), qRound(paper.width() * kDpi / 72))
                                                  : QSize(qRound(paper.width() * kDpi / 72), qRound(paper.height() * kDpi / 72));
+                // The area the printer can print on, at the preview's resolution.
+                const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+                const QRect printable(qRound(paint.left() * kDpi / 72), qRound(paint.top() * kDpi / 72),
+                                      qRound(paint.width() * kDpi / 72), qRound(paint.height() * kDpi / 72));
                 for (const QImage& page : pages) {
                     EXPECT_EQ(page.size(), expected);
-                    // Nothing reaches the quarter inch all round that a printer cannot print
-                    // (the preview's own outline of the paper aside, on its outermost pixels).
+                    // Nothing reaches past the area the printer can print on (the preview's own
+                    // outline of the paper aside, on its outermost pixels).
                     const QRect inside = page.rect().adjusted(3, 3, -3, -3);
-                    const int edge = kDpi / 4 - 5;
-                    EXPECT_LT(darkShare(page, QRect(inside.left(), inside.top(), inside.width(), edge)), 0.001);
-                    EXPECT_LT(darkShare(page, QRect(inside.left(), inside.bottom() - edge, inside.width(), edge)), 0.001);
-                    EXPECT_LT(darkShare(page, QRect(inside.left(), inside.top(), edge, inside.height())), 0.001);
-                    EXPECT_LT(darkShare(page, QRect(inside.right() - edge, inside.top(), edge, inside.height())), 0.001);
+                    const QRect within = printable.adjusted(-2, -2, 2, 2);
+                    for (const QRect& margin : {QRect(inside.topLeft(), QPoint(inside.right(), within.top())),
+                                                QRect(QPoint(inside.left(), within.bottom()), inside.bottomRight()),
+                                                QRect(inside.topLeft(), QPoint(within.left(), inside.bottom())),
+                                                QRect(QPoint(within.right(), inside.top()), inside.bottomRight())})
+                        EXPECT_LT(darkShare(page, margin), 0.001) << kindCode(sheet.kind) << " " << id << " " << landscape;
                 }
                 last = pages;
             }

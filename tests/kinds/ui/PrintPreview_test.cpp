@@ -333,4 +333,30 @@ TEST_F(PrintPreviewTest, PaperAndOrientationLayTheSheetsOutAgainAndThePrintIsThe
     }
 }
 
+// Every drawing of a preview's sheets is the same, down to what a print draws at random (a
+// jumble's letters, a code): a new paper, and the print made from the preview, show the
+// sheets first shown.
+TEST_F(PrintPreviewTest, EveryDrawingOfThePreviewDrawsTheSameSheets) {
+    QTemporaryDir dir;
+    for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::CodeWords}) {
+        setUp({kind}, true);
+        setRandomSource(nullptr); // drawn afresh, as in the program
+        SheetPreview sheets;
+        QStringList texts;
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            const QString pdf = dir.filePath(QStringLiteral("drawing%1.pdf").arg(drawing));
+            printer.setOutputFileName(pdf);
+            sheets.paint(printer);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(text.waitForFinished(60000));
+            texts << QString::fromUtf8(text.readAllStandardOutput());
+        }
+        EXPECT_FALSE(texts[0].trimmed().isEmpty()) << kindCode(kind);
+        EXPECT_EQ(texts[0], texts[1]) << kindCode(kind);
+    }
+}
+
 } // namespace

@@ -53,6 +53,27 @@ void placeListWords(int most) {
     }
 }
 
+void crosswordPrintSettings() {
+    Globals& g = globals();
+    g.worksheet = PuzzleKind::StandardCrossword;
+    g.Puzzletitle = QStringLiteral("Crossword Puzzle");
+    g.titlefont = QStringLiteral("Arial");
+    g.titlesize = 24;
+    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    g.cluefont = QStringLiteral("Arial");
+    g.cluesize = 10;
+    g.acrosstitle = QStringLiteral("Across");
+    g.downtitle = QStringLiteral("Down");
+    g.printborder = true;
+    g.PrintDate = true;
+    g.printfooter = true;
+    g.footer = QStringLiteral("Page *PageNumber*");
+    g.printclues = true;
+    g.cluecolumns = 2;
+    g.printsolution = true;
+    g.solutiontype = 1;
+}
+
 bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindTable table) {
     if (!printPuzzleToPdf(file, defaultPdfLayout(), table)) {
         state.SkipWithError("the PDF file could not be written");

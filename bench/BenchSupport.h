@@ -14,6 +14,10 @@ namespace qv::bench {
 // placed by the engine as it is typed, until `most` words are placed or the list ends.
 void placeListWords(int most);
 
+// The crossword's print settings of the print benches: title, instructions, two clue columns,
+// frame, footer and the small answer sheet.
+void crosswordPrintSettings();
+
 // Prints the current puzzle to `file` once through `table`, so fonts and caches load outside
 // the timed loop, and checks that the sheets hold the puzzle's body: drawn through `table`
 // they carry more than the same report with no renderers (title, frame and footer only).

@@ -26,23 +26,7 @@ void crosswordSettings() {
     g.yzone = 15;
     g.scalecrossy = 1.0;
     bench::placeListWords(20);
-    g.worksheet = PuzzleKind::StandardCrossword;
-    g.Puzzletitle = QStringLiteral("Crossword Puzzle");
-    g.titlefont = QStringLiteral("Arial");
-    g.titlesize = 24;
-    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
-    g.cluefont = QStringLiteral("Arial");
-    g.cluesize = 10;
-    g.acrosstitle = QStringLiteral("Across");
-    g.downtitle = QStringLiteral("Down");
-    g.printborder = true;
-    g.PrintDate = true;
-    g.printfooter = true;
-    g.footer = QStringLiteral("Page *PageNumber*");
-    g.printclues = true;
-    g.cluecolumns = 2;
-    g.printsolution = true;
-    g.solutiontype = 1;
+    bench::crosswordPrintSettings();
 }
 
 // The puzzle sheet and its answer sheet printed to a PDF file, through the whole report and

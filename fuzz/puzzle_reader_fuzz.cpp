@@ -1,5 +1,5 @@
 // libFuzzer target over the puzzle file readers: every layout, the player file's slots,
-// the version 3/4 import and the legacy body read from a stream. Whatever a reader
+// the version 3/4 import, the legacy body read from a stream and the thumbnail of what they read. Whatever a reader
 // accepts must write back as a file the reader accepts again, and that file, opened and
 // saved once more, must come out the same.
 
@@ -9,8 +9,12 @@
 #include "documents/Documents.h"
 #include "documents/PuzzleFile.h"
 #include "model/Globals.h"
+#include "shell/Thumbnail.h"
 
 #include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,7 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     openAs(docs, QStringLiteral("fuzz.qvxtext"), data);
     openAs(docs, QStringLiteral("fuzz.qvytext"), data);
 
-    (void)qv::readOldPuzzleFile(data);
+    // The file manager's thumbnail draws whatever a reader takes, in any of the layouts.
+    for (const qv::PuzzleReadResult& read : {qv::readPuzzleFile(data), qv::readOldPuzzleFile(data)})
+        if (read.ok()) {
+            const QImage thumbnail = qv::drawGridThumbnail(*read.content, 64);
+            qv::fuzz::check(std::max(thumbnail.width(), thumbnail.height()) == 64,
+                            "a thumbnail is not of the size asked for");
+        }
 
     // The legacy body from a stream, for a width taken from the first byte.
     qv::globals().xzone = size > 0 ? bytes[0] % 27 : 0;

@@ -32,6 +32,7 @@ for dep in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libst
 done
 for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.desktop \
          ./usr/share/mime/packages/org.example.Quorvane.xml ./usr/share/metainfo/org.example.Quorvane.metainfo.xml \
+         ./usr/share/thumbnailers/org.example.Quorvane.thumbnailer \
          ./usr/share/icons/hicolor/scalable/apps/org.example.Quorvane.svg \
          ./usr/share/icons/hicolor/scalable/mimetypes/application-x-quorvane-shape.svg \
          ./usr/share/quorvane/Rurodezo.pdf ./usr/share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite \

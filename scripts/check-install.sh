@@ -18,6 +18,7 @@ for f in bin/quorvane share/applications/org.example.Quorvane.desktop \
          share/icons/hicolor/scalable/apps/org.example.Quorvane.svg \
          share/icons/hicolor/16x16/apps/org.example.Quorvane.png share/icons/hicolor/512x512/apps/org.example.Quorvane.png \
          share/icons/hicolor/48x48/mimetypes/application-x-quorvane-puzzle.png \
+         share/thumbnailers/org.example.Quorvane.thumbnailer \
          share/quorvane/Rurodezo.pdf share/quorvane/QVXSamples.pdf share/quorvane/translations/fr.tsv \
          share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite share/quorvane/pictures/AutoIcon.png; do
   [ -e "$prefix/usr/$f" ] || fail "$f was not installed"
@@ -42,4 +43,22 @@ text=$(pdftotext "$prefix/out.pdf" - | tr -cd '[:alpha:]' | tr '[:lower:]' '[:up
 grep -q "INSTALLEDPRINT" <<<"$text" || fail "the printed sheet has no title"
 first=$(head -n 1 "$words" | cut -f1 | cut -d: -f1 | tr '[:lower:]' '[:upper:]')
 grep -q "$first" <<<"$text" || fail "the printed sheet does not list $first"
-echo "check-install: installed, --version and a batch print from $prefix/moved all work"
+
+# The file manager's thumbnailer, run as the file manager runs it: its Exec line with the size,
+# the puzzle file and the picture filled in, the installed program first on the path.
+thumbnailer=$prefix/moved/share/thumbnailers/org.example.Quorvane.thumbnailer
+exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
+puzzle=$(cd "$(dirname "$0")/.." && pwd)/tests/data/documents/small.qvxtext
+command=${exec_line//%s/128}
+command=${command//%i/\"$puzzle\"}
+command=${command//%o/\"$prefix/thumb.png\"}
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$prefix/moved/bin:$PATH" HOME="$home" sh -c "$command" ||
+  fail "the thumbnailer's command failed: $command"
+# The PNG's header gives its width and height, of which the longer is the size asked for.
+[ "$(head -c 8 "$prefix/thumb.png" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] ||
+  fail "the thumbnail is not a PNG picture"
+side() { od -An -tu1 -j"$1" -N4 "$prefix/thumb.png" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+width=$(side 16)
+height=$(side 20)
+[ "$(( width > height ? width : height ))" = 128 ] || fail "the thumbnail is $width by $height, not 128 on its longer side"
+echo "check-install: installed, --version, a batch print and the thumbnailer from $prefix/moved all work"

@@ -26,4 +26,10 @@ void setRandomSource(std::unique_ptr<RandomSource> source) {
     slot() = source ? std::move(source) : std::make_unique<SystemRandom>();
 }
 
+std::unique_ptr<RandomSource> exchangeRandomSource(std::unique_ptr<RandomSource> source) {
+    std::unique_ptr<RandomSource> before = std::move(slot());
+    setRandomSource(std::move(source));
+    return before;
+}
+
 } // namespace qv

@@ -31,5 +31,7 @@ private:
 RandomSource& rng();
 // Replaces the process-wide source; passing nullptr restores a fresh system source.
 void setRandomSource(std::unique_ptr<RandomSource> source);
+// Puts `source` in place for a while and hands back the one it replaces, to be put back.
+std::unique_ptr<RandomSource> exchangeRandomSource(std::unique_ptr<RandomSource> source);
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qv {
 
@@ -14,17 +15,38 @@ int directionCount(int direction) {
     return direction >= 0 && direction <= g.wordir.upper() ? g.wordir(direction) : 0;
 }
 
-QString directionString(int direction) {
-    switch (direction) {
-    case 0:
-        return QStringLiteral("2");
-    case 1:
-        return QStringLiteral("4");
-    case 2:
-        return QStringLiteral("8");
+bool findAWordGridOffered(PuzzleKind kind) { return kind == PuzzleKind::FindAWord; }
+
+QSize findAWordOpeningGrid(PuzzleKind kind) {
+    switch (kind) {
+    case PuzzleKind::ClueFindAWord:
+        return {18, 18};
+    case PuzzleKind::CircleFindAWord:
+        return {20, 8};
     default:
-        return QString();
+        return {20, 20};
     }
+}
+
+void chooseFindAWordGrid(int across, int down) {
+    Globals& g = globals();
+    g.fxzone = across;
+    g.fyzone = down;
+}
+
+std::optional<int> directionSettingOf(int count) {
+    const auto* at = std::find(std::begin(kDirectionCounts), std::end(kDirectionCounts), count);
+    if (at == std::end(kDirectionCounts))
+        return std::nullopt;
+    return static_cast<int>(at - std::begin(kDirectionCounts));
+}
+
+void chooseDirections(int direction) { globals().direction = direction; }
+
+QString directionString(int direction) {
+    if (direction < 0 || direction >= static_cast<int>(std::size(kDirectionCounts)))
+        return QString();
+    return QString::number(kDirectionCounts[direction]);
 }
 
 QString directionHint(int direction) {

@@ -2,7 +2,10 @@
 
 #include "model/PuzzleKind.h"
 
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace qv {
 
@@ -16,6 +19,27 @@ int directionCount(int direction);
 // "(Hint: n directions)" for the current direction setting, appended straight after the
 // instructions in the instructions area.
 QString directionHint(int direction);
+
+// The grid sizes the find-a-word's window offers: 6 to 25 squares across by 6 to 20 down. It
+// opens on 20 by 20. The clue find-a-word (18 by 18) and the circle (20 by 8) have one grid each.
+inline constexpr int kFindAWordSmallestSide = 6;
+inline constexpr int kFindAWordMostAcross = 25;
+inline constexpr int kFindAWordMostDown = 20;
+// Whether the kind's window offers a choice of grid size.
+bool findAWordGridOffered(PuzzleKind kind);
+// The grid the kind's window opens on, and prints when its size is not chosen.
+QSize findAWordOpeningGrid(PuzzleKind kind);
+// The grid the three windows' OK lays the find-a-word kinds out on, `across` by `down`.
+void chooseFindAWordGrid(int across, int down);
+
+// The numbers of word directions the windows offer, by direction setting (0, 1 and 2), as
+// the start state's `wordir` holds them.
+inline constexpr int kDirectionCounts[] = {2, 4, 8};
+// The direction setting of a number of word directions the windows offer; nothing for any
+// other number.
+std::optional<int> directionSettingOf(int count);
+// The direction setting a window's button, or the command line, chooses.
+void chooseDirections(int direction);
 
 // Counts the list words fwords(1..fwcnt) that have no clue into `misscnt` and returns it.
 int countMissingClues();

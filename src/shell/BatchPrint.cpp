@@ -246,10 +246,16 @@ bool layOutWordSearch() {
     return true;
 }
 
-// What the kind's options window does between opening on the crossword's words (Use
-// Current) and starting the report on OK, with the settings the window opens with.
-bool setUpKind(PuzzleKind kind) {
+} // namespace
+
+bool setUpPrintedKind(const CommandLine& line) {
+    const PuzzleKind kind = line.kind;
     Globals& g = globals();
+    // The word directions and the find-a-word's grid the line chose, as the window's buttons
+    // and size pop-ups choose them; the grid the window opens on when none was.
+    if (line.directions > 0)
+        chooseDirections(directionSettingOf(line.directions).value_or(g.direction));
+    const QSize grid = line.gridAcross > 0 ? QSize(line.gridAcross, line.gridDown) : findAWordOpeningGrid(kind);
     if (kind == PuzzleKind::StandardCrossword) {
         if (!startCrosswordPrint()) // File > Print
             return false;
@@ -282,12 +288,12 @@ bool setUpKind(PuzzleKind kind) {
         openWithListStyle(kind);
         // The window shows the direction hint after the instructions, and OK prints them so.
         g.instructions += directionHint(g.direction);
-        g.fxzone = g.fyzone = 20;
+        chooseFindAWordGrid(grid.width(), grid.height());
         return layOutWordSearch();
     case PuzzleKind::ClueFindAWord:
         openWithListStyle(kind);
         printDespiteMissingClues(countMissingClues());
-        g.fxzone = g.fyzone = 18;
+        chooseFindAWordGrid(grid.width(), grid.height());
         return layOutWordSearch();
     case PuzzleKind::CircleFindAWord:
         openWithListStyle(kind);
@@ -300,8 +306,7 @@ bool setUpKind(PuzzleKind kind) {
             g.flettercase = 1;
         // The rings print in colour exactly when its Colour box shows it.
         g.printcolour = g.printpuzzcolour;
-        g.fxzone = 20;
-        g.fyzone = 8;
+        chooseFindAWordGrid(grid.width(), grid.height());
         return layOutWordSearch();
     case PuzzleKind::WordJumble:
     case PuzzleKind::ClueJumble:
@@ -332,6 +337,8 @@ bool setUpKind(PuzzleKind kind) {
         return true;
     }
 }
+
+namespace {
 
 // The whole PDF of the current puzzle, written once, whole: a failed print leaves nothing.
 bool printTo(const QString& output, QPageSize::PageSizeId paper) {
@@ -434,7 +441,7 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         noticeCrosswordWordsLeftOut(line.mode == CommandLine::Mode::Export ? LeftOutOf::Export : LeftOutOf::Print);
     if (line.mode == CommandLine::Mode::Export)
         return exportTo(line, alerts, dialogs, window);
-    if (!setUpKind(line.kind))
+    if (!setUpPrintedKind(line))
         return false;
     // Every kind's options window ticks Name: whenever it shows the border, and its OK prints
     // what it shows.

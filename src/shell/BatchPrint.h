@@ -14,4 +14,10 @@ namespace qv {
 // Needs the application object (a QGuiApplication) and no display.
 int runBatch(const CommandLine& line, std::FILE* errors, std::FILE* progress = nullptr);
 
+// What the options window of the line's kind does between opening on the crossword's words
+// (Use Current) and starting the report on OK, with the settings the window opens with and the
+// word directions and find-a-word grid the line chose. False, after the alert, when there is
+// nothing to print.
+bool setUpPrintedKind(const CommandLine& line);
+
 } // namespace qv

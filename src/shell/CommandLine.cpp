@@ -1,6 +1,8 @@
 #include "shell/CommandLine.h"
 
 #include "dictionary/ImportPreview.h"
+#include "printoptions/FindAWordOptions.h"
+#include "shell/Thumbnail.h"
 #include "text/App.h"
 #include "wordlists/ListText.h"
 
@@ -39,6 +41,33 @@ constexpr NamedValue<ExportFormat> kExports[] = {
     {"puz", ExportFormat::Puz},
 };
 
+// Whether the kind prints a find-a-word grid, whose word directions can be chosen.
+bool findsWords(PuzzleKind kind) {
+    return kind == PuzzleKind::FindAWord || kind == PuzzleKind::ClueFindAWord || kind == PuzzleKind::CircleFindAWord;
+}
+
+// The numbers of directions the find-a-word kinds' windows offer, as --directions takes them.
+QStringList directionCounts() {
+    QStringList counts;
+    for (int count : kDirectionCounts)
+        counts << QString::number(count);
+    return counts;
+}
+
+// "15" or "15x12" read as a grid of that many squares across by down; nothing for anything else.
+std::optional<QSize> gridOf(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() > 2)
+        return std::nullopt;
+    bool acrossOk = false;
+    bool downOk = false;
+    const int across = parts[0].toInt(&acrossOk);
+    const int down = parts.size() == 2 ? parts[1].toInt(&downOk) : across;
+    if (!acrossOk || (parts.size() == 2 && !downOk))
+        return std::nullopt;
+    return QSize(across, down);
+}
+
 template <typename T>
 QString namesOf(std::span<const NamedValue<T>> table) {
     QStringList names;
@@ -53,6 +82,14 @@ const NamedValue<T>* findNamed(std::span<const NamedValue<T>> table, const QStri
         if (name == QLatin1String(row.name))
             return &row;
     return nullptr;
+}
+
+// The name --kind gives a kind.
+QString kindName(PuzzleKind kind) {
+    for (const auto& row : kKinds)
+        if (row.value == kind)
+            return QString::fromLatin1(row.name);
+    return QString();
 }
 
 // Reads the arguments one option at a time; each option is one row of the table below.
@@ -108,6 +145,44 @@ public:
              [](Reader& r, const QString&) { r.layout(CrosswordLayout::Best, QStringLiteral("--best-layout")); }},
             {"--list-order", false,
              [](Reader& r, const QString&) { r.layout(CrosswordLayout::ListOrder, QStringLiteral("--list-order")); }},
+            {"--size", true,
+             [](Reader& r, const QString& v) {
+                 const std::optional<QSize> grid = gridOf(v);
+                 if (!grid || grid->width() < kFindAWordSmallestSide || grid->width() > kFindAWordMostAcross ||
+                     grid->height() < kFindAWordSmallestSide || grid->height() > kFindAWordMostDown)
+                     r.fail(App::kCommandLineSizeRange().arg(v).arg(kFindAWordSmallestSide).arg(kFindAWordMostAcross)
+                                .arg(kFindAWordMostDown));
+                 else {
+                     r.out_.gridAcross = grid->width();
+                     r.out_.gridDown = grid->height();
+                 }
+                 r.batchOnly(QStringLiteral("--size"));
+             }},
+            {"--directions", true,
+             [](Reader& r, const QString& v) {
+                 const QStringList counts = directionCounts();
+                 if (!counts.contains(v))
+                     r.fail(App::kCommandLineUnknownValue().arg(QStringLiteral("--directions"), v,
+                                                                counts.join(QStringLiteral(", "))));
+                 else
+                     r.out_.directions = v.toInt();
+                 r.batchOnly(QStringLiteral("--directions"));
+             }},
+            {"--list", false, [](Reader& r, const QString&) { r.only(CommandLine::Mode::List); }},
+            {"--thumbnail", true,
+             [](Reader& r, const QString& v) {
+                 bool ok = false;
+                 const int size = v.toInt(&ok);
+                 if (!ok || size < kSmallestThumbnail || size > kLargestThumbnail)
+                     r.fail(App::kCommandLineThumbnailSize().arg(v).arg(kSmallestThumbnail).arg(kLargestThumbnail));
+                 r.out_.thumbnailSize = size;
+                 const QString input = r.value(QStringLiteral("--thumbnail"));
+                 const QString output = input.isNull() ? QString() : r.value(QStringLiteral("--thumbnail"));
+                 if (output.isNull())
+                     return;
+                 r.out_.files << input;
+                 r.batch(CommandLine::Mode::Thumbnail, output);
+             }},
             {"--default-settings", false,
              [](Reader& r, const QString&) {
                  r.out_.defaultSettings = true;
@@ -177,6 +252,11 @@ private:
     }
 
     void batch(CommandLine::Mode mode, const QString& output) {
+        if (batch_ == CommandLine::Mode::Thumbnail || (batch_ != CommandLine::Mode::Window &&
+                                                       mode == CommandLine::Mode::Thumbnail)) {
+            fail(App::kCommandLineThumbnailAlone());
+            return;
+        }
         if (batch_ != CommandLine::Mode::Window) {
             fail(App::kCommandLineOneBatch());
             return;
@@ -211,7 +291,11 @@ private:
             return;
         }
         out_.mode = batch_;
-        if (batch_ == CommandLine::Mode::Window && !batchOptions_.isEmpty())
+        if (batch_ == CommandLine::Mode::Thumbnail) {
+            // A file manager names one file and one picture; nothing else is printed.
+            if (!batchOptions_.isEmpty() || out_.files.size() != 1)
+                fail(App::kCommandLineThumbnailAlone());
+        } else if (batch_ == CommandLine::Mode::Window && !batchOptions_.isEmpty())
             fail(App::kCommandLineOptionWithoutBatch().arg(batchOptions_.first()));
         else if (out_.batch() && out_.output.isEmpty())
             fail(App::kCommandLineMissingValue().arg(batch_ == CommandLine::Mode::PdfDir ? QStringLiteral("--pdf-dir")
@@ -224,9 +308,14 @@ private:
         // An export is always the crossword, as a file or page with no paper and no answer
         // sheet: a sheet's options would be dropped without a word.
         if (batch_ == CommandLine::Mode::Export)
-            for (const char* printing : {"--kind", "--paper", "--answers"})
+            for (const char* printing : {"--kind", "--paper", "--answers", "--size", "--directions"})
                 if (batchOptions_.contains(QLatin1String(printing)))
                     fail(App::kCommandLinePrintOnly().arg(QLatin1String(printing)));
+        // The grid size and the directions are those a kind's options window offers.
+        if (out_.gridAcross > 0 && !findAWordGridOffered(out_.kind))
+            fail(App::kCommandLineSizeKind().arg(kindName(out_.kind)));
+        if (out_.directions > 0 && !findsWords(out_.kind))
+            fail(App::kCommandLineDirectionsKind().arg(kindName(out_.kind)));
         if (!out_.error.isEmpty())
             out_.mode = CommandLine::Mode::Error;
     }
@@ -247,11 +336,45 @@ std::span<const NamedValue<ExportFormat>> commandLineExports() { return kExports
 
 CommandLine parseCommandLine(const QStringList& arguments) { return Reader(arguments).read(); }
 
+QString commandLineKindList() {
+    QStringList lines{App::kCommandLineListHeading()};
+    const QString directions = App::kCommandLineListDirections().arg(directionCounts().join(QStringLiteral(", ")));
+    for (const auto& row : commandLineKinds()) {
+        QStringList takes;
+        const QSize grid = findAWordOpeningGrid(row.value);
+        if (findAWordGridOffered(row.value))
+            takes << App::kCommandLineListSize()
+                         .arg(kFindAWordSmallestSide)
+                         .arg(kFindAWordMostAcross)
+                         .arg(kFindAWordMostDown)
+                         .arg(grid.width())
+                         .arg(grid.height());
+        if (findsWords(row.value))
+            takes << directions;
+        if (findsWords(row.value) && !findAWordGridOffered(row.value))
+            takes << App::kCommandLineListFixedGrid().arg(grid.width()).arg(grid.height());
+        if (takes.isEmpty())
+            takes << App::kCommandLineListNothingMore();
+        lines << QStringLiteral("  %1 %2").arg(QString::fromLatin1(row.name), -18).arg(takes.join(QStringLiteral("; ")));
+    }
+    return lines.join(u'\n');
+}
+
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
                                        QString::number(kLoadlistMost), QString::number(kMaxImportedRows))
-        .arg(kLongestListWord);
+               .arg(kLongestListWord) +
+           QStringLiteral("\n\n") +
+           App::kCommandLineHelpChoices()
+               .arg(kFindAWordSmallestSide)
+               .arg(kFindAWordMostAcross)
+               .arg(kFindAWordMostDown)
+               .arg(findAWordOpeningGrid(PuzzleKind::FindAWord).width())
+               .arg(findAWordOpeningGrid(PuzzleKind::FindAWord).height())
+               .arg(directionCounts().join(QStringLiteral(", ")))
+               .arg(kSmallestThumbnail)
+               .arg(kLargestThumbnail);
 }
 
 } // namespace qv

@@ -38,6 +38,8 @@ struct CommandLine {
         Pdf,     // --pdf OUT.pdf: one input to one PDF file
         PdfDir,  // --pdf-dir OUTDIR: each input to a PDF file of its own name in OUTDIR
         Export,  // --export FORMAT OUTDIR: one input exported into OUTDIR
+        Thumbnail, // --thumbnail SIZE INPUT OUTPUT: a file manager's picture of a puzzle's grid
+        List,    // --list: the kinds and the choices each takes
         Error,   // a usage error: `error` says which
     };
     Mode mode = Mode::Window;
@@ -51,6 +53,13 @@ struct CommandLine {
     bool defaultSettings = false;
     CrosswordLayout layout = CrosswordLayout::Usual;
     ExportFormat exportFormat = ExportFormat::Web;
+    // --size: the find-a-word's grid, across by down; 0 by 0 when not given.
+    int gridAcross = 0;
+    int gridDown = 0;
+    // --directions: 2, 4 or 8 word directions; 0 when not given.
+    int directions = 0;
+    // --thumbnail: the picture's longest side in pixels.
+    int thumbnailSize = 0;
     QString error;
 
     bool batch() const { return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::Export; }
@@ -76,5 +85,7 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // The text of --help, with the tables' names filled in.
 QString commandLineHelp();
+// The text of --list: each kind with the choices it takes beyond those every kind takes.
+QString commandLineKindList();
 
 } // namespace qv

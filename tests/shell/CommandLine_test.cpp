@@ -110,6 +110,31 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         {{"--pdf", "o.pdf", "--best-layout", "--list-order", "a.txt"}, App::kCommandLineOneLayout()},
         {{"--list-order", "--pdf", "o.pdf", "--list-order", "a.txt"},
          App::kCommandLineTwice().arg(QStringLiteral("--list-order"))},
+        // The word-search choices are those the kinds' options windows offer.
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "26", "a.txt"},
+         QStringLiteral("--size 26: a find-a-word grid is 6 to 25 squares across by 6 to 20 down")},
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "5", "a.txt"}, QStringLiteral("--size 5: ")},
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "15x21", "a.txt"}, QStringLiteral("--size 15x21: ")},
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "15x", "a.txt"}, QStringLiteral("--size 15x: ")},
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "big", "a.txt"}, QStringLiteral("--size big: ")},
+        {{"--pdf", "o.pdf", "--kind", "circle", "--size", "15", "a.txt"},
+         App::kCommandLineSizeKind().arg(QStringLiteral("circle"))},
+        {{"--pdf", "o.pdf", "--size", "15", "a.txt"}, App::kCommandLineSizeKind().arg(QStringLiteral("crossword"))},
+        {{"--pdf", "o.pdf", "--kind", "find-a-word", "--directions", "3", "a.txt"},
+         QStringLiteral("--directions 3: it must be one of: 2, 4, 8")},
+        {{"--pdf", "o.pdf", "--kind", "word-match", "--directions", "8", "a.txt"},
+         App::kCommandLineDirectionsKind().arg(QStringLiteral("word-match"))},
+        {{"--export", "web", "out", "--directions", "8", "a.txt"},
+         App::kCommandLinePrintOnly().arg(QStringLiteral("--directions"))},
+        {{"--size", "15", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--size"))},
+        // The thumbnail takes its size, one file and one picture, and nothing else.
+        {{"--thumbnail", "0", "a.qvxtext", "a.png"}, App::kCommandLineThumbnailSize().arg(QStringLiteral("0")).arg(16).arg(1024)},
+        {{"--thumbnail", "4096", "a.qvxtext", "a.png"}, QStringLiteral("--thumbnail 4096: ")},
+        {{"--thumbnail", "256", "a.qvxtext"}, App::kCommandLineMissingValue().arg(QStringLiteral("--thumbnail"))},
+        {{"--thumbnail", "256", "a.qvxtext", "a.png", "--kind", "circle"}, App::kCommandLineThumbnailAlone()},
+        {{"--thumbnail", "256", "a.qvxtext", "a.png", "b.qvxtext"}, App::kCommandLineThumbnailAlone()},
+        {{"--pdf", "o.pdf", "--thumbnail", "256", "a.qvxtext", "a.png"}, App::kCommandLineThumbnailAlone()},
+        {{"--thumbnail", "256", "a.qvxtext", "a.png", "--pdf", "o.pdf"}, App::kCommandLineThumbnailAlone()},
         {{"--pdf", "o.pdf", "--title",
           "Week 3: the animals of the savanna, the rain forest, the desert, the polar ice and the deep sea, with clues", "a.txt"},
          App::kCommandLineTitleTooLong().arg(107).arg(kLongestCommandLineTitle)},
@@ -122,6 +147,55 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         EXPECT_EQ(line.mode, CommandLine::Mode::Error) << qPrintable(list.join(u' '));
         EXPECT_TRUE(line.error.startsWith(c.error)) << qPrintable(line.error);
     }
+}
+
+TEST(CommandLine, ReadsTheWordSearchChoicesAndTheThumbnail) {
+    const CommandLine square = parseCommandLine(args({"--pdf", "o.pdf", "--kind", "find-a-word", "--size", "15",
+                                                      "--directions", "8", "in.txt"}));
+    ASSERT_EQ(square.mode, CommandLine::Mode::Pdf) << qPrintable(square.error);
+    EXPECT_EQ(square.gridAcross, 15);
+    EXPECT_EQ(square.gridDown, 15);
+    EXPECT_EQ(square.directions, 8);
+
+    const CommandLine widest = parseCommandLine(args({"--pdf", "o.pdf", "--kind", "find-a-word", "--size=25x20", "in.txt"}));
+    ASSERT_EQ(widest.mode, CommandLine::Mode::Pdf) << qPrintable(widest.error);
+    EXPECT_EQ(widest.gridAcross, 25);
+    EXPECT_EQ(widest.gridDown, 20);
+    EXPECT_EQ(widest.directions, 0);
+
+    for (const char* kind : {"clue-find-a-word", "circle"}) {
+        const CommandLine line = parseCommandLine(args({"--pdf", "o.pdf", "--kind", kind, "--directions", "2", "in.txt"}));
+        ASSERT_EQ(line.mode, CommandLine::Mode::Pdf) << qPrintable(line.error);
+        EXPECT_EQ(line.directions, 2);
+    }
+
+    const CommandLine thumbnail = parseCommandLine(args({"--thumbnail", "256", "in.qvxtext", "out.png"}));
+    ASSERT_EQ(thumbnail.mode, CommandLine::Mode::Thumbnail) << qPrintable(thumbnail.error);
+    EXPECT_EQ(thumbnail.thumbnailSize, 256);
+    EXPECT_EQ(thumbnail.files, args({"in.qvxtext"}));
+    EXPECT_EQ(thumbnail.output, QStringLiteral("out.png"));
+
+    EXPECT_EQ(parseCommandLine(args({"--list"})).mode, CommandLine::Mode::List);
+}
+
+// --list names every kind once, with what its options window offers beyond paper, answers and
+// title.
+TEST(CommandLine, ListSaysWhatEachKindTakes) {
+    const QStringList lines = commandLineKindList().split(u'\n');
+    auto lineOf = [&lines](const char* kind) {
+        for (const QString& line : lines)
+            if (line.simplified().startsWith(QLatin1String(kind) + u' '))
+                return line.simplified();
+        return QString();
+    };
+    for (const auto& row : commandLineKinds())
+        EXPECT_FALSE(lineOf(row.name).isEmpty()) << row.name;
+    EXPECT_EQ(lineOf("find-a-word"), QStringLiteral("find-a-word --size from 6x6 to 25x20 (20x20 when not given); "
+                                                    "--directions 2, 4, 8"));
+    EXPECT_EQ(lineOf("clue-find-a-word"), QStringLiteral("clue-find-a-word --directions 2, 4, 8; its grid is always 18x18"));
+    EXPECT_EQ(lineOf("circle"), QStringLiteral("circle --directions 2, 4, 8; its grid is always 20x8"));
+    EXPECT_EQ(lineOf("crossword"), QStringLiteral("crossword nothing more"));
+    EXPECT_EQ(lineOf("word-match"), QStringLiteral("word-match nothing more"));
 }
 
 TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {

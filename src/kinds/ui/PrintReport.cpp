@@ -7,19 +7,24 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace qv {
 
-void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
-    // A new report every time: no choice of one print dialog carries over to the next print.
+namespace {
+
+// Runs the report once on the platform `make` gives, and tells the user what did not print.
+void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make, bool withDialog, QWidget* window,
+                  PuzzleKindTable kinds) {
     QtPrintPlatform* platform = nullptr;
     CrosswordReport report(
-        [&platform] {
-            auto made = std::make_unique<QtPrintPlatform>();
+        [&platform, &make] {
+            auto made = make();
             platform = made.get();
             return made;
         },
         kinds);
-    report.Run(true, window);
+    report.Run(withDialog, window);
     // The job is handed over here rather than when the report goes, so that a PDF file that
     // could not be written whole is known, and said, before the command ends.
     if (report.page())
@@ -34,6 +39,17 @@ void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
     // left to find a blank sheet, or a PDF file unchanged.
     else if (report.page() && report.page()->g().nothingInRange())
         MessageOk(App::kPrintErrorMsg(), App::kPrintRangePastEnd().arg(report.page()->g().sheet()));
+}
+
+} // namespace
+
+void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
+    // A new report every time: no choice of one print dialog carries over to the next print.
+    printAndTell([] { return std::make_unique<QtPrintPlatform>(); }, true, window, kinds);
+}
+
+void printPuzzleOn(QPrinter& printer, PuzzleKindTable kinds) {
+    printAndTell([&printer] { return std::make_unique<QtPrintPlatform>(printer); }, false, nullptr, kinds);
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "kinds/PuzzleKinds.h"
 
+class QPrinter;
 class QWidget;
 
 namespace qv {
@@ -9,5 +10,10 @@ namespace qv {
 // The print command: prints the current puzzle through the system print dialog, starting
 // from the printer's default page setup. A cancelled dialog prints nothing.
 void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds = puzzleKindDescriptors());
+
+// The same report on a printer set up beforehand (a print preview's, or the printer a preview
+// prints to), laid out for its page and printing the range, copies and order it holds, with
+// no dialog. What went wrong is said to the user as the print command says it.
+void printPuzzleOn(QPrinter& printer, PuzzleKindTable kinds = puzzleKindDescriptors());
 
 } // namespace qv

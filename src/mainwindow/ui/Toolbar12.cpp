@@ -51,14 +51,14 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
     setIconSize(QSize(kIconCaptioned, kIconCaptioned));
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // The items stand in the order of their slots; the help item is built as a disabled
-    // gap: the bar shows no Help button.
+    // The items stand in the order of their slots, those of one slot in the table's order;
+    // the help item is built as a disabled gap: the bar shows no Help button.
     std::vector<const CommandRow*> rows;
     for (const CommandRow& row : commands.rows())
         if (row.onToolbar())
             rows.push_back(&row);
-    std::sort(rows.begin(), rows.end(),
-              [](const CommandRow* a, const CommandRow* b) { return a->tool.slot < b->tool.slot; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CommandRow* a, const CommandRow* b) { return a->tool.slot < b->tool.slot; });
 
     for (const CommandRow* row : rows) {
         const ToolColumns* t = &row->tool;

@@ -117,7 +117,7 @@ void PrintCFWnd::chooseClueKind(int kind) {
 }
 
 void PrintCFWnd::chooseDirection(int direction) {
-    globals().direction = direction;
+    chooseDirections(direction);
     showInstructionsWithHint();
 }
 
@@ -144,8 +144,8 @@ void PrintCFWnd::OKBtn_Action() {
     }
     // The kind the window was opened for decides the layout's cap of thirty words.
     QWidget* window = closeForPrinting();
-    g.fxzone = 18;
-    g.fyzone = 18;
+    const QSize grid = findAWordOpeningGrid(PuzzleKind::ClueFindAWord);
+    chooseFindAWordGrid(grid.width(), grid.height());
     layOutAndPrintFindAWord(window);
 }
 

@@ -208,7 +208,7 @@ void FindAWordOptionsWnd::chooseStyle(int style) {
 }
 
 void FindAWordOptionsWnd::chooseDirection(int direction) {
-    globals().direction = direction;
+    chooseDirections(direction);
     showInstructionsWithHint();
 }
 
@@ -288,14 +288,14 @@ PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, pare
         return s;
     };
     auto sizePopup = [&](const char* name, int last, const QRect& r) {
-        auto* p = make.popup(this, name, numberRows(6, last), r);
-        p->setCurrentIndex(14);
+        auto* p = make.popup(this, name, numberRows(kFindAWordSmallestSide, last), r);
+        p->setCurrentIndex(findAWordOpeningGrid(PuzzleKind::FindAWord).width() - kFindAWordSmallestSide);
         return p;
     };
     AcrossLabel = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));
     DownLabel = sizeLabel("StaticText5", App::kVertical(), QRect(388, 309, 89, 20));
-    HorzPopupMenu2 = sizePopup("HorzPopupMenu2", 25, QRect(298, 308, 60, 22));
-    VertPopupMenu2 = sizePopup("VertPopupMenu2", 20, QRect(482, 308, 60, 22));
+    HorzPopupMenu2 = sizePopup("HorzPopupMenu2", kFindAWordMostAcross, QRect(298, 308, 60, 22));
+    VertPopupMenu2 = sizePopup("VertPopupMenu2", kFindAWordMostDown, QRect(482, 308, 60, 22));
     // Spoken by the caption beside it, not only as its chosen number.
     AcrossLabel->setBuddy(HorzPopupMenu2);
     DownLabel->setBuddy(VertPopupMenu2);
@@ -307,18 +307,17 @@ PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, pare
 
 void PrintFWnd::HorzPopupMenu2_Change() {
     if (HorzPopupMenu2->currentIndex() >= 0)
-        globals().fxzone = HorzPopupMenu2->currentIndex() + 6;
+        globals().fxzone = HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide;
 }
 
 void PrintFWnd::VertPopupMenu2_Change() {
     if (VertPopupMenu2->currentIndex() >= 0)
-        globals().fyzone = VertPopupMenu2->currentIndex() + 6;
+        globals().fyzone = VertPopupMenu2->currentIndex() + kFindAWordSmallestSide;
 }
 
 void PrintFWnd::setGridSize() {
-    Globals& g = globals();
-    g.fxzone = HorzPopupMenu2->currentIndex() + 6;
-    g.fyzone = VertPopupMenu2->currentIndex() + 6;
+    chooseFindAWordGrid(HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide,
+                        VertPopupMenu2->currentIndex() + kFindAWordSmallestSide);
 }
 
 // --- The circle find-a-word ---------------------------------------------------------------
@@ -326,9 +325,8 @@ void PrintFWnd::setGridSize() {
 PrintCircleWnd::PrintCircleWnd(QWidget* parent) : SingleOptionsSheet(Kind::Circle, parent) {}
 
 void PrintCircleWnd::setGridSize() {
-    Globals& g = globals();
-    g.fxzone = 20;
-    g.fyzone = 8;
+    const QSize grid = findAWordOpeningGrid(PuzzleKind::CircleFindAWord);
+    chooseFindAWordGrid(grid.width(), grid.height());
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "printoptions/ui/PrintCommands.h"
 
 #include "host/Parts.h"
+#include "kinds/ui/PrintPreview.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 
@@ -26,6 +27,18 @@ bool copyPicture(QWidget* window, Parts& parts, int solution) {
     if (solution == 1)
         g.exporttype = 1;
     parts.showPrintClipWnd(window);
+    return true;
+}
+
+bool printPreview(QWidget* window, Parts& parts) {
+    Globals& g = globals();
+    const bool crossword = g.worksheet == PuzzleKind::StandardCrossword || g.worksheet == PuzzleKind::None;
+    if (crossword && !startCrosswordPrint(parts))
+        return true;
+    // The sheets as an options window's OK prints them: the puzzle first, drawn for print.
+    g.solution = 0;
+    g.preview = 0;
+    showPrintPreview(window);
     return true;
 }
 

@@ -12,6 +12,9 @@ class Parts;
 namespace printCommands {
 bool printCrossword(QWidget* window, Parts& parts);
 bool copyPicture(QWidget* window, Parts& parts, int solution);
+// File > Print Preview: the sheets the current kind prints, in the print preview window. The
+// crossword is made ready as File > Print makes it; another kind previews as last set up.
+bool printPreview(QWidget* window, Parts& parts);
 // When File > Print can be chosen.
 bool canPrint();
 } // namespace printCommands

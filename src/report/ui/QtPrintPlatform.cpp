@@ -19,7 +19,7 @@ QtPrintPlatform::DialogRunner& dialogRunner() {
     return runner;
 }
 
-bool runDialog(QDialog& dialog) {
+bool runThroughRunner(QDialog& dialog) {
     if (dialogRunner())
         return dialogRunner()(dialog);
     return dialog.exec() == QDialog::Accepted;
@@ -145,39 +145,44 @@ private:
 
 void QtPrintPlatform::setDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }
 
-QtPrintPlatform::QtPrintPlatform() : printer_(QPrinter::HighResolution) {}
+bool QtPrintPlatform::runDialog(QDialog& dialog) { return runThroughRunner(dialog); }
 
-QString QtPrintPlatform::setupString() const { return pageLayoutToSetupText(printer_.pageLayout()); }
+QtPrintPlatform::QtPrintPlatform()
+    : ownPrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)), printer_(ownPrinter_.get()) {}
+
+QtPrintPlatform::QtPrintPlatform(QPrinter& printer) : printer_(&printer) {}
+
+QString QtPrintPlatform::setupString() const { return pageLayoutToSetupText(printer_->pageLayout()); }
 
 void QtPrintPlatform::setSetupString(const QString& text) {
     if (const auto layout = pageLayoutFromSetupText(text))
-        printer_.setPageLayout(*layout);
+        printer_->setPageLayout(*layout);
 }
 
-PageSetupMetrics QtPrintPlatform::metrics() const { return metricsOf(printer_.pageLayout()); }
+PageSetupMetrics QtPrintPlatform::metrics() const { return metricsOf(printer_->pageLayout()); }
 
 void QtPrintPlatform::showPageSetup(QObject* window) {
-    QPageSetupDialog dialog(&printer_, qobject_cast<QWidget*>(window));
+    QPageSetupDialog dialog(printer_, qobject_cast<QWidget*>(window));
     runDialog(dialog);
 }
 
 std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     if (withDialog) {
         // The dialog stands free, with no parent window.
-        QPrintDialog dialog(&printer_, nullptr);
+        QPrintDialog dialog(printer_, nullptr);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (!runDialog(dialog))
             return nullptr;
     }
     // A range of 0 to 0 is every sheet.
-    const int first = printer_.printRange() == QPrinter::PageRange && printer_.fromPage() > 0 ? printer_.fromPage() : 1;
-    const int last = printer_.printRange() == QPrinter::PageRange && printer_.toPage() > 0 ? printer_.toPage() : INT_MAX;
+    const int first = printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0 ? printer_->fromPage() : 1;
+    const int last = printer_->printRange() == QPrinter::PageRange && printer_->toPage() > 0 ? printer_->toPage() : INT_MAX;
     std::unique_ptr<PagedDevicePrintSurface> job;
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
     if (toFile)
-        job = std::make_unique<PdfFileJob>(printer_, first, last, fileWhole_);
+        job = std::make_unique<PdfFileJob>(*printer_, first, last, fileWhole_);
     else
-        job = std::make_unique<PrinterJob>(printer_, first, last, jobRefused_);
+        job = std::make_unique<PrinterJob>(*printer_, first, last, jobRefused_);
     if (!job->isOpen()) {
         // A file that could not be opened says so through fileWhole() once the job is gone.
         jobRefused_ = !toFile;
@@ -185,15 +190,15 @@ std::unique_ptr<PrintSurface> QtPrintPlatform::openJob(bool withDialog) {
     }
     // A printer makes the copies asked for in the dialog itself; a PDF file is written once,
     // so the sheets go into it as many times.
-    if (!printer_.supportsMultipleCopies())
-        job->setCopies(printer_.copyCount(), printer_.collateCopies());
+    if (!printer_->supportsMultipleCopies())
+        job->setCopies(printer_->copyCount(), printer_->collateCopies());
     // The dialog's Reverse only records the choice: neither a PDF file nor a printer
     // reorders the sheets it is sent, so they are sent last first.
-    if (printer_.pageOrder() == QPrinter::LastPageFirst)
+    if (printer_->pageOrder() == QPrinter::LastPageFirst)
         job->setLastSheetFirst();
     return job;
 }
 
-bool QtPrintPlatform::cancelRequested() const { return printer_.printerState() == QPrinter::Aborted; }
+bool QtPrintPlatform::cancelRequested() const { return printer_->printerState() == QPrinter::Aborted; }
 
 } // namespace qv

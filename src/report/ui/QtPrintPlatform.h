@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -15,9 +16,13 @@ namespace qv {
 class QtPrintPlatform : public PrintPlatform {
 public:
     QtPrintPlatform();
+    // The page setup and job of a printer the caller keeps (a print preview's), which must
+    // outlive the platform. A job opened without the dialog prints the range, copies and order
+    // the printer was set up with.
+    explicit QtPrintPlatform(QPrinter& printer);
 
     // The printer itself, for a caller that sets it up beforehand (a PDF file, say).
-    QPrinter& printer() { return printer_; }
+    QPrinter& printer() { return *printer_; }
 
     QString setupString() const override;
     void setSetupString(const QString& text) override;
@@ -36,9 +41,12 @@ public:
     // Runs a dialog modally and tells whether it was accepted; another runner can answer in its place.
     using DialogRunner = std::function<bool(QDialog&)>;
     static void setDialogRunner(DialogRunner runner);
+    // Runs `dialog` through the current runner.
+    static bool runDialog(QDialog& dialog);
 
 private:
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_;
     bool fileWhole_ = true;
     bool jobRefused_ = false;
 };

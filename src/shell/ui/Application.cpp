@@ -14,6 +14,7 @@
 #include "platform/ui/QtFileDialogs.h"
 #include "report/PdfPrinting.h"
 #include "shell/BatchPrint.h"
+#include "shell/Thumbnail.h"
 #include "shell/CommandLine.h"
 #include "text/App.h"
 
@@ -302,6 +303,13 @@ int runApplication(int argc, char** argv) {
         return answer(commandLineHelp());
     case CommandLine::Mode::Version:
         return answer(App::kCommandLineVersion().arg(QStringLiteral(QV_VERSION)));
+    case CommandLine::Mode::List:
+        return answer(commandLineKindList());
+    case CommandLine::Mode::Thumbnail:
+        // A file manager runs it with or without a desktop: it never shows a window, so it
+        // never looks for a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return writeThumbnail(line.files.constFirst(), line.output, line.thumbnailSize, stderr);
     case CommandLine::Mode::Error:
         writeOut(stderr, line.error);
         writeOut(stderr, App::kCommandLineMore());

@@ -163,7 +163,7 @@ TEST_F(Commands, ToolbarItems) {
     QStringList names;
     for (QAction* a : w->toolbar()->items())
         names << a->objectName();
-    EXPECT_EQ(names, QStringList({"Newtool", "opentool", "savetool", "printtool", "ToolItem6", "autotool", "edittool",
+    EXPECT_EQ(names, QStringList({"Newtool", "opentool", "savetool", "printtool", "previewtool", "ToolItem6", "autotool", "edittool",
                                   "sizetool", "regeneratetool", "cluetool", "ToolItem1", "graphictool",
                                   "nographictool", "iPhoto", "shapetool", "ToolItem4", "relocatetool", "removewtool",
                                   "manualtool", "extrawords", "ToolItem3", "ExtraPuzzlesTool", "ToolItem2",

@@ -28,7 +28,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_EQ(captions(item("File")->menu()),
               QStringList({"New", "Open...", "Open V3-V4 Crosswords", "Save", "Save As...", "Save As Player File...",
                            "-", "Import Word/Clue List", "Import List From Clipboard", "-", "Export As HTML",
-                           "Export Word/Clue List", "Export", "-", "Print...", "-", "Quit"}));
+                           "Export Word/Clue List", "Export", "-", "Print...", "Print Preview...", "-", "Quit"}));
     EXPECT_EQ(captions(item("Edit")->menu()),
               QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
                            "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
@@ -70,7 +70,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
         {"EditCopySolution", "Ctrl+Shift+V"}, {"EditCopyClues", "Ctrl+Shift+T"}, {"WordLengthOrderSB", "Ctrl+Shift+L"},
         {"Preferences", "Ctrl+,"},      {"OptionsRemoveShape", "Ctrl+Shift+W"}, {"OptionsEnterClues", "Ctrl+Shift+E"},
         {"PuzzlesCartoonJumble", "Ctrl+9"}, {"PuzzlesWordDefinitions", "Ctrl+Shift+7"}, {"HelpWebSupport", "Ctrl+?"},
-        {"PuzzlesBestLayout", "Ctrl+J"},
+        {"PuzzlesBestLayout", "Ctrl+J"},   {"FilePrintPreview", "Ctrl+Shift+P"},
         {"FileSaveAsPlayerFile", ""},   {"OptionsAddShape", ""},
     };
     for (const auto& s : shortcuts)
@@ -131,6 +131,7 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FileSaveAs", s.sarego},
             {"FileSaveAsPlayerFile", s.sarego},
             {"FilePrint", s.prego},
+            {"FilePrintPreview", s.prego},
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
             {"ExportAsHTMLPlayableWebPageSet", s.html},

@@ -18,6 +18,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "printoptions/ui/PrintStarter.h"
+#include "report/ui/QtPrintPlatform.h"
 #include "kinds/Instruct.h"
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
@@ -27,6 +28,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,6 +137,51 @@ TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) 
                          EXPECT_EQ(PrintWnd::instance()->TitleField->text(), "From the file");
                          PrintWnd::instance()->CancelBtn->click();
                      });
+}
+
+// File > Print Preview and its tool show the crossword's sheets over the main window, the
+// crossword made ready as File > Print makes it, and print nothing by themselves.
+TEST_F(PrintOptionsWiring, PrintPreviewShowsTheCrosswordsSheetsOverTheMainWindow) {
+    typeWords();
+    Globals& g = globals();
+    w->Event_EnableMenuItems();
+    EXPECT_TRUE(item("FilePrintPreview")->isEnabled());
+    EXPECT_EQ(item("FilePrintPreview")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    EXPECT_TRUE(w->toolbar()->item("previewtool")->isEnabled());
+    struct Restore {
+        ~Restore() { QtPrintPlatform::setDialogRunner(nullptr); }
+    } restore;
+    struct Case {
+        const char* label;
+        std::function<void()> choose;
+    } cases[] = {
+        {"File > Print Preview", [&] { item("FilePrintPreview")->trigger(); }},
+        {"preview tool", [&] { w->Toolbar12_Action("previewtool"); }},
+    };
+    for (const Case& c : cases) {
+        g.worksheet = PuzzleKind::None;
+        g.loadpuzzle = 0;
+        g.Puzzletitle = "Left over";
+        g.printpuzzle = true;
+        g.printsolution = true;
+        QWidget* over = nullptr;
+        int pages = 0;
+        QtPrintPlatform::setDialogRunner([&](QDialog& d) {
+            EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&d), nullptr) << c.label;
+            over = d.parentWidget();
+            if (auto* preview = d.findChild<QPrintPreviewWidget*>()) {
+                preview->updatePreview();
+                pages = preview->pageCount();
+            }
+            return false;
+        });
+        c.choose();
+        EXPECT_EQ(over, w) << c.label;
+        EXPECT_EQ(pages, 2) << c.label; // the puzzle sheet and the answer sheet
+        EXPECT_EQ(g.worksheet, PuzzleKind::StandardCrossword) << c.label;
+        EXPECT_EQ(g.Puzzletitle, "Crossword Puzzle") << c.label;
+        EXPECT_TRUE(printedFor.empty()) << c.label;
+    }
 }
 
 // File > Print after another kind was printed from the same words: a new crossword starts

@@ -94,7 +94,7 @@ QPageLayout defaultPdfLayout() {
 
 PdfPrintPlatform::PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout,
                                    int dotsPerInch)
-    : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
+    : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : kPdfDotsPerInch) {}
 
 QString PdfPrintPlatform::setupString() const { return pageLayoutToSetupText(layout_); }
 

@@ -37,6 +37,8 @@ struct CommandLine {
         Version, // --version
         Pdf,     // --pdf OUT.pdf: one input to one PDF file
         PdfDir,  // --pdf-dir OUTDIR: each input to a PDF file of its own name in OUTDIR
+        PngDir,  // --png OUTDIR: each page of each input to a PNG picture in OUTDIR
+        SvgDir,  // --svg OUTDIR: the same as SVG drawings
         Export,  // --export FORMAT OUTDIR: one input exported into OUTDIR
         Error,   // a usage error: `error` says which
     };
@@ -53,7 +55,10 @@ struct CommandLine {
     ExportFormat exportFormat = ExportFormat::Web;
     QString error;
 
-    bool batch() const { return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::Export; }
+    bool batch() const {
+        return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::PngDir || mode == Mode::SvgDir ||
+               mode == Mode::Export;
+    }
 };
 
 // A value an option takes by name: the kinds, the papers and the export formats are tables,

@@ -1069,35 +1069,33 @@ TEST(BatchProgram, FailsAHelpOrVersionItCouldNotWrite) {
     }
 }
 
-// --png and --svg draw every page of every kind, the answer sheet's too, one file a page named
+// --png and --svg draw every page of the kind, the answer sheet's too, one file a page named
 // after the list, the kind and the page: the PNG at 300 dots an inch on the paper's size, the
 // SVG with the sheet's heading as text.
-TEST(BatchProgram, DrawsEveryKindsPagesAsPicturesAndDrawings) {
+TEST_P(BatchKinds, DrawsItsPagesAsPicturesAndDrawings) {
+    const KindCase& c = GetParam();
     QTemporaryDir dir;
-    for (const KindCase& c : kKinds) {
-        for (const auto& [option, paper] : {std::pair{"--png", "a5"}, std::pair{"--svg", "letter"}}) {
-            SCOPED_TRACE(std::string(c.kind) + " " + option);
-            const Outcome run = runProgram({QLatin1String(option), dir.path(), QStringLiteral("--kind"),
-                                            QLatin1String(c.kind), QStringLiteral("--paper"), QLatin1String(paper),
-                                            QStringLiteral("--answers"), QStringLiteral("--default-settings"),
-                                            kData + QStringLiteral("animals.txt")});
-            ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-            const QString ending = QLatin1String(option).mid(2);
-            auto page = [&](int n) {
-                return dir.filePath(QStringLiteral("animals-%1-%2.%3").arg(QLatin1String(c.kind)).arg(n).arg(ending));
-            };
-            // The puzzle sheet and the answer sheet: two pages at least, and no gap in the numbers.
-            ASSERT_TRUE(QFileInfo::exists(page(1)));
-            ASSERT_TRUE(QFileInfo::exists(page(2)));
-            if (ending == QLatin1String("png")) {
-                const QImage first(page(1));
-                EXPECT_EQ(first.size(), QSize(1748, 2480)); // A5, 148 by 210 mm, at 300 dots an inch
-                EXPECT_EQ(first.dotsPerMeterX(), 11811);
-            } else {
-                QFile svg(page(1));
-                ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-                EXPECT_TRUE(letters(QString::fromUtf8(svg.readAll())).contains(letters(QLatin1String(c.heading))));
-            }
+    for (const auto& [option, paper] : {std::pair{"--png", "a5"}, std::pair{"--svg", "letter"}}) {
+        SCOPED_TRACE(option);
+        const Outcome run = runProgram({QLatin1String(option), dir.path(), QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--paper"), QLatin1String(paper), QStringLiteral("--answers"),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString ending = QLatin1String(option).mid(2);
+        auto page = [&](int n) {
+            return dir.filePath(QStringLiteral("animals-%1-%2.%3").arg(QLatin1String(c.kind)).arg(n).arg(ending));
+        };
+        // The puzzle sheet and the answer sheet: two pages at least.
+        ASSERT_TRUE(QFileInfo::exists(page(1)));
+        ASSERT_TRUE(QFileInfo::exists(page(2)));
+        if (ending == QLatin1String("png")) {
+            const QImage first(page(1));
+            EXPECT_EQ(first.size(), QSize(1748, 2480)); // A5, 148 by 210 mm, at 300 dots an inch
+            EXPECT_EQ(first.dotsPerMeterX(), 11811);
+        } else {
+            QFile svg(page(1));
+            ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(letters(QString::fromUtf8(svg.readAll())).contains(letters(QLatin1String(c.heading))));
         }
     }
 }

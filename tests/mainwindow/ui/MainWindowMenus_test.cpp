@@ -31,7 +31,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
                            "Export Word/Clue List", "Export", "-", "Print...", "-", "Quit"}));
     EXPECT_EQ(captions(item("Edit")->menu()),
               QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
-                           "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
+                           "Copy Sheet", "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
                            "Relocate Last Word", "-", "Manual Mode...", "-", "Preferences..."}));
     EXPECT_EQ(captions(item("Options")->menu()),
               QStringList({"Auto Create...", "-", "Create Wordlist", "Edit Wordlist", "Clear Unused Words", "-",
@@ -56,7 +56,8 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
     EXPECT_EQ(captions(item("FileExport2")->menu()),
               QStringList({"Word List Only...", "Formatted Clues...", "-", "ipuz Crossword...",
-                           "Across Lite Crossword (.puz)...", "ipuz Word Search..."}));
+                           "Across Lite Crossword (.puz)...", "ipuz Word Search...", "-", "Sheet as PNG...",
+                           "Sheet as SVG...", "Sheet as PDF..."}));
 
     ASSERT_NE(item("AppkFileOpenV4Crosswords"), nullptr);
 
@@ -131,6 +132,10 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FileSaveAs", s.sarego},
             {"FileSaveAsPlayerFile", s.sarego},
             {"FilePrint", s.prego},
+            {"ExportSheetPng", s.prego},
+            {"ExportSheetSvg", s.prego},
+            {"ExportSheetPdf", s.prego},
+            {"EditCopySheet", s.prego},
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
             {"ExportAsHTMLPlayableWebPageSet", s.html},
@@ -241,7 +246,7 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         ++separators;
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(separators, 22);
+    EXPECT_EQ(separators, 23);
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

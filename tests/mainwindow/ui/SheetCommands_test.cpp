@@ -22,7 +22,7 @@ namespace {
 
 class SheetCommandsTest : public MainWindowTest {
 protected:
-    SheetCommandsTest() {
+    void SetUp() override {
         type("CAT", "A pet that purrs");
         type("TREE", "It grows in a wood");
         ASSERT_EQ(globals().totalwords, 2);

@@ -36,8 +36,9 @@ using test::SheetKind;
 constexpr int kChannelSlack = 96;
 // The share of a page's pixels that may differ.
 constexpr double kMostDiffering = 0.01;
-// The SVG is compared at the resolution of a sheet looked at on a screen; the PNG at its own.
-constexpr int kSvgDpi = 150;
+// The SVG is compared at the PNG's resolution: at a screen's, librsvg and poppler round the
+// baselines of a find-a-word's rows of letters to whole pixels each its own way.
+constexpr int kSvgDpi = 300;
 
 QPageLayout layoutOn(QPageSize::PageSizeId paper) {
     return QPageLayout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
@@ -227,6 +228,15 @@ TEST_P(SheetPictures, EveryPageIsThePrintedPageWithItsTextAsText) {
         std::printf("figure %s page %d: svg %.4f %% png %.4f %% (%dx%d px at %d dpi)\n",
                     caseName({c, 0}).c_str(), page, svgShare * 100, pngShare * 100, png.width(), png.height(),
                     static_cast<int>(std::lround(png.dotsPerMeterX() * 0.0254)));
+
+        // Set QV_KEEP_SHEET_PDF to a folder to keep the pictures for looking at.
+        const QString keep = qEnvironmentVariable("QV_KEEP_SHEET_PDF");
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            const QString stem = keep + u'/' + QString::fromStdString(caseName({c, 0})) + QStringLiteral("-%1").arg(page);
+            librsvg.save(stem + QStringLiteral("-svg.png"));
+            poppler.save(stem + QStringLiteral("-pdf.png"));
+        }
 
         // What poppler reads on the printed page, the SVG holds as text.
         const QString text = svgText(svgs[i]);

@@ -87,9 +87,10 @@ std::optional<QPageLayout> pageLayoutFromSetupText(const QString& text) {
     return layout;
 }
 
-QPageLayout defaultPdfLayout() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                       QPageLayout::Point);
+QPageLayout defaultPdfLayout() { return pdfLayoutOn(QPageSize::Letter); }
+
+QPageLayout pdfLayoutOn(QPageSize::PageSizeId paper) {
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
 PdfPrintPlatform::PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout,

@@ -20,6 +20,8 @@ constexpr int kPdfDotsPerInch = 1200;
 
 // US Letter, portrait, with a quarter inch all round that a printer cannot reach.
 QPageLayout defaultPdfLayout();
+// The same on another paper: portrait, with the same margins.
+QPageLayout pdfLayoutOn(QPageSize::PageSizeId paper);
 
 // A page setup and print job that write a PDF, with no dialog.
 class PdfPrintPlatform : public PrintPlatform {

@@ -334,15 +334,9 @@ bool setUpKind(PuzzleKind kind) {
     }
 }
 
-// The paper a run prints on, portrait, with the PDF print's margins.
-QPageLayout paperLayout(QPageSize::PageSizeId paper) {
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
-                       QPageLayout::Point);
-}
-
 // The whole PDF of the current puzzle, written once, whole: a failed print leaves nothing.
 bool printTo(const QString& output, QPageSize::PageSizeId paper) {
-    if (!printPuzzleToPdf(output, paperLayout(paper)))
+    if (!printPuzzleToPdf(output, pdfLayoutOn(paper)))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }
@@ -359,7 +353,7 @@ bool drawPagesInto(const CommandLine& line, const QString& input) {
     const QString file = QDir(line.output).filePath(
         QStringLiteral("%1-%2.%3").arg(QFileInfo(input).completeBaseName(), kind, sheetFormatSuffix(format)));
     const auto failure = writeSheets(file, format, line.answers ? SheetPages::All : SheetPages::Puzzle,
-                                     paperLayout(line.paper), SheetNaming::AlwaysNumbered);
+                                     pdfLayoutOn(line.paper), SheetNaming::AlwaysNumbered);
     if (!failure)
         return true;
     switch (failure->reason) {

@@ -40,11 +40,6 @@ constexpr double kMostDiffering = 0.01;
 // baselines of a find-a-word's rows of letters to whole pixels each its own way.
 constexpr int kSvgDpi = 300;
 
-QPageLayout layoutOn(QPageSize::PageSizeId paper) {
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
-                       QPageLayout::Point);
-}
-
 bool runTool(const QString& program, const QStringList& args, QString* error) {
     QProcess p;
     p.start(program, args);
@@ -187,7 +182,7 @@ TEST_P(SheetPictures, EveryPageIsThePrintedPageWithItsTextAsText) {
     const SheetCase& c = GetParam();
     for (const char* tool : {"rsvg-convert", "pdftoppm"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is not installed";
-    const QPageLayout layout = layoutOn(c.paper);
+    const QPageLayout layout = pdfLayoutOn(c.paper);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     setUp(c);
@@ -253,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SheetPictures, ::testing::ValuesIn(sheetCase
 
 // The puzzle sheet's pages and the answer sheet's together are all the pages, in order.
 TEST(SheetPages, PuzzleAndAnswersMakeAllThePages) {
-    const QPageLayout layout = layoutOn(QPageSize::A5);
+    const QPageLayout layout = pdfLayoutOn(QPageSize::A5);
     auto draw = [&](SheetPages pages) {
         test::setUpSheet({PuzzleKind::StandardCrossword}, test::WordSet::Long);
         return drawSheets(SheetFormat::Svg, pages, layout);
@@ -277,7 +272,7 @@ TEST(SheetPages, PuzzleAndAnswersMakeAllThePages) {
 }
 
 TEST(SheetPages, OnePdfHoldsThePagesChosen) {
-    const QPageLayout layout = layoutOn(QPageSize::Letter);
+    const QPageLayout layout = pdfLayoutOn(QPageSize::Letter);
     QTemporaryDir dir;
     for (const auto& [pages, name] : {std::pair{SheetPages::Puzzle, "puzzle"}, std::pair{SheetPages::Answers, "answers"},
                                       std::pair{SheetPages::All, "all"}}) {
@@ -315,7 +310,7 @@ TEST(SheetPages, NamesThePagesAfterTheFile) {
 // file there as it was and takes back the pages written before it.
 TEST(SheetPages, RefusesAndTakesBackWithTheFileNamed) {
     QTemporaryDir dir;
-    const QPageLayout layout = layoutOn(QPageSize::A5);
+    const QPageLayout layout = pdfLayoutOn(QPageSize::A5);
     const QString first = dir.filePath(QStringLiteral("sheet-1.svg"));
     auto put = [](const QString& file, const QByteArray& bytes) {
         QFile f(file);

@@ -36,11 +36,6 @@ struct PaperRow {
 constexpr PaperRow kPapers[] = {
     {"Letter", QPageSize::Letter}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Legal", QPageSize::Legal}};
 
-QPageLayout layoutOn(QPageSize::PageSizeId paper) {
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
-                       QPageLayout::Point);
-}
-
 // The window's sheets are the crossword's, set up as File > Print sets them up; false (the
 // alert shown) when there is nothing to print.
 bool setUpCrosswordSheets() {
@@ -134,7 +129,7 @@ bool exportSheet(QWidget* window, SheetFormat format) {
     const QString file = fileDialogs().chooseSaveFile(request);
     if (file.isEmpty())
         return true;
-    const QPageLayout layout = layoutOn(choice.paper());
+    const QPageLayout layout = pdfLayoutOn(choice.paper());
     // The file dialog asked before the name chosen is written over; the numbered names of
     // several pages are asked for here, one by one, before anything is written.
     const std::vector<QByteArray> files = drawSheets(format, choice.pages(), layout);
@@ -155,7 +150,7 @@ bool exportSheet(QWidget* window, SheetFormat format) {
 bool copySheet() {
     if (!setUpCrosswordSheets())
         return true;
-    const QPageLayout layout = layoutOn(QPrinter().pageLayout().pageSize().id());
+    const QPageLayout layout = pdfLayoutOn(QPrinter().pageLayout().pageSize().id());
     const std::vector<QByteArray> png = drawSheets(SheetFormat::Png, SheetPages::Puzzle, layout);
     const std::vector<QByteArray> svg = drawSheets(SheetFormat::Svg, SheetPages::Puzzle, layout);
     if (png.empty() || svg.empty()) {

@@ -36,6 +36,15 @@ struct PaperRow {
 constexpr PaperRow kPapers[] = {
     {"Letter", QPageSize::Letter}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5}, {"Legal", QPageSize::Legal}};
 
+// The paper the printer starts on, where it is one of those offered; else the first.
+QPageSize::PageSizeId usualPaper() {
+    const QPageSize::PageSizeId printer = QPrinter().pageLayout().pageSize().id();
+    for (const PaperRow& row : kPapers)
+        if (row.id == printer)
+            return printer;
+    return kPapers[0].id;
+}
+
 // The window's sheets are the crossword's, set up as File > Print sets them up; false (the
 // alert shown) when there is nothing to print.
 bool setUpCrosswordSheets() {
@@ -78,8 +87,7 @@ SheetExportDialog::SheetExportDialog(QWidget* parent) : QDialog(parent) {
     pages_->addItem(App::kSheetExportAll(), static_cast<int>(SheetPages::All));
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("SheetPaper"));
-    // The paper the printer starts on is the one offered first.
-    const QPageSize::PageSizeId usual = QPrinter().pageLayout().pageSize().id();
+    const QPageSize::PageSizeId usual = usualPaper();
     for (const PaperRow& row : kPapers) {
         paper_->addItem(QLatin1String(row.name), static_cast<int>(row.id));
         if (row.id == usual)
@@ -150,7 +158,7 @@ bool exportSheet(QWidget* window, SheetFormat format) {
 bool copySheet() {
     if (!setUpCrosswordSheets())
         return true;
-    const QPageLayout layout = pdfLayoutOn(QPrinter().pageLayout().pageSize().id());
+    const QPageLayout layout = pdfLayoutOn(usualPaper());
     const std::vector<QByteArray> png = drawSheets(SheetFormat::Png, SheetPages::Puzzle, layout);
     const std::vector<QByteArray> svg = drawSheets(SheetFormat::Svg, SheetPages::Puzzle, layout);
     if (png.empty() || svg.empty()) {

@@ -22,15 +22,16 @@ done
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev qt6-svg-dev
   libsqlcipher-dev libssl-dev zlib1g-dev
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
   fonts-liberation
 )
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
-# poppler's pdftotext reads the printed PDF sheets back as a person sees them.
-[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)
+# poppler's pdftotext reads the printed PDF sheets back as a person sees them, and librsvg's
+# rsvg-convert draws the SVG sheets as another program shows them.
+[ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils librsvg2-bin)
 # The Debian package is made by CPack, which has dpkg-shlibdeps work out the dependencies and
 # runs `file` on every installed file to find the programs to hand it; without `file` (not on
 # a minimal system) it stops. help2man makes the manual page from --help, and lintian checks

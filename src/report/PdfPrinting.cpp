@@ -87,14 +87,15 @@ std::optional<QPageLayout> pageLayoutFromSetupText(const QString& text) {
     return layout;
 }
 
-QPageLayout defaultPdfLayout() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                       QPageLayout::Point);
+QPageLayout defaultPdfLayout() { return pdfLayoutOn(QPageSize::Letter); }
+
+QPageLayout pdfLayoutOn(QPageSize::PageSizeId paper) {
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
 PdfPrintPlatform::PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout,
                                    int dotsPerInch)
-    : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : 1200) {}
+    : device_(&device), title_(title), layout_(layout), dpi_(dotsPerInch > 0 ? dotsPerInch : kPdfDotsPerInch) {}
 
 QString PdfPrintPlatform::setupString() const { return pageLayoutToSetupText(layout_); }
 

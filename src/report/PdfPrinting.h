@@ -15,15 +15,20 @@ QString pageLayoutToSetupText(const QPageLayout& layout);
 // The page setup a saved form describes; nothing for a text that is not one.
 std::optional<QPageLayout> pageLayoutFromSetupText(const QString& text);
 
+// The resolution a PDF print lays its sheets out at.
+constexpr int kPdfDotsPerInch = 1200;
+
 // US Letter, portrait, with a quarter inch all round that a printer cannot reach.
 QPageLayout defaultPdfLayout();
+// The same on another paper: portrait, with the same margins.
+QPageLayout pdfLayoutOn(QPageSize::PageSizeId paper);
 
 // A page setup and print job that write a PDF, with no dialog.
 class PdfPrintPlatform : public PrintPlatform {
 public:
     // Prints into `device`, open for writing and kept by the caller, the PDF titled `title`.
     PdfPrintPlatform(QIODevice& device, const QString& title, const QPageLayout& layout = defaultPdfLayout(),
-                     int dotsPerInch = 1200);
+                     int dotsPerInch = kPdfDotsPerInch);
 
     QString setupString() const override;
     void setSetupString(const QString& text) override;

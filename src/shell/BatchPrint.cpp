@@ -24,6 +24,7 @@
 #include "kinds/CrosswordReport.h"
 #include "kinds/Instruct.h"
 #include "kinds/PuzzleKinds.h"
+#include "kinds/SheetPictures.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -342,11 +343,37 @@ namespace {
 
 // The whole PDF of the current puzzle, written once, whole: a failed print leaves nothing.
 bool printTo(const QString& output, QPageSize::PageSizeId paper) {
-    const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, defaultPdfLayout().margins(QPageLayout::Point),
-                             QPageLayout::Point);
-    if (!printPuzzleToPdf(output, layout))
+    if (!printPuzzleToPdf(output, pdfLayoutOn(paper)))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
+}
+
+// Every page of the current puzzle as a picture or drawing of its own in the output folder,
+// named after the input, the kind and the page. A name that exists already is refused
+// before anything is written: a run never writes over a file.
+bool drawPagesInto(const CommandLine& line, const QString& input) {
+    const SheetFormat format = line.mode == CommandLine::Mode::PngDir ? SheetFormat::Png : SheetFormat::Svg;
+    QString kind;
+    for (const auto& row : commandLineKinds())
+        if (row.value == line.kind)
+            kind = QLatin1String(row.name);
+    const QString file = QDir(line.output).filePath(
+        QStringLiteral("%1-%2.%3").arg(QFileInfo(input).completeBaseName(), kind, sheetFormatSuffix(format)));
+    const auto failure = writeSheets(file, format, line.answers ? SheetPages::All : SheetPages::Puzzle,
+                                     pdfLayoutOn(line.paper), SheetNaming::AlwaysNumbered);
+    if (!failure)
+        return true;
+    switch (failure->reason) {
+    case SheetWriteFailure::NothingPrinted:
+        return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
+    case SheetWriteFailure::FileExists:
+        alerts().showPlainMessage(App::kCommandLineSheetExists().arg(input, failure->file));
+        return false;
+    case SheetWriteFailure::WriteFailed:
+        break;
+    }
+    alerts().showPlainMessage(App::kCommandLineSheetNotWritten().arg(input, failure->file));
+    return false;
 }
 
 // Lays the crossword out again as Puzzles > Best Layout does, with the same bounds, so the
@@ -455,6 +482,8 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
         g.printpuzzle = true;
     g.solution = 0;
     g.preview = 0;
+    if (line.mode == CommandLine::Mode::PngDir || line.mode == CommandLine::Mode::SvgDir)
+        return drawPagesInto(line, input);
     return printTo(output, line.paper);
 }
 

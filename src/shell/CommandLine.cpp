@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "dictionary/ImportPreview.h"
+#include "kinds/SheetPictures.h"
 #include "printoptions/FindAWordOptions.h"
 #include "shell/Thumbnail.h"
 #include "text/App.h"
@@ -108,6 +109,8 @@ public:
             {"--version", false, [](Reader& r, const QString&) { r.only(CommandLine::Mode::Version); }},
             {"--pdf", true, [](Reader& r, const QString& v) { r.batch(CommandLine::Mode::Pdf, v); }},
             {"--pdf-dir", true, [](Reader& r, const QString& v) { r.batch(CommandLine::Mode::PdfDir, v); }},
+            {"--png", true, [](Reader& r, const QString& v) { r.batch(CommandLine::Mode::PngDir, v); }},
+            {"--svg", true, [](Reader& r, const QString& v) { r.batch(CommandLine::Mode::SvgDir, v); }},
             {"--export", true,
              [](Reader& r, const QString& v) {
                  if (const auto* row = r.named(commandLineExports(), QStringLiteral("--export"), v))
@@ -280,6 +283,22 @@ private:
         batchOnly(option);
     }
 
+    // The option that asked for a batch.
+    static QString optionOf(CommandLine::Mode mode) {
+        switch (mode) {
+        case CommandLine::Mode::Pdf:
+            return QStringLiteral("--pdf");
+        case CommandLine::Mode::PdfDir:
+            return QStringLiteral("--pdf-dir");
+        case CommandLine::Mode::PngDir:
+            return QStringLiteral("--png");
+        case CommandLine::Mode::SvgDir:
+            return QStringLiteral("--svg");
+        default:
+            return QStringLiteral("--export");
+        }
+    }
+
     void finish() {
         if (!out_.error.isEmpty()) {
             out_.mode = CommandLine::Mode::Error;
@@ -298,9 +317,7 @@ private:
         } else if (batch_ == CommandLine::Mode::Window && !batchOptions_.isEmpty())
             fail(App::kCommandLineOptionWithoutBatch().arg(batchOptions_.first()));
         else if (out_.batch() && out_.output.isEmpty())
-            fail(App::kCommandLineMissingValue().arg(batch_ == CommandLine::Mode::PdfDir ? QStringLiteral("--pdf-dir")
-                                                     : batch_ == CommandLine::Mode::Pdf ? QStringLiteral("--pdf")
-                                                                                         : QStringLiteral("--export")));
+            fail(App::kCommandLineMissingValue().arg(optionOf(batch_)));
         else if (out_.batch() && out_.files.isEmpty())
             fail(App::kCommandLineNoInput());
         else if ((batch_ == CommandLine::Mode::Pdf || batch_ == CommandLine::Mode::Export) && out_.files.size() > 1)
@@ -364,7 +381,8 @@ QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
                                        QString::number(kLoadlistMost), QString::number(kMaxImportedRows))
-               .arg(kLongestListWord) +
+               .arg(kLongestListWord)
+               .arg(kSheetPictureDotsPerInch) +
            QStringLiteral("\n\n") +
            App::kCommandLineHelpChoices()
                .arg(kFindAWordSmallestSide)

@@ -37,6 +37,8 @@ struct CommandLine {
         Version, // --version
         Pdf,     // --pdf OUT.pdf: one input to one PDF file
         PdfDir,  // --pdf-dir OUTDIR: each input to a PDF file of its own name in OUTDIR
+        PngDir,  // --png OUTDIR: each page of each input to a PNG picture in OUTDIR
+        SvgDir,  // --svg OUTDIR: the same as SVG drawings
         Export,  // --export FORMAT OUTDIR: one input exported into OUTDIR
         Thumbnail, // --thumbnail SIZE INPUT OUTPUT: a file manager's picture of a puzzle's grid
         List,    // --list: the kinds and the choices each takes
@@ -62,7 +64,10 @@ struct CommandLine {
     int thumbnailSize = 0;
     QString error;
 
-    bool batch() const { return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::Export; }
+    bool batch() const {
+        return mode == Mode::Pdf || mode == Mode::PdfDir || mode == Mode::PngDir || mode == Mode::SvgDir ||
+               mode == Mode::Export;
+    }
 };
 
 // A value an option takes by name: the kinds, the papers and the export formats are tables,

@@ -998,6 +998,9 @@ TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     const Outcome help = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--pdf-dir OUTDIR")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--png OUTDIR")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--svg OUTDIR")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("300 dots an inch")));
     const Outcome bad = runProgram({QStringLiteral("--nonsense")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help")));
@@ -1064,6 +1067,67 @@ TEST(BatchProgram, FailsAHelpOrVersionItCouldNotWrite) {
         EXPECT_EQ(full.status, 1);
         EXPECT_TRUE(full.err.contains(QStringLiteral("could not be written"))) << qPrintable(full.err);
     }
+}
+
+// --png and --svg draw every page of the kind, the answer sheet's too, one file a page named
+// after the list, the kind and the page: the PNG at 300 dots an inch on the paper's size, the
+// SVG with the sheet's heading as text.
+TEST_P(BatchKinds, DrawsItsPagesAsPicturesAndDrawings) {
+    const KindCase& c = GetParam();
+    QTemporaryDir dir;
+    for (const auto& [option, paper] : {std::pair{"--png", "a5"}, std::pair{"--svg", "letter"}}) {
+        SCOPED_TRACE(option);
+        const Outcome run = runProgram({QLatin1String(option), dir.path(), QStringLiteral("--kind"), QLatin1String(c.kind),
+                                        QStringLiteral("--paper"), QLatin1String(paper), QStringLiteral("--answers"),
+                                        QStringLiteral("--default-settings"), kData + QStringLiteral("animals.txt")});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString ending = QLatin1String(option).mid(2);
+        auto page = [&](int n) {
+            return dir.filePath(QStringLiteral("animals-%1-%2.%3").arg(QLatin1String(c.kind)).arg(n).arg(ending));
+        };
+        // The puzzle sheet and the answer sheet: two pages at least.
+        ASSERT_TRUE(QFileInfo::exists(page(1)));
+        ASSERT_TRUE(QFileInfo::exists(page(2)));
+        if (ending == QLatin1String("png")) {
+            const QImage first(page(1));
+            EXPECT_EQ(first.size(), QSize(1748, 2480)); // A5, 148 by 210 mm, at 300 dots an inch
+            EXPECT_EQ(first.dotsPerMeterX(), 11811);
+        } else {
+            QFile svg(page(1));
+            ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(letters(QString::fromUtf8(svg.readAll())).contains(letters(QLatin1String(c.heading))));
+        }
+    }
+}
+
+// A page's name that exists already is refused with the name, and the file stays as it was; a
+// folder that cannot be written into names the file that failed; a folder that is not there
+// is named. Each writes nothing and ends as the other refusals do.
+TEST(BatchProgram, RefusesPagesItCannotWriteWithTheFileNamed) {
+    QTemporaryDir dir;
+    const QString list = kData + QStringLiteral("animals.txt");
+    const QString taken = dir.filePath(QStringLiteral("animals-crossword-1.svg"));
+    QFile old(taken);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older drawing");
+    old.close();
+    const Outcome exists = runProgram({QStringLiteral("--svg"), dir.path(), QStringLiteral("--default-settings"), list});
+    EXPECT_EQ(exists.status, 1);
+    EXPECT_TRUE(exists.err.contains(taken + QStringLiteral(" exists already and is not written over")))
+        << qPrintable(exists.err);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("an older drawing"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("animals-crossword-1.svg")});
+
+    const Outcome unwritable = runProgram({QStringLiteral("--png"), QStringLiteral("/proc"), QStringLiteral("--default-settings"), list});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("/proc/animals-crossword-1.png could not be written")))
+        << qPrintable(unwritable.err);
+
+    const QString missing = dir.filePath(QStringLiteral("not-there"));
+    const Outcome noFolder = runProgram({QStringLiteral("--png"), missing, QStringLiteral("--default-settings"), list});
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_TRUE(noFolder.err.contains(missing)) << qPrintable(noFolder.err);
 }
 
 } // namespace

@@ -44,6 +44,19 @@ TEST(CommandLine, ReadsEachModeWithItsOptions) {
     EXPECT_EQ(dir.paper, QPageSize::Letter);
     EXPECT_EQ(dir.files.size(), 2);
 
+    // --png and --svg take a folder and any number of files, with the printing's options.
+    for (const auto& [option, mode] : {std::pair{"--png", CommandLine::Mode::PngDir},
+                                       std::pair{"--svg", CommandLine::Mode::SvgDir}}) {
+        const CommandLine pages =
+            parseCommandLine(args({option, "pages", "--kind", "circle", "--paper", "a5", "--answers", "a.txt", "b.txt"}));
+        ASSERT_EQ(pages.mode, mode) << qPrintable(pages.error);
+        EXPECT_EQ(pages.output, QStringLiteral("pages"));
+        EXPECT_EQ(pages.kind, PuzzleKind::CircleFindAWord);
+        EXPECT_EQ(pages.paper, QPageSize::A5);
+        EXPECT_TRUE(pages.answers);
+        EXPECT_EQ(pages.files.size(), 2);
+    }
+
     const CommandLine web = parseCommandLine(args({"--export", "web", "site", "a.qvxtext"}));
     ASSERT_EQ(web.mode, CommandLine::Mode::Export) << qPrintable(web.error);
     EXPECT_EQ(web.exportFormat, ExportFormat::Web);
@@ -100,6 +113,9 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         {{"--pdf", "o.pdf"}, App::kCommandLineNoInput()},
         {{"--pdf", "o.pdf", "a.txt", "b.txt"}, App::kCommandLineOneInput()},
         {{"--pdf", "o.pdf", "--pdf-dir", "out", "a.txt"}, App::kCommandLineOneBatch()},
+        {{"--png", "out", "--svg", "out", "a.txt"}, App::kCommandLineOneBatch()},
+        {{"--svg"}, App::kCommandLineMissingValue().arg(QStringLiteral("--svg"))},
+        {{"--png", "out"}, App::kCommandLineNoInput()},
         {{"--kind", "circle", "a.txt"}, App::kCommandLineOptionWithoutBatch().arg(QStringLiteral("--kind"))},
         {{"--pdf", "o.pdf", "--paper", "a4", "--paper", "a5", "a.txt"},
          App::kCommandLineTwice().arg(QStringLiteral("--paper"))},

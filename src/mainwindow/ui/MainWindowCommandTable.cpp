@@ -11,6 +11,7 @@
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/Globals.h"
 #include "printoptions/ui/PrintCommands.h"
+#include "printoptions/ui/SheetCommands.h"
 #include "webexport/WebExport.h"
 #include "webexport/ui/WebExportCommands.h"
 #include "webexport/ui/WebExportInstall.h"
@@ -158,6 +159,13 @@ std::vector<CommandRow> MainWindow1::commandRows() {
          .run = documentCommands::exportAcrossLite, .enabled = [] { return crosswordExportOffered(globals()); }},
         {.name = "ExportIpuzWordSearch", .caption = "kFileExportIpuzWordSearch", .kind = Item, .menu = exportMore,
          .run = documentCommands::exportIpuzWordSearch, .enabled = [] { return wordSearchExportOffered(globals()); }},
+        separator("ExportSheetsSeparator", exportMore),
+        {.name = "ExportSheetPng", .caption = "kFileExportSheetPng", .kind = Item, .menu = exportMore,
+         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Png); }, .enabled = printCommands::canPrint},
+        {.name = "ExportSheetSvg", .caption = "kFileExportSheetSvg", .kind = Item, .menu = exportMore,
+         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Svg); }, .enabled = printCommands::canPrint},
+        {.name = "ExportSheetPdf", .caption = "kFileExportSheetPdf", .kind = Item, .menu = exportMore,
+         .run = [this] { return sheetCommands::exportSheet(this, SheetFormat::Pdf); }, .enabled = printCommands::canPrint},
         separator("UntitledMenu18", "File"),
         {.name = "FilePrint", .caption = "kFilePrint", .shortcut = "Cmd+P", .kind = Item, .menu = "File",
          .tool = button("printtool", 4, "kFilePrintTool", "kFilePrint", "Printicon"),
@@ -194,6 +202,8 @@ std::vector<CommandRow> MainWindow1::commandRows() {
          .menu = "Edit", .run = [this] { return printCommands::copyPicture(this, parts_, 1); }},
         {.name = "EditCopyClues", .caption = "kEditCopyClues", .shortcut = "Cmd+Shift+T", .kind = Item, .menu = "Edit",
          .autoEnabled = true, .run = [this] { return wordListCommands::copyClues(parts_); }},
+        {.name = "EditCopySheet", .caption = "kEditCopySheet", .kind = Item, .menu = "Edit",
+         .run = sheetCommands::copySheet, .enabled = printCommands::canPrint},
         separator("UntitledMenu13", "Edit"),
         {.name = "EditSize", .caption = "kEditPuzzleSize", .shortcut = "Cmd+Shift+G", .kind = Item, .menu = "Edit",
          .run = [this] { return EditSize(); }},

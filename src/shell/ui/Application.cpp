@@ -316,6 +316,8 @@ int runApplication(int argc, char** argv) {
         return 2;
     case CommandLine::Mode::Pdf:
     case CommandLine::Mode::PdfDir:
+    case CommandLine::Mode::PngDir:
+    case CommandLine::Mode::SvgDir:
     case CommandLine::Mode::Export:
         return runBatchApplication(argc, argv, line);
     case CommandLine::Mode::Window:

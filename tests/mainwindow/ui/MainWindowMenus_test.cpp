@@ -31,7 +31,7 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
                            "Export Word/Clue List", "Export", "-", "Print...", "Print Preview...", "-", "Quit"}));
     EXPECT_EQ(captions(item("Edit")->menu()),
               QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Select All", "-", "Copy Crossword", "Copy Solution", "Copy Clues",
-                           "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
+                           "Copy Sheet", "-", "Puzzle Size...", "-", "Regenerate Puzzle", "-", "Remove Last Word",
                            "Relocate Last Word", "-", "Manual Mode...", "-", "Preferences..."}));
     EXPECT_EQ(captions(item("Options")->menu()),
               QStringList({"Auto Create...", "-", "Create Wordlist", "Edit Wordlist", "Clear Unused Words", "-",
@@ -56,7 +56,8 @@ TEST_F(MenuBar, MenusItemsCaptionsAndShortcuts) {
     EXPECT_EQ(captions(item("FileExport")->menu()), QStringList({"Tab Separated...", "Colon Separated..."}));
     EXPECT_EQ(captions(item("FileExport2")->menu()),
               QStringList({"Word List Only...", "Formatted Clues...", "-", "ipuz Crossword...",
-                           "Across Lite Crossword (.puz)...", "ipuz Word Search..."}));
+                           "Across Lite Crossword (.puz)...", "ipuz Word Search...", "-", "Sheet as PNG...",
+                           "Sheet as SVG...", "Sheet as PDF..."}));
 
     ASSERT_NE(item("AppkFileOpenV4Crosswords"), nullptr);
 
@@ -132,6 +133,10 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
             {"FileSaveAsPlayerFile", s.sarego},
             {"FilePrint", s.prego},
             {"FilePrintPreview", s.prego},
+            {"ExportSheetPng", s.prego},
+            {"ExportSheetSvg", s.prego},
+            {"ExportSheetPdf", s.prego},
+            {"EditCopySheet", s.prego},
             {"FileExportHTML", s.html},
             {"ExportAsHTMLStaticWebPage", s.html},
             {"ExportAsHTMLPlayableWebPageSet", s.html},
@@ -242,7 +247,7 @@ TEST_F(MenuBar, SeparatorsShowNoText) {
         ++separators;
         EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
     }
-    EXPECT_EQ(separators, 22);
+    EXPECT_EQ(separators, 23);
 }
 
 TEST_F(MenuBar, EditingItemsFollowTheFocusedField) {

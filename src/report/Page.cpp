@@ -388,11 +388,12 @@ void Page::DrawColumn(int n, const QString& text) {
     ColumnWidthPixels = right - left;
     const double sw = g_->stringWidth(text);
     if (columnsFromRight()) {
-        // Flush right is where a right-to-left column begins, and its texts wrap flush right; a
-        // column set flush right in a left-to-right sheet (the clue numbers, against their
-        // clues) stands flush left, against its clues on this side.
-        if (c.Alignment != 0 && sw <= right - left) {
-            const int x = c.Alignment == 1 ? left + (right - left) / 2 - cut(sw) / 2 : left + 2;
+        // Flush right is where a right-to-left column begins, and its texts wrap flush right
+        // (a heading in a left-to-right script too, on one line); a column set flush right in a
+        // left-to-right sheet (the clue numbers, against their clues) stands flush left,
+        // against its clues on this side.
+        if (sw <= right - left) {
+            const int x = c.Alignment == 1 ? left + (right - left) / 2 - cut(sw) / 2 : c.Alignment == 2 ? left + 2 : cut(right - sw);
             Draw1(text, x, 0, false, n);
         } else {
             Draw1(text, left, right - left, false, n);

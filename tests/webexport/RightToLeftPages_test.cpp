@@ -53,8 +53,9 @@ TEST_F(RightToLeftPagesTest, EveryPageOfAHebrewPuzzleReadsRightToLeft) {
     for (const auto& [file, page] : writeEveryPage()) {
         ASSERT_FALSE(page.isEmpty()) << file.toStdString();
         EXPECT_EQ(count(page, QStringLiteral("<html[^>]*\\sdir=\"rtl\"")), 1) << file.toStdString();
-        if (page.contains(QStringLiteral("CLASS=\"GridBox\""), Qt::CaseInsensitive))
+        if (page.contains(QStringLiteral("CLASS=\"GridBox\""), Qt::CaseInsensitive)) {
             EXPECT_EQ(count(page, QStringLiteral("CLASS=\"GridBox\"[^>]*\\sDIR=\"ltr\"")), 1) << file.toStdString();
+        }
     }
     const auto pages = writeEveryPage();
     auto page = [&](const char* name) {
@@ -87,8 +88,9 @@ TEST_F(RightToLeftPagesTest, TheAcrossStepFollowsTheGridAsItIsHeld) {
     EXPECT_EQ(webAcrossStep(g), -1);
     const auto pages = writeEveryPage();
     for (const auto& [file, page] : pages) {
-        if (file == QLatin1String("setc.htm") || file == QLatin1String("interactive.html") || file == QLatin1String("twoframe.html"))
+        if (file == QLatin1String("setc.htm") || file == QLatin1String("interactive.html") || file == QLatin1String("twoframe.html")) {
             EXPECT_EQ(count(page, QStringLiteral("AcrossStep = -1;")), 1) << file.toStdString();
+        }
     }
 
     for (int x = 1; x <= g.xzone; ++x)

@@ -74,18 +74,9 @@ double DrawingSurface::stringHeight(const QString& text, double wrapWidth) const
 }
 
 bool readsRightToLeft(const QString& line) {
-    for (const QChar c : line) {
-        switch (c.direction()) {
-        case QChar::DirL:
-            return false;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return true;
-        default:
-            break;
-        }
-    }
-    return true;
+    // Qt reads a line's way from its first strong letter; a line without a left-to-right
+    // letter at all (a clue number) goes the sheet's way.
+    return line.isRightToLeft() || std::none_of(line.begin(), line.end(), [](QChar c) { return c.direction() == QChar::DirL; });
 }
 
 void DrawingSurface::drawString(const QString& text, double x, double y, double wrapWidth) {

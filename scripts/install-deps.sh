@@ -20,13 +20,14 @@ for arg in "$@"; do
   esac
 done
 
+# DejaVu carries the Hebrew and Arabic letters that right-to-left word lists print in.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev qt6-svg-dev
   libsqlcipher-dev libssl-dev zlib1g-dev
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
 )
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them, and librsvg's

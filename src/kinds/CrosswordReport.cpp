@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/SaveFile.h"
+#include "report/ReadingLayout.h"
 #include "report/SheetTitle.h"
 #include "text/App.h"
 
@@ -118,8 +119,13 @@ void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
     if (!kind)
         return; // 0, 14 and every code that names no kind have no body
     const SheetBody draw = gl.solution == 0 ? kind->sheet : kind->answer;
-    if (draw)
-        draw(page, page.g(), gl, x);
+    if (!draw)
+        return;
+    // A word game is laid out whole for its reader: on a right-to-left sheet its numbers, texts
+    // and rows of letter boxes start from the right. The grids of the other kinds keep their
+    // squares where the puzzle has them; their lists are laid out for the reader on their own.
+    const ReadingLayout reading(page.g(), kind->wordGame);
+    draw(page, page.g(), gl, x);
 }
 
 bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
@@ -163,6 +169,9 @@ void CrosswordReport::DefineFooters() {
 void CrosswordReport::DefineColumns() {
     Page& page = *myPage;
     const Globals& gl = globals();
+    // The sheets of a right-to-left list read right to left from their title on.
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, gl.worksheet);
+    page.setRightToLeft(kind && readsRightToLeft(gl, *kind));
     auto add = [&](const QString& name, double width, double pad, int alignment) {
         page.AddColumn(name, width, pad);
         page.Column.back().Alignment = alignment;

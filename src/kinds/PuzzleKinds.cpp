@@ -16,7 +16,9 @@
 #include "render/variants/VariantRenderers.h"
 #include "report/Page.h"
 #include "text/App.h"
+#include "text/WritingDirection.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace qv {
@@ -426,6 +428,22 @@ const PuzzleKindDescriptor* puzzleKindDescriptor(int code) {
 }
 
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzzleKindDescriptor(kindCode(kind)); }
+
+bool readsRightToLeft(const Globals& gl, const PuzzleKindDescriptor& kind) {
+    // The kinds whose grid is the crossword's own (those it exports as a crossword) show its
+    // words; every other kind shows its own set, whatever the crossword holds.
+    const bool crossword = kind.openFormatExport == OpenFormatExport::Crossword;
+    const WordTable<QString>& placed = crossword ? gl.list : gl.flist;
+    const WordTable<QString>& entered = crossword ? gl.words : gl.fwords;
+    const int placedCount = crossword ? gl.totalwords : gl.ftotalwords;
+    const int enteredCount = crossword ? gl.wcnt : gl.fwcnt;
+    QStringList shown;
+    for (int i = 1; i <= std::min(placedCount, 200); ++i)
+        shown << placed(i);
+    for (int i = 1; i <= std::min(enteredCount, 200); ++i)
+        shown << entered(i);
+    return listDirection(shown) == WritingDirection::RightToLeft;
+}
 
 const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind) { return puzzleKindDescriptor(kindCode(kind)); }
 

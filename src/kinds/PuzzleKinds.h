@@ -239,6 +239,9 @@ PuzzleKindTable puzzleKindDescriptors();
 const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind);
 // The descriptor of a kind code; none for codes that name no kind (0, 14, ...).
 const PuzzleKindDescriptor* puzzleKindDescriptor(int code);
+// Whether a kind's sheets and pages read right to left: the words they show (the crossword's
+// for the kinds drawn on its grid, the kind's own set for the others) are a right-to-left list.
+bool readsRightToLeft(const Globals& gl, const PuzzleKindDescriptor& kind);
 // The descriptor of a kind; none for `PuzzleKind::None`.
 const PuzzleKindDescriptor* findPuzzleKind(PuzzleKind kind);
 // The record of `kind` in `table`; none when the table has no record of it.

@@ -73,11 +73,22 @@ double DrawingSurface::stringHeight(const QString& text, double wrapWidth) const
     return wrapLines(text, wrapWidth).size() * textHeight();
 }
 
+bool readsRightToLeft(const QString& line) {
+    // Qt reads a line's way from its first strong letter; a line without a left-to-right
+    // letter at all (a clue number) goes the sheet's way.
+    return line.isRightToLeft() || std::none_of(line.begin(), line.end(), [](QChar c) { return c.direction() == QChar::DirL; });
+}
+
 void DrawingSurface::drawString(const QString& text, double x, double y, double wrapWidth) {
     const QStringList lines = wrapLines(text, wrapWidth);
     const double step = textHeight();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        drawTextLine(lines[i], x, y + i * step);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A right-to-left line of a wrapped text stands flush with the right of its width, where
+        // its reader begins.
+        const double shift =
+            textStyle.rightToLeft && !mirrored() && wrapWidth > 0 && readsRightToLeft(lines[i]) ? wrapWidth - stringWidth(lines[i]) : 0;
+        drawTextLine(lines[i], x + std::max(0.0, shift), y + i * step);
+    }
 }
 
 void DrawingSurface::drawPolygon(const QPolygonF& shape) {
@@ -186,15 +197,28 @@ void PainterSurface::drawTextLine(const QString& line, double x, double y) {
         appliedGeneration_ = fontGeneration_;
     }
     painter_.setPen(colour);
+    // The painter lays a line out in its own direction; a right-to-left style sets it for the
+    // line and gives the painter back as it was.
+    const Qt::LayoutDirection before = painter_.layoutDirection();
+    const Qt::LayoutDirection way = textStyle.rightToLeft ? (readsRightToLeft(line) ? Qt::RightToLeft : Qt::LeftToRight) : before;
+    auto drawLineAt = [&](QPointF at) {
+        if (way == before) {
+            painter_.drawText(at, line);
+            return;
+        }
+        painter_.setLayoutDirection(way);
+        painter_.drawText(at, line);
+        painter_.setLayoutDirection(before);
+    };
     const double shrink = shrinkOfFont();
     if (shrink == 1.0) {
-        painter_.drawText(QPointF(x, y), line);
+        drawLineAt(QPointF(x, y));
         return;
     }
     painter_.save();
     painter_.translate(x, y);
     painter_.scale(shrink, shrink);
-    painter_.drawText(QPointF(0, 0), line);
+    drawLineAt(QPointF(0, 0));
     painter_.restore();
 }
 

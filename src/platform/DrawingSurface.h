@@ -22,7 +22,17 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // Lines read right to left (a sheet of a Hebrew or Arabic list): a line readsRightToLeft
+    // is laid out from the right, its letters and punctuation where a right-to-left reader
+    // expects them; a line whose first strong letter reads left to right keeps its order. A
+    // line still starts at its x, its left edge, unless it is one of a text wrapped at a
+    // width: then it stands flush with the width's right edge.
+    bool rightToLeft = false;
 };
+
+// Whether a line is laid out from the right in a right-to-left style: it has a right-to-left
+// letter before any left-to-right one, or no letter that reads either way.
+bool readsRightToLeft(const QString& line);
 
 // One drawing surface for the screen, off-screen pictures and printed pages. Coordinates are
 // the surface's units (72 per inch on printed pages). Text is placed by the baseline of its
@@ -87,6 +97,9 @@ public:
     // Limits drawing to a rectangle until clearClip(); a surface that cannot clip ignores it.
     virtual void setClip(const QRectF& rect) { (void)rect; }
     virtual void clearClip() {}
+    // Whether the surface mirrors every place it is given across its width (a sheet laid out
+    // for a right-to-left reader); a wrapped right-to-left text is then flush right already.
+    virtual bool mirrored() const { return false; }
 
 protected:
     // Draws one line of text with its baseline at y.

@@ -287,6 +287,9 @@ void Page::DrawHeaderAndFooter() {
     const int line = CurrentLine;
     const TextStyle style = g_->textStyle;
     const int size = FontSize();
+    // The frame and footer stand where the sheet's first had them, whichever way its body is laid.
+    const bool mirrored = g_->mirrored();
+    g_->setMirrored(false);
     DrawBorder(2);
     g_->textStyle.font = Footer.FontName;
     g_->textStyle.size = Footer.FontSize;
@@ -297,6 +300,7 @@ void Page::DrawHeaderAndFooter() {
     CurrentLine = line;
     g_->textStyle = style;
     g_->textStyle.size = size; // the size comes back as a whole number
+    g_->setMirrored(mirrored);
 }
 
 void Page::DrawBorder(int) {
@@ -365,7 +369,14 @@ int Page::ColumnLeft(int n) const {
     int left = PrintAreaLeft();
     for (int i = 1; i < n && i < static_cast<int>(Column.size()); ++i)
         left += Column[i].Width;
+    if (columnsFromRight() && ColumnExists(n))
+        return PrintAreaLeft() + PrintAreaRight() - left - Column[n].Width;
     return left;
+}
+
+void Page::setRightToLeft(bool on) {
+    mRightToLeft = on;
+    g_->textStyle.rightToLeft = on;
 }
 
 void Page::DrawColumn(int n, const QString& text) {
@@ -376,6 +387,19 @@ void Page::DrawColumn(int n, const QString& text) {
     const int right = ColumnLeft(n) + c.Width - c.Pad;
     ColumnWidthPixels = right - left;
     const double sw = g_->stringWidth(text);
+    if (columnsFromRight()) {
+        // Flush right is where a right-to-left column begins, and its texts wrap flush right
+        // (a heading in a left-to-right script too, on one line); a column set flush right in a
+        // left-to-right sheet (the clue numbers, against their clues) stands flush left,
+        // against its clues on this side.
+        if (sw <= right - left) {
+            const int x = c.Alignment == 1 ? left + (right - left) / 2 - cut(sw) / 2 : c.Alignment == 2 ? left + 2 : cut(right - sw);
+            Draw1(text, x, 0, false, n);
+        } else {
+            Draw1(text, left, right - left, false, n);
+        }
+        return;
+    }
     int x = 0;
     switch (c.Alignment) {
     case 0:
@@ -411,7 +435,8 @@ void Page::Draw1(const QString& text, int x, int width, bool condensed, int n) {
 void Page::DrawColumnLine(int n, int, const QString&) {
     if (!puzzle().printclues || !ColumnExists(n))
         return;
-    const int x = ColumnLeft(n) + Column[n].Width;
+    // The rule between the Across and the Down lists, on the side of column n they share.
+    const int x = columnsFromRight() ? ColumnLeft(n) : ColumnLeft(n) + Column[n].Width;
     g_->penWidth = 1;
     g_->penHeight = 1;
     const int m = std::max(CurrentLineAcross, CurrentLineDown);

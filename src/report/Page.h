@@ -33,7 +33,8 @@ struct HeaderFooter {
     bool FontItalic = false;
 };
 
-// One named column of a page, laid side by side from the print area's left edge.
+// One named column of a page, laid side by side from the print area's left edge (from its
+// right edge on a right-to-left sheet).
 struct Column {
     Column() = default;
     Column(const QString& name, int width, int pad) : Name(name), Width(width), Pad(pad) {}
@@ -68,6 +69,16 @@ public:
     // The job goes on and the page can still draw: every open-ended loop over a page stops
     // when this turns false.
     bool isRunning();
+
+    // A sheet of a right-to-left list: its lines are laid out from the right (the surface's
+    // text style says so from now on), its named columns stand side by side from the print
+    // area's right edge with their alignments mirrored, and a wrapped column text stands flush
+    // with the column's right side. Set before the sheet's text is drawn.
+    void setRightToLeft(bool on);
+    bool rightToLeft() const { return mRightToLeft; }
+    // The columns stand from the right: a right-to-left sheet whose surface does not already
+    // mirror everything drawn.
+    bool columnsFromRight() const { return mRightToLeft && !g_->mirrored(); }
 
     // Geometry
     int PrintAreaLeft() const;
@@ -214,6 +225,7 @@ private:
     std::unique_ptr<PrintSurface> g_;
     Printer* mPrinter;
     const Globals* mPuzzle = nullptr;
+    bool mRightToLeft = false;
     int mPageNum = 1;
     // The paper in layout units: the paper itself, or on small paper the larger sheet the
     // layout is drawn on before it is shrunk.

@@ -30,6 +30,19 @@ void PrintSurface::setScale(double factor) {
         scale_ = factor;
 }
 
+QRectF PrintSurface::mirroredRect(const QRectF& r) const {
+    return mirrored_ ? QRectF(mx(r.x(), r.width()), r.y(), r.width(), r.height()) : r;
+}
+
+QPolygonF PrintSurface::mirroredShape(const QPolygonF& shape) const {
+    if (!mirrored_)
+        return shape;
+    QPolygonF out;
+    for (const QPointF& p : shape)
+        out << QPointF(mx(p.x()), p.y());
+    return out;
+}
+
 QRectF PrintSurface::scaled(const QRectF& r) const {
     return QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
 }
@@ -166,43 +179,53 @@ double PrintSurface::textAscent() const { return measureTarget().textAscent(); }
 double PrintSurface::textHeight() const { return measureTarget().textHeight(); }
 
 void PrintSurface::drawTextLine(const QString& line, double x0, double y0) {
+    x0 = mx(x0, mirrored_ ? stringWidth(line) : 0);
     paint([line, x0 = x(x0), y0 = x(y0)](DrawingSurface& s) { s.drawString(line, x0, y0, 0); });
 }
 
 void PrintSurface::drawLine(double x1, double y1, double x2, double y2) {
+    x1 = mx(x1), x2 = mx(x2);
     paint([x1 = x(x1), y1 = x(y1), x2 = x(x2), y2 = x(y2)](DrawingSurface& s) { s.drawLine(x1, y1, x2, y2); });
 }
 void PrintSurface::drawRect(double x0, double y0, double w, double h) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.drawRect(x0, y0, w, h); });
 }
 void PrintSurface::fillRect(double x0, double y0, double w, double h) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.fillRect(x0, y0, w, h); });
 }
 void PrintSurface::drawRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h), arcW = x(arcW), arcH = x(arcH)](DrawingSurface& s) {
         s.drawRoundRect(x0, y0, w, h, arcW, arcH);
     });
 }
 void PrintSurface::fillRoundRect(double x0, double y0, double w, double h, double arcW, double arcH) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h), arcW = x(arcW), arcH = x(arcH)](DrawingSurface& s) {
         s.fillRoundRect(x0, y0, w, h, arcW, arcH);
     });
 }
 void PrintSurface::drawOval(double x0, double y0, double w, double h) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.drawOval(x0, y0, w, h); });
 }
 void PrintSurface::fillOval(double x0, double y0, double w, double h) {
+    x0 = mx(x0, w);
     paint([x0 = x(x0), y0 = x(y0), w = x(w), h = x(h)](DrawingSurface& s) { s.fillOval(x0, y0, w, h); });
 }
 void PrintSurface::drawPicture(const QImage& picture, const QRectF& dest, const QRectF& source) {
-    paint([picture, dest = scaled(dest), source](DrawingSurface& s) { s.drawPicture(picture, dest, source); });
+    paint([picture, dest = scaled(mirroredRect(dest)), source](DrawingSurface& s) { s.drawPicture(picture, dest, source); });
 }
-void PrintSurface::drawPolygon(const QPolygonF& shape) {
+void PrintSurface::drawPolygon(const QPolygonF& drawn) {
+    const QPolygonF shape = mirroredShape(drawn);
     paint([shape = scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape)](DrawingSurface& s) {
         s.drawPolygon(shape);
     });
 }
-void PrintSurface::fillPolygon(const QPolygonF& shape) {
+void PrintSurface::fillPolygon(const QPolygonF& drawn) {
+    const QPolygonF shape = mirroredShape(drawn);
     paint([shape = scale_ == 1.0 ? shape : QTransform::fromScale(scale_, scale_).map(shape)](DrawingSurface& s) {
         s.fillPolygon(shape);
     });
@@ -214,7 +237,7 @@ void PrintSurface::clearRect(double x, double y, double w, double h) {
 void PrintSurface::setClip(const QRectF& rect) {
     if (released_)
         return;
-    clip_ = scaled(rect);
+    clip_ = scaled(mirroredRect(rect));
     if (!lastFirst_)
         device().setClip(*clip_);
     keep([clip = *clip_](DrawingSurface& s) { s.setClip(clip); });

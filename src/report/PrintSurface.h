@@ -92,6 +92,13 @@ public:
     void setScale(double factor);
     double scale() const { return scale_; }
 
+    // Lays what is drawn from now on out for a right-to-left reader: every place is mirrored
+    // across the sheet's width, so what stood at the left edge stands at the right one, a row
+    // of boxes starts from the right and a text stands flush with the right of where it would
+    // have begun. Texts keep their own letters' order and pictures are not turned over.
+    void setMirrored(bool on) { mirrored_ = on; }
+    bool mirrored() const override { return mirrored_; }
+
 protected:
     void drawTextLine(const QString& line, double x, double y) override;
     // The device's own size, whatever the scale.
@@ -146,6 +153,10 @@ private:
     void sheetsLastFirst();
     bool keeping() const { return copies_ > 1 || lastFirst_; }
     double x(double v) const { return v * scale_; }
+    // A place of the given width, mirrored across the sheet while mirroring.
+    double mx(double v, double w = 0) const { return mirrored_ ? width() - v - w : v; }
+    QRectF mirroredRect(const QRectF& r) const;
+    QPolygonF mirroredShape(const QPolygonF& shape) const;
     QRectF scaled(const QRectF& r) const;
 
     int first_;
@@ -157,6 +168,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     double scale_ = 1.0;
+    bool mirrored_ = false;
     int copies_ = 1;
     bool collate_ = true;
     bool lastFirst_ = false;

@@ -1,6 +1,7 @@
 #include "webexport/PlayableScript.h"
 
 #include "documents/MacRoman.h"
+#include "webexport/WebAccess.h"
 #include "webexport/WebText.h"
 
 #include <array>
@@ -226,7 +227,7 @@ Box.select();
 function BoxStep(Box, Ahead) {
 var p = BoxPlace(Box), d = Ahead ? 1 : -1, Next = null;
 do {
-p = BoxDir == 'A' ? [p[0] + d, p[1]] : [p[0], p[1] + d];
+p = BoxDir == 'A' ? [p[0] + d * AcrossStep, p[1]] : [p[0], p[1] + d];
 Next = BoxAt(p[0], p[1]);
 } while (Next != null && Letters[parseInt(Next.name)] == ' ');
 return Next;
@@ -328,6 +329,8 @@ return escape(Result);
     return lines;
 }
 
+QString acrossStepLine(const Globals& g) { return QStringLiteral("AcrossStep = %1;").arg(webAcrossStep(g)); }
+
 QStringList gridDataArrays(const Globals& g, const QString& numberArray) {
     QStringList lines;
     auto pass = [&](const QString& name, auto item) {
@@ -345,6 +348,7 @@ QStringList gridDataArrays(const Globals& g, const QString& numberArray) {
         return g.letter(x, y).isEmpty() ? QStringLiteral("'0'") : QLatin1Char('\'') + QString::number(g.clnum(x, y)) + QLatin1Char('\'');
     });
     pass(QStringLiteral("G"), [](int, int) { return QStringLiteral("''"); });
+    lines << acrossStepLine(g);
     return lines;
 }
 

@@ -20,5 +20,8 @@ QStringList winCharsLines();
 // grid per array row: L the letters, then `numberArray` the clue numbers ('0' on a blank
 // square), then G the empty guesses.
 QStringList gridDataArrays(const Globals& g, const QString& numberArray);
+// The line that tells the scripts which way an Across word runs in the grid: AcrossStep 1 to
+// the right, -1 to the left (a right-to-left puzzle); typing and the answers entered follow it.
+QString acrossStepLine(const Globals& g);
 
 } // namespace qv

@@ -69,7 +69,7 @@ QString playableBaseName(const QString& chosenFileName) {
 WebPage playableFramesetPage(const Globals& g, const QString& baseName) {
     const QString base = htmlAttribute(fileNameInAddress(baseName));
     WebPage page;
-    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\"><HEAD><meta charset=\"UTF-8\"><TITLE>")})
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral("><HEAD><meta charset=\"UTF-8\"><TITLE>")})
         .line({htmlText(shownPuzzleTitle(g)), QStringLiteral("</TITLE><META NAME= \"Quorvane\">")})
         .line(viewportMeta())
         .line(QStringLiteral("</HEAD>"))
@@ -85,7 +85,7 @@ WebPage playableFramesetPage(const Globals& g, const QString& baseName) {
 
 WebPage playableFeedbackPage(const Globals& g) {
     WebPage page;
-    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
         .line(QStringLiteral("<TITLE>"))
         .line({htmlText(App::kWebMessagesFrame(g.PrintLanguage)), QStringLiteral(" - "), htmlText(shownPuzzleTitle(g)),
@@ -131,7 +131,7 @@ WebPage playableFeedbackPage(const Globals& g) {
 WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTable<QString>& clueTexts) {
     WebPage page;
     // The head and the script's data.
-    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<HEAD><meta charset=\"UTF-8\">"))
         .line(QStringLiteral("<TITLE>Quorvane</TITLE>"))
         .line(viewportMeta())
@@ -147,6 +147,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("var Correct = 'All words are Correct. Great Work!';"))
         .line(QStringLiteral("var Incorrect = 'Some of your answers are incorrect. The incorrect letters have been erased.';"))
         .line(QStringLiteral("var platform = 'win';"))
+        .line(acrossStepLine(g))
         .line(QStringLiteral("WinLetters = new Array()"));
     int counter = 0;
     for (int y = 1; y <= CellArray<QString>::upper2(); ++y) {

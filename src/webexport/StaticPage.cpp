@@ -77,7 +77,7 @@ QString staticSolutionName(const QString& pageFileName) {
 
 WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTable<QString>& clueTexts) {
     WebPage page;
-    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<meta http-equiv=\"Content-Type\"content=\"text/html; charset=UTF-8\">"))
         .line(QStringLiteral("<HEAD>"))
         .line({QStringLiteral("<TITLE>"), htmlText(fileName), QStringLiteral(" - Quorvane V6.0</TITLE>")})
@@ -128,7 +128,7 @@ WebPage staticPuzzlePage(const Globals& g, const QString& fileName, const WordTa
     }
     page.line(QStringLiteral("</TABLE></DIV>")).line(QStringLiteral("<P>&nbsp;<BR><BR></P>"));
     auto clueList = [&](const QString& heading, int count, const WordTable<int>& numbers, const WordTable<int>& words) {
-        page.line({QStringLiteral("<SECTION ARIA-LABEL=\""), htmlAttribute(heading), QStringLiteral("\">")})
+        page.line({QStringLiteral("<SECTION ARIA-LABEL=\""), htmlAttribute(heading), QStringLiteral("\""), webWordsLanguage(g), QStringLiteral(">")})
             .line(QStringLiteral("<TABLE WIDTH=\"700\">"))
             .line(QStringLiteral("</CENTER>"))
             .line(QStringLiteral("<TR VALIGN=TOP>"))

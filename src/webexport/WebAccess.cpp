@@ -1,10 +1,12 @@
 #include "webexport/WebAccess.h"
 
+#include "kinds/PuzzleKinds.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -30,17 +32,69 @@ QColor hexColour(const QString& hex) {
     return c.isValid() ? c : QColor(Qt::white);
 }
 
-// The cells of the word that starts at (x, y) running across or down.
-int wordLength(const Globals& g, int x, int y, bool across) {
+// The cells of the word that starts at (x, y) running across (by `step`) or down.
+int wordLength(const Globals& g, int x, int y, bool across, int step) {
     int n = 0;
-    while (x <= g.xzone && y <= g.yzone && !g.letter(x, y).isEmpty()) {
+    while (x >= 1 && x <= g.xzone && y <= g.yzone && !g.letter(x, y).isEmpty()) {
         ++n;
-        (across ? x : y) += 1;
+        if (across)
+            x += step;
+        else
+            ++y;
     }
     return n;
 }
 
+// Whether the placed word k reads from its first square by `step` across.
+bool readsAcrossBy(const Globals& g, int k, int step) {
+    const QString& word = g.list(k);
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const int x = g.listx(k) + static_cast<int>(i) * step;
+        if (x < 1 || x > g.xzone || g.letter(x, g.listy(k)).compare(word.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool webPuzzleRightToLeft(const Globals& g) {
+    return readsRightToLeft(g, puzzleKindDescriptor(PuzzleKind::StandardCrossword));
+}
+
+QString webPageDirection(const Globals& g) {
+    return webPuzzleRightToLeft(g) ? QStringLiteral(" DIR=\"rtl\"") : QString();
+}
+
+QString webGridDirection(const Globals& g) {
+    return webPuzzleRightToLeft(g) ? QStringLiteral(" DIR=\"ltr\"") : QString();
+}
+
+QString webWordsLanguage(const Globals& g) {
+    if (!webPuzzleRightToLeft(g))
+        return QString();
+    for (int k = 1; k <= std::min(g.totalwords, 200); ++k) {
+        for (const QChar c : g.list(k)) {
+            if (c.script() == QChar::Script_Hebrew)
+                return QStringLiteral(" LANG=\"he\"");
+            if (c.script() == QChar::Script_Arabic)
+                return QStringLiteral(" LANG=\"ar\"");
+        }
+    }
+    return QString();
+}
+
+int webAcrossStep(const Globals& g) {
+    for (int k = 1; k <= std::min(g.totalwords, 200); ++k) {
+        if (g.listd(k) != 2 || g.list(k).size() < 2)
+            continue;
+        if (readsAcrossBy(g, k, 1))
+            return 1;
+        if (readsAcrossBy(g, k, -1))
+            return -1;
+    }
+    return webPuzzleRightToLeft(g) ? -1 : 1;
+}
 
 QString webDirectionWord(const Globals& g, bool across) {
     return across ? App::kAcross(g.PrintLanguage) : App::kDown(g.PrintLanguage);
@@ -96,13 +150,14 @@ QString readableColour(const QString& colour, const QString& background) {
 
 BoxWords boxWords(const Globals& g, int x, int y) {
     BoxWords out;
+    const int step = webAcrossStep(g);
     auto find = [&](int count, const WordTable<int>& numbers, const WordTable<int>& words, bool across, BoxWord& into) {
         for (int e = 1; e <= count; ++e) {
             const int k = words(e);
             const int sx = g.listx(k);
             const int sy = g.listy(k);
-            const int length = wordLength(g, sx, sy, across);
-            const int at = across ? x - sx : y - sy;
+            const int length = wordLength(g, sx, sy, across, step);
+            const int at = across ? (x - sx) * step : y - sy;
             if ((across ? y == sy : x == sx) && at >= 0 && at < length) {
                 into = BoxWord{numbers(e), at + 1, length};
                 return;

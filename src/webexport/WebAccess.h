@@ -13,6 +13,21 @@ namespace qv {
 // else English.
 QString webPageLanguage(const Globals& g);
 
+// Whether the page's crossword reads right to left (a Hebrew or Arabic list).
+bool webPuzzleRightToLeft(const Globals& g);
+// The attribute that sets such a page's direction, with its leading blank (` DIR="rtl"`);
+// nothing for a left-to-right page.
+QString webPageDirection(const Globals& g);
+// The same for the grid's box, which keeps its squares where the puzzle has them on a
+// right-to-left page (` DIR="ltr"`), and for the parts that show the puzzle's own words and
+// clues (` LANG="he"` on a Hebrew list, ` LANG="ar"` on an Arabic one).
+QString webGridDirection(const Globals& g);
+QString webWordsLanguage(const Globals& g);
+// The way an Across word runs in the grid as the puzzle holds it: 1 to the right, -1 to the
+// left. Read from the placed words themselves; where they do not show it, a right-to-left
+// list runs to the left.
+int webAcrossStep(const Globals& g);
+
 // The line that lets phones and tablets lay the page out at their own width.
 QString viewportMeta();
 

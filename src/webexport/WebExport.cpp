@@ -120,7 +120,7 @@ QString clueWithLength(const Globals& g, const WordTable<QString>& texts, int wo
 }
 
 void addSolutionPageHead(WebPage& page, const Globals& g, const QString& title) {
-    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\">")})
+    page.line({QStringLiteral("<HTML LANG=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g), QStringLiteral(">")})
         .line(QStringLiteral("<HEAD>"))
         .line({QStringLiteral("<meta charset=\"UTF-8\"><TITLE>"), htmlText(title), QStringLiteral("</TITLE>")})
         .line(viewportMeta())
@@ -132,7 +132,7 @@ void addSolutionPageHead(WebPage& page, const Globals& g, const QString& title) 
 
 QString gridBoxStart(const Globals& g) {
     return QStringLiteral("<DIV CLASS=\"GridBox\" ROLE=\"region\" TABINDEX=\"0\" ARIA-LABEL=\"") +
-           htmlAttribute(App::kWebGrid(g.PrintLanguage)) + QStringLiteral("\">");
+           htmlAttribute(App::kWebGrid(g.PrintLanguage)) + QStringLiteral("\"") + webGridDirection(g) + QStringLiteral(">");
 }
 
 void addSolutionTitleBand(WebPage& page, const Globals& g) {

@@ -41,7 +41,7 @@ inline QString squareInstructions() { return QString::fromUtf8("漢字のパズ�
 // The word lists a sheet is tried with: ordinary words; the same with four words of 21 to
 // 25 letters and two clues of 300 characters; words with accented letters; thirty words, as
 // many as the find-a-words take, with one of 20 letters and every other clue 300 characters.
-enum class WordSet { Ordinary, Long, Accented, Thirty };
+enum class WordSet { Ordinary, Long, Accented, Thirty, Hebrew };
 inline constexpr WordSet kWordSets[] = {WordSet::Ordinary, WordSet::Long, WordSet::Accented};
 
 inline const char* wordSetName(WordSet set) {
@@ -54,6 +54,8 @@ inline const char* wordSetName(WordSet set) {
         return "accented";
     case WordSet::Thirty:
         return "thirty";
+    case WordSet::Hebrew:
+        return "hebrew";
     }
     return "";
 }
@@ -76,6 +78,17 @@ inline std::vector<std::pair<QString, QString>> wordsOf(WordSet set) {
                                    {"CAFÉ", "Boisson noire"}, {"FRÈRE", "Fils des mêmes parents"},
                                    {"ÅNGSTRÖM", "Unité de longueur"}, {"CRÈME", "Dessus du lait"},
                                    {"NIÑO", "Un chico"}, {"FÖHN", "Warmer Wind"}, {"ÜBERALL", "An jedem Ort"}})
+            out.emplace_back(QString::fromUtf8(w), QString::fromUtf8(c));
+        return out;
+    }
+    if (set == WordSet::Hebrew) {
+        // A right-to-left list: school words with Hebrew clues, final letters among them.
+        for (const auto& [w, c] : {std::pair{"ירושלים", "עיר הבירה של ישראל"}, {"מחברת", "כותבים בה בכיתה"},
+                                   {"עיפרון", "כותבים בו ומוחקים"}, {"תלמיד", "לומד בבית הספר"},
+                                   {"שולחן", "יושבים לידו ואוכלים"}, {"ספרים", "יש הרבה בספרייה"},
+                                   {"מורה", "מלמדת את הכיתה"}, {"חלון", "רואים דרכו את החוץ"},
+                                   {"כיתה", "חדר הלימוד"}, {"שמש", "מאירה ביום"}, {"לחם", "אופים אותו בתנור"},
+                                   {"גשם", "יורד מהעננים"}})
             out.emplace_back(QString::fromUtf8(w), QString::fromUtf8(c));
         return out;
     }

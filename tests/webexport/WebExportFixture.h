@@ -48,6 +48,42 @@ inline void makePlainWebPuzzle(Globals& g) {
     g.instructions = QStringLiteral("Fill in each answer.");
 }
 
+// Places an Across word as a right-to-left grid holds it: its first letter in the square at
+// (x, y), each letter after it a square further left.
+inline void placeLeftward(Globals& g, int k, const QString& word, int x, int y, const QString& clue) {
+    place(g, k, QString(), 2, x, y, clue);
+    g.list(k) = word;
+    for (int i = 0; i < word.size(); ++i)
+        g.letter(x - i, y) = word.mid(i, 1);
+}
+
+// A small Hebrew crossword as a right-to-left layout holds it: שלום across and שמש down from
+// the square at the top right, שם across from שמש's last letter.
+inline void makeLeftwardHebrewPuzzle(Globals& g) {
+    startPuzzle(g, 8, 6);
+    setTitles(g, QString::fromUtf8("תשבץ קטן"), QString::fromUtf8("מלאו את התשובות."));
+    g.totalwords = 3;
+    placeLeftward(g, 1, QString::fromUtf8("שלום"), 6, 1, QString::fromUtf8("ברכה"));
+    place(g, 2, QString::fromUtf8("שמש"), 1, 6, 1, QString::fromUtf8("מאירה ביום"));
+    placeLeftward(g, 3, QString::fromUtf8("שם"), 6, 3, QString::fromUtf8("קוראים לי כך"));
+    wordListFromPlaced(g);
+}
+
+// A Hebrew list laid out by the program's own layout, whichever way it lays Across words:
+// ירושלים across the top row (two rows, so the first word's start is clue 1 either way) and
+// ים down through its first letter.
+inline void makeLaidOutHebrewPuzzle(Globals& g) {
+    startPuzzle(g, 10, 2);
+    g.startpos = 2; // the first word across
+    setTitles(g, QString::fromUtf8("תשבץ"), QString::fromUtf8("מלאו את התשובות."));
+    for (const char* w : {"ירושלים", "ים"}) {
+        ++g.wcnt;
+        g.words(g.wcnt) = QString::fromUtf8(w);
+        g.clues(g.wcnt) = QString::fromUtf8("רמז ל") + QString::fromUtf8(w);
+        g.Setwords();
+    }
+}
+
 // The same words with texts that try to become markup or script wherever they land.
 inline const QString& hostileText() {
     static const QString text = QStringLiteral("</script><img src=x onerror=top.postMessage('PWNED','*')>"

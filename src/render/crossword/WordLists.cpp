@@ -6,6 +6,7 @@
 #include "render/games/ScrambleCross.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "report/ReadingLayout.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/PrintOrder.h"
@@ -115,6 +116,7 @@ void WordlistPuzzle1(Page& page, Printer&, const Globals& gl) {
     const int left = columns.left;
 
     const int total = static_cast<int>(words.size());
+    const ReadingLayout reading(g);
     for (int i = 0; i < total; i += columns.count) {
         if (!page.isRunning())
             return;
@@ -159,6 +161,7 @@ void Wordlist(PrintSurface& g, const Globals& gl) {
         g.textStyle.size = columns.textSize;
     int left = columns.left;
     bool continued = false;
+    const ReadingLayout reading(g);
 
     for (int a = 0; a < total; a += columns.count) {
         if (entries[a].isEmpty())

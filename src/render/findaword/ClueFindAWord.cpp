@@ -9,6 +9,7 @@
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "report/ReadingLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,7 @@ void WordlistCF(Page& page, PrintSurface& g, const Globals& gl) {
     while (columns > 1 && x0 + (columns - 1) * pitch + widest > page.PrintAreaRight() - 10)
         --columns;
     int y = gl.fyzone * 20 + 140 + drop;
+    const ReadingLayout reading(g);
     for (int k = 0; k < total; k += columns) {
         int last = k;
         for (int c = 0; c < columns && k + c < total; ++c) {
@@ -153,6 +155,7 @@ void PrintFclueClues(Page& page, PrintSurface& g, const Globals& gl) {
 
     const int left = page.PrintAreaLeft() + 50;
     const int firstOnContinuation = page.PrintAreaTop() + 60;
+    const ReadingLayout reading(g);
     const int drop = page.handoff.clueGridDrop;
     int y = page.PrintAreaTop() + 500 + drop;
 

@@ -8,6 +8,7 @@
 #include "render/games/WordForms.h"
 #include "report/Page.h"
 #include "report/PrintSurface.h"
+#include "report/ReadingLayout.h"
 #include "text/PrintOrder.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ void drawGrid(PrintSurface& g, const Globals& gl, int left, int top, bool puzzle
 // while the sheet still has that line: a list that ends at the foot leaves no empty sheet.
 void drawRows(Page& page, const QStringList& entries, double width) {
     PrintSurface& g = page.g();
+    const ReadingLayout reading(g);
     const int total = static_cast<int>(entries.size()) - 1; // entry 0 is the empty one
     const WordColumns columns = wordColumnsFor(entries.mid(1), g, width);
     if (columns.textSize > 0)

@@ -96,7 +96,8 @@ void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clu
         return QStringLiteral("<tr><td colspan=\"2\"><h2 class=\"ExerciseSubtitle\" id=\"") + id + QStringLiteral("\">") +
                text + QStringLiteral("</h2></td></tr>");
     };
-    page.line({QStringLiteral("<nav aria-label=\""), htmlAttribute(App::kWebClues(g.PrintLanguage)), QStringLiteral("\">")})
+    page.line({QStringLiteral("<nav aria-label=\""), htmlAttribute(App::kWebClues(g.PrintLanguage)), QStringLiteral("\""),
+               webWordsLanguage(g).toLower(), QStringLiteral(">")})
         .line(QStringLiteral("<table id=\"Clues\" style=\"display: table;\">"))
         .line(QStringLiteral("<tbody>"))
         .line(QStringLiteral("<tr>"))
@@ -210,7 +211,7 @@ WebPage interactivePage(const Globals& g, const WordTable<QString>& clueTexts, c
         .line(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"xhtml11.dtd\">"))
         .line(QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\""))
         .line({QStringLiteral("xml:lang=\""), webPageLanguage(g), QStringLiteral("\" lang=\""), webPageLanguage(g),
-               QStringLiteral("\"><head>")})
+               QStringLiteral("\""), webPageDirection(g).toLower(), QStringLiteral("><head>")})
         .line(QStringLiteral("<meta name=\"author\" content=\"username here\"></meta>"))
         .line(QStringLiteral("<meta name=\"keywords\" content=\"puzzle name here\"></meta>"))
         .line(QStringLiteral("<link rel=\"schema.DC\" href=\"https://purl.org/dc/elements/1.1/\" />"))

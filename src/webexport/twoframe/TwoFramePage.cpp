@@ -82,6 +82,7 @@ void addVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
 void addAccessVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
     const QString title = isTemplate(v) ? QStringLiteral("My Title") : shownPuzzleTitle(g);
     page.line({QStringLiteral("var PageLang = '"), webPageLanguage(g), QStringLiteral("';")})
+        .line({QStringLiteral("var PageDir = '"), jsString(webPageDirection(g).toLower()), QStringLiteral("';")})
         .line({QStringLiteral("var FrameHead = '<head><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
                jsString(accessibleStyleRules()), QStringLiteral("<title>';")})
         .line({QStringLiteral("var TopTitle = "),
@@ -211,7 +212,7 @@ WebPage twoFramePage(const Globals& g, const WordTable<QString>& clueTexts, TwoF
     const QString title = t ? QStringLiteral("My Title") : shownPuzzleTitle(g);
     WebPage page;
     page.line(t ? QStringLiteral("</TITLE><META NAME= \"Quorvane\">") : QStringLiteral("</TITLE><META NAME= \"Quorvane V6\">"))
-        .line({QStringLiteral("<html lang=\""), webPageLanguage(g), QStringLiteral("\">")})
+        .line({QStringLiteral("<html lang=\""), webPageLanguage(g), QStringLiteral("\""), webPageDirection(g).toLower(), QStringLiteral(">")})
         .line({QStringLiteral("<head><meta name= \"author\" content= \""),
                t ? QStringLiteral("Created by") : QStringLiteral("Created by ") + htmlAttribute(g.author),
                QStringLiteral("\"></meta><meta name= \"keywords\" content= \"Crossword\"></meta><meta charset=\"utf-8\">")})

@@ -242,6 +242,9 @@ protected:
     // `typing` says, and presses Check, which must find it solved. A blank between the words
     // of an answer is left empty, as on paper.
     void solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), Typing typing = Typing::Keys);
+    // Types the first Across word of three letters or more of `makePuzzle`'s puzzle key by key
+    // from its first square, checking where the focus goes after each letter and Backspace.
+    void typeRightToLeftWord(void (*makePuzzle)(Globals&));
 };
 
 // The small crossword with HOT DOG across below it, its blank in a square of its own.
@@ -368,6 +371,63 @@ TEST_P(KeyboardSolveTest, TypingAfterAnArrowGoesOnAlongTheSquaresOnlyWord) {
     EXPECT_EQ(run(page, {eval(held.at(kind.name), kind.positionFrame)}).toString().toUpper(), QStringLiteral("OP")) << kind.name;
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
+
+// A right-to-left puzzle's Across word typed key by key from its first square: each letter
+// moves on to the square the grid holds the word's next letter in, to the left where the
+// layout lays Across words from the right, and Backspace goes back the same way. The squares
+// are read from the grid itself, so the page must follow whichever way the layout lays them:
+// a hand-made leftward grid, and the Hebrew list as the program lays it out.
+void KeyboardSolveTest::typeRightToLeftWord(void (*makePuzzle)(Globals&)) {
+    const KeyboardPage& kind = GetParam();
+    int page = 0;
+    QString at;
+    ASSERT_TRUE(openAtFirstBox(kind, page, at, makePuzzle));
+    // The first Across word of three letters or more, and the way its letters stand.
+    int w = 0;
+    for (int k = 1; k <= g.totalwords && w == 0; ++k)
+        if (g.listd(k) == 2 && g.list(k).size() >= 3)
+            w = k;
+    ASSERT_GT(w, 0) << kind.name;
+    const QString answer = g.list(w);
+    const QPoint first(g.listx(w), g.listy(w));
+    int step = 0;
+    for (const int s : {1, -1}) {
+        bool reads = true;
+        for (int i = 0; i < answer.size(); ++i)
+            reads = reads && g.letter(first.x() + s * i, first.y()) == answer.mid(i, 1);
+        if (reads)
+            step = s;
+    }
+    ASSERT_NE(step, 0) << kind.name << ": the grid does not hold " << answer.toStdString() << " across";
+    auto square = [&](qsizetype i) { return QStringLiteral("%1,%2").arg(first.x() + step * i).arg(first.y()); };
+    const QStringList parts = at.split(u',');
+    ASSERT_EQ(parts.size(), 2) << kind.name;
+    // To the first square, the last moves going across: on to the word's second square and back.
+    QJsonArray steps;
+    for (const QString& arrow : arrowsBetween(QPoint(parts[0].toInt(), parts[1].toInt()), first))
+        steps << key(arrow);
+    const QString along = step > 0 ? QStringLiteral("ArrowRight") : QStringLiteral("ArrowLeft");
+    const QString back = step > 0 ? QStringLiteral("ArrowLeft") : QStringLiteral("ArrowRight");
+    steps << key(along) << key(back) << eval(kind.position, kind.positionFrame);
+    ASSERT_EQ(run(page, steps).toString(), square(0)) << kind.name;
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        const QString now = run(page, {QJsonObject{{QStringLiteral("type"), answer.mid(i, 1)}},
+                                       QJsonObject{{QStringLiteral("sleep"), 50}}, eval(kind.position, kind.positionFrame)})
+                                .toString();
+        EXPECT_EQ(now, square(std::min(i + 1, answer.size() - 1))) << kind.name << ": after letter " << i + 1;
+    }
+    for (qsizetype b = 0; b < 2; ++b) {
+        const QString now = run(page, {key(QStringLiteral("Backspace")), QJsonObject{{QStringLiteral("sleep"), 50}},
+                                       eval(kind.position, kind.positionFrame)})
+                                .toString();
+        EXPECT_EQ(now, square(answer.size() - 1 - b)) << kind.name << ": Backspace " << b + 1;
+    }
+    BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
+}
+
+TEST_P(KeyboardSolveTest, ARightToLeftWordTypedKeyByKeyRunsAlongItsSquares) { typeRightToLeftWord(makeLeftwardHebrewPuzzle); }
+
+TEST_P(KeyboardSolveTest, AHebrewListAsLaidOutIsTypedAlongItsSquares) { typeRightToLeftWord(makeLaidOutHebrewPuzzle); }
 
 void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), Typing typing) {
     const KeyboardPage& kind = GetParam();

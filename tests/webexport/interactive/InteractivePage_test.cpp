@@ -46,7 +46,7 @@ TEST_F(InteractivePageTest, DataArraysAndGridOfTheCatExample) {
     EXPECT_EQ(interactiveDataArrays(g),
               (QStringList{"L = new Array();", "L[0] = new Array('C','A','T');", "L[1] = new Array('','','O');",
                            "CL = new Array();", "CL[0] = new Array('1','0','2');", "CL[1] = new Array('0','0','0');",
-                           "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');"}));
+                           "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');", "AcrossStep = 1;"}));
     // The grid stands in its own scroll box, a grid in the ARIA sense. Each letter square holds
     // a text box named after its words and place, the first taking the Tab stop; a numbered
     // square's box shows its clue when clicked, as its number does.

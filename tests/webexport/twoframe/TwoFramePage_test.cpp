@@ -36,7 +36,7 @@ TEST_F(TwoFramePageTest, DataBlockOfTheCatExample) {
         EXPECT_EQ(twoFrameDataBlock(g, webClueTexts(g), c.variant),
                   (QStringList{"L = new Array();", "L[0] = new Array('C','A','T');", "L[1] = new Array('','','');",
                                "C = new Array();", "C[0] = new Array('1','0','0');", "C[1] = new Array('0','0','0');",
-                               "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');",
+                               "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');", "AcrossStep = 1;",
                                "A = new Array();", QString::fromLatin1(c.clueLine), "D = new Array();",
                                "CharList = new Array()", "EscapeList = new Array()"}))
             << c.clueLine;

@@ -26,7 +26,10 @@ packages=(
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
   fonts-liberation
+  qt6-l10n-tools qt6-translations-l10n
 )
+# Qt's lrelease compiles the translators' files into the program's tables; Qt's own
+# translations turn its dialogs and buttons to the interface language.
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them.
 [ "$tests" = 1 ] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils)

@@ -2,6 +2,7 @@
 
 #include "dictionary/ImportPreview.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "wordlists/ListText.h"
 
 #include <functional>
@@ -108,6 +109,15 @@ public:
              [](Reader& r, const QString&) { r.layout(CrosswordLayout::Best, QStringLiteral("--best-layout")); }},
             {"--list-order", false,
              [](Reader& r, const QString&) { r.layout(CrosswordLayout::ListOrder, QStringLiteral("--list-order")); }},
+            {"--lang", true,
+             [](Reader& r, const QString& v) {
+                 if (!commandLineLanguages().contains(v))
+                     r.fail(App::kCommandLineUnknownValue().arg(QStringLiteral("--lang"), v,
+                                                                commandLineLanguages().join(QStringLiteral(", "))));
+                 else if (!r.out_.language.isEmpty())
+                     r.fail(App::kCommandLineTwice().arg(QStringLiteral("--lang")));
+                 r.out_.language = v;
+             }},
             {"--default-settings", false,
              [](Reader& r, const QString&) {
                  r.out_.defaultSettings = true;
@@ -247,10 +257,23 @@ std::span<const NamedValue<ExportFormat>> commandLineExports() { return kExports
 
 CommandLine parseCommandLine(const QStringList& arguments) { return Reader(arguments).read(); }
 
+QStringList commandLineLanguages() { return QStringList{QStringLiteral("en")} + Catalogue::shippedLanguages(); }
+
+QString commandLineLanguage(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        if (arguments[i].startsWith(QLatin1String("--lang=")))
+            return arguments[i].mid(7);
+        if (arguments[i] == QLatin1String("--lang"))
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    }
+    return QString();
+}
+
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
-                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows));
+                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows),
+                                       commandLineLanguages().join(QStringLiteral(", ")));
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
+#include "text/FixedText.h"
 #include "documents/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
@@ -112,7 +113,7 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
     l->setDropIndicatorShown(false);
     l->setFrameShape(QFrame::StyledPanel);
     l->setAttribute(Qt::WA_MacShowFocusRect, false);
-    l->setToolTip(QLatin1String(helpTag));
+    l->setToolTip(fixedText(helpTag));
     setTextSize(l, 12);
 }
 } // namespace
@@ -216,10 +217,10 @@ void MainWindow1::_CreateControls0() {
 
     // Both lists share one rectangle over the tab panel's pages; the selected page's list shows.
     placedList_ = new QListWidget(tabPanel_);
-    setupList(placedList_, "ListBox1", "Double-Click to Edit Word");
+    setupList(placedList_, "ListBox1", QV_FIXED_TEXT("Double-Click to Edit Word"));
     place(placedList_, 585, 118, 173, 436, inTabs);
     unusedList_ = new QListWidget(tabPanel_);
-    setupList(unusedList_, "ListBox2", "Double-Click to Remove");
+    setupList(unusedList_, "ListBox2", QV_FIXED_TEXT("Double-Click to Remove"));
     unusedList_->setDragEnabled(true);
     unusedList_->setDragDropMode(QAbstractItemView::DragOnly);
     place(unusedList_, 585, 118, 173, 436, inTabs);

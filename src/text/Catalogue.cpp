@@ -47,9 +47,12 @@ const QTranslator* table(const QString& language) {
     auto it = s.tables.find(language);
     if (it == s.tables.end()) {
         std::unique_ptr<QTranslator> t;
-        if (plainCode(language)) {
+        // Only the file of that name: QTranslator, given a name it does not find, goes on to
+        // shorter names cut at '_' and '.', which could reach another file.
+        const QString file = translationsDir() + QStringLiteral("/quorvane_") + language + QStringLiteral(".qm");
+        if (plainCode(language) && QFileInfo(file).isFile()) {
             t = std::make_unique<QTranslator>();
-            if (!t->load(QStringLiteral("quorvane_") + language + QStringLiteral(".qm"), translationsDir()))
+            if (!t->load(file))
                 t.reset();
         }
         it = s.tables.emplace(language, std::move(t)).first;
@@ -58,7 +61,9 @@ const QTranslator* table(const QString& language) {
 }
 
 // The text of `source` (with `name` telling apart entries of the same English) in the table of
-// `language`; null when the table has none.
+// `language`; null when the table has none. An entry the table leaves untranslated may read as
+// another entry of the same English that it translates: Qt's compiled tables keep one text for
+// an English that only one of its entries translates.
 QString translated(const QString& language, const char* context, const QByteArray& source, const QByteArray& name) {
     const QTranslator* t = table(language);
     if (!t)

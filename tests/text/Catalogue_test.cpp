@@ -1,6 +1,7 @@
 #include "TranslationFiles.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
+#include "support/EnglishCatalogue.h"
 #include "support/TranslationTables.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,7 @@ using namespace qv;
 
 namespace {
 
-class CatalogueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qunsetenv("QUORVANE_RESOURCES");
-        Catalogue::reload();
-        Catalogue::setInterfaceLanguage(QString());
-    }
-    void TearDown() override { SetUp(); }
-};
+using CatalogueTest = test::EnglishCatalogueTest;
 
 // The texts a printed sheet, the formatted clue list or an exported web page looks up in the
 // print language.
@@ -193,7 +186,7 @@ TEST_F(CatalogueTest, LanguageCodesNeverReachOutsideTheTranslationFolder) {
     EXPECT_EQ(App::kClueToolMsg("de"), "one\ntwo\\three\t\n");
     const QString english = QStringLiteral("Solution");
     for (const char* code : {"../evil", "../translations/evil", "sub/de", "de/../de", "./de", "..", "/tmp/de",
-                             "de.qm", "quorvane_de", "de\n"})
+                             "de.qm", "quorvane_de", "de_AT", "de\n"})
         EXPECT_EQ(App::kSolution(QString::fromUtf8(code)), english) << code;
 }
 

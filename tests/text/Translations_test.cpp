@@ -3,6 +3,7 @@
 // exactly as written.
 
 #include "TranslationFiles.h"
+#include "support/EnglishCatalogue.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/FixedText.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMultiHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -83,15 +85,7 @@ Shape shapeOf(const QString& t) {
     return {t.count(u'\n'), t.count(u'\t'), t.endsWith(u'\n'), t.endsWith(u' '), t.startsWith(u' '), placeholders};
 }
 
-class CatalogueLanguage : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qunsetenv("QUORVANE_RESOURCES");
-        Catalogue::reload();
-        Catalogue::setInterfaceLanguage(QString());
-    }
-    void TearDown() override { SetUp(); }
-};
+using CatalogueLanguage = qv::test::EnglishCatalogueTest;
 
 } // namespace
 
@@ -108,25 +102,6 @@ TEST(TranslationFiles, EveryShippedLanguageHasAFileUpToDateWithTheProgramsTexts)
     }
 }
 
-// Placeholders, line ends (and so the rows of a pop-up menu), tabs and edge blanks are what the
-// program relies on; a translation that loses one breaks a window or a sheet.
-TEST(TranslationFiles, EveryTranslationKeepsTheShapeOfItsEnglish) {
-    for (const QString& code : languagesWithFiles()) {
-        const TsFile file = tsOf(code);
-        EXPECT_EQ(file.language, code);
-        for (const Context& c : file.contexts)
-            for (const Message& m : c.messages) {
-                if (m.state == Message::State::Vanished || m.translation.isEmpty())
-                    continue;
-                const std::string where = code.toStdString() + " " + c.name.toStdString() + " " +
-                                          (m.comment.isEmpty() ? m.source : m.comment).toStdString();
-                EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
-                EXPECT_FALSE(m.translation.contains(u'\r')) << where;
-                EXPECT_EQ(shapeOf(m.translation), shapeOf(m.source)) << where;
-            }
-    }
-}
-
 // A printed sheet never mixes two languages: every shipped language translates all the texts
 // printed in the print language.
 TEST(TranslationFiles, EveryLanguageTranslatesThePrintedTexts) {
@@ -137,29 +112,76 @@ TEST(TranslationFiles, EveryLanguageTranslatesThePrintedTexts) {
     }
 }
 
-// What each language still lacks, listed; a language declared complete lacks nothing.
-TEST(TranslationFiles, DeclaredLanguagesTranslateEveryText) {
-    for (const QString& code : languagesWithFiles()) {
-        const QStringList lacking = untranslated(tsOf(code), texts());
-        std::cout << code.toStdString() << ": " << lacking.size() << " of " << texts().size()
-                  << " texts to translate" << (lacking.isEmpty() ? "" : ", the first: ")
-                  << (lacking.isEmpty() ? QString() : lacking.first()).toStdString() << "\n";
-        if (kDeclaredComplete.contains(code))
-            EXPECT_TRUE(lacking.isEmpty()) << code.toStdString() << " is declared complete but lacks:\n"
-                                           << lacking.join(u'\n').toStdString();
-    }
+// One suite per language file, so each language's state shows on its own in the test list.
+class TranslationLanguage : public ::testing::TestWithParam<QString> {};
+
+// Placeholders, line ends (and so the rows of a pop-up menu), tabs and edge blanks are what the
+// program relies on; a translation that loses one breaks a window or a sheet.
+TEST_P(TranslationLanguage, EveryTranslationKeepsTheShapeOfItsEnglish) {
+    const QString code = GetParam();
+    const TsFile file = tsOf(code);
+    EXPECT_EQ(file.language, code);
+    int checked = 0;
+    for (const Context& c : file.contexts)
+        for (const Message& m : c.messages) {
+            if (m.state == Message::State::Vanished || m.translation.isEmpty())
+                continue;
+            ++checked;
+            const std::string where = code.toStdString() + " " + c.name.toStdString() + " " +
+                                      (m.comment.isEmpty() ? m.source : m.comment).toStdString();
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+            EXPECT_FALSE(m.translation.contains(u'\r')) << where;
+            EXPECT_EQ(shapeOf(m.translation), shapeOf(m.source)) << where;
+        }
+    std::cout << code.toStdString() << ": " << checked << " translations checked\n";
+}
+
+// What the language still lacks, listed. A language declared complete must lack nothing; any
+// other is reported as skipped, with the count, until its translator finishes it.
+TEST_P(TranslationLanguage, TranslatesEveryText) {
+    const QString code = GetParam();
+    const QStringList lacking = untranslated(tsOf(code), texts());
+    if (lacking.isEmpty())
+        return;
+    QString list;
+    for (const QString& l : lacking)
+        list += QStringLiteral("\n  ") + QString(l).replace(u'\n', QStringLiteral("\\n"));
+    const std::string summary = QStringLiteral("%1: %2 of %3 texts to translate (build/test/tools/qv_translations "
+                                               "missing . %1 lists them):")
+                                    .arg(code)
+                                    .arg(lacking.size())
+                                    .arg(texts().size())
+                                    .toStdString();
+    if (kDeclaredComplete.contains(code))
+        FAIL() << "declared complete, but " << summary << list.toStdString();
+    std::cout << summary << list.toStdString() << "\n";
+    GTEST_SKIP() << summary << " not yet complete";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TranslationLanguage, ::testing::ValuesIn(languagesWithFiles()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+TEST(TranslationFiles, EveryLanguageDeclaredCompleteHasAFile) {
     for (const QString& code : kDeclaredComplete)
         EXPECT_TRUE(languagesWithFiles().contains(code)) << code.toStdString() << " has no file";
 }
 
 // The build compiles the files into the tables the program reads: every finished translation
 // comes back from the program's look-up exactly as written, and an unfinished one reads in
-// English. The interface runs in a language exactly when its file translates every text.
+// English, or as a finished entry of the same English (the compiled table keeps one text for an
+// English that only one of its entries translates). The interface runs in a language exactly
+// when its file translates every text.
 TEST_F(CatalogueLanguage, TheProgramReadsEveryFinishedTranslationAsWritten) {
     for (const QString& code : languagesWithFiles()) {
         Catalogue::setInterfaceLanguage(code);
         int finished = 0;
-        for (const Context& c : tsOf(code).contexts)
+        const TsFile file = tsOf(code);
+        QMultiHash<QString, QString> finishedOf; // English -> its finished entries' translations
+        for (const Context& c : file.contexts)
+            for (const Message& m : c.messages)
+                if (c.name == QLatin1String(kCatalogueContext) && m.state == Message::State::Finished)
+                    finishedOf.insert(m.source, m.translation);
+        for (const Context& c : file.contexts)
             for (const Message& m : c.messages) {
                 if (m.state == Message::State::Vanished)
                     continue;
@@ -167,7 +189,9 @@ TEST_F(CatalogueLanguage, TheProgramReadsEveryFinishedTranslationAsWritten) {
                 finished += shown;
                 const QString expected = shown ? m.translation : m.source;
                 if (c.name == QLatin1String(kCatalogueContext)) {
-                    EXPECT_EQ(App::entry(m.comment, code), expected) << code.toStdString() << " " << m.comment.toStdString();
+                    const QString got = App::entry(m.comment, code);
+                    EXPECT_TRUE(got == expected || (!shown && finishedOf.contains(m.source, got)))
+                        << code.toStdString() << " " << m.comment.toStdString() << ": " << got.toStdString();
                     EXPECT_EQ(App::entry(m.comment, QStringLiteral("Default")), m.source) << m.comment.toStdString();
                 } else {
                     EXPECT_EQ(fixedText(m.source.toUtf8().constData()), expected) << code.toStdString() << " "

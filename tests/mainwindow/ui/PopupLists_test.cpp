@@ -1,12 +1,10 @@
 // Every pop-up of every window, opened as the user opens it, lists its rows legibly.
 
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "mainwindow/ui/WindowOpeners.h"
 
-#include "dictionary/ui/DictWnd.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
-#include "kinds/PuzzleKinds.h"
 #include "support/PopupRows.h"
 
 #include <QComboBox>
@@ -83,32 +81,9 @@ protected:
 };
 
 TEST_F(PopupLists, EveryPopUpOfEveryWindowShowsItsRowsLegibly) {
-    Globals& g = globals();
-    struct Opener {
-        QString name;
-        std::function<void()> open;
-    };
-    std::vector<Opener> openers = {
-        {"Manual Placement", [&] { choose("EditManualMode"); }},
-        {"Preferences", [&] { choose("Preferences"); }},
-        {"Print", [&] { choose("FilePrint"); }},
-        {"Copy Crossword", [&] { choose("EditCopyCrossword"); }},
-        {"Web Page", [&] { choose("ExportAsHTMLStaticWebPage"); }},
-        {"Dictionary Search", [&] { DictWnd::showModal(w, *w, *w); }},
-        {"Add Words",
-         [&] {
-             alerts.answer(AlertButton::Action); // Continue
-             w->ExtraWordsBtn_Action();
-         }},
-    };
-    for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors()) {
-        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
-            openers.push_back({QString::fromLatin1(kind.name), [&g, open, kind = kind.kind, this] {
-                                   g.worksheet = kind;
-                                   open(w);
-                               }});
-    }
-    for (const Opener& o : openers) {
+    const std::vector<WindowOpener> openers =
+        everyWindowOpener(w, alerts, [this](const char* item) { choose(item); });
+    for (const WindowOpener& o : openers) {
         SCOPED_TRACE(o.name.toStdString());
         alerts.shown.clear();
         EXPECT_FALSE(checkWindowsOpenedBy(o.name, o.open).isEmpty())

@@ -4,11 +4,9 @@
 // run with QT_SCALE_FACTOR=2).
 
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "mainwindow/ui/WindowOpeners.h"
 
 #include "TranslationFiles.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
-#include "dictionary/ui/DictWnd.h"
-#include "kinds/PuzzleKinds.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
 #include "support/TextFits.h"
@@ -132,33 +130,8 @@ QStringList languagesToCheck() { return QStringList{"en"} << Catalogue::shippedL
 
 TEST_P(WindowFit, EveryWindowShowsEachTextWhole) {
     ASSERT_FALSE(resourcesWithLongLanguage().isEmpty());
-    Globals& g = globals();
-    struct Opener {
-        QString name;
-        std::function<void()> open;
-    };
-    std::vector<Opener> openers = {
-        {"Manual Placement", [&] { choose("EditManualMode"); }},
-        {"Preferences", [&] { choose("Preferences"); }},
-        {"Print", [&] { choose("FilePrint"); }},
-        {"Copy Crossword", [&] { choose("EditCopyCrossword"); }},
-        {"Web Page", [&] { choose("ExportAsHTMLStaticWebPage"); }},
-        {"Grid Size", [&] { choose("EditSize"); }},
-        {"Auto Create", [&] { choose("OptionsAutoCreate"); }},
-        {"About", [&] { choose("AppleAbout"); }},
-        {"Dictionary Search", [&] { DictWnd::showModal(w, *w, *w); }},
-        {"Add Words",
-         [&] {
-             alerts.answer(AlertButton::Action); // Continue
-             w->ExtraWordsBtn_Action();
-         }},
-    };
-    for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors())
-        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
-            openers.push_back({QString::fromLatin1(kind.name), [&g, open, kind = kind.kind, this] {
-                                   g.worksheet = kind;
-                                   open(w);
-                               }});
+    const std::vector<WindowOpener> openers =
+        everyWindowOpener(w, alerts, [this](const char* item) { choose(item); });
 
     // The window's name and what is cut in it. The web page window's sample of the clue font
     // shows as much of its five lines as its box holds, in any language.
@@ -171,7 +144,7 @@ TEST_P(WindowFit, EveryWindowShowsEachTextWhole) {
     if (const QStringList main = cutIn(w); !main.isEmpty())
         cut["Main window"] = main;
     int windows = 1;
-    for (const Opener& o : openers) {
+    for (const WindowOpener& o : openers) {
         SCOPED_TRACE(o.name.toStdString());
         alerts.shown.clear();
         const QStringList opened = checkWindowsOpenedBy(

@@ -24,7 +24,7 @@ namespace {
 // The languages declared complete: every text of the program must be translated in each of
 // them, or this suite fails. A translator adds the code here when the language is finished
 // (English, the catalogue's own language, is complete by construction).
-const QStringList kDeclaredComplete{};
+const QStringList kDeclaredComplete{"de", "pl", "pt"};
 
 const QString kSourceDir = QStringLiteral(QV_SOURCE_DIR);
 const QStringList kShipped{"de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr"};
@@ -144,9 +144,10 @@ TEST(TranslationFiles, DeclaredLanguagesTranslateEveryText) {
         std::cout << code.toStdString() << ": " << lacking.size() << " of " << texts().size()
                   << " texts to translate" << (lacking.isEmpty() ? "" : ", the first: ")
                   << (lacking.isEmpty() ? QString() : lacking.first()).toStdString() << "\n";
-        if (kDeclaredComplete.contains(code))
+        if (kDeclaredComplete.contains(code)) {
             EXPECT_TRUE(lacking.isEmpty()) << code.toStdString() << " is declared complete but lacks:\n"
                                            << lacking.join(u'\n').toStdString();
+        }
     }
     for (const QString& code : kDeclaredComplete)
         EXPECT_TRUE(languagesWithFiles().contains(code)) << code.toStdString() << " has no file";

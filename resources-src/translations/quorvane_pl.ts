@@ -1,6 +1,33 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
+    <!--Glossary (polski). Keep these terms when adding or changing a translation.
+  crossword = krzyżówka; puzzle = łamigłówka; puzzle kind = rodzaj łamigłówki
+  find-a-word / word search = wykreślanka; grid = diagram (as in the print table); square = kratka; field to type in = pole
+  blackouts = czarne pola; clue = określenie (as in the print table); hint = podpowiedź (printed: wskazówka)
+  answer = odpowiedź; solution = rozwiązanie; answer sheet = arkusz z rozwiązaniem
+  across = poziomo; down = pionowo (as in the print table)
+  word list = lista słów; unused words = nieużyte słowa; dictionary = słownik
+  word jumble = Pomieszane słowa; scramble = Przestawione słowa; code words = Zaszyfrowane słowa (print table)
+  secret word = słowo-rozwiązanie; secret message = tajna wiadomość; code table = tabela szyfru
+  communicative crossword = krzyżówka w parach; clueless crossword = krzyżówka liczbowa
+  no peeky crossword = krzyżówka na ślepo; circle find-a-word = wykreślanka kołowa
+  clue find-a-word = wykreślanka z określeniami; word match = Dopasowywanie słów; word definitions = Definicje słów
+  cartoon jumble = Pomieszane słowa z obrazkiem; clue jumble = Pomieszane słowa z określeniami
+  standard / anagram / mystery clues = zwykłe określenia / określenia-anagramy / określenia z lukami
+  worksheet (printed sheet) = karta pracy, karta
+  shape = kształt; graphic = grafika; picture = obraz; background = tło
+  instructions = polecenie (as in the print table); title = tytuł; footer = stopka; border = obramowanie
+  print language = język wydruku; interface language = język interfejsu; password = hasło
+  manual mode = tryb ręczny; regenerate = wygeneruj ponownie; relocate = przenieś; place = umieść
+  best layout = Najlepszy układ; player file = plik gracza; web page = strona WWW
+  File, Edit, Options, Help = Plik, Edycja, Opcje, Pomoc; Preferences = Preferencje
+  Open, Save, Save As, Print, Cancel, Quit = Otwórz, Zachowaj, Zachowaj jako, Drukuj, Anuluj, Zakończ
+  (Save is Zachowaj, not Zapisz, to match the buttons of Qt's own dialogs)
+  Undo, Redo, Cut, Copy, Paste, Select All = Cofnij, Przywróć, Wytnij, Skopiuj, Wklej, Zaznacz wszystko
+  Tab/colon separated = rozdzielana tabulatorami / dwukropkami
+Address: second person singular (Kliknij, Wybierz), as in the print table.
+Program name Quorvane and the formats ipuz, .puz, PDF, HTML stay as they are.-->
     <context>
         <name>App</name>
         <message>
@@ -8,49 +35,49 @@
             <comment>kFile</comment>
             <extracomment>Key App.kFile.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik</translation>
         </message>
         <message>
             <source>Edit</source>
             <comment>kEdit</comment>
             <extracomment>Key App.kEdit.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edycja</translation>
         </message>
         <message>
             <source>Options</source>
             <comment>kOptions</comment>
             <extracomment>Key App.kOptions.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje</translation>
         </message>
         <message>
             <source>Extra Puzzles</source>
             <comment>kExtraPuzzles</comment>
             <extracomment>Key App.kExtraPuzzles.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Więcej łamigłówek</translation>
         </message>
         <message>
             <source>Help</source>
             <comment>kHelp</comment>
             <extracomment>Key App.kHelp.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc</translation>
         </message>
         <message>
             <source>Save</source>
             <comment>kFileSave</comment>
             <extracomment>Key App.kFileSave.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, text/Catalogue.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj</translation>
         </message>
         <message>
             <source>New</source>
             <comment>kFileNew</comment>
             <extracomment>Key App.kFileNew.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nowy</translation>
         </message>
         <message>
             <source>Open...</source>
@@ -58,7 +85,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kFileOpen.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz...</translation>
         </message>
         <message>
             <source>Save As...</source>
@@ -66,7 +93,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileSaveAs.
 Used in documents/Documents.cpp, mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj jako...</translation>
         </message>
         <message>
             <source>Save As Player File...</source>
@@ -74,7 +101,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileSaveAsPlayer.
 Used in documents/Documents.cpp, mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj jako plik gracza...</translation>
         </message>
         <message>
             <source>Print...</source>
@@ -82,7 +109,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrint.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukuj...</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -90,49 +117,49 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePageSetup.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ustawienia strony...</translation>
         </message>
         <message>
             <source>Import Word/Clue List</source>
             <comment>kFileImportWCList</comment>
             <extracomment>Key App.kFileImportWCList.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importuj listę słów i określeń</translation>
         </message>
         <message>
             <source>Import List From Clipboard</source>
             <comment>kFileImportListClipboard</comment>
             <extracomment>Key App.kFileImportListClipboard.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importuj listę ze schowka</translation>
         </message>
         <message>
             <source>Export As HTML</source>
             <comment>kFileExporthtml</comment>
             <extracomment>Key App.kFileExporthtml.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/PlayableSet.cpp, webexport/StaticPage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj jako HTML</translation>
         </message>
         <message>
             <source>Export Word/Clue List</source>
             <comment>kFileExportWordClueList</comment>
             <extracomment>Key App.kFileExportWordClueList.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj listę słów i określeń</translation>
         </message>
         <message>
             <source>Export</source>
             <comment>kFileExport</comment>
             <extracomment>Key App.kFileExport.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj</translation>
         </message>
         <message>
             <source>Quit</source>
             <comment>kFileQuit</comment>
             <extracomment>Key App.kFileQuit.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zakończ</translation>
         </message>
         <message>
             <source>Tab Separated...</source>
@@ -140,7 +167,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kFileExportTabSeparated.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozdzielana tabulatorami...</translation>
         </message>
         <message>
             <source>Colon Separated...</source>
@@ -148,7 +175,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportColonSeparated.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozdzielana dwukropkami...</translation>
         </message>
         <message>
             <source>Static Web Page...</source>
@@ -156,7 +183,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileStaticWebPage.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/WebExport.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Statyczna strona WWW...</translation>
         </message>
         <message>
             <source>Colon Separated...</source>
@@ -164,7 +191,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileImportColonSeparated.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozdzielana dwukropkami...</translation>
         </message>
         <message>
             <source>Tab Separated...</source>
@@ -172,7 +199,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileImportTabSeparated.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozdzielana tabulatorami...</translation>
         </message>
         <message>
             <source>Word List Only...</source>
@@ -180,7 +207,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportWordListOnly.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tylko lista słów...</translation>
         </message>
         <message>
             <source>Formatted Clues...</source>
@@ -188,63 +215,63 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportFormatClues.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sformatowane określenia...</translation>
         </message>
         <message>
             <source>Cut</source>
             <comment>kEditCut</comment>
             <extracomment>Key App.kEditCut.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wytnij</translation>
         </message>
         <message>
             <source>Copy</source>
             <comment>kEditCopy</comment>
             <extracomment>Key App.kEditCopy.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintClipWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj</translation>
         </message>
         <message>
             <source>Paste</source>
             <comment>kEditPaste</comment>
             <extracomment>Key App.kEditPaste.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wklej</translation>
         </message>
         <message>
             <source>Select All</source>
             <comment>kEditSelectAll</comment>
             <extracomment>Key App.kEditSelectAll.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zaznacz wszystko</translation>
         </message>
         <message>
             <source>Copy Puzzle</source>
             <comment>kEditCopyPuzzle</comment>
             <extracomment>Key App.kEditCopyPuzzle.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj łamigłówkę</translation>
         </message>
         <message>
             <source>Copy Solution</source>
             <comment>kEditCopySolution</comment>
             <extracomment>Key App.kEditCopySolution.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj rozwiązanie</translation>
         </message>
         <message>
             <source>Copy Crossword</source>
             <comment>kEditCopyCrossword</comment>
             <extracomment>Key App.kEditCopyCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj krzyżówkę</translation>
         </message>
         <message>
             <source>Copy Clues</source>
             <comment>kEditCopyClues</comment>
             <extracomment>Key App.kEditCopyClues.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj określenia</translation>
         </message>
         <message>
             <source>Puzzle Size...</source>
@@ -252,28 +279,28 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kEditPuzzleSize.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar łamigłówki...</translation>
         </message>
         <message>
             <source>Regenerate Puzzle</source>
             <comment>kEditRegeneratePuzzle</comment>
             <extracomment>Key App.kEditRegeneratePuzzle.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wygeneruj ponownie</translation>
         </message>
         <message>
             <source>Remove Last Word</source>
             <comment>kEditRemoveWord</comment>
             <extracomment>Key App.kEditRemoveWord.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń ostatnie słowo</translation>
         </message>
         <message>
             <source>Relocate Last Word</source>
             <comment>kEditRelocateWord</comment>
             <extracomment>Key App.kEditRelocateWord.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przenieś ostatnie słowo</translation>
         </message>
         <message>
             <source>Manual Mode...</source>
@@ -281,7 +308,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kEditManualMode.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tryb ręczny...</translation>
         </message>
         <message>
             <source>Preferences...</source>
@@ -289,56 +316,56 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kEditPreferences.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Preferencje...</translation>
         </message>
         <message>
             <source>Random Order</source>
             <comment>kEditRegenRandomOrder</comment>
             <extracomment>Key App.kEditRegenRandomOrder.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolejność losowa</translation>
         </message>
         <message>
             <source>Alphabetical Order</source>
             <comment>kEditRegenAlphaOrder</comment>
             <extracomment>Key App.kEditRegenAlphaOrder.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolejność alfabetyczna</translation>
         </message>
         <message>
             <source>Word Length Order</source>
             <comment>kEditRegenWordLenOrder</comment>
             <extracomment>Key App.kEditRegenWordLenOrder.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Według długości słów</translation>
         </message>
         <message>
             <source>Small-Big</source>
             <comment>kEditRegenWordLen09</comment>
             <extracomment>Key App.kEditRegenWordLen09.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Od krótkich</translation>
         </message>
         <message>
             <source>Big-Small</source>
             <comment>kEditRegenWordLen90</comment>
             <extracomment>Key App.kEditRegenWordLen90.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Od długich</translation>
         </message>
         <message>
             <source>A-Z</source>
             <comment>kEditRegenAlphaOrderAZ</comment>
             <extracomment>Key App.kEditRegenAlphaOrderAZ.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A-Z</translation>
         </message>
         <message>
             <source>Z-A</source>
             <comment>kEditRegenAlphaOrderZA</comment>
             <extracomment>Key App.kEditRegenAlphaOrderZA.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Z-A</translation>
         </message>
         <message>
             <source>Auto Create...</source>
@@ -346,56 +373,56 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kOptionsAutoCreate.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz automatycznie...</translation>
         </message>
         <message>
             <source>Create Wordlist</source>
             <comment>kOptionsCreateWordlist</comment>
             <extracomment>Key App.kOptionsCreateWordlist.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz listę słów</translation>
         </message>
         <message>
             <source>Edit Wordlist</source>
             <comment>kOptionsEditWordlist</comment>
             <extracomment>Key App.kOptionsEditWordlist.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edytuj listę słów</translation>
         </message>
         <message>
             <source>Clear Unused Words</source>
             <comment>kOptionsClearUnusedlist</comment>
             <extracomment>Key App.kOptionsClearUnusedlist.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść nieużyte słowa</translation>
         </message>
         <message>
             <source>Add Graphic</source>
             <comment>kOptionsAddGraphic</comment>
             <extracomment>Key App.kOptionsAddGraphic.
 Used in gridview/GridView.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodaj grafikę</translation>
         </message>
         <message>
             <source>Remove Graphic</source>
             <comment>kOptionsRemoveGraphic</comment>
             <extracomment>Key App.kOptionsRemoveGraphic.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń grafikę</translation>
         </message>
         <message>
             <source>Add Shape</source>
             <comment>kOptionsAddShape</comment>
             <extracomment>Key App.kOptionsAddShape.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodaj kształt</translation>
         </message>
         <message>
             <source>Remove Shape</source>
             <comment>kOptionsRemoveShape</comment>
             <extracomment>Key App.kOptionsRemoveShape.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń kształt</translation>
         </message>
         <message>
             <source>Edit Clues...</source>
@@ -403,63 +430,63 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <extracomment>Key App.kOptionsEditClues.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edytuj określenia...</translation>
         </message>
         <message>
             <source>Grid Graphics</source>
             <comment>kOptionsGridGraphics</comment>
             <extracomment>Key App.kOptionsGridGraphics.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grafika diagramu</translation>
         </message>
         <message>
             <source>On</source>
             <comment>kOptionsGridGraphicsOn</comment>
             <extracomment>Key App.kOptionsGridGraphicsOn.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wł.</translation>
         </message>
         <message>
             <source>Off</source>
             <comment>kOptionsGridGraphicsOff</comment>
             <extracomment>Key App.kOptionsGridGraphicsOff.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wył.</translation>
         </message>
         <message>
             <source>Standard Find-A-Word</source>
             <comment>kExtraFindaword</comment>
             <extracomment>Key App.kExtraFindaword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka standardowa</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kExtraClueFindaword</comment>
             <extracomment>Key App.kExtraClueFindaword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka z określeniami</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kExtraCluelessCrossword</comment>
             <extracomment>Key App.kExtraCluelessCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka liczbowa</translation>
         </message>
         <message>
             <source>Clue Scramble</source>
             <comment>kExtraClueScramble</comment>
             <extracomment>Key App.kExtraClueScramble.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przestawione słowa z określeniami</translation>
         </message>
         <message>
             <source>Word Match</source>
             <comment>kExtraWordMatch</comment>
             <extracomment>Key App.kExtraWordMatch.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dopasowywanie słów</translation>
         </message>
         <message>
             <source>Code Words</source>
@@ -474,42 +501,42 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kExtraWordDefinition</comment>
             <extracomment>Key App.kExtraWordDefinition.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definicje słów</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kExtraWordJumble</comment>
             <extracomment>Key App.kExtraWordJumble.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kExtraClueJumble</comment>
             <extracomment>Key App.kExtraClueJumble.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z określeniami</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kExtraCartoonJumble</comment>
             <extracomment>Key App.kExtraCartoonJumble.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z obrazkiem</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kExtraNoPeekyCrossword</comment>
             <extracomment>Key App.kExtraNoPeekyCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka na ślepo</translation>
         </message>
         <message>
             <source>Quorvane</source>
             <comment>kHelpQuorvane</comment>
             <extracomment>Key App.kHelpQuorvane.
 Used in mainwindow/ui/About.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane</translation>
         </message>
         <message>
             <source>Version Check...</source>
@@ -517,7 +544,7 @@ Used in mainwindow/ui/About.cpp.</extracomment>
             <extracomment>Key App.kHelpVersionCheck.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprawdź aktualizacje...</translation>
         </message>
         <message>
             <source>Web Support...</source>
@@ -525,147 +552,147 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kHelpWebSupport.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc w sieci...</translation>
         </message>
         <message>
             <source>About Quorvane</source>
             <comment>kHelpAbout</comment>
             <extracomment>Key App.kHelpAbout.
 Used in mainwindow/ui/About.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>O programie Quorvane</translation>
         </message>
         <message>
             <source>Prefs</source>
             <comment>kEditPreferencesTool</comment>
             <extracomment>Key App.kEditPreferencesTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prefer.</translation>
         </message>
         <message>
             <source>Auto</source>
             <comment>kOptionsAutoCreateToolbar</comment>
             <extracomment>Key App.kOptionsAutoCreateToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message>
             <source>Create</source>
             <comment>kOptionsCreateWordlistToolbar</comment>
             <extracomment>Key App.kOptionsCreateWordlistToolbar.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz</translation>
         </message>
         <message>
             <source>Edit</source>
             <comment>kOptionsEditWordlistToolbar</comment>
             <extracomment>Key App.kOptionsEditWordlistToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edytuj</translation>
         </message>
         <message>
             <source>Size</source>
             <comment>kEditPuzzleSizeToolbar</comment>
             <extracomment>Key App.kEditPuzzleSizeToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintClipWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar</translation>
         </message>
         <message>
             <source>Regenerate</source>
             <comment>kEditRegeneratePuzzleToolbar</comment>
             <extracomment>Key App.kEditRegeneratePuzzleToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Generuj</translation>
         </message>
         <message>
             <source>Clues</source>
             <comment>kOptionsEditCluesToolbar</comment>
             <extracomment>Key App.kOptionsEditCluesToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia</translation>
         </message>
         <message>
             <source>Graphic</source>
             <comment>kOptionsAddGraphicToolbar</comment>
             <extracomment>Key App.kOptionsAddGraphicToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grafika</translation>
         </message>
         <message>
             <source>No Graphic</source>
             <comment>kOptionsRemoveGraphicToolbar</comment>
             <extracomment>Key App.kOptionsRemoveGraphicToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez grafiki</translation>
         </message>
         <message>
             <source>Relocate</source>
             <comment>kEditRelocateWordToolbar</comment>
             <extracomment>Key App.kEditRelocateWordToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przenieś</translation>
         </message>
         <message>
             <source>Remove</source>
             <comment>kEditRemoveWordToolbar</comment>
             <extracomment>Key App.kEditRemoveWordToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń</translation>
         </message>
         <message>
             <source>Manual</source>
             <comment>kEditManualModeToolbar</comment>
             <extracomment>Key App.kEditManualModeToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ręcznie</translation>
         </message>
         <message>
             <source>Shape</source>
             <comment>kOptionsAddShapeToolbar</comment>
             <extracomment>Key App.kOptionsAddShapeToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kształt</translation>
         </message>
         <message>
             <source>Puzzles</source>
             <comment>kExtraPuzzles2</comment>
             <extracomment>Key App.kExtraPuzzles2.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówki</translation>
         </message>
         <message>
             <source>Size</source>
             <comment>kSize</comment>
             <extracomment>Key App.kSize.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar</translation>
         </message>
         <message>
             <source>Current</source>
             <comment>kCurrent</comment>
             <extracomment>Key App.kCurrent.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bieżąca</translation>
         </message>
         <message>
             <source>Unused</source>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
 Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieużyte</translation>
         </message>
         <message>
             <source>Current Clue</source>
             <comment>kCurrentClue</comment>
             <extracomment>Key App.kCurrentClue.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bieżące określenie</translation>
         </message>
         <message>
             <source>Word Entry</source>
             <comment>kWordEntry</comment>
             <extracomment>Key App.kWordEntry.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisywanie słów</translation>
         </message>
         <message>
             <source>Wordlist</source>
@@ -680,63 +707,63 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kEnterWordsHere</comment>
             <extracomment>Key App.kEnterWordsHere.
 Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tu słowa</translation>
         </message>
         <message>
             <source>Save your crossword before closing?</source>
             <comment>kSaveChanges</comment>
             <extracomment>Key App.kSaveChanges.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować krzyżówkę przed zamknięciem?</translation>
         </message>
         <message>
             <source>Save</source>
             <comment>kSave</comment>
             <extracomment>Key App.kSave.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/SaveChanges.cpp, dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj</translation>
         </message>
         <message>
             <source>Don't Save</source>
             <comment>kDoNotSave</comment>
             <extracomment>Key App.kDoNotSave.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie zachowuj</translation>
         </message>
         <message>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
 Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anuluj</translation>
         </message>
         <message>
             <source>Wordlist Only</source>
             <comment>kWordlistOnly</comment>
             <extracomment>Key App.kWordlistOnly.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tylko lista słów</translation>
         </message>
         <message>
             <source>Wordlist + Clues</source>
             <comment>kWordlistClues</comment>
             <extracomment>Key App.kWordlistClues.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista słów + określenia</translation>
         </message>
         <message>
             <source>Dictionary</source>
             <comment>kDictionary</comment>
             <extracomment>Key App.kDictionary.
 Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słownik</translation>
         </message>
         <message>
             <source>You can auto-create a Crossword by selecting one of the following options.</source>
             <comment>kAutoInstruct1</comment>
             <extracomment>Key App.kAutoInstruct1.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Możesz automatycznie utworzyć krzyżówkę, wybierając jedną z poniższych opcji.</translation>
         </message>
         <message>
             <source>Create a Crossword from a wordlist.
@@ -745,7 +772,8 @@ Format: One word per line</source>
             <extracomment>Key App.kAutoInstruct2.
 Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę z listy słów.
+Format: jedno słowo w wierszu</translation>
         </message>
         <message>
             <source>Create a Crossword from a wordlist including clues. 
@@ -754,434 +782,435 @@ Format = Word : Clue</source>
             <extracomment>Key App.kAutoInstruct3.
 Used in dialogs/ui/AutoWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę z listy słów z określeniami. 
+Format = Słowo : Określenie</translation>
         </message>
         <message>
             <source>Create a Crossword from the built-in dictionary.</source>
             <comment>kAutoInstruct4</comment>
             <extracomment>Key App.kAutoInstruct4.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę z wbudowanego słownika.</translation>
         </message>
         <message>
             <source>Create/Edit Wordlist</source>
             <comment>kCreateEditWordlistWnd</comment>
             <extracomment>Key App.kCreateEditWordlistWnd.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz/edytuj listę słów</translation>
         </message>
         <message>
             <source>OK</source>
             <comment>kApply</comment>
             <extracomment>Key App.kApply.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/ui/DocumentCommands.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Remove</source>
             <comment>kRemove</comment>
             <extracomment>Key App.kRemove.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń</translation>
         </message>
         <message>
             <source>Change</source>
             <comment>kChange</comment>
             <extracomment>Key App.kChange.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zmień</translation>
         </message>
         <message>
             <source>Remove All</source>
             <comment>kClearAll</comment>
             <extracomment>Key App.kClearAll.
 Used in dialogs/ui/CreateWnd.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń wszystkie</translation>
         </message>
         <message>
             <source>Add</source>
             <comment>kAddWord</comment>
             <extracomment>Key App.kAddWord.
 Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodaj</translation>
         </message>
         <message>
             <source>Apri una Lista</source>
             <comment>kOpenBtn</comment>
             <extracomment>Key App.kOpenBtn.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz listę</translation>
         </message>
         <message>
             <source>Use Current</source>
             <comment>kUseCurrent</comment>
             <extracomment>Key App.kUseCurrent.
 Used in dialogs/ui/CurrentWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Użyj bieżącej</translation>
         </message>
         <message>
             <source>Use the current Crossword data</source>
             <comment>kUseCurrentHelp</comment>
             <extracomment>Key App.kUseCurrentHelp.
 Used in dialogs/ui/CurrentWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Użyj danych bieżącej krzyżówki</translation>
         </message>
         <message>
             <source>Manual Mode allows you to start a new word branch that is not attached to the current puzzle words. First enter a word in the space provided and select a direction you want the word to go, click OK and then click the location for the word on the puzzle grid.</source>
             <comment>kManualAdd</comment>
             <extracomment>Key App.kManualAdd.
 Used in dialogs/ui/ManualWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tryb ręczny pozwala rozpocząć nową gałąź słów, niepołączoną ze słowami bieżącej łamigłówki. Najpierw wpisz słowo w przeznaczonym do tego polu i wybierz kierunek słowa, kliknij OK, a potem kliknij miejsce słowa w diagramie.</translation>
         </message>
         <message>
             <source>Enter Word:</source>
             <comment>kManualEnterWord</comment>
             <extracomment>Key App.kManualEnterWord.
 Used in dialogs/ui/ManualWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz słowo:</translation>
         </message>
         <message>
             <source>Direction:</source>
             <comment>kManualDirection</comment>
             <extracomment>Key App.kManualDirection.
 Used in dialogs/ui/ManualWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kierunek:</translation>
         </message>
         <message>
             <source>OK</source>
             <comment>kManualOK</comment>
             <extracomment>Key App.kManualOK.
 Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindow1EditMenu.cpp and 13 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
 Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pionowo</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
 Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poziomo</translation>
         </message>
         <message>
             <source>Design Suggestion</source>
             <comment>kDesignSuggestion</comment>
             <extracomment>Key App.kDesignSuggestion.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wskazówka projektowa</translation>
         </message>
         <message>
             <source>Place your first word in a location that allows easy branching, not too close to the edges.</source>
             <comment>kDesignSuggestion1</comment>
             <extracomment>Key App.kDesignSuggestion1.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umieść pierwsze słowo w miejscu, od którego łatwo poprowadzić kolejne słowa, niezbyt blisko brzegów.</translation>
         </message>
         <message>
             <source>Adding A Shape</source>
             <comment>kAddShapeMsg</comment>
             <extracomment>Key App.kAddShapeMsg.
 Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodawanie kształtu</translation>
         </message>
         <message>
             <source>Create or load a shape for the current wordlist, all words may not fit.</source>
             <comment>kAddShapeMsg1</comment>
             <extracomment>Key App.kAddShapeMsg1.
 Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz lub wczytaj kształt dla bieżącej listy słów; nie wszystkie słowa muszą się zmieścić.</translation>
         </message>
         <message>
             <source>Keep the background graphic proportional?</source>
             <comment>kGraphicMsg</comment>
             <extracomment>Key App.kGraphicMsg.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować proporcje grafiki tła?</translation>
         </message>
         <message>
             <source>Keep the background graphic proportional?</source>
             <comment>kGraphicMsg1</comment>
             <extracomment>Key App.kGraphicMsg1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować proporcje grafiki tła?</translation>
         </message>
         <message>
             <source>Or stretch it to fit the area?</source>
             <comment>kGraphicMsg2</comment>
             <extracomment>Key App.kGraphicMsg2.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy rozciągnąć ją na cały obszar?</translation>
         </message>
         <message>
             <source>Proportional</source>
             <comment>kGraphicMsg3</comment>
             <extracomment>Key App.kGraphicMsg3.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Proporcjonalnie</translation>
         </message>
         <message>
             <source>Stretch</source>
             <comment>kGraphicMsg4</comment>
             <extracomment>Key App.kGraphicMsg4.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozciągnij</translation>
         </message>
         <message>
             <source>Relocation Error</source>
             <comment>kRelocateError</comment>
             <extracomment>Key App.kRelocateError.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd przenoszenia</translation>
         </message>
         <message>
             <source>There has been a Relocation Error</source>
             <comment>kRelocateError1</comment>
             <extracomment>Key App.kRelocateError1.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wystąpił błąd podczas przenoszenia</translation>
         </message>
         <message>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
 Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd drukowania</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
 Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie ma jeszcze łamigłówki do wydrukowania.</translation>
         </message>
         <message>
             <source>Save Message</source>
             <comment>kSaveMsg</comment>
             <extracomment>Key App.kSaveMsg.
 Used in dictionary/ui/DictionaryWindow.cpp, documents/ui/DocumentCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowywanie</translation>
         </message>
         <message>
             <source>You have not created a puzzle to SAVE, start adding a few words.</source>
             <comment>kSaveMsg1</comment>
             <extracomment>Key App.kSaveMsg1.
 Used in documents/ui/DocumentCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie utworzono jeszcze łamigłówki do ZACHOWANIA. Zacznij od dodania kilku słów.</translation>
         </message>
         <message>
             <source>Quorvane Help Not Found.</source>
             <comment>kHelpMsg</comment>
             <extracomment>Key App.kHelpMsg.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie znaleziono pomocy programu Quorvane.</translation>
         </message>
         <message>
             <source>Locate/download the RUrodEzo.pdf for an explanation of the program features and for sample printouts.</source>
             <comment>kHelpMsg1</comment>
             <extracomment>Key App.kHelpMsg1.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Znajdź lub pobierz plik RUrodEzo.pdf z opisem funkcji programu i przykładowymi wydrukami.</translation>
         </message>
         <message>
             <source>Locate/download the QVXSamples.pdf for sample printouts.</source>
             <comment>kHelpMsg3</comment>
             <extracomment>Key App.kHelpMsg3.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Znajdź lub pobierz plik QVXSamples.pdf z przykładowymi wydrukami.</translation>
         </message>
         <message>
             <source>Quorvane Help. Samples not Found.</source>
             <comment>kHelpMsg2</comment>
             <extracomment>Key App.kHelpMsg2.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc programu Quorvane: nie znaleziono przykładów.</translation>
         </message>
         <message>
             <source>Heading Size Error</source>
             <comment>kHeadingSize</comment>
             <extracomment>Key App.kHeadingSize.
 Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd rozmiaru nagłówka</translation>
         </message>
         <message>
             <source>Puzzle Heading too long for the selected Font size.</source>
             <comment>kHeadingSize1</comment>
             <extracomment>Key App.kHeadingSize1.
 Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nagłówek łamigłówki jest za długi dla wybranego rozmiaru czcionki.</translation>
         </message>
         <message>
             <source>Word Entry Error</source>
             <comment>kWordEntryError</comment>
             <extracomment>Key App.kWordEntryError.
 Used in documents/Documents.cpp, gridview/GridView.cpp, model/Engine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd wpisywania słowa</translation>
         </message>
         <message>
             <source>The Word will not fit in the chosen location! Try again.</source>
             <comment>kWordEntryError1</comment>
             <extracomment>Key App.kWordEntryError1.
 Used in documents/Documents.cpp, model/Engine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo nie zmieści się w wybranym miejscu! Spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Invalid File Error</source>
             <comment>kInvalidFileError</comment>
             <extracomment>Key App.kInvalidFileError.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieprawidłowy plik</translation>
         </message>
         <message>
             <source>Try Importing Old QV Files from the File menu option.</source>
             <comment>kInvalidFileError1</comment>
             <extracomment>Key App.kInvalidFileError1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Spróbuj zaimportować stare pliki QV z menu Plik.</translation>
         </message>
         <message>
             <source>Deletion Error</source>
             <comment>kDeleteError</comment>
             <extracomment>Key App.kDeleteError.
 Used in model/RemoveRelocate.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd usuwania</translation>
         </message>
         <message>
             <source>You can't delete the first word. Select NEW Crossword to start again.</source>
             <comment>kDeleteError1</comment>
             <extracomment>Key App.kDeleteError1.
 Used in model/RemoveRelocate.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie można usunąć pierwszego słowa. Wybierz NOWY, aby zacząć od nowa.</translation>
         </message>
         <message>
             <source>Word Selection Error</source>
             <comment>kWordJumbleError</comment>
             <extracomment>Key App.kWordJumbleError.
 Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd wyboru słowa</translation>
         </message>
         <message>
             <source>Select another word to Jumble. There are insufficient letters to create the puzzle.</source>
             <comment>kWordJumbleError1</comment>
             <extracomment>Key App.kWordJumbleError1.
 Used in printoptions/ui/JumbleOptionsWnd.cpp, shell/BatchPrint.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz inne słowo do pomieszania. Liter jest za mało, aby utworzyć łamigłówkę.</translation>
         </message>
         <message>
             <source>File Error</source>
             <comment>kFormatError</comment>
             <extracomment>Key App.kFormatError.
 Used in gridview/GridView.cpp, host/OpenDocument.cpp, printoptions/ui/CartoonJumbleWnd.cpp, shell/BatchPrint.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd pliku</translation>
         </message>
         <message>
             <source>I can't open this fileas it is not the right format?</source>
             <comment>kFormatError1</comment>
             <extracomment>Key App.kFormatError1.
 Used in gridview/GridView.cpp, host/OpenDocument.cpp, printoptions/ui/CartoonJumbleWnd.cpp, shell/BatchPrint.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie mogę otworzyć tego pliku. Czy na pewno ma właściwy format?</translation>
         </message>
         <message>
             <source>Dictionary Error</source>
             <comment>kDictionaryError</comment>
             <extracomment>Key App.kDictionaryError.
 Used in dictionary/ADictionary.cpp, dictionary/DictionaryLoading.cpp, dictionary/DictionarySearch.cpp, dictionary/FoundWords.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd słownika</translation>
         </message>
         <message>
             <source>No words found yet, Click SEARCH to try again or Cancel.</source>
             <comment>kDictionaryError1</comment>
             <extracomment>Key App.kDictionaryError1.
 Used in dictionary/FoundWords.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie znaleziono jeszcze słów. Kliknij SZUKAJ, aby spróbować ponownie, albo Anuluj.</translation>
         </message>
         <message>
             <source>Shape Crossword Error</source>
             <comment>kShapeCrosswordError</comment>
             <extracomment>Key App.kShapeCrosswordError.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd krzyżówki z kształtem</translation>
         </message>
         <message>
             <source>You can't have a shape and graphic on the same puzzle. The shape will be removed.</source>
             <comment>kShapeCrosswordError1</comment>
             <extracomment>Key App.kShapeCrosswordError1.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka nie może mieć jednocześnie kształtu i grafiki. Kształt zostanie usunięty.</translation>
         </message>
         <message>
             <source>Import Error</source>
             <comment>kImportErrorMsg</comment>
             <extracomment>Key App.kImportErrorMsg.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd importu</translation>
         </message>
         <message>
             <source>Clipboard text is in the wrong format. Try a different Import option.</source>
             <comment>kImportErrorMsg1</comment>
             <extracomment>Key App.kImportErrorMsg1.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tekst w schowku ma nieprawidłowy format. Spróbuj innej opcji importu.</translation>
         </message>
         <message>
             <source>Quorvane Error</source>
             <comment>kHTMLExportErrorMsg</comment>
             <extracomment>Key App.kHTMLExportErrorMsg.
 Used in webexport/WebExport.cpp, webexport/ui/WebExportInstall.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd programu Quorvane</translation>
         </message>
         <message>
             <source>There is no crossword puzzle to export.</source>
             <comment>kHTMLExportErrorMsg1</comment>
             <extracomment>Key App.kHTMLExportErrorMsg1.
 Used in webexport/WebExport.cpp, webexport/ui/WebExportInstall.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie ma krzyżówki do wyeksportowania.</translation>
         </message>
         <message>
             <source>Puzzle Size Error</source>
             <comment>kGridSizeErrorMsg</comment>
             <extracomment>Key App.kGridSizeErrorMsg.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd rozmiaru łamigłówki</translation>
         </message>
         <message>
             <source>The grid size has been adjusted to fit your largest word.</source>
             <comment>kGridSizeErrorMsg1</comment>
             <extracomment>Key App.kGridSizeErrorMsg1.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar diagramu dopasowano do najdłuższego słowa.</translation>
         </message>
         <message>
             <source>Shape Size Error</source>
             <comment>kShapeErrorMsg</comment>
             <extracomment>Key App.kShapeErrorMsg.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd rozmiaru kształtu</translation>
         </message>
         <message>
             <source>The puzzle size is smaller than 25x20, the shape will be removed.</source>
             <comment>kShapeErrorMsg1</comment>
             <extracomment>Key App.kShapeErrorMsg1.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka jest mniejsza niż 25x20, kształt zostanie usunięty.</translation>
         </message>
         <message>
             <source>Puzzle Error</source>
             <comment>kCurrentEntryError</comment>
             <extracomment>Key App.kCurrentEntryError.
 Used in dialogs/ui/CurrentWnd.cpp, render/games/CodeWords.cpp, shell/BatchPrint.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd łamigłówki</translation>
         </message>
         <message>
             <source>No current puzzle to use. Create a puzzle or use the Dictionary to create one.</source>
             <comment>kCurrentEntryError1</comment>
             <extracomment>Key App.kCurrentEntryError1.
 Used in dialogs/ui/CurrentWnd.cpp, shell/BatchPrint.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Brak bieżącej łamigłówki. Utwórz łamigłówkę lub użyj do tego słownika.</translation>
         </message>
         <message>
             <source>You haven't entered any clues yet!
@@ -1191,42 +1220,43 @@ Used in dialogs/ui/CurrentWnd.cpp, shell/BatchPrint.cpp.</extracomment>
 Used in wordlists/ui/WordListCommands.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wpisano jeszcze żadnych określeń!
+</translation>
         </message>
         <message>
             <source>Relocation Error</source>
             <comment>kSetsizeMsg</comment>
             <extracomment>Key App.kSetsizeMsg.
 Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd przenoszenia</translation>
         </message>
         <message>
             <source>Error Alert</source>
             <comment>kErrorAlert</comment>
             <extracomment>Key App.kErrorAlert.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ShapeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp and 10 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Komunikat o błędzie</translation>
         </message>
         <message>
             <source>Import aborted.</source>
             <comment>kErrorAlert1</comment>
             <extracomment>Key App.kErrorAlert1.
 Used in dialogs/ui/CreateWnd.cpp, dictionary/ImportPreview.cpp, dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import przerwany.</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzles size</source>
             <comment>kErrorAlert2</comment>
             <extracomment>Key App.kErrorAlert2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisane słowo jest za długie dla bieżącego rozmiaru łamigłówki</translation>
         </message>
         <message>
             <source>Words must be more than one character.</source>
             <comment>kErrorAlert3</comment>
             <extracomment>Key App.kErrorAlert3.
 Used in model/ManualPlacement.cpp, wordlists/WordEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa muszą mieć więcej niż jeden znak.</translation>
         </message>
         <message>
             <source>The word you entered has spaces which are not allowed. Please re-enter the word with the spaces removed.
@@ -1236,35 +1266,36 @@ Used in model/ManualPlacement.cpp, wordlists/WordEntry.cpp.</extracomment>
 Used in model/ManualPlacement.cpp, wordlists/WordEntry.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisane słowo zawiera spacje, które są niedozwolone. Wpisz słowo ponownie bez spacji.
+</translation>
         </message>
         <message>
             <source>Double entry warning</source>
             <comment>kErrorAlert5</comment>
             <extracomment>Key App.kErrorAlert5.
 Used in wordlists/WordEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ostrzeżenie o powtórzeniu</translation>
         </message>
         <message>
             <source>This word already exists, do you want to add it anyway?</source>
             <comment>kErrorAlert6</comment>
             <extracomment>Key App.kErrorAlert6.
 Used in wordlists/WordEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>To słowo już istnieje. Czy mimo to je dodać?</translation>
         </message>
         <message>
             <source>Insufficient squares coloured in. It may not be possible to generate a Shape Puzzle!</source>
             <comment>kErrorAlert7</comment>
             <extracomment>Key App.kErrorAlert7.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zamalowano za mało kratek. Utworzenie łamigłówki z kształtem może się nie udać!</translation>
         </message>
         <message>
             <source>Please run on Mac OS X 10.9+</source>
             <comment>kErrorAlert10</comment>
             <extracomment>Key App.kErrorAlert10.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uruchom w systemie Mac OS X 10.9 lub nowszym</translation>
         </message>
         <message>
             <source>The word doesn't seem to fit and has been deleted.
@@ -1274,14 +1305,15 @@ Shown nowhere at present; translate it all the same.</extracomment>
 Used in gridview/GridView.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo chyba się nie mieści i zostało usunięte.
+</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzles size</source>
             <comment>kErrorAlert12</comment>
             <extracomment>Key App.kErrorAlert12.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisane słowo jest za długie dla bieżącego rozmiaru łamigłówki</translation>
         </message>
         <message>
             <source>The file that you have just Opened appears to be in the wrong format. The Zorveth will try extract as many words as possible.
@@ -1291,21 +1323,22 @@ Shown nowhere at present; translate it all the same.</extracomment>
 Used in wordlists/WordLists.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwarty właśnie plik ma chyba nieprawidłowy format. Zorveth spróbuje odczytać z niego jak najwięcej słów.
+</translation>
         </message>
         <message>
             <source>Your picture was saved.</source>
             <comment>kErrorAlert14</comment>
             <extracomment>Key App.kErrorAlert14.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz został zachowany.</translation>
         </message>
         <message>
             <source>Your picture was not saved.</source>
             <comment>kErrorAlert15</comment>
             <extracomment>Key App.kErrorAlert15.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz nie został zachowany.</translation>
         </message>
         <message>
             <source>Web Page Exports are only available for Standard Crossword Puzzles.
@@ -1315,21 +1348,22 @@ Used in gridview/GridView.cpp.</extracomment>
 Used in webexport/PlayableSet.cpp, webexport/StaticPage.cpp, webexport/WebExport.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksport do strony WWW jest dostępny tylko dla standardowych krzyżówek.
+</translation>
         </message>
         <message>
             <source>There is no graphic to remove.</source>
             <comment>kErrorAlert17</comment>
             <extracomment>Key App.kErrorAlert17.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie ma grafiki do usunięcia.</translation>
         </message>
         <message>
             <source>This is not a Version 3 or Version 4 Crossword File.</source>
             <comment>kErrorAlert18</comment>
             <extracomment>Key App.kErrorAlert18.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>To nie jest plik krzyżówki w wersji 3 ani 4.</translation>
         </message>
         <message>
             <source>You have loaded a wordlist but you still need to add the CLUES.
@@ -1338,7 +1372,8 @@ Close this window and add the clues before printing.</source>
             <extracomment>Key App.kErrorAlert19.
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wczytano listę słów, ale trzeba jeszcze dodać OKREŚLENIA.
+Zamknij to okno i dodaj określenia przed drukowaniem.</translation>
         </message>
         <message>
             <source>The Definition Puzzle will print but NO Solution will be available using this option.
@@ -1349,7 +1384,9 @@ For best results create a complete Crossword and use the Current button.
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (2).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka z definicjami zostanie wydrukowana, ale przy tej opcji NIE będzie rozwiązania.
+Najlepiej utwórz pełną krzyżówkę i użyj przycisku Bieżąca.
+</translation>
         </message>
         <message>
             <source>The Clue Scramble Puzzle will print but NO Clues will be available using this option.
@@ -1360,63 +1397,65 @@ For best results create a complete Crossword and use the Current button.
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (2).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przestawione słowa z określeniami zostaną wydrukowane, ale przy tej opcji NIE będzie określeń.
+Najlepiej utwórz pełną krzyżówkę i użyj przycisku Bieżąca.
+</translation>
         </message>
         <message>
             <source>Click on an empty square!</source>
             <comment>kErrorAlert22</comment>
             <extracomment>Key App.kErrorAlert22.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij pustą kratkę!</translation>
         </message>
         <message>
             <source>Open Dictionary</source>
             <comment>kOpenDictBtn</comment>
             <extracomment>Key App.kOpenDictBtn.
 Used in dictionary/ui/DictionaryWindow.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz słownik</translation>
         </message>
         <message>
             <source>Save</source>
             <comment>kSaveList</comment>
             <extracomment>Key App.kSaveList.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj</translation>
         </message>
         <message>
             <source>Save List</source>
             <comment>kSaveListTip</comment>
             <extracomment>Key App.kSaveListTip.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj listę</translation>
         </message>
         <message>
             <source>Use Word List</source>
             <comment>kApply1</comment>
             <extracomment>Key App.kApply1.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Użyj listy słów</translation>
         </message>
         <message>
             <source>Search</source>
             <comment>kSearch</comment>
             <extracomment>Key App.kSearch.
 Used in dictionary/ui/DictionaryWindow.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukaj</translation>
         </message>
         <message>
             <source>Search Dictionary for Words</source>
             <comment>kSearch1</comment>
             <extracomment>Key App.kSearch1.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukaj słów w słowniku</translation>
         </message>
         <message>
             <source>Change Dictionary</source>
             <comment>kOpenDictBtn1</comment>
             <extracomment>Key App.kOpenDictBtn1.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zmień słownik</translation>
         </message>
         <message>
             <source>.*        = one or more letters
@@ -1429,56 +1468,61 @@ AB{1,} = 'AB', then 1 or more letters
             <extracomment>Key App.kSearchDictHelp.
 Used in dictionary/ui/DictionaryWindow.cpp.
 Keep every line break (5).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>.*        = jedna lub więcej liter
+{x}      = dokładnie x liter
+{x,y}   = min. x, maks. y liter
+{x,}     = min. x liter, bez górnej granicy
+AB{1,} = „AB”, potem 1 lub więcej liter
+{1,4}P = od 1 do 4 liter, potem „P”</translation>
         </message>
         <message>
             <source>Search Pattern</source>
             <comment>kSearchDictHelp1</comment>
             <extracomment>Key App.kSearchDictHelp1.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wzorzec wyszukiwania</translation>
         </message>
         <message>
             <source>Search Entry</source>
             <comment>kSearchDictHelp2</comment>
             <extracomment>Key App.kSearchDictHelp2.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukany tekst</translation>
         </message>
         <message>
             <source>Max Words (200)</source>
             <comment>kSearchDictHelp3</comment>
             <extracomment>Key App.kSearchDictHelp3.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maks. słów (200)</translation>
         </message>
         <message>
             <source>Words and Clues</source>
             <comment>kWordsClues</comment>
             <extracomment>Key App.kWordsClues.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa i określenia</translation>
         </message>
         <message>
             <source>Words Only</source>
             <comment>kWordsOnly</comment>
             <extracomment>Key App.kWordsOnly.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tylko słowa</translation>
         </message>
         <message>
             <source>Dictionary Search Options</source>
             <comment>kDictionarySearchTitle</comment>
             <extracomment>Key App.kDictionarySearchTitle.
 Used in dictionary/ui/DictWnd.cpp, dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje wyszukiwania w słowniku</translation>
         </message>
         <message>
             <source>Open Dictionary</source>
             <comment>kOpenDictBtn2</comment>
             <extracomment>Key App.kOpenDictBtn2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz słownik</translation>
         </message>
         <message>
             <source>Problem loading dictionary. Please locate the file 'Default Dictionary.txt' in the Quorvane application folder.
@@ -1488,7 +1532,8 @@ Shown nowhere at present; translate it all the same.</extracomment>
 Used in dictionary/DictionaryLoading.cpp, wordlists/ClueDictionary.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem słownika. Znajdź plik „Default Dictionary.txt” w folderze programu Quorvane.
+</translation>
         </message>
         <message>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
@@ -1496,70 +1541,70 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wszystkie słowa z listy spełniają warunki potrzebne do utworzenia łamigłówki Pomieszane słowa. Sprawdź je przyciskiem „Sprawdź słowo”. Dokonaj wyboru i kliknij OK. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
             <comment>kPrintJumble1</comment>
             <extracomment>Key App.kPrintJumble1.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tytuł łamigłówki</translation>
         </message>
         <message>
             <source>Enter Puzzle Instructions</source>
             <comment>kPrintJumble2</comment>
             <extracomment>Key App.kPrintJumble2.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz polecenie do łamigłówki</translation>
         </message>
         <message>
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie do pomieszanych słów:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz słowo-rozwiązanie:</translation>
         </message>
         <message>
             <source>Test Word</source>
             <comment>kTestWordBtn</comment>
             <extracomment>Key App.kTestWordBtn.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprawdź słowo</translation>
         </message>
         <message>
             <source>Quorvane Puzzles</source>
             <comment>kPuzzlesTitle</comment>
             <extracomment>Key App.kPuzzlesTitle.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówki Quorvane</translation>
         </message>
         <message>
             <source>Click on the puzzle to see a preview and description and then click the create button. Closing this window will take you back to standard crossword creator.</source>
             <comment>kPuzzlesTitle1</comment>
             <extracomment>Key App.kPuzzlesTitle1.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij łamigłówkę, aby zobaczyć podgląd i opis, a następnie kliknij przycisk Utwórz. Zamknięcie tego okna przywraca zwykły tryb tworzenia krzyżówki.</translation>
         </message>
         <message>
             <source>Miscellaneous</source>
             <comment>kPuzzlesTitle2</comment>
             <extracomment>Key App.kPuzzlesTitle2.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Różne</translation>
         </message>
         <message>
             <source>Continue</source>
             <comment>kContinue</comment>
             <extracomment>Key App.kContinue.
 Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Communicative Crossword </source>
@@ -1567,7 +1612,7 @@ Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindow1Toolbar.cpp, printoptio
             <extracomment>Key App.kWorksheetMsgPT.
 Used in kinds/PuzzleKinds.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka w parach </translation>
         </message>
         <message>
             <source>This crossword was suggested by a language teacher as an oracy exercise.
@@ -1583,14 +1628,21 @@ The crossword type could also be used for lower ability students by giving them 
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (7).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tę krzyżówkę zaproponowała nauczycielka języka jako ćwiczenie mówienia.
+
+Uczniowie pracują w parach, oddzieleni przesłoną; jeden ma wszystkie słowa pionowe, drugi poziome.
+
+Starają się nawzajem doprowadzić do rozwiązania krzyżówki, objaśniając partnerowi pojęcie, które mają przed sobą (bez wypowiadania samego słowa).
+
+Ten rodzaj krzyżówki sprawdzi się też u słabszych uczniów, jeśli dostaną połowę słów.
+</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <comment>kWorksheetMsgPT2</comment>
             <extracomment>Key App.kWorksheetMsgPT2.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka liczbowa</translation>
         </message>
         <message>
             <source>An interesting puzzle variation designed to challenge the user.
@@ -1608,14 +1660,23 @@ This puzzle could be given at the end of a topic when students have had some fam
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (9).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ciekawa odmiana łamigłówki, która stawia wyzwanie.
+
+Każda litera jest zakodowana liczbą; im trudniejszy poziom, tym mniej liter jest widocznych.
+
+Dla urozmaicenia możesz dodać na dole łamigłówki zaszyfrowaną wiadomość. 
+
+Tej łamigłówki można użyć, nawet jeśli nie masz jeszcze określeń: wystarczy lista słów.
+
+Można ją dać na koniec działu, gdy uczniowie już trochę oswoili się z pojęciami.
+</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <comment>kWorksheetMsgPT4</comment>
             <extracomment>Key App.kWorksheetMsgPT4.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka na ślepo</translation>
         </message>
         <message>
             <source>This puzzle was added late in the development of Quorvane.
@@ -1631,14 +1692,21 @@ By removing the blackouts the students had to think extra hard as they didn't kn
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (7).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ta łamigłówka pojawiła się późno w rozwoju programu Quorvane.
+
+To w zasadzie zwykła krzyżówka bez czarnych pól.
+
+Zaproponował ją nauczyciel korzystający z QV, który chciał łamigłówki z dodatkowym wyzwaniem. 
+
+Bez czarnych pól uczniowie musieli się bardziej wysilić, bo nie znali długości odpowiedzi i musieli rozważyć więcej możliwości.
+</translation>
         </message>
         <message>
             <source>Standard Find-A-Word</source>
             <comment>kWorksheetMsgPT6</comment>
             <extracomment>Key App.kWorksheetMsgPT6.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka standardowa</translation>
         </message>
         <message>
             <source>Find-A-Word puzzles or Word Search puzzles provide a perfect complement for Crosswords as a literacy tool.
@@ -1654,14 +1722,21 @@ Finally the word list can be printed as a STANDARD, ANAGRAM or MYSTERY (missing 
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (7).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanki świetnie uzupełniają krzyżówki jako narzędzie do nauki czytania i pisania.
+
+Jeśli najważniejsza jest pisownia słów z listy na dany tydzień, polecam użyć tej łamigłówki przed krzyżówką, w której na pierwszy plan wysuwa się znaczenie słów.
+
+Słowa w łamigłówce mogą biec w 2, 4 lub 8 kierunkach, co zwiększa lub zmniejsza poziom trudności. 
+
+Listę słów można wydrukować w formacie STANDARDOWYM, ANAGRAMÓW lub ZAGADKI (brakujące litery).
+</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <comment>kWorksheetMsgPT8</comment>
             <extracomment>Key App.kWorksheetMsgPT8.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka z określeniami</translation>
         </message>
         <message>
             <source>Find-A-Word puzzles or Word Search puzzles provide a perfect complement for Crosswords.
@@ -1677,14 +1752,21 @@ Instead of a word list the clues are printed under the puzzle giving students a 
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (7).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanki świetnie uzupełniają krzyżówki.
+
+Jeśli najważniejsza jest pisownia słów z listy na dany tydzień, polecam standardową wykreślankę, ale jeśli chcesz oprócz pisowni wprowadzić znaczenie słów, to właściwa łamigłówka.
+
+Słowa w łamigłówce mogą biec w 2, 4 lub 8 kierunkach, co zwiększa lub zmniejsza poziom trudności. 
+
+Zamiast listy słów pod łamigłówką drukowane są określenia, co wymaga od uczniów nieco bardziej abstrakcyjnego myślenia.
+</translation>
         </message>
         <message>
             <source>Circle Find-A-Word</source>
             <comment>kWorksheetMsgPT10</comment>
             <extracomment>Key App.kWorksheetMsgPT10.
 Used in kinds/PuzzleKinds.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka kołowa</translation>
         </message>
         <message>
             <source>This Find-A-Word is definitely challenging just because of the circular nature the letters are arranged in.
@@ -1700,14 +1782,21 @@ Finally the word list can be printed as a STANDARD, ANAGRAM or MYSTERY (missing 
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (7).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ta wykreślanka jest wyzwaniem już choćby dlatego, że litery ułożone są w kole.
+
+Użyj jej dla odmiany. Wyświetl ją na przykład na tablicy w klasie i poproś uczniów, by podchodzili i wskazywali słowa.
+
+Słowa w łamigłówce mogą biec w 2, 4 lub 8 kierunkach, co zwiększa lub zmniejsza poziom trudności. 
+
+Listę słów można wydrukować w formacie STANDARDOWYM, ANAGRAMÓW lub ZAGADKI (brakujące litery).
+</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <comment>kWorksheetMsgPT12</comment>
             <extracomment>Key App.kWorksheetMsgPT12.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa</translation>
         </message>
         <message>
             <source>The basic word jumble puzzle.
@@ -1725,14 +1814,23 @@ Use the TEST button to find out if there are sufficient letters to make the word
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (9).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podstawowa łamigłówka z pomieszanymi literami.
+
+Najpierw uczniowie porządkują litery, aby ułożyć słowa z tematu lub z listy słów na dany tydzień.
+
+Następnie porządkują litery w ramkach z powyższych słów, aby odkryć słowo-rozwiązanie. 
+
+Pamiętaj, że wybrane słowo-rozwiązanie musi składać się z liter występujących w innych słowach.
+
+Przyciskiem SPRAWDŹ sprawdzisz, czy liter wystarczy na wybrane słowo.
+</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <comment>kWorksheetMsgPT14</comment>
             <extracomment>Key App.kWorksheetMsgPT14.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z określeniami</translation>
         </message>
         <message>
             <source>Similar to the Cartoon Jumble.
@@ -1750,14 +1848,23 @@ Use the TEST button to find out if there are sufficient letters to make the word
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (9).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podobna do łamigłówki Pomieszane słowa z obrazkiem.
+
+Najpierw uczniowie porządkują litery słów, tym razem z pomocą określeń. 
+
+Następnie porządkują litery w ramkach z powyższych słów, aby odkryć słowo-rozwiązanie. 
+
+Pamiętaj, że wybrane słowo-rozwiązanie musi składać się z liter występujących w innych słowach.
+
+Przyciskiem SPRAWDŹ sprawdzisz, czy liter wystarczy na wybrane słowo.
+</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <comment>kWorksheetMsgPT16</comment>
             <extracomment>Key App.kWorksheetMsgPT16.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z obrazkiem</translation>
         </message>
         <message>
             <source>A puzzle with a chance to add a bit of that teacher humour.
@@ -1777,14 +1884,25 @@ Add a cartoon graphic of your choosing that may have something to do with the wo
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (11).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka, w której możesz pokazać trochę nauczycielskiego humoru.
+
+Najpierw uczniowie porządkują litery słów. 
+
+Następnie porządkują litery w ramkach z powyższych słów, aby odkryć słowo-rozwiązanie. 
+
+Pamiętaj, że wybrane słowo-rozwiązanie musi składać się z liter występujących w innych słowach.
+
+Przyciskiem SPRAWDŹ sprawdzisz, czy liter wystarczy na wybrane słowo.
+
+Dodaj wybrany obrazek związany z tematem listy słów i dowcipny podpis, aby dopełnić łamigłówkę. 
+</translation>
         </message>
         <message>
             <source>Word Match</source>
             <comment>kWorksheetMsgPT18</comment>
             <extracomment>Key App.kWorksheetMsgPT18.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dopasowywanie słów</translation>
         </message>
         <message>
             <source>An excellent review worksheet.
@@ -1799,14 +1917,20 @@ Simply place the number of the clue along side the matching definition.
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (6).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Świetna karta pracy do powtórki.
+
+Odpowiedzi są po lewej, a definicje/określenia w losowej kolejności po prawej. 
+
+Wystarczy wpisać numer określenia obok pasującej definicji. 
+
+</translation>
         </message>
         <message>
             <source>Code Words</source>
             <comment>kWorksheetMsgPT20</comment>
             <extracomment>Key App.kWorksheetMsgPT20.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zaszyfrowane słowa</translation>
         </message>
         <message>
             <source>A simple but challenging puzzle. Given the clues and the answer letters as a numerical code, the user has to unravel the puzzle.
@@ -1819,14 +1943,18 @@ An optional secret code clue is given below based on the coded words above.
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (4).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prosta, ale wymagająca łamigłówka. Mając określenia i litery odpowiedzi zapisane kodem liczbowym, trzeba rozszyfrować łamigłówkę.
+
+Poniżej może się znaleźć opcjonalne tajne określenie oparte na zaszyfrowanych słowach.
+
+</translation>
         </message>
         <message>
             <source>Word Definitions</source>
             <comment>kWorksheetMsgPT22</comment>
             <extracomment>Key App.kWorksheetMsgPT22.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definicje słów</translation>
         </message>
         <message>
             <source>Nothing fancy about this worksheet, use it for a definition test or for some pretest practice.
@@ -1841,98 +1969,104 @@ You can select the number of lines that you want printed to write your definitio
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (6).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nic wyszukanego: użyj tej karty pracy do sprawdzianu z definicji albo do ćwiczeń przed sprawdzianem.
+
+Lista słów jest drukowana po lewej, a po prawej linie do wpisania definicji.
+
+Możesz wybrać, ile linii do wpisania definicji ma zostać wydrukowanych. 
+
+</translation>
         </message>
         <message>
             <source>Delete All Clues</source>
             <comment>kClearAllTip</comment>
             <extracomment>Key App.kClearAllTip.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń wszystkie określenia</translation>
         </message>
         <message>
             <source>Open Custom Dictionary</source>
             <comment>kOpenDictTip</comment>
             <extracomment>Key App.kOpenDictTip.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz własny słownik</translation>
         </message>
         <message>
             <source>Search All</source>
             <comment>kSearchAll</comment>
             <extracomment>Key App.kSearchAll.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukaj wszystkich</translation>
         </message>
         <message>
             <source>Search Dictionary for All Answers</source>
             <comment>kSearchAllTip</comment>
             <extracomment>Key App.kSearchAllTip.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukaj w słowniku wszystkich odpowiedzi</translation>
         </message>
         <message>
             <source>Export Formatted Clues</source>
             <comment>kFileExportTip</comment>
             <extracomment>Key App.kFileExportTip.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj sformatowane określenia</translation>
         </message>
         <message>
             <source>Search Dictionary for Current Answer</source>
             <comment>kSearchTip</comment>
             <extracomment>Key App.kSearchTip.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukaj w słowniku bieżącej odpowiedzi</translation>
         </message>
         <message>
             <source>Next</source>
             <comment>kNext</comment>
             <extracomment>Key App.kNext.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dalej</translation>
         </message>
         <message>
             <source>Previous</source>
             <comment>kPrevious</comment>
             <extracomment>Key App.kPrevious.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Clue Entry</source>
             <comment>kClueEntryTitle</comment>
             <extracomment>Key App.kClueEntryTitle.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisywanie określeń</translation>
         </message>
         <message>
             <source>Return Key = NEXT, Left Arrow = PREVIOUS, Right Arrow = NEXT</source>
             <comment>kClueEntryTitle1</comment>
             <extracomment>Key App.kClueEntryTitle1.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enter = DALEJ, strzałka w lewo = WSTECZ, strzałka w prawo = DALEJ</translation>
         </message>
         <message>
             <source>Enter your clues for each answer or click the Search button to check the dictionary for a clue. Search All button to find clues for ALL words.</source>
             <comment>kClueEntryTitle2</comment>
             <extracomment>Key App.kClueEntryTitle2.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz określenie do każdej odpowiedzi albo kliknij przycisk Szukaj, aby poszukać określenia w słowniku. Przycisk Szukaj wszystkich znajduje określenia dla WSZYSTKICH słów.</translation>
         </message>
         <message>
             <source>Answer:</source>
             <comment>kClueEntryTitle3</comment>
             <extracomment>Key App.kClueEntryTitle3.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odpowiedź:</translation>
         </message>
         <message>
             <source>Clue:</source>
             <comment>kClueEntryTitle4</comment>
             <extracomment>Key App.kClueEntryTitle4.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie:</translation>
         </message>
         <message>
             <source>Create Communicative Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Communicative Crossword Puzzle.
@@ -1942,7 +2076,8 @@ Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę w parach – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej krzyżówki w parach.
+</translation>
         </message>
         <message>
             <source>Create Clueless Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Clueless Crossword Puzzle.
@@ -1952,7 +2087,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę liczbową – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej krzyżówki liczbowej.
+</translation>
         </message>
         <message>
             <source>Create No Peeky Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this No Peeky Crossword Puzzle.
@@ -1962,7 +2098,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę na ślepo – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej krzyżówki na ślepo.
+</translation>
         </message>
         <message>
             <source>Create Find-A-Word Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Find-A-Word Puzzle.
@@ -1972,7 +2109,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz wykreślankę – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej wykreślanki.
+</translation>
         </message>
         <message>
             <source>Create Clue Find-A-Word Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Clue Find-A-Word Puzzle.
@@ -1982,7 +2120,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz wykreślankę z określeniami – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej wykreślanki z określeniami.
+</translation>
         </message>
         <message>
             <source>Create Circle Find-A-Word Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Circle Find-A-Word Puzzle.
@@ -1992,7 +2131,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz wykreślankę kołową – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej wykreślanki kołowej.
+</translation>
         </message>
         <message>
             <source>Create Word Jumble Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Word Jumble Puzzle.
@@ -2002,7 +2142,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz łamigłówkę Pomieszane słowa – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej łamigłówki.
+</translation>
         </message>
         <message>
             <source>Create Clue Jumble Puzzle - Use the Current wordlist or Create a Dictionary Wordlist PLUS Clues for this Clue Jumble Puzzle. NB: Clues are needed for this puzzle!
@@ -2012,7 +2153,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz łamigłówkę Pomieszane słowa z określeniami – użyj bieżącej listy słów albo utwórz listę słów ORAZ określeń ze słownika dla tej łamigłówki. Uwaga: ta łamigłówka wymaga określeń!
+</translation>
         </message>
         <message>
             <source>Create Cartoon Jumble Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Cartoon Jumble Puzzle.
@@ -2022,7 +2164,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz łamigłówkę Pomieszane słowa z obrazkiem – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej łamigłówki.
+</translation>
         </message>
         <message>
             <source>Create Word Match Puzzle - Use the Current wordlist or create a Dictionary wordlist for this Word Match Puzzle.
@@ -2032,7 +2175,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz łamigłówkę Dopasowywanie słów – użyj bieżącej listy słów albo utwórz listę słów ze słownika dla tej łamigłówki.
+</translation>
         </message>
         <message>
             <source>Create Code Word Puzzle - Use the Current wordlist or create a Dictionary wordlist for this Code Word Puzzle.
@@ -2042,7 +2186,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz łamigłówkę Zaszyfrowane słowa – użyj bieżącej listy słów albo utwórz listę słów ze słownika dla tej łamigłówki.
+</translation>
         </message>
         <message>
             <source>Create Word Definition Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Word Definition Puzzle.
@@ -2052,7 +2197,8 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz kartę Definicje słów – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej karty.
+</translation>
         </message>
         <message>
             <source>Create Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Standard Crossword Puzzle.
@@ -2062,98 +2208,99 @@ Ends with a line break: keep it.</extracomment>
 Used in kinds/PuzzleKinds.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę – użyj bieżącej listy słów, otwórz nową listę słów albo utwórz listę słów ze słownika dla tej standardowej krzyżówki.
+</translation>
         </message>
         <message>
             <source>Puzzle Request</source>
             <comment>kCurrentTitle</comment>
             <extracomment>Key App.kCurrentTitle.
 Used in dialogs/ui/CurrentWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybór łamigłówki</translation>
         </message>
         <message>
             <source>Crossword Size</source>
             <comment>kSizeTitle</comment>
             <extracomment>Key App.kSizeTitle.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar krzyżówki</translation>
         </message>
         <message>
             <source>Manual Placement</source>
             <comment>kManualTitle</comment>
             <extracomment>Key App.kManualTitle.
 Used in dialogs/ui/ManualWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umieszczanie ręczne</translation>
         </message>
         <message>
             <source>Crossword Shape Creator</source>
             <comment>kShapeTitle</comment>
             <extracomment>Key App.kShapeTitle.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kreator kształtów krzyżówki</translation>
         </message>
         <message>
             <source>Clear</source>
             <comment>kClear</comment>
             <extracomment>Key App.kClear.
 Used in dialogs/ui/ShapeWnd.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść</translation>
         </message>
         <message>
             <source>Blue</source>
             <comment>kBlue</comment>
             <extracomment>Key App.kBlue.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Niebieski</translation>
         </message>
         <message>
             <source>Green</source>
             <comment>kBlue1</comment>
             <extracomment>Key App.kBlue1.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zielony</translation>
         </message>
         <message>
             <source>Shape crosswords must use a 25x20 grid. The more detail you colour the more words you can fit.</source>
             <comment>kShapeTitle1</comment>
             <extracomment>Key App.kShapeTitle1.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówki z kształtem muszą mieć diagram 25x20. Im dokładniej zamalujesz kształt, tym więcej słów się zmieści.</translation>
         </message>
         <message>
             <source>No Shape Selected</source>
             <comment>kShapeTitle2</comment>
             <extracomment>Key App.kShapeTitle2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wybrano kształtu</translation>
         </message>
         <message>
             <source>Save Your Crossword Shape</source>
             <comment>kShapeTitle3</comment>
             <extracomment>Key App.kShapeTitle3.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj kształt krzyżówki</translation>
         </message>
         <message>
             <source>Shape Save</source>
             <comment>kShapeTitle4</comment>
             <extracomment>Key App.kShapeTitle4.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowywanie kształtu</translation>
         </message>
         <message>
             <source>Import Preview</source>
             <comment>kImportTitle</comment>
             <extracomment>Key App.kImportTitle.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podgląd importu</translation>
         </message>
         <message>
             <source>Check the preview and click OK to continue the process. If nothing appears then the file is not in the correct format. Limit of 200 Words.</source>
             <comment>kImportTitle1</comment>
             <extracomment>Key App.kImportTitle1.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprawdź podgląd i kliknij OK, aby kontynuować. Jeśli nic się nie pojawi, plik ma nieprawidłowy format. Limit 200 słów.</translation>
         </message>
         <message>
             <source>eg   Word : Clue      OR  Word Clue
@@ -2162,7 +2309,8 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <extracomment>Key App.kImportTitle2.
 Used in dictionary/ui/ImportPreviewWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>np.  Słowo : Określenie      LUB  Słowo Określenie
+       Słowo : Określenie              Słowo Określenie</translation>
         </message>
         <message>
             <source>Word	Clue</source>
@@ -2171,182 +2319,182 @@ Keep every line break (1).</extracomment>
 Used in dictionary/ui/ImportPreviewWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 1 lines, in this order.
 A tab separates the two column headings: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo	Określenie</translation>
         </message>
         <message>
             <source>Web Page Options</source>
             <comment>kHTMLTitle</comment>
             <extracomment>Key App.kHTMLTitle.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje strony WWW</translation>
         </message>
         <message>
             <source>Make your selections clicking the buttons below and then click OK. These options can be saved as a defaults in the Preference Window.</source>
             <comment>kHTML1</comment>
             <extracomment>Key App.kHTML1.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dokonaj wyboru za pomocą przycisków poniżej i kliknij OK. Te opcje można zachować jako domyślne w oknie Preferencje.</translation>
         </message>
         <message>
             <source>Make your selections clicking the buttons below and then click OK. These options can be saved as a defaults in the Preference Window.</source>
             <comment>kHTML2</comment>
             <extracomment>Key App.kHTML2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dokonaj wyboru za pomocą przycisków poniżej i kliknij OK. Te opcje można zachować jako domyślne w oknie Preferencje.</translation>
         </message>
         <message>
             <source>Enter a Title for your Puzzle.  NB: Don't use single quotes ' in these boxes!</source>
             <comment>kHTML3</comment>
             <extracomment>Key App.kHTML3.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tytuł łamigłówki.  Uwaga: nie używaj w tych polach apostrofów '!</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kHTML4</comment>
             <extracomment>Key App.kHTML4.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz polecenie, które ma się pojawić nad łamigłówką.</translation>
         </message>
         <message>
             <source>Click box to change colour</source>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij pole, aby zmienić kolor</translation>
         </message>
         <message>
             <source>Standard Clues</source>
             <comment>kOptionStandardClue</comment>
             <extracomment>Key App.kOptionStandardClue.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zwykłe określenia</translation>
         </message>
         <message>
             <source>Anagram Clues</source>
             <comment>kOptionAnagramClue</comment>
             <extracomment>Key App.kOptionAnagramClue.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia-anagramy</translation>
         </message>
         <message>
             <source>Mystery Clues</source>
             <comment>kOptionMysteryClue</comment>
             <extracomment>Key App.kOptionMysteryClue.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia z lukami</translation>
         </message>
         <message>
             <source>Append Answer Length</source>
             <comment>kOptionClueLength</comment>
             <extracomment>Key App.kOptionClueLength.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dołącz długość odpowiedzi</translation>
         </message>
         <message>
             <source>Print Solution</source>
             <comment>kOptionPrintSolution</comment>
             <extracomment>Key App.kOptionPrintSolution.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukuj rozwiązanie</translation>
         </message>
         <message>
             <source>Title Bar</source>
             <comment>kOptionTitleBar</comment>
             <extracomment>Key App.kOptionTitleBar.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pasek tytułu</translation>
         </message>
         <message>
             <source>Background</source>
             <comment>kOptionBackground</comment>
             <extracomment>Key App.kOptionBackground.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tło</translation>
         </message>
         <message>
             <source>Text</source>
             <comment>kOptionText</comment>
             <extracomment>Key App.kOptionText.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tekst</translation>
         </message>
         <message>
             <source>Print the Crossword and complete the puzzle. Check the solution online when completed.</source>
             <comment>kHTMLTitleInstructions</comment>
             <extracomment>Key App.kHTMLTitleInstructions.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wydrukuj krzyżówkę i rozwiąż ją. Po rozwiązaniu sprawdź rozwiązanie w sieci.</translation>
         </message>
         <message>
             <source>Crossword Save Successful!</source>
             <comment>kSaveOK</comment>
             <extracomment>Key App.kSaveOK.
 Used in host/ui/SaveprogressWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka została zachowana!</translation>
         </message>
         <message>
             <source>Border</source>
             <comment>kPrintJumble5</comment>
             <extracomment>Key App.kPrintJumble5.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obramowanie</translation>
         </message>
         <message>
             <source>Solution Clue</source>
             <comment>kPrintJumble6</comment>
             <extracomment>Key App.kPrintJumble6.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie rozwiązania</translation>
         </message>
         <message>
             <source>Colour</source>
             <comment>kPrintJumble7</comment>
             <extracomment>Key App.kPrintJumble7.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolor</translation>
         </message>
         <message>
             <source>Code Word Printing Options</source>
             <comment>kPrintJumbleTitle</comment>
             <extracomment>Key App.kPrintJumbleTitle.
 Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: Zaszyfrowane słowa</translation>
         </message>
         <message>
             <source>Word Jumble Printing Options</source>
             <comment>kPrintJumbleTitle1</comment>
             <extracomment>Key App.kPrintJumbleTitle1.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: Pomieszane słowa</translation>
         </message>
         <message>
             <source>Clue Jumble Printing Options</source>
             <comment>kPrintJumbleTitle2</comment>
             <extracomment>Key App.kPrintJumbleTitle2.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: Pomieszane słowa z określeniami</translation>
         </message>
         <message>
             <source>Solution</source>
             <comment>kPrintJumble8</comment>
             <extracomment>Key App.kPrintJumble8.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozwiązanie</translation>
         </message>
         <message>
             <source>Enter Cartoon Caption:</source>
             <comment>kPrintJumble9</comment>
             <extracomment>Key App.kPrintJumble9.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz podpis pod obrazkiem:</translation>
         </message>
         <message>
             <source>Drag &amp; Drop Graphic Here</source>
             <comment>kPrintJumble10Tip</comment>
             <extracomment>Key App.kPrintJumble10Tip.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przeciągnij i upuść grafikę tutaj</translation>
         </message>
         <message>
             <source>Not all words in the list will satisfy the conditions to create the Cartoon Jumble. Use the &quot;Test Word&quot; button to check and then click OK. </source>
@@ -2354,49 +2502,49 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wszystkie słowa z listy spełniają warunki łamigłówki Pomieszane słowa z obrazkiem. Sprawdź je przyciskiem „Sprawdź słowo”, a potem kliknij OK. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
             <comment>kLoadGraphic</comment>
             <extracomment>Key App.kLoadGraphic.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wczytaj grafikę</translation>
         </message>
         <message>
             <source>Photos</source>
             <comment>kLoadGraphic1</comment>
             <extracomment>Key App.kLoadGraphic1.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zdjęcia</translation>
         </message>
         <message>
             <source>Open Photos</source>
             <comment>kLoadGraphic2</comment>
             <extracomment>Key App.kLoadGraphic2.
 Used in mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz zdjęcia</translation>
         </message>
         <message>
             <source>Word accepted for Jumble</source>
             <comment>kTestWordBtn1</comment>
             <extracomment>Key App.kTestWordBtn1.
 Used in printoptions/JumbleWordTest.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo przyjęte do pomieszania</translation>
         </message>
         <message>
             <source>Insufficient common letters to complete</source>
             <comment>kTestWordBtn2</comment>
             <extracomment>Key App.kTestWordBtn2.
 Used in printoptions/JumbleWordTest.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Za mało wspólnych liter</translation>
         </message>
         <message>
             <source>Border</source>
             <comment>kBorder</comment>
             <extracomment>Key App.kBorder.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obramowanie</translation>
         </message>
         <message>
             <source>Solution</source>
@@ -2411,35 +2559,35 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kColour</comment>
             <extracomment>Key App.kColour.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolor</translation>
         </message>
         <message>
             <source>First Letter</source>
             <comment>kFirstLetter</comment>
             <extracomment>Key App.kFirstLetter.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pierwsza litera</translation>
         </message>
         <message>
             <source>Vowels</source>
             <comment>kVowels</comment>
             <extracomment>Key App.kVowels.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 5 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Samogłoski</translation>
         </message>
         <message>
             <source>Consonants</source>
             <comment>kConsonants</comment>
             <extracomment>Key App.kConsonants.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Spółgłoski</translation>
         </message>
         <message>
             <source>No Hint</source>
             <comment>kNoHint</comment>
             <extracomment>Key App.kNoHint.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez podpowiedzi</translation>
         </message>
         <message>
             <source>Hints - Show...</source>
@@ -2447,7 +2595,7 @@ Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp
             <extracomment>Key App.kHintsShow.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podpowiedzi – pokaż...</translation>
         </message>
         <message>
             <source>Make your selections clicking the buttons below and then click OK. </source>
@@ -2455,105 +2603,105 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kWordScrambleTitle1.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 1 more.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dokonaj wyboru za pomocą przycisków poniżej i kliknij OK. </translation>
         </message>
         <message>
             <source>Enter a Title for your Puzzle.</source>
             <comment>kWordScrambleTitle2</comment>
             <extracomment>Key App.kWordScrambleTitle2.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tytuł łamigłówki.</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kWordScrambleTitle3</comment>
             <extracomment>Key App.kWordScrambleTitle3.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz polecenie, które ma się pojawić nad łamigłówką.</translation>
         </message>
         <message>
             <source>Puzzle</source>
             <comment>kPuzzle</comment>
             <extracomment>Key App.kPuzzle.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka</translation>
         </message>
         <message>
             <source>Plain</source>
             <comment>kPlain</comment>
             <extracomment>Key App.kPlain.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zwykła</translation>
         </message>
         <message>
             <source>Anagram</source>
             <comment>kAnagram</comment>
             <extracomment>Key App.kAnagram.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anagram</translation>
         </message>
         <message>
             <source>Mystery</source>
             <comment>kMystery</comment>
             <extracomment>Key App.kMystery.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Z lukami</translation>
         </message>
         <message>
             <source>Printing Options</source>
             <comment>kPrintTitle</comment>
             <extracomment>Key App.kPrintTitle.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal1</comment>
             <extracomment>Key App.kHorizontal1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poziomo</translation>
         </message>
         <message>
             <source>Make your selections clicking the buttons below and then click OK. These options can be saved as a defaults in the Preference Window.</source>
             <comment>kPrintTitle1</comment>
             <extracomment>Key App.kPrintTitle1.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dokonaj wyboru za pomocą przycisków poniżej i kliknij OK. Te opcje można zachować jako domyślne w oknie Preferencje.</translation>
         </message>
         <message>
             <source>Footer</source>
             <comment>kFooter</comment>
             <extracomment>Key App.kFooter.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stopka</translation>
         </message>
         <message>
             <source>Clues</source>
             <comment>kClue1</comment>
             <extracomment>Key App.kClue1.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia</translation>
         </message>
         <message>
             <source>Append Word Length</source>
             <comment>kAppend</comment>
             <extracomment>Key App.kAppend.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dołącz długość słowa</translation>
         </message>
         <message>
             <source>1 Column</source>
             <comment>kColumnClue</comment>
             <extracomment>Key App.kColumnClue.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 kolumna</translation>
         </message>
         <message>
             <source>2 Columns</source>
             <comment>kColumnClue1</comment>
             <extracomment>Key App.kColumnClue1.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>2 kolumny</translation>
         </message>
         <message>
             <source>Across Answers</source>
@@ -2576,21 +2724,21 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kCluelessTitle</comment>
             <extracomment>Key App.kCluelessTitle.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: krzyżówka liczbowa</translation>
         </message>
         <message>
             <source>Enter your Secret Message here.</source>
             <comment>kCluelessTitle1</comment>
             <extracomment>Key App.kCluelessTitle1.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tu tajną wiadomość.</translation>
         </message>
         <message>
             <source>Message</source>
             <comment>kMessage</comment>
             <extracomment>Key App.kMessage.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiadomość</translation>
         </message>
         <message>
             <source>Level</source>
@@ -2605,112 +2753,112 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kLevel1</comment>
             <extracomment>Key App.kLevel1.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łatwy</translation>
         </message>
         <message>
             <source>Medium</source>
             <comment>kLevel2</comment>
             <extracomment>Key App.kLevel2.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Średni</translation>
         </message>
         <message>
             <source>Hard</source>
             <comment>kLevel3</comment>
             <extracomment>Key App.kLevel3.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trudny</translation>
         </message>
         <message>
             <source>Genius</source>
             <comment>kLevel4</comment>
             <extracomment>Key App.kLevel4.
 Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geniusz</translation>
         </message>
         <message>
             <source>Clue</source>
             <comment>kClue</comment>
             <extracomment>Key App.kClue.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie</translation>
         </message>
         <message>
             <source>Crossword Clue</source>
             <comment>kClueCrossword</comment>
             <extracomment>Key App.kClueCrossword.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie krzyżówki</translation>
         </message>
         <message>
             <source>Anagram Wordlist</source>
             <comment>kClueAnagram</comment>
             <extracomment>Key App.kClueAnagram.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista słów – anagramy</translation>
         </message>
         <message>
             <source>Mystery Wordlist</source>
             <comment>kClueMystery</comment>
             <extracomment>Key App.kClueMystery.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista słów z lukami</translation>
         </message>
         <message>
             <source>Word Direction</source>
             <comment>kWordDirection</comment>
             <extracomment>Key App.kWordDirection.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kierunek słów</translation>
         </message>
         <message>
             <source>2 Directions</source>
             <comment>kWordDirection1</comment>
             <extracomment>Key App.kWordDirection1.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>2 kierunki</translation>
         </message>
         <message>
             <source>4 Directions</source>
             <comment>kWordDirection2</comment>
             <extracomment>Key App.kWordDirection2.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>4 kierunki</translation>
         </message>
         <message>
             <source>8 Directions</source>
             <comment>kWordDirection3</comment>
             <extracomment>Key App.kWordDirection3.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>8 kierunków</translation>
         </message>
         <message>
             <source>Clue Find-A-Word Printing Options</source>
             <comment>kClueFwordTitle</comment>
             <extracomment>Key App.kClueFwordTitle.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: wykreślanka z określeniami</translation>
         </message>
         <message>
             <source>Solution Clue</source>
             <comment>kSolutionClue</comment>
             <extracomment>Key App.kSolutionClue.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenie rozwiązania</translation>
         </message>
         <message>
             <source>Definition/Lines</source>
             <comment>kDefnLines</comment>
             <extracomment>Key App.kDefnLines.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definicja/linie</translation>
         </message>
         <message>
             <source>Word Scramble Printing Options</source>
             <comment>kWordScrambleTitle</comment>
             <extracomment>Key App.kWordScrambleTitle.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: Przestawione słowa</translation>
         </message>
         <message>
             <source>Instructions: Fill in each answer by using the clues below.</source>
@@ -2860,7 +3008,8 @@ Uppercase</source>
             <extracomment>Key App.kUppercase.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Małe litery
+Wielkie litery</translation>
         </message>
         <message>
             <source>1 Line
@@ -2871,7 +3020,10 @@ The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extraco
             <extracomment>Key App.kDefnLines1.
 Used in printoptions/ui/PrintScramWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 4 lines, in this order.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 linia
+2 linie
+3 linie
+4 linie</translation>
         </message>
         <message>
             <source>Drop Shadow
@@ -2882,7 +3034,10 @@ Plain - No Grid</source>
             <extracomment>Key App.kDropShadow.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 4 lines, in this order.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cień
+Czarne pola + diagram
+Czarne pola
+Zwykła – bez diagramu</translation>
         </message>
         <message>
             <source>Drop Shadow
@@ -2891,119 +3046,120 @@ Plain - No Grid</source>
             <extracomment>Key App.kDropShadow1.
 Used in printoptions/ui/CommunicativeOptionsWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cień
+Zwykła – bez diagramu</translation>
         </message>
         <message>
             <source>Make your Clipboard selections and then click COPY.</source>
             <comment>kCipboardInstructions</comment>
             <extracomment>Key App.kCipboardInstructions.
 Used in printoptions/ui/PrintClipWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz, co skopiować do schowka, i kliknij SKOPIUJ.</translation>
         </message>
         <message>
             <source>Copy</source>
             <comment>kCopy</comment>
             <extracomment>Key App.kCopy.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj</translation>
         </message>
         <message>
             <source>Layout</source>
             <comment>kLayout</comment>
             <extracomment>Key App.kLayout.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Układ</translation>
         </message>
         <message>
             <source>Misc.</source>
             <comment>kMisc</comment>
             <extracomment>Key App.kMisc.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Różne</translation>
         </message>
         <message>
             <source>Quorvane Preferences</source>
             <comment>kPreferencesTitle</comment>
             <extracomment>Key App.kPreferencesTitle.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Preferencje programu Quorvane</translation>
         </message>
         <message>
             <source>Make Default</source>
             <comment>kMakeDefault</comment>
             <extracomment>Key App.kMakeDefault.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ustaw jako domyślne</translation>
         </message>
         <message>
             <source>Preset Colours</source>
             <comment>kPreset</comment>
             <extracomment>Key App.kPreset.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gotowe zestawy kolorów</translation>
         </message>
         <message>
             <source>Set as Defaults</source>
             <comment>kMakeDefault1</comment>
             <extracomment>Key App.kMakeDefault1.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ustaw jako domyślne</translation>
         </message>
         <message>
             <source>Make your colour choices for each of the puzzle components. The Default button will save these choices for all puzzles.</source>
             <comment>kPreferencesTitle1</comment>
             <extracomment>Key App.kPreferencesTitle1.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolory poszczególnych elementów łamigłówki. Przycisk Domyślne zachowa ten wybór dla wszystkich łamigłówek.</translation>
         </message>
         <message>
             <source>Puzzle Title</source>
             <comment>kPuzzleTitle</comment>
             <extracomment>Key App.kPuzzleTitle.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tytuł łamigłówki</translation>
         </message>
         <message>
             <source>Instructions</source>
             <comment>kPrefsInstructions</comment>
             <extracomment>Key App.kPrefsInstructions.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polecenie</translation>
         </message>
         <message>
             <source>Box Border</source>
             <comment>kPrefsInstructions1</comment>
             <extracomment>Key App.kPrefsInstructions1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obramowanie kratek</translation>
         </message>
         <message>
             <source>Box Border</source>
             <comment>kPrefsInstructions2</comment>
             <extracomment>Key App.kPrefsInstructions2.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obramowanie kratek</translation>
         </message>
         <message>
             <source>Across/Down</source>
             <comment>kPrefsInstructions3</comment>
             <extracomment>Key App.kPrefsInstructions3.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poziomo/Pionowo</translation>
         </message>
         <message>
             <source>Footer: Author Details</source>
             <comment>kPrefsInstructions4</comment>
             <extracomment>Key App.kPrefsInstructions4.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stopka: dane autora</translation>
         </message>
         <message>
             <source>Footer: Text</source>
             <comment>kFooterAuthor</comment>
             <extracomment>Key App.kFooterAuthor.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stopka: tekst</translation>
         </message>
         <message>
             <source>Black &amp;&amp; White Printing</source>
@@ -3011,28 +3167,28 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kBlackWhitePrinting.
 Used in preferences/ui/PreferenceWnd.cpp.
 &amp;&amp; shows as one &amp;: write &amp;&amp; for an ampersand.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Druk czarno-biały</translation>
         </message>
         <message>
             <source>Box Fill</source>
             <comment>kPrefsInstructions5</comment>
             <extracomment>Key App.kPrefsInstructions5.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wypełnienie kratek</translation>
         </message>
         <message>
             <source>Make your selections and then click OK. These options can be saved as defaults by clicking the Default button.</source>
             <comment>kPreferencesTitle2</comment>
             <extracomment>Key App.kPreferencesTitle2.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dokonaj wyboru i kliknij OK. Te opcje można zachować jako domyślne, klikając przycisk Domyślne.</translation>
         </message>
         <message>
             <source>Customize your headings below.</source>
             <comment>kPrefsInstructions6</comment>
             <extracomment>Key App.kPrefsInstructions6.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dostosuj nagłówki poniżej.</translation>
         </message>
         <message>
             <source>Across</source>
@@ -3056,119 +3212,119 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <extracomment>Key App.kPrefsInstructions7.
 Used in preferences/ui/PreferenceWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uwaga: niektóre układy ograniczają długość określenia. </translation>
         </message>
         <message>
             <source>Clue Columns</source>
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
 Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolumny określeń</translation>
         </message>
         <message>
             <source>Full Page</source>
             <comment>kFullPage</comment>
             <extracomment>Key App.kFullPage.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cała strona</translation>
         </message>
         <message>
             <source>Small</source>
             <comment>kSmall</comment>
             <extracomment>Key App.kSmall.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mały</translation>
         </message>
         <message>
             <source>Text Only</source>
             <comment>kTextOnly</comment>
             <extracomment>Key App.kTextOnly.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tylko tekst</translation>
         </message>
         <message>
             <source>Clue Size</source>
             <comment>kClueFont</comment>
             <extracomment>Key App.kClueFont.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar określeń</translation>
         </message>
         <message>
             <source>Clue Number</source>
             <comment>kClueNumber</comment>
             <extracomment>Key App.kClueNumber.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numer określenia</translation>
         </message>
         <message>
             <source>Title Style</source>
             <comment>kPrefsTitleStyle</comment>
             <extracomment>Key App.kPrefsTitleStyle.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Styl tytułu</translation>
         </message>
         <message>
             <source>Title Font</source>
             <comment>kPrefsTitleFont</comment>
             <extracomment>Key App.kPrefsTitleFont.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czcionka tytułu</translation>
         </message>
         <message>
             <source>Clue Font</source>
             <comment>kPrefsClueFont</comment>
             <extracomment>Key App.kPrefsClueFont.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czcionka określeń</translation>
         </message>
         <message>
             <source>Border Thickness</source>
             <comment>kPrefsBorderThickness</comment>
             <extracomment>Key App.kPrefsBorderThickness.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grubość obramowania</translation>
         </message>
         <message>
             <source>Title Size</source>
             <comment>kPrefsTitleSize</comment>
             <extracomment>Key App.kPrefsTitleSize.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar tytułu</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
             <comment>kScaleToFit</comment>
             <extracomment>Key App.kScaleToFit.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dopasuj do strony</translation>
         </message>
         <message>
             <source>First Word</source>
             <comment>kPrefsFirstWord</comment>
             <extracomment>Key App.kPrefsFirstWord.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pierwsze słowo</translation>
         </message>
         <message>
             <source>Random</source>
             <comment>kPrefsRandom</comment>
             <extracomment>Key App.kPrefsRandom.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Losowo</translation>
         </message>
         <message>
             <source>The password below is used by the 'Quorvane Player' to allow students to access the answers to a crossword puzzle.</source>
             <comment>kPreferencesTitle3</comment>
             <extracomment>Key App.kPreferencesTitle3.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poniższego hasła używa „Quorvane Player”, aby uczniowie mogli zobaczyć odpowiedzi do krzyżówki.</translation>
         </message>
         <message>
             <source>Password:</source>
             <comment>kPassword</comment>
             <extracomment>Key App.kPassword.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hasło:</translation>
         </message>
         <message>
             <source>You can set the amount of time Quorvane will try to place the words from the wordlist. </source>
@@ -3176,203 +3332,203 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kPreferencesTitle4.
 Used in preferences/ui/PreferenceWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Możesz ustawić, jak długo Quorvane ma próbować rozmieścić słowa z listy. </translation>
         </message>
         <message>
             <source>Search Time:</source>
             <comment>kPrefsInstructions8</comment>
             <extracomment>Key App.kPrefsInstructions8.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czas szukania:</translation>
         </message>
         <message>
             <source>Reset Default Window position:</source>
             <comment>kPrefsInstructions9</comment>
             <extracomment>Key App.kPrefsInstructions9.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć domyślne położenie okna:</translation>
         </message>
         <message>
             <source>Reset</source>
             <comment>kReset</comment>
             <extracomment>Key App.kReset.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Resetuj</translation>
         </message>
         <message>
             <source>Choose a location to save your file</source>
             <comment>kFileSaveMsg</comment>
             <extracomment>Key App.kFileSaveMsg.
 Used in dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, webexport/StaticPage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować plik</translation>
         </message>
         <message>
             <source>Open a Wordlist Text File, one word per line or colon separated.</source>
             <comment>kWordListPrompt</comment>
             <extracomment>Key App.kWordListPrompt.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik tekstowy z listą słów: jedno słowo w wierszu lub rozdzielane dwukropkiem.</translation>
         </message>
         <message>
             <source>Open a Wordlist File.</source>
             <comment>kWordListPrompt1</comment>
             <extracomment>Key App.kWordListPrompt1.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik z listą słów.</translation>
         </message>
         <message>
             <source>Open a Custom Dictionary to create your Wordlists.</source>
             <comment>kDictionaryPrompt</comment>
             <extracomment>Key App.kDictionaryPrompt.
 Used in dictionary/ui/DictWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz własny słownik, aby tworzyć listy słów.</translation>
         </message>
         <message>
             <source>Open Dictionary File</source>
             <comment>kDictionaryPrompt1</comment>
             <extracomment>Key App.kDictionaryPrompt1.
 Used in dictionary/ui/DictWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik słownika</translation>
         </message>
         <message>
             <source>Open a Dictionary to create your Wordlists.</source>
             <comment>kOpenDictBtn3</comment>
             <extracomment>Key App.kOpenDictBtn3.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz słownik, aby tworzyć listy słów.</translation>
         </message>
         <message>
             <source>Select a location to Save your WordList.</source>
             <comment>kSaveMsg4</comment>
             <extracomment>Key App.kSaveMsg4.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować listę słów.</translation>
         </message>
         <message>
             <source>Open a Graphic File, JPEG, PNG.</source>
             <comment>kOptionsAddGraphic1</comment>
             <extracomment>Key App.kOptionsAddGraphic1.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik graficzny (JPEG, PNG).</translation>
         </message>
         <message>
             <source>Save WordList As</source>
             <comment>kSaveMsg5</comment>
             <extracomment>Key App.kSaveMsg5.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj listę słów jako</translation>
         </message>
         <message>
             <source>Web Page Location</source>
             <comment>kWebMsg</comment>
             <extracomment>Key App.kWebMsg.
 Used in webexport/StaticPage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Położenie strony WWW</translation>
         </message>
         <message>
             <source>Export your current Word List as a text file.</source>
             <comment>kFileExportList</comment>
             <extracomment>Key App.kFileExportList.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyeksportuj bieżącą listę słów jako plik tekstowy.</translation>
         </message>
         <message>
             <source>Export Word List</source>
             <comment>kFileExportList1</comment>
             <extracomment>Key App.kFileExportList1.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj listę słów</translation>
         </message>
         <message>
             <source>Export as a Colon separated text file.</source>
             <comment>kFileExportWordClueList1</comment>
             <extracomment>Key App.kFileExportWordClueList1.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj jako plik tekstowy rozdzielany dwukropkami.</translation>
         </message>
         <message>
             <source>Export as a Tab separated text file.</source>
             <comment>kFileExportWordClueList2</comment>
             <extracomment>Key App.kFileExportWordClueList2.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj jako plik tekstowy rozdzielany tabulatorami.</translation>
         </message>
         <message>
             <source>Export Clues</source>
             <comment>kFileExport1</comment>
             <extracomment>Key App.kFileExport1.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj określenia</translation>
         </message>
         <message>
             <source>Export your current Clues as a formatted text file.</source>
             <comment>kFileExport2</comment>
             <extracomment>Key App.kFileExport2.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyeksportuj bieżące określenia jako sformatowany plik tekstowy.</translation>
         </message>
         <message>
             <source>Open Shape File</source>
             <comment>kOpenShape</comment>
             <extracomment>Key App.kOpenShape.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik kształtu</translation>
         </message>
         <message>
             <source>Untitled</source>
             <comment>kUntitled</comment>
             <extracomment>Key App.kUntitled.
 Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/ui/DocumentCommands.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez tytułu</translation>
         </message>
         <message>
             <source>Open Quorvane Puzzle</source>
             <comment>kFileOpen2</comment>
             <extracomment>Key App.kFileOpen2.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz łamigłówkę Quorvane</translation>
         </message>
         <message>
             <source>Open Crossword</source>
             <comment>kFileOpen3</comment>
             <extracomment>Key App.kFileOpen3.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz krzyżówkę</translation>
         </message>
         <message>
             <source>Keep the background graphic proportional?</source>
             <comment>kBackgroundStretchMsg</comment>
             <extracomment>Key App.kBackgroundStretchMsg.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować proporcje grafiki tła?</translation>
         </message>
         <message>
             <source>Or stretch it to fit the area?</source>
             <comment>kBackgroundStretchMsg1</comment>
             <extracomment>Key App.kBackgroundStretchMsg1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy rozciągnąć ją na cały obszar?</translation>
         </message>
         <message>
             <source>Proportional</source>
             <comment>kBackgroundStretchMsg2</comment>
             <extracomment>Key App.kBackgroundStretchMsg2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Proporcjonalnie</translation>
         </message>
         <message>
             <source>Stretch</source>
             <comment>kBackgroundStretchMsg3</comment>
             <extracomment>Key App.kBackgroundStretchMsg3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozciągnij</translation>
         </message>
         <message>
             <source>Clue Error</source>
             <comment>kClueError</comment>
             <extracomment>Key App.kClueError.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd określeń</translation>
         </message>
         <message>
             <source> clue is missing. Do you want to continue printing?</source>
@@ -3380,7 +3536,7 @@ Used in printoptions/MissingClues.cpp.</extracomment>
             <extracomment>Key App.kClueError1.
 Used in printoptions/FindAWordOptions.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> brakujące określenie. Czy kontynuować drukowanie?</translation>
         </message>
         <message>
             <source> clue(s) are missing. Do you want to continue printing?</source>
@@ -3388,119 +3544,119 @@ Begins with a blank: keep it.</extracomment>
             <extracomment>Key App.kClueError2.
 Used in printoptions/FindAWordOptions.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> brakujących określeń. Czy kontynuować drukowanie?</translation>
         </message>
         <message>
             <source>Too many 'spaces' or other foreign characters</source>
             <comment>kErrorAlert23</comment>
             <extracomment>Key App.kErrorAlert23.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Za dużo spacji lub innych obcych znaków</translation>
         </message>
         <message>
             <source>Input Alert</source>
             <comment>kAlertInput</comment>
             <extracomment>Key App.kAlertInput.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uwaga dotycząca danych</translation>
         </message>
         <message>
             <source>words added</source>
             <comment>kAlertInput1</comment>
             <extracomment>Key App.kAlertInput1.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dodanych słów</translation>
         </message>
         <message>
             <source>Save Dictionary as TAB or COLON separated?</source>
             <comment>kSaveMsg2</comment>
             <extracomment>Key App.kSaveMsg2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować słownik rozdzielany TABULATORAMI czy DWUKROPKAMI?</translation>
         </message>
         <message>
             <source>The default is COLON separated Dictionaries.</source>
             <comment>kSaveMsg3</comment>
             <extracomment>Key App.kSaveMsg3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślnie słowniki są rozdzielane DWUKROPKAMI.</translation>
         </message>
         <message>
             <source>Invalid search syntax, try again.</source>
             <comment>kDictionaryError3</comment>
             <extracomment>Key App.kDictionaryError3.
 Used in dictionary/DictionarySearch.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieprawidłowy wzorzec wyszukiwania, spróbuj ponownie.</translation>
         </message>
         <message>
             <source>Dictionary format is WORD : CLUE</source>
             <comment>kDictionaryPrompt2</comment>
             <extracomment>Key App.kDictionaryPrompt2.
 Used in dictionary/ui/DictWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Format słownika: SŁOWO : OKREŚLENIE</translation>
         </message>
         <message>
             <source>Save Changes</source>
             <comment>kFileSave1</comment>
             <extracomment>Key App.kFileSave1.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj zmiany</translation>
         </message>
         <message>
             <source>Drag and Drop Background</source>
             <comment>kLoadGraphic3</comment>
             <extracomment>Key App.kLoadGraphic3.
 Used in mainwindow/ui/MainWindow1Toolbar.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przeciągnij i upuść tło</translation>
         </message>
         <message>
             <source>Find-A-Word</source>
             <comment>kExtraFindaword1</comment>
             <extracomment>Key App.kExtraFindaword1.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka</translation>
         </message>
         <message>
             <source>Do you want to DELETE the currently highlighted word from the Wordlist?</source>
             <comment>kDeleteError2</comment>
             <extracomment>Key App.kDeleteError2.
 Used in wordlists/ui/DeleteWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy USUNĄĆ zaznaczone słowo z listy słów?</translation>
         </message>
         <message>
             <source>Deleting can be undone with Edit &gt; Undo.</source>
             <comment>kDeleteError3</comment>
             <extracomment>Key App.kDeleteError3.
 Used in wordlists/ui/DeleteWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usunięcie można cofnąć poleceniem Edycja &gt; Cofnij.</translation>
         </message>
         <message>
             <source>Delete Word</source>
             <comment>kDeleteWord</comment>
             <extracomment>Key App.kDeleteWord.
 Used in wordlists/ui/DeleteWnd.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń słowo</translation>
         </message>
         <message>
             <source>Name:</source>
             <comment>kName</comment>
             <extracomment>Key App.kName.
 Used in kinds/CrosswordReport.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Imię i nazwisko:</translation>
         </message>
         <message>
             <source>Put NAME on the top of the printout</source>
             <comment>kName1</comment>
             <extracomment>Key App.kName1.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umieść IMIĘ I NAZWISKO u góry wydruku</translation>
         </message>
         <message>
             <source>Crosswords</source>
             <comment>kCrosswords</comment>
             <extracomment>Key App.kCrosswords.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówki</translation>
         </message>
         <message>
             <source>Wordlist Solution</source>
@@ -3539,168 +3695,168 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kFileOpenTool</comment>
             <extracomment>Key App.kFileOpenTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz</translation>
         </message>
         <message>
             <source>Print</source>
             <comment>kFilePrintTool</comment>
             <extracomment>Key App.kFilePrintTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukuj</translation>
         </message>
         <message>
             <source>Add Words</source>
             <comment>kAddExtraWordsToolbar</comment>
             <extracomment>Key App.kAddExtraWordsToolbar.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodaj słowa</translation>
         </message>
         <message>
             <source>Add extra words from the dictionary</source>
             <comment>kAddExtraWordsTool</comment>
             <extracomment>Key App.kAddExtraWordsTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodaj więcej słów ze słownika</translation>
         </message>
         <message>
             <source>Adding extra words from the dictionary to the current wordlist will cause the crossword to be redrawn. Do you want to continue?</source>
             <comment>kDictionaryPrompt3</comment>
             <extracomment>Key App.kDictionaryPrompt3.
 Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodanie słów ze słownika do bieżącej listy spowoduje ponowne narysowanie krzyżówki. Czy kontynuować?</translation>
         </message>
         <message>
             <source>Only Qorvane V5 &amp; V7 can be played!</source>
             <comment>kInvalidFileError2</comment>
             <extracomment>Key App.kInvalidFileError2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Można grać tylko w pliki Qorvane V5 i V7!</translation>
         </message>
         <message>
             <source>Select a location to Save your Quorvane Player File.</source>
             <comment>kDialogSave</comment>
             <extracomment>Key App.kDialogSave.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować plik gracza Quorvane.</translation>
         </message>
         <message>
             <source>Quorvane Player Save As</source>
             <comment>kTitleSaveAs</comment>
             <extracomment>Key App.kTitleSaveAs.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane Player – zachowaj jako</translation>
         </message>
         <message>
             <source>Crossword Puzzle</source>
             <comment>kCrosswordPuzzle</comment>
             <extracomment>Key App.kCrosswordPuzzle.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka</translation>
         </message>
         <message>
             <source>File Error</source>
             <comment>kFileTypeErrorMsg</comment>
             <extracomment>Key App.kFileTypeErrorMsg.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd pliku</translation>
         </message>
         <message>
             <source>File type not recognised</source>
             <comment>kFileTypeErrorMsg1</comment>
             <extracomment>Key App.kFileTypeErrorMsg1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie rozpoznano rodzaju pliku</translation>
         </message>
         <message>
             <source>You need to load a puzzle first!</source>
             <comment>kFileTypeErrorMsg2</comment>
             <extracomment>Key App.kFileTypeErrorMsg2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Najpierw wczytaj łamigłówkę!</translation>
         </message>
         <message>
             <source>Password Request</source>
             <comment>kPassword1</comment>
             <extracomment>Key App.kPassword1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prośba o hasło</translation>
         </message>
         <message>
             <source>Password Error</source>
             <comment>kPassword2</comment>
             <extracomment>Key App.kPassword2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błędne hasło</translation>
         </message>
         <message>
             <source>That password is incorrect. Try again or ask your Teacher.</source>
             <comment>kAnswerAlert1</comment>
             <extracomment>Key App.kAnswerAlert1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hasło jest nieprawidłowe. Spróbuj ponownie albo zapytaj nauczyciela.</translation>
         </message>
         <message>
             <source>About Quorvane Player</source>
             <comment>kHelpAboutPlayer</comment>
             <extracomment>Key App.kHelpAboutPlayer.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>O programie Quorvane Player</translation>
         </message>
         <message>
             <source>&amp;Save</source>
             <comment>kSave1</comment>
             <extracomment>Key App.kSave1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&amp;Zachowaj</translation>
         </message>
         <message>
             <source>&amp;Don't Save</source>
             <comment>kSaveDont</comment>
             <extracomment>Key App.kSaveDont.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&amp;Nie zachowuj</translation>
         </message>
         <message>
             <source>Save Error</source>
             <comment>kSaveError</comment>
             <extracomment>Key App.kSaveError.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd zachowywania</translation>
         </message>
         <message>
             <source>Nothing to Save</source>
             <comment>kSaveError1</comment>
             <extracomment>Key App.kSaveError1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie ma nic do zachowania</translation>
         </message>
         <message>
             <source>Load a puzzle or select NEW!</source>
             <comment>kErrorAlert24</comment>
             <extracomment>Key App.kErrorAlert24.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wczytaj łamigłówkę albo wybierz NOWY!</translation>
         </message>
         <message>
             <source>Open Quorvane Puzzle</source>
             <comment>kDialogOpen</comment>
             <extracomment>Key App.kDialogOpen.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz łamigłówkę Quorvane</translation>
         </message>
         <message>
             <source>Open Puzzle</source>
             <comment>kTitleOpen</comment>
             <extracomment>Key App.kTitleOpen.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz łamigłówkę</translation>
         </message>
         <message>
             <source>The answers will appear briefly then be erased. Your overall score will be reduced by an additional 5% each peek.</source>
             <comment>kAnswerAlert</comment>
             <extracomment>Key App.kAnswerAlert.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odpowiedzi pojawią się na chwilę i znikną. Każde podejrzenie obniża twój łączny wynik o kolejne 5%.</translation>
         </message>
         <message>
             <source>Show First Letter...</source>
@@ -3708,7 +3864,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kShowFirstLetter.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pokaż pierwszą literę...</translation>
         </message>
         <message>
             <source>Show Vowels...</source>
@@ -3716,42 +3872,42 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kShowVowels.
 Shown nowhere at present; translate it all the same.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pokaż samogłoski...</translation>
         </message>
         <message>
             <source>Lettercase</source>
             <comment>kLettercase</comment>
             <extracomment>Key App.kLettercase.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wielkość liter</translation>
         </message>
         <message>
             <source>Lowercase</source>
             <comment>kLowercase</comment>
             <extracomment>Key App.kLowercase.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Małe litery</translation>
         </message>
         <message>
             <source>Speak Clues</source>
             <comment>kSpeakClues</comment>
             <extracomment>Key App.kSpeakClues.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czytaj określenia na głos</translation>
         </message>
         <message>
             <source>Off</source>
             <comment>kOff</comment>
             <extracomment>Key App.kOff.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wył.</translation>
         </message>
         <message>
             <source>On</source>
             <comment>kOn</comment>
             <extracomment>Key App.kOn.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wł.</translation>
         </message>
         <message>
             <source>The First Letter of the current word will appear briefly then be erased. </source>
@@ -3759,147 +3915,147 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kHintsFirstLetter.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pierwsza litera bieżącego słowa pojawi się na chwilę i zniknie. </translation>
         </message>
         <message>
             <source>Your overall score will be reduced by an additional 5%.</source>
             <comment>kHintsFirstLetter1</comment>
             <extracomment>Key App.kHintsFirstLetter1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Twój łączny wynik zmniejszy się o kolejne 5%.</translation>
         </message>
         <message>
             <source>Clues will now be spoken.</source>
             <comment>kSpeakMsg</comment>
             <extracomment>Key App.kSpeakMsg.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia będą teraz czytane na głos.</translation>
         </message>
         <message>
             <source>All the Vowels of all the words will appear briefly then be erased.</source>
             <comment>kHintsVowels</comment>
             <extracomment>Key App.kHintsVowels.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wszystkie samogłoski wszystkich słów pojawią się na chwilę i znikną.</translation>
         </message>
         <message>
             <source>Your overall score will be reduced by 5% each peek.</source>
             <comment>kHintsVowels1</comment>
             <extracomment>Key App.kHintsVowels1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Każde podejrzenie obniża twój łączny wynik o 5%.</translation>
         </message>
         <message>
             <source>Would you like to check your answers?</source>
             <comment>kMarkMsg</comment>
             <extracomment>Key App.kMarkMsg.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy chcesz sprawdzić swoje odpowiedzi?</translation>
         </message>
         <message>
             <source>The printed report will show the incorrect answers for review.</source>
             <comment>kMarkMsg1</comment>
             <extracomment>Key App.kMarkMsg1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wydrukowany raport pokaże błędne odpowiedzi do powtórki.</translation>
         </message>
         <message>
             <source>Are you sure you want to race the clock?</source>
             <comment>kMarkMsg2</comment>
             <extracomment>Key App.kMarkMsg2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy na pewno chcesz grać na czas?</translation>
         </message>
         <message>
             <source>The time will appear in the Window Title.</source>
             <comment>kMarkMsg3</comment>
             <extracomment>Key App.kMarkMsg3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czas będzie widoczny na pasku tytułu okna.</translation>
         </message>
         <message>
             <source>Are you sure you want to cancel the timer?</source>
             <comment>kMarkMsg4</comment>
             <extracomment>Key App.kMarkMsg4.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy na pewno chcesz wyłączyć pomiar czasu?</translation>
         </message>
         <message>
             <source>Are you sure you want to clear all your answers?</source>
             <comment>kMarkMsg5</comment>
             <extracomment>Key App.kMarkMsg5.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy na pewno chcesz wyczyścić wszystkie swoje odpowiedzi?</translation>
         </message>
         <message>
             <source>This cannot be undone.</source>
             <comment>kMarkMsg6</comment>
             <extracomment>Key App.kMarkMsg6.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tego nie można cofnąć.</translation>
         </message>
         <message>
             <source>Are you sure you want to clear the current word?</source>
             <comment>kMarkMsg7</comment>
             <extracomment>Key App.kMarkMsg7.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy na pewno chcesz wyczyścić bieżące słowo?</translation>
         </message>
         <message>
             <source>Adjusted Score:</source>
             <comment>kMarkWnd</comment>
             <extracomment>Key App.kMarkWnd.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wynik skorygowany:</translation>
         </message>
         <message>
             <source>Instructions: Fill in each answer by answering the clues below.</source>
             <comment>kInstruct17</comment>
             <extracomment>Key App.kInstruct17.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polecenie: Wpisz każdą odpowiedź, rozwiązując określenia poniżej.</translation>
         </message>
         <message>
             <source>Across Clues</source>
             <comment>kDAcrossClue</comment>
             <extracomment>Key App.kDAcrossClue.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia poziomo</translation>
         </message>
         <message>
             <source>Down Clues</source>
             <comment>kDDownClue</comment>
             <extracomment>Key App.kDDownClue.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Określenia pionowo</translation>
         </message>
         <message>
             <source>Hint Count</source>
             <comment>kDHintCount</comment>
             <extracomment>Key App.kDHintCount.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liczba podpowiedzi</translation>
         </message>
         <message>
             <source>Current Clue:</source>
             <comment>kDCurrentClue</comment>
             <extracomment>Key App.kDCurrentClue.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bieżące określenie:</translation>
         </message>
         <message>
             <source>Click a clue and type your answer. KEYS: Delete, Up Arrow, Down Arrow</source>
             <comment>kMainInstruction</comment>
             <extracomment>Key App.kMainInstruction.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij określenie i wpisz odpowiedź. KLAWISZE: Delete, strzałka w górę, strzałka w dół</translation>
         </message>
         <message>
             <source>Crossword Report</source>
             <comment>kReport</comment>
             <extracomment>Key App.kReport.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Raport z krzyżówki</translation>
         </message>
         <message>
             <source>Adjusted Score: </source>
@@ -3907,7 +4063,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kReportAdjusted.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wynik skorygowany: </translation>
         </message>
         <message>
             <source>Correct Answers: </source>
@@ -3915,7 +4071,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kReportCorrect.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poprawne odpowiedzi: </translation>
         </message>
         <message>
             <source>Incorrect Answers: </source>
@@ -3923,7 +4079,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kReportIncorrect.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błędne odpowiedzi: </translation>
         </message>
         <message>
             <source>Peeks: </source>
@@ -3931,7 +4087,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kReportPeeks.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podejrzenia: </translation>
         </message>
         <message>
             <source>Percentage Correct: </source>
@@ -3939,7 +4095,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kReportPercentage.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Procent poprawnych: </translation>
         </message>
         <message>
             <source>Time: </source>
@@ -3947,259 +4103,259 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kReportTime.
 Shown nowhere at present; translate it all the same.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czas: </translation>
         </message>
         <message>
             <source>Quorvane Player Report</source>
             <comment>kPlayerReport</comment>
             <extracomment>Key App.kPlayerReport.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Raport Quorvane Player</translation>
         </message>
         <message>
             <source>Enter your name and then choose to print the Report or the Report plus the clues to the incorrect answers.</source>
             <comment>kPlayerReport1</comment>
             <extracomment>Key App.kPlayerReport1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz swoje imię i wybierz, czy wydrukować sam raport, czy raport z określeniami do błędnych odpowiedzi.</translation>
         </message>
         <message>
             <source>The incorrectly answered questions can be used for revision or research.</source>
             <comment>kPlayerReport2</comment>
             <extracomment>Key App.kPlayerReport2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błędnie rozwiązane pytania można wykorzystać do powtórki lub dalszej nauki.</translation>
         </message>
         <message>
             <source>Enter Your Name:</source>
             <comment>kPlayerReport3</comment>
             <extracomment>Key App.kPlayerReport3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz swoje imię:</translation>
         </message>
         <message>
             <source>Correct Answers:</source>
             <comment>kPlayerReport4</comment>
             <extracomment>Key App.kPlayerReport4.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poprawne odpowiedzi:</translation>
         </message>
         <message>
             <source>Percentage:</source>
             <comment>kPlayerReport5</comment>
             <extracomment>Key App.kPlayerReport5.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Procent:</translation>
         </message>
         <message>
             <source>Answer Peeks:</source>
             <comment>kPlayerReport6</comment>
             <extracomment>Key App.kPlayerReport6.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podejrzane odpowiedzi:</translation>
         </message>
         <message>
             <source>Report and Incorrect Clues</source>
             <comment>kPlayerReport7</comment>
             <extracomment>Key App.kPlayerReport7.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Raport i błędne określenia</translation>
         </message>
         <message>
             <source>Report Only</source>
             <comment>kPlayerReport8</comment>
             <extracomment>Key App.kPlayerReport8.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tylko raport</translation>
         </message>
         <message>
             <source>Email</source>
             <comment>kPlayerReport9</comment>
             <extracomment>Key App.kPlayerReport9.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E-mail</translation>
         </message>
         <message>
             <source>Clear All</source>
             <comment>kToolClearAll</comment>
             <extracomment>Key App.kToolClearAll.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść wszystko</translation>
         </message>
         <message>
             <source>Clear Word</source>
             <comment>kToolClearWord</comment>
             <extracomment>Key App.kToolClearWord.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść słowo</translation>
         </message>
         <message>
             <source>Remove the picture from background</source>
             <comment>kToolHelp</comment>
             <extracomment>Key App.kToolHelp.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń obraz z tła</translation>
         </message>
         <message>
             <source>Print your Crossword</source>
             <comment>kToolHelp1</comment>
             <extracomment>Key App.kToolHelp1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wydrukuj krzyżówkę</translation>
         </message>
         <message>
             <source>Turn Timer Off</source>
             <comment>kToolHelp2</comment>
             <extracomment>Key App.kToolHelp2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyłącz pomiar czasu</translation>
         </message>
         <message>
             <source>Turn Timer On</source>
             <comment>kToolHelp3</comment>
             <extracomment>Key App.kToolHelp3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Włącz pomiar czasu</translation>
         </message>
         <message>
             <source>Clear All Answers</source>
             <comment>kToolHelp4</comment>
             <extracomment>Key App.kToolHelp4.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść wszystkie odpowiedzi</translation>
         </message>
         <message>
             <source>Clear Current Word</source>
             <comment>kToolHelp5</comment>
             <extracomment>Key App.kToolHelp5.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść bieżące słowo</translation>
         </message>
         <message>
             <source>Mark the Crossword</source>
             <comment>kToolHelp6</comment>
             <extracomment>Key App.kToolHelp6.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oceń krzyżówkę</translation>
         </message>
         <message>
             <source>Save the Crossword</source>
             <comment>kToolHelp7</comment>
             <extracomment>Key App.kToolHelp7.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj krzyżówkę</translation>
         </message>
         <message>
             <source>Open a Crossword</source>
             <comment>kToolHelp8</comment>
             <extracomment>Key App.kToolHelp8.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz krzyżówkę</translation>
         </message>
         <message>
             <source>Create a new puzzle from Dictionary</source>
             <comment>kToolHelp9</comment>
             <extracomment>Key App.kToolHelp9.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz nową łamigłówkę ze słownika</translation>
         </message>
         <message>
             <source>Mark</source>
             <comment>kToolMark</comment>
             <extracomment>Key App.kToolMark.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oceń</translation>
         </message>
         <message>
             <source>Open</source>
             <comment>kToolOpen</comment>
             <extracomment>Key App.kToolOpen.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz</translation>
         </message>
         <message>
             <source>Print</source>
             <comment>kToolPrint</comment>
             <extracomment>Key App.kToolPrint.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukuj</translation>
         </message>
         <message>
             <source>Remove Image</source>
             <comment>kToolRemoveImage</comment>
             <extracomment>Key App.kToolRemoveImage.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuń obraz</translation>
         </message>
         <message>
             <source>Save</source>
             <comment>kToolSave</comment>
             <extracomment>Key App.kToolSave.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj</translation>
         </message>
         <message>
             <source>Timer Off</source>
             <comment>kToolTimerOff</comment>
             <extracomment>Key App.kToolTimerOff.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomiar czasu wył.</translation>
         </message>
         <message>
             <source>Timer On</source>
             <comment>kToolTimerOn</comment>
             <extracomment>Key App.kToolTimerOn.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomiar czasu wł.</translation>
         </message>
         <message>
             <source>Open a Dictionary to create your Worldlist.</source>
             <comment>kDialogDictionary</comment>
             <extracomment>Key App.kDialogDictionary.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz słownik, aby utworzyć listę słów.</translation>
         </message>
         <message>
             <source>Open a Graphic File, JPEG, PNG</source>
             <comment>kDialogGraphic</comment>
             <extracomment>Key App.kDialogGraphic.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik graficzny (JPEG, PNG)</translation>
         </message>
         <message>
             <source>Open Custom Dictionary</source>
             <comment>kOpenDictTip1</comment>
             <extracomment>Key App.kOpenDictTip1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz własny słownik</translation>
         </message>
         <message>
             <source>Create Crossword</source>
             <comment>kOpenDictTip2</comment>
             <extracomment>Key App.kOpenDictTip2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utwórz krzyżówkę</translation>
         </message>
         <message>
             <source>Letters per word</source>
             <comment>kSearchDictHelp4</comment>
             <extracomment>Key App.kSearchDictHelp4.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liter w słowie</translation>
         </message>
         <message>
             <source>Common Suffixes</source>
             <comment>kSearchDictHelp5</comment>
             <extracomment>Key App.kSearchDictHelp5.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Częste przyrostki</translation>
         </message>
         <message>
             <source>Common Sounds</source>
             <comment>kSearchDictHelp6</comment>
             <extracomment>Key App.kSearchDictHelp6.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Częste głoski</translation>
         </message>
         <message>
             <source>Random
@@ -4214,7 +4370,14 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kOpenDictBtn4.
 Shown nowhere at present; translate it all the same.
 Keep every line break (7).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Losowo
+4
+5
+6
+7
+8
+9
+10</translation>
         </message>
         <message>
             <source>No Selection
@@ -4234,7 +4397,19 @@ or</source>
             <extracomment>Key App.kOpenDictBtn5.
 Shown nowhere at present; translate it all the same.
 Keep every line break (12).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez wyboru
+able
+al
+er
+est
+ful
+ible
+ily
+ing
+less
+ly
+ness
+or</translation>
         </message>
         <message>
             <source>No Selection
@@ -4254,21 +4429,33 @@ ph</source>
             <extracomment>Key App.kOpenDictBtn6.
 Shown nowhere at present; translate it all the same.
 Keep every line break (12).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez wyboru
+oo
+ee
+qu
+ch
+ock
+ack
+all
+er
+ay
+wh
+sh
+ph</translation>
         </message>
         <message>
             <source>Email Bug Report</source>
             <comment>kAbout</comment>
             <extracomment>Key App.kAbout.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zgłoś błąd e-mailem</translation>
         </message>
         <message>
             <source>Visit Morvell Software</source>
             <comment>kAbout1</comment>
             <extracomment>Key App.kAbout1.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odwiedź Morvell Software</translation>
         </message>
         <message>
             <source>Drop Shadow
@@ -4278,28 +4465,30 @@ Plain Grid</source>
             <extracomment>Key App.kDropShadow2.
 Shown nowhere at present; translate it all the same.
 Keep every line break (2).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cień
+Czarne pola
+Zwykły diagram</translation>
         </message>
         <message>
             <source>Enter a Title for your Puzzle.</source>
             <comment>kPrintTitle2</comment>
             <extracomment>Key App.kPrintTitle2.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz tytuł łamigłówki.</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kPrintTitle3</comment>
             <extracomment>Key App.kPrintTitle3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisz polecenie, które ma się pojawić nad łamigłówką.</translation>
         </message>
         <message>
             <source>This option is not available for Windows Users.</source>
             <comment>kWindowsUsers</comment>
             <extracomment>Key App.kWindowsUsers.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ta opcja nie jest dostępna w systemie Windows.</translation>
         </message>
         <message>
             <source>No word in the dictionary matches the pattern &quot;%1&quot;. Try a pattern with fewer letters or a wider count.</source>
@@ -4307,7 +4496,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kDictionaryNoMatch.
 Used in dictionary/DictionarySearch.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Żadne słowo w słowniku nie pasuje do wzorca „%1”. Spróbuj wzorca z mniejszą liczbą liter lub szerszym zakresem.</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
@@ -4315,7 +4504,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisane słowo jest za długie dla bieżącego rozmiaru łamigłówki: słowo może mieć najwyżej %1 liter, tyle, ile krótszy bok diagramu %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4323,7 +4512,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kManualOffGrid.
 Used in gridview/GridView.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 nie mieści się od tej kratki: jego %2 liter biegnących %3 wyszłoby poza diagram. Kliknij kratkę, od której zmieści się całe słowo.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would leave the grid's shape. Click a square with room for the whole word inside the shape.</source>
@@ -4331,14 +4520,14 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kManualOffShape.
 Used in gridview/GridView.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 nie mieści się od tej kratki: jego %2 liter biegnących %3 wyszłoby poza kształt diagramu. Kliknij kratkę, od której całe słowo zmieści się w kształcie.</translation>
         </message>
         <message>
             <source>Word refused: a character has no code</source>
             <comment>kTestWordUncodable</comment>
             <extracomment>Key App.kTestWordUncodable.
 Used in printoptions/ui/JumbleOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo odrzucone: jeden ze znaków nie ma kodu</translation>
         </message>
         <message>
             <source>(continued)</source>
@@ -4353,7 +4542,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
 Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pominięte słowa</translation>
         </message>
         <message>
             <source>1 of the %1 words did not fit in the puzzle and will not be printed: %2</source>
@@ -4361,7 +4550,7 @@ Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, 
             <extracomment>Key App.kLeftOutOne.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 z %1 słów nie zmieściło się w łamigłówce i nie zostanie wydrukowane: %2</translation>
         </message>
         <message>
             <source>%1 of the %2 words did not fit in the puzzle and will not be printed: %3</source>
@@ -4369,7 +4558,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kLeftOutMany.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa, które nie zmieściły się w łamigłówce (%1 z %2), nie zostaną wydrukowane: %3</translation>
         </message>
         <message>
             <source>1 of the %1 words did not fit in the puzzle and will be left out of the export: %2</source>
@@ -4377,7 +4566,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kLeftOutOfExportOne.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 z %1 słów nie zmieściło się w łamigłówce i zostanie pominięte w eksporcie: %2</translation>
         </message>
         <message>
             <source>%1 of the %2 words did not fit in the puzzle and will be left out of the export: %3</source>
@@ -4385,7 +4574,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kLeftOutOfExportMany.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa, które nie zmieściły się w łamigłówce (%1 z %2), zostaną pominięte w eksporcie: %3</translation>
         </message>
         <message>
             <source> and %1 more</source>
@@ -4394,21 +4583,21 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
 Used in printoptions/MissingClues.cpp, text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> i %1 innych</translation>
         </message>
         <message>
             <source>. Use fewer or shorter words to fit them all.</source>
             <comment>kLeftOutFixedGrid</comment>
             <extracomment>Key App.kLeftOutFixedGrid.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Użyj mniejszej liczby słów lub krótszych słów, aby zmieściły się wszystkie.</translation>
         </message>
         <message>
             <source>. Use a larger grid, or fewer or shorter words, to fit them all.</source>
             <comment>kLeftOutLargerGrid</comment>
             <extracomment>Key App.kLeftOutLargerGrid.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Użyj większego diagramu albo mniejszej liczby słów lub krótszych słów, aby zmieściły się wszystkie.</translation>
         </message>
         <message>
             <source>1 of the %1 words is not placed in the crossword, and this sheet uses only the placed words. It will not be printed: %2</source>
@@ -4416,7 +4605,7 @@ Used in printoptions/MissingClues.cpp.</extracomment>
             <extracomment>Key App.kGameLeftOutOne.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 z %1 słów nie jest umieszczone w krzyżówce, a ta karta używa tylko umieszczonych słów. Nie zostanie wydrukowane: %2</translation>
         </message>
         <message>
             <source>%1 of the %2 words are not placed in the crossword, and this sheet uses only the placed words. They will not be printed: %3</source>
@@ -4424,21 +4613,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGameLeftOutMany.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa nieumieszczone w krzyżówce (%1 z %2) nie zostaną wydrukowane, bo ta karta używa tylko umieszczonych słów: %3</translation>
         </message>
         <message>
             <source>. Place them in the crossword (Manual Mode, or a larger grid) to print them.</source>
             <comment>kGameLeftOutAdvice</comment>
             <extracomment>Key App.kGameLeftOutAdvice.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Umieść je w krzyżówce (tryb ręczny lub większy diagram), aby je wydrukować.</translation>
         </message>
         <message>
             <source>Words Not Used</source>
             <comment>kJumbleWordsNotUsed</comment>
             <extracomment>Key App.kJumbleWordsNotUsed.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieużyte słowa</translation>
         </message>
         <message>
             <source>The sheet hides the secret word %1 in %2 of the %3 words, a word for each of its letters; these are not on the sheet: %4</source>
@@ -4446,21 +4635,21 @@ Used in printoptions/MissingClues.cpp.</extracomment>
             <extracomment>Key App.kJumbleWordsNotUsed1.
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta ukrywa słowo-rozwiązanie %1 w %2 z %3 słów, po jednym słowie na każdą jego literę; tych słów nie ma na karcie: %4</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
             <comment>kCircleBorderTip</comment>
             <extracomment>Key App.kCircleBorderTip.
 Used in printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukuje obramowanie i stopkę tylko wokół tej karty.</translation>
         </message>
         <message>
             <source>An error occurred.</source>
             <comment>kAnErrorOccurred</comment>
             <extracomment>Key App.kAnErrorOccurred.
 Used in model/ErrorReport.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wystąpił błąd.</translation>
         </message>
         <message>
             <source>Type: </source>
@@ -4468,7 +4657,7 @@ Used in model/ErrorReport.cpp.</extracomment>
             <extracomment>Key App.kType.
 Used in model/ErrorReport.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Typ: </translation>
         </message>
         <message>
             <source>Module: </source>
@@ -4476,7 +4665,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kModule.
 Used in model/ErrorReport.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduł: </translation>
         </message>
         <message>
             <source>Message: </source>
@@ -4484,63 +4673,63 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <extracomment>Key App.kMessage2.
 Used in model/ErrorReport.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Komunikat: </translation>
         </message>
         <message>
             <source>Click the grid to place the word</source>
             <comment>kManualPlacementTip</comment>
             <extracomment>Key App.kManualPlacementTip.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij diagram, aby umieścić słowo</translation>
         </message>
         <message>
             <source>Text files</source>
             <comment>kTextFiles</comment>
             <extracomment>Key App.kTextFiles.
 Used in dialogs/ui/CreateWnd.cpp, documents/FileTypes.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pliki tekstowe</translation>
         </message>
         <message>
             <source>Text or rich text files</source>
             <comment>kTextOrRichText</comment>
             <extracomment>Key App.kTextOrRichText.
 Used in documents/FileTypes.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pliki tekstowe lub RTF</translation>
         </message>
         <message>
             <source>JPEG or PNG picture (*.jpg *.jpeg *.png)</source>
             <comment>kPictureFilesFilter</comment>
             <extracomment>Key App.kPictureFilesFilter.
 Used in gridview/ui/GridDialogs.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz JPEG lub PNG (*.jpg *.jpeg *.png)</translation>
         </message>
         <message>
             <source>JPEG picture (*.jpg *.jpeg)</source>
             <comment>kJpegFilesFilter</comment>
             <extracomment>Key App.kJpegFilesFilter.
 Used in gridview/ui/GridDialogs.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz JPEG (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG picture (*.png)</source>
             <comment>kPngFilesFilter</comment>
             <extracomment>Key App.kPngFilesFilter.
 Used in gridview/ui/GridDialogs.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz PNG (*.png)</translation>
         </message>
         <message>
             <source>PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;BMP picture (*.bmp)</source>
             <comment>kPictureExportFilters</comment>
             <extracomment>Key App.kPictureExportFilters.
 Used in gridview/ui/GridDialogs.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz PNG (*.png);;Obraz JPEG (*.jpg *.jpeg);;Obraz BMP (*.bmp)</translation>
         </message>
         <message>
             <source>Quorvane Help could not be opened.</source>
             <comment>kHelpNotOpened</comment>
             <extracomment>Key App.kHelpNotOpened.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się otworzyć pomocy programu Quorvane.</translation>
         </message>
         <message>
             <source>No program on this computer opened the file %1. Open it with a PDF viewer.</source>
@@ -4548,42 +4737,42 @@ Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
             <extracomment>Key App.kHelpNotOpenedExplanation.
 Used in mainwindow/ui/MainWindow1HelpMenu.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Żaden program na tym komputerze nie otworzył pliku %1. Otwórz go przeglądarką plików PDF.</translation>
         </message>
         <message>
             <source>Quorvane V6</source>
             <comment>kQuorvaneV6</comment>
             <extracomment>Key App.kQuorvaneV6.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane V6</translation>
         </message>
         <message>
             <source>Break</source>
             <comment>kBreak</comment>
             <extracomment>Key App.kBreak.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podział</translation>
         </message>
         <message>
             <source>Current Puzzle Size</source>
             <comment>kCurrentPuzzleSize</comment>
             <extracomment>Key App.kCurrentPuzzleSize.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bieżący rozmiar łamigłówki</translation>
         </message>
         <message>
             <source>Extra</source>
             <comment>kExtra</comment>
             <extracomment>Key App.kExtra.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodatki</translation>
         </message>
         <message>
             <source>JPEG or PNG picture</source>
             <comment>kPictureFilesName</comment>
             <extracomment>Key App.kPictureFilesName.
 Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obraz JPEG lub PNG</translation>
         </message>
         <message>
             <source>Puzzle Clues (Page %1)</source>
@@ -4696,7 +4885,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kCodeWordsOutOfBounds</comment>
             <extracomment>Key App.kCodeWordsOutOfBounds.
 Used in render/games/CodeWords.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wystąpił problem podczas tworzenia łamigłówki. (Zaszyfrowane słowa poza zakresem)</translation>
         </message>
         <message>
             <source>Code Table</source>
@@ -4727,28 +4916,28 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kCannotBeOpened</comment>
             <extracomment>Key App.kCannotBeOpened.
 Used in dictionary/DictionaryLoading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie da się otworzyć</translation>
         </message>
         <message>
             <source>does not open with this program's key</source>
             <comment>kDoesNotOpenWith</comment>
             <extracomment>Key App.kDoesNotOpenWith.
 Used in dictionary/DictionaryLoading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie otwiera się kluczem tego programu</translation>
         </message>
         <message>
             <source>is damaged</source>
             <comment>kIsDamaged</comment>
             <extracomment>Key App.kIsDamaged.
 Used in dictionary/DictionaryLoading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jest uszkodzony</translation>
         </message>
         <message>
             <source>is larger than any dictionary and was not read</source>
             <comment>kIsLargerThanAny</comment>
             <extracomment>Key App.kIsLargerThanAny.
 Used in dictionary/DictionaryLoading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jest większy niż jakikolwiek słownik i nie został odczytany</translation>
         </message>
         <message>
             <source>Error connecting to the database
@@ -4758,7 +4947,8 @@ The %1 dictionary %2.</source>
 Used in dictionary/DictionaryLoading.cpp.
 Keep every line break (1).
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd połączenia z bazą danych
+Słownik %1 %2.</translation>
         </message>
         <message>
             <source>The %1 dictionary is not available: it %2.</source>
@@ -4766,14 +4956,14 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kDictionaryNotAvailableBecause.
 Used in dictionary/DictionaryLoading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słownik %1 jest niedostępny: %2.</translation>
         </message>
         <message>
             <source>Error found while creating the file</source>
             <comment>kErrorFoundWhileCreating</comment>
             <extracomment>Key App.kErrorFoundWhileCreating.
 Used in dictionary/DictionaryLoading.cpp, dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd podczas tworzenia pliku</translation>
         </message>
         <message>
             <source>The %1 dictionary is not available.</source>
@@ -4781,7 +4971,7 @@ Used in dictionary/DictionaryLoading.cpp, dictionary/ui/ImportPreviewWnd.cpp.</e
             <extracomment>Key App.kDictionaryNotAvailable.
 Used in dictionary/DictionaryLoading.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słownik %1 jest niedostępny.</translation>
         </message>
         <message>
             <source>The %1 dictionary is not available: its file is missing.</source>
@@ -4789,14 +4979,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kDictionaryFileMissing.
 Used in dictionary/DictionaryLoading.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słownik %1 jest niedostępny: brakuje jego pliku.</translation>
         </message>
         <message>
             <source>Problem loading dictionary. Please locate the file of the correct format. See the manual for format.</source>
             <comment>kDictionaryLoadError</comment>
             <extracomment>Key App.kDictionaryLoadError.
 Used in dictionary/DictionaryLoading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem słownika. Znajdź plik we właściwym formacie. Format opisano w podręczniku.</translation>
         </message>
         <message>
             <source> is not in this Dictionary</source>
@@ -4804,28 +4994,28 @@ Used in dictionary/DictionaryLoading.cpp.</extracomment>
             <extracomment>Key App.kNotInDictionary.
 Used in dictionary/ADictionary.cpp, dictionary/DictionaryLoading.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> nie ma w tym słowniku</translation>
         </message>
         <message>
             <source>No dictionary is loaded. Choose a language from the Dictionary pop-up.</source>
             <comment>kNoDictionaryIsLoaded</comment>
             <extracomment>Key App.kNoDictionaryIsLoaded.
 Used in dictionary/DictionarySearch.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wczytano słownika. Wybierz język z listy Słownik.</translation>
         </message>
         <message>
             <source>Rich Text</source>
             <comment>kRichText</comment>
             <extracomment>Key App.kRichText.
 Used in dictionary/ImportPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tekst RTF</translation>
         </message>
         <message>
             <source>Plain Text</source>
             <comment>kPlainText</comment>
             <extracomment>Key App.kPlainText.
 Used in dictionary/ImportPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zwykły tekst</translation>
         </message>
         <message>
             <source> delimiter detected</source>
@@ -4833,7 +5023,7 @@ Used in dictionary/ImportPreview.cpp.</extracomment>
             <extracomment>Key App.kDelimiterDetected.
 Used in dictionary/ImportPreview.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> – wykryto separator</translation>
         </message>
         <message>
             <source>%1 words read, the first %2 will be imported</source>
@@ -4841,7 +5031,7 @@ Begins with a blank: keep it.</extracomment>
             <extracomment>Key App.kWordsReadTheFirst.
 Used in dictionary/ImportPreview.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odczytano słów: %1, zaimportowanych zostanie pierwszych %2</translation>
         </message>
         <message>
             <source> words successfully imported</source>
@@ -4849,28 +5039,28 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kWordsSuccessfullyImported.
 Used in dictionary/ImportPreview.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> – tyle słów zaimportowano pomyślnie</translation>
         </message>
         <message>
             <source>Problem Using dictionary. Please contact Morvell Software.</source>
             <comment>kDictionaryUseError</comment>
             <extracomment>Key App.kDictionaryUseError.
 Used in dictionary/FoundWords.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z użyciem słownika. Skontaktuj się z Morvell Software.</translation>
         </message>
         <message>
             <source>There has been a problem loading the Dictionary. It is most likely the wrong format. Check the manual.(Nil)</source>
             <comment>kDictionaryWrongFormat</comment>
             <extracomment>Key App.kDictionaryWrongFormat.
 Used in dictionary/ADictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wystąpił problem z wczytaniem słownika. Najprawdopodobniej ma nieprawidłowy format. Zajrzyj do podręcznika. (Nil)</translation>
         </message>
         <message>
             <source>eg. {4}   {3,7}    ..LY{1,}   {1,}LY</source>
             <comment>kSearchPatternExamples</comment>
             <extracomment>Key App.kSearchPatternExamples.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>np. {4}   {3,7}    ..LY{1,}   {1,}LY</translation>
         </message>
         <message>
             <source>Loading the %1 dictionary…</source>
@@ -4878,98 +5068,98 @@ Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
             <extracomment>Key App.kLoadingDictionary.
 Used in dictionary/ui/DictionaryWindow.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wczytywanie słownika %1…</translation>
         </message>
         <message>
             <source>No Words</source>
             <comment>kNoWords</comment>
             <extracomment>Key App.kNoWords.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Brak słów</translation>
         </message>
         <message>
             <source>Import File</source>
             <comment>kImportFile</comment>
             <extracomment>Key App.kImportFile.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importuj plik</translation>
         </message>
         <message>
             <source>Read SQLite</source>
             <comment>kReadSqlite</comment>
             <extracomment>Key App.kReadSqlite.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odczytaj SQLite</translation>
         </message>
         <message>
             <source>Save SQLIte</source>
             <comment>kSaveSqlite</comment>
             <extracomment>Key App.kSaveSqlite.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj SQLite</translation>
         </message>
         <message>
             <source>Save Text</source>
             <comment>kSaveText</comment>
             <extracomment>Key App.kSaveText.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj tekst</translation>
         </message>
         <message>
             <source>Save the current import</source>
             <comment>kSaveTheCurrentImport</comment>
             <extracomment>Key App.kSaveTheCurrentImport.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj bieżący import</translation>
         </message>
         <message>
             <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Niektóre słowa były za długie (muszą mieć mniej niż 20 znaków) albo osiągnięto limit 200 importowanych słów!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
             <comment>kSaveAsDictionaryFile</comment>
             <extracomment>Key App.kSaveAsDictionaryFile.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj jako plik słownika</translation>
         </message>
         <message>
             <source>Select a location to Save Dictionary.</source>
             <comment>kDictionarySavePrompt</comment>
             <extracomment>Key App.kDictionarySavePrompt.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować słownik.</translation>
         </message>
         <message>
             <source>File Saving Error</source>
             <comment>kFileSavingError</comment>
             <extracomment>Key App.kFileSavingError.
 Used in dialogs/ShapeFile.cpp, dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, documents/ListFile.cpp and 4 more.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd zachowywania pliku</translation>
         </message>
         <message>
             <source>Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.</source>
             <comment>kCrosswordSavingError</comment>
             <extracomment>Key App.kCrosswordSavingError.
 Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem krzyżówki. Krzyżówka może być uszkodzona albo uprawnienia mogą być nieprawidłowe.</translation>
         </message>
         <message>
             <source>There are no lines to save as a dictionary.</source>
             <comment>kThereAreNoLines</comment>
             <extracomment>Key App.kThereAreNoLines.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie ma wierszy do zachowania jako słownik.</translation>
         </message>
         <message>
             <source>Backup finished.</source>
             <comment>kBackupFinished</comment>
             <extracomment>Key App.kBackupFinished.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kopia zapasowa gotowa.</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -4977,154 +5167,154 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <extracomment>Key App.kError.
 Used in dictionary/ui/ImportPreviewWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd: </translation>
         </message>
         <message>
             <source>Instructions: These instructions can be customised for each puzzle in the Header Menu Option.</source>
             <comment>kPrefsSampleInstructions</comment>
             <extracomment>Key App.kPrefsSampleInstructions.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polecenie: to polecenie można dostosować do każdej łamigłówki w opcji menu Nagłówek.</translation>
         </message>
         <message>
             <source>Default Print Language</source>
             <comment>kDefaultPrintLanguage</comment>
             <extracomment>Key App.kDefaultPrintLanguage.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny język wydruku</translation>
         </message>
         <message>
             <source>For titles and instructions</source>
             <comment>kForTitlesAndInstructions</comment>
             <extracomment>Key App.kForTitlesAndInstructions.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dla tytułów i poleceń</translation>
         </message>
         <message>
             <source>Problem saving the preferences. The folder may be read-only or the disk full.</source>
             <comment>kProblemSavingThePreferences</comment>
             <extracomment>Key App.kProblemSavingThePreferences.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem preferencji. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>Not Available</source>
             <comment>kNotAvailable</comment>
             <extracomment>Key App.kNotAvailable.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Niedostępne</translation>
         </message>
         <message>
             <source>The window position could not be reset.</source>
             <comment>kWindowPositionNotReset</comment>
             <extracomment>Key App.kWindowPositionNotReset.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się zresetować położenia okna.</translation>
         </message>
         <message>
             <source>The saved position (the file QVX6Win in the settings folder) could not be removed. Check that the folder can be written to.</source>
             <comment>kWindowPositionNotRemoved</comment>
             <extracomment>Key App.kWindowPositionNotRemoved.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się usunąć zachowanego położenia (pliku QVX6Win w folderze ustawień). Sprawdź, czy można zapisywać w tym folderze.</translation>
         </message>
         <message>
             <source>Reset OK</source>
             <comment>kResetOk</comment>
             <extracomment>Key App.kResetOk.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zresetowano</translation>
         </message>
         <message>
             <source>The app needs to shut down to make this change</source>
             <comment>kShutDownNeeded</comment>
             <extracomment>Key App.kShutDownNeeded.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aby wprowadzić tę zmianę, program musi zostać zamknięty</translation>
         </message>
         <message>
             <source>File Loading Error</source>
             <comment>kFileLoadingError</comment>
             <extracomment>Key App.kFileLoadingError.
 Used in dialogs/ShapeFile.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd wczytywania pliku</translation>
         </message>
         <message>
             <source>Problem loading the shape. The file could not be read.</source>
             <comment>kProblemLoadingTheShape</comment>
             <extracomment>Key App.kProblemLoadingTheShape.
 Used in dialogs/ShapeFile.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem kształtu. Nie udało się odczytać pliku.</translation>
         </message>
         <message>
             <source>Problem saving the shape. The folder may be read-only or the disk full.</source>
             <comment>kProblemSavingTheShape</comment>
             <extracomment>Key App.kProblemSavingTheShape.
 Used in dialogs/ShapeFile.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem kształtu. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>Current File:</source>
             <comment>kCurrentFile</comment>
             <extracomment>Key App.kCurrentFile.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bieżący plik:</translation>
         </message>
         <message>
             <source>Nil</source>
             <comment>kNil</comment>
             <extracomment>Key App.kNil.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Brak</translation>
         </message>
         <message>
             <source>HORIZONTAL (Min/Max 5 - 25)</source>
             <comment>kHorizontalMinMax5</comment>
             <extracomment>Key App.kHorizontalMinMax5.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>POZIOMO (min./maks. 5 - 25)</translation>
         </message>
         <message>
             <source>VERTICAL       (Min/Max 5 - 20)</source>
             <comment>kVerticalMinMax5</comment>
             <extracomment>Key App.kVerticalMinMax5.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PIONOWO       (min./maks. 5 - 20)</translation>
         </message>
         <message>
             <source>Clear Text</source>
             <comment>kClearText</comment>
             <extracomment>Key App.kClearText.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyść tekst</translation>
         </message>
         <message>
             <source>Append</source>
             <comment>kAppend2</comment>
             <extracomment>Key App.kAppend2.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dołącz</translation>
         </message>
         <message>
             <source>Word Limit Reached</source>
             <comment>kWordLimitReached</comment>
             <extracomment>Key App.kWordLimitReached.
 Used in dialogs/ui/CreateWnd.cpp, model/ManualPlacement.cpp, wordlists/WordEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Osiągnięto limit słów</translation>
         </message>
         <message>
             <source>Auto-Create Crossword</source>
             <comment>kAutoCreateCrossword</comment>
             <extracomment>Key App.kAutoCreateCrossword.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatyczne tworzenie krzyżówki</translation>
         </message>
         <message>
             <source>a blank</source>
             <comment>kABlank</comment>
             <extracomment>Key App.kABlank.
 Used in printoptions/JumbleWordTest.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>spację</translation>
         </message>
         <message>
             <source>the character “%1”</source>
@@ -5132,7 +5322,7 @@ Used in printoptions/JumbleWordTest.cpp.</extracomment>
             <extracomment>Key App.kQuotedCharacter.
 Used in printoptions/JumbleWordTest.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>znak „%1”</translation>
         </message>
         <message>
             <source>The word “%1” holds %2, which cannot be given a code number. Choose another secret word, or take the character out of the word in the word list.</source>
@@ -5140,7 +5330,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kUncodableCharacter.
 Used in printoptions/JumbleWordTest.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowo „%1” zawiera %2, któremu nie da się nadać numeru kodu. Wybierz inne słowo-rozwiązanie albo usuń ten znak ze słowa na liście słów.</translation>
         </message>
         <message>
             <source>(Hint: </source>
@@ -5165,56 +5355,56 @@ Begins with a blank: keep it.</extracomment>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Język wydruku:</translation>
         </message>
         <message>
             <source>Find-A-Word Printing Options</source>
             <comment>kFindAWordPrinting</comment>
             <extracomment>Key App.kFindAWordPrinting.
 Used in printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: wykreślanka</translation>
         </message>
         <message>
             <source>Tick Across Answers, Down Answers or both.</source>
             <comment>kTickAcrossOrDown</comment>
             <extracomment>Key App.kTickAcrossOrDown.
 Used in printoptions/ui/CommunicativeOptionsWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zaznacz odpowiedzi poziomo, odpowiedzi pionowo lub oba.</translation>
         </message>
         <message>
             <source>Cartoon Jumble Printing Options</source>
             <comment>kCartoonJumblePrintingOptions</comment>
             <extracomment>Key App.kCartoonJumblePrintingOptions.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcje drukowania: Pomieszane słowa z obrazkiem</translation>
         </message>
         <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik graficzny</translation>
         </message>
         <message>
             <source>Open a Graphic File, PICT, BMP, JPEG or GIF.</source>
             <comment>kOpenGraphicPrompt</comment>
             <extracomment>Key App.kOpenGraphicPrompt.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik graficzny (PICT, BMP, JPEG lub GIF).</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kPreview</comment>
             <extracomment>Key App.kPreview.
 Used in dictionary/ui/ImportPreviewWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podgląd</translation>
         </message>
         <message>
             <source>Language:</source>
             <comment>kLanguage</comment>
             <extracomment>Key App.kLanguage.
 Used in printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Język:</translation>
         </message>
         <message>
             <source> clues not found!</source>
@@ -5222,21 +5412,21 @@ Used in printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kCluesNotFound.
 Used in wordlists/ClueEntry.cpp.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> – tylu określeń nie znaleziono!</translation>
         </message>
         <message>
             <source>Definitions were found for all your words. Edit as needed.</source>
             <comment>kAllDefinitionsFound</comment>
             <extracomment>Key App.kAllDefinitionsFound.
 Used in wordlists/ClueEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Znaleziono definicje wszystkich twoich słów. Popraw je według potrzeb.</translation>
         </message>
         <message>
             <source>File Format Error</source>
             <comment>kFileFormatError</comment>
             <extracomment>Key App.kFileFormatError.
 Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd formatu pliku</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: &quot;%1&quot;, last kept %2.</source>
@@ -5244,7 +5434,7 @@ Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kRecoveryFound.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane znalazł zmiany, które nie zostały zachowane przy ostatnim zamknięciu: „%1”, ostatnio zabezpieczone %2.</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept %1.</source>
@@ -5252,35 +5442,35 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kRecoveryFoundUntitled.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane znalazł zmiany, które nie zostały zachowane przy ostatnim zamknięciu: łamigłówka nigdy niezachowana, ostatnio zabezpieczona %1.</translation>
         </message>
         <message>
             <source>Restore opens them as a puzzle with unsaved changes; save it to keep them. Discard deletes them for good.</source>
             <comment>kRecoveryFoundExplanation</comment>
             <extracomment>Key App.kRecoveryFoundExplanation.
 Used in documents/ui/RecoveryOffer.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć otwiera je jako łamigłówkę z niezachowanymi zmianami; zachowaj ją, aby je zatrzymać. Odrzuć usuwa je na zawsze.</translation>
         </message>
         <message>
             <source>Restore</source>
             <comment>kRecoveryRestore</comment>
             <extracomment>Key App.kRecoveryRestore.
 Used in documents/ui/RecoveryOffer.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć</translation>
         </message>
         <message>
             <source>Discard</source>
             <comment>kRecoveryDiscard</comment>
             <extracomment>Key App.kRecoveryDiscard.
 Used in documents/ui/RecoveryOffer.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odrzuć</translation>
         </message>
         <message>
             <source>The changes Quorvane kept could not be read.</source>
             <comment>kRecoveryUnreadable</comment>
             <extracomment>Key App.kRecoveryUnreadable.
 Used in documents/ui/RecoveryOffer.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się odczytać zmian zabezpieczonych przez Quorvane.</translation>
         </message>
         <message>
             <source>The kept copy may be damaged. Nothing was deleted: it is now at %1.</source>
@@ -5288,14 +5478,14 @@ Used in documents/ui/RecoveryOffer.cpp.</extracomment>
             <extracomment>Key App.kRecoveryUnreadableMoved.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zabezpieczona kopia może być uszkodzona. Nic nie zostało usunięte: znajduje się teraz w %1.</translation>
         </message>
         <message>
             <source>Quorvane cannot keep a copy of your unsaved changes</source>
             <comment>kRecoveryUnwritable</comment>
             <extracomment>Key App.kRecoveryUnwritable.
 Used in documents/ui/DocumentCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane nie może zabezpieczyć kopii niezachowanych zmian</translation>
         </message>
         <message>
             <source>The copy that would bring them back after a crash could not be written in %1. Your puzzle is as it was; save it to keep your changes. Quorvane tries again at each change and says nothing more until a copy is written.</source>
@@ -5303,7 +5493,7 @@ Used in documents/ui/DocumentCommands.cpp.</extracomment>
             <extracomment>Key App.kRecoveryUnwritable1.
 Used in documents/ui/DocumentCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się zapisać w %1 kopii, która przywróciłaby je po awarii. Twoja łamigłówka jest bez zmian; zachowaj ją, aby zatrzymać zmiany. Quorvane spróbuje ponownie przy każdej zmianie i nie będzie o tym przypominać, dopóki kopia nie zostanie zapisana.</translation>
         </message>
         <message>
             <source>The kept copy may be damaged. Nothing was deleted: it stays at %1 and is offered again at the next start.</source>
@@ -5311,28 +5501,28 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kRecoveryUnreadableKept.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zabezpieczona kopia może być uszkodzona. Nic nie zostało usunięte: pozostaje w %1 i zostanie zaproponowana ponownie przy następnym uruchomieniu.</translation>
         </message>
         <message>
             <source>No DELIMITER found in the file to separate the word and clues. Try Wordlist option in AutoCreate.</source>
             <comment>kNoDelimiterFound</comment>
             <extracomment>Key App.kNoDelimiterFound.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>W pliku nie znaleziono SEPARATORA oddzielającego słowo od określenia. Spróbuj opcji Lista słów w oknie Utwórz automatycznie.</translation>
         </message>
         <message>
             <source>Problem loading the list. The file could not be read.</source>
             <comment>kListNotRead</comment>
             <extracomment>Key App.kListNotRead.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem listy. Nie udało się odczytać pliku.</translation>
         </message>
         <message>
             <source>Problem loading the list. The file is not a text file, so nothing was imported.</source>
             <comment>kListNotText</comment>
             <extracomment>Key App.kListNotText.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem listy. Plik nie jest plikiem tekstowym, więc nic nie zaimportowano.</translation>
         </message>
         <message>
             <source>1 word of the list is longer than %1 letters, the most this list may hold, and was left out: %2</source>
@@ -5340,7 +5530,7 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kLongWordLeftOutOne.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 słowo z listy jest dłuższe niż %1 liter, najwięcej, ile może mieć ta lista, i zostało pominięte: %2</translation>
         </message>
         <message>
             <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
@@ -5348,7 +5538,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Każde słowo listy rozdzielanej tabulatorami musi mieć mniej niż 20 znaków i nie może zawierać spacji. To słowo nie spełnia tych warunków: „%1”</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5356,7 +5546,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kLongWordsLeftOutMany.
 Used in text/LongWords.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa z listy dłuższe niż %2 liter, najwięcej, ile może mieć ta lista, zostały pominięte (%1): %3</translation>
         </message>
         <message>
             <source>The list has 1 word more than a puzzle takes of a list (%1): %2 was left out.</source>
@@ -5364,7 +5554,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kPastLimitOne.
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista ma o 1 słowo więcej, niż łamigłówka przyjmuje z listy (%1): pominięto %2.</translation>
         </message>
         <message>
             <source>The list has %1 words more than a puzzle takes of a list (%2): they were left out, in alphabetical order from %3 to %4.</source>
@@ -5372,21 +5562,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kPastLimitMany.
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista ma o %1 słów więcej, niż łamigłówka przyjmuje z listy (%2): zostały pominięte, alfabetycznie od %3 do %4.</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
             <comment>kOpenWordlistFile</comment>
             <extracomment>Key App.kOpenWordlistFile.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik listy słów</translation>
         </message>
         <message>
             <source>Open a Wordlist Text File, one word per line.</source>
             <comment>kOpenWordlistPrompt</comment>
             <extracomment>Key App.kOpenWordlistPrompt.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz plik tekstowy z listą słów, jedno słowo w wierszu.</translation>
         </message>
         <message>
             <source>Reading the list...</source>
@@ -5394,42 +5584,42 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kReadingTheList.
 Used in wordlists/WordLists.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odczytywanie listy...</translation>
         </message>
         <message>
             <source>ACROSS CLUES</source>
             <comment>kAcrossClues</comment>
             <extracomment>Key App.kAcrossClues.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OKREŚLENIA POZIOMO</translation>
         </message>
         <message>
             <source>DOWN CLUES</source>
             <comment>kDownClues</comment>
             <extracomment>Key App.kDownClues.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OKREŚLENIA PIONOWO</translation>
         </message>
         <message>
             <source>Clue #:</source>
             <comment>kClue2</comment>
             <extracomment>Key App.kClue2.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr określenia:</translation>
         </message>
         <message>
             <source>(Clues - 1000 Characters Max)</source>
             <comment>kClues1000CharactersMax</comment>
             <extracomment>Key App.kClues1000CharactersMax.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Określenia – maks. 1000 znaków)</translation>
         </message>
         <message>
             <source>Problem saving the web page. The folder may be read-only or the disk full.</source>
             <comment>kProblemSavingTheWeb</comment>
             <extracomment>Key App.kProblemSavingTheWeb.
 Used in webexport/PageWriter.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem strony WWW. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>Playable Web Page Set...</source>
@@ -5437,7 +5627,7 @@ Used in webexport/PageWriter.cpp.</extracomment>
             <extracomment>Key App.kPlayableWebPageSet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/WebExport.cpp, webexport/WebExport.h, webexport/ui/WebExportCommands.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zestaw stron WWW do gry...</translation>
         </message>
         <message>
             <source>Interactive Web Page...</source>
@@ -5445,7 +5635,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kInteractiveWebPage.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/WebExport.cpp, webexport/WebExport.h.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interaktywna strona WWW...</translation>
         </message>
         <message>
             <source>Playable Web Page...</source>
@@ -5453,7 +5643,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kPlayableWebPage.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/WebExport.cpp, webexport/WebExport.h.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strona WWW do gry...</translation>
         </message>
         <message>
             <source>Playable Web Page Template...</source>
@@ -5461,364 +5651,364 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kPlayableWebPageTemplate.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, webexport/WebExport.cpp, webexport/WebExport.h.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szablon strony WWW do gry...</translation>
         </message>
         <message>
             <source>Web pages</source>
             <comment>kWebPages</comment>
             <extracomment>Key App.kWebPages.
 Used in webexport/WebExport.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strony WWW</translation>
         </message>
         <message>
             <source>Colours</source>
             <comment>kColours</comment>
             <extracomment>Key App.kColours.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kolory</translation>
         </message>
         <message>
             <source>Web Crossword</source>
             <comment>kWebCrossword</comment>
             <extracomment>Key App.kWebCrossword.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka WWW</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle TITLE BAR</source>
             <comment>kColourPromptWebTitleBar</comment>
             <extracomment>Key App.kColourPromptWebTitleBar.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor PASKA TYTUŁU łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle BACKGROUND</source>
             <comment>kColourPromptWebBackground</comment>
             <extracomment>Key App.kColourPromptWebBackground.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor TŁA łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle TEXT</source>
             <comment>kColourPromptWebText</comment>
             <extracomment>Key App.kColourPromptWebText.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor TEKSTU łamigłówki</translation>
         </message>
         <message>
             <source>Choose a location to save your Web Page SOLUTION.</source>
             <comment>kWebSolutionPrompt</comment>
             <extracomment>Key App.kWebSolutionPrompt.
 Used in webexport/PlayableSet.cpp, webexport/StaticPage.cpp, webexport/interactive/SolutionPage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować ROZWIĄZANIE strony WWW.</translation>
         </message>
         <message>
             <source>List Web Page</source>
             <comment>kListWebPage</comment>
             <extracomment>Key App.kListWebPage.
 Used in webexport/interactive/SolutionPage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strona WWW z listą</translation>
         </message>
         <message>
             <source>Export Playable Web Page</source>
             <comment>kExportPlayableWebPage</comment>
             <extracomment>Key App.kExportPlayableWebPage.
 Used in webexport/PlayableSet.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj stronę WWW do gry</translation>
         </message>
         <message>
             <source>Choose a location to save your Playable Web Page</source>
             <comment>kPlayablePagePrompt</comment>
             <extracomment>Key App.kPlayablePagePrompt.
 Used in webexport/PlayableSet.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować stronę WWW do gry</translation>
         </message>
         <message>
             <source>Choose a location to save your Web Page</source>
             <comment>kWebPagePrompt</comment>
             <extracomment>Key App.kWebPagePrompt.
 Used in webexport/interactive/InteractivePage.cpp, webexport/twoframe/TwoFramePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz miejsce, w którym zachować stronę WWW</translation>
         </message>
         <message>
             <source>Export As Web Page</source>
             <comment>kExportAsWebPage</comment>
             <extracomment>Key App.kExportAsWebPage.
 Used in webexport/interactive/InteractivePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj jako stronę WWW</translation>
         </message>
         <message>
             <source>Web Page Save Request</source>
             <comment>kWebPageSaveRequest</comment>
             <extracomment>Key App.kWebPageSaveRequest.
 Used in webexport/interactive/InteractivePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowywanie strony WWW</translation>
         </message>
         <message>
             <source>Export As Playable Web Page</source>
             <comment>kExportAsPlayableWeb</comment>
             <extracomment>Key App.kExportAsPlayableWeb.
 Used in webexport/twoframe/TwoFramePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj jako stronę WWW do gry</translation>
         </message>
         <message>
             <source>Problem saving the list. The folder may be read-only or the disk full.</source>
             <comment>kProblemSavingTheList</comment>
             <extracomment>Key App.kProblemSavingTheList.
 Used in documents/ListFile.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem listy. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>Open V3/4 Quorvane Puzzle</source>
             <comment>kOpenV34Quorvane</comment>
             <extracomment>Key App.kOpenV34Quorvane.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz łamigłówkę Quorvane V3/4</translation>
         </message>
         <message>
             <source>Invalid File. Contact Morvell Software with the details.</source>
             <comment>kInvalidOldFile</comment>
             <extracomment>Key App.kInvalidOldFile.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieprawidłowy plik. Skontaktuj się z Morvell Software, podając szczegóły.</translation>
         </message>
         <message>
             <source>Player File Message</source>
             <comment>kPlayerFileMessage</comment>
             <extracomment>Key App.kPlayerFileMessage.
 Used in documents/ui/DocumentCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informacja o pliku gracza</translation>
         </message>
         <message>
             <source>If you are saving for a Mobile device dimensions of 18x18 or less view best.</source>
             <comment>kPlayerFileMobileHint</comment>
             <extracomment>Key App.kPlayerFileMobileHint.
 Used in documents/ui/DocumentCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jeśli zachowujesz plik na urządzenie mobilne, najlepiej wyglądają rozmiary 18x18 lub mniejsze.</translation>
         </message>
         <message>
             <source>Current Languages and Dictionaries Avaliable are</source>
             <comment>kLanguagesAvailable</comment>
             <extracomment>Key App.kLanguagesAvailable.
 Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obecnie dostępne języki i słowniki:</translation>
         </message>
         <message>
             <source>English, French, Italian, Spanish and German</source>
             <comment>kLanguagesAvailableList</comment>
             <extracomment>Key App.kLanguagesAvailableList.
 Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>angielski, francuski, włoski, hiszpański i niemiecki</translation>
         </message>
         <message>
             <source>Unknown Language</source>
             <comment>kUnknownLanguage</comment>
             <extracomment>Key App.kUnknownLanguage.
 Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieznany język</translation>
         </message>
         <message>
             <source>I don't know what country you are in??</source>
             <comment>kUnknownCountry</comment>
             <extracomment>Key App.kUnknownCountry.
 Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wiem, w jakim kraju jesteś??</translation>
         </message>
         <message>
             <source>Please select a different language.</source>
             <comment>kPleaseSelectADifferent</comment>
             <extracomment>Key App.kPleaseSelectADifferent.
 Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz inny język.</translation>
         </message>
         <message>
             <source>Problem loading crossword. The file may be corrupt or an old version.</source>
             <comment>kCrosswordLoadingError</comment>
             <extracomment>Key App.kCrosswordLoadingError.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z wczytaniem krzyżówki. Plik może być uszkodzony lub pochodzić ze starej wersji.</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle TITLE</source>
             <comment>kColourPromptTitle</comment>
             <extracomment>Key App.kColourPromptTitle.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor TYTUŁU łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle INSTRUCTIONS</source>
             <comment>kColourPromptInstructions</comment>
             <extracomment>Key App.kColourPromptInstructions.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor POLECENIA łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your Box Outlines</source>
             <comment>kColourPromptBoxOutlines</comment>
             <extracomment>Key App.kColourPromptBoxOutlines.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor obramowania kratek</translation>
         </message>
         <message>
             <source>Select a Color for your Box Fill</source>
             <comment>kColourPromptBoxFill</comment>
             <extracomment>Key App.kColourPromptBoxFill.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor wypełnienia kratek</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle WORDLIST HEADING</source>
             <comment>kColourPromptWordlistHeading</comment>
             <extracomment>Key App.kColourPromptWordlistHeading.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor NAGŁÓWKA LISTY SŁÓW łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle WORDLIST</source>
             <comment>kColourPromptWordlist</comment>
             <extracomment>Key App.kColourPromptWordlist.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor LISTY SŁÓW łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle BORDER</source>
             <comment>kColourPromptBorder</comment>
             <extracomment>Key App.kColourPromptBorder.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor OBRAMOWANIA łamigłówki</translation>
         </message>
         <message>
             <source>Select a Color for your puzzle FOOTER</source>
             <comment>kColourPromptFooter</comment>
             <extracomment>Key App.kColourPromptFooter.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz kolor STOPKI łamigłówki</translation>
         </message>
         <message>
             <source>Open V3-V4 Crosswords</source>
             <comment>kMenuOpenOldCrosswords</comment>
             <extracomment>Key App.kMenuOpenOldCrosswords.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz krzyżówki V3-V4</translation>
         </message>
         <message>
             <source>Communicative Crossword</source>
             <comment>kMenuCommunicativeCrossword</comment>
             <extracomment>Key App.kMenuCommunicativeCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka w parach</translation>
         </message>
         <message>
             <source>Quorvane Help</source>
             <comment>kMenuHelpCrossword</comment>
             <extracomment>Key App.kMenuHelpCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomoc programu Quorvane</translation>
         </message>
         <message>
             <source>English</source>
             <comment>kLanguageEnglish</comment>
             <extracomment>Key App.kLanguageEnglish.
 Used in dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>angielski</translation>
         </message>
         <message>
             <source>French</source>
             <comment>kLanguageFrench</comment>
             <extracomment>Key App.kLanguageFrench.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>francuski</translation>
         </message>
         <message>
             <source>German</source>
             <comment>kLanguageGerman</comment>
             <extracomment>Key App.kLanguageGerman.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niemiecki</translation>
         </message>
         <message>
             <source>Spanish</source>
             <comment>kLanguageSpanish</comment>
             <extracomment>Key App.kLanguageSpanish.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiszpański</translation>
         </message>
         <message>
             <source>Italian</source>
             <comment>kLanguageItalian</comment>
             <extracomment>Key App.kLanguageItalian.
 Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>włoski</translation>
         </message>
         <message>
             <source>Dutch</source>
             <comment>kLanguageDutch</comment>
             <extracomment>Key App.kLanguageDutch.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niderlandzki</translation>
         </message>
         <message>
             <source>Swedish</source>
             <comment>kLanguageSwedish</comment>
             <extracomment>Key App.kLanguageSwedish.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szwedzki</translation>
         </message>
         <message>
             <source>Portuguese</source>
             <comment>kLanguagePortuguese</comment>
             <extracomment>Key App.kLanguagePortuguese.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>portugalski</translation>
         </message>
         <message>
             <source>Turkish</source>
             <comment>kLanguageTurkish</comment>
             <extracomment>Key App.kLanguageTurkish.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>turecki</translation>
         </message>
         <message>
             <source>Polish</source>
             <comment>kLanguagePolish</comment>
             <extracomment>Key App.kLanguagePolish.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>polski</translation>
         </message>
         <message>
             <source>Chinese</source>
             <comment>kLanguageChinese</comment>
             <extracomment>Key App.kLanguageChinese.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chiński</translation>
         </message>
         <message>
             <source>Crossword Samples</source>
             <comment>kMenuHelpSamples</comment>
             <extracomment>Key App.kMenuHelpSamples.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przykładowe krzyżówki</translation>
         </message>
         <message>
             <source>About</source>
             <comment>kAbout2</comment>
             <extracomment>Key App.kAbout2.
 Used in mainwindow/ui/About.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>O programie</translation>
         </message>
         <message>
             <source>Credits</source>
             <comment>kCredits</comment>
             <extracomment>Key App.kCredits.
 Used in mainwindow/ui/About.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Twórcy</translation>
         </message>
         <message>
             <source>Disclaimer</source>
             <comment>kDisclaimer</comment>
             <extracomment>Key App.kDisclaimer.
 Used in mainwindow/ui/About.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zastrzeżenia</translation>
         </message>
         <message>
             <source>Version 6.0
@@ -5828,7 +6018,9 @@ All rights reserved.</source>
             <extracomment>Key App.kAboutRights.
 Used in mainwindow/ui/About.cpp.
 Keep every line break (2).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wersja 6.0
+Copyright © twórcy programu Quorvane.
+Wszelkie prawa zastrzeżone.</translation>
         </message>
         <message>
             <source>Visit Web Site...</source>
@@ -5836,7 +6028,7 @@ Keep every line break (2).</extracomment>
             <extracomment>Key App.kVisitWebSite.
 Used in mainwindow/ui/About.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odwiedź stronę WWW...</translation>
         </message>
         <message>
             <source>Email Bug Report...</source>
@@ -5844,7 +6036,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kEmailBugReport.
 Used in mainwindow/ui/About.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zgłoś błąd e-mailem...</translation>
         </message>
         <message>
             <source>Programmed and designed by the Quorvane team,
@@ -5853,7 +6045,8 @@ with thanks to the teachers who tried every puzzle.</source>
             <extracomment>Key App.kAboutCredits.
 Used in mainwindow/ui/About.cpp.
 Keep every line break (1).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zaprogramowany i zaprojektowany przez zespół Quorvane,
+z podziękowaniem dla nauczycieli, którzy wypróbowali każdą łamigłówkę.</translation>
         </message>
         <message>
             <source>Note: 
@@ -5867,21 +6060,26 @@ If you would like something corrected please write to
 Used in mainwindow/ui/About.cpp.
 Keep every line break (5).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uwaga: 
+Tłumaczenia słowników w różnych językach mogą nie być poprawne gramatycznie. Dołożono wszelkich starań, by były poprawne, ale niektóre tłumaczenia pochodzą ze źródeł internetowych i nie zostały zweryfikowane.
+
+Jeśli chcesz coś poprawić, napisz do
+
+</translation>
         </message>
         <message>
             <source>OpenDict</source>
             <comment>kOpenDict</comment>
             <extracomment>Key App.kOpenDict.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otwórz słownik</translation>
         </message>
         <message>
             <source>Do you wish to save the current Background image as the Web Page Background?</source>
             <comment>kWebBackgroundQuestion</comment>
             <extracomment>Key App.kWebBackgroundQuestion.
 Used in webexport/interactive/InteractivePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czy zachować bieżący obraz tła jako tło strony WWW?</translation>
         </message>
         <message>
             <source>ipuz Crossword...</source>
@@ -5889,7 +6087,7 @@ Used in webexport/interactive/InteractivePage.cpp.</extracomment>
             <extracomment>Key App.kFileExportIpuzCrossword.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka ipuz...</translation>
         </message>
         <message>
             <source>Across Lite Crossword (.puz)...</source>
@@ -5897,7 +6095,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportPuz.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka Across Lite (.puz)...</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -5905,70 +6103,70 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportIpuzWordSearch.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka ipuz...</translation>
         </message>
         <message>
             <source>Export Crossword</source>
             <comment>kOpenFormatExportTitle</comment>
             <extracomment>Key App.kOpenFormatExportTitle.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj krzyżówkę</translation>
         </message>
         <message>
             <source>Save the crossword as an ipuz file that other crossword programs and players open.</source>
             <comment>kOpenFormatIpuzPrompt</comment>
             <extracomment>Key App.kOpenFormatIpuzPrompt.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj krzyżówkę jako plik ipuz, który otwierają inne programy i odtwarzacze krzyżówek.</translation>
         </message>
         <message>
             <source>Save the crossword as an Across Lite (.puz) file that crossword players open.</source>
             <comment>kOpenFormatPuzPrompt</comment>
             <extracomment>Key App.kOpenFormatPuzPrompt.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj krzyżówkę jako plik Across Lite (.puz), który otwierają odtwarzacze krzyżówek.</translation>
         </message>
         <message>
             <source>Export Word Search</source>
             <comment>kOpenFormatWordSearchTitle</comment>
             <extracomment>Key App.kOpenFormatWordSearchTitle.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj wykreślankę</translation>
         </message>
         <message>
             <source>Save the find-a-word as an ipuz word search file.</source>
             <comment>kOpenFormatWordSearchPrompt</comment>
             <extracomment>Key App.kOpenFormatWordSearchPrompt.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachowaj wykreślankę jako plik wykreślanki ipuz.</translation>
         </message>
         <message>
             <source>ipuz Puzzle</source>
             <comment>kOpenFormatIpuzFiles</comment>
             <extracomment>Key App.kOpenFormatIpuzFiles.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka ipuz</translation>
         </message>
         <message>
             <source>Across Lite Puzzle</source>
             <comment>kOpenFormatPuzFiles</comment>
             <extracomment>Key App.kOpenFormatPuzFiles.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka Across Lite</translation>
         </message>
         <message>
             <source>Quorvane, ipuz or Across Lite Puzzle</source>
             <comment>kOpenFormatOpenFiles</comment>
             <extracomment>Key App.kOpenFormatOpenFiles.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka Quorvane, ipuz lub Across Lite</translation>
         </message>
         <message>
             <source>This crossword cannot be saved as Across Lite</source>
             <comment>kPuzUnwritable</comment>
             <extracomment>Key App.kPuzUnwritable.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tej krzyżówki nie można zachować w formacie Across Lite</translation>
         </message>
         <message>
             <source>It cannot be saved as Across Lite because these words or clues hold characters that the format's Western European (ISO-8859-1) letters do not include: %1. Nothing was written. Export it as an ipuz crossword instead, which keeps every character.</source>
@@ -5976,14 +6174,14 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kPuzUnwritable1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie można jej zachować w formacie Across Lite, bo te słowa lub określenia zawierają znaki, których nie ma wśród zachodnioeuropejskich liter formatu (ISO-8859-1): %1. Nic nie zostało zapisane. Wyeksportuj ją zamiast tego jako krzyżówkę ipuz, która zachowuje każdy znak.</translation>
         </message>
         <message>
             <source>Some words will not import back</source>
             <comment>kWordClueExportLoses</comment>
             <extracomment>Key App.kWordClueExportLoses.
 Used in wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Niektórych słów nie da się ponownie zaimportować</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
@@ -5991,7 +6189,7 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń pomija te słowa w liście rozdzielanej dwukropkami, bo określenie zawiera dwukropek albo słowo ma 20 lub więcej liter: %1. Wyeksportuj listę jako rozdzielaną tabulatorami, aby zachować określenia z dwukropkiem.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
@@ -5999,7 +6197,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń odrzuca w całości listę rozdzielaną tabulatorami, która zawiera słowo z 20 lub więcej literami albo słowo ze spacją: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6007,119 +6205,119 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordClueExportLoses3.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń odczytuje listę, w której każde słowo zawiera dwukropek, jako rozdzielaną dwukropkami i ucina każde słowo na dwukropku: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
             <comment>kOpenFormatUnreadable</comment>
             <extracomment>Key App.kOpenFormatUnreadable.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się odczytać pliku.</translation>
         </message>
         <message>
             <source>The file is larger than 1 MB, more than any crossword needs, so it was not opened.</source>
             <comment>kOpenFormatTooLarge</comment>
             <extracomment>Key App.kOpenFormatTooLarge.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik jest większy niż 1 MB, czyli więcej, niż potrzebuje jakakolwiek krzyżówka, więc nie został otwarty.</translation>
         </message>
         <message>
             <source>The file is not valid ipuz: its JSON cannot be read.</source>
             <comment>kOpenFormatNotJson</comment>
             <extracomment>Key App.kOpenFormatNotJson.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik nie jest prawidłowym plikiem ipuz: nie da się odczytać jego JSON.</translation>
         </message>
         <message>
             <source>The file is not valid ipuz: its JSON holds no puzzle object.</source>
             <comment>kOpenFormatNotObject</comment>
             <extracomment>Key App.kOpenFormatNotObject.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik nie jest prawidłowym plikiem ipuz: jego JSON nie zawiera obiektu łamigłówki.</translation>
         </message>
         <message>
             <source>The file holds a kind of puzzle this program cannot read; only ipuz crosswords and word searches can be opened.</source>
             <comment>kOpenFormatUnknownKind</comment>
             <extracomment>Key App.kOpenFormatUnknownKind.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik zawiera rodzaj łamigłówki, którego ten program nie potrafi odczytać; otworzyć można tylko krzyżówki i wykreślanki ipuz.</translation>
         </message>
         <message>
             <source>The puzzle's size does not match the rows and columns of its grid.</source>
             <comment>kOpenFormatBadDimensions</comment>
             <extracomment>Key App.kOpenFormatBadDimensions.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar łamigłówki nie zgadza się z wierszami i kolumnami jej diagramu.</translation>
         </message>
         <message>
             <source>The puzzle's grid holds a cell value the format does not allow.</source>
             <comment>kOpenFormatBadCell</comment>
             <extracomment>Key App.kOpenFormatBadCell.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diagram łamigłówki zawiera wartość pola niedozwoloną w tym formacie.</translation>
         </message>
         <message>
             <source>The file ends before the grid and clues its header announces.</source>
             <comment>kOpenFormatTruncated</comment>
             <extracomment>Key App.kOpenFormatTruncated.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik kończy się przed diagramem i określeniami zapowiedzianymi w nagłówku.</translation>
         </message>
         <message>
             <source>The file is not an Across Lite puzzle: its header is missing.</source>
             <comment>kOpenFormatNotPuzFile</comment>
             <extracomment>Key App.kOpenFormatNotPuzFile.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik nie jest łamigłówką Across Lite: brakuje nagłówka.</translation>
         </message>
         <message>
             <source>The file is damaged: its checksums do not match its contents.</source>
             <comment>kOpenFormatBadChecksum</comment>
             <extracomment>Key App.kOpenFormatBadChecksum.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik jest uszkodzony: sumy kontrolne nie zgadzają się z zawartością.</translation>
         </message>
         <message>
             <source>The puzzle's solution is locked (scrambled), so its words cannot be read.</source>
             <comment>kOpenFormatScrambled</comment>
             <extracomment>Key App.kOpenFormatScrambled.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozwiązanie łamigłówki jest zablokowane (zaszyfrowane), więc nie da się odczytać słów.</translation>
         </message>
         <message>
             <source>The number of clues does not match the words of the grid.</source>
             <comment>kOpenFormatClueCount</comment>
             <extracomment>Key App.kOpenFormatClueCount.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liczba określeń nie zgadza się ze słowami w diagramie.</translation>
         </message>
         <message>
             <source>The file holds no words of two letters or more to make a puzzle from.</source>
             <comment>kOpenFormatNoWords</comment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik nie zawiera słów o długości co najmniej dwóch liter, z których dałoby się ułożyć łamigłówkę.</translation>
         </message>
         <message>
             <source>Best Layout</source>
             <comment>kPuzzlesBestLayout</comment>
             <extracomment>Key App.kPuzzlesBestLayout.
 Used in mainwindow/ui/MainWindow1.cpp, mainwindow/ui/MainWindow1History.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Najlepszy układ</translation>
         </message>
         <message>
             <source>Best Layout, Longer Search</source>
             <comment>kPuzzlesBestLayoutLonger</comment>
             <extracomment>Key App.kPuzzlesBestLayoutLonger.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Najlepszy układ, dłuższe szukanie</translation>
         </message>
         <message>
             <source>Stop</source>
             <comment>kBestLayoutStop</comment>
             <extracomment>Key App.kBestLayoutStop.
 Used in mainwindow/ui/BestLayoutRun.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zatrzymaj</translation>
         </message>
         <message>
             <source>Searching for the best layout...</source>
@@ -6127,7 +6325,7 @@ Used in mainwindow/ui/BestLayoutRun.cpp.</extracomment>
             <extracomment>Key App.kBestLayoutSearching.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szukanie najlepszego układu...</translation>
         </message>
         <message>
             <source>Best Layout: all %1 words placed, %2 crossings.</source>
@@ -6135,7 +6333,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kBestLayoutAllPlaced.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Najlepszy układ: umieszczono wszystkie słowa (%1), skrzyżowań: %2.</translation>
         </message>
         <message>
             <source>Best Layout: %1 of %2 words placed, %3 left out. %4</source>
@@ -6143,21 +6341,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kBestLayoutLeftOut.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Najlepszy układ: umieszczono %1 z %2 słów, pominięto %3. %4</translation>
         </message>
         <message>
             <source>The word list changed during the search: the layout was left as it was.</source>
             <comment>kBestLayoutListChanged</comment>
             <extracomment>Key App.kBestLayoutListChanged.
 Used in mainwindow/ui/BestLayoutRun.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista słów zmieniła się podczas szukania: układ pozostał bez zmian.</translation>
         </message>
         <message>
             <source>The layout found broke a placement rule: the list was laid out in its own order instead.</source>
             <comment>kBestLayoutRefused</comment>
             <extracomment>Key App.kBestLayoutRefused.
 Used in mainwindow/ui/BestLayoutRun.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Znaleziony układ naruszał regułę rozmieszczania: listę ułożono zamiast tego w jej własnej kolejności.</translation>
         </message>
         <message>
             <source>%1 is longer than the grid</source>
@@ -6165,7 +6363,7 @@ Used in mainwindow/ui/BestLayoutRun.cpp.</extracomment>
             <extracomment>Key App.kLeftOutLongerThanGrid.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 jest dłuższe niż diagram</translation>
         </message>
         <message>
             <source>%1 is longer than any line of the shape</source>
@@ -6173,7 +6371,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kLeftOutNoPlaceInShape.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 jest dłuższe niż każdy wiersz kształtu</translation>
         </message>
         <message>
             <source>%1 shares no letter with the words in the grid</source>
@@ -6181,7 +6379,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kLeftOutNoSharedLetter.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 nie ma żadnej wspólnej litery ze słowami w diagramie</translation>
         </message>
         <message>
             <source>%1: no letter it shares with the grid is free</source>
@@ -6189,7 +6387,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kLeftOutNoFreeLetter.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: żadna litera wspólna z diagramem nie jest wolna</translation>
         </message>
         <message>
             <source>%1: every place it could cross runs into other words</source>
@@ -6197,7 +6395,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kLeftOutNoRoom.
 Used in mainwindow/ui/BestLayoutRun.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: każde miejsce skrzyżowania koliduje z innymi słowami</translation>
         </message>
         <message>
             <source>Usage: quorvane [FILE...]
@@ -6242,7 +6440,43 @@ reason, and nothing is written for it.</source>
 Used in shell/CommandLine.cpp.
 Keep every line break (36).
 Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Użycie: quorvane [PLIK...]
+        quorvane --pdf WYNIK.pdf [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
+        quorvane --pdf-dir FOLDER [OPCJE] PLIK...
+        quorvane --export FORMAT FOLDER [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
+
+Podane pliki bez opcji Quorvane otwiera w swoim oknie: pliki łamigłówek i pliki gracza
+(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), kształty (.sqvtext, .sqv, .qvs), listy słów
+(.txt) oraz krzyżówki ipuz i Across Lite (.ipuz, .puz).
+
+Drukowanie i eksport nie potrzebują okna ani ekranu:
+  --pdf WYNIK.pdf        wydrukuj jedną listę słów lub łamigłówkę do pliku PDF
+  --pdf-dir FOLDER       wydrukuj każdy podany plik do FOLDERU, po jednym PDF nazwanym jak plik
+  --export FORMAT FOLDER
+                         wyeksportuj krzyżówkę; FORMAT to jeden z: %1
+  --kind RODZAJ          łamigłówka do wydrukowania (domyślnie crossword): %2
+  --answers              dołącz arkusz z rozwiązaniem
+  --paper PAPIER         rozmiar papieru (domyślnie letter): %3
+  --title TYTUŁ          tytuł drukowany u góry zamiast zwykłego, najwyżej %4
+                         znaków; długi tytuł jest drukowany mniejszą czcionką, w maks. trzech wierszach
+  --default-settings     drukuj z ustawieniami pierwszego uruchomienia, a nie z twoimi preferencjami
+  --best-layout          ułóż krzyżówkę Najlepszym układem, także zachowaną łamigłówkę (listy słów
+                         oraz krzyżówki ipuz i Across Lite są tak układane, chyba że podano
+                         --list-order; zachowana łamigłówka w innym razie zachowuje swój układ)
+  --list-order           ułóż listę słów w jej kolejności od losowego pierwszego miejsca, tak jak
+                         okno przy jej otwieraniu: niektóre słowa mogą zostać pominięte
+  --lang KOD             język komunikatów i okna: %7; bez tej opcji język
+                         systemu (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Język jeszcze nie w pełni
+                         przetłumaczony wyświetla się po angielsku
+  --help                 pokaż tę pomoc
+  --version              pokaż wersję
+
+Lista słów ma jedno słowo w wierszu; wiersz 'SŁOWO&lt;TAB&gt;określenie' lub 'SŁOWO:określenie' nadaje
+słowu określenie. Krzyżówka przyjmuje najwyżej %5 słów z listy, %6 z listy z określeniami: słowa
+pominięte z dłuższej listy są wymieniane na standardowym wyjściu błędów, tak samo jak każde słowo,
+którego krzyżówka nie zdołała umieścić. Karta Pomieszane słowa, Pomieszane słowa z określeniami lub
+Zaszyfrowane słowa ukrywa słowo-rozwiązanie w kilku słowach, po jednym na każdą literę, i wymienia słowa, których nie używa. Plik, którego nie da się użyć, jest wymieniany z
+podaniem przyczyny i nic dla niego nie jest zapisywane.</translation>
         </message>
         <message>
             <source>Quorvane %1</source>
@@ -6250,21 +6484,21 @@ Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place;
             <extracomment>Key App.kCommandLineVersion.
 Used in shell/ui/Application.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane %1</translation>
         </message>
         <message>
             <source>Try 'quorvane --help' for more.</source>
             <comment>kCommandLineMore</comment>
             <extracomment>Key App.kCommandLineMore.
 Used in shell/ui/Application.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Więcej informacji: 'quorvane --help'.</translation>
         </message>
         <message>
             <source>quorvane: there is no display to show the window on. Printing and exporting need none: see 'quorvane --help'.</source>
             <comment>kCommandLineNoDisplay</comment>
             <extracomment>Key App.kCommandLineNoDisplay.
 Used in shell/ui/Application.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>quorvane: brak ekranu, na którym można wyświetlić okno. Drukowanie i eksport go nie potrzebują: zobacz 'quorvane --help'.</translation>
         </message>
         <message>
             <source>quorvane: the answer could not be written to standard output: %1</source>
@@ -6272,7 +6506,7 @@ Used in shell/ui/Application.cpp.</extracomment>
             <extracomment>Key App.kCommandLineNotWritten.
 Used in shell/ui/Application.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>quorvane: nie udało się zapisać odpowiedzi na standardowe wyjście: %1</translation>
         </message>
         <message>
             <source>Unknown option: %1</source>
@@ -6280,7 +6514,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineUnknownOption.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieznana opcja: %1</translation>
         </message>
         <message>
             <source>The option %1 needs a value.</source>
@@ -6288,7 +6522,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineMissingValue.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja %1 wymaga wartości.</translation>
         </message>
         <message>
             <source>%1 %2: it must be one of: %3</source>
@@ -6296,7 +6530,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineUnknownValue.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 %2: wartość musi być jedną z: %3</translation>
         </message>
         <message>
             <source>The option %1 is given twice.</source>
@@ -6304,7 +6538,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kCommandLineTwice.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja %1 została podana dwukrotnie.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir or --export.</source>
@@ -6312,7 +6546,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja %1 działa z --pdf, --pdf-dir lub --export.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</source>
@@ -6320,21 +6554,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja %1 działa z --pdf lub --pdf-dir: --export zawsze tworzy krzyżówkę, bez papieru i bez arkusza z rozwiązaniem.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir and --export.</source>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podaj tylko jedną z opcji --pdf, --pdf-dir i --export.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
             <comment>kCommandLineOneLayout</comment>
             <extracomment>Key App.kCommandLineOneLayout.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podaj tylko jedną z opcji --best-layout i --list-order.</translation>
         </message>
         <message>
             <source>The title has %1 characters; a title may have at most %2.</source>
@@ -6342,21 +6576,21 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineTitleTooLong.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tytuł ma %1 znaków; tytuł może mieć najwyżej %2.</translation>
         </message>
         <message>
             <source>Name a word list or puzzle file.</source>
             <comment>kCommandLineNoInput</comment>
             <extracomment>Key App.kCommandLineNoInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podaj plik z listą słów lub łamigłówką.</translation>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir takes several.</source>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--pdf i --export przyjmują jeden plik; --pdf-dir przyjmuje kilka.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -6364,7 +6598,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineNoFolder.
 Used in shell/BatchPrint.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Folder %1 nie istnieje.</translation>
         </message>
         <message>
             <source>%1 is a file, not a folder.</source>
@@ -6372,7 +6606,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineNotAFolder.
 Used in shell/BatchPrint.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 jest plikiem, nie folderem.</translation>
         </message>
         <message>
             <source>Printing %1 of %2: %3</source>
@@ -6380,7 +6614,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineProgress.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukowanie %1 z %2: %3</translation>
         </message>
         <message>
             <source>Exporting %1 of %2: %3</source>
@@ -6388,7 +6622,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kCommandLineExportProgress.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportowanie %1 z %2: %3</translation>
         </message>
         <message>
             <source>%1: nothing was written.</source>
@@ -6396,7 +6630,7 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <extracomment>Key App.kCommandLineFileFailed.
 Used in shell/BatchPrint.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: nic nie zostało zapisane.</translation>
         </message>
         <message>
             <source>%1: %2 is already the PDF of an earlier file.</source>
@@ -6404,7 +6638,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineSameOutput.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 jest już plikiem PDF wcześniejszego pliku.</translation>
         </message>
         <message>
             <source>%1: %2 is a file being read and is not written over.</source>
@@ -6412,7 +6646,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineOutputIsInput.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 jest plikiem odczytywanym i nie zostanie nadpisany.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -6420,14 +6654,14 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSummary.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wydrukowano plików: %1 z %2.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
             <comment>kPdfSavingError1</comment>
             <extracomment>Key App.kPdfSavingError1.
 Used in kinds/ui/PrintReport.cpp, shell/BatchPrint.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Problem z zachowaniem pliku PDF. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>The printout ends at page %1, before the pages chosen, so nothing was printed.</source>
@@ -6435,14 +6669,14 @@ Used in kinds/ui/PrintReport.cpp, shell/BatchPrint.cpp.</extracomment>
             <extracomment>Key App.kPrintRangePastEnd.
 Used in kinds/ui/PrintReport.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wydruk kończy się na stronie %1, przed wybranymi stronami, więc nic nie zostało wydrukowane.</translation>
         </message>
         <message>
             <source>The printer could not start the job, so nothing was printed.</source>
             <comment>kPrintJobRefused</comment>
             <extracomment>Key App.kPrintJobRefused.
 Used in kinds/ui/PrintReport.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drukarka nie mogła rozpocząć zadania, więc nic nie zostało wydrukowane.</translation>
         </message>
         <message>
             <source>%1 %2, letter %3 of %4</source>
@@ -6499,21 +6733,21 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <comment>kWebHomePage</comment>
             <extracomment>Key App.kWebHomePage.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strona główna</translation>
         </message>
         <message>
             <source>Undo</source>
             <comment>kEditUndo</comment>
             <extracomment>Key App.kEditUndo.
 Used in host/DocumentEdits.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cofnij</translation>
         </message>
         <message>
             <source>Redo</source>
             <comment>kEditRedo</comment>
             <extracomment>Key App.kEditRedo.
 Used in host/DocumentEdits.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć</translation>
         </message>
         <message>
             <source>Undo %1</source>
@@ -6521,7 +6755,7 @@ Used in host/DocumentEdits.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extra
             <extracomment>Key App.kEditUndoStep.
 Used in host/DocumentEdits.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cofnij: %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
@@ -6529,133 +6763,133 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kEditRedoStep.
 Used in host/DocumentEdits.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przywróć: %1</translation>
         </message>
         <message>
             <source>Add Word</source>
             <comment>kStepAddWord</comment>
             <extracomment>Key App.kStepAddWord.
 Used in model/ManualPlacement.cpp, model/PuzzleObserver.h, wordlists/WordEntry.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodanie słowa</translation>
         </message>
         <message>
             <source>Add Words</source>
             <comment>kStepAddWords</comment>
             <extracomment>Key App.kStepAddWords.
 Used in dictionary/FoundWords.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodanie słów</translation>
         </message>
         <message>
             <source>Remove Word</source>
             <comment>kStepRemoveWord</comment>
             <extracomment>Key App.kStepRemoveWord.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usunięcie słowa</translation>
         </message>
         <message>
             <source>Relocate Word</source>
             <comment>kStepRelocateWord</comment>
             <extracomment>Key App.kStepRelocateWord.
 Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Przeniesienie słowa</translation>
         </message>
         <message>
             <source>Regenerate</source>
             <comment>kStepRegenerate</comment>
             <extracomment>Key App.kStepRegenerate.
 Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindow1EditMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ponowne wygenerowanie</translation>
         </message>
         <message>
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umieszczenie słowa</translation>
         </message>
         <message>
             <source>Edit Clues</source>
             <comment>kStepEditClues</comment>
             <extracomment>Key App.kStepEditClues.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edycja określeń</translation>
         </message>
         <message>
             <source>Apply Shape</source>
             <comment>kStepApplyShape</comment>
             <extracomment>Key App.kStepApplyShape.
 Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zastosowanie kształtu</translation>
         </message>
         <message>
             <source>Remove Shape</source>
             <comment>kStepRemoveShape</comment>
             <extracomment>Key App.kStepRemoveShape.
 Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usunięcie kształtu</translation>
         </message>
         <message>
             <source>Puzzle Size</source>
             <comment>kStepGridSize</comment>
             <extracomment>Key App.kStepGridSize.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rozmiar łamigłówki</translation>
         </message>
         <message>
             <source>Letter Case</source>
             <comment>kStepLetterCase</comment>
             <extracomment>Key App.kStepLetterCase.
 Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wielkość liter</translation>
         </message>
         <message>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
 Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import</translation>
         </message>
         <message>
             <source>Load Word List</source>
             <comment>kStepLoadList</comment>
             <extracomment>Key App.kStepLoadList.
 Used in dialogs/WordSource.cpp, wordlists/WordLists.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wczytanie listy słów</translation>
         </message>
         <message>
             <source>Edit Word List</source>
             <comment>kStepEditWordList</comment>
             <extracomment>Key App.kStepEditWordList.
 Used in dialogs/WordListEditor.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Edycja listy słów</translation>
         </message>
         <message>
             <source>Add Picture</source>
             <comment>kStepAddPicture</comment>
             <extracomment>Key App.kStepAddPicture.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dodanie obrazu</translation>
         </message>
         <message>
             <source>Remove Picture</source>
             <comment>kStepRemovePicture</comment>
             <extracomment>Key App.kStepRemovePicture.
 Used in gridview/GridView.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usunięcie obrazu</translation>
         </message>
         <message>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
 Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tytuł i polecenie</translation>
         </message>
         <message>
             <source>Clear Unused List</source>
             <comment>kStepClearUnused</comment>
             <extracomment>Key App.kStepClearUnused.
 Used in mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyczyszczenie listy nieużytych słów</translation>
         </message>
         <message>
             <source>The word you entered has a character that no square of the grid can hold, such as an emoji. Please re-enter the word without it.
@@ -6665,35 +6899,36 @@ Used in mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
 Used in model/ManualPlacement.cpp, wordlists/WordEntry.cpp.
 Keep every line break (1).
 Ends with a line break: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wpisane słowo zawiera znak, którego nie zmieści żadna kratka diagramu, na przykład emoji. Wpisz słowo ponownie bez tego znaku.
+</translation>
         </message>
         <message>
             <source>Interface Language</source>
             <comment>kInterfaceLanguage</comment>
             <extracomment>Key App.kInterfaceLanguage.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Język interfejsu</translation>
         </message>
         <message>
             <source>System language</source>
             <comment>kSystemLanguage</comment>
             <extracomment>Key App.kSystemLanguage.
 Used in text/InterfaceLanguage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Język systemu</translation>
         </message>
         <message>
             <source>Quorvane shows the language you chose the next time it starts.</source>
             <comment>kInterfaceLanguageNextStart</comment>
             <extracomment>Key App.kInterfaceLanguageNextStart.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane wyświetli wybrany język przy następnym uruchomieniu.</translation>
         </message>
         <message>
             <source>The interface language could not be kept: the settings file cannot be written.</source>
             <comment>kInterfaceLanguageNotKept</comment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie udało się zachować języka interfejsu: nie można zapisać pliku ustawień.</translation>
         </message>
     </context>
     <context>
@@ -6701,312 +6936,312 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Jumble</source>
             <extracomment>Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane</translation>
         </message>
         <message>
             <source>The default dictionary is English</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: angielski</translation>
         </message>
         <message>
             <source>Click Dictionary to change</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij Słownik, aby zmienić</translation>
         </message>
         <message>
             <source>The default dictionary is French</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: francuski</translation>
         </message>
         <message>
             <source>The default dictionary is Italian</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: włoski</translation>
         </message>
         <message>
             <source>The default dictionary is German</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: niemiecki</translation>
         </message>
         <message>
             <source>The default dictionary is Spanish</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: hiszpański</translation>
         </message>
         <message>
             <source>The default dictionary is Dutch</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp, wordlists/ClueDictionary.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: niderlandzki</translation>
         </message>
         <message>
             <source>The default dictionary is Turkish</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: turecki</translation>
         </message>
         <message>
             <source>The default dictionary is Portuguese</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: portugalski</translation>
         </message>
         <message>
             <source>The default dictionary is Swedish</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: szwedzki</translation>
         </message>
         <message>
             <source>The default dictionary is Polish</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: polski</translation>
         </message>
         <message>
             <source>The default dictionary is Chinese</source>
             <extracomment>Used in dictionary/DictionaryLanguages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domyślny słownik: chiński</translation>
         </message>
         <message>
             <source>Comm</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>W parach</translation>
         </message>
         <message>
             <source>Communicative Crossword</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka w parach</translation>
         </message>
         <message>
             <source>Clueless</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liczbowa</translation>
         </message>
         <message>
             <source>Clueless Crossword</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka liczbowa</translation>
         </message>
         <message>
             <source>No Peeky</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Na ślepo</translation>
         </message>
         <message>
             <source>No Peeky Crossword</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Krzyżówka na ślepo</translation>
         </message>
         <message>
             <source>Standard</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardowa</translation>
         </message>
         <message>
             <source>Standard Find-A-Word</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka standardowa</translation>
         </message>
         <message>
             <source>Clue</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Z określeniami</translation>
         </message>
         <message>
             <source>Clue Find-A-Word</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka z określeniami</translation>
         </message>
         <message>
             <source>Circle</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kołowa</translation>
         </message>
         <message>
             <source>Circle Find-A-Word</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanka kołowa</translation>
         </message>
         <message>
             <source>Word</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa</translation>
         </message>
         <message>
             <source>Word Jumble</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa</translation>
         </message>
         <message>
             <source>Clue Jumble</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z określeniami</translation>
         </message>
         <message>
             <source>Cartoon</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Z obrazkiem</translation>
         </message>
         <message>
             <source>Cartoon Jumble</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pomieszane słowa z obrazkiem</translation>
         </message>
         <message>
             <source>Match</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dopasuj</translation>
         </message>
         <message>
             <source>Word Match</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dopasowywanie słów</translation>
         </message>
         <message>
             <source>Code</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szyfr</translation>
         </message>
         <message>
             <source>Code Word</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zaszyfrowane słowa</translation>
         </message>
         <message>
             <source>Defn</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definicje</translation>
         </message>
         <message>
             <source>Word Definitions</source>
             <extracomment>Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definicje słów</translation>
         </message>
         <message>
             <source>Double-Click to Edit Word</source>
             <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij dwukrotnie, aby edytować słowo</translation>
         </message>
         <message>
             <source>Double-Click to Remove</source>
             <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kliknij dwukrotnie, aby usunąć</translation>
         </message>
         <message>
             <source>Untitled</source>
             <extracomment>Used in mainwindow/ui/Toolbar12.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bez tytułu</translation>
         </message>
         <message>
             <source>Bold/Underline</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pogrubienie/podkreślenie</translation>
         </message>
         <message>
             <source>Bold</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pogrubienie</translation>
         </message>
         <message>
             <source>Plain/Underline</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zwykły/podkreślenie</translation>
         </message>
         <message>
             <source>Plain</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zwykły</translation>
         </message>
         <message>
             <source>Across</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poziomo</translation>
         </message>
         <message>
             <source>Down</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pionowo</translation>
         </message>
         <message>
             <source>Pictures</source>
             <extracomment>Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrazy</translation>
         </message>
         <message>
             <source>Lowercase</source>
             <extracomment>Used in printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Małe litery</translation>
         </message>
         <message>
             <source>Uppercase</source>
             <extracomment>Used in printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wielkie litery</translation>
         </message>
         <message>
             <source>Puzzle Error</source>
             <extracomment>Used in text/EngineTexts.h.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Błąd łamigłówki</translation>
         </message>
         <message>
             <source>There has been a problem trying to place the words in the puzzle. Try clicking the REGENERATE button.</source>
             <extracomment>Used in text/EngineTexts.h.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wystąpił problem podczas umieszczania słów w łamigłówce. Spróbuj kliknąć przycisk GENERUJ.</translation>
         </message>
         <message>
             <source>Illegal Cast Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: niedozwolone rzutowanie</translation>
         </message>
         <message>
             <source>Key Not Found Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: nie znaleziono klucza</translation>
         </message>
         <message>
             <source>Nil Object Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: obiekt Nil</translation>
         </message>
         <message>
             <source>Out Of Bounds Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: poza zakresem</translation>
         </message>
         <message>
             <source>Out Of Memory Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: brak pamięci</translation>
         </message>
         <message>
             <source>RegEx Search Pattern Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: wzorzec wyszukiwania RegEx</translation>
         </message>
         <message>
             <source>RegEx Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek RegEx</translation>
         </message>
         <message>
             <source>Type Mismatch Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: niezgodność typów</translation>
         </message>
         <message>
             <source>Unsupported Format Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek: nieobsługiwany format</translation>
         </message>
         <message>
             <source>Runtime Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wyjątek czasu wykonania</translation>
         </message>
         <message>
             <source>Unknown Exception</source>
             <extracomment>Used in text/Messages.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieznany wyjątek</translation>
         </message>
         <message>
             <source>JPEG pictures</source>
             <extracomment>Used in webexport/interactive/InteractivePage.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrazy JPEG</translation>
         </message>
     </context>
 </TS>

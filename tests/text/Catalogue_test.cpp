@@ -44,9 +44,6 @@ TEST_F(CatalogueTest, LooksTextsUpInTheRightLanguage) {
         {"de", "", App::kSolution, "Lösung"},
         {"", "sv", App::kAcross, "Vågrätt"},
         {"fr", "pl", App::kDown, "Pionowo"},
-        // A key the table lacks falls back to English while its neighbours are translated.
-        {"de", "", App::kFileSave, "Save"},
-        {"", "es", App::kCancel, "Cancel"},
         // No table for the language: English throughout.
         {"", "cn", App::kSolution, "Solution"},
         {"", "xx", App::kInstruct, "Instructions: Fill in each answer by using the clues below."},
@@ -168,6 +165,21 @@ TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
     EXPECT_EQ(withTab, QStringList{"kImportTitle3"});
     EXPECT_EQ(endingWithBlank, 14);
     EXPECT_EQ(beginningWithBlank, 2);
+}
+
+// A table that lacks a key answers it in English while its neighbours are translated (the
+// shipped tables are made whole by their translators, so a table of the test's own shows it).
+TEST_F(CatalogueTest, AKeyTheTableLacksFallsBackToEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString resources = dir.path() + "/resources";
+    ASSERT_TRUE(test::TranslationTables(resources).write("de", {{"kSolution", "Lösung"}}));
+    qputenv("QUORVANE_RESOURCES", resources.toUtf8());
+    Catalogue::reload();
+
+    EXPECT_EQ(App::kSolution("de"), "Lösung");
+    EXPECT_EQ(App::kFileSave("de"), "Save");
+    EXPECT_EQ(App::kCancel("de"), "Cancel");
 }
 
 TEST_F(CatalogueTest, LanguageCodesNeverReachOutsideTheTranslationFolder) {

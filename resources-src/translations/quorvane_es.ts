@@ -5432,7 +5432,7 @@ Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kRecoveryFound.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Quorvane ha encontrado cambios sin guardar de la última vez que se cerró: «%1», conservados por última vez %2.</translation>
+            <translation>Quorvane ha encontrado cambios sin guardar de la última vez que se cerró: «%1», copia del %2.</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept %1.</source>
@@ -5440,7 +5440,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kRecoveryFoundUntitled.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Quorvane ha encontrado cambios sin guardar de la última vez que se cerró: un pasatiempo nunca guardado, conservado por última vez %1.</translation>
+            <translation>Quorvane ha encontrado cambios sin guardar de la última vez que se cerró: un pasatiempo nunca guardado, copia del %1.</translation>
         </message>
         <message>
             <source>Restore opens them as a puzzle with unsaved changes; save it to keep them. Discard deletes them for good.</source>

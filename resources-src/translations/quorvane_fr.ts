@@ -5293,7 +5293,7 @@ Used in dialogs/ui/CreateWnd.cpp.</extracomment>
             <comment>kAppend2</comment>
             <extracomment>Key App.kAppend2.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation>Ajouter</translation>
+            <translation>Compléter</translation>
         </message>
         <message>
             <source>Word Limit Reached</source>

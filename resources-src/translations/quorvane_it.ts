@@ -5292,7 +5292,7 @@ Used in dialogs/ui/CreateWnd.cpp.</extracomment>
             <comment>kAppend2</comment>
             <extracomment>Key App.kAppend2.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation>Aggiungi</translation>
+            <translation>Accoda</translation>
         </message>
         <message>
             <source>Word Limit Reached</source>

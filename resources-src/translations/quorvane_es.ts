@@ -1560,7 +1560,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Pista de las palabras revueltas:</translation>
+            <translation>Pista secreta:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>

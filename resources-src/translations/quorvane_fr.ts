@@ -1562,7 +1562,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Indice des mots mélangés :</translation>
+            <translation>Indice secret :</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>

@@ -1561,7 +1561,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Indizio delle parole mescolate:</translation>
+            <translation>Indizio segreto:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>

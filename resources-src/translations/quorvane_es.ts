@@ -1539,7 +1539,7 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>No todas las palabras de la lista cumplen las condiciones para crear el pasatiempo de palabras revueltas. Usa el botón «Probar palabra» para comprobarlo. Haz tu elección y después haz clic en Aceptar. </translation>
+            <translation>No todas las palabras de la lista cumplen las condiciones para crear el pasatiempo de palabras revueltas. Usa el botón «Probar» para comprobarlo. Haz tu elección y después haz clic en Aceptar. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
@@ -1574,7 +1574,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kTestWordBtn</comment>
             <extracomment>Key App.kTestWordBtn.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Probar palabra</translation>
+            <translation>Probar</translation>
         </message>
         <message>
             <source>Quorvane Puzzles</source>
@@ -2345,21 +2345,21 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kHTML3</comment>
             <extracomment>Key App.kHTML3.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Escribe un título para tu pasatiempo. Nota: ¡no uses comillas simples ' en estos cuadros!</translation>
+            <translation>Título del pasatiempo. Nota: ¡no uses comillas simples ' aquí!</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kHTML4</comment>
             <extracomment>Key App.kHTML4.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Escribe las instrucciones que quieres que aparezcan al principio del pasatiempo.</translation>
+            <translation>Escribe las instrucciones para el encabezado del pasatiempo.</translation>
         </message>
         <message>
             <source>Click box to change colour</source>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Haz clic en el recuadro para cambiar el color</translation>
+            <translation>Clic para cambiar el color</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -2443,7 +2443,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble6</comment>
             <extracomment>Key App.kPrintJumble6.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Pista de la solución</translation>
+            <translation>Pista secreta</translation>
         </message>
         <message>
             <source>Colour</source>
@@ -2500,7 +2500,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>No todas las palabras de la lista cumplen las condiciones para crear las palabras revueltas con viñeta. Usa el botón «Probar palabra» para comprobarlo y después haz clic en Aceptar. </translation>
+            <translation>No todas las palabras de la lista cumplen las condiciones para crear las palabras revueltas con viñeta. Usa el botón «Probar» para comprobarlo y después haz clic en Aceptar. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
@@ -2615,7 +2615,7 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOpt
             <comment>kWordScrambleTitle3</comment>
             <extracomment>Key App.kWordScrambleTitle3.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
-            <translation>Escribe las instrucciones que quieres que aparezcan al principio del pasatiempo.</translation>
+            <translation>Escribe las instrucciones para el encabezado del pasatiempo.</translation>
         </message>
         <message>
             <source>Puzzle</source>
@@ -2814,21 +2814,21 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOp
             <comment>kWordDirection1</comment>
             <extracomment>Key App.kWordDirection1.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation>2 direcciones</translation>
+            <translation>2 sentidos</translation>
         </message>
         <message>
             <source>4 Directions</source>
             <comment>kWordDirection2</comment>
             <extracomment>Key App.kWordDirection2.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation>4 direcciones</translation>
+            <translation>4 sentidos</translation>
         </message>
         <message>
             <source>8 Directions</source>
             <comment>kWordDirection3</comment>
             <extracomment>Key App.kWordDirection3.
 Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation>8 direcciones</translation>
+            <translation>8 sentidos</translation>
         </message>
         <message>
             <source>Clue Find-A-Word Printing Options</source>
@@ -2842,7 +2842,7 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
             <comment>kSolutionClue</comment>
             <extracomment>Key App.kSolutionClue.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation>Pista de la solución</translation>
+            <translation>Pista secreta</translation>
         </message>
         <message>
             <source>Definition/Lines</source>
@@ -3115,7 +3115,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPuzzleTitle</comment>
             <extracomment>Key App.kPuzzleTitle.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Título del pasatiempo</translation>
+            <translation>Título</translation>
         </message>
         <message>
             <source>Instructions</source>
@@ -3165,7 +3165,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kBlackWhitePrinting.
 Used in preferences/ui/PreferenceWnd.cpp.
 &amp;&amp; shows as one &amp;: write &amp;&amp; for an ampersand.</extracomment>
-            <translation>Impresión en blanco &amp;&amp; negro</translation>
+            <translation>Blanco &amp;&amp; negro</translation>
         </message>
         <message>
             <source>Box Fill</source>
@@ -3217,7 +3217,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
 Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Columnas de pistas</translation>
+            <translation>Columnas</translation>
         </message>
         <message>
             <source>Full Page</source>
@@ -3344,7 +3344,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPrefsInstructions9</comment>
             <extracomment>Key App.kPrefsInstructions9.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Restablecer la posición de la ventana:</translation>
+            <translation>Posición de la ventana:</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -4479,7 +4479,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kPrintTitle3</comment>
             <extracomment>Key App.kPrintTitle3.
 Shown nowhere at present; translate it all the same.</extracomment>
-            <translation>Escribe las instrucciones que quieres que aparezcan al principio del pasatiempo.</translation>
+            <translation>Escribe las instrucciones para el encabezado del pasatiempo.</translation>
         </message>
         <message>
             <source>This option is not available for Windows Users.</source>
@@ -5172,14 +5172,14 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kPrefsSampleInstructions</comment>
             <extracomment>Key App.kPrefsSampleInstructions.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Instrucciones: estas instrucciones pueden personalizarse para cada pasatiempo en la opción de encabezado.</translation>
+            <translation>Instrucciones: se pueden personalizar para cada pasatiempo en la opción Encabezado.</translation>
         </message>
         <message>
             <source>Default Print Language</source>
             <comment>kDefaultPrintLanguage</comment>
             <extracomment>Key App.kDefaultPrintLanguage.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Idioma de impresión predeterminado</translation>
+            <translation>Idioma de impresión</translation>
         </message>
         <message>
             <source>For titles and instructions</source>
@@ -5353,7 +5353,7 @@ Begins with a blank: keep it.</extracomment>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation>Idioma de impresión:</translation>
+            <translation>Idioma:</translation>
         </message>
         <message>
             <source>Find-A-Word Printing Options</source>
@@ -7149,12 +7149,12 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Across</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Horizontal</translation>
+            <translation>Horiz.</translation>
         </message>
         <message>
             <source>Down</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Vertical</translation>
+            <translation>Vert.</translation>
         </message>
         <message>
             <source>Pictures</source>

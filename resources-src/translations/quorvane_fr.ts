@@ -1413,7 +1413,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <comment>kOpenDictBtn</comment>
             <extracomment>Key App.kOpenDictBtn.
 Used in dictionary/ui/DictionaryWindow.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Ouvrir un dictionnaire</translation>
+            <translation>Dictionnaire...</translation>
         </message>
         <message>
             <source>Save</source>
@@ -2347,7 +2347,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kHTML3</comment>
             <extracomment>Key App.kHTML3.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Saisissez un titre pour votre jeu. NB : n'utilisez pas d'apostrophe ' dans ces champs !</translation>
+            <translation>Titre du jeu. NB : pas d'apostrophe ' dans ces champs !</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
@@ -2361,7 +2361,7 @@ Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Cliquez sur la case pour changer la couleur</translation>
+            <translation>Clic : changer la couleur</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -2445,7 +2445,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble6</comment>
             <extracomment>Key App.kPrintJumble6.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Indice de la solution</translation>
+            <translation>Indice secret</translation>
         </message>
         <message>
             <source>Colour</source>
@@ -2509,7 +2509,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kLoadGraphic</comment>
             <extracomment>Key App.kLoadGraphic.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
-            <translation>Charger une image</translation>
+            <translation>Charger</translation>
         </message>
         <message>
             <source>Photos</source>
@@ -2844,7 +2844,7 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
             <comment>kSolutionClue</comment>
             <extracomment>Key App.kSolutionClue.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation>Indice de la solution</translation>
+            <translation>Indice secret</translation>
         </message>
         <message>
             <source>Definition/Lines</source>
@@ -3219,7 +3219,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
 Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Colonnes d'indices</translation>
+            <translation>Colonnes</translation>
         </message>
         <message>
             <source>Full Page</source>
@@ -5355,7 +5355,7 @@ Begins with a blank: keep it.</extracomment>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
 Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation>Langue d'impression :</translation>
+            <translation>Langue :</translation>
         </message>
         <message>
             <source>Find-A-Word Printing Options</source>
@@ -7151,12 +7151,12 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Across</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Horizontalement</translation>
+            <translation>Horiz.</translation>
         </message>
         <message>
             <source>Down</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Verticalement</translation>
+            <translation>Vertic.</translation>
         </message>
         <message>
             <source>Pictures</source>

@@ -2360,7 +2360,7 @@ Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Fai clic sul riquadro per cambiare colore</translation>
+            <translation>Fai clic per cambiare colore</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -2444,7 +2444,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble6</comment>
             <extracomment>Key App.kPrintJumble6.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Indizio della soluzione</translation>
+            <translation>Indizio segreto</translation>
         </message>
         <message>
             <source>Colour</source>
@@ -2843,7 +2843,7 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
             <comment>kSolutionClue</comment>
             <extracomment>Key App.kSolutionClue.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation>Indizio della soluzione</translation>
+            <translation>Indizio segreto</translation>
         </message>
         <message>
             <source>Definition/Lines</source>
@@ -7130,7 +7130,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Bold/Underline</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation>Grassetto/sottolineato</translation>
+            <translation>Grassetto/sottol.</translation>
         </message>
         <message>
             <source>Bold</source>
@@ -7140,7 +7140,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Plain/Underline</source>
             <extracomment>Used in preferences/PreferenceChoices.cpp.</extracomment>
-            <translation>Normale/sottolineato</translation>
+            <translation>Normale/sottol.</translation>
         </message>
         <message>
             <source>Plain</source>
@@ -7150,12 +7150,12 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
         <message>
             <source>Across</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Orizzontali</translation>
+            <translation>Orizz.</translation>
         </message>
         <message>
             <source>Down</source>
             <extracomment>Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Verticali</translation>
+            <translation>Vert.</translation>
         </message>
         <message>
             <source>Pictures</source>

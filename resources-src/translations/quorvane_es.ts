@@ -732,7 +732,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
             <translation>Cancelar</translation>
         </message>
         <message>
@@ -885,14 +885,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Vertical</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Horizontal</translation>
         </message>
         <message>
@@ -1537,7 +1537,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
             <comment>kPrintJumble</comment>
             <extracomment>Key App.kPrintJumble.
-Used in printoptions/ui/PrintJumbleWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>No todas las palabras de la lista cumplen las condiciones para crear el pasatiempo de palabras revueltas. Usa el botón «Probar» para comprobarlo. Haz tu elección y después haz clic en Aceptar. </translation>
         </message>
@@ -1559,14 +1559,14 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Pista secreta:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Elige la palabra secreta:</translation>
         </message>
         <message>
@@ -3192,7 +3192,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Across</source>
             <comment>kAcross</comment>
             <extracomment>Key App.kAcross.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutBoard.cpp, model/BestLayoutBoard.h and 4 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Horizontales</translation>
         </message>
@@ -3200,7 +3200,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down</source>
             <comment>kDown</comment>
             <extracomment>Key App.kDown.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutAnnealing.h, model/BestLayoutBoard.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Verticales</translation>
         </message>
@@ -4497,12 +4497,12 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>Ninguna palabra del diccionario coincide con el patrón «%1». Prueba un patrón con menos letras o un recuento más amplio.</translation>
         </message>
         <message>
-            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
+            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>La palabra es demasiado larga para el tamaño actual: una palabra puede tener como máximo %1 letras, el lado más corto de la cuadrícula de %2 x %3.</translation>
+            <translation>La palabra es demasiado larga para el tamaño actual: una palabra puede tener como máximo %1 letras, el lado más largo de la cuadrícula de %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4539,7 +4539,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
             <translation>Palabras excluidas</translation>
         </message>
         <message>
@@ -4634,6 +4634,13 @@ Used in printoptions/MissingClues.cpp.</extracomment>
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La hoja esconde la palabra secreta %1 en %2 de las %3 palabras, una por cada letra; estas no están en la hoja: %4</translation>
+        </message>
+        <message>
+            <source>. Place them in the crossword by hand (Manual Mode) to print them: its grid is already the largest there is.</source>
+            <comment>kGameLeftOutAdviceLargestGrid</comment>
+            <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
+Used in printoptions/MissingClues.cpp.</extracomment>
+            <translation>. Colócalas a mano en el crucigrama (modo manual) para imprimirlas: su cuadrícula ya es la más grande posible.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -4866,7 +4873,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Secret Code Clue</source>
             <comment>kSecretCodeClue</comment>
             <extracomment>Key App.kSecretCodeClue.
-Used in render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Pista secreta</translation>
         </message>
@@ -5111,11 +5118,11 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <translation>Guardar la importación actual</translation>
         </message>
         <message>
-            <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
+            <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Algunas palabras eran demasiado largas (deben tener menos de 20 caracteres) o has llegado al máximo de 200 palabras importadas.</translation>
+            <translation>Algunas palabras eran demasiado largas (deben tener 25 caracteres o menos) o has llegado al máximo de 200 palabras importadas.</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5377,6 +5384,64 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Opciones de impresión: revueltas con viñeta</translation>
         </message>
         <message>
+            <source>Save your crossword before starting a new one?</source>
+            <comment>kSaveChangesBeforeNew</comment>
+            <extracomment>Key App.kSaveChangesBeforeNew.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>¿Guardar el crucigrama antes de empezar uno nuevo?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before opening another file?</source>
+            <comment>kSaveChangesBeforeOpening</comment>
+            <extracomment>Key App.kSaveChangesBeforeOpening.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>¿Guardar el crucigrama antes de abrir otro archivo?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before the import replaces it?</source>
+            <comment>kSaveChangesBeforeImporting</comment>
+            <extracomment>Key App.kSaveChangesBeforeImporting.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>¿Guardar el crucigrama antes de que la importación lo sustituya?</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has been changed since you opened it.</source>
+            <comment>kFileChangedOnDisk</comment>
+            <extracomment>Key App.kFileChangedOnDisk.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>«%1» ha cambiado desde que lo abriste.</translation>
+        </message>
+        <message>
+            <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
+            <comment>kFileChangedOnDisk1</comment>
+            <extracomment>Key App.kFileChangedOnDisk1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Otra ventana u otro programa ha guardado este archivo después de que lo abrieras aquí. Guardar como conserva los dos pasatiempos; Reemplazar pone este pasatiempo en lugar de lo que se guardó allí.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <comment>kReplace</comment>
+            <extracomment>Key App.kReplace.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Reemplazar</translation>
+        </message>
+        <message>
+            <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
+            <comment>kPrintCodeWords</comment>
+            <extracomment>Key App.kPrintCodeWords.
+Used in kinds/PuzzleKinds.cpp.
+Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
+            <translation>No todas las palabras de la lista cumplen las condiciones para crear las palabras en clave. Usa el botón «Probar» para comprobarlo. Haz tu elección y después haz clic en Aceptar. </translation>
+        </message>
+        <message>
+            <source>Select Secret Word:</source>
+            <comment>kSelectSecretWord</comment>
+            <extracomment>Key App.kSelectSecretWord.
+Used in kinds/PuzzleKinds.cpp.</extracomment>
+            <translation>Elige la palabra secreta:</translation>
+        </message>
+        <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
@@ -5531,12 +5596,12 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>1 palabra de la lista tiene más de %1 letras, el máximo que admite esta lista, y se ha excluido: %2</translation>
         </message>
         <message>
-            <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
+            <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
-Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Cada palabra de una lista separada por tabuladores debe tener menos de 20 caracteres y ningún espacio. Esta palabra no lo cumple: «%1»</translation>
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Cada palabra de una lista separada por tabuladores debe tener como máximo %1 caracteres y ningún espacio. Esta palabra no lo cumple: «%2»</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5561,6 +5626,38 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La lista tiene %1 palabras más de las que un pasatiempo admite de una lista (%2): se han excluido, en orden alfabético de %3 a %4.</translation>
+        </message>
+        <message>
+            <source>1 word is in the list more than once and is taken once: %1</source>
+            <comment>kRepeatedWordOne</comment>
+            <extracomment>Key App.kRepeatedWordOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 palabra aparece más de una vez en la lista y se toma una sola vez: %1</translation>
+        </message>
+        <message>
+            <source>%1 words are in the list more than once and are each taken once: %2</source>
+            <comment>kRepeatedWordsMany</comment>
+            <extracomment>Key App.kRepeatedWordsMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 palabras aparecen más de una vez en la lista y se toman una sola vez cada una: %2</translation>
+        </message>
+        <message>
+            <source>1 line of the list gives no word and was left out: %1</source>
+            <comment>kUnreadLineOne</comment>
+            <extracomment>Key App.kUnreadLineOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 línea de la lista no da ninguna palabra y se ha dejado fuera: %1</translation>
+        </message>
+        <message>
+            <source>%1 lines of the list give no word and were left out: %2</source>
+            <comment>kUnreadLinesMany</comment>
+            <extracomment>Key App.kUnreadLinesMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 líneas de la lista no dan ninguna palabra y se han dejado fuera: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6182,20 +6279,20 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <translation>Algunas palabras no se volverán a importar</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
+            <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>La lista se ha escrito, pero Importar lista de palabras/pistas omite estas palabras en una lista separada por dos puntos, porque la pista contiene dos puntos o la palabra tiene 20 letras o más: %1. Exporta la lista separada por tabuladores para conservar las pistas con dos puntos.</translation>
+            <translation>La lista se ha escrito, pero Importar lista de palabras/pistas no vuelve a leer estas palabras de una lista separada por dos puntos, porque la palabra contiene dos puntos o tiene más de 25 letras o menos de 2: %1. Exporta la lista separada por tabuladores para conservar las palabras con dos puntos.</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
+            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>La lista se ha escrito, pero Importar lista de palabras/pistas rechaza entera una lista separada por tabuladores que contenga una palabra de 20 letras o más, o una palabra con espacios: %1.</translation>
+            <translation>La lista se ha escrito, pero Importar lista de palabras/pistas rechaza entera una lista separada por tabuladores que contenga una palabra de más de 25 letras, o una palabra con espacios, y no vuelve a leer una palabra de menos de 2: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6204,6 +6301,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La lista se ha escrito, pero Importar lista de palabras/pistas lee una lista en la que cada palabra contiene dos puntos como lista separada por dos puntos, y corta cada palabra por sus dos puntos: %1.</translation>
+        </message>
+        <message>
+            <source>The list was written, but Import Word/Clue List takes a word once, as the word entry does, so these words, which the list holds twice, come back with their first clue only: %1.</source>
+            <comment>kWordClueExportLoses4</comment>
+            <extracomment>Key App.kWordClueExportLoses4.
+Used in wordlists/WordLists.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>La lista se ha escrito, pero Importar lista de palabras/pistas toma cada palabra una sola vez, como el campo de palabra, así que estas palabras, que la lista contiene dos veces, vuelven solo con su primera pista: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6295,6 +6400,59 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
             <translation>El archivo no contiene palabras de dos o más letras con las que crear un pasatiempo.</translation>
+        </message>
+        <message>
+            <source>The puzzle has rebus squares (several letters in one square), but its table of them does not give each square's letters, so its answers cannot be read.</source>
+            <comment>kOpenFormatBadRebus</comment>
+            <extracomment>Key App.kOpenFormatBadRebus.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>El pasatiempo tiene casillas rebus (varias letras en una casilla), pero su tabla no da las letras de cada casilla, así que no se pueden leer sus respuestas.</translation>
+        </message>
+        <message>
+            <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
+            <comment>kOpenFormatNoSolution</comment>
+            <extracomment>Key App.kOpenFormatNoSolution.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>El archivo no da las letras de todas las respuestas (falta su solución o está incompleta), así que no se pueden leer sus palabras.</translation>
+        </message>
+        <message>
+            <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
+            <comment>kOpenFormatUnmappedClue</comment>
+            <extracomment>Key App.kOpenFormatUnmappedClue.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Su pista «%1» no corresponde a una sola respuesta de la cuadrícula (una pista que une varias respuestas, o un número que no lleva ninguna casilla), así que no se pueden leer sus palabras.</translation>
+        </message>
+        <message>
+            <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
+            <comment>kOpenFormatClueSets</comment>
+            <extracomment>Key App.kOpenFormatClueSets.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Contiene pistas que no se pueden asociar a respuestas horizontales y verticales: «%1». Solo se puede leer un grupo de pistas horizontales y otro de verticales.</translation>
+        </message>
+        <message>
+            <source>The file's grid is laid out again</source>
+            <comment>kOpenFormatLaidOutAgain</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>La cuadrícula del archivo se vuelve a disponer</translation>
+        </message>
+        <message>
+            <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
+            <comment>kOpenFormatLaidOutAgain1</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Los archivos de crucigrama escriben una respuesta de varias palabras como una sola tira de letras, ICECREAM para ICE CREAM, con la longitud de sus palabras tras la pista, (3,5); la cuadrícula impresa da al espacio entre ellas una casilla propia. Por eso la cuadrícula del archivo se vuelve a disponer con las mismas palabras y pistas, y difiere de la impresa.</translation>
+        </message>
+        <message>
+            <source> These words did not fit it and are not in the file: %1</source>
+            <comment>kOpenFormatLaidOutAgain2</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain2.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.
+Begins with a blank: keep it.</extracomment>
+            <translation> Estas palabras no han cabido y no están en el archivo: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6421,23 +6579,24 @@ Printing and exporting need no window and no display:
                          is given; a saved puzzle otherwise keeps its own layout)
   --list-order           lay a word list out in its order from a random first place, as the
                          window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
+  --lang CODE            the language of the messages and of the window: %8; without it
                          the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
                          wholly translated yet shows English
   --help                 show this help
   --version              show the version
 
 A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (36).
-Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+Keep every line break (37).
+Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Uso: quorvane [ARCHIVO...]
      quorvane --pdf SALIDA.pdf [OPCIONES] LISTA_O_PASATIEMPO
      quorvane --pdf-dir CARPETA [OPCIONES] ARCHIVO...
@@ -6463,17 +6622,18 @@ Imprimir y exportar no necesitan ventana ni pantalla:
                          --list-order; si no, un pasatiempo guardado conserva su disposición)
   --list-order           dispone una lista en su orden desde un primer lugar aleatorio, como
                          hace la ventana al abrirla: puede dejar palabras fuera
-  --lang CÓDIGO          el idioma de los mensajes y de la ventana: %7; sin ella, el
+  --lang CÓDIGO          el idioma de los mensajes y de la ventana: %8; sin ella, el
                          del sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Un idioma aún no
                          traducido por completo se muestra en inglés
   --help                 muestra esta ayuda
   --version              muestra la versión
 
 Una lista de palabras tiene una palabra por línea; una línea 'PALABRA&lt;TAB&gt;pista' o 'PALABRA:pista'
-da a la palabra su pista. Un crucigrama admite como máximo %5 palabras de una lista, %6 de una lista
-con pistas: las palabras que una lista más larga deja fuera se indican en la salida de error estándar,
-igual que cada palabra que el crucigrama no pudo colocar. Unas palabras revueltas, palabras revueltas
-con pistas o palabras en clave esconden su palabra secreta en algunas palabras, una por cada letra, e indican las palabras que no usan. Un archivo que no se puede usar se indica con el
+da a la palabra su pista, separada en el primer tabulador o los primeros dos puntos. Una palabra
+puede tener hasta %7 letras. Un crucigrama admite como máximo %5 palabras de una lista, %6 de una
+lista con pistas. Las palabras que una lista más larga deja fuera, una palabra más larga, una línea
+sin palabra y una palabra repetida (tomada una vez) se indican en la salida de error estándar,
+igual que cada palabra que el crucigrama no pudo colocar. Unas palabras revueltas, palabras revueltas con pistas o palabras en clave esconden su palabra secreta en algunas palabras, una por cada letra, e indican las palabras que no usan. Un archivo que no se puede usar se indica con el
 motivo, y no se escribe nada para él.</translation>
         </message>
         <message>
@@ -6680,7 +6840,7 @@ Used in kinds/ui/PrintReport.cpp.</extracomment>
             <source>%1 %2, letter %3 of %4</source>
             <comment>kWebBoxWord</comment>
             <extracomment>Key App.kWebBoxWord.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 %2, letra %3 de %4</translation>
@@ -6689,7 +6849,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <source>row %1 column %2</source>
             <comment>kWebBoxPlace</comment>
             <extracomment>Key App.kWebBoxPlace.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>fila %1 columna %2</translation>
@@ -6802,7 +6962,7 @@ Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindo
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
-Used in gridview/GridView.cpp.</extracomment>
+Used in gridview/GridView.cpp, model/ManualPlacement.cpp.</extracomment>
             <translation>Colocar palabra</translation>
         </message>
         <message>
@@ -6844,7 +7004,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
             <translation>Importar</translation>
         </message>
         <message>
@@ -6879,7 +7039,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
-Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
+Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <translation>Título e instrucciones</translation>
         </message>
         <message>
@@ -6927,6 +7087,65 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <translation>No se ha podido guardar el idioma de la interfaz: no se puede escribir el archivo de configuración.</translation>
+        </message>
+        <message>
+            <source>Puzzle Grid</source>
+            <comment>kGridName</comment>
+            <extracomment>Key App.kGridName.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Cuadrícula del pasatiempo</translation>
+        </message>
+        <message>
+            <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
+            <comment>kGridKeys</comment>
+            <extracomment>Key App.kGridKeys.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Las flechas mueven el cursor de casilla. Mientras una palabra espera a colocarse a mano, Espacio la gira, Intro la coloca en el cursor y Esc la devuelve.</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <comment>kGridEmptySquare</comment>
+            <extracomment>Key App.kGridEmptySquare.
+Used in gridview/GridReading.cpp.</extracomment>
+            <translation>vacía</translation>
+        </message>
+        <message>
+            <source>%1 waits to be placed going %2</source>
+            <comment>kGridWaitingWord</comment>
+            <extracomment>Key App.kGridWaitingWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 espera a colocarse en dirección %2</translation>
+        </message>
+        <message>
+            <source>%1 would start here going %2</source>
+            <comment>kGridWaitingStart</comment>
+            <extracomment>Key App.kGridWaitingStart.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 empezaría aquí en dirección %2</translation>
+        </message>
+        <message>
+            <source>Selected word: %1, %2 %3</source>
+            <comment>kGridSelectedWord</comment>
+            <extracomment>Key App.kGridSelectedWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Palabra elegida: %1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
+            <comment>kUnusedListKeys</comment>
+            <extracomment>Key App.kUnusedListKeys.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Intro coloca a mano la palabra elegida, como arrastrarla a la cuadrícula. Supr la quita.</translation>
+        </message>
+        <message>
+            <source>Word Lists</source>
+            <comment>kWordLists</comment>
+            <extracomment>Key App.kWordLists.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Listas de palabras</translation>
         </message>
     </context>
     <context>

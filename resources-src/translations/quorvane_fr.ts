@@ -734,7 +734,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
             <translation>Annuler</translation>
         </message>
         <message>
@@ -887,14 +887,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Vertical</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Horizontal</translation>
         </message>
         <message>
@@ -1539,7 +1539,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
             <comment>kPrintJumble</comment>
             <extracomment>Key App.kPrintJumble.
-Used in printoptions/ui/PrintJumbleWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Les mots de la liste ne remplissent pas tous les conditions pour créer les mots mélangés. Vérifiez avec le bouton « Tester le mot ». Faites vos choix, puis cliquez sur OK. </translation>
         </message>
@@ -1561,14 +1561,14 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Indice secret :</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Choisissez le mot mystère :</translation>
         </message>
         <message>
@@ -3194,7 +3194,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Across</source>
             <comment>kAcross</comment>
             <extracomment>Key App.kAcross.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutBoard.cpp, model/BestLayoutBoard.h and 4 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Horizontalement</translation>
         </message>
@@ -3202,7 +3202,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down</source>
             <comment>kDown</comment>
             <extracomment>Key App.kDown.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutAnnealing.h, model/BestLayoutBoard.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Verticalement</translation>
         </message>
@@ -4499,12 +4499,12 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>Aucun mot du dictionnaire ne correspond au motif « %1 ». Essayez un motif avec moins de lettres ou un nombre plus large.</translation>
         </message>
         <message>
-            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
+            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Le mot saisi est trop long pour la taille actuelle : un mot peut avoir au plus %1 lettres, le petit côté de la grille de %2 x %3.</translation>
+            <translation>Le mot saisi est trop long pour la taille actuelle : un mot peut avoir au plus %1 lettres, le grand côté de la grille de %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4541,7 +4541,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
             <translation>Mots écartés</translation>
         </message>
         <message>
@@ -4636,6 +4636,13 @@ Used in printoptions/MissingClues.cpp.</extracomment>
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La feuille cache le mot mystère %1 dans %2 des %3 mots, un mot par lettre ; ceux-ci ne sont pas sur la feuille : %4</translation>
+        </message>
+        <message>
+            <source>. Place them in the crossword by hand (Manual Mode) to print them: its grid is already the largest there is.</source>
+            <comment>kGameLeftOutAdviceLargestGrid</comment>
+            <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
+Used in printoptions/MissingClues.cpp.</extracomment>
+            <translation>. Placez-les à la main dans la grille (mode manuel) pour les imprimer : sa grille est déjà la plus grande possible.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -4868,7 +4875,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Secret Code Clue</source>
             <comment>kSecretCodeClue</comment>
             <extracomment>Key App.kSecretCodeClue.
-Used in render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Indice secret</translation>
         </message>
@@ -5113,11 +5120,11 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <translation>Enregistrer l'importation actuelle</translation>
         </message>
         <message>
-            <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
+            <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Certains mots étaient trop longs (ils doivent compter moins de 20 caractères) ou vous avez atteint le maximum de 200 mots importés !</translation>
+            <translation>Certains mots étaient trop longs (ils doivent compter 25 caractères au plus) ou vous avez atteint le maximum de 200 mots importés !</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5379,6 +5386,64 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Impression : mots mélangés illustrés</translation>
         </message>
         <message>
+            <source>Save your crossword before starting a new one?</source>
+            <comment>kSaveChangesBeforeNew</comment>
+            <extracomment>Key App.kSaveChangesBeforeNew.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Enregistrer la grille avant d'en commencer une nouvelle ?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before opening another file?</source>
+            <comment>kSaveChangesBeforeOpening</comment>
+            <extracomment>Key App.kSaveChangesBeforeOpening.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Enregistrer la grille avant d'ouvrir un autre fichier ?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before the import replaces it?</source>
+            <comment>kSaveChangesBeforeImporting</comment>
+            <extracomment>Key App.kSaveChangesBeforeImporting.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Enregistrer la grille avant que l'importation la remplace ?</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has been changed since you opened it.</source>
+            <comment>kFileChangedOnDisk</comment>
+            <extracomment>Key App.kFileChangedOnDisk.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>« %1 » a été modifié depuis que vous l'avez ouvert.</translation>
+        </message>
+        <message>
+            <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
+            <comment>kFileChangedOnDisk1</comment>
+            <extracomment>Key App.kFileChangedOnDisk1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Une autre fenêtre ou un autre programme a enregistré ce fichier après que vous l'avez ouvert ici. Enregistrer sous garde les deux jeux ; Remplacer met ce jeu à la place de ce qui y a été enregistré.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <comment>kReplace</comment>
+            <extracomment>Key App.kReplace.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
+            <comment>kPrintCodeWords</comment>
+            <extracomment>Key App.kPrintCodeWords.
+Used in kinds/PuzzleKinds.cpp.
+Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
+            <translation>Les mots de la liste ne remplissent pas tous les conditions pour créer les mots codés. Vérifiez avec le bouton « Tester le mot ». Faites vos choix, puis cliquez sur OK. </translation>
+        </message>
+        <message>
+            <source>Select Secret Word:</source>
+            <comment>kSelectSecretWord</comment>
+            <extracomment>Key App.kSelectSecretWord.
+Used in kinds/PuzzleKinds.cpp.</extracomment>
+            <translation>Choisissez le mot mystère :</translation>
+        </message>
+        <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
@@ -5533,12 +5598,12 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>1 mot de la liste dépasse %1 lettres, le maximum de cette liste, et a été écarté : %2</translation>
         </message>
         <message>
-            <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
+            <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
-Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Chaque mot d'une liste séparée par des tabulations doit compter moins de 20 caractères et aucune espace. Ce mot ne respecte pas cette règle : « %1 »</translation>
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Chaque mot d'une liste séparée par des tabulations doit compter au plus %1 caractères et aucune espace. Ce mot ne respecte pas cette règle : « %2 »</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5563,6 +5628,38 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La liste a %1 mots de plus que ce qu'un jeu prend d'une liste (%2) : ils ont été écartés, dans l'ordre alphabétique de %3 à %4.</translation>
+        </message>
+        <message>
+            <source>1 word is in the list more than once and is taken once: %1</source>
+            <comment>kRepeatedWordOne</comment>
+            <extracomment>Key App.kRepeatedWordOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 mot figure plusieurs fois dans la liste et n'est pris qu'une fois : %1</translation>
+        </message>
+        <message>
+            <source>%1 words are in the list more than once and are each taken once: %2</source>
+            <comment>kRepeatedWordsMany</comment>
+            <extracomment>Key App.kRepeatedWordsMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 mots figurent plusieurs fois dans la liste et ne sont pris qu'une fois chacun : %2</translation>
+        </message>
+        <message>
+            <source>1 line of the list gives no word and was left out: %1</source>
+            <comment>kUnreadLineOne</comment>
+            <extracomment>Key App.kUnreadLineOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 ligne de la liste ne donne aucun mot et a été écartée : %1</translation>
+        </message>
+        <message>
+            <source>%1 lines of the list give no word and were left out: %2</source>
+            <comment>kUnreadLinesMany</comment>
+            <extracomment>Key App.kUnreadLinesMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 lignes de la liste ne donnent aucun mot et ont été écartées : %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6184,20 +6281,20 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <translation>Certains mots ne seront pas réimportés</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
+            <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>La liste a été écrite, mais Importer une liste mots/indices ignore ces mots dans une liste séparée par des deux-points, car l'indice contient un deux-points ou le mot compte 20 lettres ou plus : %1. Exportez la liste séparée par des tabulations pour garder les indices avec deux-points.</translation>
+            <translation>La liste a été écrite, mais Importer une liste mots/indices ne relit pas ces mots d'une liste séparée par des deux-points, car le mot contient un deux-points, ou a plus de 25 lettres ou moins de 2 : %1. Exportez la liste séparée par des tabulations pour garder les mots contenant un deux-points.</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
+            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>La liste a été écrite, mais Importer une liste mots/indices refuse en entier une liste séparée par des tabulations qui contient un mot de 20 lettres ou plus, ou un mot avec une espace : %1.</translation>
+            <translation>La liste a été écrite, mais Importer une liste mots/indices refuse en entier une liste séparée par des tabulations qui contient un mot de plus de 25 lettres, ou un mot avec une espace, et ne relit pas un mot de moins de 2 lettres : %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6206,6 +6303,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>La liste a été écrite, mais Importer une liste mots/indices lit une liste dont chaque mot contient un deux-points comme une liste séparée par des deux-points, et coupe chaque mot à son deux-points : %1.</translation>
+        </message>
+        <message>
+            <source>The list was written, but Import Word/Clue List takes a word once, as the word entry does, so these words, which the list holds twice, come back with their first clue only: %1.</source>
+            <comment>kWordClueExportLoses4</comment>
+            <extracomment>Key App.kWordClueExportLoses4.
+Used in wordlists/WordLists.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>La liste a été écrite, mais Importer une liste mots/indices ne prend un mot qu'une fois, comme la saisie du mot ; ces mots, présents deux fois dans la liste, reviennent donc avec leur premier indice seulement : %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6297,6 +6402,59 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
             <translation>Le fichier ne contient aucun mot de deux lettres ou plus pour créer un jeu.</translation>
+        </message>
+        <message>
+            <source>The puzzle has rebus squares (several letters in one square), but its table of them does not give each square's letters, so its answers cannot be read.</source>
+            <comment>kOpenFormatBadRebus</comment>
+            <extracomment>Key App.kOpenFormatBadRebus.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Le jeu a des cases rébus (plusieurs lettres dans une case), mais sa table ne donne pas les lettres de chaque case ; ses réponses ne peuvent donc pas être lues.</translation>
+        </message>
+        <message>
+            <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
+            <comment>kOpenFormatNoSolution</comment>
+            <extracomment>Key App.kOpenFormatNoSolution.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Le fichier ne donne pas les lettres de toutes les réponses (sa solution manque ou est incomplète) ; ses mots ne peuvent donc pas être lus.</translation>
+        </message>
+        <message>
+            <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
+            <comment>kOpenFormatUnmappedClue</comment>
+            <extracomment>Key App.kOpenFormatUnmappedClue.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Son indice « %1 » ne désigne aucune réponse unique de la grille (un indice qui réunit plusieurs réponses, ou un numéro qu'aucune case ne porte) ; ses mots ne peuvent donc pas être lus.</translation>
+        </message>
+        <message>
+            <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
+            <comment>kOpenFormatClueSets</comment>
+            <extracomment>Key App.kOpenFormatClueSets.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Il contient des indices qui ne correspondent pas aux réponses horizontales et verticales : « %1 ». Seuls une série d'indices horizontaux et une série d'indices verticaux peuvent être lues.</translation>
+        </message>
+        <message>
+            <source>The file's grid is laid out again</source>
+            <comment>kOpenFormatLaidOutAgain</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>La grille du fichier est disposée à nouveau</translation>
+        </message>
+        <message>
+            <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
+            <comment>kOpenFormatLaidOutAgain1</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Les fichiers de mots croisés écrivent une réponse de plusieurs mots d'un seul tenant, ICECREAM pour ICE CREAM, avec la longueur de ses mots après l'indice, (3,5) ; la grille imprimée donne à l'espace entre eux une case à part. La grille du fichier est donc disposée à nouveau à partir des mêmes mots et indices, et diffère de la grille imprimée.</translation>
+        </message>
+        <message>
+            <source> These words did not fit it and are not in the file: %1</source>
+            <comment>kOpenFormatLaidOutAgain2</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain2.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.
+Begins with a blank: keep it.</extracomment>
+            <translation> Ces mots n'y ont pas tenu et ne sont pas dans le fichier : %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6423,23 +6581,24 @@ Printing and exporting need no window and no display:
                          is given; a saved puzzle otherwise keeps its own layout)
   --list-order           lay a word list out in its order from a random first place, as the
                          window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
+  --lang CODE            the language of the messages and of the window: %8; without it
                          the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
                          wholly translated yet shows English
   --help                 show this help
   --version              show the version
 
 A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (36).
-Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+Keep every line break (37).
+Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Usage : quorvane [FICHIER...]
         quorvane --pdf SORTIE.pdf [OPTIONS] LISTE_OU_JEU
         quorvane --pdf-dir DOSSIER [OPTIONS] FICHIER...
@@ -6465,17 +6624,18 @@ Imprimer et exporter ne demandent ni fenêtre ni écran :
                          --list-order ; sinon un jeu enregistré garde sa disposition)
   --list-order           dispose une liste dans son ordre à partir d'une première place au hasard,
                          comme la fenêtre à l'ouverture : des mots peuvent être écartés
-  --lang CODE            la langue des messages et de la fenêtre : %7 ; sans elle, celle
+  --lang CODE            la langue des messages et de la fenêtre : %8 ; sans elle, celle
                          du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Une langue pas encore
                          entièrement traduite s'affiche en anglais
   --help                 affiche cette aide
   --version              affiche la version
 
 Une liste de mots a un mot par ligne ; une ligne 'MOT&lt;TAB&gt;indice' ou 'MOT:indice' donne au mot
-son indice. Une grille prend au plus %5 mots d'une liste, %6 d'une liste avec indices : les mots
-qu'une liste plus longue écarte sont nommés sur la sortie d'erreur standard, tout comme chaque mot
-que la grille n'a pas pu placer. Une feuille de mots mélangés, mots mélangés avec indices ou mots
-codés cache son mot mystère dans quelques mots, un par lettre, et nomme les mots qu'elle n'utilise pas. Un fichier inutilisable est nommé avec la
+son indice, séparé à la première tabulation ou au premier deux-points. Un mot peut avoir jusqu'à
+%7 lettres. Une grille prend au plus %5 mots d'une liste, %6 d'une liste avec indices. Les mots
+qu'une liste plus longue écarte, un mot plus long, une ligne sans mot et un mot présent deux fois
+(pris une fois) sont nommés sur la sortie d'erreur standard, tout comme chaque mot que la grille
+n'a pas pu placer. Une feuille de mots mélangés, mots mélangés avec indices ou mots codés cache son mot mystère dans quelques mots, un par lettre, et nomme les mots qu'elle n'utilise pas. Un fichier inutilisable est nommé avec la
 raison, et rien n'est écrit pour lui.</translation>
         </message>
         <message>
@@ -6682,7 +6842,7 @@ Used in kinds/ui/PrintReport.cpp.</extracomment>
             <source>%1 %2, letter %3 of %4</source>
             <comment>kWebBoxWord</comment>
             <extracomment>Key App.kWebBoxWord.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 %2, lettre %3 sur %4</translation>
@@ -6691,7 +6851,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <source>row %1 column %2</source>
             <comment>kWebBoxPlace</comment>
             <extracomment>Key App.kWebBoxPlace.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>ligne %1 colonne %2</translation>
@@ -6804,7 +6964,7 @@ Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindo
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
-Used in gridview/GridView.cpp.</extracomment>
+Used in gridview/GridView.cpp, model/ManualPlacement.cpp.</extracomment>
             <translation>Placement d'un mot</translation>
         </message>
         <message>
@@ -6846,7 +7006,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
             <translation>Importation</translation>
         </message>
         <message>
@@ -6881,7 +7041,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
-Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
+Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <translation>Titre et consignes</translation>
         </message>
         <message>
@@ -6929,6 +7089,65 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <translation>La langue de l'interface n'a pas pu être conservée : le fichier de réglages ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>Puzzle Grid</source>
+            <comment>kGridName</comment>
+            <extracomment>Key App.kGridName.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Grille du jeu</translation>
+        </message>
+        <message>
+            <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
+            <comment>kGridKeys</comment>
+            <extracomment>Key App.kGridKeys.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Les flèches déplacent le curseur de case. Pendant qu'un mot attend d'être placé à la main, Espace le tourne, Entrée le place au curseur et Échap le renvoie.</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <comment>kGridEmptySquare</comment>
+            <extracomment>Key App.kGridEmptySquare.
+Used in gridview/GridReading.cpp.</extracomment>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>%1 waits to be placed going %2</source>
+            <comment>kGridWaitingWord</comment>
+            <extracomment>Key App.kGridWaitingWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 attend d'être placé, direction %2</translation>
+        </message>
+        <message>
+            <source>%1 would start here going %2</source>
+            <comment>kGridWaitingStart</comment>
+            <extracomment>Key App.kGridWaitingStart.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 commencerait ici, direction %2</translation>
+        </message>
+        <message>
+            <source>Selected word: %1, %2 %3</source>
+            <comment>kGridSelectedWord</comment>
+            <extracomment>Key App.kGridSelectedWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Mot choisi : %1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
+            <comment>kUnusedListKeys</comment>
+            <extracomment>Key App.kUnusedListKeys.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Entrée place le mot choisi à la main, comme le faire glisser sur la grille. Suppr le retire.</translation>
+        </message>
+        <message>
+            <source>Word Lists</source>
+            <comment>kWordLists</comment>
+            <extracomment>Key App.kWordLists.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Listes de mots</translation>
         </message>
     </context>
     <context>

@@ -4498,12 +4498,11 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
-            <oldsource>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</oldsource>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Das eingegebene Wort ist zu lang für die aktuelle Rätselgröße: Ein Wort darf höchstens %1 Buchstaben haben, so viele wie die kürzere Seite des Gitters (%2 x %3).</translation>
+            <translation>Das eingegebene Wort ist zu lang für die aktuelle Rätselgröße: Ein Wort darf höchstens %1 Buchstaben haben, so viele wie die längere Seite des Gitters (%2 x %3).</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4641,7 +4640,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <comment>kGameLeftOutAdviceLargestGrid</comment>
             <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Platzieren Sie sie von Hand im Kreuzworträtsel (manueller Modus), um sie zu drucken: Sein Gitter ist schon das größte, das es gibt.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -5120,11 +5119,10 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
         </message>
         <message>
             <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
-            <oldsource>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</oldsource>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished">Einige Wörter waren zu lang (sie müssen kürzer als 20 Zeichen sein), oder Sie haben die Höchstzahl von 200 importierten Wörtern erreicht!</translation>
+            <translation>Einige Wörter waren zu lang (sie dürfen höchstens 25 Zeichen haben), oder Sie haben die Höchstzahl von 200 importierten Wörtern erreicht!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5390,21 +5388,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kreuzworträtsel speichern, bevor ein neues beginnt?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kreuzworträtsel speichern, bevor eine andere Datei geöffnet wird?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kreuzworträtsel speichern, bevor der Import es ersetzt?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>
@@ -5412,21 +5410,21 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <extracomment>Key App.kFileChangedOnDisk.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>„%1“ wurde geändert, seit Sie die Datei geöffnet haben.</translation>
         </message>
         <message>
             <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
             <comment>kFileChangedOnDisk1</comment>
             <extracomment>Key App.kFileChangedOnDisk1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein anderes Fenster oder Programm hat diese Datei gespeichert, nachdem Sie sie hier geöffnet haben. „Speichern unter“ behält beide Rätsel; „Ersetzen“ setzt dieses Rätsel an die Stelle dessen, was dort gespeichert wurde.</translation>
         </message>
         <message>
             <source>Replace</source>
             <comment>kReplace</comment>
             <extracomment>Key App.kReplace.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ersetzen</translation>
         </message>
         <message>
             <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
@@ -5434,14 +5432,14 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kPrintCodeWords.
 Used in kinds/PuzzleKinds.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht alle Wörter der Liste erfüllen die Bedingungen für die Codewörter. Prüfen Sie sie mit der Schaltfläche „Wort testen“. Treffen Sie Ihre Auswahl und klicken Sie dann auf OK. </translation>
         </message>
         <message>
             <source>Select Secret Word:</source>
             <comment>kSelectSecretWord</comment>
             <extracomment>Key App.kSelectSecretWord.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lösungswort wählen:</translation>
         </message>
         <message>
             <source>Open Graphic File</source>
@@ -5599,12 +5597,11 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
         </message>
         <message>
             <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
-            <oldsource>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</oldsource>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Jedes Wort einer tabulatorgetrennten Liste muss weniger als 20 Zeichen und kein Leerzeichen haben. Dieses Wort erfüllt das nicht: „%1“</translation>
+            <translation>Jedes Wort einer tabulatorgetrennten Liste darf höchstens %1 Zeichen und kein Leerzeichen haben. Dieses Wort erfüllt das nicht: „%2“</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5636,7 +5633,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kRepeatedWordOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 Wort steht mehrmals in der Liste und wird einmal übernommen: %1</translation>
         </message>
         <message>
             <source>%1 words are in the list more than once and are each taken once: %2</source>
@@ -5644,7 +5641,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kRepeatedWordsMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 Wörter stehen mehrmals in der Liste und werden je einmal übernommen: %2</translation>
         </message>
         <message>
             <source>1 line of the list gives no word and was left out: %1</source>
@@ -5652,7 +5649,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kUnreadLineOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 Zeile der Liste enthält kein Wort und wurde weggelassen: %1</translation>
         </message>
         <message>
             <source>%1 lines of the list give no word and were left out: %2</source>
@@ -5660,7 +5657,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kUnreadLinesMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 Zeilen der Liste enthalten kein Wort und wurden weggelassen: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6283,21 +6280,19 @@ Used in wordlists/WordLists.cpp.</extracomment>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
-            <oldsource>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</oldsource>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Die Liste wurde geschrieben, aber „Wort-/Hinweisliste importieren“ überspringt diese Wörter in einer doppelpunktgetrennten Liste, weil der Hinweis einen Doppelpunkt enthält oder das Wort 20 oder mehr Buchstaben hat: %1. Exportieren Sie die Liste tabulatorgetrennt, um Hinweise mit Doppelpunkt zu behalten.</translation>
+            <translation>Die Liste wurde geschrieben, aber „Wort-/Hinweisliste importieren“ liest diese Wörter aus einer doppelpunktgetrennten Liste nicht zurück, weil das Wort einen Doppelpunkt enthält oder mehr als 25 oder weniger als 2 Buchstaben hat: %1. Exportieren Sie die Liste tabulatorgetrennt, um die Wörter mit Doppelpunkt zu behalten.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
-            <oldsource>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</oldsource>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Die Liste wurde geschrieben, aber „Wort-/Hinweisliste importieren“ lehnt eine tabulatorgetrennte Liste ganz ab, wenn sie ein Wort mit 20 oder mehr Buchstaben oder ein Wort mit Leerzeichen enthält: %1.</translation>
+            <translation>Die Liste wurde geschrieben, aber „Wort-/Hinweisliste importieren“ lehnt eine tabulatorgetrennte Liste ganz ab, wenn sie ein Wort mit mehr als 25 Buchstaben oder ein Wort mit Leerzeichen enthält, und liest ein Wort mit weniger als 2 Buchstaben nicht zurück: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6313,7 +6308,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordClueExportLoses4.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Liste wurde geschrieben, aber „Wort-/Hinweisliste importieren“ übernimmt ein Wort nur einmal, wie die Worteingabe; diese Wörter, die zweimal in der Liste stehen, kommen daher nur mit ihrem ersten Hinweis zurück: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6411,14 +6406,14 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <comment>kOpenFormatBadRebus</comment>
             <extracomment>Key App.kOpenFormatBadRebus.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Rätsel hat Rebus-Felder (mehrere Buchstaben in einem Feld), aber seine Tabelle dazu gibt nicht die Buchstaben jedes Feldes an; seine Antworten lassen sich daher nicht lesen.</translation>
         </message>
         <message>
             <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
             <comment>kOpenFormatNoSolution</comment>
             <extracomment>Key App.kOpenFormatNoSolution.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei gibt nicht die Buchstaben jeder Antwort an (ihre Lösung fehlt oder ist unvollständig); ihre Wörter lassen sich daher nicht lesen.</translation>
         </message>
         <message>
             <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
@@ -6426,7 +6421,7 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatUnmappedClue.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ihr Hinweis „%1“ gehört zu keiner einzelnen Antwort des Gitters (ein Hinweis, der mehrere Antworten verbindet, oder eine Nummer, die kein Feld trägt); ihre Wörter lassen sich daher nicht lesen.</translation>
         </message>
         <message>
             <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
@@ -6434,21 +6429,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kOpenFormatClueSets.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sie enthält Hinweise, die sich keinen Antworten waagerecht und senkrecht zuordnen lassen: „%1“. Nur ein Satz Hinweise waagerecht und ein Satz Hinweise senkrecht lässt sich lesen.</translation>
         </message>
         <message>
             <source>The file's grid is laid out again</source>
             <comment>kOpenFormatLaidOutAgain</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gitter der Datei wird neu angeordnet</translation>
         </message>
         <message>
             <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
             <comment>kOpenFormatLaidOutAgain1</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kreuzworträtsel-Dateien schreiben eine Antwort aus mehreren Wörtern als eine Buchstabenfolge, ICECREAM für ICE CREAM, mit den Längen ihrer Wörter nach dem Hinweis, (3,5); das gedruckte Gitter gibt dem Leerzeichen dazwischen ein eigenes Feld. Daher wird das Gitter der Datei aus denselben Wörtern und Hinweisen neu angeordnet und weicht vom gedruckten ab.</translation>
         </message>
         <message>
             <source> These words did not fit it and are not in the file: %1</source>
@@ -6457,7 +6452,7 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Diese Wörter passten nicht hinein und fehlen in der Datei: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6597,49 +6592,12 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (37).
 Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Aufruf: quorvane [DATEI...]
+            <translation>Aufruf: quorvane [DATEI...]
         quorvane --pdf AUSGABE.pdf [OPTIONEN] WORTLISTE_ODER_RÄTSEL
         quorvane --pdf-dir AUSGABEORDNER [OPTIONEN] DATEI...
         quorvane --export FORMAT AUSGABEORDNER [OPTIONEN] WORTLISTE_ODER_RÄTSEL
@@ -6664,16 +6622,17 @@ Drucken und Exportieren brauchen kein Fenster und keinen Bildschirm:
                          --list-order; ein gespeichertes Rätsel behält sonst seine Anordnung)
   --list-order           eine Wortliste in ihrer Reihenfolge ab einem zufälligen ersten Platz anordnen,
                          wie das Fenster beim Öffnen: Dabei können Wörter wegfallen
-  --lang CODE            die Sprache der Meldungen und des Fensters: %7; ohne Angabe die des
+  --lang CODE            die Sprache der Meldungen und des Fensters: %8; ohne Angabe die des
                          Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Eine noch nicht
                          vollständig übersetzte Sprache erscheint auf Englisch
   --help                 diese Hilfe anzeigen
   --version              die Version anzeigen
 
 Eine Wortliste hat ein Wort pro Zeile; eine Zeile 'WORT&lt;TAB&gt;Hinweis' oder 'WORT:Hinweis' gibt dem Wort
-seinen Hinweis. Ein Kreuzworträtsel übernimmt höchstens %5 Wörter einer Liste, %6 einer Liste mit Hinweisen:
-Die Wörter, die eine längere Liste weglässt, werden auf der Standardfehlerausgabe genannt, ebenso jedes
-Wort, das das Kreuzworträtsel nicht platzieren konnte. Ein Buchstabensalat, Buchstabensalat mit Hinweisen oder
+seinen Hinweis, getrennt am ersten Tabulator oder Doppelpunkt. Ein Wort darf bis zu %7 Buchstaben haben. Ein
+Kreuzworträtsel übernimmt höchstens %5 Wörter einer Liste, %6 einer Liste mit Hinweisen. Die Wörter, die eine
+längere Liste weglässt, ein längeres Wort, eine Zeile ohne Wort und ein doppeltes Wort (einmal übernommen) werden
+auf der Standardfehlerausgabe genannt, ebenso jedes Wort, das das Kreuzworträtsel nicht platzieren konnte. Ein Buchstabensalat, Buchstabensalat mit Hinweisen oder
 Codewörter-Blatt versteckt sein Lösungswort in einigen Wörtern, einem für jeden seiner Buchstaben, und nennt die Wörter, die es nicht verwendet. Eine Datei, die sich nicht verwenden lässt, wird mit dem
 Grund genannt, und für sie wird nichts geschrieben.</translation>
         </message>
@@ -7134,21 +7093,21 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kGridName</comment>
             <extracomment>Key App.kGridName.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rätselgitter</translation>
         </message>
         <message>
             <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
             <comment>kGridKeys</comment>
             <extracomment>Key App.kGridKeys.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Pfeiltasten bewegen die Feldmarkierung. Solange ein Wort auf das Platzieren von Hand wartet, dreht die Leertaste es, die Eingabetaste platziert es an der Markierung und Esc schickt es zurück.</translation>
         </message>
         <message>
             <source>empty</source>
             <comment>kGridEmptySquare</comment>
             <extracomment>Key App.kGridEmptySquare.
 Used in gridview/GridReading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>leer</translation>
         </message>
         <message>
             <source>%1 waits to be placed going %2</source>
@@ -7156,7 +7115,7 @@ Used in gridview/GridReading.cpp.</extracomment>
             <extracomment>Key App.kGridWaitingWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 wartet auf das Platzieren, Richtung: %2</translation>
         </message>
         <message>
             <source>%1 would start here going %2</source>
@@ -7164,7 +7123,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridWaitingStart.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 würde hier beginnen, Richtung: %2</translation>
         </message>
         <message>
             <source>Selected word: %1, %2 %3</source>
@@ -7172,21 +7131,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridSelectedWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewähltes Wort: %1, %2 %3</translation>
         </message>
         <message>
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Eingabetaste platziert das gewählte Wort von Hand, wie das Ziehen ins Gitter. Entf entfernt es.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wortlisten</translation>
         </message>
     </context>
     <context>

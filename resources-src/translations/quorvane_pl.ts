@@ -4500,12 +4500,11 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
-            <oldsource>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</oldsource>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Wpisane słowo jest za długie dla bieżącego rozmiaru łamigłówki: słowo może mieć najwyżej %1 liter, tyle, ile krótszy bok diagramu %2 x %3.</translation>
+            <translation>Wpisane słowo jest za długie dla bieżącego rozmiaru łamigłówki: słowo może mieć najwyżej %1 liter, tyle, ile dłuższy bok diagramu %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4643,7 +4642,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <comment>kGameLeftOutAdviceLargestGrid</comment>
             <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Umieść je w krzyżówce ręcznie (tryb ręczny), aby je wydrukować: jej diagram jest już największy z możliwych.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -5122,11 +5121,10 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
         </message>
         <message>
             <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
-            <oldsource>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</oldsource>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished">Niektóre słowa były za długie (muszą mieć mniej niż 20 znaków) albo osiągnięto limit 200 importowanych słów!</translation>
+            <translation>Niektóre słowa były za długie (mogą mieć najwyżej 25 znaków) albo osiągnięto limit 200 importowanych słów!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5392,21 +5390,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować krzyżówkę przed rozpoczęciem nowej?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować krzyżówkę przed otwarciem innego pliku?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zachować krzyżówkę, zanim import ją zastąpi?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>
@@ -5414,21 +5412,21 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <extracomment>Key App.kFileChangedOnDisk.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik „%1” zmienił się od czasu jego otwarcia.</translation>
         </message>
         <message>
             <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
             <comment>kFileChangedOnDisk1</comment>
             <extracomment>Key App.kFileChangedOnDisk1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inne okno lub program zachował ten plik po tym, jak otworzyłeś go tutaj. Zachowaj jako zatrzymuje obie łamigłówki; Zastąp wstawia tę łamigłówkę w miejsce tego, co tam zachowano.</translation>
         </message>
         <message>
             <source>Replace</source>
             <comment>kReplace</comment>
             <extracomment>Key App.kReplace.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zastąp</translation>
         </message>
         <message>
             <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
@@ -5436,14 +5434,14 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kPrintCodeWords.
 Used in kinds/PuzzleKinds.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie wszystkie słowa z listy spełniają warunki potrzebne do utworzenia łamigłówki Zaszyfrowane słowa. Sprawdź je przyciskiem „Sprawdź słowo”. Dokonaj wyboru i kliknij OK. </translation>
         </message>
         <message>
             <source>Select Secret Word:</source>
             <comment>kSelectSecretWord</comment>
             <extracomment>Key App.kSelectSecretWord.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybierz słowo-rozwiązanie:</translation>
         </message>
         <message>
             <source>Open Graphic File</source>
@@ -5601,12 +5599,11 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
         </message>
         <message>
             <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
-            <oldsource>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</oldsource>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Każde słowo listy rozdzielanej tabulatorami musi mieć mniej niż 20 znaków i nie może zawierać spacji. To słowo nie spełnia tych warunków: „%1”</translation>
+            <translation>Każde słowo listy rozdzielanej tabulatorami może mieć najwyżej %1 znaków i nie może zawierać spacji. To słowo nie spełnia tych warunków: „%2”</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5638,7 +5635,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kRepeatedWordOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 słowo występuje na liście więcej niż raz i zostaje wzięte raz: %1</translation>
         </message>
         <message>
             <source>%1 words are in the list more than once and are each taken once: %2</source>
@@ -5646,7 +5643,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kRepeatedWordsMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Słowa występujące na liście więcej niż raz (%1) zostają wzięte po jednym razie: %2</translation>
         </message>
         <message>
             <source>1 line of the list gives no word and was left out: %1</source>
@@ -5654,7 +5651,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kUnreadLineOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 wiersz listy nie zawiera słowa i został pominięty: %1</translation>
         </message>
         <message>
             <source>%1 lines of the list give no word and were left out: %2</source>
@@ -5662,7 +5659,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kUnreadLinesMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiersze listy bez słowa (%1) zostały pominięte: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6285,21 +6282,19 @@ Used in wordlists/WordLists.cpp.</extracomment>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
-            <oldsource>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</oldsource>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Lista została zapisana, ale Importuj listę słów i określeń pomija te słowa w liście rozdzielanej dwukropkami, bo określenie zawiera dwukropek albo słowo ma 20 lub więcej liter: %1. Wyeksportuj listę jako rozdzielaną tabulatorami, aby zachować określenia z dwukropkiem.</translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń nie odczyta tych słów z listy rozdzielanej dwukropkami, bo słowo zawiera dwukropek albo ma więcej niż 25 lub mniej niż 2 litery: %1. Wyeksportuj listę jako rozdzielaną tabulatorami, aby zachować słowa z dwukropkiem.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
-            <oldsource>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</oldsource>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Lista została zapisana, ale Importuj listę słów i określeń odrzuca w całości listę rozdzielaną tabulatorami, która zawiera słowo z 20 lub więcej literami albo słowo ze spacją: %1.</translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń odrzuca w całości listę rozdzielaną tabulatorami, która zawiera słowo z więcej niż 25 literami albo słowo ze spacją, i nie odczytuje słowa krótszego niż 2 litery: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6315,7 +6310,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordClueExportLoses4.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista została zapisana, ale Importuj listę słów i określeń bierze słowo tylko raz, tak jak pole wpisywania słów, więc te słowa, które są na liście dwa razy, wrócą tylko z pierwszym określeniem: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6413,14 +6408,14 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <comment>kOpenFormatBadRebus</comment>
             <extracomment>Key App.kOpenFormatBadRebus.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Łamigłówka ma kratki rebusowe (kilka liter w jednej kratce), ale jej tabela nie podaje liter każdej kratki, więc nie da się odczytać odpowiedzi.</translation>
         </message>
         <message>
             <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
             <comment>kOpenFormatNoSolution</comment>
             <extracomment>Key App.kOpenFormatNoSolution.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plik nie podaje liter każdej odpowiedzi (brakuje rozwiązania lub jest niepełne), więc nie da się odczytać słów.</translation>
         </message>
         <message>
             <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
@@ -6428,7 +6423,7 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatUnmappedClue.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jego określenie „%1” nie wskazuje żadnej pojedynczej odpowiedzi w diagramie (określenie łączące kilka odpowiedzi albo numer, którego nie ma żadna kratka), więc nie da się odczytać słów.</translation>
         </message>
         <message>
             <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
@@ -6436,21 +6431,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kOpenFormatClueSets.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zawiera określenia, których nie da się przypisać do odpowiedzi poziomo i pionowo: „%1”. Odczytać można tylko jeden zestaw określeń poziomo i jeden zestaw określeń pionowo.</translation>
         </message>
         <message>
             <source>The file's grid is laid out again</source>
             <comment>kOpenFormatLaidOutAgain</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diagram pliku zostanie ułożony od nowa</translation>
         </message>
         <message>
             <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
             <comment>kOpenFormatLaidOutAgain1</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pliki krzyżówek zapisują odpowiedź z kilku słów jako jeden ciąg liter, ICECREAM zamiast ICE CREAM, z długościami jej słów po określeniu, (3,5); wydrukowany diagram daje spacji między nimi osobną kratkę. Dlatego diagram pliku jest układany od nowa z tych samych słów i określeń i różni się od wydrukowanego.</translation>
         </message>
         <message>
             <source> These words did not fit it and are not in the file: %1</source>
@@ -6459,7 +6454,7 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Te słowa się w nim nie zmieściły i nie ma ich w pliku: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6599,49 +6594,12 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (37).
 Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Użycie: quorvane [PLIK...]
+            <translation>Użycie: quorvane [PLIK...]
         quorvane --pdf WYNIK.pdf [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
         quorvane --pdf-dir FOLDER [OPCJE] PLIK...
         quorvane --export FORMAT FOLDER [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
@@ -6666,16 +6624,17 @@ Drukowanie i eksport nie potrzebują okna ani ekranu:
                          --list-order; zachowana łamigłówka w innym razie zachowuje swój układ)
   --list-order           ułóż listę słów w jej kolejności od losowego pierwszego miejsca, tak jak
                          okno przy jej otwieraniu: niektóre słowa mogą zostać pominięte
-  --lang KOD             język komunikatów i okna: %7; bez tej opcji język
+  --lang KOD             język komunikatów i okna: %8; bez tej opcji język
                          systemu (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Język jeszcze nie w pełni
                          przetłumaczony wyświetla się po angielsku
   --help                 pokaż tę pomoc
   --version              pokaż wersję
 
 Lista słów ma jedno słowo w wierszu; wiersz 'SŁOWO&lt;TAB&gt;określenie' lub 'SŁOWO:określenie' nadaje
-słowu określenie. Krzyżówka przyjmuje najwyżej %5 słów z listy, %6 z listy z określeniami: słowa
-pominięte z dłuższej listy są wymieniane na standardowym wyjściu błędów, tak samo jak każde słowo,
-którego krzyżówka nie zdołała umieścić. Karta Pomieszane słowa, Pomieszane słowa z określeniami lub
+słowu określenie, oddzielone pierwszym tabulatorem lub dwukropkiem. Słowo może mieć do %7 liter. Krzyżówka
+przyjmuje najwyżej %5 słów z listy, %6 z listy z określeniami. Słowa pominięte z dłuższej listy, dłuższe
+słowo, wiersz bez słowa i słowo występujące dwa razy (brane raz) są wymieniane na standardowym wyjściu
+błędów, tak samo jak każde słowo, którego krzyżówka nie zdołała umieścić. Karta Pomieszane słowa, Pomieszane słowa z określeniami lub
 Zaszyfrowane słowa ukrywa słowo-rozwiązanie w kilku słowach, po jednym na każdą literę, i wymienia słowa, których nie używa. Plik, którego nie da się użyć, jest wymieniany z
 podaniem przyczyny i nic dla niego nie jest zapisywane.</translation>
         </message>
@@ -7136,21 +7095,21 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kGridName</comment>
             <extracomment>Key App.kGridName.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diagram łamigłówki</translation>
         </message>
         <message>
             <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
             <comment>kGridKeys</comment>
             <extracomment>Key App.kGridKeys.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klawisze strzałek przesuwają znacznik kratki. Gdy słowo czeka na ręczne umieszczenie, Spacja je obraca, Enter umieszcza je przy znaczniku, a Esc odsyła je z powrotem.</translation>
         </message>
         <message>
             <source>empty</source>
             <comment>kGridEmptySquare</comment>
             <extracomment>Key App.kGridEmptySquare.
 Used in gridview/GridReading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>pusta</translation>
         </message>
         <message>
             <source>%1 waits to be placed going %2</source>
@@ -7158,7 +7117,7 @@ Used in gridview/GridReading.cpp.</extracomment>
             <extracomment>Key App.kGridWaitingWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 czeka na umieszczenie: %2</translation>
         </message>
         <message>
             <source>%1 would start here going %2</source>
@@ -7166,7 +7125,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridWaitingStart.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 zaczynałoby się tutaj: %2</translation>
         </message>
         <message>
             <source>Selected word: %1, %2 %3</source>
@@ -7174,21 +7133,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridSelectedWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wybrane słowo: %1, %2 %3</translation>
         </message>
         <message>
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enter umieszcza wybrane słowo ręcznie, tak jak przeciągnięcie go na diagram. Delete je usuwa.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Listy słów</translation>
         </message>
     </context>
     <context>

@@ -4499,12 +4499,11 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
-            <oldsource>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</oldsource>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">A palavra digitada é grande demais para o tamanho atual do passatempo: uma palavra pode ter no máximo %1 letras, o lado menor da grade de %2 x %3.</translation>
+            <translation>A palavra digitada é grande demais para o tamanho atual do passatempo: uma palavra pode ter no máximo %1 letras, o lado maior da grade de %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4642,7 +4641,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <comment>kGameLeftOutAdviceLargestGrid</comment>
             <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
 Used in printoptions/MissingClues.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Posicione-as à mão nas palavras cruzadas (modo manual) para imprimi-las: a grade delas já é a maior que existe.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -5121,11 +5120,10 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
         </message>
         <message>
             <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
-            <oldsource>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</oldsource>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation type="unfinished">Algumas palavras eram longas demais (precisam ter menos de 20 caracteres) ou você atingiu o limite de importação de 200 palavras!</translation>
+            <translation>Algumas palavras eram longas demais (precisam ter 25 caracteres ou menos) ou você atingiu o limite de importação de 200 palavras!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5391,21 +5389,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvar as palavras cruzadas antes de começar outras?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvar as palavras cruzadas antes de abrir outro arquivo?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvar as palavras cruzadas antes que a importação as substitua?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>
@@ -5413,21 +5411,21 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <extracomment>Key App.kFileChangedOnDisk.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%1&quot; foi alterado desde que você o abriu.</translation>
         </message>
         <message>
             <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
             <comment>kFileChangedOnDisk1</comment>
             <extracomment>Key App.kFileChangedOnDisk1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outra janela ou programa salvou este arquivo depois que você o abriu aqui. Salvar como mantém os dois passatempos; Substituir põe este passatempo no lugar do que foi salvo ali.</translation>
         </message>
         <message>
             <source>Replace</source>
             <comment>kReplace</comment>
             <extracomment>Key App.kReplace.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Substituir</translation>
         </message>
         <message>
             <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
@@ -5435,14 +5433,14 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kPrintCodeWords.
 Used in kinds/PuzzleKinds.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nem todas as palavras da lista cumprem as condições para criar o passatempo de palavras codificadas. Use o botão &quot;Testar palavra&quot; para verificar. Faça suas escolhas e clique em OK. </translation>
         </message>
         <message>
             <source>Select Secret Word:</source>
             <comment>kSelectSecretWord</comment>
             <extracomment>Key App.kSelectSecretWord.
 Used in kinds/PuzzleKinds.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escolha a palavra secreta:</translation>
         </message>
         <message>
             <source>Open Graphic File</source>
@@ -5600,12 +5598,11 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
         </message>
         <message>
             <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
-            <oldsource>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</oldsource>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Toda palavra de uma lista separada por tabulação precisa ter menos de 20 caracteres e nenhum espaço. Esta palavra não cumpre isso: &quot;%1&quot;</translation>
+            <translation>Toda palavra de uma lista separada por tabulação pode ter no máximo %1 caracteres e nenhum espaço. Esta palavra não cumpre isso: &quot;%2&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5637,7 +5634,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kRepeatedWordOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 palavra aparece mais de uma vez na lista e é tomada uma vez: %1</translation>
         </message>
         <message>
             <source>%1 words are in the list more than once and are each taken once: %2</source>
@@ -5645,7 +5642,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kRepeatedWordsMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 palavras aparecem mais de uma vez na lista e cada uma é tomada uma vez: %2</translation>
         </message>
         <message>
             <source>1 line of the list gives no word and was left out: %1</source>
@@ -5653,7 +5650,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kUnreadLineOne.
 Used in text/LongWords.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1 linha da lista não traz nenhuma palavra e ficou de fora: %1</translation>
         </message>
         <message>
             <source>%1 lines of the list give no word and were left out: %2</source>
@@ -5661,7 +5658,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kUnreadLinesMany.
 Used in text/LongWords.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 linhas da lista não trazem nenhuma palavra e ficaram de fora: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6284,21 +6281,19 @@ Used in wordlists/WordLists.cpp.</extracomment>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
-            <oldsource>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</oldsource>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">A lista foi gravada, mas Importar lista de palavras/pistas ignora estas palavras numa lista separada por dois-pontos, porque a pista contém dois-pontos ou a palavra tem 20 letras ou mais: %1. Exporte a lista separada por tabulação para manter as pistas que contêm dois-pontos.</translation>
+            <translation>A lista foi gravada, mas Importar lista de palavras/pistas não lê de volta estas palavras numa lista separada por dois-pontos, porque a palavra contém dois-pontos ou tem mais de 25 letras ou menos de 2: %1. Exporte a lista separada por tabulação para manter as palavras que contêm dois-pontos.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
-            <oldsource>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</oldsource>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">A lista foi gravada, mas Importar lista de palavras/pistas recusa inteira uma lista separada por tabulação que contenha uma palavra de 20 letras ou mais, ou uma palavra com espaço: %1.</translation>
+            <translation>A lista foi gravada, mas Importar lista de palavras/pistas recusa inteira uma lista separada por tabulação que contenha uma palavra de mais de 25 letras, ou uma palavra com espaço, e não lê de volta uma palavra de menos de 2: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6314,7 +6309,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordClueExportLoses4.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A lista foi gravada, mas Importar lista de palavras/pistas toma uma palavra uma única vez, como a entrada de palavras, por isso estas palavras, que aparecem duas vezes na lista, voltam só com a primeira pista: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6412,14 +6407,14 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <comment>kOpenFormatBadRebus</comment>
             <extracomment>Key App.kOpenFormatBadRebus.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>O passatempo tem quadrados de rébus (várias letras num quadrado), mas a tabela deles não dá as letras de cada quadrado, por isso as respostas não podem ser lidas.</translation>
         </message>
         <message>
             <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
             <comment>kOpenFormatNoSolution</comment>
             <extracomment>Key App.kOpenFormatNoSolution.
 Used in documents/OpenPuzzle.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>O arquivo não dá as letras de todas as respostas (a solução falta ou está incompleta), por isso as palavras não podem ser lidas.</translation>
         </message>
         <message>
             <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
@@ -6427,7 +6422,7 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatUnmappedClue.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A pista &quot;%1&quot; não corresponde a nenhuma resposta única da grade (uma pista que junta várias respostas, ou um número que nenhum quadrado tem), por isso as palavras não podem ser lidas.</translation>
         </message>
         <message>
             <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
@@ -6435,21 +6430,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kOpenFormatClueSets.
 Used in documents/OpenPuzzle.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ele contém pistas que não podem ser associadas a respostas horizontais e verticais: &quot;%1&quot;. Só é possível ler um conjunto de pistas horizontais e um de pistas verticais.</translation>
         </message>
         <message>
             <source>The file's grid is laid out again</source>
             <comment>kOpenFormatLaidOutAgain</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A grade do arquivo é disposta de novo</translation>
         </message>
         <message>
             <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
             <comment>kOpenFormatLaidOutAgain1</comment>
             <extracomment>Key App.kOpenFormatLaidOutAgain1.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Os arquivos de palavras cruzadas gravam uma resposta de várias palavras como uma sequência única de letras, ICECREAM para ICE CREAM, com o tamanho das palavras depois da pista, (3,5); a grade impressa dá ao espaço entre elas um quadrado próprio. Por isso a grade do arquivo é disposta de novo a partir das mesmas palavras e pistas, e difere da impressa.</translation>
         </message>
         <message>
             <source> These words did not fit it and are not in the file: %1</source>
@@ -6458,7 +6453,7 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.
 Begins with a blank: keep it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Estas palavras não couberam nela e não estão no arquivo: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6598,49 +6593,12 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (37).
 Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Uso: quorvane [ARQUIVO...]
+            <translation>Uso: quorvane [ARQUIVO...]
      quorvane --pdf SAIDA.pdf [OPÇÕES] LISTA_OU_PASSATEMPO
      quorvane --pdf-dir PASTA [OPÇÕES] ARQUIVO...
      quorvane --export FORMATO PASTA [OPÇÕES] LISTA_OU_PASSATEMPO
@@ -6665,16 +6623,17 @@ Imprimir e exportar não precisam de janela nem de tela:
                          --list-order seja indicado; um passatempo salvo mantém a sua disposição)
   --list-order           dispõe uma lista de palavras na sua ordem a partir de um primeiro lugar aleatório,
                          como a janela faz ao abri-la: pode deixar palavras de fora
-  --lang CÓDIGO          o idioma das mensagens e da janela: %7; sem ela, o do
+  --lang CÓDIGO          o idioma das mensagens e da janela: %8; sem ela, o do
                          sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Um idioma ainda não
                          totalmente traduzido aparece em inglês
   --help                 mostra esta ajuda
   --version              mostra a versão
 
 Uma lista de palavras tem uma palavra por linha; uma linha 'PALAVRA&lt;TAB&gt;pista' ou 'PALAVRA:pista' dá
-à palavra a sua pista. Palavras cruzadas aceitam no máximo %5 palavras de uma lista, %6 de uma lista com
-pistas: as palavras que uma lista mais longa deixa de fora são indicadas na saída de erro padrão, assim
-como cada palavra que as palavras cruzadas não conseguiram posicionar. Uma folha de palavras embaralhadas,
+à palavra a sua pista, separada na primeira tabulação ou nos primeiros dois-pontos. Uma palavra pode ter até %7
+letras. Palavras cruzadas aceitam no máximo %5 palavras de uma lista, %6 de uma lista com pistas. As palavras
+que uma lista mais longa deixa de fora, uma palavra mais longa, uma linha sem palavra e uma palavra repetida
+(tomada uma vez) são indicadas na saída de erro padrão, assim como cada palavra que as palavras cruzadas não conseguiram posicionar. Uma folha de palavras embaralhadas,
 embaralhadas com pistas ou palavras codificadas esconde a palavra secreta em algumas palavras, uma para cada letra dela, e indica as palavras que não usa. Um arquivo que não pode ser usado é indicado com o
 motivo, e nada é gravado para ele.</translation>
         </message>
@@ -7135,21 +7094,21 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kGridName</comment>
             <extracomment>Key App.kGridName.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grade do passatempo</translation>
         </message>
         <message>
             <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
             <comment>kGridKeys</comment>
             <extracomment>Key App.kGridKeys.
 Used in gridview/ui/GridCanvas.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>As setas movem o cursor de quadrado. Enquanto uma palavra aguarda ser posicionada à mão, Espaço a vira, Enter a posiciona no cursor e Esc a manda de volta.</translation>
         </message>
         <message>
             <source>empty</source>
             <comment>kGridEmptySquare</comment>
             <extracomment>Key App.kGridEmptySquare.
 Used in gridview/GridReading.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vazio</translation>
         </message>
         <message>
             <source>%1 waits to be placed going %2</source>
@@ -7157,7 +7116,7 @@ Used in gridview/GridReading.cpp.</extracomment>
             <extracomment>Key App.kGridWaitingWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 aguarda ser posicionada na direção %2</translation>
         </message>
         <message>
             <source>%1 would start here going %2</source>
@@ -7165,7 +7124,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridWaitingStart.
 Used in gridview/GridReading.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 começaria aqui na direção %2</translation>
         </message>
         <message>
             <source>Selected word: %1, %2 %3</source>
@@ -7173,21 +7132,21 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kGridSelectedWord.
 Used in gridview/GridReading.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Palavra selecionada: %1, %2 %3</translation>
         </message>
         <message>
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enter posiciona à mão a palavra escolhida, como arrastá-la para a grade. Delete a remove.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Listas de palavras</translation>
         </message>
     </context>
     <context>

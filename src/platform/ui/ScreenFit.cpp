@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenFit.h"
 
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/TextRoom.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -210,6 +211,10 @@ void fitOnScreen(QWidget* window) {
     if (room.isEmpty())
         return;
     const QVariant kept = window->property(kDesignSize);
+    // The first time a window placed by hand shows, its controls take the room their texts
+    // need in the interface language; that is its design from then on.
+    if (!kept.isValid() && !qobject_cast<QMainWindow*>(window) && !qobject_cast<QMessageBox*>(window))
+        makeRoomForTexts(window);
     const QSize design = kept.isValid() ? kept.toSize() : window->size();
     const QScrollArea* area = fitArea(window);
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);

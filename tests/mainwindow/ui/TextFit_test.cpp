@@ -6,6 +6,7 @@
 #include "mainwindow/ui/EveryWindow.h"
 
 #include "TranslationFiles.h"
+#include "platform/ui/ScreenFit.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
 #include "support/TextFits.h"
@@ -97,6 +98,9 @@ struct InterfaceLanguageFirst {
 class TextFit : public ::testing::WithParamInterface<QString>, public InterfaceLanguageFirst, public EveryWindowTest {
 protected:
     TextFit() : InterfaceLanguageFirst(GetParam()) { warmUpPrinting(); }
+
+    // As in the program, each window makes room for its texts as it shows.
+    ScreenFit fit;
 
     // The cut texts of `top`, every tab shown in turn.
     static QStringList cutInEveryTab(QWidget* top) {

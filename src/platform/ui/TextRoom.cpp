@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -246,9 +247,24 @@ QSize makeRoomForTexts(QWidget* window) {
         return need;
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(need);
-    else
+    else {
+        window->setMaximumSize(window->maximumSize().expandedTo(need));
         window->resize(need);
+    }
     return need;
+}
+
+void fitTabCaptions(QTabWidget* tabs) {
+    QTabBar* bar = tabs->tabBar();
+    bar->setFont(QFont()); // the tab widget's own
+    const auto wanted = [bar] { return bar->sizeHint().width(); };
+    QFont f = tabs->font();
+    int pixels = QFontInfo(f).pixelSize();
+    const int smallest = pixels * 2 / 3;
+    while (wanted() > tabs->width() - 4 && pixels > smallest) {
+        f.setPixelSize(--pixels);
+        bar->setFont(f);
+    }
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QTabWidget;
 class QWidget;
 
 namespace qv {
@@ -25,5 +26,10 @@ QSize makeRoomForTexts(QWidget* window);
 // The width `widget` needs to show its text whole, or 0 for a widget without a text of its own
 // or one that finds its own room (an editable field, a list).
 int widthForText(const QWidget* widget);
+
+// A tab widget of fixed width whose tab captions together run wider than it (a longer language,
+// a count that grew) shows them in a smaller text, down to two thirds of its own size; captions
+// that fit show in the tab widget's own text size.
+void fitTabCaptions(QTabWidget* tabs);
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -179,6 +180,15 @@ QSize roomForContainer(QWidget* container, QSize size) {
     return size.expandedTo(QSize(after.right() + 1 + right, after.bottom() + 1 + bottom));
 }
 
+// Tabs with half the usual room beside their captions, for a tab bar too narrow for them.
+class CompactTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int usual = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? usual / 2 : usual;
+    }
+};
+
 } // namespace
 
 int widthForText(const QWidget* w) {
@@ -257,13 +267,22 @@ QSize makeRoomForTexts(QWidget* window) {
 void fitTabCaptions(QTabWidget* tabs) {
     QTabBar* bar = tabs->tabBar();
     bar->setFont(QFont()); // the tab widget's own
-    const auto wanted = [bar] { return bar->sizeHint().width(); };
+    if (auto* compact = dynamic_cast<CompactTabs*>(bar->style())) {
+        bar->setStyle(nullptr);
+        delete compact;
+    }
+    const auto fits = [bar, tabs] { return bar->sizeHint().width() <= tabs->width() - 4; };
     QFont f = tabs->font();
     int pixels = QFontInfo(f).pixelSize();
-    const int smallest = pixels * 2 / 3;
-    while (wanted() > tabs->width() - 4 && pixels > smallest) {
+    const int smallest = pixels / 2;
+    while (!fits() && pixels > smallest) {
         f.setPixelSize(--pixels);
         bar->setFont(f);
+    }
+    if (!fits()) {
+        auto* compact = new CompactTabs;
+        compact->setParent(bar);
+        bar->setStyle(compact);
     }
 }
 

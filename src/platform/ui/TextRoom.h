@@ -28,7 +28,7 @@ QSize makeRoomForTexts(QWidget* window);
 int widthForText(const QWidget* widget);
 
 // A tab widget of fixed width whose tab captions together run wider than it (a longer language,
-// a count that grew) shows them in a smaller text, down to two thirds of its own size; captions
+// a count that grew) shows them in a smaller text, down to half its own size; captions
 // that fit show in the tab widget's own text size.
 void fitTabCaptions(QTabWidget* tabs);
 

@@ -143,6 +143,13 @@ TEST_P(TextFit, EveryWindowShowsEachTextWhole) {
         c.removeIf([](const QString& t) { return t.startsWith(QLatin1String("StaticText7: A B C")); });
         return c;
     };
+    // QV_TEXTFIT_PNG names a folder to keep a picture of every window in, to look at.
+    const QString pictures = qEnvironmentVariable("QV_TEXTFIT_PNG");
+    const auto keepPicture = [&](QWidget* top, const QString& name) {
+        if (!pictures.isEmpty())
+            top->grab().save(QDir(pictures).filePath(GetParam() + u'-' + QString(name).replace(u' ', u'_') + ".png"));
+    };
+    keepPicture(w, QStringLiteral("Main window"));
     if (const QStringList main = cutIn(w); !main.isEmpty())
         cut["Main window"] = main;
     int windows = 1;
@@ -151,6 +158,7 @@ TEST_P(TextFit, EveryWindowShowsEachTextWhole) {
         alerts.shown.clear();
         const QStringList opened = checkWindowsOpenedBy(
             [&](QWidget* top) {
+                keepPicture(top, o.name);
                 if (const QStringList c = cutIn(top); !c.isEmpty())
                     cut[o.name + QStringLiteral(" (") + top->windowTitle() + u')'] << c;
             },

@@ -77,61 +77,43 @@ int heightForText(const QWidget* w) {
     return textSize(l, shown(l->text()), box.width() - indent).height() + (l->height() - box.height());
 }
 
+// A rectangle seen along a direction: as it stands for Qt::Horizontal, its axes swapped for
+// Qt::Vertical, so one piece of code grows controls either way.
+QRect along(const QRect& r, Qt::Orientation o) {
+    return o == Qt::Horizontal ? r : QRect(r.y(), r.x(), r.height(), r.width());
+}
+
 bool overlapsRows(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
-bool overlapsColumns(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
 // Frames and lists that span a gap grow across it; small controls keep their size.
 bool stretches(QWidget* w) { return !placedChildren(w).empty() || qobject_cast<const QAbstractScrollArea*>(w); }
 
-// Gives `c`, one of `siblings`, the width `width`: what lies to its right moves on by as much
-// as it overruns the free room before the next control beside it.
-void widen(QWidget* c, int width, const std::vector<QWidget*>& siblings, int containerWidth) {
-    const QRect r = c->geometry();
-    const int dx = width - r.width();
-    if (dx <= 0)
+// Gives `c`, one of `siblings`, the length `length` along `o` (its width, or its height): what
+// lies beyond it moves on by as much as it overruns the free room before the next control in
+// its way, or before the container's edge (`containerLength`).
+void grow(QWidget* c, int length, const std::vector<QWidget*>& siblings, int containerLength, Qt::Orientation o) {
+    const QRect r = along(c->geometry(), o);
+    if (length <= r.width())
         return;
-    int limit = containerWidth - std::clamp(containerWidth - (r.right() + 1), 0, 6);
-    for (const QWidget* s : siblings)
-        if (s != c && !s->isHidden() && s->x() > r.right() && overlapsRows(s->geometry(), r))
-            limit = std::min(limit, s->x() - 4);
-    const int push = std::max(0, r.right() + 1 + dx - limit);
-    c->resize(width, r.height());
-    if (push == 0)
-        return;
-    for (QWidget* s : siblings) {
-        if (s == c)
-            continue;
-        const QRect g = s->geometry();
-        if (g.left() > r.right())
-            s->move(g.x() + push, g.y());
-        else if (g.right() > r.right() && !overlapsRows(g, r) && stretches(s))
-            s->resize(g.width() + push, g.height());
+    const int gap = o == Qt::Horizontal ? 4 : 2;
+    int limit = containerLength - std::clamp(containerLength - (r.right() + 1), 0, 6);
+    for (const QWidget* s : siblings) {
+        const QRect g = along(s->geometry(), o);
+        if (s != c && !s->isHidden() && g.left() > r.right() && overlapsRows(g, r))
+            limit = std::min(limit, g.left() - gap);
     }
-}
-
-// Gives `c` the height `height`: what lies below it moves down by as much as it overruns the
-// free room above the next control under it.
-void deepen(QWidget* c, int height, const std::vector<QWidget*>& siblings, int containerHeight) {
-    const QRect r = c->geometry();
-    const int dy = height - r.height();
-    if (dy <= 0)
-        return;
-    int limit = containerHeight - std::clamp(containerHeight - (r.bottom() + 1), 0, 6);
-    for (const QWidget* s : siblings)
-        if (s != c && !s->isHidden() && s->y() > r.bottom() && overlapsColumns(s->geometry(), r))
-            limit = std::min(limit, s->y() - 2);
-    const int push = std::max(0, r.bottom() + 1 + dy - limit);
-    c->resize(r.width(), height);
+    const int push = std::max(0, r.left() + length - limit);
+    c->setGeometry(along(QRect(r.topLeft(), QSize(length, r.height())), o));
     if (push == 0)
         return;
     for (QWidget* s : siblings) {
+        const QRect g = along(s->geometry(), o);
         if (s == c)
             continue;
-        const QRect g = s->geometry();
-        if (g.top() > r.bottom())
-            s->move(g.x(), g.y() + push);
-        else if (g.bottom() > r.bottom() && !overlapsColumns(g, r) && stretches(s))
-            s->resize(g.width(), g.height() + push);
+        if (g.left() > r.right())
+            s->setGeometry(along(g.translated(push, 0), o));
+        else if (g.right() > r.right() && !overlapsRows(g, r) && stretches(s))
+            s->setGeometry(along(g.adjusted(0, 0, push, 0), o));
     }
 }
 
@@ -165,8 +147,8 @@ QSize roomForContainer(QWidget* container, QSize size) {
             before |= c->geometry();
     for (QWidget* c : children) {
         const QSize need = neededSize(c);
-        widen(c, need.width(), children, size.width());
-        deepen(c, std::max(need.height(), heightForText(c)), children, size.height());
+        grow(c, need.width(), children, size.width(), Qt::Horizontal);
+        grow(c, std::max(need.height(), heightForText(c)), children, size.height(), Qt::Vertical);
     }
     QRect after;
     for (const QWidget* c : children)

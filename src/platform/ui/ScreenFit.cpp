@@ -211,8 +211,8 @@ void fitOnScreen(QWidget* window) {
     if (room.isEmpty())
         return;
     const QVariant kept = window->property(kDesignSize);
-    // The first time a window placed by hand shows, its controls take the room their texts
-    // need in the interface language; that is its design from then on.
+    // As a window placed by hand shows, until its design size is kept, its controls take the
+    // room their texts need in the interface language; the size it then has is its design.
     if (!kept.isValid() && !qobject_cast<QMainWindow*>(window) && !qobject_cast<QMessageBox*>(window))
         makeRoomForTexts(window);
     const QSize design = kept.isValid() ? kept.toSize() : window->size();

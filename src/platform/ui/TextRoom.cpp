@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>

@@ -29,6 +29,7 @@
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TextRoom.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "kinds/Instruct.h"
@@ -476,6 +477,7 @@ void MainWindow1::setTabCaptions() {
     tabPanel_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) +
                                  QStringLiteral(")"));
     tabPanel_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
+    fitTabCaptions(tabPanel_);
 }
 
 void MainWindow1::setFieldTextSizes() {
@@ -522,6 +524,7 @@ void MainWindow1::Event_Resized() {
         ResizeKit::ResizeWindow(myID, content_->size().boundedTo(QSize(kDesignWidth, kDesignHeight)), true);
         setTopRowTextSizes();
     }
+    fitTabCaptions(tabPanel_);
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
     // runs before that paint. The resize of the window's first showing leaves it as it is.

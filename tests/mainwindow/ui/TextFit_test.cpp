@@ -6,6 +6,8 @@
 #include "mainwindow/ui/EveryWindow.h"
 
 #include "TranslationFiles.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScreenFit.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
 #include "support/TextFits.h"
@@ -96,7 +98,16 @@ struct InterfaceLanguageFirst {
 
 class TextFit : public ::testing::WithParamInterface<QString>, public InterfaceLanguageFirst, public EveryWindowTest {
 protected:
-    TextFit() : InterfaceLanguageFirst(GetParam()) { warmUpPrinting(); }
+    // The screen is a large one: what a small screen does to a window (its content scrolls)
+    // is the window-fit tests' to check.
+    TextFit() : InterfaceLanguageFirst(GetParam()) {
+        overrideMainScreenArea(QRect(0, 0, 1920, 1200));
+        warmUpPrinting();
+    }
+    ~TextFit() override { overrideMainScreenArea(QRect()); }
+
+    // As in the program, each window makes room for its texts as it shows.
+    ScreenFit fit;
 
     // The cut texts of `top`, every tab shown in turn.
     static QStringList cutInEveryTab(QWidget* top) {
@@ -132,6 +143,13 @@ TEST_P(TextFit, EveryWindowShowsEachTextWhole) {
         c.removeIf([](const QString& t) { return t.startsWith(QLatin1String("StaticText7: A B C")); });
         return c;
     };
+    // QV_TEXTFIT_PNG names a folder to keep a picture of every window in, to look at.
+    const QString pictures = qEnvironmentVariable("QV_TEXTFIT_PNG");
+    const auto keepPicture = [&](QWidget* top, const QString& name) {
+        if (!pictures.isEmpty())
+            top->grab().save(QDir(pictures).filePath(GetParam() + u'-' + QString(name).replace(u' ', u'_') + ".png"));
+    };
+    keepPicture(w, QStringLiteral("Main window"));
     if (const QStringList main = cutIn(w); !main.isEmpty())
         cut["Main window"] = main;
     int windows = 1;
@@ -140,6 +158,7 @@ TEST_P(TextFit, EveryWindowShowsEachTextWhole) {
         alerts.shown.clear();
         const QStringList opened = checkWindowsOpenedBy(
             [&](QWidget* top) {
+                keepPicture(top, o.name);
                 if (const QStringList c = cutIn(top); !c.isEmpty())
                     cut[o.name + QStringLiteral(" (") + top->windowTitle() + u')'] << c;
             },
@@ -158,13 +177,9 @@ TEST_P(TextFit, EveryWindowShowsEachTextWhole) {
     for (const auto& [window, texts] : cut)
         list += "\n" + window.toStdString() + ":\n  " + texts.join(QStringLiteral("\n  ")).toStdString();
     std::cout << summary << list << "\n";
-    // English, and every language the interface runs in, must fit; the others (still partly
-    // translated, and the made-up long one) are reported until their windows are laid out to fit.
-    const bool mustFit = code == QLatin1String("en") || (code != kLongLanguage && Catalogue::coversInterface(code));
-    if (mustFit)
-        EXPECT_TRUE(cut.empty()) << summary << list;
-    else if (!cut.empty())
-        GTEST_SKIP() << summary << ", reported only until the windows are laid out to fit";
+    // Every language fits, the made-up long one too: a language still to come whose texts run
+    // up to half as long again as English fits as well.
+    EXPECT_TRUE(cut.empty()) << summary << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(languagesToCheck()),

@@ -6752,7 +6752,7 @@ Used in host/DocumentEdits.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extra
             <extracomment>Key App.kEditUndoStep.
 Used in host/DocumentEdits.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>%1 ongedaan maken</translation>
+            <translation>Ongedaan maken: %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
@@ -6760,7 +6760,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kEditRedoStep.
 Used in host/DocumentEdits.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>%1 opnieuw</translation>
+            <translation>Opnieuw: %1</translation>
         </message>
         <message>
             <source>Add Word</source>

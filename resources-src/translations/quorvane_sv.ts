@@ -5290,7 +5290,7 @@ Used in dialogs/ui/CreateWnd.cpp.</extracomment>
             <comment>kAppend2</comment>
             <extracomment>Key App.kAppend2.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation>Lägg till</translation>
+            <translation>Fyll på</translation>
         </message>
         <message>
             <source>Word Limit Reached</source>

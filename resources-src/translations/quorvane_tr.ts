@@ -5291,7 +5291,7 @@ Used in dialogs/ui/CreateWnd.cpp.</extracomment>
             <comment>kAppend2</comment>
             <extracomment>Key App.kAppend2.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation>Ekle</translation>
+            <translation>Sona Ekle</translation>
         </message>
         <message>
             <source>Word Limit Reached</source>

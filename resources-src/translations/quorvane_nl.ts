@@ -1538,7 +1538,7 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de woordhussel. Controleer met de knop "Woord testen". Maak uw keuzes en klik dan op OK. </translation>
+            <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de woordhussel. Controleer met de knop &quot;Woord testen&quot;. Maak uw keuzes en klik dan op OK. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
@@ -2499,7 +2499,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de cartoonhussel. Controleer met de knop "Woord testen" en klik dan op OK. </translation>
+            <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de cartoonhussel. Controleer met de knop &quot;Woord testen&quot; en klik dan op OK. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
@@ -4493,7 +4493,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kDictionaryNoMatch.
 Used in dictionary/DictionarySearch.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Geen woord in het woordenboek past bij het patroon "%1". Probeer een patroon met minder letters of een ruimer aantal.</translation>
+            <translation>Geen woord in het woordenboek past bij het patroon &quot;%1&quot;. Probeer een patroon met minder letters of een ruimer aantal.</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
@@ -5431,7 +5431,7 @@ Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kRecoveryFound.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Quorvane heeft wijzigingen gevonden die bij het vorige afsluiten niet waren opgeslagen: "%1", laatst bewaard %2.</translation>
+            <translation>Quorvane heeft wijzigingen gevonden die bij het vorige afsluiten niet waren opgeslagen: &quot;%1&quot;, laatst bewaard %2.</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept %1.</source>
@@ -5535,7 +5535,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Elk woord in een lijst gescheiden door tabs moet minder dan 20 tekens hebben en geen spatie. Dit woord voldoet daar niet aan: "%1"</translation>
+            <translation>Elk woord in een lijst gescheiden door tabs moet minder dan 20 tekens hebben en geen spatie. Dit woord voldoet daar niet aan: &quot;%1&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>

@@ -1538,7 +1538,7 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Alla ord i listan uppfyller inte villkoren för ordblandningen. Kontrollera med knappen "Testa ord". Gör dina val och klicka sedan på OK. </translation>
+            <translation>Alla ord i listan uppfyller inte villkoren för ordblandningen. Kontrollera med knappen &quot;Testa ord&quot;. Gör dina val och klicka sedan på OK. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
@@ -2499,7 +2499,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Alla ord i listan uppfyller inte villkoren för serieblandningen. Kontrollera med knappen "Testa ord" och klicka sedan på OK. </translation>
+            <translation>Alla ord i listan uppfyller inte villkoren för serieblandningen. Kontrollera med knappen &quot;Testa ord&quot; och klicka sedan på OK. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
@@ -4493,7 +4493,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kDictionaryNoMatch.
 Used in dictionary/DictionarySearch.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Inget ord i ordboken matchar mönstret "%1". Prova ett mönster med färre bokstäver eller ett större antal.</translation>
+            <translation>Inget ord i ordboken matchar mönstret &quot;%1&quot;. Prova ett mönster med färre bokstäver eller ett större antal.</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
@@ -5431,7 +5431,7 @@ Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kRecoveryFound.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Quorvane hittade ändringar som inte sparades när programmet stängdes senast: "%1", senast bevarade %2.</translation>
+            <translation>Quorvane hittade ändringar som inte sparades när programmet stängdes senast: &quot;%1&quot;, senast bevarade %2.</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept %1.</source>
@@ -5535,7 +5535,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Varje ord i en tabbseparerad lista måste ha färre än 20 tecken och inget mellanslag. Det gäller inte det här ordet: "%1"</translation>
+            <translation>Varje ord i en tabbseparerad lista måste ha färre än 20 tecken och inget mellanslag. Det gäller inte det här ordet: &quot;%1&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>

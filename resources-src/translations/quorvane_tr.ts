@@ -1539,7 +1539,7 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Listedeki kelimelerin hepsi Kelime Karıştırma bulmacasının koşullarını sağlamaz. Denetlemek için "Kelimeyi Dene" düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
+            <translation>Listedeki kelimelerin hepsi Kelime Karıştırma bulmacasının koşullarını sağlamaz. Denetlemek için &quot;Kelimeyi Dene&quot; düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
@@ -2500,7 +2500,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Listedeki kelimelerin hepsi Karikatürlü Karıştırma'nın koşullarını sağlamaz. Denetlemek için "Kelimeyi Dene" düğmesini kullanın ve Tamam'a tıklayın. </translation>
+            <translation>Listedeki kelimelerin hepsi Karikatürlü Karıştırma'nın koşullarını sağlamaz. Denetlemek için &quot;Kelimeyi Dene&quot; düğmesini kullanın ve Tamam'a tıklayın. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
@@ -4494,7 +4494,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <extracomment>Key App.kDictionaryNoMatch.
 Used in dictionary/DictionarySearch.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Sözlükte "%1" kalıbına uyan kelime yok. Daha az harfli ya da daha geniş sayılı bir kalıp deneyin.</translation>
+            <translation>Sözlükte &quot;%1&quot; kalıbına uyan kelime yok. Daha az harfli ya da daha geniş sayılı bir kalıp deneyin.</translation>
         </message>
         <message>
             <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
@@ -5432,7 +5432,7 @@ Used in documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
             <extracomment>Key App.kRecoveryFound.
 Used in documents/ui/RecoveryOffer.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Quorvane son kapanışta kaydedilmemiş değişiklikler buldu: "%1", en son %2 tarihinde saklandı.</translation>
+            <translation>Quorvane son kapanışta kaydedilmemiş değişiklikler buldu: &quot;%1&quot;, en son %2 tarihinde saklandı.</translation>
         </message>
         <message>
             <source>Quorvane found changes that were not saved when it last closed: a puzzle never saved, last kept %1.</source>
@@ -5536,7 +5536,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Sekmeyle ayrılmış bir listedeki her kelime 20 karakterden kısa olmalı ve boşluk içermemelidir. Bu kelime uymuyor: "%1"</translation>
+            <translation>Sekmeyle ayrılmış bir listedeki her kelime 20 karakterden kısa olmalı ve boşluk içermemelidir. Bu kelime uymuyor: &quot;%1&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>

@@ -3343,7 +3343,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPrefsInstructions9</comment>
             <extracomment>Key App.kPrefsInstructions9.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Standaard vensterpositie herstellen:</translation>
+            <translation>Vensterpositie herstellen:</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5255,7 +5255,7 @@ Used in dialogs/ShapeFile.cpp.</extracomment>
             <comment>kCurrentFile</comment>
             <extracomment>Key App.kCurrentFile.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation>Huidig bestand:</translation>
+            <translation>Bestand:</translation>
         </message>
         <message>
             <source>Nil</source>
@@ -5602,7 +5602,7 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <comment>kClue2</comment>
             <extracomment>Key App.kClue2.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Omschr. nr.:</translation>
+            <translation>Nr.:</translation>
         </message>
         <message>
             <source>(Clues - 1000 Characters Max)</source>

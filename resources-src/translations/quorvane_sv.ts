@@ -3343,7 +3343,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPrefsInstructions9</comment>
             <extracomment>Key App.kPrefsInstructions9.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Återställ fönstrets standardläge:</translation>
+            <translation>Återställ fönsterläget:</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5602,7 +5602,7 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <comment>kClue2</comment>
             <extracomment>Key App.kClue2.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Ledtråd nr:</translation>
+            <translation>Nr:</translation>
         </message>
         <message>
             <source>(Clues - 1000 Characters Max)</source>

@@ -5,8 +5,8 @@
   crossword, puzzle = bulmaca; puzzle kind = bulmaca türü
   find-a-word / word search = kelime avı; grid = ızgara; square = kare; box (printed square) = kutu; blackouts = siyah kareler
   clue, hint = ipucu (plural ipuçları); answer = cevap; solution = çözüm; answer sheet = çözüm sayfası
-  across = soldan sağa; down = yukarıdan aşağıya (as in the print table)
-  word list = kelime listesi; unused words = kullanılmayan kelimeler; dictionary = sözlük
+  across = soldan sağa; down = yukarıdan aşağıya (as in the print table); in narrow controls yatay / dikey
+  word list = kelime listesi; unused words = kullanılmayan kelimeler (the Unused tab: Artan); dictionary = sözlük
   word jumble = kelime karıştırma; jumble words = karışık kelimeler; scramble = karışık; code words = şifreli kelimeler
   secret word = gizli kelime; secret message = gizli mesaj; code table = şifre tablosu
   communicative crossword = eşli bulmaca; clueless crossword = sayılı bulmaca
@@ -676,7 +676,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
 Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
-            <translation>Kullanılmayan</translation>
+            <translation>Artan</translation>
         </message>
         <message>
             <source>Current Clue</source>
@@ -780,7 +780,7 @@ Format = Word : Clue</source>
             <extracomment>Key App.kAutoInstruct3.
 Used in dialogs/ui/AutoWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation>İpuçlarını içeren bir kelime listesinden bulmaca oluştur. 
+            <translation>İpuçlu bir listeden bulmaca oluştur. 
 Biçim = Kelime : İpucu</translation>
         </message>
         <message>
@@ -886,14 +886,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
 Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation>Yukarıdan Aşağıya</translation>
+            <translation>Dikey</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
 Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
-            <translation>Soldan Sağa</translation>
+            <translation>Yatay</translation>
         </message>
         <message>
             <source>Design Suggestion</source>
@@ -3143,7 +3143,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPrefsInstructions3</comment>
             <extracomment>Key App.kPrefsInstructions3.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Soldan Sağa/Yukarıdan Aşağıya</translation>
+            <translation>Yatay/Dikey</translation>
         </message>
         <message>
             <source>Footer: Author Details</source>
@@ -3344,7 +3344,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <comment>kPrefsInstructions9</comment>
             <extracomment>Key App.kPrefsInstructions9.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Varsayılan Pencere Konumunu Sıfırla:</translation>
+            <translation>Pencere Konumunu Sıfırla:</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -5256,7 +5256,7 @@ Used in dialogs/ShapeFile.cpp.</extracomment>
             <comment>kCurrentFile</comment>
             <extracomment>Key App.kCurrentFile.
 Used in dialogs/ui/MenuWnd.cpp.</extracomment>
-            <translation>Geçerli Dosya:</translation>
+            <translation>Dosya:</translation>
         </message>
         <message>
             <source>Nil</source>
@@ -5603,7 +5603,7 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <comment>kClue2</comment>
             <extracomment>Key App.kClue2.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>İpucu No:</translation>
+            <translation>No:</translation>
         </message>
         <message>
             <source>(Clues - 1000 Characters Max)</source>

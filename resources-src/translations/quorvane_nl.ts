@@ -746,7 +746,7 @@ Used in dialogs/ui/AutoWnd.cpp.</extracomment>
             <comment>kWordlistClues</comment>
             <extracomment>Key App.kWordlistClues.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation>Woordenlijst + omschrijvingen</translation>
+            <translation>Lijst + omschrijvingen</translation>
         </message>
         <message>
             <source>Dictionary</source>
@@ -769,7 +769,7 @@ Format: One word per line</source>
             <extracomment>Key App.kAutoInstruct2.
 Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation>Een kruiswoordpuzzel maken van een woordenlijst.
+            <translation>Puzzel maken van een woordenlijst.
 Formaat: één woord per regel</translation>
         </message>
         <message>
@@ -779,7 +779,7 @@ Format = Word : Clue</source>
             <extracomment>Key App.kAutoInstruct3.
 Used in dialogs/ui/AutoWnd.cpp.
 Keep every line break (1).</extracomment>
-            <translation>Een kruiswoordpuzzel maken van een woordenlijst met omschrijvingen. 
+            <translation>Puzzel maken van een lijst met omschrijvingen. 
 Formaat = Woord : Omschrijving</translation>
         </message>
         <message>
@@ -787,7 +787,7 @@ Formaat = Woord : Omschrijving</translation>
             <comment>kAutoInstruct4</comment>
             <extracomment>Key App.kAutoInstruct4.
 Used in dialogs/ui/AutoWnd.cpp.</extracomment>
-            <translation>Een kruiswoordpuzzel maken uit het ingebouwde woordenboek.</translation>
+            <translation>Puzzel maken uit het ingebouwde woordenboek.</translation>
         </message>
         <message>
             <source>Create/Edit Wordlist</source>
@@ -864,7 +864,7 @@ Used in dialogs/ui/ManualWnd.cpp.</extracomment>
             <comment>kManualEnterWord</comment>
             <extracomment>Key App.kManualEnterWord.
 Used in dialogs/ui/ManualWnd.cpp.</extracomment>
-            <translation>Woord invoeren:</translation>
+            <translation>Woord:</translation>
         </message>
         <message>
             <source>Direction:</source>
@@ -1410,7 +1410,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <comment>kOpenDictBtn</comment>
             <extracomment>Key App.kOpenDictBtn.
 Used in dictionary/ui/DictionaryWindow.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Woordenboek openen</translation>
+            <translation>Woordenboek...</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1498,7 +1498,7 @@ Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
             <comment>kWordsClues</comment>
             <extracomment>Key App.kWordsClues.
 Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
-            <translation>Woorden en omschrijvingen</translation>
+            <translation>Met omschrijving</translation>
         </message>
         <message>
             <source>Words Only</source>
@@ -1559,7 +1559,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Husselomschrijving:</translation>
+            <translation>Omschrijving:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
@@ -2344,7 +2344,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kHTML3</comment>
             <extracomment>Key App.kHTML3.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Voer een titel in voor uw puzzel.  Let op: gebruik geen enkele aanhalingstekens ' in deze vakken!</translation>
+            <translation>Voer een titel in.  Let op: geen enkele aanhalingstekens ' in deze vakken!</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
@@ -2358,7 +2358,7 @@ Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Klik op een vak om de kleur te wijzigen</translation>
+            <translation>Klik voor een andere kleur</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -2442,7 +2442,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kPrintJumble6</comment>
             <extracomment>Key App.kPrintJumble6.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Oplossingsomschrijving</translation>
+            <translation>Tip oplossing</translation>
         </message>
         <message>
             <source>Colour</source>
@@ -2677,7 +2677,7 @@ Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWn
             <comment>kClue1</comment>
             <extracomment>Key App.kClue1.
 Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
-            <translation>Omschrijvingen</translation>
+            <translation>Omschr.</translation>
         </message>
         <message>
             <source>Append Word Length</source>
@@ -2841,7 +2841,7 @@ Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
             <comment>kSolutionClue</comment>
             <extracomment>Key App.kSolutionClue.
 Used in printoptions/ui/PrintScramWnd.cpp.</extracomment>
-            <translation>Oplossingsomschrijving</translation>
+            <translation>Tip oplossing</translation>
         </message>
         <message>
             <source>Definition/Lines</source>
@@ -3216,7 +3216,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
 Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Kolommen omschrijvingen</translation>
+            <translation>Kolommen</translation>
         </message>
         <message>
             <source>Full Page</source>

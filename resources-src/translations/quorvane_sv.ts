@@ -2344,7 +2344,7 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <comment>kHTML3</comment>
             <extracomment>Key App.kHTML3.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Skriv en rubrik för pusslet.  OBS: använd inte enkla citattecken ' i de här rutorna!</translation>
+            <translation>Skriv en rubrik.  OBS: inga enkla citattecken ' i rutorna!</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
@@ -2358,7 +2358,7 @@ Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Klicka på rutan för att byta färg</translation>
+            <translation>Klicka för att byta färg</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -3216,7 +3216,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
 Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
-            <translation>Ledtrådskolumner</translation>
+            <translation>Kolumner</translation>
         </message>
         <message>
             <source>Full Page</source>

@@ -1539,7 +1539,7 @@ Ends with a line break: keep it.</extracomment>
             <extracomment>Key App.kPrintJumble.
 Used in printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Listedeki kelimelerin hepsi Kelime Karıştırma bulmacasının koşullarını sağlamaz. Denetlemek için &quot;Kelimeyi Dene&quot; düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
+            <translation>Listedeki kelimelerin hepsi Kelime Karıştırma bulmacasının koşullarını sağlamaz. Denetlemek için &quot;Dene&quot; düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
         </message>
         <message>
             <source>Enter A Title for your Puzzle</source>
@@ -1574,7 +1574,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <comment>kTestWordBtn</comment>
             <extracomment>Key App.kTestWordBtn.
 Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
-            <translation>Kelimeyi Dene</translation>
+            <translation>Dene</translation>
         </message>
         <message>
             <source>Quorvane Puzzles</source>
@@ -2359,7 +2359,7 @@ Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
             <comment>kHTML5</comment>
             <extracomment>Key App.kHTML5.
 Used in webexport/ui/PrintHTMLWnd.cpp.</extracomment>
-            <translation>Rengi değiştirmek için kutuya tıklayın</translation>
+            <translation>Renk için kutuya tıklayın</translation>
         </message>
         <message>
             <source>Standard Clues</source>
@@ -2500,7 +2500,7 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <extracomment>Key App.kPrintJumble10.
 Used in printoptions/ui/CartoonJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
-            <translation>Listedeki kelimelerin hepsi Karikatürlü Karıştırma'nın koşullarını sağlamaz. Denetlemek için &quot;Kelimeyi Dene&quot; düğmesini kullanın ve Tamam'a tıklayın. </translation>
+            <translation>Listedeki kelimelerin hepsi Karikatürlü Karıştırma'nın koşullarını sağlamaz. Denetlemek için &quot;Dene&quot; düğmesini kullanın ve Tamam'a tıklayın. </translation>
         </message>
         <message>
             <source>Load Graphic</source>
@@ -5270,14 +5270,14 @@ Used in dialogs/ui/MenuWnd.cpp.</extracomment>
             <comment>kHorizontalMinMax5</comment>
             <extracomment>Key App.kHorizontalMinMax5.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation>SOLDAN SAĞA (En Az/En Çok 5 - 25)</translation>
+            <translation>YATAY (Min/Maks 5 - 25)</translation>
         </message>
         <message>
             <source>VERTICAL       (Min/Max 5 - 20)</source>
             <comment>kVerticalMinMax5</comment>
             <extracomment>Key App.kVerticalMinMax5.
 Used in dialogs/ui/SetSizeWnd.cpp.</extracomment>
-            <translation>YUKARIDAN AŞAĞIYA (En Az/En Çok 5 - 20)</translation>
+            <translation>DİKEY   (Min/Maks 5 - 20)</translation>
         </message>
         <message>
             <source>Clear Text</source>
@@ -6006,7 +6006,7 @@ Used in mainwindow/ui/About.cpp.</extracomment>
             <comment>kDisclaimer</comment>
             <extracomment>Key App.kDisclaimer.
 Used in mainwindow/ui/About.cpp.</extracomment>
-            <translation>Sorumluluk Reddi</translation>
+            <translation>Yasal Uyarı</translation>
         </message>
         <message>
             <source>Version 6.0

@@ -65,4 +65,6 @@ bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindT
     return true;
 }
 
+bool smokeRun() { return !qEnvironmentVariableIsEmpty("QV_BENCH_SMOKE"); }
+
 } // namespace qv::bench

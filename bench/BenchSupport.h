@@ -20,4 +20,8 @@ void placeListWords(int most);
 // When they do not, the bench is marked failed and false comes back.
 bool printOnceWithBody(benchmark::State& state, const QString& file, PuzzleKindTable table = puzzleKindDescriptors());
 
+// Whether this is a smoke run (QV_BENCH_SMOKE set, as the CI's run sets it): the benches that
+// take minutes on their full-size inputs run small ones, only to show they still run to the end.
+bool smokeRun();
+
 } // namespace qv::bench

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/StubWindow.h"
 #include "dictionary/ImportPreview.h"
@@ -49,7 +50,9 @@ int writeList(const QString& path, int form, int lines, qint64 bytes) {
         f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 ");
     int i = 0;
     for (; i < lines || f.size() < bytes; ++i) {
-        const QByteArray word = "WORD" + QByteArray::number((i * 7919) % 100000);
+        // Every word once, out of order: an odd step is a one-to-one shuffle modulo 2^24, so
+        // the preview, which takes a word once, counts every line.
+        const QByteArray word = "WORD" + QByteArray::number((static_cast<qint64>(i) * 7919) & 0xFFFFFF);
         const QByteArray clue = "a clue of some length for line " + QByteArray::number(i);
         if (form == 0)
             f.write(word + '\t' + clue + '\n');
@@ -85,11 +88,12 @@ qint64 peakAddedMemory(Run run) {
     return status("VmHWM:") - before;
 }
 
-// Lines (range 0) and form (range 1); a line count of 0 means a 5 MB list, -1 a 50 MB list.
+// Lines (range 0) and form (range 1); a line count of 0 means a 5 MB list, -1 a 50 MB list
+// (a tenth of each in a smoke run).
 void BM_ImportToPreview(benchmark::State& state) {
     QTemporaryDir tmp;
     const int form = static_cast<int>(state.range(1));
-    const qint64 bytes = state.range(0) == 0 ? 5 << 20 : state.range(0) < 0 ? 50 << 20 : 0;
+    const qint64 bytes = (state.range(0) == 0 ? 5 << 20 : state.range(0) < 0 ? 50 << 20 : 0) / (bench::smokeRun() ? 10 : 1);
     const int lines = static_cast<int>(std::max<int64_t>(state.range(0), 0));
     const QString path = tmp.filePath(form == 2 ? QStringLiteral("list.rtf") : QStringLiteral("list.txt"));
     const int written = writeList(path, form, lines, bytes);

@@ -55,6 +55,27 @@ void BM_ImportPuz(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPuz)->Unit(benchmark::kMillisecond);
 
+// A crossword whose answers have several words goes out in a grid laid out again for the file:
+// the same hundred words with every fifth answer joined to the next by a blank.
+void BM_ExportIpuzCrosswordOfSeveralWordAnswers(benchmark::State& state) {
+    resetGlobals();
+    const QStringList animals = test::manyWords();
+    QStringList words;
+    QStringList clues;
+    for (qsizetype i = 0; i < animals.size(); ++i) {
+        const bool joined = i % 5 == 0 && i + 1 < animals.size() && animals[i].size() + animals[i + 1].size() < 20;
+        words << (joined ? animals[i] + u' ' + animals[i + 1] : animals[i]);
+        if (joined)
+            ++i;
+        clues << QStringLiteral("A clue for %1, long enough to be a typical clue").arg(words.last());
+    }
+    test::layOut(globals(), words, clues);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ipuzCrosswordBytes(openCrosswordFromState(globals())));
+    state.counters["placed"] = globals().totalwords;
+}
+BENCHMARK(BM_ExportIpuzCrosswordOfSeveralWordAnswers)->Unit(benchmark::kMillisecond);
+
 // The import as the user gets it: the file read, and its words laid out afresh by the engine.
 void BM_ImportPuzAndLayOut(benchmark::State& state) {
     fullCrossword();

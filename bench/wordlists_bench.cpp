@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "dictionary/ADictionary.h"
 #include "model/Globals.h"
 #include "wordlists/ClueDictionary.h"
@@ -65,14 +66,15 @@ BENCHMARK(BM_SearchAll200)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// A 50 MB word list, one word per line, far more than any reader takes.
+// A 50 MB word list, one word per line, far more than any reader takes (5 MB in a smoke run).
 QString writeHugeList(const QTemporaryDir& tmp) {
     const QString path = tmp.filePath(QStringLiteral("huge.txt"));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return path;
     QByteArray block;
-    for (int i = 0; f.size() + block.size() < (50 << 20); ++i) {
+    const qint64 size = qv::bench::smokeRun() ? 5 << 20 : 50 << 20;
+    for (int i = 0; f.size() + block.size() < size; ++i) {
         block += "word" + QByteArray::number((i * 7919) % 1000003) + '\n';
         if (block.size() > (1 << 20)) {
             f.write(block);

@@ -9,6 +9,8 @@
 #include "model/Globals.h"
 #include "platform/TextLines.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace qv::fuzz {
@@ -25,8 +27,15 @@ inline void checkImport(const ImportRead& read) {
               p.author == openFormatText(p.author),
           "an author too long, or with a line break or control character");
     check(p.words.size() == p.clues.size(), "words and clues out of step");
-    for (const QString& w : p.words) {
-        check(w.size() >= 2 && w == w.toUpper() && w == w.trimmed(), "a word the list refuses");
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < p.words.size(); ++i) {
+        const QString& w = p.words[i];
+        check(w.size() >= 2 && w.size() <= kLongestListWord && w == w.toUpper() && w == w.trimmed(),
+              "a word the list refuses");
+        check(!w.contains(QStringLiteral("  ")), "two blanks in a row in a word");
+        const QString entry = w + u'\n' + p.clues.value(i);
+        check(!seen.contains(entry), "an entry taken twice");
+        seen.insert(entry);
         // A crossword's answer of several words keeps the plain blanks between them; a word
         // search's word is one run of letters.
         QString joined = w;
@@ -37,11 +46,16 @@ inline void checkImport(const ImportRead& read) {
 }
 
 // Each word on a row of its own, a row of blocks between: every word an across entry with
-// its clue, numbered from 1 in list order. Nullopt for words one cell cannot hold letter by
-// letter (a surrogate pair, the block mark) or a grid past `most` rows or columns.
+// its clue, numbered from 1 in list order, an answer of several words written as the exports
+// write it (one run of letters, its enumeration beside the clue). Nullopt for words one cell
+// cannot hold letter by letter (a surrogate pair, the block mark) or a grid past `most` rows
+// or columns.
 inline std::optional<OpenCrossword> stackedCrossword(const ImportedPuzzle& p, int most) {
     OpenCrossword c;
-    for (const QString& w : p.words) {
+    std::vector<OpenCrossword::Entry> entries;
+    for (qsizetype i = 0; i < p.words.size(); ++i) {
+        entries.push_back(crosswordEntry(static_cast<int>(i) + 1, p.words[i], p.clues[i]));
+        const QString& w = entries.back().answer;
         c.width = std::max(c.width, static_cast<int>(w.size()));
         for (const QChar ch : w)
             if (ch.isSurrogate() || ch == u'#' || ch == u'.')
@@ -54,15 +68,16 @@ inline std::optional<OpenCrossword> stackedCrossword(const ImportedPuzzle& p, in
     c.cells.assign(size, OpenCrossword::Cell::Block);
     c.letters.assign(size, QString());
     c.numbers.assign(size, 0);
-    for (qsizetype i = 0; i < p.words.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i) * 2;
-        for (qsizetype k = 0; k < p.words[i].size(); ++k) {
+        const QString& answer = entries[i].answer;
+        for (qsizetype k = 0; k < answer.size(); ++k) {
             const auto at = static_cast<std::size_t>(c.index(static_cast<int>(k), row));
             c.cells[at] = OpenCrossword::Cell::Letter;
-            c.letters[at] = p.words[i].mid(k, 1);
+            c.letters[at] = answer.mid(k, 1);
         }
         c.numbers[static_cast<std::size_t>(c.index(0, row))] = static_cast<int>(i) + 1;
-        c.across.push_back({static_cast<int>(i) + 1, p.words[i], p.clues[i]});
+        c.across.push_back(entries[i]);
     }
     c.title = p.title;
     c.author = p.author;

@@ -1,5 +1,5 @@
 // libFuzzer target over the word/clue import preview: reading the waiting lines by TAB and by
-// colon, the rows OK takes, the dictionary text and rows, and a custom dictionary's lines.
+// colon (each word once, of a length a list takes), the rows OK takes, the dictionary text and rows, and a custom dictionary's lines.
 
 #include "FuzzSupport.h"
 
@@ -8,6 +8,8 @@
 #include "model/Globals.h"
 #include "text/PrintOrder.h"
 #include "wordlists/ListText.h"
+
+#include <QSet>
 
 using namespace qv;
 
@@ -20,11 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         fuzz::check(reading.rows.size() <= static_cast<std::size_t>(lines.size()), "more rows than lines");
         const std::size_t checked = reading.refused ? reading.rows.size() - 1 : reading.rows.size();
         fuzz::check(!reading.refused || !reading.rows.empty(), "a refusal without the row that caused it");
+        QSet<QString> words;
         for (std::size_t k = 0; k < checked; ++k) {
             const QString& word = reading.rows[k].word;
-            fuzz::check(word.size() < 20, "a word of 20 or more characters was read");
+            const QString held = listAnswer(word).toUpper();
+            fuzz::check(held.size() >= 2 && held.size() <= kLongestListWord, "a word of a length no list takes was read");
             if (separator == kTabSeparator)
                 fuzz::check(!word.contains(u' '), "a TAB list word with a blank was read");
+            fuzz::check(!words.contains(held), "a word read twice");
+            words.insert(held);
         }
         sortPreviewRows(reading.rows);
         const QCollator order = printCollator(globals().PrintLanguage);

@@ -37,6 +37,14 @@ void checkWords(const QStringList& words, qsizetype most, qsizetype shortest, qs
             fuzz::fail("a word with a character the reader refuses");
         }
     }
+    QStringList upper;
+    for (const QString& w : words)
+        upper << w.toUpper();
+    upper.removeDuplicates();
+    if (upper.size() != words.size()) {
+        std::fprintf(stderr, "%s\n", reader);
+        fuzz::fail("a word taken twice");
+    }
 }
 
 // The export's lines of `taken` by `separator`, as the word/clue export writes a list: the
@@ -46,14 +54,16 @@ void checkExportReadsBack(const std::vector<PreviewRow>& taken, int separator) {
     QStringList lines;
     std::vector<PreviewRow> kept;
     for (const PreviewRow& row : taken) {
-        if (row.word.size() < 2 || row.word.size() > 25 || std::any_of(row.word.cbegin(), row.word.cend(), [](QChar c) {
+        if (row.word.size() < 2 || row.word.size() > kLongestListWord || std::any_of(row.word.cbegin(), row.word.cend(), [](QChar c) {
                 return c.isSurrogate();
             }))
             continue;
         const QString line = wordClueExportLine(row.word, row.clue, colon);
         PreviewRow back;
-        // What the export's own check finds lost, it names to the user.
-        if (readPreviewLine(wordClueLine(line), separator, back) != PreviewLine::Row)
+        // What the export's own check finds lost (no row, or a word cut at a colon), it names to
+        // the user.
+        if (readPreviewLine(wordClueLine(line), separator, back) != PreviewLine::Row ||
+            listAnswer(back.word).toUpper() != listAnswer(row.word).toUpper())
             continue;
         // A TAB list has no room for a TAB in a clue: the export writes it as a blank.
         PreviewRow written = row;
@@ -104,6 +114,17 @@ void checkLongWords(const LongWords& tooLong, const char* reader) {
     fuzz::check(tooLong.explanation().size() < 4096, "a message of the words too long past reading");
 }
 
+// Everything a reader names stays within bounds.
+void checkLeftOut(const ListLeftOut& leftOut, const char* reader) {
+    checkLongWords(leftOut.tooLong, reader);
+    for (const NamedWords* named : {static_cast<const NamedWords*>(&leftOut.unread),
+                                    static_cast<const NamedWords*>(&leftOut.repeated)}) {
+        fuzz::check(named->named().size() <= NamedWords::kNamed, "more named than the message shows");
+        fuzz::check(named->count() >= named->named().size(), "fewer counted than named");
+    }
+    fuzz::check(leftOut.explanation().size() < 16384, "a message of what was left out past reading");
+}
+
 // The file reader under every list reader: whatever the bytes (UTF-8, Windows-1252, UTF-16
 // behind its mark, or no text at all), each line it hands out is whole text with no line end,
 // and it takes no more bytes than the file holds.
@@ -131,42 +152,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     for (PuzzleKind worksheet : {PuzzleKind::None, PuzzleKind::StandardCrossword, PuzzleKind::NoPeekyCrossword}) {
         StringLines source(lines);
-        LongWords tooLong(kLoadlistLongest);
-        checkWords(loadlistWords(source, worksheet, &tooLong), 200, 2, 24, false, "crossword list");
-        checkLongWords(tooLong, "crossword list");
+        ListLeftOut leftOut;
+        checkWords(loadlistWords(source, worksheet, &leftOut), 200, 2, kLongestListWord, false, "crossword list");
+        checkLeftOut(leftOut, "crossword list");
     }
     bool wrongFormat = false;
     {
         StringLines source(lines);
-        LongWords tooLong(kListLongest);
-        checkWords(launchlistWords(source, &wrongFormat, &tooLong), 200, 2, 25, false, "launch list");
-        checkLongWords(tooLong, "launch list");
+        ListLeftOut leftOut;
+        checkWords(launchlistWords(source, &wrongFormat, &leftOut), 200, 2, kLongestListWord, false, "launch list");
+        checkLeftOut(leftOut, "launch list");
     }
     {
         StringLines source(lines);
-        LongWords tooLong(kListLongest);
-        checkWords(loadFlistWords(source, {}, &tooLong), 199, 2, 25, true, "find-a-word list");
-        checkLongWords(tooLong, "find-a-word list");
+        ListLeftOut leftOut;
+        checkWords(loadFlistWords(source, {}, &leftOut), 199, 2, kLongestListWord, true, "find-a-word list");
+        checkLeftOut(leftOut, "find-a-word list");
     }
     {
-        LongWords tooLong(kListLongest);
-        checkWords(clipboardWords(text, &tooLong), 200, 2, 25, true, "clipboard import");
+        LongWords tooLong;
+        checkWords(clipboardWords(text, &tooLong), 200, 2, kLongestListWord, true, "clipboard import");
         checkLongWords(tooLong, "clipboard import");
     }
     {
         StringLines source(lines);
-        checkLongWords(selectWordClueLines(source).colonTooLong, "word/clue lines");
+        checkLeftOut(selectWordClueLines(source).leftOut, "word/clue lines");
     }
 
     for (int separator : {kTabSeparator, kColonSeparator}) {
         StringLines source(lines);
-        LongWords tooLong(kListLongest);
-        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, nullptr, &tooLong);
-        checkLongWords(tooLong, "the command line's mixed list");
+        ListLeftOut leftOut;
+        const std::vector<PreviewRow> rows = mixedWordClueRows(source, separator, &leftOut);
+        checkLeftOut(leftOut, "the command line's mixed list");
         QStringList words;
         for (const PreviewRow& row : rows)
             words << row.word.toUpper();
-        checkWords(words, kMaxImportedRows, 2, 25, false, "the command line's mixed list");
+        checkWords(words, kMaxImportedRows, 2, kLongestListWord, false, "the command line's mixed list");
     }
 
     const WordClueLines found = collectWordClueLines(lines);

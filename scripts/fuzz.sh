@@ -39,7 +39,7 @@ seeds_of() {
     search_pattern_fuzz) echo tests/data/seeds/patterns ;;
     command_line_fuzz) echo tests/data/seeds/commandline ;;
     dictionary_database_fuzz) echo tests/data/seeds/dictionary ;;
-    ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats ;;
+    ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats tests/data/openformats ;;
     picture_fuzz) echo tests/data/pictures ;;
     recovery_info_fuzz) echo tests/data/seeds/recovery ;;
     text_tables_fuzz) echo tests/data/seeds/translations tests/data/documents/oldpuzzle.qvx ;;

@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh --package that and the tools that make its Debian package and
 #                                     check it (scripts/make-deb.sh)
 #   scripts/install-deps.sh --tests   that and the test tools: GoogleTest, Google Benchmark,
-#                                     the desktop's validators, poppler's PDF readers, Chromium,
+#                                     the desktop's validators, poppler's PDF readers, a virtual
+#                                     desktop with its accessibility bus, Chromium,
 #                                     Node and the npm packages that drive it and check the web
 #                                     pages, and other programs' readers of the ipuz and .puz
 #                                     files (./test.sh; the suite makes a package too)
@@ -41,6 +42,10 @@ packages=(
 # The menu entry, the software-centre entry and the file types are checked with the desktop's
 # own tools (GLib's gio types files as a file manager does).
 [ "$tests" = 1 ] && packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin)
+# The keyboard-only walk and the screen-reader check run the program on a desktop of its own:
+# a virtual screen, a window manager, keys sent through the X server, and the accessibility bus
+# read as a screen reader reads it.
+[ "$tests" = 1 ] && packages+=(xvfb openbox xdotool dbus-daemon at-spi2-core python3-pyatspi)
 # Node runs the browser tests' driver (puppeteer-core), the page checker (axe-core) and the
 # other programs' readers of the exported crosswords.
 [ "$tests" = 1 ] && ! command -v node >/dev/null && packages+=(nodejs)

@@ -1,3 +1,4 @@
+#include "platform/ui/AltLetterWindows.h"
 #include "support/OwnHome.h"
 #include "support/ScriptedRandom.h"
 #include "support/RecoverySession.h"
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
     // put out of reach, so the tests run the same on every machine.
     qputenv("CUPS_SERVER", "/nonexistent/quorvane-tests-no-print-server");
     QApplication app(argc, argv);
+    // Windows show their Alt letters as the program's do.
+    qv::keepAltLetters(app);
     return RUN_ALL_TESTS();
 }

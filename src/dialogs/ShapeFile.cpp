@@ -97,6 +97,17 @@ void SHOWSHAPE(Globals& g) {
                 g.GridSelected(row, column) = true;
 }
 
+void putBackShape(Globals& g, const DocumentState& recorded) {
+    recorded.shapegrid.unpackInto(g.shapegrid);
+    for (int row = 1; row <= kShapeRows; ++row)
+        for (int column = 1; column <= kShapeColumns; ++column)
+            g.GridSelected(row, column) = g.shapegrid(row, column) == 2;
+    if (g.applyshape != recorded.applyshape) {
+        g.applyshape = recorded.applyshape;
+        recorded.grid.unpackInto(g.grid);
+    }
+}
+
 int shapeCellCount(const Globals& g) {
     int n = 0;
     for (int row = 1; row <= kShapeRows; ++row)

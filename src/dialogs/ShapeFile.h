@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocumentState.h"
 #include "model/Globals.h"
 
 #include <QByteArray>
@@ -45,6 +46,10 @@ void emptyShapeMask(Globals& g);
 void takeShapeMask(Globals& g, const ShapeArray<int>& mask);
 // marks the cells of an applied shape as selected (SHOWSHAPE); nothing without one.
 void SHOWSHAPE(Globals& g);
+// puts back the puzzle's shape as `recorded` (the last step of its history) holds it, for the
+// editor's Cancel: the mask with its selected cells and, when the editor's Clear took an
+// applied shape off, the shape and its cells in the crossword.
+void putBackShape(Globals& g, const DocumentState& recorded);
 
 // The number of shape cells (value 2) in the shared mask.
 int shapeCellCount(const Globals& g);

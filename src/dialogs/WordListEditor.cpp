@@ -35,7 +35,7 @@ QString editorImportWord(const QString& rawLine) {
     const QString line = listAnswer(rawLine);
     const qsizetype blank = line.indexOf(QChar(u' '));
     const QString word = (blank < 0 ? line : line.left(blank)).toUpper();
-    if (word.size() < 2 || word.size() > 24)
+    if (word.size() < 2 || word.size() > kLongestListWord)
         return QString();
     QString out;
     for (QChar c : word)

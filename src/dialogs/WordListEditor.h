@@ -14,7 +14,7 @@ class Window;
 inline constexpr int kEditorWordLimit = 199;
 
 // The word a line of a word list file gives the editor: the text before the line's first
-// blank, trimmed and upper-cased, 2 to 24 characters long, then without TABs and the marks
+// blank, trimmed and upper-cased, 2 to 25 characters long, then without TABs and the marks
 // ! " # $ % & ' ( ) * + , . / : ; < = > ? @. Empty when the line gives no word.
 QString editorImportWord(const QString& line);
 

@@ -7,7 +7,12 @@
 #include "platform/TextLines.h"
 #include "text/PrintOrder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -15,11 +20,16 @@
 #include <optional>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace qv {
 
 namespace {
 
-constexpr int kLongWord = kColonLongest + 1;
 // Separated lines a list may have and still be handed to the preview whole.
 constexpr qsizetype kWholeListLines = 1000;
 
@@ -58,90 +68,39 @@ PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row)
     const QChar sep = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     // What shows nothing is no part of a word or a clue; a word's no-break space is a blank
     // like any other, so a TAB list refuses it as it refuses an ordinary one.
-    QStringList fields = withoutInvisibleMarks(withoutControls(line)).split(sep);
-    fields[0] = ordinaryBlanks(fields.at(0));
-    if (separator == kTabSeparator) {
-        if (fields.size() > 2)
-            return PreviewLine::Nothing;
-        const QString word = fields.at(0).trimmed();
-        if (word.size() >= kLongWord || word.contains(u' ')) {
-            row = {fields.at(0), QString()};
-            return PreviewLine::Refusal;
-        }
-        // A blank line, or a clue with no word, is no word at all.
-        if (word.isEmpty())
-            return PreviewLine::Nothing;
-        row = {word, fields.size() == 2 ? fields.at(1).trimmed() : QString()};
-        return PreviewLine::Row;
-    }
-    if (fields.size() != 2 || fields.at(0).size() >= kLongWord || fields.at(0).trimmed().isEmpty())
+    const QString clean = withoutInvisibleMarks(withoutControls(line));
+    const qsizetype at = clean.indexOf(sep);
+    if (at < 0 && separator == kColonSeparator)
         return PreviewLine::Nothing;
-    row = {fields.at(0), fields.at(1).trimmed()};
+    const QString field = ordinaryBlanks(at < 0 ? clean : clean.left(at));
+    // A clue is one field whatever it holds: a ratio "2:1", a time, in a TAB list a TAB pasted
+    // into it, which there becomes a blank.
+    QString clue = at < 0 ? QString() : clean.mid(at + 1);
+    if (separator == kTabSeparator)
+        clue.replace(u'\t', u' ');
+    const QString word = field.trimmed();
+    if (word.isEmpty())
+        return clean.trimmed().isEmpty() ? PreviewLine::Nothing : PreviewLine::Unread;
+    // Counted as the word list will hold it: in capitals (ß becomes two letters), one blank
+    // between words.
+    const qsizetype length = listAnswer(word).toUpper().size();
+    if (separator == kTabSeparator && (length > kLongestListWord || word.contains(u' '))) {
+        row = {field, QString()};
+        return PreviewLine::Refusal;
+    }
+    if (length > kLongestListWord) {
+        row = {field, QString()};
+        return PreviewLine::TooLong;
+    }
+    if (length < 2)
+        return PreviewLine::Unread;
+    row = {separator == kTabSeparator ? word : field, clue.trimmed()};
     return PreviewLine::Row;
 }
 
 namespace {
-// The word of a colon line that gives no row for its length alone; empty for any other line.
-// The word counts without the blanks around it, so a word named is one that is too long.
-QString colonWordTooLong(const QString& line) {
-    const QStringList fields = withoutInvisibleMarks(withoutControls(line)).split(u':');
-    if (fields.size() != 2)
-        return {};
-    const QString word = ordinaryBlanks(fields.at(0)).trimmed();
-    return word.size() >= kLongWord ? word.toUpper() : QString();
-}
-} // namespace
-
-PreviewReading readPreviewLines(const QStringList& lines, int separator) {
-    PreviewReading r;
-    for (const QString& line : lines) {
-        PreviewRow row;
-        const PreviewLine got = readPreviewLine(line, separator, row);
-        if (got == PreviewLine::Nothing)
-            continue;
-        r.rows.push_back(row);
-        if (got == PreviewLine::Refusal) {
-            r.refused = true;
-            return r;
-        }
-        if (separator == kColonSeparator && row.word.trimmed().contains(u' '))
-            r.warn = true;
-    }
-    return r;
-}
-
-QString importAbortedText(const PreviewReading& reading) {
-    if (!reading.refused || reading.rows.empty())
-        return App::kErrorAlert1();
-    return App::kErrorAlert1() + QStringLiteral("\n\n") +
-           App::kTabWordRefused().arg(namedInMessage(reading.rows.back().word.trimmed()));
-}
-
-QString previewFormatLabel(int textformat, int separator, bool windows1252) {
-    // The line has room for about forty characters, so the encoding takes the place of "Plain".
-    QString kind;
-    if (windows1252)
-        kind = textformat == 1 ? QStringLiteral("Windows-1252 RTF") : QStringLiteral("Windows-1252 Text");
-    else
-        kind = textformat == 1 ? App::kRichText() : App::kPlainText();
-    const QString delimiter = separator == kTabSeparator ? QStringLiteral("TAB") : QStringLiteral(":");
-    return kind + QStringLiteral(", ") + delimiter + App::kDelimiterDetected();
-}
-
-QString previewCountText(qsizetype rows) {
-    if (rows > kMaxImportedRows)
-        return App::kWordsReadTheFirst().arg(rows).arg(kMaxImportedRows);
-    return QString::number(rows) + App::kWordsSuccessfullyImported();
-}
-
-QString previewRawText(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines)
-        text += line + u'\r';
-    return text;
-}
-
-namespace {
+// The word of a row as the word list will hold it, to know it when it comes again.
+QString rowKey(const PreviewRow& row) { return listAnswer(row.word).toUpper(); }
 
 // A line that gives a row, with what orders it in the preview: its row (by word), then the
 // line's own place in the ascending text order the reader hands the lines over in.
@@ -171,7 +130,88 @@ bool candidateBefore(const QCollator& order, const Candidate& a, const Candidate
     return c != 0 ? c < 0 : sameWordBefore(order, a, b);
 }
 
-// The first rows OK would take by one separator's rules, and the first refusing line.
+} // namespace
+
+PreviewReading readPreviewLines(const QStringList& lines, int separator) {
+    PreviewReading r;
+    std::vector<Candidate> read;
+    std::optional<PreviewRow> refusal;
+    for (qsizetype i = 0; i < lines.size() && !refusal; ++i) {
+        PreviewRow row;
+        switch (readPreviewLine(lines[i], separator, row)) {
+        case PreviewLine::Row: read.push_back({row, lines[i], i}); break;
+        case PreviewLine::Refusal: refusal = row; break;
+        default: break;
+        }
+    }
+    // Each word once: of the rows of a word met again, the one the preview's order puts first,
+    // which is the one kept of a list too long to hand over whole.
+    const QCollator order = listOrder();
+    QHash<QString, std::size_t> first;
+    QSet<QString> named;
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        const QString key = rowKey(read[k].row);
+        const auto it = first.find(key);
+        if (it == first.end()) {
+            first.insert(key, k);
+            continue;
+        }
+        if (candidateBefore(order, read[k], read[*it]))
+            *it = k;
+        if (!named.contains(key)) {
+            named.insert(key);
+            r.repeated.add(key);
+        }
+    }
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        if (first.value(rowKey(read[k].row)) != k)
+            continue;
+        r.rows.push_back(read[k].row);
+        if (separator == kColonSeparator && read[k].row.word.trimmed().contains(u' '))
+            r.warn = true;
+    }
+    if (refusal) {
+        r.rows.push_back(*refusal);
+        r.refused = true;
+    }
+    return r;
+}
+
+QString importAbortedText(const PreviewReading& reading) {
+    if (!reading.refused || reading.rows.empty())
+        return App::kErrorAlert1();
+    return App::kErrorAlert1() + QStringLiteral("\n\n") +
+           App::kTabWordRefused().arg(QString::number(kLongestListWord), namedInMessage(reading.rows.back().word.trimmed()));
+}
+
+QString previewFormatLabel(int textformat, int separator, bool windows1252) {
+    // The line has room for about forty characters, so the encoding takes the place of "Plain".
+    QString kind;
+    if (windows1252)
+        kind = textformat == 1 ? QStringLiteral("Windows-1252 RTF") : QStringLiteral("Windows-1252 Text");
+    else
+        kind = textformat == 1 ? App::kRichText() : App::kPlainText();
+    const QString delimiter = separator == kTabSeparator ? QStringLiteral("TAB") : QStringLiteral(":");
+    return kind + QStringLiteral(", ") + delimiter + App::kDelimiterDetected();
+}
+
+QString previewCountText(qsizetype rows) {
+    if (rows > kMaxImportedRows)
+        return App::kWordsReadTheFirst().arg(rows).arg(kMaxImportedRows);
+    return QString::number(rows) + App::kWordsSuccessfullyImported();
+}
+
+QString previewRawText(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\r';
+    return text;
+}
+
+namespace {
+
+// The first rows OK would take by one separator's rules, each word once, the first refusing
+// line, and what the list leaves out.
 class RowsKept {
 public:
     explicit RowsKept(int separator) : separator_(separator) {}
@@ -180,16 +220,26 @@ public:
         PreviewRow row;
         switch (readPreviewLine(line, separator_, row)) {
         case PreviewLine::Nothing: return;
+        case PreviewLine::TooLong:
+            tooLong.add(rowKey(row));
+            return;
+        case PreviewLine::Unread:
+            unread.add(line);
+            return;
         case PreviewLine::Refusal:
             if (!refusal_ || lineBefore(order_, line, index, refusal_->line, refusal_->index))
                 refusal_ = Candidate{row, line, index};
             return;
         case PreviewLine::Row: break;
         }
-        ++rows_;
+        const QString key = rowKey(row);
+        const bool metAgain = words_.contains(key);
+        words_.insert(key);
         Candidate c{std::move(row), line, index};
         if (last_ && !candidateBefore(order_, c, *last_)) {
-            dropped_.add(importedWord(c.row));
+            // A word met again was named, or taken, the first time.
+            if (!metAgain)
+                dropped_.add(importedWord(c.row));
             return;
         }
         kept_.push_back(std::move(c));
@@ -211,15 +261,27 @@ public:
         for (const Candidate& c : chosen)
             out << c.line;
         // A refused list imports nothing, so there is nothing left out to count.
-        *rowsLeftOut = refusal_ ? 0 : rows_ - out.size();
+        *rowsLeftOut = refusal_ ? 0 : words_.size() - out.size();
         return out;
     }
 
+    LongWords tooLong;
+    UnreadLines unread;
+
 private:
+    // Sorted, each word's first row only, the first 199 words.
     void trim() {
         sortInOrder(
             kept_, order_, [](const Candidate& c) { return c.row.word; },
             [this](const Candidate& a, const Candidate& b) { return sameWordBefore(order_, a, b); });
+        QSet<QString> taken;
+        std::erase_if(kept_, [&](const Candidate& c) {
+            const QString key = rowKey(c.row);
+            if (taken.contains(key))
+                return true;
+            taken.insert(key);
+            return false;
+        });
         if (kept_.size() >= static_cast<size_t>(kMaxImportedRows)) {
             for (size_t i = static_cast<size_t>(kMaxImportedRows); i < kept_.size(); ++i)
                 dropped_.add(importedWord(kept_[i].row));
@@ -239,7 +301,8 @@ private:
     std::vector<Candidate> kept_;
     std::optional<Candidate> refusal_;
     std::optional<Candidate> last_;
-    qsizetype rows_ = 0;
+    // Every word that gives a row, to count the rows left out.
+    QSet<QString> words_;
     WordsPastLimit dropped_{kMaxImportedRows, listOrder()};
 };
 
@@ -271,8 +334,6 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
         anyTab = anyTab || tabSeparates(line);
         byTab.add(line, out.linesFound);
         byColon.add(line, out.linesFound);
-        if (const QString tooLong = colonWordTooLong(line); !tooLong.isEmpty())
-            out.colonTooLong.add(tooLong);
         ++out.linesFound;
         if (tick && out.linesFound % 4096 == 0)
             tick();
@@ -280,13 +341,15 @@ WordClueSelection selectWordClueLines(LineSource& lines, const std::function<voi
     if (out.linesFound == 0)
         return out;
     out.separator = anyTab ? kTabSeparator : kColonSeparator;
+    RowsKept& kept = anyTab ? byTab : byColon;
+    out.leftOut.tooLong = kept.tooLong;
+    out.leftOut.unread = kept.unread;
     if (wholeKept) {
         sortForPrint(whole, globals().PrintLanguage);
         out.lines = whole;
     } else {
-        RowsKept& chosen = anyTab ? byTab : byColon;
-        out.lines = chosen.lines(&out.rowsLeftOut);
-        out.pastLimit = chosen.dropped();
+        out.lines = kept.lines(&out.rowsLeftOut);
+        out.leftOut.pastLimit = kept.dropped();
     }
     return out;
 }
@@ -301,20 +364,26 @@ void sortPreviewRows(std::vector<PreviewRow>& rows) {
 
 QString importedWord(const PreviewRow& row) { return listAnswer(row.word.toUpper()); }
 
-std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit) {
+std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, ListLeftOut* leftOut) {
     std::vector<PreviewRow> taken;
-    const size_t n = std::min(rows.size(), static_cast<size_t>(kMaxImportedRows));
-    taken.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        taken.push_back({importedWord(rows[i]), rows[i].clue.toUpper().trimmed()});
-    if (pastLimit)
-        for (size_t i = n; i < rows.size(); ++i)
-            pastLimit->add(importedWord(rows[i]));
+    // The preview may show the rows of two readings (a dictionary's beside a file's).
+    WordsOnce once;
+    for (const PreviewRow& r : rows) {
+        if (taken.size() >= static_cast<size_t>(kMaxImportedRows) && !leftOut)
+            break;
+        PreviewRow row{importedWord(r), r.clue.toUpper().trimmed()};
+        if (!once.take(row.word))
+            continue;
+        if (taken.size() < static_cast<size_t>(kMaxImportedRows))
+            taken.push_back(std::move(row));
+        else
+            leftOut->pastLimit.add(row.word);
+    }
     return taken;
 }
 
-void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit) {
-    const std::vector<PreviewRow> taken = importedRows(rows, pastLimit);
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, ListLeftOut* leftOut) {
+    const std::vector<PreviewRow> taken = importedRows(rows, leftOut);
     g.wcnt = static_cast<int>(taken.size());
     g.ranlist.assign(static_cast<size_t>(g.wcnt) + 1, 0);
     for (int i = 1; i <= g.wcnt; ++i) {
@@ -411,6 +480,56 @@ std::shared_ptr<sqlite3> buildDictionaryInMemory(const std::vector<DictionaryRow
     return db;
 }
 
+namespace {
+
+// The copy a save makes beside the file, created and locked here before SQLite writes into
+// it, and locked until the save is over. The system drops the lock when the process ends,
+// however it ends: a copy nobody holds locked is one a killed save left behind.
+class LockedCopy {
+public:
+    explicit LockedCopy(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~LockedCopy() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockedCopy(const LockedCopy&) = delete;
+    LockedCopy& operator=(const LockedCopy&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Removes the copies that saves of `path` killed half-way left beside it (with SQLite's
+// journal of each), so that they do not pile up there; a copy another save is making stays.
+void removeAbandonedCopies(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression copyName(
+        QStringLiteral("^%1\\.[0-9a-f]{12}\\.partial$").arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!copyName.match(name).hasMatch())
+            continue;
+        const QString copy = folder.filePath(name);
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            QFile::remove(copy + QStringLiteral("-journal"));
+            QFile::remove(copy);
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& key, QString* error) {
     if (!db) {
         if (error)
@@ -427,6 +546,10 @@ bool exportDictionaryDatabase(sqlite3* db, const QString& path, const QString& k
         QFile::remove(partial);
         return false;
     };
+    removeAbandonedCopies(path);
+    const LockedCopy copy(partial);
+    if (!copy.locked())
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // SQLCipher copies a plain database into an encrypted one only through an attached
     // database and sqlcipher_export; the backup API refuses to change the encryption.
     StmtHandle attach = sqlite::prepare(db, "ATTACH DATABASE ?1 AS dest KEY ?2");

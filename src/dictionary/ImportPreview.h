@@ -31,28 +31,26 @@ struct PreviewRow {
 // One reading of the waiting lines.
 struct PreviewReading {
     std::vector<PreviewRow> rows;
-    // A TAB list met a word of 20 or more characters, or one holding a blank: the reading
-    // stopped at that line (its row, with the word as written, is the last one) and the list
-    // must not be imported.
+    // A TAB list met a word longer than kLongestListWord characters, or one holding a blank:
+    // the reading stopped at that line (its row, with the word as written, is the last one)
+    // and the list must not be imported.
     bool refused = false;
     // A colon list holds a word with a blank; the rows are kept but the user is warned once.
     bool warn = false;
+    // Words met again: the first row of each is kept, the others give no row.
+    RepeatedWords repeated;
 };
 
 // Separator codes as the import command sets them.
 constexpr int kTabSeparator = 0;
 constexpr int kColonSeparator = 1;
-// The longest word a colon list's line may give.
-constexpr int kColonLongest = 19;
 
 // True when a word/clue line is separated by a TAB: its first separator is a TAB. A TAB list
 // is one with such a line; a TAB after the colon is part of a colon list's clue.
 bool tabSeparates(const QString& line);
 
-// Reads `lines` by the rules of `separator`: TAB lines of one or two fields (trimmed word
-// and clue), colon lines of exactly two fields whose word field, as written, is shorter
-// than 20 characters (the word kept as written, the clue trimmed). A line whose word is
-// blank gives no row. Any other code reads nothing.
+// Reads `lines` by the rules of `separator` (see readPreviewLine), each word once. Any other
+// code reads nothing.
 PreviewReading readPreviewLines(const QStringList& lines, int separator);
 
 // The alert's text when OK refuses a list: "Import aborted.", and for a TAB list that a word
@@ -60,9 +58,15 @@ PreviewReading readPreviewLines(const QStringList& lines, int separator);
 // reading cannot be picked out there.
 QString importAbortedText(const PreviewReading& reading);
 
-// What one line gives by the rules of a separator: nothing, a row, or (TAB lists) the row of
-// a word that refuses the list.
-enum class PreviewLine { Nothing, Row, Refusal };
+// What one line gives by the rules of a separator. The first separator parts the word from
+// its clue; a clue keeps any later separator (a TAB in a TAB list's clue becomes a blank). A TAB line gives a
+// row of its trimmed word and clue, and a line without a TAB a word without a clue; a word of
+// more than kLongestListWord characters, or with a blank, refuses the whole list. A colon
+// line gives a row of its word as written and its trimmed clue; a word with a blank is read
+// (the reading warns), a longer one is left out for its length, and a line without a colon
+// gives nothing. Lengths count the word in capitals. Either way a word of fewer than two
+// characters leaves its line unread.
+enum class PreviewLine { Nothing, Row, Refusal, TooLong, Unread };
 PreviewLine readPreviewLine(const QString& line, int separator, PreviewRow& row);
 
 // The count line: "2 words successfully imported"; when the list has more rows than OK
@@ -82,29 +86,29 @@ void sortPreviewRows(std::vector<PreviewRow>& rows);
 constexpr int kMaxImportedRows = 199;
 // The word a row gives the word list: upper-cased, as a list's answer.
 QString importedWord(const PreviewRow& row);
-// The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed. The words
-// of the rows past those go to `pastLimit`, when given.
-std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit = nullptr);
+// The rows OK takes: the first 199 at most, words and clues upper-cased and trimmed, each word
+// once. The words of the rows past those go to `leftOut`'s words past the limit, when given.
+std::vector<PreviewRow> importedRows(const std::vector<PreviewRow>& rows, ListLeftOut* leftOut = nullptr);
 // OK: the rows OK takes become the word list and the crossword is laid out from it afresh,
 // as a changed, unsaved document.
-void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, WordsPastLimit* pastLimit = nullptr);
+void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, ListLeftOut* leftOut = nullptr);
 
 // The lines of a word/clue list file that hold a separator, sorted. A list of up to a thousand
 // such lines is handed over whole; of a longer one only the lines whose rows OK would take
-// (the first 199 in the preview's order) and the line that refuses a TAB list when there is
-// one, so that the preview of a list of any size shows what OK takes while only a few
+// (the first 199 words in the preview's order) and the line that refuses a TAB list when there
+// is one, so that the preview of a list of any size shows what OK takes while only a few
 // thousand lines are held at a time.
 struct WordClueSelection {
     QStringList lines;         // in ascending text order, as the preview reads them
     int separator = -1;        // 0 TAB when any line is separated by a TAB, else 1 colon; -1
                                // when no line holds a separator
     qsizetype linesFound = 0;  // lines holding a separator in the whole file
-    qsizetype rowsLeftOut = 0; // rows of the whole file that are not among `lines`
-    // The words of colon lines left out for their length alone (a colon list's word must be
-    // shorter than 20 characters), to be named when the list turns out a colon list.
-    LongWords colonTooLong{kColonLongest};
-    // The words of the rows that are not among `lines` (none when the whole list is handed over).
-    WordsPastLimit pastLimit{kMaxImportedRows, QCollator()};
+    qsizetype rowsLeftOut = 0; // rows of the whole file that are not among `lines`, each word once
+    // What the whole file leaves out by the list's separator: the words of a colon list too
+    // long for it (a TAB list refuses such a word itself), the lines that give no word and the
+    // words of the rows that are not among `lines` (none when the whole list is handed over).
+    // The words met again are the preview's to name, as it reads the lines.
+    ListLeftOut leftOut{kMaxImportedRows};
 };
 // `tick` is called now and then while the lines are read.
 WordClueSelection selectWordClueLines(LineSource& lines, const std::function<void()>& tick = {});

@@ -15,6 +15,7 @@
 #include "text/App.h"
 #include "text/Messages.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -50,6 +51,24 @@ QString sizeText(const Globals& g) { return QString::number(g.xzone) + QStringLi
 
 bool endsWithAnyCase(const QString& name, const char* ending) {
     return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+}
+
+QByteArray digestOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+// What the user chose for a file that changed on the disk after it was opened here.
+enum class ChangedFileChoice { SaveAs, Replace, Cancel };
+
+ChangedFileChoice askAboutChangedFile(const QString& path) {
+    // Save As, the choice that loses nothing, is the one Return presses.
+    switch (MessageSelect(App::kFileChangedOnDisk().arg(QFileInfo(path).fileName()), App::kFileChangedOnDisk1(),
+                          App::kCancel(), App::kFileSaveAs(), App::kCancel(), App::kReplace())) {
+    case 1:
+        return ChangedFileChoice::SaveAs;
+    case 3:
+        return ChangedFileChoice::Replace;
+    default:
+        return ChangedFileChoice::Cancel;
+    }
 }
 
 // True while a save runs: the grid view draws no highlight meanwhile.
@@ -331,10 +350,23 @@ SaveResult Documents::save(bool always) {
         target = fileDialogs().chooseSaveFile(request);
         if (target.isEmpty())
             return SaveResult::Cancelled; // the document keeps its file
+    } else if (changedSinceKnown(target)) {
+        // Another window or program saved the same file after this one read it: writing
+        // over it without a word would lose what was saved there.
+        switch (askAboutChangedFile(target)) {
+        case ChangedFileChoice::SaveAs:
+            return save(true);
+        case ChangedFileChoice::Cancel:
+            return SaveResult::Cancelled;
+        case ChangedFileChoice::Replace:
+            break;
+        }
     }
     bool written = false;
+    QByteArray bytes;
     try {
-        written = writeFileWhole(target, writePuzzleFile(g));
+        bytes = writePuzzleFile(g);
+        written = writeFileWhole(target, bytes);
     } catch (const std::exception&) {
         written = false;
     }
@@ -342,6 +374,7 @@ SaveResult Documents::save(bool always) {
         MessageOkCancel(App::kFileSavingError(), App::kCrosswordSavingError(), QString());
         return SaveResult::Failed;
     }
+    knowFile(target, bytes);
     g.savevolfile = target;
     g.currentdir = target;
     g.currentfile = QFileInfo(target).fileName();
@@ -350,6 +383,17 @@ SaveResult Documents::save(bool always) {
     g.gsavecrossword = false;
     view_.markDocumentSaved();
     return SaveResult::Saved;
+}
+
+void Documents::knowFile(const QString& path, const QByteArray& bytes) {
+    knownFile_ = KnownFile{QFileInfo(path).absoluteFilePath(), digestOf(bytes)};
+}
+
+bool Documents::changedSinceKnown(const QString& path) const {
+    if (!knownFile_ || knownFile_->path != QFileInfo(path).absoluteFilePath())
+        return false;
+    QByteArray now;
+    return readPuzzleBytes(path, now) && digestOf(now) != knownFile_->digest;
 }
 
 SaveResult Documents::SavePQV2() {
@@ -418,6 +462,7 @@ bool Documents::LoadFW() {
     }
 
     commit(g, *read.content, Road::Open);
+    knowFile(file, data);
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
     const QString name = g.currentfile;
@@ -465,6 +510,7 @@ bool Documents::OpenFW(const QString& file) {
 
     newfw();
     commit(g, *read.content, Road::HandOver);
+    knowFile(file, data);
     g.currentdir = file;
     g.savevolfile = file;
     g.currentfile = QFileInfo(file).fileName();
@@ -587,7 +633,10 @@ bool Documents::LoadQVOld() {
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
     g.observer().repaintGridNow();
-    view_.recordEdit("kStepImport", EditStep::Layout);
+    // The crossword read replaces the puzzle as an opened file does: a history of its own, which
+    // no Undo leaves for the puzzle it replaced. Nothing is unsaved: the old file still holds it.
+    g.gsavecrossword = false;
+    view_.startEditHistory();
     return true;
 }
 
@@ -596,7 +645,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     const ImportRead read = readOpenFormatFile(file);
     if (!read.ok()) {
         wait.restore();
-        MessageOk(App::kFileFormatError(), openFormatFaultText(read.fault));
+        MessageOk(App::kFileFormatError(), openFormatFaultText(read.fault, read.detail));
         return false;
     }
     const ImportedPuzzle& puzzle = *read.puzzle;
@@ -643,6 +692,11 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();
     view_.repaintWindow();
+    // What the file held that the word list could not take, named once the puzzle shows.
+    if (const QString leftOut = puzzle.leftOut.explanation(); !leftOut.isEmpty()) {
+        wait.restore();
+        MessageOk(App::kWordsLeftOut(), leftOut);
+    }
     // Opened like any puzzle file, it starts a history of its own: an Undo must not bring back
     // the puzzle it replaced, whose changes the user may just have chosen not to keep. Nothing
     // of it is saved yet, so undoing back to it still leaves it to save.
@@ -677,8 +731,30 @@ FileDialogRequest exportRequest(const QString& title, const QString& prompt, con
 }
 } // namespace
 
+namespace {
+// Tells, before the file is asked for, that its grid is not the printed one, and which words
+// it could not hold.
+void tellLaidOutAgain(const OpenCrossword& crossword) {
+    if (!crossword.laidOutAgain)
+        return;
+    QString explanation = App::kOpenFormatLaidOutAgain1();
+    if (!crossword.leftOut.isEmpty())
+        explanation += App::kOpenFormatLaidOutAgain2().arg(crossword.leftOut.join(QStringLiteral(", ")));
+    MessageOk(App::kOpenFormatLaidOutAgain(), explanation);
+}
+
+// The crossword as the files carry it: laying a grid out again for answers of several words
+// takes a moment, which the pointer shows.
+OpenCrossword crosswordForFile() {
+    WaitCursor wait;
+    return openCrosswordFromState(globals());
+}
+} // namespace
+
 bool Documents::ExportIpuzCrossword() {
-    const QByteArray bytes = ipuzCrosswordBytes(openCrosswordFromState(globals()));
+    const OpenCrossword crossword = crosswordForFile();
+    const QByteArray bytes = ipuzCrosswordBytes(crossword);
+    tellLaidOutAgain(crossword);
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatIpuzPrompt(),
                                      App::kOpenFormatIpuzFiles(), QStringLiteral(".ipuz")),
                        bytes);
@@ -686,7 +762,8 @@ bool Documents::ExportIpuzCrossword() {
 
 bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
-    const PuzWrite written = puzBytes(openCrosswordFromState(globals()));
+    const OpenCrossword crossword = crosswordForFile();
+    const PuzWrite written = puzBytes(crossword);
     if (!written.ok()) {
         // The sentence that names them ends with its own full stop, which a clue or title
         // ending with one would double.
@@ -696,6 +773,7 @@ bool Documents::ExportPuz() {
         MessageOk(App::kPuzUnwritable(), App::kPuzUnwritable1().arg(named));
         return false;
     }
+    tellLaidOutAgain(crossword);
     return writeExport(exportRequest(App::kOpenFormatExportTitle(), App::kOpenFormatPuzPrompt(),
                                      App::kOpenFormatPuzFiles(), QStringLiteral(".puz")),
                        written.bytes);

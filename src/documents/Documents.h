@@ -9,7 +9,10 @@
 #include "documents/PuzzleFile.h"
 #include "platform/FileDialogs.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QIODevice;
 
@@ -33,7 +36,9 @@ public:
     void newfw();
 
     // Save: asks for a file only when the document has none (or has a player file);
-    // Save As: always asks. Neither shows the save notice.
+    // Save As: always asks. Neither shows the save notice. Save asks first when the file
+    // holds something else than this document last read or wrote there (another window or
+    // program saved it meanwhile): Save As, Replace or Cancel.
     SaveResult SaveFW();
     SaveResult SaveFWAs();
     // Writes a player file. The document keeps its own file, name and unsaved state.
@@ -82,8 +87,19 @@ private:
     void refreshCaptions();
     // Asks where an export goes and writes it through the safe writer.
     bool writeExport(const FileDialogRequest& request, const QByteArray& bytes);
+    // Notes what the document's file holds, as read or written here.
+    void knowFile(const QString& path, const QByteArray& bytes);
+    // Whether `path` is the file noted and now holds something else. A file that cannot be
+    // read any more (removed) has nothing of anyone's to lose.
+    bool changedSinceKnown(const QString& path) const;
 
     Window& view_;
+    // The file this document last read or wrote, and a digest of what it held then.
+    struct KnownFile {
+        QString path;
+        QByteArray digest;
+    };
+    std::optional<KnownFile> knownFile_;
 };
 
 } // namespace qv

@@ -164,8 +164,8 @@ std::optional<int> cellNumber(QJsonValue cell, const QString& block) {
 
 // The letters of a solution cell; empty for a block, an omitted cell or no letter. A cell
 // holding only blanks is the blank between the words of an answer such as POMME DE TERRE, as
-// we write it: it stays one blank, so that the answer is read whole, not cut short at it nor
-// run together.
+// earlier versions wrote it: it stays one blank, so that the answer is read whole, not cut
+// short at it nor run together.
 QString solutionLetters(QJsonValue cell, const QString& block) {
     if (cell.isObject())
         cell = cell.toObject().value(QStringLiteral("value"));
@@ -179,16 +179,162 @@ QString solutionLetters(QJsonValue cell, const QString& block) {
     return trimmed.isEmpty() && !letters.isEmpty() ? QStringLiteral(" ") : trimmed;
 }
 
+// Whether a puzzle cell is a block or outside the puzzle (null): no answer runs through it.
+bool noAnswerCell(const QJsonValue& cell, const QString& block) {
+    const QJsonValue number = cell.isObject() ? cell.toObject().value(QStringLiteral("cell")) : cell;
+    return cell.isNull() || (number.isString() && number.toString() == block);
+}
+
+// Whether a solution cell is the block mark: some files mark their blocks there only.
+bool blockInSolution(const QJsonValue& cell, const QString& block) {
+    const QJsonValue value = cell.isObject() ? cell.toObject().value(QStringLiteral("value")) : cell;
+    return value.isString() && value.toString() == block;
+}
+
 std::optional<int> clueNumberOf(const QJsonValue& v) {
-    if (v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 1e6)
+    if (v.isDouble() && v.toDouble() >= 1 && v.toDouble() <= 1e6 && v.toDouble() == static_cast<int>(v.toDouble()))
         return static_cast<int>(v.toDouble());
     if (v.isString()) {
         bool ok = false;
-        const int n = v.toString().toInt(&ok);
+        const int n = v.toString().trimmed().toInt(&ok);
         if (ok && n > 0)
             return n;
     }
     return std::nullopt;
+}
+
+// A clue number as the file writes it, to name it.
+QString writtenNumber(const QJsonValue& v) {
+    if (v.isDouble())
+        return QString::number(v.toDouble());
+    return v.toString();
+}
+
+// The grid as its answers run: where each number stands, the letters of each cell, and the bars
+// of a barred grid, which end an answer as a block does.
+class IpuzGrid {
+public:
+    IpuzGrid(const QJsonObject& o, const Grid& grid, const QString& block) : grid_(grid) {
+        const auto cells = static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
+        letters_.resize(cells);
+        solved_.resize(cells, false);
+        open_.resize(cells, false);
+        barRight_.resize(cells, false);
+        barBelow_.resize(cells, false);
+        const QJsonObject styles = o.value(QStringLiteral("styles")).toObject();
+        const QJsonArray rows = o.value(QStringLiteral("puzzle")).toArray();
+        const QJsonArray answers = o.value(QStringLiteral("solution")).toArray();
+        for (int row = 0; row < grid.height; ++row) {
+            const QJsonArray puzzleRow = rows[row].toArray();
+            const QJsonArray answerRow = answers[row].toArray();
+            for (int column = 0; column < grid.width; ++column) {
+                const QJsonValue cell = puzzleRow[column];
+                const std::size_t at = index(column, row);
+                open_[at] = !noAnswerCell(cell, block) && !blockInSolution(answerRow[column], block);
+                letters_[at] = solutionLetters(answerRow[column], block);
+                const QJsonValue answer = answerRow[column];
+                solved_[at] = (answer.isObject() ? answer.toObject().value(QStringLiteral("value")) : answer).isString();
+                if (const std::optional<int> n = cellNumber(cell, block); n && *n > 0 && !starts_.contains(*n))
+                    starts_.insert(*n, {column, row});
+                setBars(column, row, barsOf(cell, styles));
+            }
+        }
+    }
+
+    // The cell a number stands in.
+    std::optional<std::pair<int, int>> start(int number) const {
+        if (!starts_.contains(number))
+            return std::nullopt;
+        return starts_.value(number);
+    }
+    bool inside(int column, int row) const {
+        return column >= 0 && row >= 0 && column < grid_.width && row < grid_.height;
+    }
+    bool open(int column, int row) const { return inside(column, row) && open_[index(column, row)]; }
+    // The letters of an open cell: empty for a text of marks that show nothing.
+    const QString& letters(int column, int row) const { return letters_[index(column, row)]; }
+    // Whether the solution gives the cell a text at all.
+    bool solved(int column, int row) const { return solved_[index(column, row)]; }
+    // Whether an answer running across (down) ends at the cell, at a bar on its right (below it).
+    bool endsAfter(int column, int row, bool across) const {
+        return (across ? barRight_ : barBelow_)[index(column, row)];
+    }
+
+private:
+    std::size_t index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.width) + static_cast<std::size_t>(column);
+    }
+    // The sides of a cell that carry a bar: "TRBL" letters of its style, written in the cell or
+    // named in the puzzle's styles.
+    static QString barsOf(const QJsonValue& cell, const QJsonObject& styles) {
+        if (!cell.isObject())
+            return QString();
+        QJsonValue style = cell.toObject().value(QStringLiteral("style"));
+        if (style.isString())
+            style = styles.value(style.toString());
+        return style.toObject().value(QStringLiteral("barred")).toString().toUpper();
+    }
+    void setBars(int column, int row, const QString& bars) {
+        if (bars.contains(u'R'))
+            barRight_[index(column, row)] = true;
+        if (bars.contains(u'B'))
+            barBelow_[index(column, row)] = true;
+        if (bars.contains(u'L') && column > 0)
+            barRight_[index(column - 1, row)] = true;
+        if (bars.contains(u'T') && row > 0)
+            barBelow_[index(column, row - 1)] = true;
+    }
+
+    Grid grid_;
+    std::vector<QString> letters_;
+    std::vector<bool> solved_;
+    std::vector<bool> open_;
+    std::vector<bool> barRight_;
+    std::vector<bool> barBelow_;
+    QHash<int, std::pair<int, int>> starts_;
+};
+
+// The answer of one clue: from its cells when it names them, else from its number's cell on to
+// the next block, bar or edge. A clue that names no single answer gives UnmappedClue, an answer
+// whose letters the solution does not give NoSolution.
+struct ClueAnswer {
+    QString word;
+    OpenFormatFault fault = OpenFormatFault::None;
+};
+
+ClueAnswer answerOf(const IpuzGrid& grid, const std::optional<int>& number, const QJsonArray& cells, bool across) {
+    ClueAnswer out;
+    auto take = [&](int column, int row) {
+        if (!grid.solved(column, row))
+            out.fault = OpenFormatFault::NoSolution;
+        out.word += grid.letters(column, row);
+    };
+    if (!cells.isEmpty()) {
+        for (const QJsonValue& cell : cells) {
+            const QJsonArray at = cell.toArray();
+            const int column = at.at(0).toInt() - 1;
+            const int row = at.at(1).toInt() - 1;
+            if (!grid.open(column, row)) {
+                out.fault = OpenFormatFault::UnmappedClue;
+                return out;
+            }
+            take(column, row);
+        }
+        return out;
+    }
+    const std::optional<std::pair<int, int>> start = number ? grid.start(*number) : std::nullopt;
+    if (!start) {
+        out.fault = OpenFormatFault::UnmappedClue;
+        return out;
+    }
+    auto [column, row] = *start;
+    while (grid.open(column, row)) {
+        take(column, row);
+        if (grid.endsAfter(column, row, across))
+            break;
+        (across ? column : row) += 1;
+    }
+    return out;
 }
 
 ImportRead readCrossword(const QJsonObject& o, const Grid& grid, const ImportTexts& texts) {
@@ -198,70 +344,65 @@ ImportRead readCrossword(const QJsonObject& o, const Grid& grid, const ImportTex
         return importRefused(OpenFormatFault::BadDimensions);
     const QJsonValue blockValue = o.value(QStringLiteral("block"));
     const QString block = blockValue.isString() ? blockValue.toString() : kBlock;
-
-    // Where each number stands.
-    QHash<int, std::pair<int, int>> starts;
-    const QJsonArray rows = puzzle.toArray();
-    for (int row = 0; row < grid.height; ++row) {
-        const QJsonArray cells = rows[row].toArray();
-        for (int column = 0; column < grid.width; ++column) {
-            const std::optional<int> n = cellNumber(cells[column], block);
-            if (!n)
+    for (const QJsonValue& row : puzzle.toArray())
+        for (const QJsonValue& cell : row.toArray())
+            if (!cellNumber(cell, block))
                 return importRefused(OpenFormatFault::BadCell);
-            if (*n > 0 && !starts.contains(*n))
-                starts.insert(*n, {column, row});
-        }
-    }
     if (!solution.isArray())
-        return importRefused(OpenFormatFault::NoWords);
-    const QJsonArray answerRows = solution.toArray();
-    auto letterAt = [&](int column, int row) {
-        return solutionLetters(answerRows[row].toArray()[column], block);
-    };
+        return importRefused(OpenFormatFault::NoSolution);
+    const IpuzGrid cells(o, grid, block);
+
+    // One set of clues for each direction: a second set, or a set in a direction the word list
+    // has no place for, would leave answers out unseen.
+    const QJsonObject clueSets = o.value(QStringLiteral("clues")).toObject();
+    QHash<QString, QString> setOf; // "Across" / "Down" -> the key of its set
+    for (auto it = clueSets.begin(); it != clueSets.end(); ++it) {
+        if (it.value().toArray().isEmpty())
+            continue;
+        const QString direction = it.key().section(u':', 0, 0).trimmed();
+        const bool across = direction.compare(QLatin1String("Across"), Qt::CaseInsensitive) == 0;
+        const bool down = direction.compare(QLatin1String("Down"), Qt::CaseInsensitive) == 0;
+        const QString name = across ? QStringLiteral("Across") : QStringLiteral("Down");
+        if ((!across && !down) || setOf.contains(name))
+            return importRefused(OpenFormatFault::ClueSets, it.key());
+        setOf.insert(name, it.key());
+    }
 
     QStringList words;
     QStringList clues;
-    const QJsonObject clueSets = o.value(QStringLiteral("clues")).toObject();
     for (const QString& direction : {QStringLiteral("Across"), QStringLiteral("Down")}) {
-        for (auto it = clueSets.begin(); it != clueSets.end(); ++it) {
-            if (it.key().section(u':', 0, 0).compare(direction, Qt::CaseInsensitive) != 0 || !it.value().isArray())
-                continue;
-            const bool across = direction == QLatin1String("Across");
-            for (const QJsonValue& clue : it.value().toArray()) {
-                std::optional<int> number;
-                QString text;
-                QJsonArray cells;
-                if (clue.isArray()) {
-                    number = clueNumberOf(clue.toArray().at(0));
-                    text = clue.toArray().at(1).toString();
-                } else if (clue.isObject()) {
-                    const QJsonObject c = clue.toObject();
-                    number = clueNumberOf(c.value(QStringLiteral("number")));
-                    text = c.value(QStringLiteral("clue")).toString();
-                    cells = c.value(QStringLiteral("cells")).toArray();
-                }
-                QString word;
-                if (!cells.isEmpty()) {
-                    for (const QJsonValue& cell : cells) {
-                        const QJsonArray at = cell.toArray();
-                        const int column = at.at(0).toInt() - 1;
-                        const int row = at.at(1).toInt() - 1;
-                        if (column >= 0 && column < grid.width && row >= 0 && row < grid.height)
-                            word += letterAt(column, row);
-                    }
-                } else if (number && starts.contains(*number)) {
-                    auto [column, row] = starts.value(*number);
-                    while (column < grid.width && row < grid.height) {
-                        const QString letter = letterAt(column, row);
-                        if (letter.isEmpty())
-                            break;
-                        word += letter;
-                        (across ? column : row) += 1;
-                    }
-                }
-                words << word;
-                clues << plainText(text);
+        if (!setOf.contains(direction))
+            continue;
+        const bool across = direction == QLatin1String("Across");
+        for (const QJsonValue& clue : clueSets.value(setOf.value(direction)).toArray()) {
+            QJsonValue number;
+            QString text;
+            QJsonArray named;
+            QString enumeration;
+            if (clue.isArray()) {
+                number = clue.toArray().at(0);
+                text = clue.toArray().at(1).toString();
+            } else if (clue.isObject()) {
+                const QJsonObject c = clue.toObject();
+                number = c.value(QStringLiteral("number"));
+                text = c.value(QStringLiteral("clue")).toString();
+                named = c.value(QStringLiteral("cells")).toArray();
+                enumeration = c.value(QStringLiteral("enumeration")).toString();
+            } else {
+                text = clue.toString();
             }
+            const ClueAnswer answer = answerOf(cells, clueNumberOf(number), named, across);
+            if (answer.fault == OpenFormatFault::UnmappedClue) {
+                const QString written = writtenNumber(number);
+                return importRefused(answer.fault, written.isEmpty() ? plainText(text) : written);
+            }
+            if (answer.fault != OpenFormatFault::None)
+                return importRefused(answer.fault);
+            QString word = answer.word;
+            QString plain = plainText(text);
+            takeEnumeration(word, plain, plainText(enumeration));
+            words << word;
+            clues << plain;
         }
     }
     return importFromEntries(words, clues, texts, false);
@@ -322,14 +463,27 @@ QByteArray ipuzCrosswordBytes(const OpenCrossword& crossword) {
     }
     o.insert(QStringLiteral("puzzle"), puzzle);
     o.insert(QStringLiteral("solution"), solution);
-    auto clueList = [](const std::vector<OpenCrossword::Entry>& entries) {
+    // An answer of several words gives their lengths as the format's enumeration, which the
+    // players show after the clue.
+    bool enumerated = false;
+    auto clueList = [&](const std::vector<OpenCrossword::Entry>& entries) {
         QJsonArray list;
-        for (const OpenCrossword::Entry& e : entries)
-            list.append(QJsonArray{e.number, htmlText(e.clue)});
+        for (const OpenCrossword::Entry& e : entries) {
+            if (e.enumeration.isEmpty()) {
+                list.append(QJsonArray{e.number, htmlText(e.clue)});
+                continue;
+            }
+            enumerated = true;
+            list.append(QJsonObject{{QStringLiteral("number"), e.number},
+                                    {QStringLiteral("clue"), htmlText(e.clue)},
+                                    {QStringLiteral("enumeration"), e.enumeration}});
+        }
         return list;
     };
     o.insert(QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), clueList(crossword.across)},
                                                   {QStringLiteral("Down"), clueList(crossword.down)}});
+    if (enumerated)
+        o.insert(QStringLiteral("showenumerations"), true);
     return withUniqueId(o);
 }
 
@@ -359,7 +513,10 @@ ImportRead readIpuz(QByteArrayView data) {
     QByteArray text = data.toByteArray().trimmed();
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.mid(3).trimmed();
-    // The JSONP form some players load: ipuz({...}).
+    // The JSONP form some players load: ipuz({...}), often ended as a statement, with a
+    // semicolon.
+    while (text.endsWith(';'))
+        text = text.chopped(1).trimmed();
     if (!text.startsWith('{') && text.endsWith(')')) {
         const qsizetype open = text.indexOf('(');
         if (open >= 0)

@@ -130,27 +130,76 @@ std::optional<QByteArray> nulText(QByteArrayView b, qsizetype& at) {
     return text;
 }
 
+// A section after the texts (rebus squares, timer, circles): its data as the file holds it and
+// whether its own checksum holds.
+struct PuzSection {
+    QByteArrayView data;
+    bool checksumHolds = false;
+};
+
 struct ParsedPuz {
+    // The file from its header on: every offset and checksum counts from there.
+    QByteArrayView file;
     int width = 0;
     int height = 0;
     QByteArrayView solution;
     QByteArrayView state;
     PuzStrings strings;
+    // The rebus squares: for each cell 0, or 1 + its key in the table.
+    std::optional<PuzSection> rebusGrid;
+    std::optional<PuzSection> rebusTable;
+    // A rebus section the file ends inside.
+    bool rebusCut = false;
 };
 
-std::optional<ParsedPuz> parse(QByteArrayView b, OpenFormatFault& fault) {
-    if (b.size() < kHeaderSize) {
+// Where the header starts: two bytes before the format's magic, wherever that stands, as the
+// format's own readers look for it, since some files carry bytes before their header; -1 for
+// a file without it.
+qsizetype headerStart(QByteArrayView file) {
+    const qsizetype magic = file.indexOf(QByteArrayView(kMagic, 12));
+    return magic >= kMagicAt ? magic - kMagicAt : -1;
+}
+
+// Reads the sections after the texts from `at`, each a four-letter name, its length, its
+// checksum, its data and a NUL. Only the rebus sections are kept; a section the file ends
+// inside ends the reading.
+void readSections(ParsedPuz& p, QByteArrayView b, qsizetype at) {
+    constexpr qsizetype kSectionHead = 8;
+    while (at + kSectionHead <= b.size()) {
+        const QByteArrayView name = b.sliced(at, 4);
+        const qsizetype length = word16(b, static_cast<int>(at + 4));
+        const std::uint16_t checksum = word16(b, static_cast<int>(at + 6));
+        const bool rebus = name == QByteArrayView("GRBS") || name == QByteArrayView("RTBL");
+        if (at + kSectionHead + length > b.size()) {
+            p.rebusCut = p.rebusCut || rebus;
+            return;
+        }
+        const QByteArrayView data = b.sliced(at + kSectionHead, length);
+        const PuzSection section{data, puzChecksumRegion(data, 0) == checksum};
+        if (name == QByteArrayView("GRBS"))
+            p.rebusGrid = section;
+        else if (name == QByteArrayView("RTBL"))
+            p.rebusTable = section;
+        at += kSectionHead + length + 1;
+    }
+}
+
+std::optional<ParsedPuz> parse(QByteArrayView file, OpenFormatFault& fault) {
+    const qsizetype start = headerStart(file);
+    if (start < 0) {
         // The start of a header cut short is a truncated file; anything else is none at all.
-        const qsizetype seen = std::min<qsizetype>(std::max<qsizetype>(b.size() - kMagicAt, 0), 12);
-        const bool started = seen > 0 && b.sliced(kMagicAt, seen) == QByteArrayView(kMagic, seen);
+        const qsizetype seen = std::min<qsizetype>(std::max<qsizetype>(file.size() - kMagicAt, 0), 12);
+        const bool started = seen > 0 && file.sliced(kMagicAt, seen) == QByteArrayView(kMagic, seen);
         fault = started ? OpenFormatFault::Truncated : OpenFormatFault::NotPuzFile;
         return std::nullopt;
     }
-    if (b.sliced(kMagicAt, 12) != QByteArrayView(kMagic, 12)) {
-        fault = OpenFormatFault::NotPuzFile;
+    const QByteArrayView b = file.sliced(start);
+    if (b.size() < kHeaderSize) {
+        fault = OpenFormatFault::Truncated;
         return std::nullopt;
     }
     ParsedPuz p;
+    p.file = b;
     p.width = static_cast<std::uint8_t>(b[kWidthAt]);
     p.height = static_cast<std::uint8_t>(b[kHeightAt]);
     if (p.width < 1 || p.height < 1) {
@@ -187,37 +236,8 @@ std::optional<ParsedPuz> parse(QByteArrayView b, OpenFormatFault& fault) {
     // Some writers end the file right after the clues: no notes then.
     if (at < b.size())
         next(p.strings.notes);
+    readSections(p, b, at);
     return p;
-}
-
-// The entries of a grid as the format numbers them: in reading order, a cell starts an
-// across (down) entry when the cell before it is a block or the edge and the one after it
-// is not; across comes before down at the same number.
-struct PuzEntry {
-    int cell = 0;
-    bool across = true;
-    int number = 0;
-};
-
-std::vector<PuzEntry> entriesOf(int width, int height, const std::function<bool(int, int)>& open) {
-    std::vector<PuzEntry> out;
-    int number = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (!open(column, row))
-                continue;
-            const bool across = !open(column - 1, row) && open(column + 1, row);
-            const bool down = !open(column, row - 1) && open(column, row + 1);
-            if (!across && !down)
-                continue;
-            ++number;
-            if (across)
-                out.push_back({row * width + column, true, number});
-            if (down)
-                out.push_back({row * width + column, false, number});
-        }
-    }
-    return out;
 }
 
 // The letter a solution cell holds in the format: upper case where ISO-8859-1 has it.
@@ -249,15 +269,17 @@ std::optional<PuzChecksums> puzChecksumsOf(QByteArrayView file) {
     const std::optional<ParsedPuz> p = parse(file, fault);
     if (!p)
         return std::nullopt;
-    return checksumsFrom(file.sliced(kWidthAt, kHeaderRegion), p->solution, p->state, p->strings, notesCounted(file));
+    return checksumsFrom(p->file.sliced(kWidthAt, kHeaderRegion), p->solution, p->state, p->strings,
+                         notesCounted(p->file));
 }
 
 void putPuzChecksums(QByteArray& file, const PuzChecksums& sums) {
-    putWord16(file, 0, sums.file);
-    putWord16(file, kHeaderChecksumAt, sums.header);
+    const int at = static_cast<int>(std::max<qsizetype>(headerStart(file), 0));
+    putWord16(file, at, sums.file);
+    putWord16(file, at + kHeaderChecksumAt, sums.header);
     for (int i = 0; i < 4; ++i) {
-        file[kMaskedLowAt + i] = static_cast<char>(sums.maskedLow[i]);
-        file[kMaskedHighAt + i] = static_cast<char>(sums.maskedHigh[i]);
+        file[at + kMaskedLowAt + i] = static_cast<char>(sums.maskedLow[i]);
+        file[at + kMaskedHighAt + i] = static_cast<char>(sums.maskedHigh[i]);
     }
 }
 
@@ -304,7 +326,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
     auto clueAt = [&](const std::vector<OpenCrossword::Entry>& list, int cell) {
         for (const OpenCrossword::Entry& e : list)
             if (cellOfNumber.value(e.number, -1) == cell)
-                return e.clue;
+                return clueWithEnumeration(e);
         return QString();
     };
     PuzStrings strings;
@@ -312,7 +334,7 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
     strings.author = puzText(openFormatText(crossword.author)).toLatin1();
     strings.copyright = puzText(openFormatText(crossword.copyright)).toLatin1();
     strings.notes = puzText(openFormatText(crossword.intro)).toLatin1();
-    for (const PuzEntry& e : entriesOf(width, height, open))
+    for (const GridEntry& e : gridEntries(width, height, open))
         strings.clues.push_back(
             puzText(openFormatText(clueAt(e.across ? crossword.across : crossword.down, e.cell))).toLatin1());
 
@@ -343,46 +365,102 @@ PuzWrite puzBytes(const OpenCrossword& crossword) {
     return out;
 }
 
+namespace {
+
+// The rebus squares' answers, by cell: empty where a cell holds its one letter. Nullopt when
+// the file marks rebus squares but its table does not give each its answer.
+std::optional<std::vector<QString>> rebusAnswers(const ParsedPuz& p,
+                                                 const std::function<QString(const QByteArray&)>& text) {
+    const auto cells = static_cast<std::size_t>(p.width * p.height);
+    std::vector<QString> out(cells);
+    if (!p.rebusGrid)
+        return out;
+    if (p.rebusGrid->data.size() != static_cast<qsizetype>(cells) || !p.rebusTable)
+        return std::nullopt;
+    // "nn:ANSWER;" for each key, the key padded with a blank to two characters.
+    QHash<int, QString> table;
+    for (const QByteArray& entry : p.rebusTable->data.toByteArray().split(';')) {
+        const qsizetype colon = entry.indexOf(':');
+        bool ok = false;
+        const int key = entry.left(colon).trimmed().toInt(&ok);
+        if (colon > 0 && ok)
+            table.insert(key, text(entry.mid(colon + 1)));
+    }
+    for (std::size_t i = 0; i < cells; ++i) {
+        const int key = static_cast<std::uint8_t>(p.rebusGrid->data[static_cast<qsizetype>(i)]);
+        if (key == 0)
+            continue;
+        const QString answer = table.value(key - 1);
+        if (answer.trimmed().isEmpty())
+            return std::nullopt;
+        out[i] = answer.trimmed();
+    }
+    return out;
+}
+
+} // namespace
+
 ImportRead readPuz(QByteArrayView data) {
     OpenFormatFault fault = OpenFormatFault::None;
     const std::optional<ParsedPuz> p = parse(data, fault);
     if (!p)
         return importRefused(fault);
+    const QByteArrayView file = p->file;
     const PuzChecksums sums =
-        checksumsFrom(data.sliced(kWidthAt, kHeaderRegion), p->solution, p->state, p->strings, notesCounted(data));
-    bool holds = sums.file == word16(data, 0) && sums.header == word16(data, kHeaderChecksumAt);
+        checksumsFrom(file.sliced(kWidthAt, kHeaderRegion), p->solution, p->state, p->strings, notesCounted(file));
+    bool holds = sums.file == word16(file, 0) && sums.header == word16(file, kHeaderChecksumAt);
     for (int i = 0; i < 4; ++i)
-        holds = holds && sums.maskedLow[i] == static_cast<std::uint8_t>(data[kMaskedLowAt + i]) &&
-                sums.maskedHigh[i] == static_cast<std::uint8_t>(data[kMaskedHighAt + i]);
+        holds = holds && sums.maskedLow[i] == static_cast<std::uint8_t>(file[kMaskedLowAt + i]) &&
+                sums.maskedHigh[i] == static_cast<std::uint8_t>(file[kMaskedHighAt + i]);
+    // The rebus sections carry checksums of their own: an answer is never read from a damaged one.
+    for (const auto* section : {&p->rebusGrid, &p->rebusTable})
+        holds = holds && (!*section || (*section)->checksumHolds);
     if (!holds)
         return importRefused(OpenFormatFault::BadChecksum);
-    if (word16(data, kScrambledAt) != 0)
+    if (word16(file, kScrambledAt) != 0)
         return importRefused(OpenFormatFault::Scrambled);
+    if (p->rebusCut)
+        return importRefused(OpenFormatFault::Truncated);
 
     const int width = p->width;
     const int height = p->height;
+    // A diagramless puzzle writes its blocks as ':'.
     auto open = [&](int column, int row) {
-        return column >= 0 && row >= 0 && column < width && row < height && p->solution[row * width + column] != '.';
+        if (column < 0 || row < 0 || column >= width || row >= height)
+            return false;
+        const char c = p->solution[row * width + column];
+        return c != '.' && c != ':';
     };
-    const bool utf8 = utf8Texts(data);
+    const bool utf8 = utf8Texts(file);
     // A 2.0 text that is not UTF-8 after all is taken as an older one.
     auto text = [&](const QByteArray& bytes) { return utf8 ? decodeText(bytes) : fromWindows1252(bytes); };
-    const std::vector<PuzEntry> entries = entriesOf(width, height, open);
+    // A rebus square holds a whole answer of several letters, written in the grid as its first
+    // letter only. The words are laid out again one letter to a square, so the answer holds
+    // all of them.
+    const std::optional<std::vector<QString>> rebus = rebusAnswers(*p, text);
+    if (!rebus)
+        return importRefused(OpenFormatFault::BadRebus);
+    const std::vector<GridEntry> entries = gridEntries(width, height, open);
     if (entries.size() != p->strings.clues.size())
         return importRefused(OpenFormatFault::ClueCount);
     QStringList words;
     QStringList clues;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const PuzEntry& e = entries[i];
+        const GridEntry& e = entries[i];
         int column = e.cell % width;
         int row = e.cell / width;
-        QByteArray word;
+        QString word;
         while (open(column, row)) {
-            word += p->solution[row * width + column];
+            const auto at = static_cast<std::size_t>(row * width + column);
+            const QString& several = (*rebus)[at];
+            word += several.isEmpty() ? QString(QChar::fromLatin1(p->solution[static_cast<qsizetype>(at)])) : several;
             (e.across ? column : row) += 1;
         }
-        words << QString::fromLatin1(word);
-        clues << text(p->strings.clues[i]);
+        // The clue as the word list takes it, so that its enumeration is read at its very end.
+        QString clue = openFormatText(text(p->strings.clues[i]));
+        takeEnumeration(word, clue);
+        words << word;
+        clues << clue;
     }
     return importFromEntries(words, clues,
                              {text(p->strings.title), text(p->strings.author), text(p->strings.notes)}, false);

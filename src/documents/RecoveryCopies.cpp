@@ -1,5 +1,7 @@
 #include "documents/RecoveryCopies.h"
 
+#include "documents/PuzzleFile.h"
+
 #include "platform/SaveFile.h"
 
 #include <QCoreApplication>
@@ -189,6 +191,14 @@ void RecoveryCopies::releaseClaim(const QString& puzzleFile) {
         }
     }
     QFile::remove(lockFile);
+}
+
+bool holdsOnlyItsFile(const LeftBehindCopy& copy) {
+    if (copy.originalFile.isEmpty())
+        return false;
+    QByteArray kept;
+    QByteArray saved;
+    return readPuzzleBytes(copy.puzzleFile, kept) && readPuzzleBytes(copy.originalFile, saved) && kept == saved;
 }
 
 QByteArray recoveryInfoText(const RecoveryInfo& info) {

@@ -81,6 +81,12 @@ private:
     QList<std::shared_ptr<QLockFile>> claimed_;
 };
 
+// Whether a copy left behind holds nothing its file lacks: the file it came from holds the
+// same puzzle, byte for byte. A program killed between a save and its copy's removal leaves
+// such a copy; there is nothing in it to offer. A copy of a puzzle never saved always holds
+// something.
+bool holdsOnlyItsFile(const LeftBehindCopy& copy);
+
 // What a copy's information file says. Lines it does not know are passed over; a file
 // that says nothing usable leaves the copy untitled and dated by the copy itself.
 struct RecoveryInfo {

@@ -2,6 +2,7 @@
 
 #include "model/DocumentState.h"
 #include "model/Globals.h"
+#include "model/ManualPlacement.h"
 #include "text/App.h"
 
 namespace qv {
@@ -13,12 +14,16 @@ QString withStep(const QString& command, const QString& named, const QString& ca
 }
 } // namespace
 
-void DocumentEdits::start(bool saved) { history_.reset(DocumentState::capture(globals()), saved); }
+// A word waiting for its click is kept as gone back: no step holds it half added.
+void DocumentEdits::start(bool saved) { history_.reset(captureSettled(globals()), saved); }
 
 bool DocumentEdits::record(const char* caption, EditStep step) {
-    if (!history_.record(QLatin1String(caption), DocumentState::capture(globals())))
-        return false;
+    const bool stepped = history_.record(QLatin1String(caption), captureSettled(globals()));
+    // An edit that came to nothing (a window opened and left, a drag let go) leaves the
+    // unsaved mark where the history stands, whatever the edit set on its way.
     markFromHistory();
+    if (!stepped)
+        return false;
     if (recorded)
         recorded(step);
     return true;

@@ -20,8 +20,9 @@ public:
 
     // The one place every edit of the puzzle goes through: records the document as it now
     // stands as the step `caption` (a catalogue entry naming the edit, "kStepRegenerate").
-    // An edit that changed nothing records nothing: false. After a recorded step `recorded`
-    // is told of it.
+    // An edit that changed nothing records nothing: false. Either way the unsaved mark then
+    // follows where the document stands in the history. After a recorded step `recorded` is
+    // told of it.
     bool record(const char* caption, EditStep step);
 
     // Puts the state before the last step, or after the next one, back into the document.

@@ -48,7 +48,7 @@ public:
     void showSaveNotice() override {}
     QString choosePictureFile(const QString&, const QString&, const QString&) override { return QString(); }
     bool exportPicture(const QImage&) override { return false; }
-    SaveAnswer showSaveChanges() override { return SaveAnswer::Cancel; }
+    SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::Cancel; }
     void closeSaveChanges() override {}
     bool SaveFW() override { return false; }
     bool savecancel() const override { return false; }
@@ -59,6 +59,7 @@ public:
     void ImportOpenFormat(const QString&) override {}
     void startEditHistory(bool) override {}
     void markDocumentSaved() override {}
+    const DocumentState* recordedPuzzle() const override { return nullptr; }
     void showShapeEditor() override {}
     void Clearshape() override {}
     void LaunchShape(const QString&) override {}

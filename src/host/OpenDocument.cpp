@@ -38,7 +38,7 @@ DocumentKind documentKindOf(const QString& fileName) {
 
 bool offerToSaveChanges(Window& window, DocumentRoutines& documents) {
     // Any unsaved change is asked about; "Save" with no placed word writes nothing.
-    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesOnly));
+    return goesOn(runSaveStep(window, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeOpening));
 }
 
 bool openDocumentByKind(DocumentRoutines& documents, const QString& file) {

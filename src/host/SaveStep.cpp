@@ -19,7 +19,7 @@ SaveStep runSaveStep(Window& window, DocumentRoutines& documents, SaveGuard guar
     const bool quitting = moment == SaveMoment::AtQuit;
     if (!quitting)
         g.saveaction = 2;
-    const SaveAnswer answer = window.showSaveChanges();
+    const SaveAnswer answer = window.showSaveChanges(moment);
     if (!quitting)
         window.closeSaveChanges();
     switch (answer) {

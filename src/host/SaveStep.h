@@ -20,9 +20,11 @@ enum class SaveGuard {
     ChangesOnly,      // unsaved changes alone (Create Wordlist, the word/clue imports)
 };
 
-// When the step runs.
+// When the step runs; the prompt asks its question in these terms.
 enum class SaveMoment {
-    BeforeReplacing,  // a command is about to replace or rebuild the puzzle
+    BeforeReplacing,  // a command is about to start a new puzzle in its place (New, the tools)
+    BeforeOpening,    // a file is about to be opened in its place
+    BeforeImporting,  // an imported list is about to take its place
     AtQuit,           // the program is closing: `saveaction` and the prompt are left as they are
 };
 

@@ -6,6 +6,7 @@
 // menu bar, the save notice and the controls handed to the word lists. Folders are layered; it
 // may use platform, text, model, report, controls (tests/Layering_test.cpp keeps the order).
 
+#include "host/SaveStep.h"
 #include "model/PuzzleObserver.h"
 
 #include <QColor>
@@ -15,6 +16,8 @@
 #include <QStringList>
 
 namespace qv {
+
+struct DocumentState;
 
 // The answer to the save-changes prompt.
 enum class SaveAnswer { Save, DontSave, Cancel };
@@ -115,9 +118,10 @@ public:
     virtual bool exportPicture(const QImage& picture) = 0;
 
     // ---- Documents ----------------------------------------------------------------------
-    // Shows the save-changes prompt modally and returns its answer (also left in
-    // globals().ButtonPressed). After "Don't Save" the prompt is only hidden.
-    virtual SaveAnswer showSaveChanges() = 0;
+    // Shows the save-changes prompt modally, asking in the terms of what is about to happen,
+    // and returns its answer (also left in globals().ButtonPressed). After "Don't Save" the
+    // prompt is only hidden.
+    virtual SaveAnswer showSaveChanges(SaveMoment moment) = 0;
     // Closes the prompt if it is still there.
     virtual void closeSaveChanges() = 0;
     // Set by the puzzle writer when its save dialog was cancelled; the save step that
@@ -131,6 +135,9 @@ public:
     virtual void startEditHistory(bool saved = true) = 0;
     // The document's file holds it as it stands (a save).
     virtual void markDocumentSaved() = 0;
+    // The puzzle as the last step of its history left it (nullptr before any): what a window
+    // that edits the puzzle in place before its OK puts back when it is cancelled.
+    virtual const DocumentState* recordedPuzzle() const = 0;
 };
 
 } // namespace qv

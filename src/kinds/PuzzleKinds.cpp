@@ -267,6 +267,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = QV_FIXED_TEXT("Word");
     d->chooserTip = QV_FIXED_TEXT("Word Jumble");
     d->optionsTitle = &App::kPrintJumbleTitle1;
+    d->secretWordIntro = &App::kPrintJumble;
+    d->secretWordCaption = &App::kPrintJumble4;
+    d->secretClueCaption = &App::kPrintJumble3;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -290,6 +293,9 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = QV_FIXED_TEXT("Clue");
     d->chooserTip = QV_FIXED_TEXT("Clue Jumble");
     d->optionsTitle = &App::kPrintJumbleTitle2;
+    d->secretWordIntro = &App::kPrintJumble;
+    d->secretWordCaption = &App::kPrintJumble4;
+    d->secretClueCaption = &App::kPrintJumble3;
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -358,6 +364,10 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->chooserCaption = QV_FIXED_TEXT("Code");
     d->chooserTip = QV_FIXED_TEXT("Code Word");
     d->optionsTitle = &App::kPrintJumbleTitle;
+    d->secretWordIntro = &App::kPrintCodeWords;
+    d->secretWordCaption = &App::kSelectSecretWord;
+    // The sheet's heading over the secret word's clue, as a caption.
+    d->secretClueCaption = [](const QString& language) { return App::kSecretCodeClue(language) + u':'; };
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->wordListFile = false;
     d->foundWords = FoundWordsStep::SecondSet;

@@ -197,6 +197,11 @@ struct PuzzleKindDescriptor {
     const char* chooserTip = nullptr;
     // The options window's caption for a kind that shares its window with other kinds.
     CatalogueText optionsTitle = nullptr;
+    // That shared window's texts about the secret word: its instructions, and the captions of
+    // the secret word's pop-up and of its clue; none keeps the window's own.
+    CatalogueText secretWordIntro = nullptr;
+    CatalogueText secretWordCaption = nullptr;
+    CatalogueText secretClueCaption = nullptr;
 
     // The word source window: Use Current, Open... (and whether a word list file may be
     // opened at all), and the notice that follows a list opened for the kind.

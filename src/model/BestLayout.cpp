@@ -1,5 +1,7 @@
 #include "model/BestLayout.h"
 
+#include "model/BestLayoutAnnealing.h"
+#include "model/BestLayoutBoard.h"
 #include "model/BestLayoutLadders.h"
 
 #include <QChar>
@@ -16,262 +18,7 @@ namespace qv {
 
 namespace {
 
-// A small seeded generator: the same seed gives the same layouts on every machine.
-class SplitMix {
-public:
-    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // 0..n-1
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
-
-template <typename T>
-void shuffle(std::vector<T>& v, SplitMix& rng) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
-        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rng.below(i + 1))]);
-}
-
-// Letters are compared as the fit rules compare grid cells: one UTF-16 unit at a time,
-// without regard to case.
-char16_t fold(QChar c) { return c.toCaseFolded().unicode(); }
-
-struct Word {
-    std::vector<char16_t> units;
-    int length() const { return static_cast<int>(units.size()); }
-};
-
-// The words of a problem, folded once for every pass.
-struct Words {
-    std::vector<Word> entries; // empty units: a blank entry
-    explicit Words(const LayoutProblem& p) {
-        entries.reserve(static_cast<std::size_t>(p.words.size()));
-        for (const QString& w : p.words) {
-            Word word;
-            if (!w.trimmed().isEmpty()) {
-                word.units.reserve(static_cast<std::size_t>(w.size()));
-                for (QChar c : w)
-                    word.units.push_back(fold(c));
-            }
-            entries.push_back(std::move(word));
-        }
-    }
-};
-
-constexpr std::uint8_t kDown = 1;
-constexpr std::uint8_t kAcross = 2;
-
-// The letter grid of one pass, with a border of empty cells all round so that the rules
-// about a word's neighbours read no cell outside it.
-class Board {
-public:
-    explicit Board(const LayoutProblem& p) : columns_(p.columns), rows_(p.rows), stride_(p.columns + 2) {
-        const std::size_t cells = static_cast<std::size_t>(stride_ * (rows_ + 2));
-        cell_.assign(cells, 0);
-        owner_.assign(cells, 0);
-        inside_.assign(cells, 0);
-        const bool shaped = p.shape.size() == static_cast<std::size_t>(columns_ * rows_);
-        for (int y = 1; y <= rows_; ++y)
-            for (int x = 1; x <= columns_; ++x)
-                inside_[index(x, y)] = !shaped || p.shape[static_cast<std::size_t>((y - 1) * columns_ + (x - 1))];
-    }
-
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * stride_ + x); }
-    int step(int dir) const { return dir == kDown ? stride_ : 1; }
-    bool inside(int x, int y) const {
-        return x >= 1 && y >= 1 && x <= columns_ && y <= rows_ && inside_[index(x, y)] != 0;
-    }
-    char16_t at(std::size_t i) const { return cell_[i]; }
-    std::uint8_t owner(std::size_t i) const { return owner_[i]; }
-    int xOf(std::size_t i) const { return static_cast<int>(i) % stride_; }
-    int yOf(std::size_t i) const { return static_cast<int>(i) / stride_; }
-
-    // Whether `w` may stand with its first letter at (x, y) in direction `dir` by the rules
-    // the rebuild's fit test keeps: inside the zone and the shape, an empty cell before and
-    // after it, no letter beside a cell it fills anew, no two crossings in a row, and every
-    // letter it meets equal to its own. `crossings` gets how many letters it meets and
-    // `firstCrossing` the first of them (-1 for none).
-    bool fits(const Word& w, int x, int y, int dir, int& crossings, int& firstCrossing) const {
-        const int n = w.length();
-        crossings = 0;
-        firstCrossing = -1;
-        const int endX = dir == kDown ? x : x + n - 1;
-        const int endY = dir == kDown ? y + n - 1 : y;
-        if (n < 1 || x < 1 || y < 1 || endX > columns_ || endY > rows_)
-            return false;
-        const int s = step(dir);
-        const int side = dir == kDown ? 1 : stride_;
-        std::size_t i = index(x, y);
-        if (cell_[i - static_cast<std::size_t>(s)] != 0)
-            return false;
-        for (int p = 0; p < n; ++p, i += static_cast<std::size_t>(s)) {
-            if (!inside_[i])
-                return false;
-            const char16_t c = cell_[i];
-            if (c == 0) {
-                if (cell_[i - static_cast<std::size_t>(side)] != 0 || cell_[i + static_cast<std::size_t>(side)] != 0)
-                    return false;
-            } else if (c == w.units[static_cast<std::size_t>(p)] && c != u' ') { // a blank is no crossing
-                if (cell_[i + static_cast<std::size_t>(s)] != 0)
-                    return false;
-                if (crossings++ == 0)
-                    firstCrossing = p;
-            } else {
-                return false;
-            }
-        }
-        return cell_[i] == 0;
-    }
-
-    void place(const Word& w, int x, int y, int dir) {
-        const std::size_t s = static_cast<std::size_t>(step(dir));
-        std::size_t i = index(x, y);
-        for (char16_t u : w.units) {
-            if (cell_[i] == 0) {
-                cell_[i] = u;
-                filled_.push_back(i);
-                letters_ += 1;
-                const int cx = xOf(i), cy = yOf(i);
-                if (letters_ == 1) {
-                    minX_ = maxX_ = cx;
-                    minY_ = maxY_ = cy;
-                } else {
-                    minX_ = std::min(minX_, cx);
-                    maxX_ = std::max(maxX_, cx);
-                    minY_ = std::min(minY_, cy);
-                    maxY_ = std::max(maxY_, cy);
-                }
-            }
-            if (owner_[i] == 0)
-                bucket_[u & 63u].push_back(i);
-            owner_[i] |= static_cast<std::uint8_t>(dir);
-            i += s;
-        }
-    }
-
-    // Writes a word's letters, or takes them away again, keeping only the letters and which
-    // ways each cell is filled: a board changed this way keeps no list of its cells, count of
-    // its letters or box (the annealing below keeps its own).
-    void stamp(const Word& w, std::size_t first, int dir) {
-        const std::size_t s = static_cast<std::size_t>(step(dir));
-        std::size_t i = first;
-        for (char16_t u : w.units) {
-            cell_[i] = u;
-            owner_[i] |= static_cast<std::uint8_t>(dir);
-            i += s;
-        }
-    }
-    void erase(const Word& w, std::size_t first, int dir) {
-        const std::size_t s = static_cast<std::size_t>(step(dir));
-        std::size_t i = first;
-        for (std::size_t k = 0; k < w.units.size(); ++k, i += s) {
-            owner_[i] &= static_cast<std::uint8_t>(~dir);
-            if (owner_[i] == 0)
-                cell_[i] = 0;
-        }
-    }
-
-    // The cells holding a letter, in the order they were filled.
-    const std::vector<std::size_t>& filled() const { return filled_; }
-    // The cells holding a letter whose unit is `u` modulo 64 (others too: compare the letter).
-    const std::vector<std::size_t>& cellsLike(char16_t u) const { return bucket_[u & 63u]; }
-    int letters() const { return letters_; }
-    bool empty() const { return letters_ == 0; }
-    // The box of the letters grown by a word from (x, y) to (endX, endY).
-    int grownArea(int x, int y, int endX, int endY) const {
-        if (letters_ == 0)
-            return (endX - x + 1) * (endY - y + 1);
-        return (std::max(maxX_, endX) - std::min(minX_, x) + 1) * (std::max(maxY_, endY) - std::min(minY_, y) + 1);
-    }
-    int grownOffset(int x, int y, int endX, int endY) const {
-        const int lx = letters_ == 0 ? x : std::min(minX_, x), hx = letters_ == 0 ? endX : std::max(maxX_, endX);
-        const int ly = letters_ == 0 ? y : std::min(minY_, y), hy = letters_ == 0 ? endY : std::max(maxY_, endY);
-        return std::abs(lx + hx - (columns_ + 1)) + std::abs(ly + hy - (rows_ + 1));
-    }
-
-private:
-    int columns_, rows_, stride_;
-    std::vector<char16_t> cell_;
-    std::vector<std::uint8_t> owner_;
-    std::vector<std::uint8_t> inside_;
-    std::vector<std::size_t> filled_;
-    std::array<std::vector<std::size_t>, 64> bucket_;
-    int letters_ = 0;
-    int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
-};
-
-// Where a first word stands: with no shape, the rebuild's centred start in direction
-// `dir` (the other way when it is too long for it); with a shape, the fitting place
-// nearest the middle of the shape's cells, direction `dir` first.
-bool firstPlace(const Board& b, const LayoutProblem& p, const Word& w, int dir, WordPlacement& at) {
-    const int n = w.length();
-    int cross = 0, first = 0;
-    if (p.shape.empty()) {
-        int rule = dir;
-        if (rule == kDown && n > b.rows() && n <= b.columns())
-            rule = kAcross;
-        else if (rule == kAcross && n > b.columns() && n <= b.rows())
-            rule = kDown;
-        int x = 0, y = 0;
-        if (rule == kDown) {
-            x = b.columns() % 2 == 1 ? static_cast<int>(b.columns() / 2.0 + 1) : b.columns() / 2;
-            y = static_cast<int>((b.rows() - n) / 2.0 + 1);
-        } else {
-            x = static_cast<int>((b.columns() - n) / 2.0 + 1);
-            y = b.rows() % 2 == 1 ? static_cast<int>(b.rows() / 2.0 + 1) : b.rows() / 2;
-        }
-        if (!b.fits(w, x, y, rule, cross, first))
-            return false;
-        at.x = x;
-        at.y = y;
-        at.dir = rule;
-        return true;
-    }
-    // Twice the middle of the shape's cells, in cell units.
-    long sumX = 0, sumY = 0, count = 0;
-    for (int y = 1; y <= b.rows(); ++y)
-        for (int x = 1; x <= b.columns(); ++x)
-            if (b.inside(x, y)) {
-                sumX += x;
-                sumY += y;
-                ++count;
-            }
-    if (count == 0)
-        return false;
-    bool found = false;
-    long bestDistance = std::numeric_limits<long>::max();
-    for (int d : {dir, dir == kDown ? static_cast<int>(kAcross) : static_cast<int>(kDown)}) {
-        for (int y = 1; y <= b.rows(); ++y) {
-            for (int x = 1; x <= b.columns(); ++x) {
-                if (!b.fits(w, x, y, d, cross, first))
-                    continue;
-                const long cx = 2L * x + (d == kDown ? 0 : n - 1);
-                const long cy = 2L * y + (d == kDown ? n - 1 : 0);
-                const long dx = cx * count - 2 * sumX, dy = cy * count - 2 * sumY;
-                const long distance = std::abs(dx) + std::abs(dy);
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    at.x = x;
-                    at.y = y;
-                    at.dir = d;
-                    found = true;
-                }
-            }
-        }
-        if (found)
-            return true;
-    }
-    return false;
-}
+using namespace layoutsearch;
 
 // A layout being made: the board, the words placed on it in order and the words waiting.
 class Pass {
@@ -572,582 +319,6 @@ private:
     int lastCross_ = 0; // the crossings of the place mostCrossings chose last
 };
 
-// The smallest rectangle holding a plan's letters (columns minX..maxX, rows minY..maxY).
-struct Box {
-    int minX, maxX, minY, maxY;
-};
-Box boxOf(const LayoutProblem& p, const Words& words, const LayoutPlan& plan) {
-    Box b{p.columns + 1, 0, p.rows + 1, 0};
-    for (const WordPlacement& w : plan.placed) {
-        const int n = words.entries[static_cast<std::size_t>(w.entry)].length();
-        b.minX = std::min(b.minX, w.x);
-        b.minY = std::min(b.minY, w.y);
-        b.maxX = std::max(b.maxX, w.dir == kDown ? w.x : w.x + n - 1);
-        b.maxY = std::max(b.maxY, w.dir == kDown ? w.y + n - 1 : w.y);
-    }
-    return b;
-}
-
-// The box of a plan's letters: its area and its offset from the grid's centre.
-void measure(const LayoutProblem& p, const Words& words, LayoutPlan& plan) {
-    if (plan.placed.empty()) {
-        plan.boxArea = 0;
-        plan.centreOffset = 0;
-        return;
-    }
-    const Box b = boxOf(p, words, plan);
-    plan.boxArea = (b.maxX - b.minX + 1) * (b.maxY - b.minY + 1);
-    plan.centreOffset = std::abs(b.minX + b.maxX - (p.columns + 1)) + std::abs(b.minY + b.maxY - (p.rows + 1));
-}
-
-// Moves the whole layout to where it lies nearest the centre while every letter stays in
-// the grid and the shape: a layout moved whole keeps every rule, as nothing outside its
-// letters ever mattered to them.
-void centre(const LayoutProblem& p, const Words& words, LayoutPlan& plan) {
-    measure(p, words, plan);
-    if (plan.placed.empty() || plan.centreOffset == 0)
-        return;
-    const auto [minX, maxX, minY, maxY] = boxOf(p, words, plan);
-    const bool shaped = !p.shape.empty();
-    auto allInside = [&](int dx, int dy) {
-        if (!shaped)
-            return true;
-        for (const WordPlacement& w : plan.placed) {
-            const int n = words.entries[static_cast<std::size_t>(w.entry)].length();
-            for (int k = 0; k < n; ++k) {
-                const int x = (w.dir == kDown ? w.x : w.x + k) + dx;
-                const int y = (w.dir == kDown ? w.y + k : w.y) + dy;
-                if (!p.shape[static_cast<std::size_t>((y - 1) * p.columns + (x - 1))])
-                    return false;
-            }
-        }
-        return true;
-    };
-    int bestDx = 0, bestDy = 0, best = plan.centreOffset;
-    for (int dy = 1 - minY; dy <= p.rows - maxY; ++dy) {
-        for (int dx = 1 - minX; dx <= p.columns - maxX; ++dx) {
-            const int offset = std::abs(minX + maxX + 2 * dx - (p.columns + 1)) +
-                               std::abs(minY + maxY + 2 * dy - (p.rows + 1));
-            if (offset < best && allInside(dx, dy)) {
-                best = offset;
-                bestDx = dx;
-                bestDy = dy;
-            }
-        }
-    }
-    for (WordPlacement& w : plan.placed) {
-        w.x += bestDx;
-        w.y += bestDy;
-    }
-    plan.centreOffset = best;
-}
-
-// A layout changed in place, one move at a time: a move takes one or a few words out (most
-// often a word crossed only once, or a word with the words crossing it), puts the left-out
-// words back where they cross most, the word with the most crossings first, and is kept when
-// the layout is better or, with a chance that falls with the temperature, slightly worse.
-// Words put back where they cross two words at once close loops, and loops are what the
-// crossings beyond one a word come from; going through slightly worse layouts lets the
-// layout leave a shape no single move improves.
-class Annealer {
-public:
-    Annealer(const LayoutProblem& p, const Words& words, std::uint64_t seed)
-        : problem_(p), words_(words), board_(p), count_(static_cast<int>(words.entries.size())), rng_(seed) {
-        const std::size_t cells = static_cast<std::size_t>((p.columns + 2) * (p.rows + 2));
-        for (auto& byDir : wordAt_)
-            byDir.assign(cells, -1);
-        at_.assign(static_cast<std::size_t>(count_), WordPlacement{});
-        for (int e = 0; e < count_; ++e)
-            at_[static_cast<std::size_t>(e)].entry = e;
-        // Which letters of each pair of words are the same: the only places one can cross the other.
-        shared_.resize(static_cast<std::size_t>(count_ * count_));
-        const int longest = std::max(p.columns, p.rows);
-        for (int a = 0; a < count_; ++a)
-            for (int b = 0; b < count_; ++b) {
-                if (a == b || words.entries[static_cast<std::size_t>(a)].length() > longest ||
-                    words.entries[static_cast<std::size_t>(b)].length() > longest)
-                    continue;
-                const Word& wa = words_.entries[static_cast<std::size_t>(a)];
-                const Word& wb = words_.entries[static_cast<std::size_t>(b)];
-                auto& pairs = shared_[static_cast<std::size_t>(a * count_ + b)];
-                for (int i = 0; i < wa.length(); ++i)
-                    for (int j = 0; j < wb.length(); ++j)
-                        if (wa.units[static_cast<std::size_t>(i)] == wb.units[static_cast<std::size_t>(j)] &&
-                            wa.units[static_cast<std::size_t>(i)] != u' ')
-                            pairs.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
-            }
-        for (int e = 0; e < count_; ++e) {
-            const int n = words_.entries[static_cast<std::size_t>(e)].length();
-            if (n > 0 && (n <= p.columns || n <= p.rows))
-                fitting_.push_back(e);
-        }
-    }
-
-    // Starts from `plan`, a sound layout.
-    void start(const LayoutPlan& plan) {
-        while (!placedList_.empty())
-            take(placedList_.back());
-        for (const WordPlacement& w : plan.placed)
-            put(w);
-        score_ = scoreNow();
-    }
-
-    // One move at `temperature` (in crossings); true when it was kept.
-    bool move(double temperature) {
-        if (placedList_.size() < 2)
-            return false;
-        removed_.clear();
-        added_.clear();
-        if (!blocks_.empty() && rng_.below(kBlockMoves) == 0) {
-            if (!placeBlock(blocks_[static_cast<std::size_t>(rng_.below(static_cast<int>(blocks_.size())))]))
-                return false;
-        } else {
-            chooseOut();
-            for (const WordPlacement& w : removed_)
-                take(w.entry);
-            keepConnected();
-        }
-        if (placedList_.empty()) {
-            undo();
-            return false;
-        }
-        std::vector<int> pool;
-        for (int e : fitting_)
-            if (at_[static_cast<std::size_t>(e)].dir == 0)
-                pool.push_back(e);
-        putBack(pool);
-        const double after = scoreNow();
-        const double change = after - score_;
-        if (change >= 0 || (temperature > 0 && unit() < std::exp(change / temperature))) {
-            score_ = after;
-            return true;
-        }
-        undo();
-        return false;
-    }
-
-    // Dense blocks of words (each sound on its own, every word after the first crossing one
-    // before it) that a move may set into the layout whole, wherever one of its words crosses
-    // a placed word.
-    void useBlocks(std::vector<std::vector<WordPlacement>> blocks) { blocks_ = std::move(blocks); }
-
-    int placedCount() const { return static_cast<int>(placedList_.size()); }
-    int crossings() const { return crossings_; }
-    int area() const { return boxArea(); }
-
-    // The layout as a plan: every word after the first crosses one placed before it, as the
-    // puzzle takes a plan. False when the fit rules refuse it in every order tried.
-    bool plan(LayoutPlan& out) const {
-        out = LayoutPlan{};
-        if (placedList_.empty())
-            return false;
-        std::vector<char> seen(static_cast<std::size_t>(count_), 0);
-        std::vector<int> queue{*std::min_element(placedList_.begin(), placedList_.end())};
-        seen[static_cast<std::size_t>(queue.front())] = 1;
-        for (std::size_t k = 0; k < queue.size(); ++k)
-            forEachCrossing(queue[k], [&](int other) {
-                if (!seen[static_cast<std::size_t>(other)]) {
-                    seen[static_cast<std::size_t>(other)] = 1;
-                    queue.push_back(other);
-                }
-            });
-        // The fit rules look only at the board a word is put on, and one of them (no crossing
-        // right after another along the new word) depends on which of two words came first:
-        // a word refused in this order waits and is tried again after the next one placed.
-        Board check(problem_);
-        std::vector<int> waiting = queue;
-        bool progress = true;
-        while (!waiting.empty() && progress) {
-            progress = false;
-            for (std::size_t k = 0; k < waiting.size();) {
-                const WordPlacement& w = at_[static_cast<std::size_t>(waiting[k])];
-                const Word& word = words_.entries[static_cast<std::size_t>(waiting[k])];
-                int cross = 0, first = 0;
-                if (check.fits(word, w.x, w.y, w.dir, cross, first) && (cross > 0 || check.empty())) {
-                    check.place(word, w.x, w.y, w.dir);
-                    out.placed.push_back(w);
-                    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(k));
-                    progress = true;
-                } else {
-                    ++k;
-                }
-            }
-        }
-        if (!waiting.empty())
-            return false;
-        for (int e = 0; e < count_; ++e)
-            if (!seen[static_cast<std::size_t>(e)] && words_.entries[static_cast<std::size_t>(e)].length() > 0)
-                out.unused.push_back(e);
-        out.crossings = crossings_;
-        return true;
-    }
-
-private:
-    static int way(int dir) { return dir == kDown ? 0 : 1; }
-    std::size_t firstCell(const WordPlacement& w) const { return board_.index(w.x, w.y); }
-    double unit() { return static_cast<double>(rng_.next() >> 11) * (1.0 / 9007199254740992.0); }
-
-    void put(const WordPlacement& w) {
-        const Word& word = words_.entries[static_cast<std::size_t>(w.entry)];
-        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
-        std::size_t i = firstCell(w);
-        auto& mine = wordAt_[static_cast<std::size_t>(way(w.dir))];
-        for (int k = 0; k < word.length(); ++k, i += s) {
-            crossings_ += board_.at(i) != 0 ? 1 : 0;
-            mine[i] = static_cast<std::int16_t>(w.entry);
-        }
-        board_.stamp(word, firstCell(w), w.dir);
-        at_[static_cast<std::size_t>(w.entry)] = w;
-        placedList_.push_back(w.entry);
-    }
-
-    void take(int e) {
-        WordPlacement& w = at_[static_cast<std::size_t>(e)];
-        const Word& word = words_.entries[static_cast<std::size_t>(e)];
-        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
-        std::size_t i = firstCell(w);
-        auto& mine = wordAt_[static_cast<std::size_t>(way(w.dir))];
-        for (int k = 0; k < word.length(); ++k, i += s) {
-            crossings_ -= board_.owner(i) == (kDown | kAcross) ? 1 : 0;
-            mine[i] = -1;
-        }
-        board_.erase(word, firstCell(w), w.dir);
-        w.dir = 0;
-        placedList_.erase(std::find(placedList_.begin(), placedList_.end(), e));
-    }
-
-    template <typename F>
-    void forEachCrossing(int e, F&& f) const {
-        const WordPlacement& w = at_[static_cast<std::size_t>(e)];
-        const std::size_t s = static_cast<std::size_t>(board_.step(w.dir));
-        const auto& theirs = wordAt_[static_cast<std::size_t>(1 - way(w.dir))];
-        std::size_t i = firstCell(w);
-        for (int k = 0; k < words_.entries[static_cast<std::size_t>(e)].length(); ++k, i += s)
-            if (theirs[i] >= 0)
-                f(static_cast<int>(theirs[i]));
-    }
-    int crossingsOf(int e) const {
-        int n = 0;
-        forEachCrossing(e, [&n](int) { ++n; });
-        return n;
-    }
-
-    // The words a move takes out, kept in removed_ with where they stood.
-    void chooseOut() {
-        std::vector<char> out(static_cast<std::size_t>(count_), 0);
-        auto pick = [&] {
-            // Of two words drawn, the one crossed fewer times: such a word holds the least.
-            const int a = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
-            const int b = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
-            return crossingsOf(a) <= crossingsOf(b) ? a : b;
-        };
-        auto takeOut = [&](int e) {
-            if (!out[static_cast<std::size_t>(e)]) {
-                out[static_cast<std::size_t>(e)] = 1;
-                removed_.push_back(at_[static_cast<std::size_t>(e)]);
-            }
-        };
-        const int kind = rng_.below(8);
-        if (kind >= kNeighbourMoves) {
-            const int k = 1 + rng_.below(std::min(kMostOut, placedCount() - 1));
-            for (int m = 0; m < k; ++m)
-                takeOut(pick());
-        } else {
-            const int e = placedList_[static_cast<std::size_t>(rng_.below(placedCount()))];
-            takeOut(e);
-            forEachCrossing(e, [&](int other) {
-                if (rng_.below(2) == 0)
-                    takeOut(other);
-            });
-        }
-    }
-
-    // Takes out every word no longer joined to the largest group of crossing words.
-    void keepConnected() {
-        if (placedList_.empty())
-            return;
-        std::vector<int> group(static_cast<std::size_t>(count_), -1);
-        std::vector<int> sizes;
-        for (int start : placedList_) {
-            if (group[static_cast<std::size_t>(start)] >= 0)
-                continue;
-            const int id = static_cast<int>(sizes.size());
-            std::vector<int> queue{start};
-            group[static_cast<std::size_t>(start)] = id;
-            for (std::size_t k = 0; k < queue.size(); ++k)
-                forEachCrossing(queue[k], [&](int other) {
-                    if (group[static_cast<std::size_t>(other)] < 0) {
-                        group[static_cast<std::size_t>(other)] = id;
-                        queue.push_back(other);
-                    }
-                });
-            sizes.push_back(static_cast<int>(queue.size()));
-        }
-        if (sizes.size() < 2)
-            return;
-        const int keep = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
-        const std::vector<int> all = placedList_;
-        for (int e : all)
-            if (group[static_cast<std::size_t>(e)] != keep) {
-                removed_.push_back(at_[static_cast<std::size_t>(e)]);
-                take(e);
-            }
-    }
-
-    void undo() {
-        for (auto k = added_.rbegin(); k != added_.rend(); ++k)
-            take(*k);
-        for (const WordPlacement& w : removed_)
-            put(w);
-    }
-
-    struct Choice {
-        bool found = false;
-        WordPlacement at;
-        int cross = 0;
-        int key = 0;
-    };
-
-    // Keeps in `c` the better of it and the places where `e` crosses the placed word `other`
-    // (only those where `other` is the first word it crosses, when `firstOnly`: a look at
-    // every placed word then meets each place once).
-    void bestCrossing(int e, int other, Choice& c, bool firstOnly = true, std::vector<WordPlacement>* all = nullptr) {
-        const Word& w = words_.entries[static_cast<std::size_t>(e)];
-        const WordPlacement& o = at_[static_cast<std::size_t>(other)];
-        const int dir = o.dir == kDown ? kAcross : kDown;
-        const int n = w.length();
-        int cross = 0, first = 0;
-        for (const auto& [mine, theirs] : shared_[static_cast<std::size_t>(e * count_ + other)]) {
-            const int x = o.dir == kDown ? o.x - mine : o.x + theirs;
-            const int y = o.dir == kDown ? o.y + theirs : o.y - mine;
-            if (board_.owner(board_.index(o.dir == kDown ? o.x : o.x + theirs, o.dir == kDown ? o.y + theirs : o.y)) ==
-                (kDown | kAcross))
-                continue;
-            if (!board_.fits(w, x, y, dir, cross, first) || (firstOnly && first != mine))
-                continue;
-            if (all)
-                all->push_back(WordPlacement{e, x, y, dir});
-            const int endX = dir == kDown ? x : x + n - 1, endY = dir == kDown ? y + n - 1 : y;
-            const int grown = (std::max(box_[1], endX) - std::min(box_[0], x) + 1) *
-                              (std::max(box_[3], endY) - std::min(box_[2], y) + 1);
-            const int key = cross * (1 << 20) - grown * kAreaTie + rng_.below(16);
-            if (!c.found || key > c.key) {
-                c.found = true;
-                c.key = key;
-                c.cross = cross;
-                c.at = WordPlacement{e, x, y, dir};
-            }
-        }
-    }
-
-    // Takes the block's words out wherever they stand, then sets the block back, moved as a
-    // whole, where its words cross the rest of the layout most (at random among equals).
-    // False, with the layout as it was, when the block fits nowhere against the rest.
-    bool placeBlock(const std::vector<WordPlacement>& block) {
-        for (const WordPlacement& b : block)
-            if (at_[static_cast<std::size_t>(b.entry)].dir != 0) {
-                removed_.push_back(at_[static_cast<std::size_t>(b.entry)]);
-                take(b.entry);
-            }
-        keepConnected();
-        if (placedList_.empty()) {
-            undo();
-            return false;
-        }
-        int bestCross = 0, tied = 0, bestDx = 0, bestDy = 0;
-        for (const WordPlacement& anchor : block) {
-            for (int other : placedList_) {
-                const WordPlacement o = at_[static_cast<std::size_t>(other)];
-                if (o.dir == anchor.dir)
-                    continue;
-                for (const auto& [mine, theirs] : shared_[static_cast<std::size_t>(anchor.entry * count_ + other)]) {
-                    const int x = o.dir == kDown ? o.x - mine : o.x + theirs;
-                    const int y = o.dir == kDown ? o.y + theirs : o.y - mine;
-                    const int dx = x - anchor.x, dy = y - anchor.y;
-                    // Each block word in turn, as the layout would take it.
-                    int total = 0;
-                    std::size_t k = 0;
-                    for (; k < block.size(); ++k) {
-                        const WordPlacement& b = block[k];
-                        const Word& bw = words_.entries[static_cast<std::size_t>(b.entry)];
-                        int cross = 0, first = 0;
-                        if (!board_.fits(bw, b.x + dx, b.y + dy, b.dir, cross, first))
-                            break;
-                        total += cross;
-                        board_.stamp(bw, board_.index(b.x + dx, b.y + dy), b.dir);
-                    }
-                    for (std::size_t j = k; j-- > 0;)
-                        board_.erase(words_.entries[static_cast<std::size_t>(block[j].entry)],
-                                     board_.index(block[j].x + dx, block[j].y + dy), block[j].dir);
-                    if (k < block.size() || total < bestCross)
-                        continue;
-                    tied = total > bestCross ? 1 : tied + 1;
-                    bestCross = total;
-                    if (rng_.below(tied) == 0) {
-                        bestDx = dx;
-                        bestDy = dy;
-                    }
-                }
-            }
-        }
-        if (bestCross == 0) {
-            undo();
-            return false;
-        }
-        for (const WordPlacement& b : block) {
-            put(WordPlacement{b.entry, b.x + bestDx, b.y + bestDy, b.dir});
-            added_.push_back(b.entry);
-        }
-        return true;
-    }
-
-    // When no word of `pool` crosses two placed words, a word put where it crosses one can
-    // still open a place where another crosses two, closing the smallest loop there is: two
-    // words side by side joined by two crossing both. Sets `slot` and `at` to such a word and
-    // place, the one whose follower crosses most (at random among equals), when there is one.
-    void openLoop(const std::vector<int>& pool, const std::vector<std::vector<WordPlacement>>& spots, int& slot,
-                  WordPlacement& at) {
-        int bestFollow = 1, tied = 0;
-        for (std::size_t k = 0; k < pool.size(); ++k) {
-            const int e = pool[k];
-            const Word& w = words_.entries[static_cast<std::size_t>(e)];
-            for (const WordPlacement& here : spots[k]) {
-                int cross = 0, first = 0;
-                if (!board_.fits(w, here.x, here.y, here.dir, cross, first) || cross == 0)
-                    continue;
-                board_.stamp(w, firstCell(here), here.dir);
-                at_[static_cast<std::size_t>(e)] = here;
-                int follow = 0;
-                for (int next : pool) {
-                    if (next == e)
-                        continue;
-                    Choice c;
-                    bestCrossing(next, e, c, false);
-                    if (c.found)
-                        follow = std::max(follow, c.cross);
-                }
-                board_.erase(w, firstCell(here), here.dir);
-                at_[static_cast<std::size_t>(e)].dir = 0;
-                if (follow < bestFollow)
-                    continue;
-                tied = follow > bestFollow ? 1 : tied + 1;
-                bestFollow = follow;
-                if (rng_.below(tied) == 0) {
-                    slot = static_cast<int>(k);
-                    at = here;
-                }
-            }
-        }
-    }
-
-    // Puts the words of `pool` back one at a time, each time the word and place with the most
-    // crossings of all (then the longer word), until none fits.
-    void putBack(std::vector<int>& pool) {
-        updateBox();
-        std::vector<Choice> choices(pool.size());
-        // Every place each word fits, for openLoop: found once here, then grown by the places
-        // crossing each word put back (a place that stops fitting is passed over there).
-        std::vector<std::vector<WordPlacement>> spots(pool.size());
-        for (std::size_t k = 0; k < pool.size(); ++k)
-            for (int other : placedList_)
-                bestCrossing(pool[k], other, choices[k], true, &spots[k]);
-        while (!pool.empty()) {
-            int bestSlot = -1;
-            long bestKey = 0;
-            for (std::size_t k = 0; k < pool.size(); ++k) {
-                if (!choices[k].found)
-                    continue;
-                const long key = static_cast<long>(choices[k].cross) * 4096 +
-                                 words_.entries[static_cast<std::size_t>(pool[k])].length() * kLengthTie + rng_.below(256);
-                if (bestSlot < 0 || key > bestKey) {
-                    bestSlot = static_cast<int>(k);
-                    bestKey = key;
-                }
-            }
-            if (bestSlot < 0)
-                return;
-            WordPlacement at = choices[static_cast<std::size_t>(bestSlot)].at;
-            if (choices[static_cast<std::size_t>(bestSlot)].cross <= 1 && pool.size() >= 2)
-                openLoop(pool, spots, bestSlot, at);
-            put(at);
-            added_.push_back(at.entry);
-            pool.erase(pool.begin() + bestSlot);
-            choices.erase(choices.begin() + bestSlot);
-            spots.erase(spots.begin() + bestSlot);
-            updateBox();
-            // Only places crossing the new word can have grown better; the old best place
-            // stays best unless the new word took it away.
-            for (std::size_t k = 0; k < pool.size(); ++k) {
-                Choice& c = choices[k];
-                int cross = 0, first = 0;
-                if (c.found &&
-                    (!board_.fits(words_.entries[static_cast<std::size_t>(pool[k])], c.at.x, c.at.y, c.at.dir, cross,
-                                  first) ||
-                     cross != c.cross)) {
-                    c = Choice{};
-                    for (int other : placedList_)
-                        bestCrossing(pool[k], other, c, true, other == at.entry ? &spots[k] : nullptr);
-                } else {
-                    bestCrossing(pool[k], at.entry, c, false, &spots[k]);
-                }
-            }
-        }
-    }
-
-    // The smallest rectangle holding the placed words: minX, maxX, minY, maxY.
-    std::array<int, 4> currentBox() const {
-        std::array<int, 4> box{problem_.columns + 1, 0, problem_.rows + 1, 0};
-        for (int e : placedList_) {
-            const WordPlacement& w = at_[static_cast<std::size_t>(e)];
-            const int n = words_.entries[static_cast<std::size_t>(e)].length();
-            box[0] = std::min(box[0], w.x);
-            box[2] = std::min(box[2], w.y);
-            box[1] = std::max(box[1], w.dir == kDown ? w.x : w.x + n - 1);
-            box[3] = std::max(box[3], w.dir == kDown ? w.y + n - 1 : w.y);
-        }
-        return box;
-    }
-    void updateBox() { box_ = currentBox(); }
-    int boxArea() const {
-        if (placedList_.empty())
-            return 0;
-        const std::array<int, 4> box = currentBox();
-        return (box[1] - box[0] + 1) * (box[3] - box[2] + 1);
-    }
-
-    // The worth of the layout in crossings, plus a little for each word placed and less for a
-    // smaller box. A word is worth little here (the best layout is still chosen by words
-    // placed first): a move may leave a word out for a while on its way to a denser layout
-    // where it fits again, and a search free to do so ends with more words and crossings.
-    double scoreNow() const {
-        return kWordWorth * placedCount() + crossings_ -
-               kBoxWorth * boxArea() / static_cast<double>(problem_.columns * problem_.rows);
-    }
-    static constexpr double kWordWorth = 0.3;
-    static constexpr double kBoxWorth = 1.0;
-    static constexpr int kAreaTie = 0;
-    static constexpr int kLengthTie = 256;
-    static constexpr int kMostOut = 5;
-    static constexpr int kNeighbourMoves = 2; // in eight
-    static constexpr int kBlockMoves = 8;     // one move in this many sets a block
-
-    const LayoutProblem& problem_;
-    const Words& words_;
-    Board board_;
-    int count_;
-    SplitMix rng_;
-    std::array<std::vector<std::int16_t>, 2> wordAt_; // the word in each cell, Down and Across
-    std::vector<WordPlacement> at_;                   // where each entry stands (dir 0: not placed)
-    std::vector<int> placedList_;
-    std::vector<int> fitting_; // the entries that can stand in the grid at all
-    std::vector<std::vector<std::pair<std::uint8_t, std::uint8_t>>> shared_;
-    std::array<int, 4> box_{}; // minX, maxX, minY, maxY while putting words back
-    int crossings_ = 0;
-    double score_ = 0;
-    std::vector<WordPlacement> removed_;
-    std::vector<int> added_;
-    std::vector<std::vector<WordPlacement>> blocks_;
-};
 
 // The restarts before annealing: the six orders both ways and a few dozen more, enough to
 // start annealing from a layout that already places most words.
@@ -1248,8 +419,6 @@ std::vector<std::vector<int>> regenerateOrders(const LayoutProblem& problem, std
 }
 
 LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits& limits) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
     const Words words(problem);
     SplitMix rng(limits.seed ^ 0x5EEDBE57ull);
     const std::vector<std::vector<int>> orders = ordersOf(problem, limits.seed);
@@ -1257,12 +426,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     LayoutPlan best;
     bool haveBest = false;
     int tried = 0;
-    auto timeUp = [&] {
+    auto enough = [&] {
         if (limits.stop && limits.stop->load(std::memory_order_relaxed))
             return true;
-        if (limits.layouts > 0 && tried >= limits.layouts)
-            return true;
-        return limits.time.count() > 0 && Clock::now() - start >= limits.time;
+        return limits.layouts > 0 && tried >= limits.layouts;
     };
     auto keepIfBetter = [&](LayoutPlan plan) {
         ++tried;
@@ -1322,10 +489,10 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     // (A stop still waits for the first of them: there is always a layout to keep.)
     for (const auto& order : orders)
         for (int dir : {kAcross, kDown})
-            if (!haveBest || !timeUp())
+            if (!haveBest || !enough())
                 consider(order, PlacementChoice::FirstFit, dir, 0);
     for (const auto& order : orders) {
-        if (timeUp())
+        if (enough())
             break;
         consider(order, PlacementChoice::MostCrossings, kAcross, 0);
     }
@@ -1344,7 +511,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
             if (!block.empty())
                 blocks.push_back(std::move(block));
         }
-    for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !timeUp(); ++k) {
+    for (int k = 0; k < kLadderLayouts && k < static_cast<int>(blocks.size()) && !enough(); ++k) {
         Pass pass(problem, words, PlacementChoice::MostCrossings, rng.next() | 1u);
         pass.keep(blocks[static_cast<std::size_t>(k)]);
         if (pass.boardEmpty())
@@ -1362,20 +529,12 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     }
     // Then random orders, layouts grown by the densest word each time, and orders that take
     // the best layout's left-out words first with a few of its other words moved forward: a
-    // word left out usually fits early on. These restarts take a fixed number of layouts
-    // (or the first quarter of the time); the rest go to annealing the best. The number does
-    // not grow with the layout bound, so a longer search tries the same layouts first and
-    // never ends worse than a shorter one.
-    const int restarts = kRestartLayouts;
-    const auto restartTime = limits.time / 4;
-    auto restartsDone = [&] {
-        if (tried >= restarts)
-            return true;
-        return limits.time.count() > 0 && Clock::now() - start >= restartTime;
-    };
+    // word left out usually fits early on. These restarts take a fixed number of layouts;
+    // the rest go to annealing the best. The number does not grow with the layout bound, so a
+    // longer search tries the same layouts first and never ends worse than a shorter one.
     std::vector<int> order(static_cast<std::size_t>(problem.words.size()));
     std::iota(order.begin(), order.end(), 0);
-    while (!timeUp() && !restartsDone()) {
+    while (!enough() && tried < kRestartLayouts) {
         const int firstDir = rng.below(2) == 0 ? kAcross : kDown;
         const std::uint64_t tieSeed = rng.next() | 1u;
         if (tried % 2 == 0) {
@@ -1418,7 +577,7 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
     Annealer annealer(problem, words, rng.next());
     annealer.useBlocks(std::move(blocks));
     int move = 0;
-    while (!timeUp() && !best.placed.empty()) {
+    while (!enough() && !best.placed.empty()) {
         if (move % kAnnealRound == 0)
             annealer.start(best);
         const double t = kAnnealHot * std::pow(kAnnealCold / kAnnealHot, (move % kAnnealRound) / double(kAnnealRound));
@@ -1503,6 +662,13 @@ LeftOutWord worstLeftOut(const LayoutProblem& problem, const LayoutPlan& plan) {
         }
     }
     return worst;
+}
+
+LayoutSearchLimits bestLayoutLimits(const LayoutProblem& problem, SearchLength length) {
+    LayoutSearchLimits limits;
+    limits.seed = bestLayoutSeed(problem);
+    limits.layouts = length == SearchLength::Longer ? kLongerLayoutLayouts : kBestLayoutLayouts;
+    return limits;
 }
 
 std::uint64_t bestLayoutSeed(const LayoutProblem& problem) {

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -82,11 +81,9 @@ struct LayoutSearchLimits {
     // The search tries its layouts in an order drawn from this seed: the same problem,
     // seed and number of layouts tried give the same result.
     std::uint64_t seed = 1;
-    // At most this many layouts (0: no bound but the others).
+    // At most this many layouts (0: no bound but `stop`). The bound is the only one: the
+    // search never looks at a clock, so how busy or fast the machine is changes nothing.
     int layouts = 0;
-    // Stops after this long even when layouts remain (0: no time bound). A machine too slow
-    // for the layout bound ends early here, with the best found so far.
-    std::chrono::milliseconds time{0};
     // Set from another thread to stop at once with the best found so far.
     const std::atomic<bool>* stop = nullptr;
     // Told now and then, from the searching thread, how many layouts were tried and the
@@ -108,16 +105,20 @@ LayoutPlan findBestLayout(const LayoutProblem& problem, const LayoutSearchLimits
 // The seed of a word list's search: the same list in the same grid gives the same layout.
 std::uint64_t bestLayoutSeed(const LayoutProblem& problem);
 
-// The layouts the Best Layout command tries by default (about a quarter of a second of
-// processor time for 30 words in the largest grid on an ordinary desktop processor, less
-// for shorter lists, while 50 words reach the time bound first; most are annealing moves,
-// far cheaper than a layout made afresh), and the time bound that stops it sooner on a
-// slower or busy machine.
-constexpr int kBestLayoutLayouts = 10000;
-constexpr std::chrono::milliseconds kBestLayoutTime{300};
-// The longer search's bounds; it shows its progress and can be stopped.
-constexpr int kLongerLayoutLayouts = 1000000;
-constexpr std::chrono::milliseconds kLongerLayoutTime{20000};
+// How far Best Layout searches: Puzzles > Best Layout, or its Longer Search.
+enum class SearchLength { Ordinary, Longer };
+
+// The layouts each search tries. The ordinary search takes about a third of a second of
+// processor time for fifty words in the largest grid on an ordinary desktop processor, far
+// less for shorter lists; most of its layouts are annealing moves, far cheaper than a layout
+// made afresh. The longer one does thirty times the work.
+constexpr int kBestLayoutLayouts = 6000;
+constexpr int kLongerLayoutLayouts = 30 * kBestLayoutLayouts;
+
+// The bounds Puzzles > Best Layout and the command line's --best-layout both search with:
+// the list's own seed and the work bound of `length`, and nothing else, so the same list in
+// the same grid gives the same layout on any machine, however slow or busy.
+LayoutSearchLimits bestLayoutLimits(const LayoutProblem& problem, SearchLength length);
 
 // Why a word was left out, most plainly first.
 enum class LeftOutReason {

@@ -26,11 +26,6 @@ private:
     Globals& g_;
 };
 
-// The blank between the words of an answer such as HOT DOG is no letter two answers can share.
-bool sameLetter(const QString& a, const QString& b) {
-    return a != QLatin1String(" ") && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void Globals::SetCWords() {
@@ -110,49 +105,6 @@ void Globals::searchfwords() {
     flistx(ftotalwords) = crossing.x;
     flisty(ftotalwords) = crossing.y;
     flist(ftotalwords) = cased(currword);
-}
-
-void Globals::checkFfit(int x, int y) {
-    check = 0;
-    const int n = static_cast<int>(currword.size());
-    const bool down = pdir == 1;
-    const int dx = down ? 0 : 1;
-    const int dy = down ? 1 : 0;
-    auto inside = [this](int cx, int cy) { return cx >= 1 && cx <= xzone && cy >= 1 && cy <= yzone; };
-    auto filled = [&](int cx, int cy) { return inside(cx, cy) && !fletter(cx, cy).isEmpty(); };
-
-    if (n == 0 || x < 1 || y < 1 || hasTwoHalfCharacter(currword))
-        return;
-    // The whole word inside the grid.
-    if (down ? y + n - 1 > yzone : x + n - 1 > xzone)
-        return;
-    // Nothing just before it.
-    if (filled(x - dx, y - dy))
-        return;
-    // Letters beside the word only where it crosses.
-    for (int i = 0; i < n; ++i) {
-        const int cx = x + i * dx;
-        const int cy = y + i * dy;
-        const bool crossing = sameLetter(fletter(cx, cy), currword.mid(i, 1));
-        if (!crossing && (filled(cx - dy, cy - dx) || filled(cx + dy, cy + dx)))
-            return;
-    }
-    // Each cell free or its own letter; never two crossings in a row.
-    for (int i = 0; i < n; ++i) {
-        const int cx = x + i * dx;
-        const int cy = y + i * dy;
-        const QString& cell = fletter(cx, cy);
-        if (cell.isEmpty())
-            continue;
-        if (!sameLetter(cell, currword.mid(i, 1)))
-            return;
-        if (filled(cx + dx, cy + dy))
-            return;
-    }
-    // Nothing just after it.
-    if (filled(x + n * dx, y + n * dy))
-        return;
-    check = 1;
 }
 
 } // namespace qv

@@ -3,8 +3,8 @@
 
 #include "model/Globals.h"
 
+#include "model/FitRules.h"
 #include "model/SearchCache.h"
-#include "platform/TextLines.h"
 #include "text/EngineTexts.h"
 #include "text/Errors.h"
 #include "text/Messages.h"
@@ -171,7 +171,7 @@ std::uint32_t crossable(const SearchCache& c, const SearchCache::PlacedWord& pw)
 Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, int retrySlot) {
     const int n = static_cast<int>(currword.size());
     // The fit rules refuse a word with a letter of two halves at every cell.
-    if (hasTwoHalfCharacter(currword))
+    if (!fitrules::mayStandInGrid(currword))
         return CrossingSearch::NoneFits;
     if (n < 1 || n > SearchCache::kLongestWord)
         return CrossingSearch::Unavailable;

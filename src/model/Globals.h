@@ -80,8 +80,9 @@ public:
     // --- Placement engine ------------------------------------------------------------
     // Every step leaves its result in `check`: 1 the word fits / was placed, 0 not.
 
-    // Judges `currword` with its first letter at (x, y) in direction `pdir`; sets `check`
-    // and, on a refusal, `section` to the code of the first rule that refused.
+    // Judges `currword` with its first letter at (x, y) in direction `pdir` by the fit rules
+    // (model/FitRules.h); sets `check` and, on a refusal, `section` to the code of the first
+    // rule that refused.
     void checkfit(int x, int y);
     // Places the word just appended to the word list: the first word by the start rules,
     // a later word by crossing; then brings the lists and the Save flags up to date.
@@ -116,8 +117,8 @@ public:
     // Crosses `currword` with the placed words of the second data set, newest first; `check`
     // is 1 when it was placed, and `search` 0 when no crossing fitted.
     void searchfwords();
-    // Whether `currword` fits from (x, y) in direction `pdir` by the crossing rules of the
-    // clue-less layout; the answer is left in `check`.
+    // Whether `currword` fits from (x, y) in direction `pdir` of the clue-less layout's grid
+    // `fletter` by the fit rules (model/FitRules.h); the answer is left in `check`.
     void checkFfit(int x, int y);
     // Bound on the random starts tried for the clue-less layout's first word.
     static constexpr int kCluelessFirstWordTries = 1000;
@@ -232,6 +233,7 @@ public:
         QString wordClue;   // its clue
         bool dragged = false;
         int unusedRow = 0;  // for a dragged word, the unused row (from 1) it came from
+        int entryRow = 0;   // and the word-list entry (from 1) it was taken from
         bool pictureHidden = false; // the background picture gave way to the plain grid for the click
     };
     WaitingWord waitingword;

@@ -1,7 +1,9 @@
 #include "model/ManualPlacement.h"
 
+#include "model/DocumentState.h"
 #include "model/Globals.h"
 #include "model/PuzzleObserver.h"
+#include "model/WordEntries.h"
 #include "platform/Alerts.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -42,6 +44,23 @@ void showUnusedRows(Globals& g) {
     o.setTabCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + u')');
 }
 
+// A dragged word's entry, which OK appended (the last entry of the word with its clue), goes
+// back to the place in the word list it was taken from.
+void moveBackDraggedEntry(Globals& g, const Globals::WaitingWord& waiting) {
+    for (int k = g.wcnt; k >= 1; --k) {
+        if (!same(g.words(k), waiting.word) || g.clues(k) != waiting.wordClue)
+            continue;
+        const QString word = g.words(k);
+        const QString clue = g.clues(k);
+        removeTableEntry(g.words, &g.clues, g.wcnt, k);
+        const int at = std::clamp(waiting.entryRow, 1, g.wcnt + 1);
+        int clueCount = g.wcnt;
+        insertAt(g.words, g.wcnt, at, word);
+        insertAt(g.clues, clueCount, at, clue);
+        return;
+    }
+}
+
 } // namespace
 
 // The field takes a paste from its own menu, the middle button or a drop as typing: the word is
@@ -49,8 +68,9 @@ void showUnusedRows(Globals& g) {
 // letter would take a square of its own.
 QString manualWord(const QString& fieldText) { return listAnswer(fieldText).toUpper(); }
 
-bool takesDraggedWord(const Globals& g) {
-    return !g.manualtext.isEmpty() && g.ucnt > 0 && g.upick >= 0 && g.upick < g.ucnt;
+bool takesDraggedWord(const Globals& g, const QString& fieldText) {
+    return !g.manualtext.isEmpty() && same(g.manualtext, manualWord(fieldText)) && g.ucnt > 0 && g.upick >= 0 &&
+           g.upick < g.ucnt;
 }
 
 ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
@@ -58,7 +78,7 @@ ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
     if (word.isEmpty())
         return ManualWordCheck::Empty;
     // A dragged word leaves the list before it is appended again, so it never fills it.
-    if (g.wcnt >= kWordLimit && !takesDraggedWord(g))
+    if (g.wcnt >= kWordLimit && !takesDraggedWord(g, fieldText))
         return ManualWordCheck::ListFull;
     if (hasBlankOrControl(word))
         return hasTwoHalfCharacter(word) ? ManualWordCheck::NoSquare : ManualWordCheck::BlanksOrControl;
@@ -91,27 +111,29 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
     PuzzleObserver& o = g.observer();
     Globals::WaitingWord waiting;
 
-    if (g.manualtext.isEmpty()) {
+    if (!takesDraggedWord(g, fieldText)) {
+        // A typed word, or one typed over a dragged word: the dragged word stays where it is.
+        g.manualtext.clear();
         g.currentclue.clear();
     } else {
-        // The clue of a dragged word: that of its last entry in the word list.
-        for (int k = 1; k <= g.wcnt; ++k)
-            if (same(g.words(k), g.manualtext))
-                g.currentclue = g.clues(k);
-        if (takesDraggedWord(g)) {
-            const int at = firstIndex(g.words, g.wcnt, g.manualtext);
-            const int unusedAt = firstIndex(g.ulist, g.ucnt, g.manualtext);
-            if (at > 0 && unusedAt > 0) {
-                waiting.dragged = true;
-                waiting.unusedRow = unusedAt;
-                removeTableEntry(g.words, &g.clues, g.wcnt, at);
-                removeTableEntry(g.ulist, nullptr, g.ucnt, unusedAt);
-                showUnusedRows(g);
-                g.upick -= 1;
-                o.redrawTabs();
-                g.manualtext.clear();
-            }
+        // A dragged word is an unused copy: it takes the entry, and the clue, of one of the word's
+        // entries no placed copy stands for, so that a placed twin keeps its own.
+        const int at = unusedEntry(g, g.manualtext);
+        const int unusedAt = firstIndex(g.ulist, g.ucnt, g.manualtext);
+        if (at > 0 && unusedAt > 0) {
+            g.currentclue = g.clues(at);
+            waiting.dragged = true;
+            waiting.unusedRow = unusedAt;
+            waiting.entryRow = at;
+            removeTableEntry(g.words, &g.clues, g.wcnt, at);
+            removeTableEntry(g.ulist, nullptr, g.ucnt, unusedAt);
+            showUnusedRows(g);
+            g.upick -= 1;
+            o.redrawTabs();
+        } else {
+            g.currentclue.clear();
         }
+        g.manualtext.clear();
     }
 
     g.currword = manualWord(fieldText);
@@ -177,6 +199,9 @@ void giveUpManualPlacement(Globals& g) {
 
 void cancelManualPlacement(Globals& g) {
     g.manualmode = 0;
+    // A drag not yet taken by OK is let go with the wait: a later OK of another word must not
+    // take the dragged word out of the lists in its place.
+    g.manualtext.clear();
     const Globals::WaitingWord waiting = g.waitingword;
     forgetManualPlacement(g);
     // Laid out again with the others since OK (or never readied): it is where the layout
@@ -184,18 +209,24 @@ void cancelManualPlacement(Globals& g) {
     if (!waiting.armed || entriesBeyondLaidOut(g, waiting.word) <= 0)
         return;
     // Its entry, with its clue, has stayed in the word list all along; it becomes unused
-    // again, a dragged word in the row it came from.
+    // again, a dragged word in the row it came from and its entry back where it stood, so that
+    // the puzzle is as it was before the drag.
     const int row = waiting.dragged ? std::clamp(waiting.unusedRow, 1, g.ucnt + 1) : g.ucnt + 1;
     insertAt(g.ulist, g.ucnt, row, waiting.word);
+    if (waiting.dragged)
+        moveBackDraggedEntry(g, waiting);
     showUnusedRows(g);
     g.observer().redrawTabs();
 }
 
 void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history) {
-    const bool typedWordWaits = g.waitingword.armed && !g.waitingword.dragged;
+    const Globals::WaitingWord waiting = g.waitingword;
     cancelManualPlacement(g);
-    if (typedWordWaits)
-        history.recordEdit("kStepAddWord", EditStep::Change);
+    if (!waiting.armed)
+        return;
+    // A dragged word back where it came from changes nothing the history has not got: the step
+    // records nothing, and the unsaved mark follows the history again.
+    history.recordEdit(waiting.dragged ? "kStepPlaceWord" : "kStepAddWord", EditStep::Change);
 }
 
 bool waitingWordLaidOut(const Globals& g) {
@@ -211,6 +242,16 @@ void forgetManualPlacement(Globals& g) {
         g.observer().repaintGridLater();
     }
     g.waitingword = Globals::WaitingWord();
+}
+
+std::unique_ptr<DocumentState> captureSettled(const Globals& g) {
+    if (!g.waitingword.armed)
+        return DocumentState::capture(g);
+    auto settled = std::make_unique<Globals>();
+    DocumentState::capture(g)->restoreInto(*settled);
+    settled->waitingword = g.waitingword;
+    cancelManualPlacement(*settled);
+    return DocumentState::capture(*settled);
 }
 
 } // namespace qv

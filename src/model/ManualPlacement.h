@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace qv {
 
 class Globals;
 class PuzzleObserver;
+struct DocumentState;
 
 // The manual placement window's work on the shared state: checking the word, readying it
 // for the click in the grid view, and taking it back when that click gives up.
@@ -28,12 +31,14 @@ ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText);
 // The word entry field's alert for a refusal (nothing for Accepted and Empty).
 void showManualWordRefusal(ManualWordCheck check);
 
-// Whether OK takes a dragged unused word out of the lists: one was dragged and the unused
-// list still has its row.
-bool takesDraggedWord(const Globals& g);
+// Whether OK takes a dragged unused word out of the lists: one was dragged, the field still
+// holds it and the unused list still has its row. Another word typed over it is a typed word,
+// and the dragged one stays unused.
+bool takesDraggedWord(const Globals& g, const QString& fieldText);
 
 // OK for an accepted word: a dragged word leaves the unused list and its place in the
-// word list (keeping its clue, which goes with it to the end of the list); the word is
+// word list (an entry no placed copy stands for, keeping its clue, which goes with it to the
+// end of the list); the word is
 // appended to the word list, becomes `currword` with `currentclue`; the click count starts
 // at 0 and `manualmode` 1 waits for the click in the grid view. A background picture gives
 // way to the plain grid for that click. The word is then the waiting word (`waitingword`).
@@ -47,8 +52,8 @@ void giveUpManualPlacement(Globals& g);
 // Ends a word waiting for its click without placing it, whatever ends it (Save, Open, New,
 // another drag, Cancel, Escape): the word keeps its entry and clue in the word list and
 // becomes unused again (a dragged word in the row it came from, a typed one last), so that
-// the word list stays the placed plus the unused words. Ends the mode; without a waiting
-// word it changes nothing else.
+// the word list stays the placed plus the unused words. Ends the mode, and a drag not yet
+// taken by OK leaves nothing behind; without a waiting word it changes nothing else.
 void cancelManualPlacement(Globals& g);
 // cancelManualPlacement where the puzzle goes on (a save, an export, another word readied,
 // Undo): a typed word that waited joins the unused list as a step of its own in `history`, so
@@ -64,5 +69,11 @@ bool waitingWordLaidOut(const Globals& g);
 // Forgets the waiting word, once it is placed or the placement has ended; a background
 // picture that gave way to the plain grid for the click is shown again.
 void forgetManualPlacement(Globals& g);
+
+// The puzzle as a step of the edit history and the recovery copy keep it: a word waiting for
+// its click counts as gone back, as a save keeps it (unused, its picture shown again). While it
+// waits the word list holds it but neither the placed nor the unused list does: a step kept so
+// would lose it on Undo, and a copy opened again would lose it with its clue.
+std::unique_ptr<DocumentState> captureSettled(const Globals& g);
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FitRules.h"
+
 #include <QChar>
 #include <QString>
 
@@ -168,66 +170,29 @@ inline bool fitsOver(const SearchCache& c, int x, int y, int dir, const std::uin
     return true;
 }
 
-// refusalOver follows checkfit rule by rule, in its order, over the cell codes: the code of
-// the first rule that refuses (0 for the shape), or -1 when the word fits.
+// refusalOver is checkfit over the cell codes: the code of the first rule that refuses (0
+// for the shape), or -1 when the word fits.
 inline int refusalOver(const SearchCache& c, int x, int y, int dir, const std::uint32_t* codes, int n, bool shape) {
-    const int columns = c.columns, rows = c.rows;
-    if (dir == 1 ? y + n - 1 > rows : x + n - 1 > columns)
-        return dir == 1 ? 1 : 2;
-    if (shape) {
-        for (int p = 0; p < n; ++p) {
-            const bool in = dir == 1 ? (c.colShape[static_cast<std::size_t>(x)] >> (y + p)) & 1u
-                                     : (c.rowShape[static_cast<std::size_t>(y)] >> (x + p)) & 1u;
-            if (!in)
-                return 0;
+    // The cells as the fit rules read them: a cell's number is its index.
+    struct Cells {
+        const SearchCache& c;
+        const std::uint32_t* codes;
+        bool shape;
+        int columns() const { return c.columns; }
+        int rows() const { return c.rows; }
+        int cell(int x, int y) const { return x * (SearchCache::kRows + 2) + y; }
+        int down() const { return 1; }
+        int across() const { return SearchCache::kRows + 2; }
+        bool shaped() const { return shape; }
+        bool inShape(int i) const {
+            const int x = i / (SearchCache::kRows + 2), y = i % (SearchCache::kRows + 2);
+            return (c.rowShape[static_cast<std::size_t>(y)] >> x) & 1u;
         }
-    }
-    const bool firstCrossing = c.at(x, y) == codes[0];
-    if (dir == 1) {
-        if (y > 1 && c.at(x, y - 1) != 0)
-            return 3;
-        if (x > 1 && c.at(x - 1, y) != 0 && !firstCrossing)
-            return 4;
-        if (x < columns && c.at(x + 1, y) != 0 && !firstCrossing)
-            return 5;
-    } else {
-        if (x > 1 && c.at(x - 1, y) != 0)
-            return 6;
-        if (y > 1 && c.at(x, y - 1) != 0 && !firstCrossing)
-            return 7;
-        if (y < rows && c.at(x, y + 1) != 0 && !firstCrossing)
-            return 8;
-    }
-    for (int p = 1; p <= n; ++p) {
-        const int cx = dir == 1 ? x : x + p - 1;
-        const int cy = dir == 1 ? y + p - 1 : y;
-        const std::uint32_t cell = c.at(cx, cy);
-        const bool crossing = cell == codes[p - 1];
-        if (p >= 2) {
-            if (dir == 2) {
-                if (cy > 1 && c.at(cx, cy - 1) != 0 && !crossing)
-                    return 9;
-                if (cy < rows && c.at(cx, cy + 1) != 0 && !crossing)
-                    return 10;
-            } else {
-                if (cx > 1 && c.at(cx - 1, cy) != 0 && !crossing)
-                    return 11;
-                if (cx < columns && c.at(cx + 1, cy) != 0 && !crossing)
-                    return 12;
-            }
-        }
-        if (crossing) {
-            if (dir == 1 ? cy < rows && c.at(cx, cy + 1) != 0 : cx < columns && c.at(cx + 1, cy) != 0)
-                return dir == 1 ? 13 : 14;
-        } else if (cell != 0) {
-            return 15;
-        }
-    }
-    const int ex = dir == 1 ? x : x + n;
-    const int ey = dir == 1 ? y + n : y;
-    if (ex >= 1 && ex <= columns && ey >= 1 && ey <= rows && c.at(ex, ey) != 0)
-        return 16;
-    return -1;
+        bool holds(int i) const { return c.cell[static_cast<std::size_t>(i)] != 0; }
+        bool blankAt(int p) const { return codes[p] == lettercode::ofUnit(u' '); }
+        bool sameLetter(int i, int p) const { return c.cell[static_cast<std::size_t>(i)] == codes[p]; }
+    };
+    return fitrules::judge(Cells{c, codes, shape}, n, x, y, dir).refusal;
 }
 
 } // namespace qv

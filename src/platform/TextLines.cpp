@@ -328,7 +328,16 @@ QString wordInLowerCase(const QString& word) {
 }
 
 QString wordClueLine(const QString& raw) {
-    const QString line = raw.trimmed();
+    QString line = raw.trimmed();
+    if (line.isEmpty())
+        return QString();
+    // A clue without a word stands after a TAB: trimming takes that TAB away, and the clue would
+    // be read as the word.
+    qsizetype start = 0;
+    while (start < raw.size() && raw[start].isSpace())
+        ++start;
+    if (QStringView(raw).left(start).contains(u'\t'))
+        line.prepend(u'\t');
     if (line.contains(u'\t') || line.contains(u':'))
         return line;
     // A word without a clue stands in a TAB list as the word and a TAB, as the word/clue
@@ -336,7 +345,7 @@ QString wordClueLine(const QString& raw) {
     qsizetype end = raw.size();
     while (end > 0 && raw[end - 1].isSpace())
         --end;
-    if (!line.isEmpty() && QStringView(raw).mid(end).contains(u'\t'))
+    if (QStringView(raw).mid(end).contains(u'\t'))
         return line + u'\t';
     return QString();
 }

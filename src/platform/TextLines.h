@@ -157,7 +157,8 @@ QString listAnswer(const QString& word);
 // written inside a word, and the word would be misspelt; it becomes the final sigma.
 QString wordInLowerCase(const QString& word);
 
-// The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise.
+// The trimmed line when it holds a word/clue separator (TAB or colon); empty otherwise. A TAB
+// that starts the line (a clue without a word) or ends it (a word without a clue) stays.
 QString wordClueLine(const QString& raw);
 
 } // namespace qv

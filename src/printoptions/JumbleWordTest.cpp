@@ -5,6 +5,8 @@
 #include "render/PrintPreparation.h"
 #include "render/games/JumblePicker.h"
 
+#include <algorithm>
+
 namespace qv {
 
 bool checkJumbleWord(Globals& g) {
@@ -18,8 +20,19 @@ bool checkJumbleWord() { return checkJumbleWord(globals()); }
 
 QString jumbleTestAnswer(bool accepted) { return accepted ? App::kTestWordBtn1() : App::kTestWordBtn2(); }
 
-std::optional<UncodableCharacter> codeWordsUncodable() {
-    const Globals& g = globals();
+std::optional<int> firstWorkingSecretWord(Globals& g, bool codeWords) {
+    const int last = std::min(g.ftotalwords, g.flist.upper());
+    for (int i = 1; i <= last; ++i) {
+        g.Jumbleword = g.flist(i);
+        if (checkJumbleWord(g) && (!codeWords || !codeWordsUncodable(g)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<UncodableCharacter> codeWordsUncodable() { return codeWordsUncodable(globals()); }
+
+std::optional<UncodableCharacter> codeWordsUncodable(const Globals& g) {
     QStringList words{g.Jumbleword};
     const int n = std::min(static_cast<int>(g.Jumbleword.size()), g.Jword.upper());
     for (int k = 1; k <= n; ++k)

@@ -16,6 +16,11 @@ class Globals;
 bool checkJumbleWord(Globals& g);
 bool checkJumbleWord();
 
+// The first list word (1 to `ftotalwords`) that passes the word test as the secret word and,
+// for the code words, leaves no character without a code; none when no list word does. Tries
+// each word in turn as `Jumbleword`, so the caller sets the secret word it chooses.
+std::optional<int> firstWorkingSecretWord(Globals& g, bool codeWords);
+
 // The answer the test shows: "Word accepted for Jumble" or "Insufficient common letters to
 // complete", in the interface language.
 QString jumbleTestAnswer(bool accepted);
@@ -28,6 +33,7 @@ struct UncodableCharacter {
 };
 // The first such character (secret word first, then the picked words); none when every
 // character is a letter. Read after checkJumbleWord() has picked the words.
+std::optional<UncodableCharacter> codeWordsUncodable(const Globals& g);
 std::optional<UncodableCharacter> codeWordsUncodable();
 // The alert text that names the word and the character.
 QString uncodableExplanation(const UncodableCharacter& u);

@@ -117,13 +117,27 @@ QString leftOutText(const QStringList& leftOut, int listed, const QString& oneLe
     return lead + advice;
 }
 
+bool smallerThanTheLargestGrid(int columns, int rows) {
+    return columns < CellArray<QString>::upper1() || rows < CellArray<QString>::upper2();
+}
+
 } // namespace
 
-QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown, LeftOutOf of) {
+bool findAWordGridCanGrow() {
+    const Globals& g = globals();
+    return g.worksheet == PuzzleKind::FindAWord && smallerThanTheLargestGrid(g.fxzone, g.fyzone);
+}
+
+bool crosswordGridCanGrow() {
+    const Globals& g = globals();
+    return smallerThanTheLargestGrid(g.xzone, g.yzone);
+}
+
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridCanGrow, int shown, LeftOutOf of) {
     const bool exported = of == LeftOutOf::Export;
     return leftOutText(leftOut, listed, exported ? App::kLeftOutOfExportOne() : App::kLeftOutOne(),
                        exported ? App::kLeftOutOfExportMany() : App::kLeftOutMany(),
-                       gridFixed ? App::kLeftOutFixedGrid() : App::kLeftOutLargerGrid(), shown);
+                       gridCanGrow ? App::kLeftOutLargerGrid() : App::kLeftOutFixedGrid(), shown);
 }
 
 QStringList crosswordWordsLeftOut() {
@@ -139,8 +153,8 @@ void noticeCrosswordWordsLeftOut(LeftOutOf of) {
     const QStringList leftOut = crosswordWordsLeftOut();
     if (!leftOut.isEmpty())
         MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()), false,
-                                     kNameEveryWord, of));
+                  leftOutExplanation(leftOut, globals().totalwords + static_cast<int>(leftOut.size()),
+                                     crosswordGridCanGrow(), kNameEveryWord, of));
 }
 
 QStringList gameWordsLeftOut(int* listed) {
@@ -159,7 +173,8 @@ QStringList gameWordsLeftOut(int* listed) {
 }
 
 QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown) {
-    return leftOutText(leftOut, listed, App::kGameLeftOutOne(), App::kGameLeftOutMany(), App::kGameLeftOutAdvice(),
+    return leftOutText(leftOut, listed, App::kGameLeftOutOne(), App::kGameLeftOutMany(),
+                       crosswordGridCanGrow() ? App::kGameLeftOutAdvice() : App::kGameLeftOutAdviceLargestGrid(),
                        shown);
 }
 

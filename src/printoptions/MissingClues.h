@@ -27,9 +27,16 @@ QStringList findAWordLeftOut(int* listed = nullptr);
 // files an export writes.
 enum class LeftOutOf { Print, Export };
 
+// Whether a larger grid could still be chosen for the words: the find-a-word's (the one word
+// search whose window offers sizes) or the crossword's, while it is smaller than the largest
+// grid there is.
+bool findAWordGridCanGrow();
+bool crosswordGridCanGrow();
+
 // The notice for those words: how many of how many, the words themselves (at most
-// `shown`, then how many more), what they will be missing from, and what would make room.
-QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridFixed, int shown = 20,
+// `shown`, then how many more), what they will be missing from, and what would make room
+// (a larger grid only where `gridCanGrow`).
+QString leftOutExplanation(const QStringList& leftOut, int listed, bool gridCanGrow, int shown = 20,
                            LeftOutOf of = LeftOutOf::Print);
 
 // The crossword's unused words ulist(1..ucnt), the words its layout left out, in list order.
@@ -48,7 +55,7 @@ constexpr int kNameEveryWord = std::numeric_limits<int>::max();
 // game with a list of its own. `listed` gets how many words the game and they make.
 QStringList gameWordsLeftOut(int* listed = nullptr);
 // The notice for those words: how many of how many, the words (at most `shown`, then how
-// many more), and how to have them printed.
+// many more), and how to have them printed (a larger crossword grid only while there is one).
 QString gameLeftOutExplanation(const QStringList& leftOut, int listed, int shown = 20);
 // Tells the user, with one OK button, which words the word game about to print leaves out
 // (at most `shown`); says nothing when it leaves none out.

@@ -173,7 +173,7 @@ public:
     void setTitle(const QString& title) override { title_ = title; }
     QString title() const override { return title_; }
     // Nothing of a batch is ever unsaved work of the user's.
-    SaveAnswer showSaveChanges() override { return SaveAnswer::DontSave; }
+    SaveAnswer showSaveChanges(SaveMoment) override { return SaveAnswer::DontSave; }
     void newfw() override { documents_.newfw(); }
     void OpenFW(const QString& file) override { documents_.OpenFW(file); }
     void Launchlist(const QString& file) override { wordlists::Launchlist(*this, *this, file); }
@@ -242,8 +242,7 @@ bool layOutWordSearch() {
     int listed = 0;
     const QStringList leftOut = findAWordLeftOut(&listed);
     if (!leftOut.isEmpty())
-        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord,
-                                                           kNameEveryWord));
+        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, findAWordGridCanGrow(), kNameEveryWord));
     return true;
 }
 
@@ -343,14 +342,11 @@ bool printTo(const QString& output, QPageSize::PageSizeId paper) {
     return true;
 }
 
-// Lays the crossword out again as Puzzles > Best Layout does, bounded by its layout count
-// alone, so the same list gives the same layout on any machine.
+// Lays the crossword out again as Puzzles > Best Layout does, with the same bounds, so the
+// same list gives the same layout here as in the window, on any machine.
 void layOutBest(Globals& g) {
     const LayoutProblem problem = layoutProblemOf(g);
-    LayoutSearchLimits limits;
-    limits.seed = bestLayoutSeed(problem);
-    limits.layouts = kBestLayoutLayouts;
-    applyLayout(g, findBestLayout(problem, limits));
+    applyLayout(g, findBestLayout(problem, bestLayoutLimits(problem, SearchLength::Ordinary)));
 }
 
 // Whether the crossword read from `input` is laid out again with Best Layout. A list, or another

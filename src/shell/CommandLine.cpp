@@ -272,8 +272,9 @@ QString commandLineLanguage(const QStringList& arguments) {
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
-                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows),
-                                       commandLineLanguages().join(QStringLiteral(", ")));
+                                       QString::number(kLoadlistMost), QString::number(kMaxImportedRows))
+        .arg(kLongestListWord)
+        .arg(commandLineLanguages().join(QStringLiteral(", ")));
 }
 
 } // namespace qv

@@ -194,26 +194,13 @@ function WriteFeedback(Feedback) {
 var Page = '';
 Page = Page + "<HTML>\n";
 Page = Page + "<HEAD><TITLE>" + FeedbackTitle + "</TITLE></HEAD>\n";
-Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\" STYLE=\"overflow-wrap: anywhere\"><MAIN>\n";
+Page = Page + "<BODY  BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#@TEXT@\" STYLE=\"overflow-wrap: anywhere\"><SECTION ARIA-LABEL=\"" + MessagesName + "\">\n";
 Page = Page + "<CENTER><TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">\n";
 Page = Page + "<TR><TD BGCOLOR=\"#@BKGND@\" ALIGN=\"CENTER\">\n";
 Page = Page + "<FONT FACE=\"Geneva,Arial\" SIZE=\"2\"><center>\n";
 Page = Page + Feedback + "\n";
-Page = Page + "</CENTER></FONT></TD></TR></TABLE></CENTER></MAIN></BODY></HTML>\n";
+Page = Page + "</CENTER></FONT></TD></TR></TABLE></CENTER></SECTION></BODY></HTML>\n";
 parent.FeedbackFrame.postMessage(Page, '*');
-}
-function Cheat() {
-var Boxes = document.crossword.elements;
-for (var i = 0; i < Boxes.length; i++) {
-if (Boxes[i].value == '') {
-if (platform == 'mac') {
-Boxes[i].value = unescape(WinStringToMac(Letters[i]));
-} else {
-Boxes[i].value = Letters[i];
-}
-return;
-}
-}
 }
 function DoNothing(){}
 // Solving from the keyboard: arrows move between the boxes, a typed letter moves on to the
@@ -253,6 +240,22 @@ if (Next != null) {
 Next.focus();
 }
 }
+// A letter an input method composes is taken once the composing is over: moving on while it
+// composes would leave the letter half made.
+function BoxInput(e, Box) {
+if (e.type == 'input' && e.isComposing) {
+return;
+}
+FitTyped(Box, 1);
+BoxTyped(Box);
+}
+// The end of composing has no attribute of its own to name a handler in: it is heard on the
+// document.
+document.addEventListener('compositionend', function (e) {
+if (e.target != null && e.target.getAttribute && e.target.getAttribute('data-box') != null) {
+BoxInput(e, e.target);
+}
+});
 function BoxKey(e) {
 var Box = e.target, Moves = {ArrowLeft: ['A', -1, 0], ArrowRight: ['A', 1, 0], ArrowUp: ['D', 0, -1], ArrowDown: ['D', 0, 1]};
 var Move = Moves[e.key];

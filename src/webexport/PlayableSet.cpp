@@ -101,7 +101,8 @@ WebPage playableFeedbackPage(const Globals& g) {
         .line(QStringLiteral("</SCRIPT>"))
         .line(QStringLiteral("</HEAD>"))
         .line(QStringLiteral("<BODY BACKGROUND=\"image.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000033\" STYLE=\"overflow-wrap: anywhere\">"))
-        .line(QStringLiteral("<MAIN>"))
+        // The messages stand in a region of their own: the page's main part is the grid's frame.
+        .line({QStringLiteral("<SECTION ARIA-LABEL=\""), htmlAttribute(App::kWebMessagesFrame(g.PrintLanguage)), QStringLiteral("\">")})
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"1\" WIDTH=\"90%\">"))
         .line(QStringLiteral("<TR>"))
@@ -121,7 +122,7 @@ WebPage playableFeedbackPage(const Globals& g) {
         .line(QStringLiteral("</TR>"))
         .line(QStringLiteral("</TABLE>"))
         .line(QStringLiteral("</CENTER>"))
-        .line(QStringLiteral("</MAIN>"))
+        .line(QStringLiteral("</SECTION>"))
         .line(QStringLiteral("</BODY>"))
         .line(QStringLiteral("</HTML>"));
     return page;
@@ -139,6 +140,8 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
         .line(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"))
         .line({QStringLiteral("var FeedbackTitle = '"),
                jsString(htmlText(App::kWebMessagesFrame(g.PrintLanguage) + QStringLiteral(" - ") + shownPuzzleTitle(g))),
+               QStringLiteral("';")})
+        .line({QStringLiteral("var MessagesName = '"), jsString(htmlAttribute(App::kWebMessagesFrame(g.PrintLanguage))),
                QStringLiteral("';")})
         .line(QStringLiteral("var Feedback = '';"))
         .line(QStringLiteral("var Correct = 'All words are Correct. Great Work!';"))
@@ -183,8 +186,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
                QStringLiteral(" onLoad=\"StartUp()\" STYLE=\"overflow-wrap: anywhere\">")})
         .line(QStringLiteral("<MAIN>"))
         // Where CheckAnswer says its result to a screen reader; the message frame shows it.
-        .line(QStringLiteral("<DIV ID=\"CheckSaid\" ROLE=\"status\" STYLE=\"position:absolute;width:1px;height:1px;overflow:hidden;"
-                             "clip:rect(0 0 0 0);white-space:nowrap\"></DIV>"))
+        .line(statusLine(QStringLiteral("CheckSaid")))
         .line(QStringLiteral("<CENTER>"))
         .line(QStringLiteral("<TABLE BORDER=\"0\" CELLPADDING=\"5\" CELLSPACING=\"1\" WIDTH=\"85%\">"))
         .line(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><FONT SIZE=\"+1\" FACE=\"Geneva,Arial\" COLOR=\"#006666\"></FONT></TD></TR>"))
@@ -242,7 +244,7 @@ WebPage playableGridPage(const Globals& g, const QString& baseName, const WordTa
                        QString::number(words.down.number), QStringLiteral("\" ARIA-LABEL=\""), htmlAttribute(letterBoxName(g, x, y)),
                        QStringLiteral("\" ARIA-DESCRIBEDBY=\""), boxClueIds(g, x, y, QStringLiteral("CA"), QStringLiteral("CD")),
                        QStringLiteral("\" AUTOCOMPLETE=\"off\" SIZE=\"2\" onKeyDown=\"BoxKey(event)\" onFocus=\"BoxFocus(this)\""
-                                      " oninput=\"FitTyped(this, 1); BoxTyped(this)\"></FONT></TD>")});
+                                      " oninput=\"BoxInput(event, this)\"></FONT></TD>")});
         }
         page.line(QStringLiteral("</TR>"));
     }

@@ -43,9 +43,6 @@ int wordLength(const Globals& g, int x, int y, bool across) {
 } // namespace
 
 QString webDirectionWord(const Globals& g, bool across) {
-    const QString& own = across ? g.acrosstitle : g.downtitle;
-    if (!own.isEmpty())
-        return own;
     return across ? App::kAcross(g.PrintLanguage) : App::kDown(g.PrintLanguage);
 }
 
@@ -71,10 +68,22 @@ QString accessibleStyleRules() {
         ".GridBox table{max-width:none;width:max-content}\n"
         "a.ClueLink{color:inherit;text-decoration:none}\n"
         ":focus{outline:2px solid #000066;outline-offset:1px;box-shadow:0 0 0 5px #FFFFFF}\n"
+        ".GridBox td{position:relative}\n"
+        ".SquareBox{position:absolute;left:0;top:0;width:100%;height:100%;margin:0;padding:0;border:0;box-sizing:border-box;"
+        "background:transparent;color:transparent;caret-color:transparent;font-size:16px;cursor:pointer}\n"
+        "input,button,a[href]:not([aria-hidden=true]){min-width:24px;min-height:24px}\n"
+        "a[href]:not([aria-hidden=true]){display:inline-block}\n"
+        "@media (max-width:600px){.GridBox font[size=\"1\"],.GridBox font[size=\"-3\"]{font-size:12px}}\n"
         "@media print{.GridBox{overflow:visible;max-width:none}.GridBox table{width:auto;max-width:100%}\n"
         ".GridBox td{white-space:nowrap}.GridBox input{width:100%;min-width:0;box-sizing:border-box}\n"
         ".GridBox *{-webkit-print-color-adjust:exact;print-color-adjust:exact}}\n"
         "</style>");
+}
+
+QString statusLine(const QString& id) {
+    return QStringLiteral("<div id=\"") + id +
+           QStringLiteral("\" role=\"status\" style=\"position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
+                          "white-space:nowrap\"></div>");
 }
 
 QString readableColour(const QString& colour, const QString& background) {

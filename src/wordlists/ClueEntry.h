@@ -21,12 +21,13 @@ public:
     QString clue() const;     // its stored clue
     QString position() const; // "3 of 12"
 
-    // Stores the area's text as the shown word's clue (one line), and in the word-list entries
-    // of the word that no other placed copy of it stands for.
+    // Stores the area's text as the shown word's clue (one line), and in the word-list entry
+    // that placed copy stands for; the word's other entries keep their own clues.
     void store(const QString& areaText);
     void next(const QString& areaText);
     void previous(const QString& areaText);
-    // Empties the clues of the placed words, in the placed-word table and in the word list.
+    // Empties the clues of the placed words, in the placed-word table and in their entries of
+    // the word list; an unused copy's entry keeps its clue.
     void clearAll();
     // Stores, copies every placed word's clue into the word list and marks the puzzle changed;
     // the window closes afterwards.

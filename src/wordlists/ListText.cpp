@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -28,6 +29,15 @@ QString withoutMarks(QString s) {
     return s;
 }
 
+// A word/clue line in a plain list gives its word, the text before its first separator (a TAB
+// or a colon), trimmed; nullopt for a line without one.
+std::optional<QString> wordBeforeSeparator(const QString& line) {
+    const auto at = std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\t' || c == u':'; });
+    if (at == line.cend())
+        return std::nullopt;
+    return line.left(at - line.cbegin()).trimmed();
+}
+
 } // namespace
 
 bool checkforduplicates(const QStringList& list, const QString& word) {
@@ -40,20 +50,29 @@ bool AlphaNumeric(const QString& text) {
     return !notLetter.match(text).hasMatch();
 }
 
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong) {
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, ListLeftOut* leftOut) {
     QStringList kept;
+    WordsOnce once;
     QString line;
     while (kept.size() < kLoadlistMost && lines.next(line)) {
-        const QString w = withoutMarks(withoutInvisibleMarks(line).toUpper());
-        if (w.size() < 2 || hasBlankOrControl(w))
-            continue;
-        if (w.size() > kLoadlistLongest) {
-            if (tooLong)
-                tooLong->add(w);
+        const QString text = withoutInvisibleMarks(line);
+        const std::optional<QString> before = wordBeforeSeparator(text);
+        const QString w = withoutMarks((before ? *before : text).toUpper());
+        if (w.size() < 2 || hasBlankOrControl(w)) {
+            if (before && leftOut)
+                leftOut->unread.add(wordClueLine(line));
             continue;
         }
-        kept << w;
+        if (w.size() > kLongestListWord) {
+            if (leftOut)
+                leftOut->tooLong.add(w);
+            continue;
+        }
+        if (once.take(w))
+            kept << w;
     }
+    if (leftOut)
+        leftOut->repeated = once.repeated;
     const PuzzleKindDescriptor* kind = findPuzzleKind(worksheet);
     if (kind && kind->sortsReadList && kept.size() > 1)
         sortForPrint(kept, globals().PrintLanguage);
@@ -67,16 +86,17 @@ QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet) {
     return loadlistWords(source, worksheet);
 }
 
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong, WordsPastLimit* pastLimit) {
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, ListLeftOut* leftOut) {
     QStringList taken;
+    WordsOnce once;
     bool alerted = false;
     auto acceptable = [&](const QString& w) {
         if (w.size() < 2 || hasBlankOrControl(w))
             return false;
-        if (w.size() <= kListLongest)
+        if (w.size() <= kLongestListWord)
             return true;
-        if (tooLong)
-            tooLong->add(w);
+        if (leftOut)
+            leftOut->tooLong.add(w);
         return false;
     };
     // Once the list is full, a word that would have been taken is past the limit: read on only
@@ -84,18 +104,18 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
     auto take = [&](const QString& w) {
         if (taken.size() < kLoadlistMost)
             taken << w;
-        else if (pastLimit)
-            pastLimit->add(w);
+        else if (leftOut)
+            leftOut->pastLimit.add(w);
     };
     QString raw;
-    while ((taken.size() < kLoadlistMost || pastLimit) && lines.next(raw)) {
+    while ((taken.size() < kLoadlistMost || leftOut) && lines.next(raw)) {
         // A no-break space parts two words as a blank does.
         const QString line = ordinaryBlanks(withoutInvisibleMarks(raw)).trimmed();
         const QStringList fields = line.split(u' ');
         if (fields.size() == 1) {
             // Measured once upper-cased: a letter such as ß becomes two.
             const QString w = line.toUpper();
-            if (!w.isEmpty() && acceptable(w))
+            if (!w.isEmpty() && acceptable(w) && once.take(w))
                 take(w);
             continue;
         }
@@ -105,7 +125,7 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
         }
         for (const QString& f : fields) {
             const QString w = f.trimmed().toUpper();
-            if ((taken.size() < kLoadlistMost || pastLimit) && acceptable(w) && !checkforduplicates(taken, w))
+            if ((taken.size() < kLoadlistMost || leftOut) && acceptable(w) && once.take(w))
                 take(w);
         }
     }
@@ -113,6 +133,8 @@ QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* too
         sortForPrint(taken, globals().PrintLanguage);
     if (wrongFormat)
         *wrongFormat = alerted;
+    if (leftOut)
+        leftOut->repeated = once.repeated;
     return taken;
 }
 
@@ -147,24 +169,33 @@ QStringList FirstInOrder::take() {
     return std::exchange(kept_, {});
 }
 
-QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick, LongWords* tooLong) {
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick, ListLeftOut* leftOut) {
     // Sorted, then cut to the first 199: keeping the first 199 in order as the lines come
     // gives the same words without holding the whole file.
     FirstInOrder words(kLoadFlistMost);
+    WordsOnce once;
     QString line;
     for (qsizetype n = 1; lines.next(line); ++n) {
+        const QString text = line.trimmed();
+        const std::optional<QString> before = wordBeforeSeparator(text);
         // Measured once upper-cased: a letter such as ß becomes two.
         // Its blanks stay, one where the line had several (the grid leaves them out).
-        const QString w = listAnswer(withoutMarks(line.trimmed())).toUpper();
+        const QString w = listAnswer(withoutMarks(before ? *before : text)).toUpper();
         if (w.size() >= 2 && !hasControl(w) && !hasTwoHalfCharacter(w)) {
-            if (w.size() <= kListLongest)
+            if (w.size() > kLongestListWord) {
+                if (leftOut)
+                    leftOut->tooLong.add(w);
+            } else if (once.take(w)) {
                 words.add(w);
-            else if (tooLong)
-                tooLong->add(w);
+            }
+        } else if (before && leftOut) {
+            leftOut->unread.add(wordClueLine(line));
         }
         if (tick && n % 4096 == 0)
             tick();
     }
+    if (leftOut)
+        leftOut->repeated = once.repeated;
     return words.take();
 }
 
@@ -205,7 +236,7 @@ QStringList clipboardWords(const QString& text, LongWords* tooLong) {
             break;
         if (c.size() < 2 || hasControl(c) || hasTwoHalfCharacter(c))
             continue;
-        if (c.size() > kListLongest) {
+        if (c.size() > kLongestListWord) {
             if (tooLong)
                 tooLong->add(c);
             continue;
@@ -238,42 +269,55 @@ WordClueLines collectWordClueLines(const QStringList& lines) {
     return out;
 }
 
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
-                                          LongWords* tooLong, WordsPastLimit* pastLimit) {
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, ListLeftOut* leftOut) {
     const QChar mark = separator == kTabSeparator ? QChar(u'\t') : QChar(u':');
     std::vector<PreviewRow> rows;
-    auto keepFirst = [&rows, pastLimit] {
+    WordsOnce once;
+    auto keepFirst = [&rows, leftOut] {
         sortPreviewRows(rows);
         if (rows.size() > static_cast<size_t>(kMaxImportedRows)) {
-            if (pastLimit)
+            if (leftOut)
                 for (size_t i = static_cast<size_t>(kMaxImportedRows); i < rows.size(); ++i)
-                    pastLimit->add(rows[i].word.toUpper());
+                    leftOut->pastLimit.add(rows[i].word.toUpper());
             rows.resize(static_cast<size_t>(kMaxImportedRows));
         }
     };
     QString raw;
     while (lines.next(raw)) {
-        const QString line = withoutInvisibleMarks(raw).trimmed();
+        // A TAB before a clue without a word stays: the clue is no word.
+        const QString clean = withoutInvisibleMarks(raw);
+        const QString separated = wordClueLine(clean);
+        const QString line = separated.isEmpty() ? clean.trimmed() : separated;
         if (line.isEmpty())
             continue;
         const qsizetype at = line.indexOf(mark);
-        PreviewRow row{(at < 0 ? line : line.left(at)).trimmed(), at < 0 ? QString() : line.mid(at + 1).trimmed()};
+        // The first separator parts the word from its clue, which keeps any later one; a TAB
+        // in a TAB list's clue is a blank.
+        QString clue = at < 0 ? QString() : line.mid(at + 1);
+        if (separator == kTabSeparator)
+            clue.replace(u'\t', u' ');
+        PreviewRow row{(at < 0 ? line : line.left(at)).trimmed(), clue.trimmed()};
         // Measured once upper-cased, as a plain list's words are: a letter such as ß becomes two.
         const QString word = row.word.toUpper();
-        if (tooLong && word.size() > kListLongest && !hasBlankOrControl(word)) {
-            tooLong->add(word);
+        if (word.size() > kLongestListWord && !hasBlankOrControl(word)) {
+            if (leftOut)
+                leftOut->tooLong.add(word);
             continue;
         }
-        if (word.size() < 2 || word.size() > kListLongest || hasBlankOrControl(word)) {
-            if (wrongFormat)
-                *wrongFormat = true;
+        if (word.size() < 2 || word.size() > kLongestListWord || hasBlankOrControl(word)) {
+            if (leftOut)
+                leftOut->unread.add(line);
             continue;
         }
+        if (!once.take(word))
+            continue;
         rows.push_back(std::move(row));
         if (rows.size() >= 2 * static_cast<size_t>(kMaxImportedRows))
             keepFirst();
     }
     keepFirst();
+    if (leftOut)
+        leftOut->repeated = once.repeated;
     return rows;
 }
 

@@ -27,38 +27,37 @@ bool AlphaNumeric(const QString& text);
 // The words each reader takes from the lines of a word list file. Each reads its lines from
 // a source and stops as soon as it has every word it can take, so a huge file is not read
 // further than its first usable words (LoadFlist, which keeps the first words in sorted
-// order, reads to the end but holds no more than twice its limit at any time).
-// Loadlist: upper-cased, marks removed, 2 to 24 characters without a blank, the first 200;
-// sorted when the kind is 1 or 4, then longest first.
-// Each reader puts the words it leaves out for their length alone into `tooLong`, when given.
-QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, LongWords* tooLong = nullptr);
+// order, reads to the end but holds no more than twice its limit at any time). A word is at
+// most kLongestListWord characters long, measured in capitals, and is taken once however
+// often it comes.
+// Each reader puts into `leftOut`, when given, the words it leaves out for their length, the
+// words it met again and, where it names them, the lines that give no word.
+// Loadlist: upper-cased, marks removed, 2 to 25 characters without a blank, the first 200;
+// sorted when the kind is 1 or 4, then longest first. A word/clue line gives the word before
+// its first separator (TAB or colon), trimmed; such a line that gives no word is named.
+QStringList loadlistWords(LineSource& lines, PuzzleKind worksheet, ListLeftOut* leftOut = nullptr);
 QStringList loadlistWords(const QStringList& lines, PuzzleKind worksheet);
 // Launchlist: trimmed one-field lines of 2 to 25 characters; a line of several fields
 // raises the wrong-format alert once (`wrongFormat` says whether it was due) and its fields
 // are taken from the next such line on; at most 200, sorted.
-// Given `pastLimit`, it reads on past the first 200 to name the words the limit leaves out.
-QStringList launchlistWords(LineSource& lines, bool* wrongFormat, LongWords* tooLong = nullptr,
-                            WordsPastLimit* pastLimit = nullptr);
+// Given `leftOut`, it reads on past the first 200 to name the words the limit leaves out.
+QStringList launchlistWords(LineSource& lines, bool* wrongFormat, ListLeftOut* leftOut = nullptr);
 QStringList launchlistWords(const QStringList& lines, bool* wrongFormat);
 // The command line's reading of a list that gives some of its words a clue and others none,
 // as its help describes a list: every line with text is a word, followed by its clue after the
-// list's separator (kTabSeparator or kColonSeparator) where it has one. A line whose word no
-// plain list may hold (2 to 25 characters, measured upper-cased, without a blank), such as a
-// heading "Week 3: animals", is left out and sets `wrongFormat`; a word without a blank that
-// is only too long goes to `tooLong` instead. The rows are those the import's
+// list's first separator (kTabSeparator or kColonSeparator) where it has one; the clue keeps
+// any later separator. A line whose word no plain list may hold (2 to 25 characters, measured
+// upper-cased, without a blank), such as a heading "Week 3: animals", is left out and named; a
+// word without a blank that is only too long is named as such. The rows are those the import's
 // OK would take of them, the first 199 by word, so no more than twice that many are held at a
 // time.
-// The words of the rows past those go to `pastLimit`, when given.
-std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, bool* wrongFormat,
-                                          LongWords* tooLong = nullptr, WordsPastLimit* pastLimit = nullptr);
+// The words of the rows past those go to `leftOut`, when given, with the rest it leaves out.
+std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, ListLeftOut* leftOut = nullptr);
 // LoadFlist: trimmed, marks removed, 2 to 25 characters (inner blanks stay), sorted, at
-// most 199.
+// most 199. A word/clue line gives its word as Loadlist's does.
 // `tick` is called now and then while the lines are read.
-QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {}, LongWords* tooLong = nullptr);
+QStringList loadFlistWords(LineSource& lines, const std::function<void()>& tick = {}, ListLeftOut* leftOut = nullptr);
 QStringList loadFlistWords(const QStringList& lines);
-// The longest word each reader takes.
-constexpr int kLoadlistLongest = 24;
-constexpr int kListLongest = 25;
 // The most words each reader takes.
 constexpr int kLoadlistMost = 200;
 constexpr int kLoadFlistMost = 199;

@@ -64,7 +64,9 @@ int WordEntry::outcome(QString& word) {
         code = 2;
     if (word == App::kEnterWordsHere().toUpper())
         word.clear();
-    if (word.size() > g.xzone || word.size() > g.yzone)
+    // A word fits the grid when it fits across or down: a list's words are taken up to the
+    // largest grid's width, and the layout puts a word too tall for the grid across.
+    if (word.size() > std::max(g.xzone, g.yzone))
         code = 3;
     // A word is one run of characters: any blank, line end or control character refuses it.
     // So does a character stored as two halves (an emoji), which no square holds whole; the
@@ -83,12 +85,16 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
     // The checked paste is one way in; the field's own menu, the middle button and a drop are
     // others, so the word is cleaned here, whichever way its text came.
     QString word = listAnswer(fieldText).toUpper();
-    // The field is emptied once, as the word leaves it; focus returns to it once, from the
-    // engine when a word was added, else here.
-    fieldText.clear();
-    g.observer().clearWordEntry();
-    bool added = false;
     const int code = outcome(word);
+    // The field is emptied once, as the word leaves it; focus returns to it once, from the
+    // engine when a word was added, else here. A word refused for a character it holds (a
+    // blank, one no square takes) stays, so the teacher takes that out instead of typing the
+    // whole word again.
+    if (code != 4 && code != 5) {
+        fieldText.clear();
+        g.observer().clearWordEntry();
+    }
+    bool added = false;
     switch (code) {
     case 0:
         if (!word.isEmpty()) {
@@ -113,9 +119,8 @@ bool WordEntry::enterWord(Window& host, QString& fieldText) {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert3());
         break;
     case 3:
-        // The limit is the grid's shorter side: a word must fit both ways.
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert2Limit()
-                                                .arg(std::min(g.xzone, g.yzone))
+                                                .arg(std::max(g.xzone, g.yzone))
                                                 .arg(g.xzone)
                                                 .arg(g.yzone));
         break;

@@ -11,8 +11,8 @@ namespace qv {
 class WordEntry {
 public:
     // Return or Enter in the field. `fieldText` is the field's text; unless the word limit is
-    // reached it is emptied, and the field with it (once, through the puzzle observer), and
-    // the focus put back in the field once. Returns true when the key is consumed, false when
+    // reached or the word is refused for a character it holds, it is emptied, and the field
+    // with it (once, through the puzzle observer), and the focus put back in the field once. Returns true when the key is consumed, false when
     // the word limit left it to the field.
     static bool enterWord(Window& host, QString& fieldText);
 

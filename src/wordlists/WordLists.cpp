@@ -97,23 +97,12 @@ bool handOver(QStringList lines, int separator) {
     return separator != -1;
 }
 
-// Names the words a reader left out for their length alone, before the puzzle made of the
-// others is shown: without it they would simply be missing.
-void tellLongWords(const LongWords& tooLong) {
-    if (!tooLong.isEmpty())
-        MessageOk(App::kWordsLeftOut(), tooLong.explanation());
-}
-
-// The words a list gave past those a puzzle takes of it.
-void tellWordsPastLimit(const WordsPastLimit& pastLimit) {
-    if (!pastLimit.isEmpty())
-        MessageOk(App::kWordsLeftOut(), pastLimit.explanation());
-}
-
-// A colon list's words left out for their length; a TAB list refuses such a word itself.
-void tellLongColonWords(const WordClueSelection& found) {
-    if (found.separator == kColonSeparator)
-        tellLongWords(found.colonTooLong);
+// Names what a reader left out of a list, or took once: without it those words would simply be
+// missing from the puzzle made of the rest.
+void tellLeftOut(const ListLeftOut& leftOut) {
+    const QString explanation = leftOut.explanation();
+    if (!explanation.isEmpty())
+        MessageOk(App::kWordsLeftOut(), explanation);
 }
 
 void formatError() {
@@ -212,7 +201,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         return false;
     g.currentdir = file;
     QStringList words;
-    LongWords tooLong(kLoadlistLongest);
+    ListLeftOut leftOut;
     const QString ending = lastThreeUpper(file);
     if (ending == QStringLiteral("RTF")) {
         const auto data = readWhole(file);
@@ -223,7 +212,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         g.sseparator = -1;
         const QStringList plain = splitLines(RtfText::toPlainText(*data));
         StringLines lines(plain);
-        words = loadlistWords(lines, g.worksheet, &tooLong);
+        words = loadlistWords(lines, g.worksheet, &leftOut);
     } else if (ending == QStringLiteral("TXT") || QFileInfo(file).suffix().toUpper() == QStringLiteral("TEXT")) {
         // The dialog offers ".text" beside ".txt": such a file is the same plain list. Lines
         // no crossword takes (phrases, single letters) are read past until the words are found,
@@ -234,7 +223,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
                 g.RTFtext.clear();
                 g.textformat = 0;
                 g.sseparator = -1;
-                words = loadlistWords(lines, g.worksheet, &tooLong);
+                words = loadlistWords(lines, g.worksheet, &leftOut);
             }))
             return false;
     } else {
@@ -243,7 +232,7 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
             return false;
         g.RTFtext.clear();
     }
-    tellLongWords(tooLong);
+    tellLeftOut(leftOut);
     if (words.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         return false;
@@ -278,12 +267,12 @@ private:
 // Read word by word as a plain list, its clues would become words and its words be lost: a
 // word and its clue stand in one field there, which no word may hold.
 void launchRows(Window& host, DocumentRoutines& documents, const std::vector<PreviewRow>& rows,
-                WordsPastLimit* pastLimit = nullptr) {
+                ListLeftOut* leftOut = nullptr) {
     Globals& g = globals();
     documents.newfw();
     host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
     host.setNoexportselected(true);
-    takeImportedRows(g, rows, pastLimit);
+    takeImportedRows(g, rows, leftOut);
     host.redrawGrid();
     host.recordEdit("kStepLoadList", EditStep::Layout);
 }
@@ -294,11 +283,11 @@ bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClu
         MessageOk(App::kErrorAlert(), importAbortedText(reading));
         return false;
     }
-    tellLongColonWords(found);
-    WordsPastLimit pastLimit(kMaxImportedRows, printCollator(globals().PrintLanguage));
-    pastLimit.add(found.pastLimit);
-    launchRows(host, documents, reading.rows, &pastLimit);
-    tellWordsPastLimit(pastLimit);
+    ListLeftOut leftOut = found.leftOut;
+    leftOut.repeated = reading.repeated;
+    // The words past the limit are known once the rows are taken.
+    launchRows(host, documents, reading.rows, &leftOut);
+    tellLeftOut(leftOut);
     return true;
 }
 
@@ -326,31 +315,21 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     bool wrongFormat = false;
     if (rule == WordClueLaunch::AnyLine && found.separator != -1) {
         std::vector<PreviewRow> rows;
-        LongWords tooLong(kListLongest);
-        WordsPastLimit pastLimit(kMaxImportedRows, printCollator(g.PrintLanguage));
-        if (!readListLines(file, [&](LineSource& lines) {
-                rows = mixedWordClueRows(lines, found.separator, &wrongFormat, &tooLong, &pastLimit);
-            }))
+        ListLeftOut leftOut(kMaxImportedRows, printCollator(g.PrintLanguage));
+        if (!readListLines(file, [&](LineSource& lines) { rows = mixedWordClueRows(lines, found.separator, &leftOut); }))
             return false;
-        if (wrongFormat)
-            MessageOk(App::kErrorAlert(), App::kErrorAlert13());
-        tellLongWords(tooLong);
-        tellWordsPastLimit(pastLimit);
+        tellLeftOut(leftOut);
         if (!rows.empty())
             launchRows(host, documents, rows);
         return true;
     }
     QStringList words;
-    LongWords tooLong(kListLongest);
-    WordsPastLimit pastLimit(kLoadlistMost, printCollator(g.PrintLanguage));
-    if (!readListLines(file, [&](LineSource& lines) {
-            words = launchlistWords(lines, &wrongFormat, &tooLong, &pastLimit);
-        }))
+    ListLeftOut leftOut(kLoadlistMost, printCollator(g.PrintLanguage));
+    if (!readListLines(file, [&](LineSource& lines) { words = launchlistWords(lines, &wrongFormat, &leftOut); }))
         return false;
     if (wrongFormat)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
-    tellLongWords(tooLong);
-    tellWordsPastLimit(pastLimit);
+    tellLeftOut(leftOut);
     if (words.isEmpty())
         return true;
     newCrossword(documents, words);
@@ -373,18 +352,18 @@ QString LoadFlist(FlistCancel onCancel) {
             return {}; // the second data set stays as it was
         TextLineReader reader(f);
         QStringList words;
-        LongWords tooLong(kListLongest);
+        ListLeftOut leftOut;
         {
             // The first words in sorted order can be anywhere: the whole file is read.
             WaitCursor pointer;
             Progress progress(App::kReadingTheList(), f.size());
-            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); }, &tooLong);
+            words = loadFlistWords(reader, [&] { progress.advance(reader.bytesRead()); }, &leftOut);
         }
         if (reader.notText()) {
             showNotTextError();
             return {};
         }
-        tellLongWords(tooLong);
+        tellLeftOut(leftOut);
         g.currentdir = file;
         for (int k = 1; k <= 200; ++k) {
             g.fwords(k).clear();
@@ -430,11 +409,11 @@ QString LoadFlist(FlistCancel onCancel) {
 // ---- Word/clue lists ------------------------------------------------------------------
 
 namespace {
-// Import Word/Clue List reads a colon list's line only when it holds one colon and a word of
-// fewer than 20 characters, and passes the others over without a word; it refuses a whole TAB
-// list for one word of 20 or more. The export writes every clue as it stands, so a clue with a
-// colon (a time, a ratio, a verse) or a long word would be lost on the way back unseen: the user
-// is told which words, while there is still time to export the list the other way.
+// Import Word/Clue List parts a line's word from its clue at the first separator, so a clue
+// that holds one comes back whole; but a colon list's word that holds a colon comes back cut at
+// it, and the import refuses a whole TAB list for one word too long or with a blank. The
+// export writes every word as it stands, so such a word would be lost on the way back unseen:
+// the user is told which words, while there is still time to export the list the other way.
 void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bool colon) {
     // The import takes a list as TAB separated only when one of its lines has its TAB before
     // any colon: in a TAB list whose every word holds a colon, none has, and each word would
@@ -444,14 +423,24 @@ void tellWordsNotReadBack(const QStringList& words, const QStringList& lines, bo
         return;
     }
     QStringList lost;
+    WordsOnce once;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         PreviewRow row;
-        if (readPreviewLine(wordClueLine(lines[i]), colon ? kColonSeparator : kTabSeparator, row) != PreviewLine::Row)
+        if (readPreviewLine(wordClueLine(lines[i]), colon ? kColonSeparator : kTabSeparator, row) != PreviewLine::Row ||
+            listAnswer(row.word).toUpper() != listAnswer(words[i]).toUpper())
             lost << words[i];
+        else
+            once.take(listAnswer(words[i]));
     }
+    // The import takes a word once, as the word entry does: a word the crossword holds twice
+    // comes back with its first clue only.
+    QStringList parts;
     if (!lost.isEmpty())
-        MessageOk(App::kWordClueExportLoses(), (colon ? App::kWordClueExportLoses1() : App::kWordClueExportLoses2())
-                                                   .arg(lost.join(QStringLiteral(", "))));
+        parts << (colon ? App::kWordClueExportLoses1() : App::kWordClueExportLoses2()).arg(lost.join(QStringLiteral(", ")));
+    if (!once.repeated.isEmpty())
+        parts << App::kWordClueExportLoses4().arg(once.repeated.named().join(QStringLiteral(", ")));
+    if (!parts.isEmpty())
+        MessageOk(App::kWordClueExportLoses(), parts.join(QStringLiteral("\n\n")));
 }
 } // namespace
 
@@ -487,12 +476,15 @@ bool previewRtfWordClue(const QByteArray& data) {
     Globals& g = globals();
     g.textformat = 1;
     g.RTFtext = decodeText(data, &g.importWindows1252);
-    const WordClueLines found = collectWordClueLines(splitLines(RtfText::toPlainText(data)));
+    const QStringList lines = splitLines(RtfText::toPlainText(data));
+    StringLines source(lines);
+    const WordClueSelection found = selectWordClueLines(source);
     g.sseparator = found.separator;
     if (found.separator == -1) {
         formatError();
         return false;
     }
+    tellLeftOut(found.leftOut);
     return true;
 }
 
@@ -506,7 +498,7 @@ bool handOverWordClue(const WordClueSelection& found) {
         return false;
     }
     g.importRowsLeftOut = found.rowsLeftOut;
-    tellLongColonWords(found);
+    tellLeftOut(found.leftOut);
     return handOver(found.lines, found.separator);
 }
 
@@ -634,15 +626,16 @@ void openImportPreview(Globals::ImportReplaces replaces, const std::function<voi
 void ClipboardImport(Window& host, DocumentRoutines& documents) {
     Globals& g = globals();
     const QString text = QGuiApplication::clipboard()->text();
-    if (g.gsavecrossword && !text.isEmpty() && !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly)))
+    if (g.gsavecrossword && !text.isEmpty() &&
+        !goesOn(runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting)))
         return;
     if (text.isEmpty())
         return;
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     host.setTitle(titleFor(g.currentfile));
-    LongWords tooLong(kListLongest);
-    QStringList words = clipboardWords(text, &tooLong);
-    tellLongWords(tooLong);
+    ListLeftOut leftOut;
+    QStringList words = clipboardWords(text, &leftOut.tooLong);
+    tellLeftOut(leftOut);
     if (words.size() < 2) {
         MessageOkCancel(App::kImportErrorMsg(), App::kImportErrorMsg1());
         return;

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #ifndef SQLITE_HAS_CODEC
@@ -41,22 +45,33 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
     const ReadingCase cases[] = {
         {"tab, two rows sorted", {"DOG\tBarks", "CAT\tA pet"}, 0, {{"CAT", "A pet"}, {"DOG", "Barks"}}, false, false},
         {"tab, no tab gives an empty clue", {"  OWL  "}, 0, {{"OWL", ""}}, false, false},
-        {"tab, two tabs passed over", {"A\tB\tC", "EMU\tbird"}, 0, {{"EMU", "bird"}}, false, false},
-        {"tab, 19 characters taken", {letters(19) + "\tclue"}, 0, {{letters(19), "clue"}}, false, false},
-        {"tab, 20 characters refuse", {"ANT\tsmall", letters(20) + " \tclue", "BEE\tbuzz"}, 0,
-         {{"ANT", "small"}, {letters(20) + " ", ""}}, true, false},
+        // The first separator parts word and clue; the clue keeps the rest, a TAB as a blank.
+        {"tab, a clue holding tabs", {"HORSE\ttab\tinside", "EMU\tbird"}, 0,
+         {{"EMU", "bird"}, {"HORSE", "tab inside"}}, false, false},
+        {"tab, a clue holding a colon", {"TIGER\tRatio 2:1"}, 0, {{"TIGER", "Ratio 2:1"}}, false, false},
+        {"tab, 25 characters taken", {letters(25) + "\tclue"}, 0, {{letters(25), "clue"}}, false, false},
+        {"tab, 26 characters refuse", {"ANT\tsmall", letters(26) + " \tclue", "BEE\tbuzz"}, 0,
+         {{"ANT", "small"}, {letters(26) + " ", ""}}, true, false},
         {"tab, a blank inside refuses", {"ICE CREAM\tcold", "BEE\tbuzz"}, 0, {{"ICE CREAM", ""}}, true, false},
+        {"tab, one letter gives no word", {"A\tB\tC", "EMU\tbird"}, 0, {{"EMU", "bird"}}, false, false},
         {"colon, plain", {"CAT:A pet"}, 1, {{"CAT", "A pet"}}, false, false},
         {"colon, blanks round the colon", {"CAT : A pet"}, 1, {{"CAT ", "A pet"}}, false, false},
-        {"colon, 19 letters and a blank", {letters(19) + " :clue", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
-        {"colon, clue holding a colon", {"RATIO:one:two", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, 25 letters and blanks taken", {letters(25) + "  :clue"}, 1, {{letters(25) + "  ", "clue"}}, false, false},
+        {"colon, 26 letters left out", {letters(26) + ":clue", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
+        {"colon, a clue holding a colon", {"RATIO:one:two", "TIGER:Ratio 2:1", "EMU:bird"}, 1,
+         {{"EMU", "bird"}, {"RATIO", "one:two"}, {"TIGER", "Ratio 2:1"}}, false, false},
         {"colon, no colon passed over", {"LONELY"}, 1, {}, false, false},
+        {"colon, one letter gives no word", {"A:article", "EMU:bird"}, 1, {{"EMU", "bird"}}, false, false},
         {"colon, blank in words warns once", {"ICE CREAM:cold", "HOT DOG:food"}, 1,
          {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, false, true},
         {"no separator", {"CAT:A pet", "DOG\tBarks"}, -1, {}, false, false},
         // Blank lines (an RTF list ends in one) and clues without a word never become words.
         {"tab, blank lines", {"", "CAT\tpet", "   ", "\t", "\tno word"}, 0, {{"CAT", "pet"}}, false, false},
         {"colon, blank lines", {"", "CAT:pet", " : clue", ":"}, 1, {{"CAT", "pet"}}, false, false},
+        // A word met again is one row, the first the preview's order gives.
+        {"tab, a row twice", {"DOG\tBarker", "DOG\tBarker", "CAT\tpet"}, 0, {{"CAT", "pet"}, {"DOG", "Barker"}}, false,
+         false},
+        {"colon, a word twice with two clues", {"dog:Pet", "DOG:Barker"}, 1, {{"DOG", "Barker"}}, false, false},
     };
     for (const ReadingCase& c : cases) {
         PreviewReading r = readPreviewLines(c.lines, c.separator);
@@ -65,6 +80,38 @@ TEST(ImportPreview, ReadsLinesBySeparatorRules) {
         EXPECT_EQ(r.refused, c.refused) << c.name;
         EXPECT_EQ(r.warn, c.warn) << c.name;
     }
+    const PreviewReading twice = readPreviewLines({"DOG\tBarker", "DOG\tBarker", "dog\tPet", "EMU\tbird"}, 0);
+    EXPECT_EQ(twice.repeated.named(), QStringList{"DOG"});
+    EXPECT_EQ(twice.repeated.explanation(), QStringLiteral("1 word is in the list more than once and is taken once: DOG"));
+}
+
+// What each line gives, the lines left out among them.
+TEST(ImportPreview, NamesWhatALineLeavesOut) {
+    const struct {
+        const char* line;
+        int separator;
+        PreviewLine got;
+    } cases[] = {
+        {"CAT:pet", 1, PreviewLine::Row},       {":pet", 1, PreviewLine::Unread},
+        {"A:article", 1, PreviewLine::Unread},  {"LONELY", 1, PreviewLine::Nothing},
+        {"   ", 0, PreviewLine::Nothing},       {"\tpet", 0, PreviewLine::Unread},
+        {"ICE CREAM\tcold", 0, PreviewLine::Refusal},
+    };
+    for (const auto& c : cases) {
+        PreviewRow row;
+        EXPECT_EQ(readPreviewLine(QString::fromUtf8(c.line), c.separator, row), c.got) << c.line;
+    }
+    PreviewRow row;
+    EXPECT_EQ(readPreviewLine(letters(26) + QStringLiteral(":clue"), 1, row), PreviewLine::TooLong);
+    // Counted in capitals: ß is two letters there.
+    EXPECT_EQ(readPreviewLine(QString(QChar(0xDF)) + letters(24) + QStringLiteral(":sign"), 1, row), PreviewLine::TooLong);
+    EXPECT_EQ(readPreviewLine(QString(QChar(0xDF)) + letters(23) + QStringLiteral(":sign"), 1, row), PreviewLine::Row);
+
+    const QStringList file{"CAT:pet", ":no word", "A:article", letters(26) + ":too long", "EMU:bird"};
+    StringLines source(file);
+    const WordClueSelection found = selectWordClueLines(source);
+    EXPECT_EQ(found.leftOut.unread.named(), (QStringList{":no word", "A:article"}));
+    EXPECT_EQ(found.leftOut.tooLong.named(), QStringList{letters(26)});
 }
 
 // What the preview would show and OK would take, read the long way: every separated line
@@ -447,6 +494,53 @@ TEST_F(ImportedDatabases, TwoWindowsSavingTheSameFileAtOnceBothSucceed) {
     ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
     EXPECT_TRUE(lines == many) << "the file holds " << lines.size() << " rows, from " << qPrintable(lines.value(0));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"backup3.sqlite"});
+}
+
+// A save killed half-way (the program ended mid-copy) leaves its copy beside the file; the
+// next save of the same file removes it, but never the copy another window is making.
+TEST_F(ImportedDatabases, ACopyAKilledSaveLeftIsRemovedByTheNextSave) {
+    QString error;
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("WORD%1 : meaning %1").arg(i);
+    const auto db = buildDictionaryInMemory(dictionaryRowsFromLines(many), &error);
+    ASSERT_TRUE(db) << qPrintable(error);
+    const QString path = tmp.filePath("backup3.sqlite");
+    const QDir folder(tmp.path());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The save is killed once its copy is on the disk.
+        sqlite3_progress_handler(
+            db.get(), 10,
+            [](void* data) {
+                for (const QFileInfo& f : static_cast<QDir*>(data)->entryInfoList({"*.partial"}, QDir::Files))
+                    if (f.size() > 0)
+                        raise(SIGKILL);
+                return 0;
+            },
+            const_cast<QDir*>(&folder));
+        exportDictionaryDatabase(db.get(), path, key, &error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed half-way";
+    const QStringList left = folder.entryList({"backup3.sqlite.*.partial"}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << qPrintable(folder.entryList(QDir::Files).join(u' '));
+
+    // Another window's copy, being made: it holds its lock.
+    const QString making = tmp.filePath("backup3.sqlite.0123456789ab.partial");
+    const int held = ::open(QFile::encodeName(making).constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(exportDictionaryDatabase(db.get(), path, key, &error)) << qPrintable(error);
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"backup3.sqlite", "backup3.sqlite.0123456789ab.partial"}));
+    ::close(held);
+    QStringList lines;
+    ASSERT_EQ(readDictionaryDatabase(path, key, lines), DictionaryReadResult::Read);
+    EXPECT_EQ(lines, many);
 }
 
 TEST(ImportPreview, DictionaryFileLinesDropEmptyLines) {

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -230,6 +231,68 @@ TEST_F(DocumentsTest, CancelledOrFailedSaveLeavesTheDocumentUnsaved) {
     EXPECT_EQ(fileBytes(path), fileBytes(documentsData("small.qvxtext")));
     EXPECT_EQ(g.savevolfile, path);
     EXPECT_TRUE(g.gsavecrossword);
+}
+
+// The same puzzle open in two windows (or two copies of the program): when the other one
+// saved the file after this one read it, Save asks before writing over it.
+TEST_F(DocumentsTest, SaveAsksWhenTheFileWasChangedSinceItWasOpened) {
+    const QString theirs = QStringLiteral("saved by the other window");
+    struct Case {
+        const char* name;
+        std::optional<AlertButton> answer; // none: the file is not changed, nothing is asked
+        bool touchedOnly = false;          // written again with the very bytes it held
+        SaveResult result;
+        bool overwritten;
+        bool savedAs = false;
+    } cases[] = {
+        {"unchanged", std::nullopt, false, SaveResult::Saved, true},
+        {"rewritten with the same bytes", std::nullopt, true, SaveResult::Saved, true},
+        {"Cancel", AlertButton::Cancel, false, SaveResult::Cancelled, false},
+        {"Replace", AlertButton::Alternate, false, SaveResult::Saved, true},
+        {"Save As", AlertButton::Action, false, SaveResult::Saved, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.shown.clear();
+        dialogs.saved.clear();
+        const QString path = copy("small.qvxtext", "shared.qvxtext");
+        const QString other = dir.filePath("mine.qvxtext");
+        QFile::remove(other);
+        ASSERT_TRUE(open(path));
+        g.clist(1) = QStringLiteral("Edited here");
+        g.gsavecrossword = true;
+        if (c.answer)
+            write("shared.qvxtext", theirs.toUtf8());
+        else if (c.touchedOnly)
+            write("shared.qvxtext", fileBytes(documentsData("small.qvxtext")));
+        if (c.answer)
+            alerts.answer(*c.answer);
+        if (c.savedAs)
+            dialogs.choose(other);
+        EXPECT_EQ(docs.SaveFW(), c.result);
+        if (!c.answer) {
+            EXPECT_TRUE(alerts.shown.empty());
+        } else {
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            const AlertSpec& asked = alerts.shown[0];
+            EXPECT_EQ(asked.message, "\"shared.qvxtext\" has been changed since you opened it.");
+            EXPECT_EQ(asked.actionCaption, "Save As...");
+            EXPECT_EQ(asked.alternateCaption, "Replace");
+            EXPECT_TRUE(asked.cancelVisible);
+        }
+        EXPECT_EQ(fileBytes(path).contains("\nEdited here\n"), c.overwritten);
+        if (c.answer && !c.overwritten) {
+            EXPECT_EQ(fileBytes(path), theirs.toUtf8());
+        }
+        EXPECT_EQ(dialogs.saved.size(), c.savedAs ? 1u : 0u);
+        EXPECT_EQ(QFile::exists(other), c.savedAs);
+        EXPECT_EQ(g.gsavecrossword, c.result != SaveResult::Saved);
+    }
+    // Once saved here, the file is this document's again: the next Save asks nothing.
+    alerts.shown.clear();
+    g.gsavecrossword = true;
+    EXPECT_EQ(docs.SaveFW(), SaveResult::Saved);
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(DocumentsTest, SaveAsSuggestsTheNameBeforeTheFirstPoint) {

@@ -10,6 +10,7 @@
 #include "documents/PuzFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qv;
 using namespace qv::test;
@@ -88,10 +91,19 @@ QString asIpuzText(QString text) {
     return text;
 }
 
-QJsonArray numberedClues(const std::vector<OpenCrossword::Entry>& entries, bool html) {
+// The clues as a reader sees them: ipuz gives an answer's enumeration beside its clue, .puz after
+// it in the clue's text.
+QJsonArray numberedClues(const std::vector<OpenCrossword::Entry>& entries, bool ipuz) {
     QJsonArray out;
     for (const OpenCrossword::Entry& e : entries)
-        out.append(QJsonArray{e.number, html ? asIpuzText(e.clue) : e.clue});
+        out.append(QJsonArray{e.number, ipuz ? asIpuzText(e.clue) : clueWithEnumeration(e)});
+    return out;
+}
+
+QJsonArray enumerationsOf(const std::vector<OpenCrossword::Entry>& entries) {
+    QJsonArray out;
+    for (const OpenCrossword::Entry& e : entries)
+        out.append(e.enumeration);
     return out;
 }
 
@@ -108,6 +120,8 @@ void expectIpuzReadAsWritten(const QJsonObject& seen, const OpenCrossword& c) {
             SCOPED_TRACE(column * 100 + row);
             switch (c.cells[at]) {
             case OpenCrossword::Cell::Letter:
+                // A solver types a letter in every square: none holds a blank.
+                EXPECT_NE(cell.value("solution").toString().trimmed(), "");
                 EXPECT_EQ(cell.value("type").toString(), "normal");
                 EXPECT_EQ(cell.value("number").toInt(), c.numbers[at]);
                 EXPECT_EQ(cell.value("solution").toString(), c.letters[at]);
@@ -123,6 +137,10 @@ void expectIpuzReadAsWritten(const QJsonObject& seen, const OpenCrossword& c) {
     const QJsonObject clues = seen.value("clues").toObject();
     EXPECT_EQ(clues.value("Across").toArray(), numberedClues(c.across, true));
     EXPECT_EQ(clues.value("Down").toArray(), numberedClues(c.down, true));
+    const QJsonObject enumerations = seen.value("enumerations").toObject();
+    EXPECT_EQ(enumerations.value("Across").toArray(), enumerationsOf(c.across));
+    EXPECT_EQ(enumerations.value("Down").toArray(), enumerationsOf(c.down));
+    EXPECT_EQ(seen.value("showenumerations").toBool(), c.laidOutAgain);
     EXPECT_EQ(seen.value("title").toString(), asIpuzText(c.title));
     EXPECT_FALSE(seen.value("uniqueid").toString().isEmpty());
 }
@@ -267,13 +285,64 @@ TEST(IndependentReaders, APuzWrittenByAnotherWriterIsOurChecksumVector) {
                Cell::Letter, Cell::Letter, Cell::Block,  Cell::Letter};
     c.letters = {"C", "A", "T", "A", "", "O", "B", "", "P"};
     c.numbers = {1, 0, 2, 0, 0, 0, 0, 0, 0};
-    c.across = {{1, "CAT", "Pet"}};
-    c.down = {{1, "CAB", "Taxi"}, {2, "TOP", "Summit"}};
+    c.across = {{1, "CAT", "Pet", {}}};
+    c.down = {{1, "CAB", "Taxi", {}}, {2, "TOP", "Summit", {}}};
     c.title = "Vector";
     c.author = "Someone Else";
     c.copyright = QStringLiteral("© 2026 Them");
     c.intro = "Fill it in.";
     EXPECT_EQ(puzBytes(c).bytes.toHex(), vector.toHex());
+}
+
+// Crossword files of other programs' kinds that our reader takes (tests/data/openformats/): the
+// crossword library reads each as our reader does, a rebus square's whole answer included, so
+// the files show real cases and our reading of them is the format's.
+TEST(IndependentReaders, ReadOthersFilesAsOurReaderDoes) {
+    REQUIRE_READERS();
+    QTemporaryDir dir;
+    const QStringList files{"rebus.puz", "prefixed.puz", "enumerated.puz"};
+    QJsonArray manifest;
+    for (const QString& name : files)
+        manifest.append(QJsonObject{{"type", "puz-answers"}, {"file", QStringLiteral(QV_TEST_DATA_DIR "/openformats/") + name}});
+    writeFile(dir.filePath("manifest.json"), QJsonDocument(manifest).toJson());
+    const QJsonArray seen = QJsonDocument::fromJson(runReaders({dir.filePath("manifest.json")})).array();
+    ASSERT_EQ(seen.size(), manifest.size());
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        const QJsonObject puz = seen[i].toObject();
+        ASSERT_FALSE(puz.contains("failed")) << puz.value("failed").toString().toStdString();
+        const QJsonArray rows = puz.value("cells").toArray();
+        const int height = static_cast<int>(rows.size());
+        const int width = height > 0 ? static_cast<int>(rows[0].toArray().size()) : 0;
+        auto square = [&](int column, int row) { return rows[row].toArray()[column].toString(); };
+        auto open = [&](int column, int row) {
+            return column >= 0 && row >= 0 && column < width && row < height && square(column, row) != ".";
+        };
+        // The library's answers under its clues, taken as our reader takes a file's.
+        QStringList words;
+        QStringList clues;
+        const std::vector<GridEntry> entries = gridEntries(width, height, open);
+        for (const bool across : {true, false})
+            for (const QJsonValue& clue : puz.value(across ? "across" : "down").toArray()) {
+                const auto e = std::find_if(entries.begin(), entries.end(), [&](const GridEntry& g) {
+                    return g.across == across && g.number == clue.toArray()[0].toInt();
+                });
+                ASSERT_NE(e, entries.end());
+                int column = e->cell % width;
+                int row = e->cell / width;
+                QString word;
+                for (; open(column, row); (across ? column : row) += 1)
+                    word += square(column, row);
+                QString text = clue.toArray()[1].toString();
+                takeEnumeration(word, text);
+                words << word;
+                clues << text;
+            }
+        const ImportRead read = readOpenFormatFile(manifest[i].toObject().value("file").toString());
+        ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+        EXPECT_EQ(read.puzzle->words, words);
+        EXPECT_EQ(read.puzzle->clues, clues);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "documents/PuzFile.h"
 #include "host/OpenDocument.h"
 #include "platform/Random.h"
+#include "support/FullCrossword.h"
 #include "support/PuzzleFixtures.h"
 #include "support/RecordingDocumentView.h"
 #include "support/RecordingObserver.h"
@@ -24,6 +25,12 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
+
+// A crossword file of another program's kind, one case each (tests/data/openformats).
+QByteArray othersBytes(const char* name) {
+    QFile f(QStringLiteral(QV_TEST_DATA_DIR "/openformats/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class OpenFormatDocuments : public ::testing::Test {
 protected:
@@ -145,6 +152,9 @@ TEST_F(OpenFormatDocuments, ARefusedFileSaysWhyAndLeavesThePuzzleAsItWas) {
         {"cut.puz", puz.left(60), App::kOpenFormatTruncated()},
         {"list.ipuz", "[1,2]", App::kOpenFormatNotObject()},
         {"huge.ipuz", QByteArray(2 * 1024 * 1024, '{'), App::kOpenFormatTooLarge()},
+        // Files whose answers cannot be read whole: the message names what stops them.
+        {"joined-clue.ipuz", othersBytes("joined-clue.ipuz"), App::kOpenFormatUnmappedClue().arg("2-3")},
+        {"rebus-no-answer.puz", othersBytes("rebus-no-answer.puz"), App::kOpenFormatBadRebus()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +170,37 @@ TEST_F(OpenFormatDocuments, ARefusedFileSaysWhyAndLeavesThePuzzleAsItWas) {
         EXPECT_EQ(gl.totalwords, 2);
         EXPECT_EQ(gl.list(1), "SUN");
         EXPECT_FALSE(gl.Clipart.isNull());
+    }
+}
+
+// An entry the file holds twice, across and down alike, is one word of the list, and the
+// teacher is told which once the puzzle shows.
+TEST_F(OpenFormatDocuments, AnEntryMetAgainIsTakenOnceAndNamed) {
+    const QByteArray twice = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 3, "height": 3},
+        "puzzle": [[1, 0, 0], [0, "#", "#"], [0, "#", "#"]],
+        "solution": [["C", "A", "T"], ["A", "#", "#"], ["T", "#", "#"]],
+        "clues": {"Across": [[1, "Pet"]], "Down": [[1, "Pet"]]}})";
+    ASSERT_TRUE(docs.ImportOpenFormat(write("twice.ipuz", twice)));
+    EXPECT_EQ(wordList(), QStringList{"CAT|Pet"});
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, App::kWordsLeftOut());
+    EXPECT_EQ(alerts.shown[0].explanation, App::kRepeatedWordOne().arg("CAT"));
+}
+
+// A crossword with an answer of several words goes into the file in a grid of its own, and the
+// teacher is told so before choosing where to save it.
+TEST_F(OpenFormatDocuments, AnExportLaidOutAgainSaysSo) {
+    layOut(g, {QStringLiteral("ICE CREAM"), QStringLiteral("MILK"), QStringLiteral("CHEESE")},
+           {QStringLiteral("Cold treat"), QStringLiteral("White drink"), QStringLiteral("Made from milk")});
+    ASSERT_GE(g.totalwords, 2);
+    for (bool (Documents::*exportTo)() : {&Documents::ExportIpuzCrossword, &Documents::ExportPuz}) {
+        alerts.shown.clear();
+        dialogs.choose(dir.filePath("out"));
+        ASSERT_TRUE((docs.*exportTo)());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kOpenFormatLaidOutAgain());
+        EXPECT_EQ(alerts.shown[0].explanation, App::kOpenFormatLaidOutAgain1());
     }
 }
 

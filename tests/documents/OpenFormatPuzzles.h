@@ -78,6 +78,15 @@ inline std::vector<OpenFormatPuzzle> openFormatPuzzles() {
              place(g, 2, QStringLiteral("BAT"), 1, 1, 1, QStringLiteral("Flying mammal"));
              wordListFromPlaced(g);
          }},
+        // Answers of several words, as a colon list gives them: the files hold them as runs of
+        // letters with their enumerations, in a grid laid out again for them.
+        {"several words",
+         [](Globals& g) {
+             layOut(g, {QStringLiteral("ICE CREAM"), QStringLiteral("HOT DOG"), QStringLiteral("MILK"),
+                        QStringLiteral("CHEESE"), QStringLiteral("TEA"), QStringLiteral("APPLE PIE")},
+                    {QStringLiteral("Cold treat"), QStringLiteral("Sausage in a bun"), QStringLiteral("White drink"),
+                     QStringLiteral("Made from milk"), QStringLiteral("Hot drink"), QStringLiteral("Baked pudding")});
+         }},
         {"beyond Latin-1",
          [](Globals& g) {
              makeSmallPuzzle(g);

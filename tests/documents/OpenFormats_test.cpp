@@ -21,12 +21,17 @@ using namespace qv::test;
 
 namespace {
 
-// Every entry as "WORD|clue", upper-cased as the word list keeps words, in a fixed order.
+// Every entry as "WORD|clue", upper-cased as the word list keeps words, in a fixed order: an
+// answer of several words as the word list holds it, each word of it in its place.
 QStringList pairsOf(const OpenCrossword& c) {
     QStringList out;
     for (const auto* list : {&c.across, &c.down})
-        for (const OpenCrossword::Entry& e : *list)
-            out << e.answer.toUpper() + u'|' + e.clue.trimmed();
+        for (const OpenCrossword::Entry& e : *list) {
+            QString answer = e.answer.toUpper();
+            QString clue = e.clue.trimmed();
+            takeEnumeration(answer, clue, e.enumeration);
+            out << answer + u'|' + clue;
+        }
     out.sort();
     return out;
 }
@@ -208,15 +213,15 @@ TEST_F(OpenFormats, ThePuzHeaderHoldsEveryChecksumOfItsContents) {
 
 // Another program's .puz of one across word, CODE, with its version and its texts as bytes.
 QByteArray handMadePuz(const char* version, const QByteArray& title, const QByteArray& clue, const QByteArray& note = {},
-                       const QByteArray& author = {}) {
+                       const QByteArray& author = {}, const QByteArray& answer = "CODE") {
     QByteArray b(0x34, '\0');
     b.replace(0x02, 12, QByteArray("ACROSS&DOWN\0", 12));
     b.replace(0x18, 4, QByteArray(version, 4));
-    b[0x2C] = 4;
+    b[0x2C] = static_cast<char>(answer.size());
     b[0x2D] = 1;
     b[0x2E] = 1;
     b[0x30] = 1;
-    b += "CODE----";
+    b += answer + QByteArray(answer.size(), '-');
     for (const QByteArray& text : {title, author, QByteArray(), clue, note}) {
         b += text;
         b += '\0';
@@ -225,6 +230,16 @@ QByteArray handMadePuz(const char* version, const QByteArray& title, const QByte
     if (sums)
         putPuzChecksums(b, *sums);
     return b;
+}
+
+// An enumeration is read at the end of the clue the word list keeps: after a stray control
+// character, which the clue loses, it still gives the answer its words, as the file written
+// from that clue does.
+TEST_F(OpenFormats, AnEnumerationIsReadAtTheEndOfTheCleanedClue) {
+    const ImportRead read = readPuz(handMadePuz("1.3\0", "T", "Cold treat (3,5)\x03", {}, {}, "ICECREAM"));
+    ASSERT_TRUE(read.ok()) << static_cast<int>(read.fault);
+    EXPECT_EQ(read.puzzle->words, QStringList{"ICE CREAM"});
+    EXPECT_EQ(read.puzzle->clues, QStringList{"Cold treat"});
 }
 
 // The notes count in a .puz file's checksum from version 1.3 only: a file of an earlier
@@ -588,19 +603,67 @@ TEST_F(OpenFormats, AFileOverOneMegabyteIsRefusedUnread) {
     EXPECT_FALSE(isOpenFormatFileName("a.puzzle"));
 }
 
-// A language teacher's answer of several words keeps the blank between them in its cell. Read
-// back it is the whole answer under its own clue: never lost, never its first word with the
-// whole answer's clue, nor its words run together.
-TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
+// A language teacher's answer of several words: the sheet gives the blank between its words a
+// square of its own, which no crossword file has and no solver can type. The files write it as
+// one run of letters with the lengths of its words, lay the grid out again for it, and read it
+// back whole under its own clue: never lost, never its first word with the whole answer's clue,
+// nor its words run together.
+TEST_F(OpenFormats, AnAnswerOfSeveralWordsIsWrittenAsItsLettersWithItsEnumeration) {
     startPuzzle(g, 15, 14);
     setTitles(g, QStringLiteral("Vocabulaire"), QString());
-    g.totalwords = 3;
+    g.totalwords = 4;
     place(g, 1, QStringLiteral("POMME DE TERRE"), 2, 1, 1, QStringLiteral("Un légume qui pousse sous la terre."));
     place(g, 2, QStringLiteral("PORTE-MONNAIE"), 1, 1, 1, QStringLiteral("On y garde les pièces."));
     place(g, 3, QStringLiteral("AUJOURD'HUI"), 2, 1, 11, QStringLiteral("C'est le jour où nous sommes."));
+    place(g, 4, QStringLiteral("TOUT DE SUITE"), 2, 1, 4, QStringLiteral("Sans attendre."));
     wordListFromPlaced(g);
     const OpenCrossword crossword = openCrosswordFromState(g);
-    ASSERT_TRUE(pairsOf(crossword).contains(QStringLiteral("POMME DE TERRE|Un légume qui pousse sous la terre.")));
+    ASSERT_TRUE(crossword.laidOutAgain);
+    EXPECT_TRUE(crossword.leftOut.isEmpty());
+    QStringList answers;
+    for (const auto* list : {&crossword.across, &crossword.down})
+        for (const OpenCrossword::Entry& e : *list)
+            answers << e.answer;
+    answers.sort();
+    EXPECT_EQ(answers, (QStringList{"AUJOURD'HUI", "POMMEDETERRE", "PORTE-MONNAIE", "TOUTDESUITE"}));
+    // Each answer stands in the grid from its number's square on, and no square is a blank.
+    for (const QString& letter : crossword.letters)
+        EXPECT_NE(letter, QStringLiteral(" "));
+    for (const bool across : {true, false})
+        for (const OpenCrossword::Entry& e : across ? crossword.across : crossword.down) {
+            SCOPED_TRACE(e.answer.toStdString());
+            EXPECT_EQ(e.enumeration, e.answer == "POMMEDETERRE"  ? "5,2,5"
+                                     : e.answer == "TOUTDESUITE" ? "4,2,5"
+                                                                  : "");
+            const auto at = std::find(crossword.numbers.begin(), crossword.numbers.end(), e.number) -
+                            crossword.numbers.begin();
+            int column = static_cast<int>(at % crossword.width);
+            int row = static_cast<int>(at / crossword.width);
+            QString read;
+            while (column < crossword.width && row < crossword.height &&
+                   crossword.cells[static_cast<std::size_t>(crossword.index(column, row))] ==
+                       OpenCrossword::Cell::Letter) {
+                read += crossword.letters[static_cast<std::size_t>(crossword.index(column, row))];
+                (across ? column : row) += 1;
+            }
+            EXPECT_EQ(read, e.answer);
+        }
+    // The same crossword always gives the same file.
+    EXPECT_EQ(ipuzCrosswordBytes(openCrosswordFromState(g)), ipuzCrosswordBytes(crossword));
+
+    const QJsonObject o = QJsonDocument::fromJson(ipuzCrosswordBytes(crossword)).object();
+    EXPECT_TRUE(o.value("showenumerations").toBool());
+    bool enumerated = false;
+    for (const QString& direction : {QStringLiteral("Across"), QStringLiteral("Down")})
+        for (const QJsonValue& clue : o.value("clues").toObject().value(direction).toArray())
+            if (clue.toObject().value("enumeration").toString() == "5,2,5") {
+                enumerated = true;
+                EXPECT_EQ(clue.toObject().value("clue").toString(), "Un légume qui pousse sous la terre.");
+            }
+    EXPECT_TRUE(enumerated);
+    const PuzWrite puz = puzBytes(crossword);
+    ASSERT_TRUE(puz.ok());
+    EXPECT_TRUE(puz.bytes.contains("Un l\xE9gume qui pousse sous la terre. (5,2,5)"));
 
     // Other programs name each entry's cells rather than numbering the grid.
     auto cellsOf = [&](const OpenCrossword::Entry& e, bool across) {
@@ -614,20 +677,18 @@ TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
         }
         return cells;
     };
-    QJsonObject namingCells = QJsonDocument::fromJson(ipuzCrosswordBytes(crossword)).object();
+    QJsonObject namingCells = o;
     QJsonObject clues;
     for (const bool across : {true, false}) {
         QJsonArray list;
         for (const OpenCrossword::Entry& e : across ? crossword.across : crossword.down)
             list.append(QJsonObject{{QStringLiteral("number"), e.number},
-                                    {QStringLiteral("clue"), e.clue},
+                                    {QStringLiteral("clue"), clueWithEnumeration(e)},
                                     {QStringLiteral("cells"), cellsOf(e, across)}});
         clues.insert(across ? QStringLiteral("Across") : QStringLiteral("Down"), list);
     }
     namingCells.insert(QStringLiteral("clues"), clues);
 
-    const PuzWrite puz = puzBytes(crossword);
-    ASSERT_TRUE(puz.ok());
     const struct {
         const char* name;
         ImportRead read;
@@ -638,25 +699,43 @@ TEST_F(OpenFormats, AnAnswerWithABlankIsNeverReadBackAsAnotherWord) {
     };
     const QStringList expected{QStringLiteral("AUJOURD'HUI|C'est le jour où nous sommes."),
                                QStringLiteral("POMME DE TERRE|Un légume qui pousse sous la terre."),
-                               QStringLiteral("PORTE-MONNAIE|On y garde les pièces.")};
+                               QStringLiteral("PORTE-MONNAIE|On y garde les pièces."),
+                               QStringLiteral("TOUT DE SUITE|Sans attendre.")};
     for (const auto& c : cases) {
         ASSERT_TRUE(c.read.ok()) << c.name;
         EXPECT_EQ(pairsOf(*c.read.puzzle), expected) << c.name;
     }
 }
 
+// A crossword whose answers are single words keeps the sheet's grid and numbers.
+TEST_F(OpenFormats, ACrosswordOfSingleWordsKeepsItsGrid) {
+    makeSmallPuzzle(g);
+    const OpenCrossword crossword = openCrosswordFromState(g);
+    EXPECT_FALSE(crossword.laidOutAgain);
+    for (int row = 1; row <= crossword.height; ++row)
+        for (int column = 1; column <= crossword.width; ++column)
+            EXPECT_EQ(crossword.letters[static_cast<std::size_t>(crossword.index(column - 1, row - 1))],
+                      g.letter(column, row));
+}
+
 TEST_F(OpenFormats, ImportedWordsFollowTheWordListsRules) {
-    // A word met again with its clue is one entry; with another clue it is an entry of its own.
-    // A word with a letter of two halves, or with any blank but the plain ones between the words
-    // of an answer, is left out; a clue keeps such a letter whole.
+    // A word met again with its clue is one entry, and named; with another clue it is an entry of
+    // its own. A word with a letter of two halves, or with any blank but the plain ones between
+    // the words of an answer, is left out; a clue keeps such a letter whole. A word longer than
+    // the largest grid is left out and named.
+    const QString longest(kLongestListWord, u'w');
     const ImportRead read = importFromEntries(
-        {"cat", "A", "two words", "tab\tword", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat", QString::fromUtf8("no\u00a0break")},
-        {"pet", "one letter", "blank", "tab", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet ", "nbsp"},
+        {"cat", "A", "two  words", "tab\tword", "CAT", QString::fromUtf8("𝔸𝔹"), "dog", "Cat", QString::fromUtf8("no\u00a0break"),
+         longest, longest + u'x', "cat"},
+        {"pet", "one letter", "blank", "tab", "again", "math", QString::fromUtf8("bark\nloud 🍌"), " pet ", "nbsp", "long",
+         "too long", "pet"},
         {" T ", "", ""}, false);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "TWO WORDS", "CAT", "DOG"}));
-    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "blank", "again", QString::fromUtf8("bark loud 🍌")}));
+    EXPECT_EQ(read.puzzle->words, (QStringList{"CAT", "TWO WORDS", "CAT", "DOG", longest.toUpper()}));
+    EXPECT_EQ(read.puzzle->clues, (QStringList{"pet", "blank", "again", QString::fromUtf8("bark loud 🍌"), "long"}));
     EXPECT_EQ(read.puzzle->title, "T");
+    EXPECT_EQ(read.puzzle->leftOut.repeated.named(), QStringList{"CAT"});
+    EXPECT_EQ(read.puzzle->leftOut.tooLong.named(), QStringList{(longest + u'x').toUpper()});
 
     // A word search's word is one run of letters as its grid spells it: a word with a blank is
     // not a word of its grid.

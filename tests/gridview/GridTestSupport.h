@@ -66,7 +66,7 @@ public:
     bool saveWrites = true;
     QStringList log;
 
-    SaveAnswer showSaveChanges() override {
+    SaveAnswer showSaveChanges(SaveMoment) override {
         log << QStringLiteral("prompt");
         globals().ButtonPressed = answer;
         return answerFromText(answer);

@@ -16,7 +16,7 @@ public:
     bool saveWrites = true;
     QStringList calls;
 
-    SaveAnswer showSaveChanges() override {
+    SaveAnswer showSaveChanges(SaveMoment) override {
         calls << "prompt";
         globals().ButtonPressed = answer;
         return answerFromText(answer);

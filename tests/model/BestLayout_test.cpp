@@ -190,6 +190,59 @@ TEST(BestLayout, TheSameListAndSeedGiveTheSameLayout) {
     EXPECT_FALSE(betterLayout(first, search(p, 9, 400)));
 }
 
+// Every layout of many seeded lists, down to the last cell, as a digest per grid: the same
+// search put together another way must lay every list out as before. (A change meant to lay
+// lists out differently gives new digests: the failure prints them.) The lists hold answers
+// of two words and words in lower case as well, and each is also laid out word by word in
+// two orders, and its worst left-out word named.
+TEST(BestLayout, LaysSeededListsOutExactlyAsBefore) {
+    const struct {
+        int words, columns, rows, radius; // radius 0: no shape
+        std::uint64_t digest;
+    } sizes[] = {
+        {20, 25, 20, 0, 0x82214e0f76292150ull}, {30, 25, 20, 0, 0x55493272d8cc1306ull},
+        {50, 25, 20, 0, 0x2a092b217592b7c6ull}, {20, 15, 15, 0, 0x12b43206872ae833ull},
+        {25, 25, 20, 9, 0x466873bbb44b67f0ull}, {12, 9, 9, 0, 0x540910f006931756ull},
+    };
+    QStringList digests;
+    for (const auto& size : sizes) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        auto mix = [&h](long long v) {
+            h ^= static_cast<std::uint64_t>(v);
+            h *= 0x100000001b3ull;
+        };
+        auto mixPlan = [&mix](const LayoutPlan& plan) {
+            for (const WordPlacement& w : plan.placed)
+                for (int v : {w.entry, w.x, w.y, w.dir})
+                    mix(v);
+            for (int e : plan.unused)
+                mix(-e - 1);
+            for (int v : {plan.crossings, plan.boxArea, plan.centreOffset})
+                mix(v);
+        };
+        for (std::uint64_t list = 1; list <= 4; ++list) {
+            const std::uint64_t seed = list * 131 + static_cast<std::uint64_t>(size.words + size.columns);
+            LayoutProblem p = problemOf(everydayList(size.words, seed), size.columns, size.rows);
+            p.words[1] = p.words[1].left(2) + QLatin1Char(' ') + p.words[1].mid(2);
+            p.words[2] = p.words[2].toLower();
+            if (size.radius > 0)
+                p.shape = diamond(size.columns, size.rows, size.radius);
+            const LayoutPlan plan = search(p, bestLayoutSeed(p), 800);
+            mixPlan(plan);
+            const LeftOutWord worst = worstLeftOut(p, plan);
+            mix(worst.entry);
+            mix(static_cast<int>(worst.reason));
+            const std::vector<std::vector<int>> orders = regenerateOrders(p, seed);
+            mixPlan(layOutInOrder(p, orders[0], PlacementChoice::FirstFit, 1));
+            mixPlan(layOutInOrder(p, orders[1], PlacementChoice::MostCrossings, 2, seed));
+        }
+        digests << QStringLiteral("0x%1").arg(h, 16, 16, QLatin1Char('0'));
+        EXPECT_EQ(h, size.digest) << size.words << " words in " << size.columns << " x " << size.rows;
+    }
+    if (::testing::Test::HasFailure())
+        ADD_FAILURE() << "digests now: " << digests.join(QStringLiteral(", ")).toStdString();
+}
+
 // Stop keeps the best layout found up to then: what the search was told last is what it
 // gives back, and it is at least as good as anything told before.
 TEST(BestLayout, StopKeepsTheBestFoundSoFar) {

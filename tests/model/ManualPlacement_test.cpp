@@ -75,7 +75,8 @@ TEST(ManualPlacement, ADraggedWordNeverFillsTheList) {
 }
 
 // Ending a wait without a placement keeps the word: its entry and clue stay in the word
-// list, and it becomes unused again (a dragged word in its old row, a typed one last).
+// list, and it becomes unused again (a dragged word in its old row with its entry back in its
+// place, a typed one last).
 TEST(ManualPlacement, EndingAWaitKeepsTheWordUnused) {
     resetGlobals();
     Globals& g = globals();
@@ -116,10 +117,11 @@ TEST(ManualPlacement, EndingAWaitKeepsTheWordUnused) {
     EXPECT_EQ(g.manualmode, 1);
     EXPECT_FALSE(waitingWordLaidOut(g));
 
+    // Its wait ended, it is back in its place in the word list, as before the drag.
     cancelManualPlacement(g);
     EXPECT_EQ(g.manualmode, 0);
     EXPECT_FALSE(g.waitingword.armed);
-    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat", "JAZZ=Music style"}));
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "JAZZ=Music style", "LYNX=Wild cat"}));
     EXPECT_EQ(unused(), QStringList({"JAZZ", "LYNX"}));
 
     // A typed word: appended, then unused; a second cancel changes nothing.
@@ -128,7 +130,7 @@ TEST(ManualPlacement, EndingAWaitKeepsTheWordUnused) {
     EXPECT_EQ(g.currentclue, "");
     cancelManualPlacement(g);
     cancelManualPlacement(g);
-    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "LYNX=Wild cat", "JAZZ=Music style", "ZEBRA="}));
+    EXPECT_EQ(table(), QStringList({"HORSE=Steed", "JAZZ=Music style", "LYNX=Wild cat", "ZEBRA="}));
     EXPECT_EQ(unused(), QStringList({"JAZZ", "LYNX", "ZEBRA"}));
 
     // Dropping every unused word while a dragged word waits leaves that word in the word list,

@@ -55,12 +55,50 @@ TEST_F(MissingCluesTest, TheWordsTheLayoutLeftOutInListOrder) {
 }
 
 TEST_F(MissingCluesTest, TheNoticeNamesTheWordsAndSaysWhatMakesRoom) {
-    EXPECT_EQ(leftOutExplanation({"ELEPHANT"}, 4, false),
+    EXPECT_EQ(leftOutExplanation({"ELEPHANT"}, 4, true),
               "1 of the 4 words did not fit in the puzzle and will not be printed: ELEPHANT. Use a larger grid, or "
               "fewer or shorter words, to fit them all.");
-    EXPECT_EQ(leftOutExplanation({"A", "B", "C"}, 9, true, 2),
+    EXPECT_EQ(leftOutExplanation({"A", "B", "C"}, 9, false, 2),
               "3 of the 9 words did not fit in the puzzle and will not be printed: A, B and 1 more. Use fewer or "
               "shorter words to fit them all.");
+}
+
+// A larger grid is advised only while there is one: not once the grid is 25 by 20, and never
+// for the word searches whose grid is fixed.
+TEST_F(MissingCluesTest, ALargerGridIsAdvisedOnlyWhileThereIsOne) {
+    const QString larger = QStringLiteral(". Use a larger grid, or fewer or shorter words, to fit them all.");
+    const QString fixed = QStringLiteral(". Use fewer or shorter words to fit them all.");
+    const struct {
+        int kind, columns, rows;
+        QString advice;
+    } searches[] = {
+        {5, 20, 20, larger}, {5, 25, 19, larger}, {5, 24, 20, larger}, {5, 25, 20, fixed},
+        {6, 18, 18, fixed},  {7, 20, 8, fixed},
+    };
+    for (const auto& c : searches) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.columns << " x " << c.rows);
+        g.worksheet = kindFromCode(c.kind);
+        g.fxzone = c.columns;
+        g.fyzone = c.rows;
+        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, findAWordGridCanGrow()).endsWith(c.advice));
+    }
+
+    // The crossword's left-out words, and the word games drawn from its placed words.
+    const QString gameLarger = QStringLiteral(". Place them in the crossword (Manual Mode, or a larger grid) to print them.");
+    const QString gameLargest =
+        QStringLiteral(". Place them in the crossword by hand (Manual Mode) to print them: its grid is already the "
+                       "largest there is.");
+    const struct {
+        int columns, rows;
+        QString advice, gameAdvice;
+    } crosswords[] = {{15, 15, larger, gameLarger}, {25, 19, larger, gameLarger}, {25, 20, fixed, gameLargest}};
+    for (const auto& c : crosswords) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
+        g.xzone = c.columns;
+        g.yzone = c.rows;
+        EXPECT_TRUE(leftOutExplanation({"ELEPHANT"}, 4, crosswordGridCanGrow()).endsWith(c.advice));
+        EXPECT_TRUE(gameLeftOutExplanation({"ELEPHANT"}, 4).endsWith(c.gameAdvice));
+    }
 }
 
 // The word games count the words of their own list that have no clue; the clue jumble counts

@@ -1,6 +1,7 @@
 // Reads the files the program wrote with other programs' readers and prints what each saw,
 // as JSON on one line, for the tests to compare with what was exported.
-//   node read_back.js MANIFEST   MANIFEST: [{"type": "ipuz-crossword"|"ipuz-wordsearch"|"puz", "file": PATH}]
+//   node read_back.js MANIFEST   MANIFEST: [{"type": "ipuz-crossword"|"ipuz-wordsearch"|"puz"|"puz-answers",
+//                                            "file": PATH}]
 //   node read_back.js --write-puz SPEC OUT   writes a .puz with @confuzzle/writepuz from SPEC (JSON)
 'use strict';
 const fs = require('fs');
@@ -42,8 +43,24 @@ function ipuzCrossword(file) {
   const clues = {};
   for (const dir of Object.keys(p.clues))
     clues[dir] = p.clues[dir].map(c => [Number(c.number), c.text]);
+  // The parser keeps no enumeration: each clue's is read from the file itself.
+  const enumerations = {};
+  for (const dir of Object.keys(json.clues || {}))
+    enumerations[dir] = json.clues[dir].map(c => (c && !Array.isArray(c) && c.enumeration) || '');
   return {valid, errors: validate.errors || [], width: p.dimensions.width, height: p.dimensions.height, cells, clues,
+          enumerations, showenumerations: json.showenumerations === true,
           title: p.title || '', intro: p.intro || '', uniqueid: p.uniqueId || ''};
+}
+
+// A .puz another program wrote, as the crossword library reads it: each square's answer (a
+// rebus square's whole answer) and the clues by number. The library finds the header wherever
+// it stands.
+function puzAnswers(file) {
+  const {parsePuz} = xword;
+  const p = parsePuz(fs.readFileSync(file));
+  const answer = c => c.isBlack ? '.' : (c.hasRebus ? p.rebusTable.get(c.rebusKey) : c.solution);
+  return {cells: p.grid.map(row => row.map(answer)), across: p.across.map(c => [c.number, c.text]),
+          down: p.down.map(c => [c.number, c.text])};
 }
 
 function ipuzWordSearch(file) {
@@ -107,6 +124,7 @@ async function main() {
     try {
       if (entry.type === 'ipuz-crossword') return ipuzCrossword(entry.file);
       if (entry.type === 'ipuz-wordsearch') return ipuzWordSearch(entry.file);
+      if (entry.type === 'puz-answers') return puzAnswers(entry.file);
       return puz(entry.file);
     } catch (e) {
       return {failed: String(e && e.message || e)};

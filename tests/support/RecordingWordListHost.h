@@ -56,7 +56,7 @@ public:
     }
     void bringToFront() override { log << QStringLiteral("front"); }
     // The save-changes step: the prompt answers from `saveStepAnswer` (go on or cancel).
-    SaveAnswer showSaveChanges() override {
+    SaveAnswer showSaveChanges(SaveMoment) override {
         log << QStringLiteral("saveStep");
         return saveStepAnswer ? SaveAnswer::DontSave : SaveAnswer::Cancel;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AltLetters.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,10 +46,11 @@ inline QStringList clippedTexts(const QWidget* window) {
             clipped << named(w, text);
     };
     for (const QLabel* l : window->findChildren<QLabel*>())
-        check(l, l->text(), l->wordWrap(), 0);
+        // A label naming a field shows its Alt letter underlined, not its mark.
+        check(l, l->buddy() ? altletters::plain(l->text()) : l->text(), l->wordWrap(), 0);
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (b->isVisibleTo(window))
-            check(b, b->text().remove(u'&'), false, 4);
+            check(b, altletters::plain(b->text()), false, 4);
     }
     return clipped;
 }

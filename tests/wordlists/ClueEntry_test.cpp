@@ -71,12 +71,14 @@ TEST_F(ClueEntryTest, StoredCluesHoldNoControlCharacterAndTheirPuzzleOpensAgain)
     }
 }
 
+// OK copies each placed word's clue into its own entry of the word list; CAT entered a second
+// time and not placed keeps its entry's own clue.
 TEST_F(ClueEntryTest, OkCopiesEveryPlacedClueAndMarksTheChange) {
     addWords({"CAT"});
     g.clist(3) = QStringLiteral("Big bird");
     g.pick = 3;
     entry.ok(QStringLiteral("Feline"));
-    EXPECT_EQ(clueList(), QStringList({"Feline", "", "Big bird", "unused clue", "Feline"}));
+    EXPECT_EQ(clueList(), QStringList({"Feline", "", "Big bird", "unused clue", ""}));
     EXPECT_TRUE(g.gsavecrossword && g.srego);
     EXPECT_EQ(g.saveaction, 2);
     EXPECT_EQ(observer->currentClue, QStringLiteral("Big bird"));
@@ -108,10 +110,10 @@ TEST_F(ClueEntryTest, AWordListedTwiceWithTwoCluesKeepsBoth) {
     EXPECT_EQ(g.clues(6), QStringLiteral("Swings at the ball"));
 }
 
-// A word listed twice with two clues may be placed once only (the other copy left unused, or
-// not yet placed by hand): editing the placed copy's clue leaves the other entry's own clue,
-// stepping on and with OK alike. An unused entry that held the placed copy's clue, the same
-// word entered twice, still follows it.
+// A word listed two or three times may be placed once only (the other copies left unused, or
+// not yet placed by hand): editing the placed copy's clue leaves the other entries' own clues,
+// stepping on and with OK alike, even an entry that held the same clue (the word entered
+// twice), which keeps it for its own copy.
 TEST_F(ClueEntryTest, AWordListedTwiceAndPlacedOnceKeepsTheOtherClue) {
     const struct {
         const char* name;
@@ -132,7 +134,7 @@ TEST_F(ClueEntryTest, AWordListedTwiceAndPlacedOnceKeepsTheOtherClue) {
             entry.next(QStringLiteral("Swings at the ball"));
         EXPECT_EQ(g.clist(4), QStringLiteral("Swings at the ball"));
         EXPECT_EQ(clueList(), QStringList({"", "", "", "unused clue", "It flies at night", "Swings at the ball",
-                                           "Swings at the ball"}));
+                                           "Hits the ball"}));
     }
 }
 

@@ -53,9 +53,12 @@ TEST(ListText, LoadlistTable) {
         {L({"cat", "dog", "elephant", "ox"}), 1, L({"ELEPHANT", "CAT", "DOG", "OX"})},
         // Marks removed, hyphen kept; a blank inside or around drops the line.
         {L({"don't!", "x-ray", "ice cream", "cat ", "a"}), 1, L({"X-RAY", "DONT"})},
-        // A word/clue line becomes one word; over 24 characters it is dropped.
-        {L({"cat:pet", "elephant:a very large animal"}), 1, L({"CATPET"})},
-        {L({"abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxy"}), 1, L({"ABCDEFGHIJKLMNOPQRSTUVWX"})},
+        // A word/clue line gives the word before its first separator; over 25 characters a word
+        // is dropped. A word met again is taken once.
+        {L({"cat:pet", "elephant:a very large animal", "horse\ttab\tinside", "CAT: again"}), 1,
+         L({"ELEPHANT", "HORSE", "CAT"})},
+        {L({"abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwxyz"}), 1,
+         L({"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRSTUVWX"})},
         // Kinds other than 1 and 4 keep file order before the length ordering.
         {L({"dog", "cat", "emus"}), 5, L({"EMUS", "DOG", "CAT"})},
         // A control character inside a line drops it.
@@ -190,8 +193,9 @@ TEST(ListText, WordClueLinesDecideTheSeparatorFromTheCollectedLines) {
         // A TAB after the colon is part of a colon list's clue.
         {L({"CAT:Feline\tpet", "DOG:"}), L({"CAT:Feline\tpet", "DOG:"}), 1},
         {L({"CAT:Feline\tpet", "DOG\tCanine"}), L({"CAT:Feline\tpet", "DOG\tCanine"}), 0},
-        // A clue without a word, and a TAB alone, are no word/clue line.
-        {L({"\tFeline", " \t ", "cat"}), L({}), -1},
+        // A clue without a word keeps its TAB, so that the reading names it as giving no word; a
+        // TAB alone is no line.
+        {L({"\tFeline", " \t ", "cat"}), L({"\tFeline"}), 0},
     };
     for (const Case& c : cases) {
         const WordClueLines got = collectWordClueLines(c.lines);
@@ -339,28 +343,29 @@ TEST(ListText, ReadersKeepTheWordsTheyLeaveOutForTheirLength) {
                                QStringLiteral("ice cream"), QStringLiteral("x"), w26.toLower() + QStringLiteral(" two")};
     const struct {
         const char* name;
-        std::function<QStringList(StringLines&, LongWords*)> read;
+        std::function<QStringList(StringLines&, ListLeftOut*)> read;
         QStringList words, tooLong;
     } readers[] = {
-        {"Loadlist", [](StringLines& s, LongWords* t) { return loadlistWords(s, PuzzleKind::StandardCrossword, t); },
-         {w24, QStringLiteral("CAT")}, {w25, w26}},
-        {"Launchlist", [](StringLines& s, LongWords* t) { return launchlistWords(s, nullptr, t); },
+        {"Loadlist", [](StringLines& s, ListLeftOut* t) { return loadlistWords(s, PuzzleKind::StandardCrossword, t); },
+         {w24, w25, QStringLiteral("CAT")}, {w26}},
+        {"Launchlist", [](StringLines& s, ListLeftOut* t) { return launchlistWords(s, nullptr, t); },
          // Its first line of several words only raises the wrong-format alert; the fields of
          // the next are taken one by one, and a field may be too long too.
          {w24, w25, QStringLiteral("CAT"), QStringLiteral("TWO")}, {w26, w26}},
-        {"LoadFlist", [](StringLines& s, LongWords* t) { return loadFlistWords(s, {}, t); },
+        {"LoadFlist", [](StringLines& s, ListLeftOut* t) { return loadFlistWords(s, {}, t); },
          // Its answers may hold blanks, so the last line is a long answer.
          {w24, w25, QStringLiteral("CAT"), QStringLiteral("ICE CREAM")}, {w26, w26 + QStringLiteral(" TWO")}},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.name);
         StringLines source(lines);
-        LongWords tooLong(25);
-        QStringList words = r.read(source, &tooLong);
+        ListLeftOut leftOut;
+        QStringList words = r.read(source, &leftOut);
         std::sort(words.begin(), words.end());
         EXPECT_EQ(words, r.words);
-        EXPECT_EQ(tooLong.named(), r.tooLong);
-        EXPECT_EQ(tooLong.count(), r.tooLong.size());
+        EXPECT_EQ(leftOut.tooLong.named(), r.tooLong);
+        EXPECT_EQ(leftOut.tooLong.count(), r.tooLong.size());
+        EXPECT_EQ(leftOut.tooLong.most(), kLongestListWord);
     }
     // The clipboard: one piece per line.
     LongWords tooLong(25);
@@ -374,27 +379,26 @@ TEST(ListText, AMixedWordClueListKeepsItsOverlongWordsApartFromItsWrongLines) {
     const QStringList lines = {QStringLiteral("owl:Bird of the night"), w26 + QStringLiteral(":The alphabet"),
                                QStringLiteral("Week 3: animals"), QStringLiteral("emu")};
     StringLines source(lines);
-    bool wrongFormat = false;
-    LongWords tooLong(25);
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &wrongFormat, &tooLong);
-    EXPECT_TRUE(wrongFormat); // for the heading, which holds no word
+    ListLeftOut leftOut;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    EXPECT_EQ(leftOut.unread.named(), QStringList{"Week 3: animals"}); // the heading holds no word
     EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(tooLong.named(), QStringList({w26}));
+    EXPECT_EQ(leftOut.tooLong.named(), QStringList({w26}));
 }
 
-// The colon rule leaves a word of 20 characters out; the selection names it (as the word
+// The colon rule leaves a word of 26 characters out; the selection names it (as the word
 // without the blanks around it), and only such words.
 TEST(ListText, TheWordClueSelectionNamesTheColonWordsTooLong) {
-    const QString w20 = QStringLiteral("abcdefghijklmnopqrst");
-    const QStringList lines = {QStringLiteral("cat:A pet"), w20 + QStringLiteral(":The alphabet"),
-                               QStringLiteral("abcdefghijklmnopqrs:Nineteen"), QStringLiteral("dog:ratio 2:1")};
+    const QString w26 = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QStringList lines = {QStringLiteral("cat:A pet"), w26 + QStringLiteral(" :The alphabet"),
+                               QStringLiteral("abcdefghijklmnopqrstuvwxy:Twenty-five"), QStringLiteral("dog:ratio 2:1")};
     StringLines source(lines);
     const WordClueSelection found = selectWordClueLines(source);
     EXPECT_EQ(found.separator, kColonSeparator);
-    EXPECT_EQ(found.colonTooLong.named(), QStringList({w20.toUpper()}));
-    EXPECT_EQ(found.colonTooLong.most(), 19);
+    EXPECT_EQ(found.leftOut.tooLong.named(), QStringList({w26.toUpper()}));
+    EXPECT_EQ(found.leftOut.tooLong.most(), 25);
     const PreviewReading reading = readPreviewLines(found.lines, found.separator);
-    ASSERT_EQ(reading.rows.size(), 2u); // cat, the nineteen letters; the ratio's line has two colons
+    ASSERT_EQ(reading.rows.size(), 3u); // cat, the 25 letters, and dog with the ratio in its clue
 }
 
 // However many words are left out and however long, the message stays short enough to read.
@@ -421,9 +425,13 @@ TEST(ListText, MixedWordClueRowsKeepTheFirstRowsByWord) {
         lines << (i % 3 ? QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'))
                         : QStringLiteral("w%1\tclue %1").arg(i, 4, 10, QLatin1Char('0')));
     StringLines source(lines);
-    bool wrongFormat = false;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &wrongFormat);
-    EXPECT_FALSE(wrongFormat);
+    ListLeftOut leftOut(kMaxImportedRows);
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    // Nothing is refused; the words past the first 199 are kept to be named.
+    EXPECT_TRUE(leftOut.tooLong.isEmpty());
+    EXPECT_TRUE(leftOut.unread.isEmpty());
+    EXPECT_TRUE(leftOut.repeated.isEmpty());
+    EXPECT_EQ(leftOut.pastLimit.count(), 1000 - kMaxImportedRows);
     ASSERT_EQ(rows.size(), static_cast<size_t>(kMaxImportedRows));
     EXPECT_EQ(rows.front(), (PreviewRow{QStringLiteral("w0000"), QStringLiteral("clue 0000")}));
     EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("w0001"), QString()}));
@@ -434,9 +442,9 @@ TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
     // The clue may hold such a letter whole; the word may not.
     const QStringList lines = L({"banana🍌\tfruit", "pear\tfruit 🍌", "𝔸𝔹"});
     StringLines source(lines);
-    bool wrongFormat = false;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &wrongFormat);
-    EXPECT_TRUE(wrongFormat);
+    ListLeftOut leftOut;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kTabSeparator, &leftOut);
+    EXPECT_EQ(leftOut.unread.count(), 2);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("pear"), QString::fromUtf8("fruit 🍌")}));
 }
@@ -444,9 +452,9 @@ TEST(ListText, MixedWordClueRowsLeaveOutAWordOfTwoHalfLetters) {
 TEST(ListText, MixedWordClueRowsTakeNoInvisibleMark) {
     const QStringList lines = L({"ba\u00adnana:yel\u00adlow", "\u200b\u200d:nothing", "to\u200dast"});
     StringLines source(lines);
-    bool wrongFormat = false;
-    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &wrongFormat);
-    EXPECT_TRUE(wrongFormat); // the line of marks alone is no word
+    ListLeftOut leftOut;
+    const std::vector<PreviewRow> rows = mixedWordClueRows(source, kColonSeparator, &leftOut);
+    EXPECT_EQ(leftOut.unread.count(), 1); // the line of marks alone is no word
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (PreviewRow{QStringLiteral("banana"), QStringLiteral("yellow")}));
     EXPECT_EQ(rows[1], (PreviewRow{QStringLiteral("toast"), QString()}));

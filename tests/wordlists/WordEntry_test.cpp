@@ -21,31 +21,36 @@ protected:
 
 TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
     addWords({"CAT"});
+    // A word refused for a character it holds stays in the field for the teacher to mend.
+    const bool kept = true;
     struct Case {
         QString typed;
         QString explanation; // empty: no alert
+        bool kept = false;
     } cases[] = {
-        {QStringLiteral("c t"), App::kErrorAlert4()},
+        {QStringLiteral("c t"), App::kErrorAlert4(), kept},
         // Spaces outrank a word that is also too long and already listed.
-        {QStringLiteral("abcdefghij klmnopqrstuvwxyz"), App::kErrorAlert4()},
-        {QStringLiteral("abcdefghijklmnopqrstu"), App::kErrorAlert2Limit().arg(20).arg(25).arg(20)},
+        {QStringLiteral("abcdefghij klmnopqrstuvwxyz"), App::kErrorAlert4(), kept},
+        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), App::kErrorAlert2Limit().arg(25).arg(25).arg(20)},
         {QStringLiteral("x"), App::kErrorAlert3()},
         // A control character or a TAB inside is refused like a blank.
-        {QStringLiteral("ca\tt"), App::kErrorAlert4()},
-        {QStringLiteral("ca\u0001t"), App::kErrorAlert4()},
+        {QStringLiteral("ca\tt"), App::kErrorAlert4(), kept},
+        {QStringLiteral("ca\u0001t"), App::kErrorAlert4(), kept},
         // So is a letter of two halves, which no grid cell holds whole, even standing alone;
         // the alert names it, not blanks the word does not have.
-        {QString::fromUtf8("banana🍌"), App::kErrorAlertNoSquare()},
-        {QString::fromUtf8("𝔸"), App::kErrorAlertNoSquare()},
-        {QString::fromUtf8("𠀋山"), App::kErrorAlertNoSquare()},
-        {QString::fromUtf8("👍🏽"), App::kErrorAlertNoSquare()},
+        {QString::fromUtf8("banana🍌"), App::kErrorAlertNoSquare(), kept},
+        {QString::fromUtf8("𝔸"), App::kErrorAlertNoSquare(), kept},
+        {QString::fromUtf8("𠀋山"), App::kErrorAlertNoSquare(), kept},
+        {QString::fromUtf8("👍🏽"), App::kErrorAlertNoSquare(), kept},
         {QStringLiteral("   "), QString()},
         {QStringLiteral("enter WORDS here"), QString()},
     };
     for (const Case& c : cases) {
         alerts.shown.clear();
+        observer->log.clear();
         EXPECT_TRUE(enter(c.typed)) << c.typed.toStdString();
-        EXPECT_TRUE(field.isEmpty());
+        EXPECT_EQ(field, c.kept ? c.typed : QString()) << c.typed.toStdString();
+        EXPECT_EQ(observer->log.count(QStringLiteral("clearEntry")), c.kept ? 0 : 1) << c.typed.toStdString();
         EXPECT_EQ(g.wcnt, 1) << c.typed.toStdString();
         if (c.explanation.isEmpty()) {
             EXPECT_TRUE(alerts.shown.empty()) << c.typed.toStdString();
@@ -59,11 +64,19 @@ TEST_F(WordEntryTest, RefusalsComeInTheirRankAndWithTheirTexts) {
     EXPECT_EQ(observer->log.last(), QStringLiteral("focusEntry"));
 }
 
-TEST_F(WordEntryTest, AGridOfFiveRowsRefusesLongerWords) {
-    g.yzone = 5;
+// A word fits the grid when it fits one way: a 22-letter word goes across the 25 by 20 grid, as
+// a list's does; a word longer than both sides is refused.
+TEST_F(WordEntryTest, AWordLongerThanBothSidesOfTheGridIsRefused) {
+    EXPECT_TRUE(enter(QStringLiteral("electroencephalographs")));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(wordList(), QStringList{"ELECTROENCEPHALOGRAPHS"});
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.listd(1), 2); // across: the grid has 20 rows
+    g.xzone = 5;
+    g.yzone = 4;
     enter(QStringLiteral("abcdef"));
     ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2Limit().arg(5).arg(g.xzone).arg(5));
+    EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert2Limit().arg(5).arg(5).arg(4));
 }
 
 TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {
@@ -138,7 +151,7 @@ TEST_F(WordEntryTest, OneEnterClearsAndFocusesTheFieldOnce) {
         {"a later word", QStringLiteral("good"), std::nullopt},
         {"a duplicate taken", QStringLiteral("dog"), AlertButton::Action},
         {"a duplicate declined", QStringLiteral("dog"), AlertButton::Cancel},
-        {"a refused word", QStringLiteral("c t"), std::nullopt},
+        {"a refused word", QStringLiteral("x"), std::nullopt},
         {"blanks only", QStringLiteral("   "), std::nullopt},
     };
     for (const Case& c : cases) {

@@ -172,9 +172,9 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     dialogs.choose(file);
     wordlists::Loadlist(host, host);
     EXPECT_EQ(g.wcnt, kLoadlistMost);
-    // The first 200 lines of the file.
-    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0CLUE0")));
-    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD%1CLUE199").arg(199 * 7919 % 60000)));
+    // The words of the first 200 lines of the file, without their clues.
+    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD0")));
+    EXPECT_TRUE(sortedWords().contains(QStringLiteral("WORD%1").arg(199 * 7919 % 60000)));
     // LoadFlist and the preview order every line, so they read the whole file, showing how
     // far they have come.
     test::RecordingProgress progress;
@@ -182,7 +182,7 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     dialogs.choose(file);
     EXPECT_EQ(wordlists::LoadFlist(wordlists::FlistCancel::KeepAll), file);
     EXPECT_EQ(g.fwcnt, kLoadFlistMost);
-    EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0CLUE0"));
+    EXPECT_EQ(g.fwords(1), QStringLiteral("WORD0"));
     progress.check(text.size());
 
     dialogs.choose(file);
@@ -203,7 +203,9 @@ TEST_F(WordListsTest, AHugeListGivesItsFirstWordsAndHandsThePreviewWhatOkTakes) 
     EXPECT_EQ(g.sseparator, 0);
     EXPECT_EQ(g.tempwc.size(), kMaxImportedRows);
     EXPECT_EQ(g.wcnt, kMaxImportedRows);
-    EXPECT_EQ(g.importRowsLeftOut, lines - kMaxImportedRows);
+    // Each of the file's 60000 words counts once, however often it comes.
+    EXPECT_GT(lines, 60000);
+    EXPECT_EQ(g.importRowsLeftOut, 60000 - kMaxImportedRows);
     EXPECT_FALSE(g.importWindows1252);
     EXPECT_TRUE(host.log.contains(QStringLiteral("preview")));
     // The lines handed over are those whose words sort first.
@@ -307,8 +309,10 @@ TEST_F(WordListsTest, LaunchlistAlertsOnceAndTakesWhatItCan) {
     const QString file = write(QStringLiteral("drop.txt"), "cat\ndog\nbig red\nemu\nred fox cat\n");
     wordlists::Launchlist(host, host, file);
     EXPECT_EQ(wordList(), QStringList({"CAT", "DOG", "EMU", "FOX", "RED"}));
-    ASSERT_EQ(alerts.shown.size(), 1u);
+    // The wrong-format alert once, then the word met again (CAT), taken once.
+    ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert13());
+    EXPECT_EQ(alerts.shown[1].explanation, App::kRepeatedWordOne().arg(QStringLiteral("CAT")));
     EXPECT_EQ(host.title, QStringLiteral("Quorvane V6 - Untitled.qvxtext"));
     EXPECT_TRUE(g.gsavecrossword);
 }
@@ -339,8 +343,8 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
     // A plain list under a heading that holds a colon stays a plain list, as before.
     ASSERT_TRUE(wordlists::Launchlist(host, host, write(QStringLiteral("headed.txt"), "Week 3: animals\ncat\ndog\n")));
     EXPECT_EQ(sortedWords(), QStringList({"CAT", "DOG"}));
-    // A TAB list the import refuses (a word of twenty letters) is refused here too, naming the
-    // word, and the puzzle stays as it was. A long word is named cut short.
+    // A TAB list the import refuses (a word of 26 letters) is refused here too, naming the word
+    // and the limit, and the puzzle stays as it was. A long word is named cut short.
     type(QStringLiteral("KEEP"));
     const QStringList before = wordList();
     const QByteArray huge(45, 'w');
@@ -348,14 +352,16 @@ TEST_F(WordListsTest, LaunchlistTakesAWordClueListWithItsClues) {
         QByteArray list;
         QString named;
     } refusals[] = {
-        {"cat\tpet\n  ABCDEFGHIJKLMNOPQRST \tclue\nzebra\tstripes\n", QStringLiteral("ABCDEFGHIJKLMNOPQRST")},
+        {"cat\tpet\n  ABCDEFGHIJKLMNOPQRSTUVWXYZ \tclue\nzebra\tstripes\n", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
         {"emu\tbird\n" + huge + "\tclue\n", QString(30, u'w') + QChar(0x2026)},
     };
     for (const auto& r : refusals) {
         alerts.shown.clear();
         EXPECT_FALSE(wordlists::Launchlist(host, host, write(QStringLiteral("long.txt"), r.list)));
         ASSERT_EQ(alerts.shown.size(), 1u);
-        EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert1() + QStringLiteral("\n\n") + App::kTabWordRefused().arg(r.named));
+        EXPECT_EQ(alerts.shown[0].explanation,
+                  App::kErrorAlert1() + QStringLiteral("\n\n") + App::kTabWordRefused().arg(QStringLiteral("25"), r.named));
+        EXPECT_TRUE(alerts.shown[0].explanation.contains(QStringLiteral("at most 25 characters")));
         EXPECT_EQ(wordList(), before);
     }
 }
@@ -368,12 +374,17 @@ TEST_F(WordListsTest, LaunchlistForTheCommandLineKeepsTheWordsWithoutAClue) {
         const char* name;
         QByteArray bytes;
         QStringList words, clues;
-        bool alert; // the wrong-format alert, for a line that holds no word
+        QString named; // what the notice names: the lines that give no word, the words met again
     } cases[] = {
         {"mixedtab.txt", "elephant\tLarge grey animal\ngiraffe\n\nzebra\t Striped horse \nmonkey\n",
-         {"ELEPHANT", "GIRAFFE", "MONKEY", "ZEBRA"}, {"LARGE GREY ANIMAL", "", "", "STRIPED HORSE"}, false},
-        {"mixedcolon.txt", "owl:Bird of the night\r\nemu\r\n", {"EMU", "OWL"}, {"", "BIRD OF THE NIGHT"}, false},
-        {"headed.txt", "Week 3: animals\ncat\ndog:Barks\n", {"CAT", "DOG"}, {"", "BARKS"}, true},
+         {"ELEPHANT", "GIRAFFE", "MONKEY", "ZEBRA"}, {"LARGE GREY ANIMAL", "", "", "STRIPED HORSE"}, QString()},
+        {"mixedcolon.txt", "owl:Bird of the night\r\nemu\r\n", {"EMU", "OWL"}, {"", "BIRD OF THE NIGHT"}, QString()},
+        {"headed.txt", "Week 3: animals\ncat\ndog:Barks\n", {"CAT", "DOG"}, {"", "BARKS"},
+         App::kUnreadLineOne().arg(QStringLiteral("\"Week 3: animals\""))},
+        // The first separator parts the word from its clue: the clue keeps the others.
+        {"ratio.txt", "tiger:Ratio 2:1\ncat\n", {"CAT", "TIGER"}, {"", "RATIO 2:1"}, QString()},
+        {"twice.txt", "dog:Barks\ncat\nDOG:Barks\n", {"CAT", "DOG"}, {"", "BARKS"},
+         App::kRepeatedWordOne().arg(QStringLiteral("DOG"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,9 +393,10 @@ TEST_F(WordListsTest, LaunchlistForTheCommandLineKeepsTheWordsWithoutAClue) {
                                           wordlists::WordClueLaunch::AnyLine));
         EXPECT_EQ(wordList(), c.words);
         EXPECT_EQ(clueList(), c.clues);
-        ASSERT_EQ(alerts.shown.size(), c.alert ? 1u : 0u);
-        if (c.alert) {
-            EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert13());
+        ASSERT_EQ(alerts.shown.size(), c.named.isEmpty() ? 0u : 1u);
+        if (!c.named.isEmpty()) {
+            EXPECT_EQ(alerts.shown[0].message, App::kWordsLeftOut());
+            EXPECT_EQ(alerts.shown[0].explanation, c.named);
         }
     }
 }
@@ -395,6 +407,7 @@ TEST_F(WordListsTest, EveryListReaderNamesTheWordsItLeavesOutForTheirLength) {
     const QString w20 = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
     const QString w25 = w20 + QStringLiteral("UVWXY");
     const QString w26 = w25 + u'Z';
+    // Every list takes a word of 25 letters, the width of the largest grid, and names a longer one.
     const struct {
         const char* name;
         QByteArray bytes;
@@ -404,22 +417,24 @@ TEST_F(WordListsTest, EveryListReaderNamesTheWordsItLeavesOutForTheirLength) {
         QStringList words; // empty where the words wait for the import preview
         bool secondSet = false; // read into the second data set (the other kinds' list)
     } cases[] = {
-        {"loadlist.txt", "cat\ndog\n" + w25.toUtf8() + "\n", kListReaders[0].read, w25, 24, {"CAT", "DOG"}},
-        {"launchlist.txt", "cat\ndog\n" + w26.toUtf8() + "\n", kListReaders[1].read, w26, 25, {"CAT", "DOG"}},
+        {"loadlist.txt", "cat\ndog\n" + w25.toUtf8() + "\n" + w26.toUtf8() + "\n", kListReaders[0].read, w26, 25,
+         {w25, "CAT", "DOG"}},
+        {"launchlist.txt", "cat\ndog\n" + w25.toUtf8() + "\n" + w26.toUtf8() + "\n", kListReaders[1].read, w26, 25,
+         {w25, "CAT", "DOG"}},
         {"loadflist.txt", "cat\ndog\n" + w26.toUtf8() + "\n", kListReaders[2].read, w26, 25, {"CAT", "DOG"}, true},
-        {"colon.txt", "cat:A pet\ndog:Barks\n" + w20.toLower().toUtf8() + ":The alphabet\n", kListReaders[1].read, w20,
-         19, {"CAT", "DOG"}},
+        {"colon.txt", "cat:A pet\ndog:Barks\n" + w25.toLower().toUtf8() + ":The alphabet\n" + w26.toUtf8() + ":Too long\n",
+         kListReaders[1].read, w26, 25, {w25, "CAT", "DOG"}},
         {"mixed.txt", "cat:A pet\ndog\n" + w26.toUtf8() + ":The alphabet\n",
          [](auto& host, auto&, const QString& f) {
              wordlists::Launchlist(host, host, f, wordlists::WordClueLaunch::AnyLine);
          },
          w26, 25, {"CAT", "DOG"}},
-        {"import.txt", "cat:A pet\ndog:Barks\n" + w20.toUtf8() + ":The alphabet\n",
+        {"import.txt", "cat:A pet\ndog:Barks\n" + w26.toUtf8() + ":The alphabet\n",
          [](auto& host, auto& dialogs, const QString& f) {
              dialogs.choose(f);
              loadWordClue(host);
          },
-         w20, 19, {}},
+         w26, 25, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,6 +457,69 @@ TEST_F(WordListsTest, EveryListReaderNamesTheWordsItLeavesOutForTheirLength) {
             EXPECT_EQ(words, c.words);
         }
     }
+}
+
+// A clue that holds the list's separator (a ratio, a time, a TAB pasted in) was a line dropped
+// without a word by every reader: each now parts the word from its clue at the first separator,
+// names a line that still gives no word, and takes a word met again once, naming it.
+TEST_F(WordListsTest, EveryReaderPartsAWordFromItsClueAtTheFirstSeparator) {
+    const QByteArray colonList = "tiger:Ratio 2:1\nlion:Meets at 10:30\nA:article\ntiger:Ratio 2:1\n";
+    const QByteArray tabList = "horse\ttab\tinside\nemu\tbird\n\tno word\nEMU\tbird\n";
+    const QString unreadColon = App::kUnreadLineOne().arg(QStringLiteral("\"A:article\""));
+    const QString unreadTab = App::kUnreadLineOne().arg(QStringLiteral("\"\tno word\""));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::function<void(test::RecordingWordListHost&, test::ScriptedFileDialogs&, const QString&)> read;
+        QStringList words;
+        QStringList clues; // empty where the list gives words only
+        QString told;
+    } cases[] = {
+        // File > Open, a dropped list and the command line: the words with their clues.
+        {"open colon", colonList, kListReaders[1].read, {"LION", "TIGER"}, {"MEETS AT 10:30", "RATIO 2:1"},
+         unreadColon + "\n\n" + App::kRepeatedWordOne().arg("TIGER")},
+        {"open tab", tabList, kListReaders[1].read, {"EMU", "HORSE"}, {"BIRD", "TAB INSIDE"},
+         unreadTab + "\n\n" + App::kRepeatedWordOne().arg("EMU")},
+        // Wordlist Only: the words alone.
+        {"wordlist only colon", colonList, kListReaders[0].read, {"LION", "TIGER"}, {},
+         unreadColon + "\n\n" + App::kRepeatedWordOne().arg("TIGER")},
+        {"wordlist only tab", tabList, kListReaders[0].read, {"EMU", "HORSE"}, {},
+         unreadTab + "\n\n" + App::kRepeatedWordOne().arg("EMU")},
+        // The other kinds' word list.
+        {"second set colon", colonList, kListReaders[2].read, {"LION", "TIGER"}, {},
+         unreadColon + "\n\n" + App::kRepeatedWordOne().arg("TIGER")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.newfw();
+        g.fwcnt = 0;
+        alerts.shown.clear();
+        c.read(host, dialogs, write(QStringLiteral("list.txt"), c.bytes));
+        QStringList words = kListReaders[2].words();
+        words.sort();
+        EXPECT_EQ(words, c.words);
+        if (!c.clues.isEmpty()) {
+            QStringList clues;
+            for (const QString& w : c.words)
+                for (int k = 1; k <= g.wcnt; ++k)
+                    if (g.words(k) == w)
+                        clues << g.clues(k);
+            EXPECT_EQ(clues, c.clues);
+        }
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kWordsLeftOut());
+        EXPECT_EQ(alerts.shown[0].explanation, c.told);
+    }
+    // Import Word/Clue List hands the lines to the preview, after naming those without a word.
+    alerts.shown.clear();
+    dialogs.choose(write(QStringLiteral("import.txt"), colonList));
+    loadWordClue(host);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, unreadColon);
+    PreviewReading reading = readPreviewLines(g.tempwc, g.sseparator);
+    sortPreviewRows(reading.rows);
+    EXPECT_EQ(reading.rows, (std::vector<PreviewRow>{{"lion", "Meets at 10:30"}, {"tiger", "Ratio 2:1"}}));
+    EXPECT_EQ(reading.repeated.named(), QStringList{"TIGER"});
 }
 
 TEST_F(WordListsTest, LaunchlistWithoutWordsOnlyRenamesTheWindow) {
@@ -551,9 +629,10 @@ TEST_F(WordListsTest, TheWordClueExportReadsBackWithEveryWordBesideItsClue) {
         // Only words without a clue: the export of a crossword whose clues are still to write.
         {{{"OWL", ""}, {"YAK", ""}}, {kTabSeparator, kColonSeparator}},
         {{{"CAF\u00c9", "Where to have a \"latte\""}, {"DON'T", "Do not, shortened"}, {"ICE-CREAM", ""},
-          {"BAT", "Cricket club"}, {"BAT", "Flying mammal"}, {"ABCDEFGHIJKLMNOPQRS", ""},
-          {"ZEBRA", "A horse in stripes, \u00e0 la mode"}},
+          {"BAT", "Cricket club"}, {"ABCDEFGHIJKLMNOPQRSTUVWXY", ""}, {"ZEBRA", "A horse in stripes, \u00e0 la mode"}},
          {kTabSeparator, kColonSeparator}},
+        // A clue that holds the list's own separator comes back whole.
+        {{{"CLOCK", "Time: noon"}, {"VERSE", "John 3:16"}}, {kTabSeparator, kColonSeparator}},
         // A clue may hold the other separator: a colon in a TAB list, a TAB (a clue pasted from
         // a table) in a colon list. A colon list was read as a TAB list for that one TAB: its
         // words became WORD:CLUE with no clue, and a clue with a blank refused the whole list.
@@ -619,30 +698,27 @@ TEST_F(WordListsTest, ATabInAClueOfATabExportBecomesABlank) {
     EXPECT_EQ(rowTexts(importedRows(rows)), QStringList({"DOG|CANINE", "ZEBU|AN OX WITH A HUMP"}));
 }
 
-// A clue with a colon is written into a colon list as it stands, and Import Word/Clue List
-// passes its line over, word and all; so it does a colon list's word of 20 letters or more, and
-// such a word refuses a whole TAB list. The export wrote the file and said nothing, so the words
-// were lost on the way back unseen: it now names them.
+// A colon list's word that holds a colon comes back cut at it, a word with a blank refuses a
+// whole TAB list, and a word the crossword holds twice comes back once. The export wrote the file and said nothing, so the words were lost on the way back
+// unseen: it now names them.
 TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
-    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20 letters
-    const QString longest = QStringLiteral("ABCDEFGHIJKLMNOPQRS");   // 19 letters
+    // A word of 25 letters, the most a grid holds, comes back.
+    const QString longest = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
     const struct {
         std::vector<std::pair<QString, QString>> placed;
         int separator;
         QByteArray file;
         QStringList lost; // the words named, in placement order; none: no alert
     } cases[] = {
-        {{{"CLOCK", "Time: noon"}, {"DOG", "Canine"}, {"VERSE", "John 3:16"}},
+        {{{"RE:ACT", "Do again"}, {"DOG", "Canine"}, {"VERSE", "John 3:16"}},
          kColonSeparator,
-         "CLOCK:Time: noon\nDOG:Canine\nVERSE:John 3:16\n",
-         {"CLOCK", "VERSE"}},
-        {{{longWord, "Long"}, {"EMU", "Big bird"}}, kColonSeparator, longWord.toUtf8() + ":Long\nEMU:Big bird\n",
-         {longWord}},
+         "RE:ACT:Do again\nDOG:Canine\nVERSE:John 3:16\n",
+         {"RE:ACT"}},
         {{{longest, "Long"}, {"CAT", "Feline"}, {"DOG", ""}}, kColonSeparator,
          longest.toUtf8() + ":Long\nCAT:Feline\nDOG:\n", {}},
         {{{"CLOCK", "Time: noon"}, {"DOG", ""}}, kTabSeparator, "CLOCK\tTime: noon\nDOG\t\n", {}},
-        {{{"DOG", "Canine"}, {longWord, "Long"}}, kTabSeparator, "DOG\tCanine\n" + longWord.toUtf8() + "\tLong\n",
-         {longWord}},
+        // A word with a blank refuses a whole TAB list.
+        {{{"DOG", "Canine"}, {"ICE CREAM", "Cold"}}, kTabSeparator, "DOG\tCanine\nICE CREAM\tCold\n", {"ICE CREAM"}},
         // One word without a colon makes the list a TAB list: the words with one come back whole.
         {{{"RE:ACT", "Do again"}, {"DOG", "Canine"}}, kTabSeparator, "RE:ACT\tDo again\nDOG\tCanine\n", {}},
     };
@@ -678,14 +754,20 @@ TEST_F(WordListsTest, TheWordClueExportNamesTheWordsItsImportWillNotGiveBack) {
         QStringList back;
         for (const PreviewRow& row : importedRows(reading.rows))
             back << row.word;
-        QStringList kept;
         for (const auto& [word, clue] : c.placed)
-            if (!c.lost.contains(word))
-                kept << word;
-        back.sort();
-        kept.sort();
-        EXPECT_EQ(back, kept);
+            EXPECT_EQ(back.contains(word), !c.lost.contains(word)) << word.toStdString();
     }
+    // A word the crossword holds twice, with two clues, comes back once.
+    g.totalwords = 0;
+    put(QStringLiteral("BAT"), 1, 1, 2, QStringLiteral("Cricket club"));
+    put(QStringLiteral("BAT"), 1, 3, 2, QStringLiteral("Flying mammal"));
+    put(QStringLiteral("OWL"), 1, 5, 2, QStringLiteral("Night bird"));
+    g.sseparator = kTabSeparator;
+    alerts.shown.clear();
+    dialogs.choose(dir.filePath(QStringLiteral("twice.txt")));
+    wordlists::ExportWordClueList(host);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].explanation, App::kWordClueExportLoses4().arg(QStringLiteral("BAT")));
 }
 
 // Import Word/Clue List takes a list as TAB separated when one of its lines has its TAB before

@@ -3,11 +3,17 @@
 // languages from the FreeDict dictionaries into English (each headword with its English
 // translation). Every line is "WORD:definition", enciphered with the program's list cipher.
 // The same entries also go into each language's encrypted database (table MyDict), written
-// with the passphrase the program is built with.
+// with the passphrase the program is built with. No entry whose word is on its language's
+// block list goes into either, and no definition keeps a part that holds a word of the
+// English list; an entry left with no definition is left out.
 //
-//   qv_dictbuild --wordnet DIR --freedict DIR --out DIR [--plain]
+//   qv_dictbuild --wordnet DIR --freedict DIR --blocklists DIR --out DIR [--plain]
 //
-// A language whose source is missing is reported and skipped; the others are still built.
+// A language whose source or block list is missing is reported and skipped; the others are
+// still built.
+
+#include "BlockList.h"
+#include "DictionaryLanguages.h"
 
 #include "dictionary/DictionaryDatabase.h"
 #include "wordlists/ListCipher.h"
@@ -33,25 +39,6 @@
 namespace {
 
 using qv::ListCipher;
-
-struct Language {
-    const char* freedict; // "fra"; empty for English (WordNet)
-    const char* fileName;
-    const char* databaseName;
-};
-
-const Language kLanguages[] = {
-    {"", "Default Dictionary_Crypto.txt", "Dictionary_English_Crypto.sqlite"},
-    {"fra", "Dictionary_French_Crypto.txt", "Dictionary_French_Crypto.sqlite"},
-    {"deu", "Dictionary_German_Crypto.txt", "Dictionary_German_Crypto.sqlite"},
-    {"spa", "Dictionary_Spanish_Crypto.txt", "Dictionary_Spanish_Crypto.sqlite"},
-    {"ita", "Dictionary_Italian_Crypto.txt", "Dictionary_Italian_Crypto.sqlite"},
-    {"nld", "Dictionary_Dutch_Crypto.txt", "Dictionary_Dutch_Crypto.sqlite"},
-    {"tur", "Dictionary_Turkish_Crypto..txt", "Dictionary_Turkish_Crypto.sqlite"},
-    {"por", "Dictionary_Portuguese_Crypto.txt", "Dictionary_Portuguese_Crypto.sqlite"},
-    {"swe", "Dictionary_Swedish_Crypto.txt", "Dictionary_Swedish_Crypto.sqlite"},
-    {"pol", "Dictionary_Polish_Crypto.txt", "Dictionary_Polish_Crypto.sqlite"},
-};
 
 std::mutex printLock;
 void report(const QString& s) {
@@ -80,14 +67,28 @@ QString oneLine(QString s) {
 }
 
 struct Entries {
+    Entries(const qv::BlockList& ownList, const qv::BlockList& definitionList)
+        : words(ownList), definitions(definitionList) {}
+    // The language's own list for its words; the list of the definitions' language (English
+    // for every dictionary built here) for what a definition says.
+    const qv::BlockList& words;
+    const qv::BlockList& definitions;
     QStringList lines;
     std::vector<qv::DictionaryRow> rows;
     QSet<QString> seen;
+    int blocked = 0;
     void add(const QString& word, const QString& definition) {
         const QString w = word.toUpper();
-        const QString d = oneLine(definition);
-        if (!keepWord(w) || d.isEmpty() || seen.contains(w))
+        const QString full = oneLine(definition);
+        if (!keepWord(w) || full.isEmpty() || seen.contains(w))
             return;
+        // A definition is offered as a clue: it loses any part that holds a listed word, and a
+        // word with nothing else to say is left out (a later entry of it may say more).
+        const QString d = definitions.withoutBlockedParts(full);
+        if (words.blocksWord(w) || d.isEmpty()) {
+            ++blocked;
+            return;
+        }
         seen.insert(w);
         lines << w + u':' + d;
         rows.push_back({w, d});
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
     QString wordnet = QStringLiteral("/usr/share/wordnet");
     QString freedict = QStringLiteral("/usr/share/dictd");
     QString out;
+    QString blocklists;
     QString only;
     bool plain = false;
     for (int i = 1; i < argc; ++i) {
@@ -283,12 +285,15 @@ int main(int argc, char** argv) {
             freedict = next, ++i;
         else if (a == QStringLiteral("--out") && !next.isEmpty())
             out = next, ++i;
+        else if (a == QStringLiteral("--blocklists") && !next.isEmpty())
+            blocklists = next, ++i; // one "<code>.txt" list per language
         else if (a == QStringLiteral("--only") && !next.isEmpty())
             only = next, ++i; // language codes to build, comma-separated ("eng,fra")
         else if (a == QStringLiteral("--plain"))
             plain = true; // unenciphered, for looking at the data
         else {
-            std::fprintf(stderr, "usage: qv_dictbuild --out DIR [--wordnet DIR] [--freedict DIR] [--only CODES] [--plain]\n");
+            std::fprintf(stderr, "usage: qv_dictbuild --out DIR --blocklists DIR [--wordnet DIR] [--freedict DIR] "
+                                 "[--only CODES] [--plain]\n");
             return 2;
         }
     }
@@ -296,17 +301,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_dictbuild: no output folder\n");
         return 2;
     }
+    if (blocklists.isEmpty()) {
+        std::fprintf(stderr, "qv_dictbuild: no block lists folder\n");
+        return 2;
+    }
+    // Every definition is English: its list is read once for all languages.
+    const std::optional<qv::BlockList> english = qv::BlockList::read(qv::BlockList::pathFor(blocklists, QStringLiteral("eng")));
 
     std::vector<std::thread> workers;
     int failures = 0;
     std::mutex failLock;
-    for (const Language& lang : kLanguages) {
-        const QString code = *lang.freedict ? QLatin1String(lang.freedict) : QStringLiteral("eng");
+    for (const qv::BuiltDictionary& lang : qv::kBuiltDictionaries) {
+        const QString code = QLatin1String(lang.code);
         if (!only.isEmpty() && !only.split(u',').contains(code))
             continue;
         workers.emplace_back([&, lang, code] {
-            Entries e;
-            const bool ok = *lang.freedict ? buildFreeDict(freedict, code, e) : buildWordNet(wordnet, e);
+            const std::optional<qv::BlockList> own = qv::BlockList::read(qv::BlockList::pathFor(blocklists, code));
+            if (!own || !english) {
+                std::lock_guard<std::mutex> l(failLock);
+                ++failures;
+                report(QStringLiteral("%1: not built: no block list in %2").arg(code, blocklists));
+                return;
+            }
+            Entries e(*own, *english);
+            const bool ok = lang.fromFreeDict ? buildFreeDict(freedict, code, e) : buildWordNet(wordnet, e);
             const QString path = out + u'/' + QLatin1String(lang.fileName);
             if (!ok || e.lines.isEmpty() || !writeEnciphered(path, e.lines, plain)) {
                 std::lock_guard<std::mutex> l(failLock);
@@ -324,9 +342,10 @@ int main(int argc, char** argv) {
                 report(QStringLiteral("%1: database not built: %2").arg(code, error));
                 return;
             }
-            report(QStringLiteral("%1: %2 entries -> %3, %4 (%5 ms)")
+            report(QStringLiteral("%1: %2 entries (%3 left out by the block lists) -> %4, %5 (%6 ms)")
                        .arg(code)
                        .arg(e.lines.size())
+                       .arg(e.blocked)
                        .arg(QLatin1String(lang.fileName), QLatin1String(lang.databaseName))
                        .arg(timer.elapsed()));
         });

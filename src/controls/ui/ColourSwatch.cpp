@@ -16,7 +16,10 @@ void ColourSwatch::setFillColour(const QColor& c) {
 void ColourSwatch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), fill_);
-    p.setPen(QPen(Qt::black, 1));
+    // Black edged; on a dark window the edge takes the window's text colour instead, so a black
+    // or dark swatch still shows where it is.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    p.setPen(QPen(dark ? palette().color(QPalette::WindowText) : QColor(Qt::black), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// A colour swatch: its fill is the colour it stands for, inside a 1-pixel black border. A
+// A colour swatch: its fill is the colour it stands for, inside a 1-pixel border, black (on a
+// dark window, the window's text colour). A
 // press anywhere on it, or the space bar while it has the focus, reports. It takes the focus
 // only where its window gives it a focus policy (a swatch that picks a colour, not one that
 // only shows it), and then shows a ring while it has it.

@@ -77,6 +77,9 @@ void AutoWnd::CreateControls() {
     imageWell1_->setAlignment(Qt::AlignCenter);
     imageWell1_->setPixmap(QPixmap::fromImage(namedPicture(QStringLiteral("auto60"))));
 
+    // Return reads a word list, the first way offered.
+    wordlistBtn_->setDefault(true);
+
     setTabOrder(wordlistBtn_, dictBtn_);
     setTabOrder(dictBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, wordlistClueBtn_);
@@ -104,7 +107,7 @@ void AutoWnd::WordlistClueBtn_Action() {
     g.worksheet = PuzzleKind::StandardCrossword;
     // A "Save" whose save was cancelled or failed counts as Cancel: the unsaved puzzle stays
     // and nothing is imported.
-    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly);
+    const SaveStep step = runSaveStep(host, documents, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
     // The puzzle is replaced once the file is read and its preview's OK pressed.

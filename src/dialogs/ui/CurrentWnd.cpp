@@ -7,6 +7,7 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "dictionary/ui/DictWnd.h"
 #include "host/Window.h"
+#include "model/DocumentState.h"
 #include "model/Globals.h"
 #include "kinds/PuzzleKinds.h"
 #include "platform/ui/SingleWindow.h"
@@ -119,15 +120,18 @@ void CurrentWnd::CurrentButton_Action() {
     close();
     const PuzzleKindDescriptor* kind = findPuzzleKind(globals().Pworksheet);
     const bool laidOutAnew = kind && kind->useCurrent == UseCurrentStep::NewCrossword;
+    const std::unique_ptr<DocumentState> before = DocumentState::capture(globals());
     switch (useCurrentWords(defaultTexts)) {
     case UseCurrentOutcome::OpenOptions:
-        // Taking the words changes the puzzle (a crossword laid out anew, or the kind's words
-        // and default texts): one step of its own, before whatever the options window changes.
-        if (laidOutAnew)
+        // A crossword laid out anew is one step of its own, before whatever the options window
+        // changes. Another kind's words and default texts are the puzzle's only once its window
+        // prints: left without a print, the window gives the puzzle back as it was.
+        if (laidOutAnew) {
             host.recordEdit("kStepRegenerate", EditStep::Layout);
-        else
-            host.recordEdit("kStepTitle", EditStep::Change);
-        openKindOptions(globals().worksheet, mainWindow);
+            openKindOptions(globals().worksheet, mainWindow);
+        } else {
+            openKindOptions(globals().worksheet, mainWindow, before.get());
+        }
         break;
     case UseCurrentOutcome::NoCurrentPuzzle:
         MessageOkCancel(App::kCurrentEntryError(), App::kCurrentEntryError1(), QString());

@@ -261,6 +261,9 @@ void MenuWnd::showKind(PuzzleKind kind) {
     TitleEF->setText(k->title);
     PreviewCanvas->setPicture(previewFor(*k));
     DescriptionEF->setPlainText(k->description);
+    // The two boxes only show text: a screen reader names both by the kind they tell of.
+    TitleEF->setAccessibleName(k->title);
+    DescriptionEF->setAccessibleName(k->title);
 }
 
 void MenuWnd::focusPickedKind() {

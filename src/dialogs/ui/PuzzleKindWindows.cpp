@@ -14,8 +14,8 @@ namespace qv {
 namespace {
 // Every options window opens modally on the main window.
 template <typename Window>
-void showOn(QWidget* mainWindow) {
-    Window::showModal(mainWindow);
+void showOn(QWidget* mainWindow, const DocumentState* takenFrom) {
+    Window::showModal(mainWindow, takenFrom);
 }
 } // namespace
 
@@ -59,9 +59,9 @@ bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds) {
     return record && record->sheet && kindOptionsWindow(kind);
 }
 
-void openKindOptions(PuzzleKind kind, QWidget* mainWindow) {
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow, const DocumentState* takenFrom) {
     if (kindAvailable(kind))
-        kindOptionsWindow(kind)(mainWindow);
+        kindOptionsWindow(kind)(mainWindow, takenFrom);
 }
 
 } // namespace qv

@@ -7,8 +7,23 @@ class QWidget;
 
 namespace qv {
 
-// Opens a print options window, modally on the main window.
-using KindOptionsWindow = void (*)(QWidget* mainWindow);
+struct DocumentState;
+
+// Opens a print options window, modally on the main window; `takenFrom`, when given, is the
+// puzzle before the kind took the words the window shows, which the window puts back unless it
+// prints. Empty for a kind without a window.
+class KindOptionsWindow {
+public:
+    using Show = void (*)(QWidget* mainWindow, const DocumentState* takenFrom);
+    KindOptionsWindow(Show show = nullptr) : show_(show) {}
+    void operator()(QWidget* mainWindow, const DocumentState* takenFrom = nullptr) const {
+        show_(mainWindow, takenFrom);
+    }
+    explicit operator bool() const { return show_ != nullptr; }
+
+private:
+    Show show_;
+};
 
 // Each kind's print options window, from one compiled table: a kind with its own window adds
 // its case there. None for `PuzzleKind::None`.
@@ -19,6 +34,6 @@ KindOptionsWindow kindOptionsWindow(PuzzleKind kind);
 // chosen: its chooser button and its Puzzles menu item stay disabled.
 bool kindAvailable(PuzzleKind kind, PuzzleKindTable kinds = puzzleKindDescriptors());
 // Opens `kind`'s print options window on `mainWindow`; nothing for a kind that cannot be chosen.
-void openKindOptions(PuzzleKind kind, QWidget* mainWindow);
+void openKindOptions(PuzzleKind kind, QWidget* mainWindow, const DocumentState* takenFrom = nullptr);
 
 } // namespace qv

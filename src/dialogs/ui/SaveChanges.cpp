@@ -26,15 +26,15 @@ SaveChanges::SaveChanges() {
     picture->setScaledContents(true);
     picture->setFocusPolicy(Qt::NoFocus);
 
-    auto* text = new QLabel(App::kSaveChanges(), this);
-    text->setObjectName(QStringLiteral("StaticText1"));
-    text->setGeometry(107, 20, 321, 40);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    question_ = new QLabel(App::kSaveChanges(), this);
+    question_->setObjectName(QStringLiteral("StaticText1"));
+    question_->setGeometry(107, 20, 321, 40);
+    question_->setWordWrap(true);
+    question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont f(QStringLiteral("Arial"));
     setPixelSize(f, 12);
     f.setBold(true);
-    text->setFont(f);
+    question_->setFont(f);
 
     QFont buttonFont = font();
     setPixelSize(buttonFont, 12);
@@ -49,7 +49,9 @@ SaveChanges::SaveChanges() {
     dontSave_ = makeButton(App::kDoNotSave(), "DontSave", 94, 120);
     cancel_ = makeButton(App::kCancel(), "Cancel", 226, 95);
     save_ = makeButton(App::kSave(), "Save", 333, 95);
-    save_->setDefault(true);
+    // Return takes the answer that loses nothing and writes nothing: Cancel. Save and Don't
+    // Save are chosen on purpose, with their Alt letters or the space bar.
+    cancel_->setDefault(true);
 
     connect(save_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::Save, false); });
     connect(dontSave_, &QPushButton::clicked, this, [this] { answer(SaveAnswer::DontSave, true); });
@@ -62,7 +64,27 @@ SaveChanges* SaveChanges::instance() {
 
 bool SaveChanges::exists() { return SingleWindow<SaveChanges>::exists(); }
 
-SaveAnswer SaveChanges::ask(QWidget* parent) {
+namespace {
+
+// Nothing closes when a file is opened or imported in the puzzle's place, so the question
+// says what does happen.
+QString questionFor(SaveMoment moment) {
+    switch (moment) {
+    case SaveMoment::BeforeReplacing:
+        return App::kSaveChangesBeforeNew();
+    case SaveMoment::BeforeOpening:
+        return App::kSaveChangesBeforeOpening();
+    case SaveMoment::BeforeImporting:
+        return App::kSaveChangesBeforeImporting();
+    case SaveMoment::AtQuit:
+        break;
+    }
+    return App::kSaveChanges();
+}
+
+} // namespace
+
+SaveAnswer SaveChanges::ask(QWidget* parent, SaveMoment moment) {
     // A prompt stands on the window it asks for, even one moved there from another window.
     SaveChanges* w = SingleWindow<SaveChanges>::obtainOn(
         parent,
@@ -74,9 +96,12 @@ SaveAnswer SaveChanges::ask(QWidget* parent) {
         },
         true);
     w->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    w->question_->setText(questionFor(moment));
     w->answered_ = false;
     w->answer_ = SaveAnswer::Cancel; // a prompt closed without a button cancels
     QPointer<SaveChanges> alive(w);
+    // The focus starts on the safe answer too, so the space bar does not discard the changes.
+    w->cancel_->setFocus();
     w->exec();
     return alive ? alive->answer_ : globals().ButtonPressed == QLatin1String("Save")       ? SaveAnswer::Save
                                   : globals().ButtonPressed == QLatin1String("DontSave") ? SaveAnswer::DontSave
@@ -110,10 +135,8 @@ void SaveChanges::answer(SaveAnswer given, bool hideOnly) {
 }
 
 void SaveChanges::keyPressEvent(QKeyEvent* e) {
-    // Return presses Save and Escape presses Cancel; nothing else leaves the prompt.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        save_->click();
-    } else if (e->key() == Qt::Key_Escape) {
+    // Return and Escape press Cancel; nothing else leaves the prompt.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         cancel_->click();
     } else {
         QWidget::keyPressEvent(e);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace qv {
@@ -19,9 +20,10 @@ public:
     // Whether an instance exists (shown or hidden).
     static bool exists();
 
-    // Shows the prompt modally within `parent` (a sheet on it; nullptr for no parent) and
-    // returns the answer once a button has ended it.
-    static SaveAnswer ask(QWidget* parent);
+    // Shows the prompt modally within `parent` (a sheet on it; nullptr for no parent), asking
+    // about what is about to happen at `moment`, and returns the answer once a button has
+    // ended it.
+    static SaveAnswer ask(QWidget* parent, SaveMoment moment = SaveMoment::AtQuit);
     // The caller's closing step: removes the prompt if it is still there.
     static void closePrompt();
 
@@ -38,6 +40,7 @@ private:
     void answer(SaveAnswer answer, bool hideOnly);
     void dispose();
 
+    QLabel* question_ = nullptr;
     QPushButton* dontSave_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* save_ = nullptr;

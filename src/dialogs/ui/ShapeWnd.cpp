@@ -4,22 +4,28 @@
 #include "dialogs/ShapeFile.h"
 #include "dialogs/ui/GridLock.h"
 #include "documents/FileTypes.h"
+#include "documents/ui/DocumentCommands.h"
 #include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "host/Window.h"
 #include "model/Globals.h"
 #include "platform/FileDialogs.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/AltLetterWindows.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "text/Messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +37,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace qv {
 
@@ -69,10 +76,12 @@ QString firstDroppedFile(const QMimeData* data) {
     return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y) {
+// The design's buttons are 79 by 22; a longer caption makes its button wider.
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, y, 79, 22);
+    b->setMinimumWidth(79);
+    b->setFixedHeight(22);
     b->setAutoDefault(false);
     return b;
 }
@@ -85,8 +94,10 @@ ShapeWnd::ShapeWnd(QWidget* parent, Window& host, DocumentRoutines& documents)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(580, 604);
     CreateControls();
+    // The design's 580 x 604; on a screen with less room the grid's cells are smaller, so the
+    // buttons below it stay on the screen.
+    setFixedSize(QSize(580, 604).boundedTo(roomForWindow(this)));
     shapeGrid_->Event_Open();
     Event_Open();
 }
@@ -113,13 +124,15 @@ void ShapeWnd::CreateControls() {
     setPixelSize(text, 12);
     setFont(text);
 
+    // The framed grid fills the upper part; the hint and two rows of three buttons stand below
+    // it. The layout keeps the design's places at the design size and gives the grid whatever
+    // height the window has less.
     rectangle1_ = new FramedRectangle(this);
     rectangle1_->setObjectName(QStringLiteral("Rectangle1"));
-    rectangle1_->setGeometry(38, 16, 503, 483);
+    rectangle1_->setMinimumSize(25 * 8 + 1, 20 * 8 + 2);
 
-    shapeGrid_ = new GridLock(this);
+    shapeGrid_ = new GridLock(rectangle1_);
     shapeGrid_->setObjectName(QStringLiteral("Canvas1"));
-    shapeGrid_->setGeometry(39, 17, 502, 481);
     shapeGrid_->setAcceptDrops(true);
     shapeGrid_->installEventFilter(this);
     // The grid carries out its own click handling.
@@ -128,23 +141,48 @@ void ShapeWnd::CreateControls() {
         shapeGrid_->DefineGrid(20, 25);
         shapeGrid_->AllowDragging = true;
     };
+    // 503 x 483 round 502 x 481 cells of 20 x 24: the grid lies inside the frame's border.
+    auto* inFrame = new QHBoxLayout(rectangle1_);
+    inFrame->setContentsMargins(1, 1, 0, 1);
+    inFrame->addWidget(shapeGrid_);
 
-    const int left = 288, middle = 375, right = 462;
-    clearBtn_ = button(this, "ClearBtn", App::kClear(), left, 522);
-    loadBtn_ = button(this, "LoadBtn", App::kFileOpen(), middle, 522);
-    saveBtn_ = button(this, "SaveBtn", App::kSave(), right, 522);
-    colourButton_ = button(this, "ColourButton", App::kBlue(), left, 558);
-    cancelBtn_ = button(this, "CancelBtn", App::kCancel(), middle, 558);
-    applyButton_ = button(this, "ApplyButton", App::kApply(), right, 558);
+    clearBtn_ = button(this, "ClearBtn", App::kClear());
+    loadBtn_ = button(this, "LoadBtn", App::kFileOpen());
+    saveBtn_ = button(this, "SaveBtn", App::kSave());
+    colourButton_ = button(this, "ColourButton", App::kBlue());
+    cancelBtn_ = button(this, "CancelBtn", App::kCancel());
+    applyButton_ = button(this, "ApplyButton", App::kApply());
     applyButton_->setDefault(true);
     applyButton_->setAutoDefault(true);
 
     introText_ = new QLabel(App::kShapeTitle1(), this);
     introText_->setObjectName(QStringLiteral("StaticText2"));
-    introText_->setGeometry(38, 516, 236, 70);
+    introText_->setMinimumSize(236, 70);
     introText_->setWordWrap(true);
     introText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     introText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QGridLayout;
+    buttons->setContentsMargins(0, 6, 0, 0);
+    buttons->setHorizontalSpacing(8);
+    buttons->setVerticalSpacing(14);
+    buttons->addWidget(clearBtn_, 0, 0);
+    buttons->addWidget(loadBtn_, 0, 1);
+    buttons->addWidget(saveBtn_, 0, 2);
+    buttons->addWidget(colourButton_, 1, 0);
+    buttons->addWidget(cancelBtn_, 1, 1);
+    buttons->addWidget(applyButton_, 1, 2);
+    auto* below = new QHBoxLayout;
+    below->setSpacing(14);
+    below->addWidget(introText_, 1);
+    below->addLayout(buttons);
+    below->setAlignment(buttons, Qt::AlignTop);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(38, 16, 39, 18);
+    window->setSpacing(17);
+    window->addWidget(rectangle1_, 1);
+    window->addLayout(below);
 
     setTabOrder(applyButton_, cancelBtn_);
     setTabOrder(cancelBtn_, colourButton_);
@@ -303,7 +341,9 @@ void ShapeWnd::takeDroppedFile(const QString& file) {
     // The drop replaces the puzzle, as File > New does: unsaved work is asked about first.
     if (!goesOn(runSaveStep(host_, documents_, SaveGuard::ChangesAndWords)))
         return;
-    documents_.newfw();
+    // A new puzzle, as File > New makes it, with a history of its own.
+    newUntitledDocument(host_, documents_);
+    host_.startEditHistory();
     LaunchShape(file);
 }
 
@@ -317,9 +357,22 @@ void ShapeWnd::ColourButton_Action() {
         colourButton_->setText(App::kBlue1());
         erase = true;
     }
+    // The new caption keeps an Alt letter, so the colour is switched from the keyboard again.
+    giveAltLetters(this);
 }
 
 void ShapeWnd::CancelBtn_Action() { close(); }
+
+void ShapeWnd::closeEvent(QCloseEvent* e) {
+    // What was coloured, cleared or opened here reaches the puzzle only through OK.
+    if (!applied_) {
+        if (const DocumentState* recorded = host_.recordedPuzzle()) {
+            putBackShape(globals(), *recorded);
+            host_.repaintGridNow();
+        }
+    }
+    QWidget::closeEvent(e);
+}
 
 void ShapeWnd::ApplyButton_Action() {
     Globals& g = globals();
@@ -329,6 +382,7 @@ void ShapeWnd::ApplyButton_Action() {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
         return;
     }
+    applied_ = true;
     if (cells == 0) {
         applyShapeMask(g);
         w.setNographicselected(false);

@@ -14,7 +14,9 @@ class Window;
 // The shape editor: the user colours cells of the full 25 by 20 grid to draw a crossword
 // shape, opens and saves shapes as shape files, and applies the shape to the crossword.
 // The grid writes every click straight into the shared shape mask; the crossword takes the
-// shape only when OK copies the mask into it. Modeless, one instance, destroyed on close.
+// shape only when OK copies the mask into it, and any other way of closing (Cancel, Escape,
+// the close box) puts the puzzle's shape back as its last step left it. Modeless, one
+// instance, destroyed on close.
 class ShapeWnd : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -83,6 +86,7 @@ private:
     QPushButton* loadBtn_ = nullptr;
     QPushButton* saveBtn_ = nullptr;
     QLabel* introText_ = nullptr;
+    bool applied_ = false; // OK took the mask: closing keeps what it did
 };
 
 } // namespace qv

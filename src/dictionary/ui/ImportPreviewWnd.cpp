@@ -262,6 +262,9 @@ void ImportPreviewWnd::takeReading(const PreviewReading& reading, const QString&
                           : previewCountText(static_cast<qsizetype>(rows_.size()) + globals().importRowsLeftOut));
     if (reading.warn)
         alerts().showPlainMessage(App::kImportWordsTooLong());
+    // The rows show each word once, as OK takes them: the others are named.
+    if (!reading.repeated.isEmpty())
+        MessageOk(App::kWordsLeftOut(), reading.repeated.explanation());
     sortPreviewRows(rows_);
     showRows();
 }

@@ -60,14 +60,14 @@ bool fileNew(Window& window, DocumentRoutines& documents) {
 }
 
 bool fileOpen(Window& window, DocumentRoutines& documents, Parts& parts) {
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
         parts.LoadFW();
     return true;
 }
 
 bool fileOpenOld(Window& window, DocumentRoutines& documents, Parts& parts) {
     // The import replaces the puzzle, so unsaved changes are offered to be saved first.
-    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords)))
+    if (goesOn(runSaveStep(window, documents, SaveGuard::ChangesAndWords, SaveMoment::BeforeOpening)))
         parts.LoadQVOld();
     return true;
 }

@@ -27,19 +27,6 @@ void finishLiveWrites() {
         live->finishWrites();
 }
 
-// The puzzle as its copy keeps it. A word waiting for its click is kept unused, as a save
-// keeps it: while it waits the word list holds it but neither the placed nor the unused
-// list does, and a puzzle file counts its word list as the words on those two lists, so
-// the copy opened again would have lost the word and its clue.
-std::shared_ptr<const DocumentState> keptState(const Globals& g) {
-    if (!g.waitingword.armed)
-        return DocumentState::capture(g);
-    auto settled = std::make_unique<Globals>();
-    DocumentState::capture(g)->restoreInto(*settled);
-    settled->waitingword = g.waitingword;
-    cancelManualPlacement(*settled);
-    return DocumentState::capture(*settled);
-}
 } // namespace
 
 // The state the next write takes. Writes asked while one is still waiting for the copies'
@@ -129,7 +116,7 @@ bool RecoveryKeeper::upToDate() const {
     const Globals& g = globals();
     if (!g.gsavecrossword)
         return true;
-    return written_ && writtenFile_ == g.savevolfile && *written_ == *keptState(g);
+    return written_ && writtenFile_ == g.savevolfile && *written_ == *captureSettled(g);
 }
 
 void RecoveryKeeper::keepNow() {
@@ -138,7 +125,7 @@ void RecoveryKeeper::keepNow() {
         removeCopy();
         return;
     }
-    std::shared_ptr<const DocumentState> state = keptState(g);
+    std::shared_ptr<const DocumentState> state = captureSettled(g);
     if (written_ && writtenFile_ == g.savevolfile && *written_ == *state)
         return;
     written_ = state;

@@ -1,22 +1,53 @@
 #include "gridview/ui/GridCanvas.h"
 
+#include "gridview/GridReading.h"
+#include "gridview/ui/GridAccessible.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "text/App.h"
 
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace qv {
 
 GridCanvas::GridCanvas(GridView& view, const DropTargets& drops, QWidget* parent)
     : QWidget(parent), view_(view), drops_(drops) {
+    // Before anything that asks for the canvas's interface, which is made once and kept.
+    installGridAccessibility();
     setObjectName(QStringLiteral("Canvas1"));
     setAcceptDrops(true);
+    // Reached with the Tab key only: a click places a word and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(App::kGridName());
+    setAccessibleDescription(App::kGridKeys());
+}
+
+int GridCanvas::cursorColumn() const { return std::clamp(cursorColumn_, 1, std::clamp(globals().xzone, 1, 25)); }
+
+int GridCanvas::cursorRow() const { return std::clamp(cursorRow_, 1, std::clamp(globals().yzone, 1, 20)); }
+
+void GridCanvas::moveCursorTo(int column, int row) {
+    cursorColumn_ = column;
+    cursorRow_ = row;
+    cursorColumn_ = cursorColumn();
+    cursorRow_ = cursorRow();
+    update();
+    announceCursor();
+}
+
+QRect GridCanvas::squareRect(int column, int row) {
+    const Globals& g = globals();
+    return QRect(g.gridx(column, row), g.gridy(column, row), g.xbox, g.ybox);
 }
 
 void GridCanvas::repaintLater() {
@@ -35,6 +66,8 @@ void GridCanvas::paintEvent(QPaintEvent*) {
         // Painted straight, from nothing: there is no picture to rebuild or to wait on.
         QPainter p(this);
         view_.paintEmptyGrid(p);
+        drawCursor(p);
+        announceChange();
         return;
     }
     // Before the main window's first rebuild there is nothing to show.
@@ -55,6 +88,117 @@ void GridCanvas::paintEvent(QPaintEvent*) {
     view_.drawgrid4();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), g.Buffpicture);
+    drawCursor(p);
+    // The grid is painted after every change to it: a screen reader hears what changed in it.
+    announceChange();
+}
+
+void GridCanvas::announceChange() {
+    if (!QAccessible::isActive())
+        return;
+    const QString now = QAccessible::queryAccessibleInterface(this)->text(QAccessible::Description);
+    if (now == spokenLast_)
+        return;
+    spokenLast_ = now;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void GridCanvas::drawCursor(QPainter& p) const {
+    if (!hasFocus())
+        return;
+    const Globals& g = globals();
+    const int column = cursorColumn();
+    const int row = cursorRow();
+    // Drawn over the picture, never into it: the picture is what prints and copies.
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    const QColor mark = palette().color(QPalette::Highlight);
+    if (wordWaits(g)) {
+        const bool down = g.waitingword.direction == 1;
+        const int length = static_cast<int>(g.waitingword.word.size());
+        const int lastColumn = std::min(down ? column : column + length - 1, std::clamp(g.xzone, 1, 25));
+        const int lastRow = std::min(down ? row + length - 1 : row, std::clamp(g.yzone, 1, 20));
+        p.setPen(QPen(mark, 2, Qt::DashLine));
+        p.drawRect(squareRect(column, row).united(squareRect(lastColumn, lastRow)).adjusted(1, 1, -1, -1));
+    }
+    p.setPen(QPen(mark, 3));
+    p.drawRect(squareRect(column, row).adjusted(1, 1, -1, -1));
+    p.restore();
+}
+
+void GridCanvas::keyPressEvent(QKeyEvent* e) {
+    Globals& g = globals();
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    int column = cursorColumn();
+    int row = cursorRow();
+    switch (plain ? e->key() : Qt::Key_unknown) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        column = 1;
+        break;
+    case Qt::Key_End:
+        column = g.xzone;
+        break;
+    case Qt::Key_Space:
+        if (!wordWaits(g))
+            return QWidget::keyPressEvent(e);
+        // Turns the waiting word between down and across.
+        g.waitingword.direction = g.waitingword.direction == 1 ? 2 : 1;
+        g.pdir = g.waitingword.direction;
+        update();
+        announceCursor();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!wordWaits(g))
+            return QWidget::keyPressEvent(e);
+        placeAtCursor();
+        return;
+    default:
+        return QWidget::keyPressEvent(e);
+    }
+    moveCursorTo(column, row);
+}
+
+void GridCanvas::placeAtCursor() {
+    const QPoint centre = squareRect(cursorColumn(), cursorRow()).center();
+    // A failure must not leave through the event loop; it is reported instead.
+    try {
+        view_.PuzzleGrid_MouseDown(centre.x(), centre.y());
+    } catch (...) {
+        HandleMyError(std::current_exception());
+    }
+    update();
+    announceCursor();
+}
+
+void GridCanvas::announceCursor() const {
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    announceGridSquare(const_cast<GridCanvas*>(this));
+}
+
+void GridCanvas::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    announceCursor();
+}
+
+void GridCanvas::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void GridCanvas::mousePressEvent(QMouseEvent* e) {

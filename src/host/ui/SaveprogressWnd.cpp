@@ -19,6 +19,8 @@ SaveprogressWnd::SaveprogressWnd()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SaveprogressWnd"));
     setWindowTitle(QString());
+    // The notice has no title: a screen reader names it by what it says.
+    setAccessibleName(App::kSaveOK());
     setModal(true);
     setFixedSize(310, 82);
 

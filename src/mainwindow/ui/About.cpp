@@ -159,7 +159,8 @@ About::About() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     note->setAcceptRichText(true);
-    note->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
+    // Dark text on its white ground, whatever the desktop's text colour.
+    note->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: black; }"));
     place(note, 32, 42, 257, 323);
     note->setPlainText(App::kDisclaimerNote() +
                        reportMailAddress());

@@ -66,13 +66,9 @@ bool BestLayoutRun::start(bool longer) {
         anyWord = anyWord || !w.trimmed().isEmpty();
     if (!anyWord)
         return false;
-    layouts_ = longer ? kLongerLayoutLayouts : kBestLayoutLayouts;
-    time_ = longer ? kLongerLayoutTime : kBestLayoutTime;
     shared_ = std::make_shared<Shared>();
-    LayoutSearchLimits limits;
-    limits.seed = bestLayoutSeed(problem_);
-    limits.layouts = layouts_;
-    limits.time = time_;
+    LayoutSearchLimits limits = bestLayoutLimits(problem_, longer ? SearchLength::Longer : SearchLength::Ordinary);
+    layouts_ = limits.layouts;
     limits.stop = &shared_->stop;
     std::weak_ptr<Shared> weak = shared_;
     limits.progress = [weak](int tried, const LayoutPlan& best) {
@@ -84,11 +80,11 @@ bool BestLayoutRun::start(bool longer) {
     };
     status_->setText(App::kBestLayoutSearching());
     bar_->setValue(0);
-    bar_->show();
-    stopButton_->show();
+    bar_->hide();
+    stopButton_->hide();
     stopButton_->setEnabled(true);
     show();
-    started_ = std::chrono::steady_clock::now();
+    started_ = clock();
     worker_ = std::thread([shared = shared_, problem = problem_, limits] {
         LayoutPlan plan = findBestLayout(problem, limits);
         {
@@ -124,13 +120,15 @@ void BestLayoutRun::poll() {
         finish();
         return;
     }
-    // How far along: the share of the layouts or of the time, whichever is further.
-    const double byLayouts = layouts_ > 0 ? static_cast<double>(shared_->tried) / layouts_ : 0.0;
-    const double byTime =
-        time_.count() > 0 ? std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count() /
-                                static_cast<double>(time_.count())
-                          : 0.0;
-    bar_->setValue(static_cast<int>(1000 * std::min(1.0, std::max(byLayouts, byTime))));
+    // Most searches end before anyone would wait for them: the bar and Stop only come once
+    // one runs long enough to be waited for. The clock decides no more than that.
+    if (bar_->isHidden() && clock() - started_ >= kShowProgressAfter) {
+        bar_->show();
+        stopButton_->show();
+    }
+    // How far along: the share of the layouts tried.
+    const double done = layouts_ > 0 ? static_cast<double>(shared_->tried) / layouts_ : 0.0;
+    bar_->setValue(static_cast<int>(1000 * std::min(1.0, done)));
 }
 
 void BestLayoutRun::finish() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -17,9 +18,10 @@ class QTimer;
 namespace qv {
 
 // Best Layout at work in the main window: the search runs on a thread of its own so that
-// the window keeps answering, while this strip along the bottom of the window shows how far
-// it has come and offers Stop, which keeps the best layout found so far. When the search
-// ends the puzzle takes the layout in one step and the strip says what came of it.
+// the window keeps answering, while this strip along the bottom of the window says it is
+// searching and, once the search has run for a moment, shows how far it has come and offers
+// Stop, which keeps the best layout found so far. When the search ends the puzzle takes the
+// layout in one step and the strip says what came of it.
 class BestLayoutRun : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +51,10 @@ public:
     // Told on the interface thread when a search has ended, whether the puzzle took its
     // layout or not.
     std::function<void()> ended;
+    // The clock that tells when a search has run long enough to show its progress bar and
+    // Stop; the search itself reads none.
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+    static constexpr std::chrono::milliseconds kShowProgressAfter{300};
 
 private:
     struct Shared;
@@ -63,7 +69,6 @@ private:
     std::thread worker_;
     LayoutProblem problem_;
     int layouts_ = 0;
-    std::chrono::milliseconds time_{0};
     std::chrono::steady_clock::time_point started_;
 };
 

@@ -28,6 +28,7 @@
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScreenFit.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "kinds/Instruct.h"
@@ -87,12 +88,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     l->setFont(f);
     setTextSize(l, 12);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    l->setPalette(p);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setWordWrap(false);
     return l;
+}
+
+// The labels stand on the window's own background, which the window paints light grey or, in
+// the dark appearance, dark grey (Event_Paint): black on the one, light grey on the other.
+void colourLabel(QLabel* l) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, darkAppearance() ? QColor(220, 220, 220) : QColor(0, 0, 0));
+    l->setPalette(p);
 }
 
 void blackOnWhite(QLineEdit* e) {
@@ -148,6 +154,15 @@ MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
     // placed list opens the word-list editor.
     attachWordLists({*this, *this, this, efHelp_, placedList_, unusedList_, tabPanel_});
     mainWindowWordLists()->placed()->openEditor = [this] { parts_.showCreateWnd(this, *this); };
+    // Return on an unused word drops it on the grid, as a drag there does.
+    mainWindowWordLists()->unused()->dropOnGrid = [this] {
+        try {
+            gridView_.DropObject({*this, *this, *this}, DroppedItem{}, DropSite::Canvas);
+        } catch (...) {
+            HandleMyError(std::current_exception());
+        }
+        scheduleMenuRefresh();
+    };
 
     globals().setObserver(this);
     ListTabs_Open();
@@ -227,8 +242,10 @@ void MainWindow1::_CreateControls0() {
     unusedList_->hide();
     // The lists lie over the tab panel, not inside its pages, so no tab names them for a
     // screen reader: each is named by its tab's caption.
+    tabPanel_->setAccessibleName(App::kWordLists());
     placedList_->setAccessibleName(App::kWordList());
     unusedList_->setAccessibleName(App::kUnused());
+    unusedList_->setAccessibleDescription(App::kUnusedListKeys());
 
     gridFrame_ = new FrameCanvas(roundRectangle_);
     gridFrame_->setObjectName(QStringLiteral("Canvas2"));
@@ -236,7 +253,6 @@ void MainWindow1::_CreateControls0() {
 
     puzzleGrid_ = new GridCanvas(gridView_, {*this, *this, *this}, roundRectangle_);
     puzzleGrid_->setObjectName(QStringLiteral("Canvas1"));
-    puzzleGrid_->setFocusPolicy(Qt::NoFocus);
     puzzleGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
     place(puzzleGrid_, 48, 93, 508, 464, inPanel);
     puzzleGrid_->raise();
@@ -285,6 +301,9 @@ void MainWindow1::_CreateControls0() {
     sizeLabel_ = makeLabel(content_, "SizeLabel", App::kSize());
     place(sizeLabel_, 492, 9, 78, 18);
 
+    for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+        colourLabel(l);
+
     // The fields have no text of their own: a screen reader names each by its label.
     entryLabel_->setBuddy(efHelp_);
     clueLabel_->setBuddy(currentClue_);
@@ -329,8 +348,10 @@ void MainWindow1::_CreateControls0() {
             keeper->edited(step == EditStep::Layout);
     };
 
-    // Focus order among the window's own fields: the entry field, then the lists.
-    setTabOrder(efHelp_, placedList_);
+    // Focus order among the window's own fields: the entry field, the grid (where a word
+    // waiting to be placed by hand goes), then the lists.
+    setTabOrder(efHelp_, puzzleGrid_);
+    setTabOrder(puzzleGrid_, placedList_);
     setTabOrder(placedList_, unusedList_);
 
     connect(tabPanel_, &QTabWidget::currentChanged, this, [this] { ListTabs_Change(); });
@@ -376,6 +397,7 @@ void MainWindow1::Event_Open() {
 
 void MainWindow1::initwindow() {
     const QRect avail = mainScreenArea();
+    fitMinimumToScreen();
     if (const auto stored = readWindowPosition()) {
         // Each value is applied as it is read; the window's own limits still hold.
         resize(stored->width, height());
@@ -397,6 +419,21 @@ void MainWindow1::initwindow() {
     // the top of the screen would have its title bar above the screen's edge.
     move(r.toRect().topLeft());
     handleSizeChange();
+}
+
+// On a screen that cannot hold the window at its design size (a netbook's 1024 x 600 or
+// 800 x 600, or any screen at 200 %), the smallest size is what the screen leaves for the
+// content below the title bar, the menu bar and the toolbar, so the grid's last rows and the
+// lists can all be reached; the controls then scale down with the window (Event_Resized). The
+// window may be as wide as the screen, its thin side borders past the edges as a maximised
+// window's are. Half the design size is the least it goes to.
+void MainWindow1::fitMinimumToScreen() {
+    const QSize design(kDesignWidth, kDesignHeight);
+    layout()->activate();
+    const QSize chrome = size() - content_->size();
+    const QSize room = QSize(freeScreenArea(this).width(), roomForWindow(this).height()) - chrome;
+    content_->setMinimumSize(design.boundedTo(room).expandedTo(design / 2));
+    layout()->activate();
 }
 
 void MainWindow1::handleSizeChange() {
@@ -457,6 +494,13 @@ void MainWindow1::Event_Resizing() {
     g.oldy = content_->height();
 }
 
+void MainWindow1::setTopRowTextSizes() {
+    setFieldTextSizes();
+    setTextSize(clueLabel_, efHelp_->height() / 2.0);
+    setTextSize(entryLabel_, efHelp_->height() / 2.0);
+    setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+}
+
 void MainWindow1::Event_Resized() {
     Globals& g = globals();
     if (mainScreenWidth() > 800) {
@@ -470,11 +514,13 @@ void MainWindow1::Event_Resized() {
             g.scalex = static_cast<double>(content_->width()) / g.oldx;
             g.scaley = static_cast<double>(content_->height()) / g.oldy;
         }
-        setFieldTextSizes();
-        setTextSize(clueLabel_, efHelp_->height() / 2.0);
-        setTextSize(entryLabel_, efHelp_->height() / 2.0);
-        setTextSize(sizeLabel_, efHelp_->height() / 2.0);
+        setTopRowTextSizes();
         g.pad = QStringLiteral(" ");
+    } else if (bIHaveBeenInited) {
+        // A narrow screen keeps the controls at their design geometry, except in a window
+        // smaller than its design (an 800 x 600 screen), where they scale down with it.
+        ResizeKit::ResizeWindow(myID, content_->size().boundedTo(QSize(kDesignWidth, kDesignHeight)), true);
+        setTopRowTextSizes();
     }
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
@@ -505,6 +551,8 @@ void MainWindow1::changeEvent(QEvent* e) {
         gridFrame_->update(QRegion(gridFrame_->rect()) - puzzleGrid_->geometry().translated(-gridFrame_->pos()));
         scheduleMenuRefresh();
     } else if (e->type() == QEvent::PaletteChange) {
+        for (QLabel* l : {entryLabel_, clueLabel_, sizeLabel_})
+            colourLabel(l);
         content_->update();
         gridFrame_->update();
     }
@@ -517,16 +565,18 @@ void MainWindow1::ListTabs_Open() { tabPanel_->setCurrentIndex(0); }
 
 void MainWindow1::ListTabs_Change() {
     setTabCaptions();
-    efHelp_->setFocus();
-    if (tabPanel_->currentIndex() == 0) {
-        unusedList_->hide();
-        placedList_->show();
-        placedList_->repaint();
-    } else {
-        placedList_->hide();
-        unusedList_->show();
-        unusedList_->repaint();
-    }
+    // A tab changed from the keyboard within the lists (Ctrl+Tab in a list, an arrow key on the
+    // tabs) leaves the focus there, on the list now shown; otherwise the word entry takes it.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inLists = focus && (focus == placedList_ || focus == unusedList_ || focus == tabPanel_->tabBar());
+    if (!inLists)
+        efHelp_->setFocus();
+    QListWidget* shown = tabPanel_->currentIndex() == 0 ? placedList_ : unusedList_;
+    (shown == placedList_ ? unusedList_ : placedList_)->hide();
+    shown->show();
+    shown->repaint();
+    if (inLists && focus != tabPanel_->tabBar())
+        shown->setFocus(Qt::TabFocusReason);
 }
 
 bool MainWindow1::EFHelp_MouseDown() {
@@ -727,7 +777,7 @@ QString MainWindow1::choosePictureFile(const QString& startIn, const QString& ti
 
 bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow1::showSaveChanges() { return SaveChanges::ask(this); }
+SaveAnswer MainWindow1::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
 
 void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
 

@@ -245,12 +245,13 @@ public:
     void showSaveNotice() override;
     QString choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) override;
     bool exportPicture(const QImage& picture) override;
-    SaveAnswer showSaveChanges() override;
+    SaveAnswer showSaveChanges(SaveMoment moment) override;
     void closeSaveChanges() override;
     bool savecancel() const override { return savecancel_; }
     void setSavecancel(bool on) override { savecancel_ = on; }
     void startEditHistory(bool saved = true) override;
     void markDocumentSaved() override;
+    const DocumentState* recordedPuzzle() const override { return edits_.history().current(); }
 
     // ---- DocumentRoutines and ManualPlacementWindow ----------------------------------
     bool SaveFW() override;
@@ -327,6 +328,10 @@ private:
     void showUnsavedMark();
     void Layout();
     void handleSizeChange();
+    // The content's smallest size: its design size where the screen holds it.
+    void fitMinimumToScreen();
+    // The top row's text sizes from the entry field's height, as the controls were scaled.
+    void setTopRowTextSizes();
     void CreateControls();
     void _CreateControls0();
     // The window's command table: every menu item and toolbar item with its handler.

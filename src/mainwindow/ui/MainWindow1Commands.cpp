@@ -195,6 +195,7 @@ void MainWindow1::endWaitingPlacement() {
     // back that step, never the word with it unrecorded.
     cancelManualPlacementAsStep(globals(), *this);
     clearCanvasTip();
+    repaintGridLater(); // the keyboard's cursor shows the word no more
     repaintListLater(1);
     repaintTabsLater();
     scheduleMenuRefresh();

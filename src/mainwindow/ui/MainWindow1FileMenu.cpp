@@ -41,7 +41,7 @@ bool MainWindow1::FileExportHTML() { return true; }
 
 void MainWindow1::importWordClue(int separator) {
     Globals& g = globals();
-    const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly);
+    const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;
     if (separator >= 0)

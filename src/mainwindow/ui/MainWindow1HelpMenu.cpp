@@ -7,6 +7,7 @@
 #include "host/SaveStep.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/DesktopOpener.h"
 #include "mainwindow/ui/About.h"
 
 #include <QDesktopServices>
@@ -50,12 +51,14 @@ void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle,
         MessageOkCancel(missingTitle, missingText, QString());
         return;
     }
-    // Without a program for the file the system opens nothing and says nothing itself.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        MessageOk(App::kHelpNotOpened(),
-                  App::kHelpNotOpenedExplanation()
-                      .arg(QDir::toNativeSeparators(path)),
-                  QString());
+    // Without a program for the file the system opens nothing and says nothing itself; it
+    // tells only once it has looked, which may be later.
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto notOpened = [shown] {
+        MessageOk(App::kHelpNotOpened(), App::kHelpNotOpenedExplanation().arg(shown), QString());
+    };
+    if (!desktopOpener().openFile(path, notOpened))
+        notOpened();
 }
 
 bool MainWindow1::HelpManual(const QString& file) {

@@ -4,6 +4,8 @@
 
 #include "dialogs/ui/GridLock.h"
 #include "dialogs/ui/ShapeWnd.h"
+#include "documents/ui/DocumentCommands.h"
+#include "documents/ui/RecoveryKeeper.h"
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "model/Globals.h"
 
@@ -35,6 +37,10 @@ void MainWindow1::startEditHistory(bool saved) {
 
 void MainWindow1::markDocumentSaved() {
     edits_.markSaved();
+    // The file holds the changes now: their recovery copy goes at once, not at the keeper's
+    // next look, so a program killed right after a save leaves nothing to offer.
+    if (RecoveryKeeper* keeper = documents_ ? documents_->recovery() : nullptr)
+        keeper->edited(false);
     showUnsavedMark();
     scheduleMenuRefresh();
 }

@@ -18,6 +18,11 @@ namespace {
 
 const char kButtonProperty[] = "ToolButton";
 
+// Icon sides: above a caption, alone, and alone on a bar too narrow for that.
+constexpr int kIconCaptioned = 32;
+constexpr int kIconAlone = 28;
+constexpr int kIconSmall = 22;
+
 // A gap on the bar. Its width is fixed, or it takes up the free width.
 class Spacer : public QWidgetAction {
 public:
@@ -44,7 +49,7 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(QSize(32, 32));
+    setIconSize(QSize(kIconCaptioned, kIconCaptioned));
     setContextMenuPolicy(Qt::PreventContextMenu);
 
     // The items stand in the order of their slots; the help item is built as a disabled
@@ -78,6 +83,12 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
     }
 
     fullWidth_ = layout()->sizeHint().width();
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(kIconAlone, kIconAlone));
+    layout()->invalidate();
+    iconsWidth_ = layout()->sizeHint().width();
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(kIconCaptioned, kIconCaptioned));
     for (QAction* a : actions())
         if (QWidget* w = widgetForAction(a); w && isButton(a)) {
             captionedHeight_ = std::max(captionedHeight_, w->sizeHint().height());
@@ -102,7 +113,8 @@ void Toolbar12::resizeEvent(QResizeEvent* e) {
 void Toolbar12::fitButtons() {
     const bool captions = width() >= fullWidth_;
     const Qt::ToolButtonStyle wanted = captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
-    if (toolButtonStyle() == wanted)
+    const int icon = captions ? kIconCaptioned : width() >= iconsWidth_ ? kIconAlone : kIconSmall;
+    if (toolButtonStyle() == wanted && iconSize().width() == icon)
         return;
     // The bar keeps its captioned height without the captions, so the window's content
     // keeps its size whichever way the buttons show.
@@ -112,7 +124,7 @@ void Toolbar12::fitButtons() {
                 w->setMinimumHeight(captionedHeight_);
     }
     setToolButtonStyle(wanted);
-    setIconSize(captions ? QSize(32, 32) : QSize(28, 28));
+    setIconSize(QSize(icon, icon));
 }
 
 bool Toolbar12::isButton(const QAction* item) { return item && item->property(kButtonProperty).toBool(); }

@@ -28,7 +28,8 @@ public:
     // Whether an item is a push button (the rest are gaps).
     static bool isButton(const QAction* item);
     // Shows every button on the bar: captions under the icons while they all fit the bar's
-    // width, else the icons alone (their captions stay in the tips), never an overflow menu.
+    // width, else the icons alone (their captions stay in the tips), smaller icons on a bar
+    // narrower still (an 800-pixel screen), never an overflow menu.
     // The window calls it once the bar has the width it opens at, before it is first shown,
     // so the bar is first laid out in the style it opens with; later its resizing calls it.
     void fitButtons();
@@ -38,6 +39,7 @@ protected:
 
 private:
     int fullWidth_ = 0; // the width every button needs with its caption
+    int iconsWidth_ = 0; // the width every button needs as an icon alone, at its usual size
     int captionedHeight_ = 0; // the height of a button with its caption
     QHash<const CommandRow*, QAction*> tools_;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,9 +16,25 @@ void showTextsAsWritten(QMessageBox& box) {
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
 }
+
+// A message box is an alert to a screen reader, which then reads it out as it appears.
+QAccessibleInterface* alertFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QMessageBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void readAsAlerts() {
+    static const bool installed = [] {
+        QAccessible::installFactory(alertFactory);
+        return true;
+    }();
+    (void)installed;
+}
 } // namespace
 
 QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
+    readAsAlerts();
     auto* box = new QMessageBox(QMessageBox::Information, QString(), spec.message);
     box->setInformativeText(spec.explanation);
     box->setWindowModality(Qt::ApplicationModal);
@@ -36,6 +53,9 @@ QMessageBox* MessageBoxPresenter::build(const AlertSpec& spec) {
             box->setEscapeButton(alternate);
     }
     showTextsAsWritten(*box);
+    // Alerts have no title: a screen reader names one by its message and reads its explanation.
+    box->setAccessibleName(spec.message);
+    box->setAccessibleDescription(spec.explanation);
     return box;
 }
 
@@ -57,7 +77,9 @@ AlertButton MessageBoxPresenter::showAlert(const AlertSpec& spec) {
 }
 
 void MessageBoxPresenter::showPlainMessage(const QString& text) {
+    readAsAlerts();
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.setAccessibleName(text);
     box.setWindowModality(Qt::ApplicationModal);
     showTextsAsWritten(box);
     box.exec();

@@ -65,11 +65,15 @@ int ResizeKit::InitWin(QWidget* content) {
 }
 
 void ResizeKit::ResizeWindow(int id, QWidget* content, bool scaleText) {
+    ResizeWindow(id, content->size(), scaleText);
+}
+
+void ResizeKit::ResizeWindow(int id, QSize size, bool scaleText) {
     auto it = registrations().constFind(id);
     if (it == registrations().constEnd() || it->design.isEmpty())
         return;
-    const double sx = static_cast<double>(content->width()) / it->design.width();
-    const double sy = static_cast<double>(content->height()) / it->design.height();
+    const double sx = static_cast<double>(size.width()) / it->design.width();
+    const double sy = static_cast<double>(size.height()) / it->design.height();
     const double st = std::min(sx, sy);
     for (const Control& c : it->controls) {
         if (!c.widget)

@@ -23,6 +23,8 @@ public:
     // Scales every control registered under `id`; `scaleText` scales the text sizes too.
     // An unknown identifier does nothing.
     static void ResizeWindow(int id, QWidget* content, bool scaleText);
+    // The same, scaling to `size` in place of the content's own size.
+    static void ResizeWindow(int id, QSize size, bool scaleText);
 
     // The design values recorded for a control, for callers that place things by them.
     static QSize designSize(int id);

@@ -55,8 +55,7 @@ void layOutAndPrintFindAWord(QWidget* window) {
     if (!leftOut.isEmpty()) {
         // Only the find-a-word's window offers a larger grid; the clue find-a-word's 18 by 18
         // and the circle's rings are fixed.
-        MessageOk(App::kWordsLeftOut(),
-                  leftOutExplanation(leftOut, listed, globals().worksheet != PuzzleKind::FindAWord));
+        MessageOk(App::kWordsLeftOut(), leftOutExplanation(leftOut, listed, findAWordGridCanGrow()));
     }
     globals().preview = 0;
     // The circle's sheet carries its footer with its border (its Border box says so); the

@@ -32,9 +32,12 @@ void JumbleOptionsWnd::loadWordChoice() {
     const int last = std::clamp(g.ftotalwords, 0, g.flist.upper());
     for (int i = 1; i <= last; ++i)
         JumblePopupMenu->addItem(g.flist(i));
-    JumblePopupMenu->setCurrentIndex(last > 0 ? 0 : -1);
-    g.Jumbleword = g.flist(1);
-    clueField_->setTextFromProgram(g.fclues(1));
+    // The first list word is often one whose letters the others do not hold; opening on it
+    // would have OK refuse a choice the teacher never made.
+    const int first = firstWorkingSecretWord(g, forCodeWords()).value_or(1);
+    JumblePopupMenu->setCurrentIndex(last > 0 ? first - 1 : -1);
+    g.Jumbleword = g.flist(first);
+    clueField_->setTextFromProgram(g.fclues(first));
 }
 
 bool JumbleOptionsWnd::acceptWordChoice(bool codeWords) {

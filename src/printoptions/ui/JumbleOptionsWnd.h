@@ -32,8 +32,8 @@ protected:
     QPushButton* cancelButton() const override { return cancelButton_; }
 
     void connectWordChoice();
-    // Fills the word pop-up with the list words in list order and takes the first as the
-    // secret word with its clue.
+    // Fills the word pop-up with the list words in list order and takes the first that can be
+    // printed as the secret word (the first word when none can), with its clue.
     void loadWordChoice();
     // OK's test of the secret word: false, after saying why, when it cannot be printed.
     bool acceptWordChoice(bool codeWords);

@@ -1,7 +1,9 @@
 #include "printoptions/ui/OptionsSheet.h"
 
+#include "model/DocumentState.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/ResetHooks.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <map>
 
 namespace qv {
 
@@ -49,6 +53,7 @@ void OptionsSheet::solutionSwitched(bool on) {
 }
 
 QWidget* OptionsSheet::closeForPrinting() {
+    printed_ = true;
     QWidget* window = parentWidget();
     dispose();
     if (openedKind() != PuzzleKind::None)
@@ -95,11 +100,59 @@ struct PuzzleTexts {
     QString instructions;
     int lettercase = 0;
     int flettercase = 0;
-    static PuzzleTexts of(const Globals& g) { return {g.Puzzletitle, g.instructions, g.lettercase, g.flettercase}; }
+    // Of the shared state, or of a copy of the puzzle.
+    template <typename Puzzle>
+    static PuzzleTexts of(const Puzzle& p) {
+        return {p.Puzzletitle, p.instructions, p.lettercase, p.flettercase};
+    }
+};
+// The Border and Name: switches as each kind's window left them. The standard crossword's are
+// the shared switches, which the preferences set; every other kind starts from those and then
+// keeps its own, so that a window changes only what it shows for its own kind. Kept for the
+// run, as the other print settings are.
+struct KindSwitches {
+    bool border = false;
+    bool name = false;
+};
+std::map<PuzzleKind, KindSwitches>& kindSwitches() {
+    static std::map<PuzzleKind, KindSwitches> switches;
+    static const bool hooked = (addGlobalsResetHook([] { kindSwitches().clear(); }), true);
+    (void)hooked;
+    return switches;
+}
+
+// Lends a kind's own switches to the shared ones while its window is open and prints, and
+// keeps what the window leaves as the kind's own once it has closed.
+class LentSwitches {
+public:
+    explicit LentSwitches(PuzzleKind kind)
+        : kind_(kind == PuzzleKind::StandardCrossword || kind == PuzzleKind::None ? PuzzleKind::None : kind) {
+        Globals& g = globals();
+        if (kind_ == PuzzleKind::None)
+            return;
+        if (const auto own = kindSwitches().find(kind_); own != kindSwitches().end()) {
+            g.printborder = own->second.border;
+            g.PrintDate = own->second.name;
+        }
+    }
+    ~LentSwitches() {
+        Globals& g = globals();
+        if (kind_ == PuzzleKind::None)
+            return;
+        kindSwitches()[kind_] = {g.printborder, g.PrintDate};
+        g.printborder = shared_.border;
+        g.PrintDate = shared_.name;
+    }
+    LentSwitches(const LentSwitches&) = delete;
+    LentSwitches& operator=(const LentSwitches&) = delete;
+
+private:
+    PuzzleKind kind_; // None for the standard crossword, whose switches are the shared ones
+    KindSwitches shared_{globals().printborder, globals().PrintDate};
 };
 } // namespace
 
-void OptionsSheet::runModal(QWidget* parent) {
+void OptionsSheet::runModal(QWidget* parent, const DocumentState* takenFrom) {
     if (isVisible()) {
         raise();
         activateWindow();
@@ -108,18 +161,35 @@ void OptionsSheet::runModal(QWidget* parent) {
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     openedKind_ = globals().worksheet;
     // Taken before the window opens: the kind's default title and instructions the opening
-    // sets are as much a change of the puzzle as the user's own.
-    const PuzzleTexts before = PuzzleTexts::of(globals());
-    Event_Open();
-    QPointer<OptionsSheet> self(this);
-    exec();
-    // A window closed by the system without one of its own buttons is gone all the same.
-    if (self && !closing_)
-        dispose();
-    // A changed title, instructions or letter case is one step of the puzzle's history.
-    const Globals& g = globals();
+    // sets are as much a change of the puzzle as the user's own, once the window prints.
+    const PuzzleTexts before = takenFrom ? PuzzleTexts::of(*takenFrom) : PuzzleTexts::of(globals());
+    PuzzleTexts opened;
+    {
+        const LentSwitches switches(openedKind_);
+        Event_Open();
+        opened = PuzzleTexts::of(globals());
+        QPointer<OptionsSheet> self(this);
+        exec();
+        // A window closed by the system without one of its own buttons is gone all the same.
+        if (self && !closing_)
+            dispose();
+    }
+    Globals& g = globals();
+    if (!printed_) {
+        // Left without a print, the window changes nothing of the puzzle but a letter case the
+        // user chose in it, which stays as the window's switches do: the case its opening
+        // showed, and the kind's words and texts taken for it, go again.
+        const int lettercase = g.lettercase == opened.lettercase ? before.lettercase : g.lettercase;
+        const int flettercase = g.flettercase == opened.flettercase ? before.flettercase : g.flettercase;
+        if (takenFrom)
+            takenFrom->restoreInto(g);
+        g.lettercase = lettercase;
+        g.flettercase = flettercase;
+    }
+    // A changed title, instructions or letter case is one step of the puzzle's history, and so
+    // are the words a kind took for its print.
     const PuzzleTexts after = PuzzleTexts::of(g);
-    if (after.title != before.title || after.instructions != before.instructions)
+    if (after.title != before.title || after.instructions != before.instructions || (takenFrom && printed_))
         g.observer().recordEdit("kStepTitle", EditStep::Change);
     else if (after.lettercase != before.lettercase || after.flettercase != before.flettercase)
         g.observer().recordEdit("kStepLetterCase", EditStep::Change);

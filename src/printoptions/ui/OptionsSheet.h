@@ -11,6 +11,7 @@ class QPushButton;
 namespace qv {
 
 class LimitedTextArea;
+struct DocumentState;
 
 // What the print options sheets have in common: shown modally on the main window, they
 // remember the four page switches when they open, Cancel (or Escape) puts them back and
@@ -62,7 +63,10 @@ protected:
 
     // Shows the window modally within `parent` (window-modal; application-modal without one),
     // loads it and returns once it has closed. A second call while it shows brings it forward.
-    void runModal(QWidget* parent);
+    // `takenFrom` is the puzzle as it stood before the kind took the words and texts the window
+    // shows (Use Current): unless OK prints, closing the window puts it back, so looking at a
+    // kind and leaving changes nothing.
+    void runModal(QWidget* parent, const DocumentState* takenFrom = nullptr);
     // Closes the window for good.
     virtual void dispose();
     bool closing() const { return closing_; }
@@ -73,6 +77,7 @@ protected:
 
 private:
     bool closing_ = false;
+    bool printed_ = false; // OK went on to print
     PuzzleKind openedKind_ = PuzzleKind::None;
 };
 
@@ -92,8 +97,10 @@ public:
     static Wnd* instanceOn(QWidget* parent) {
         return SingleWindow<Wnd>::obtainOn(parent, [](QWidget* on) { return new Wnd(on); });
     }
-    // Shown as a sheet on `parent` until OK or Cancel closes it.
-    static void showModal(QWidget* parent) { instanceOn(parent)->runModal(parent); }
+    // Shown as a sheet on `parent` until OK or Cancel closes it (see runModal for `takenFrom`).
+    static void showModal(QWidget* parent, const DocumentState* takenFrom = nullptr) {
+        instanceOn(parent)->runModal(parent, takenFrom);
+    }
 
 protected:
     using Base::Base;

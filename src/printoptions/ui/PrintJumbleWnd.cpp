@@ -90,8 +90,17 @@ void PrintJumbleWnd::Event_Open() {
     Globals& g = globals();
     LanguagePopup_Open();
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
-    if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet); kind && kind->optionsTitle)
-        setWindowTitle(kind->optionsTitle(QString()));
+    if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet)) {
+        if (kind->optionsTitle)
+            setWindowTitle(kind->optionsTitle(QString()));
+        // The code words share this window with the jumbles, and their sheet is no jumble.
+        if (kind->secretWordIntro)
+            IntroText->setText(kind->secretWordIntro(QString()));
+        if (kind->secretWordCaption)
+            JumbleWordLabel->setText(kind->secretWordCaption(QString()));
+        if (kind->secretClueCaption)
+            JumbleClueLabel->setText(kind->secretClueCaption(QString()));
+    }
     loadSwitches();
     TitleField->setText(g.Puzzletitle);
     InstructionsArea->setTextFromProgram(g.instructions);

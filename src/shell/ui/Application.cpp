@@ -5,7 +5,10 @@
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryOffer.h"
 #include "mainwindow/ui/MainWindow1.h"
+#include "platform/DesktopOpener.h"
+#include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/ModalKeyboard.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/QtColourChooser.h"
 #include "platform/ui/QtFileDialogs.h"
@@ -39,6 +42,7 @@ namespace {
 MessageBoxPresenter presenter;
 QtFileDialogs dialogs;
 QtColourChooser colours;
+OpenHelperOpener opener;
 
 // A moment after the main window's first frame, once the window has settled, loads what the
 // first print needs, so that print is no slower than later ones and neither the first frame
@@ -222,12 +226,16 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setAlertPresenter(&presenter);
     setFileDialogs(&dialogs);
     setColourChooser(&colours);
+    setDesktopOpener(&opener);
     setProgressPresenter(&progressWindow);
+    keepAltLetters(*this);
+    keepKeyboardOnModalWindows(*this);
     installQtTranslations(Catalogue::interfaceLanguage());
 }
 
 Application::~Application() {
     setProgressPresenter(nullptr);
+    setDesktopOpener(nullptr);
     setColourChooser(nullptr);
     setFileDialogs(nullptr);
     setAlertPresenter(nullptr);

@@ -6,6 +6,8 @@
 // render, documents, dictionary, wordlists, printoptions, preferences, dialogs, webexport,
 // mainwindow (tests/Layering_test.cpp keeps the order).
 
+#include "platform/ui/ScreenFit.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -35,6 +37,7 @@ private:
     QStringList pending_;
     bool printWarmedUp_ = false; // the first print's fonts are loaded after the first frame, once
     bool recoveryOffered_ = false; // copies left behind are offered at the first showing only
+    ScreenFit screenFit_; // every window fits the screen it shows on
 };
 
 // The name of the program's menu entry (its .desktop file, without the ending).

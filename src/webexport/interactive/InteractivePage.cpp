@@ -124,7 +124,8 @@ void addClueLists(WebPage& page, const Globals& g, const WordTable<QString>& clu
         .line(QStringLiteral("</table>"))
         .line(QStringLiteral("</nav>"))
         .line(QStringLiteral("</div>"))
-        .line(QStringLiteral("<div class=\"Feedback\" id=\"FeedbackDiv\" role=\"status\">"))
+        .line(statusLine(QStringLiteral("CheckSaid")))
+        .line(QStringLiteral("<div class=\"Feedback\" id=\"FeedbackDiv\">"))
         .line(QStringLiteral("<div class=\"FeedbackText\" id=\"FeedbackContent\"></div>"))
         .line(QStringLiteral("<button id=\"FeedbackOKButton\" class=\"FuncButton\" onfocus=\"FuncBtnOver(this)\" "
                              "onblur=\"FuncBtnOut(this)\" onmouseover=\"FuncBtnOver(this)\" onmouseout=\"FuncBtnOut(this)\" "
@@ -163,32 +164,37 @@ QStringList interactiveGrid(const Globals& g) {
             const QString j = QString::number(x - 1);
             const QString square = QStringLiteral("L_") + i + QLatin1Char('_') + j;
             const int n = g.clnum(x, y);
-            QString named;
-            if (!g.letter(x, y).isEmpty()) {
-                const BoxWords words = boxWords(g, x, y);
-                named = QStringLiteral(" role=\"gridcell\" id=\"Sq_") + i + QLatin1Char('_') + j + QStringLiteral("\" data-box=\"") + i +
-                         QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") + QString::number(words.across.number) +
-                         QStringLiteral("\" data-d=\"") + QString::number(words.down.number) + QStringLiteral("\" tabindex=\"") +
-                         (first ? QStringLiteral("0") : QStringLiteral("-1")) + QStringLiteral("\" aria-label=\"") +
-                         htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") +
-                         htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" aria-describedby=\"") +
-                         boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
-                         QStringLiteral("\" onfocus=\"SquareFocus(") + i + QLatin1Char(',') + j + QStringLiteral(")\"");
-                first = false;
-            }
             if (g.letter(x, y).isEmpty()) {
                 row += QStringLiteral("<td class=\"BlankCell\" role=\"gridcell\">&nbsp;</td>");
-            } else if (n > 0) {
-                const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
-                                     QLatin1Char(')');
-                row += QStringLiteral("<td class=\"NumLetterCell\"") + named +
-                       QStringLiteral("><a href=\"javascript:void(0);\" class=\"GridNum\" tabindex=\"-1\" aria-hidden=\"true\" onclick=\"") +
-                       call + QStringLiteral("\">") + QString::number(n) +
-                       QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") + square + QStringLiteral("\" onclick=\"") +
-                       call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span></td>");
+                continue;
+            }
+            // Each letter square holds a text box over the whole square: the focus stops there, a
+            // tap brings up a phone's keyboard, and what is typed or composed arrives as text. The
+            // box covers a numbered square's number too, so a click on it shows the clue as well.
+            const QString call = QStringLiteral("ShowClue(") + QString::number(n) + QLatin1Char(',') + i + QLatin1Char(',') + j +
+                                 QLatin1Char(')');
+            const BoxWords words = boxWords(g, x, y);
+            const QString box =
+                QStringLiteral("<input type=\"text\" class=\"SquareBox\" id=\"Sq_") + i + QLatin1Char('_') + j +
+                QStringLiteral("\" data-box=\"") + i + QLatin1Char('_') + j + QStringLiteral("\" data-a=\"") +
+                QString::number(words.across.number) + QStringLiteral("\" data-d=\"") + QString::number(words.down.number) +
+                QStringLiteral("\" tabindex=\"") + (first ? QStringLiteral("0") : QStringLiteral("-1")) + QStringLiteral("\" aria-label=\"") +
+                htmlAttribute(letterBoxName(g, x, y)) + QStringLiteral("\" data-name=\"") + htmlAttribute(letterBoxName(g, x, y)) +
+                QStringLiteral("\" aria-describedby=\"") + boxClueIds(g, x, y, QStringLiteral("Clue_A_"), QStringLiteral("Clue_D_")) +
+                QStringLiteral("\" autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\""
+                               " onfocus=\"SquareFocus(") +
+                i + QLatin1Char(',') + j + QStringLiteral(")\" oninput=\"SquareInput(event,this)\"") +
+                (n > 0 ? QStringLiteral(" onclick=\"") + call + QLatin1Char('"') : QString()) + QLatin1Char('>');
+            first = false;
+            if (n > 0) {
+                row += QStringLiteral("<td class=\"NumLetterCell\" role=\"gridcell\"><a href=\"javascript:void(0);\" class=\"GridNum\" "
+                                      "tabindex=\"-1\" aria-hidden=\"true\" onclick=\"") +
+                       call + QStringLiteral("\">") + QString::number(n) + QStringLiteral("</a><span class=\"NumLetterCellText\" id=\"") +
+                       square + QStringLiteral("\" onclick=\"") + call + QStringLiteral("\">&nbsp;&nbsp;&nbsp;</span>") + box +
+                       QStringLiteral("</td>");
             } else {
-                row += QStringLiteral("<td class=\"LetterOnlyCell\"") + named + QStringLiteral("><span id=\"") + square +
-                       QStringLiteral("\">&nbsp;</span></td>");
+                row += QStringLiteral("<td class=\"LetterOnlyCell\" role=\"gridcell\"><span id=\"") + square +
+                       QStringLiteral("\">&nbsp;</span>") + box + QStringLiteral("</td>");
             }
         }
         lines << row + QStringLiteral("</tr>");

@@ -87,8 +87,13 @@ void addAccessVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line({QStringLiteral("var TopTitle = "),
                markupLiteral(App::kWebMessagesFrame(g.PrintLanguage) + QStringLiteral(" - ") + title), QStringLiteral(";")})
         .line({QStringLiteral("var BottomTitle = "), markupLiteral(title), QStringLiteral(";")})
-        .line(QStringLiteral("var SquareAttributes = ' role=\"gridcell\" id=\"Sq_[x]_[y]\" data-box=\"[x]_[y]\" data-a=\"[A]\" "
-                             "data-d=\"[D]\" tabindex=\"[Tab]\" aria-label=\"[Name]\" onfocus=\"parent.SquareFocus([x],[y])\"';"))
+        .line({QStringLiteral("var MessagesName = "), markupLiteral(App::kWebMessagesFrame(g.PrintLanguage)), QStringLiteral(";")})
+        // Each letter square holds a text box over the whole square: the focus stops there, a
+        // tap brings up a phone's keyboard, and what is typed or composed arrives as text.
+        .line(QStringLiteral("var SquareBox = '<input type=\"text\" class=\"SquareBox\" id=\"Sq_[x]_[y]\" data-box=\"[x]_[y]\" "
+                             "data-a=\"[A]\" data-d=\"[D]\" tabindex=\"[Tab]\" aria-label=\"[Name]\" aria-describedby=\"[Clues]\" "
+                             "autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\" "
+                             "onfocus=\"parent.SquareFocus([x],[y])\" oninput=\"parent.SquareInput(event,this)\">';"))
         .line(QStringLiteral("Names = new Array();"))
         .line(QStringLiteral("WordsAt = new Array();"));
     for (int y = 1; y <= g.yzone; ++y) {
@@ -96,7 +101,7 @@ void addAccessVariables(WebPage& page, const Globals& g, TwoFrameVariant v) {
         QStringList words;
         for (int x = 1; x <= g.xzone; ++x) {
             const bool letter = !g.letter(x, y).isEmpty();
-            names << QLatin1Char('\'') + (letter ? jsString(htmlAttribute(letterBoxName(g, x, y))) : QString()) + QLatin1Char('\'');
+            names << QLatin1Char('\'') + (letter ? jsString(letterBoxName(g, x, y)) : QString()) + QLatin1Char('\'');
             const BoxWords w = letter ? boxWords(g, x, y) : BoxWords{};
             words << QStringLiteral("'%1_%2'").arg(w.across.number).arg(w.down.number);
         }
@@ -128,12 +133,12 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var GridRowCloser = '</tr>';"))
         .line(QStringLiteral("var BlankCell = '<td bgcolor=\"#000000\" width=\"30\" height=\"30\" role=\"gridcell\">&nbsp;</td>';"))
         .line(QStringLiteral("var LetterOnlyCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
-                             "valign=\"middle\"' + SquareAttributes + '><b><font color=\"#000000\">[Letter]</font></b></td>';"))
+                             "valign=\"middle\" role=\"gridcell\"><b><font color=\"#000000\">[Letter]</font></b>' + SquareBox + '</td>';"))
         .line(QStringLiteral("var NumLetterCell = '<td bgcolor=\"#FFFFFF\" width=\"30\" height=\"30\" align=\"center\" "
-                             "valign=\"top\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\"' + SquareAttributes + '><sup><a "
+                             "valign=\"top\" onclick=\"parent.ShowClue([ClueNum],[x],[y])\" role=\"gridcell\"><sup><a "
                              "href=\"javascript:parent.DoNothing()\" tabindex=\"-1\" aria-hidden=\"true\" "
                              "onclick=\"parent.ShowClue([ClueNum],[x],[y])\">[ClueNum]</a>"
-                             "</sup>&nbsp;<b><font color=\"#000000\">[Letter]</font></b></td>';"))
+                             "</sup>&nbsp;<b><font color=\"#000000\">[Letter]</font></b>' + SquareBox + '</td>';"))
         .line(QStringLiteral("var GridCloser = '</table></div></td></tr>';"))
         .line({QStringLiteral("var Buttons = '<tr><form name=\"Buttons[Num]\" action=\"\"><td align=\"center\" valign=\"top\" "
                               "bgcolor=\""),
@@ -144,8 +149,11 @@ void addFragments(WebPage& page, const Globals& g, TwoFrameVariant v) {
         .line(QStringLiteral("var Buttons1 = ReplaceStuff('[Num]', '1', Buttons);"))
         .line(QStringLiteral("var Buttons2 = ReplaceStuff('[Num]', '2', Buttons);"))
         .line(QStringLiteral("var GetAnswerOpener = '<form name=\"AnswerForm\" action=\"\" onSubmit=\"return false;\">';"))
-        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" aria-label=\"[Label]\" "
-                             "size=\"[AnsLength]\" oninput=\"parent.FitTyped(this,[AnsLength])\"></input>';"))
+        // Return in the box enters the answer, as the Enter button beside it does.
+        .line(QStringLiteral("var GetAnswer = ' <font size=\"3\"><input type=\"text\" name=\"[BoxName]\" id=\"[BoxName]\" "
+                             "size=\"[AnsLength]\" oninput=\"parent.FitTyped(this,[AnsLength])\" onkeydown=\"if ((event.key == "
+                             "\\'Enter\\')&&(!event.isComposing)){parent.EnterAnswer(document.AnswerForm.[BoxName].value,[boolAcross],"
+                             "[AnsLength],[x],[y]);return false;}\"></input>';"))
         .line(QStringLiteral("GetAnswer += ' <input type=\"button\" value=\"Enter\" ';"))
         .line(QStringLiteral("GetAnswer += 'onClick=\"parent.EnterAnswer(document.AnswerForm.[BoxName].value,[boolAcross],"
                              "[AnsLength],[x],[y])\"></input>';"))

@@ -19,6 +19,9 @@ DeleteWnd* DeleteWnd::instance() {
 DeleteWnd::DeleteWnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("DeleteWnd"));
     setWindowTitle(QString());
+    // The prompt has no title: a screen reader names it by its button and reads its question.
+    setAccessibleName(App::kDeleteWord());
+    setAccessibleDescription(App::kDeleteError2() + u' ' + App::kDeleteError3());
     setFixedSize(402, 150);
     setWindowModality(Qt::ApplicationModal);
 

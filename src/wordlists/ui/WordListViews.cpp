@@ -3,6 +3,7 @@
 #include "model/ManualPlacement.h"
 #include "wordlists/ui/DeleteWnd.h"
 #include "model/Globals.h"
+#include "model/WordEntries.h"
 #include "text/App.h"
 
 #include <QApplication>
@@ -40,30 +41,12 @@ int nthEqual(const WordTable<QString>& table, int count, const QString& word, in
     return last;
 }
 
-// The word-list entry that placed word `pick` stands for. The placed words claim entries in
-// placement order, first an equal word with the same clue, then any equal word still free, so
-// twins with different clues each keep their own entry. With none left, the first equal word.
+// The word-list entry that placed word `pick` stands for (placedEntries); with none left, the
+// first equal word.
 int entryOfPlacedWord(const Globals& g, int pick) {
-    std::vector<char> claimed(static_cast<std::size_t>(g.wcnt) + 1, 0);
-    std::vector<int> entry(static_cast<std::size_t>(g.totalwords) + 1, 0);
-    for (int k = 1; k <= g.totalwords; ++k) {
-        for (int j = 1; j <= g.wcnt; ++j) {
-            if (!claimed[j] && same(g.words(j), g.list(k)) && g.clues(j) == g.clist(k)) {
-                claimed[j] = 1;
-                entry[k] = j;
-                break;
-            }
-        }
-    }
-    for (int k = 1; k <= g.totalwords; ++k) {
-        for (int j = 1; j <= g.wcnt && entry[k] == 0; ++j) {
-            if (!claimed[j] && same(g.words(j), g.list(k))) {
-                claimed[j] = 1;
-                entry[k] = j;
-            }
-        }
-    }
-    return entry[pick] != 0 ? entry[pick] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
+    const std::vector<int> entryOf = placedEntries(g).entryOf;
+    const std::size_t copy = static_cast<std::size_t>(pick);
+    return copy < entryOf.size() && entryOf[copy] != 0 ? entryOf[copy] : nthEqual(g.words, g.wcnt, g.list(pick), 1);
 }
 
 } // namespace
@@ -190,14 +173,11 @@ void UnusedListController::removeSelected() {
     }
     const QString word = list_->item(g.upick)->text();
     // The table entries that belong to this row: its occurrence among the rows of the same
-    // word, in the unused table; after the placed copies, in the word list.
+    // word, in the unused table; among the entries no placed copy stands for, in the word list.
     int nth = 1;
     for (int r = 0; r < g.upick; ++r)
         nth += same(list_->item(r)->text(), word) ? 1 : 0;
-    int placed = 0;
-    for (int k = 1; k <= g.totalwords; ++k)
-        placed += same(g.list(k), word) ? 1 : 0;
-    removeTableEntry(g.words, &g.clues, g.wcnt, nthEqual(g.words, g.wcnt, word, placed + nth));
+    removeTableEntry(g.words, &g.clues, g.wcnt, unusedEntry(g, word, nth));
     removeTableEntry(g.ulist, nullptr, g.ucnt, nthEqual(g.ulist, g.ucnt, word, nth));
     delete list_->takeItem(g.upick);
     g.upick -= 1;
@@ -210,9 +190,24 @@ void UnusedListController::removeSelected() {
 }
 
 void UnusedListController::UnusedList_DragRow(int row) {
+    if (!takeRow(row))
+        return;
+    auto* drag = new QDrag(list_);
+    auto* data = new QMimeData;
+    data->setText(globals().manualtext);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void UnusedListController::placeRowByKeys(int row) {
+    if (takeRow(row) && dropOnGrid)
+        dropOnGrid();
+}
+
+bool UnusedListController::takeRow(int row) {
     Globals& g = globals();
     if (row < 0 || row >= list_->count())
-        return;
+        return false;
     const QString word = list_->item(row)->text();
     if (g.waitingword.armed) {
         // A word still waiting for its click goes back to the list first; the dragged row
@@ -226,22 +221,26 @@ void UnusedListController::UnusedList_DragRow(int row) {
             if (list_->item(r)->text() == word && nth-- == 0)
                 row = r;
         if (row < 0)
-            return;
+            return false;
     }
     g.manualtext = word;
     g.upick = row;
     g.manualmode = 1;
-    auto* drag = new QDrag(list_);
-    auto* data = new QMimeData;
-    data->setText(word);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
+    return true;
 }
 
 bool UnusedListController::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_ && isRemoveKey(e)) {
         removeSelected();
         return QObject::eventFilter(watched, e);
+    }
+    if (watched == list_ && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
+            list_->currentItem() && list_->currentItem()->isSelected()) {
+            placeRowByKeys(list_->currentRow());
+            return true;
+        }
     }
     if (watched == viewport_) {
         if (e->type() == QEvent::MouseButtonPress) {

@@ -62,7 +62,8 @@ private:
 };
 
 // The unused-word list: Backspace or a double-click removes the selected word from the word
-// list at once; dragging a row out hands its word to manual placement.
+// list at once; dragging a row out hands its word to manual placement, and so does Return on
+// the chosen row, for a teacher without a mouse.
 class UnusedListController : public QObject {
     Q_OBJECT
 public:
@@ -73,11 +74,19 @@ public:
     std::function<void(const char* caption)> removed;
     // The start of a drag of `row`: the word waits for manual placement.
     void UnusedList_DragRow(int row);
+    // Return on `row`: the row is taken as a drag takes it and dropped on the grid at once.
+    void placeRowByKeys(int row);
+    // Drops the word taken on the grid view, as letting a drag go over it does.
+    std::function<void()> dropOnGrid;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Readies `row`'s word for manual placement as a drag of it starts; false when there is
+    // no such row.
+    bool takeRow(int row);
+
     QListWidget* list_;
     QWidget* viewport_; // kept, so events met while the list goes away need not ask it
     QTabWidget* tabs_;

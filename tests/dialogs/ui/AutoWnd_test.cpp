@@ -7,6 +7,7 @@
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 #include "kinds/CrosswordReport.h"
+#include "platform/AltLetters.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 
@@ -51,9 +52,9 @@ TEST_F(AutoWndTest, OpensFromTheMenuAndFromTheToolAfterTheSaveStep) {
     EXPECT_EQ(a->windowModality(), Qt::WindowModal);
     EXPECT_EQ(a->windowTitle(), "Auto-Create Crossword");
     EXPECT_EQ(a->size(), QSize(515, 281));
-    EXPECT_EQ(a->WordlistBtn()->text(), "Wordlist Only");
-    EXPECT_EQ(a->WordlistClueBtn()->text(), "Wordlist + Clues");
-    EXPECT_EQ(a->DictBtn()->text(), "Dictionary");
+    EXPECT_EQ(altletters::plain(a->WordlistBtn()->text()), "Wordlist Only");
+    EXPECT_EQ(altletters::plain(a->WordlistClueBtn()->text()), "Wordlist + Clues");
+    EXPECT_EQ(altletters::plain(a->DictBtn()->text()), "Dictionary");
     a->grab().save("/tmp/quorvane-autownd.png");
     for (QLabel* l : a->findChildren<QLabel*>()) {
         if (!l->text().isEmpty()) {

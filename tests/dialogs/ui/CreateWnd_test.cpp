@@ -3,6 +3,7 @@
 #include "dialogs/ui/CreationFixture.h"
 
 #include "dialogs/WordListEditor.h"
+#include "platform/AltLetters.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
 
@@ -76,7 +77,7 @@ TEST_F(CreateWndTest, EachOpenerListsTheWordsInItsMode) {
         EXPECT_EQ(e->size(), QSize(460, 435));
         EXPECT_EQ(e->pos(), QPoint(w->geometry().x() + (w->width() - 460) / 2, w->geometry().y() + 50));
         EXPECT_EQ(globals().editlistbox, o.editMode);
-        EXPECT_EQ(e->AppendBtn()->text(), o.editMode ? "Append" : "Open...");
+        EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), o.editMode ? "Append" : "Open...");
         EXPECT_EQ(rows(e), QStringList({"CAT", "TEA", "ACE"}));
         EXPECT_EQ(e->myListbox()->currentRow(), 2);
         EXPECT_TRUE(e->removeBtn()->isEnabled());
@@ -445,7 +446,9 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         QStringList added;
     } files[] = {
         {"five lines", "CAT\n x\ndog food\nA\nToucan-bird!\n", {"CAT", "DOG", "TOUCAN-BIRD"}},
-        {"24 and 25 characters", "ABCDEFGHIJKLMNOPQRSTUVWX\r\nABCDEFGHIJKLMNOPQRSTUVWXY\rB.\n", {"ABCDEFGHIJKLMNOPQRSTUVWX", "B"}},
+        // Up to 25 characters, the width of the largest grid, as every list takes.
+        {"25 and 26 characters", "ABCDEFGHIJKLMNOPQRSTUVWXY\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\rB.\n",
+         {"ABCDEFGHIJKLMNOPQRSTUVWXY", "B"}},
         {"marks alone and repeats", "\xEF\xBB\xBF!!\n\"?\"\ncat\nCAT\n", {"CAT"}},
         {"nothing usable", "A\n\n  \n", {}},
         // A letter of two halves (an emoji, a mathematical letter) no grid cell holds whole.
@@ -473,7 +476,7 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine) {
         ASSERT_EQ(alerts.shown.size(), 1u);
         EXPECT_EQ(alerts.shown[0].message, "Input Alert");
         EXPECT_EQ(alerts.shown[0].explanation, QString::number(f.added.size()) + " words added");
-        EXPECT_EQ(e->AppendBtn()->text(), "Append");
+        EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Append");
         EXPECT_EQ(globals().currentdir, path);
         EXPECT_EQ(e->focusWidget(), e->myEditField());
         EXPECT_EQ(dialogs.opened.back().title, App::kOpenBtn());
@@ -494,10 +497,10 @@ TEST_F(CreateWndTest, OpenRefusesRichTextAndACancelledDialogChangesNothing) {
     EXPECT_EQ(alerts.shown[0].explanation, "Import aborted.");
     EXPECT_EQ(e->myListbox()->count(), 0);
     EXPECT_EQ(e->myEditField()->text(), "kept");
-    EXPECT_EQ(e->AppendBtn()->text(), "Open...");
+    EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Open...");
     e->AppendBtn()->click(); // the dialog is cancelled
     EXPECT_EQ(e->myEditField()->text(), "");
-    EXPECT_EQ(e->AppendBtn()->text(), "Open...");
+    EXPECT_EQ(altletters::plain(e->AppendBtn()->text()), "Open...");
     EXPECT_EQ(alerts.shown.size(), 1u);
     EXPECT_FALSE(globals().editlistbox);
 }

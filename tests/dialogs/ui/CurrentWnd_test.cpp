@@ -19,6 +19,7 @@
 #include "wordlists/WordEntry.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +295,73 @@ TEST_F(CurrentWndTest, UseCurrentIsOneStepOfTheHistory) {
         EXPECT_FALSE(g.gsavecrossword);
         g.gsavecrossword = false;
     }
+}
+
+// A teacher looks through the Puzzles menu: each kind picked, Use Current, and its options
+// window left with Cancel (Escape) or its close box, nothing printed. The puzzle is as it was
+// before: no step to undo, no unsaved mark, and Undo still takes back the word typed before;
+// a letter case changed in a window and kept there is the one step such a visit makes.
+TEST_F(CurrentWndTest, BrowsingKindsWithoutPrintingRecordsNothing) {
+    Globals& g = globals();
+    freshWordsWithHistory();
+    const auto start = DocumentState::capture(g);
+    QString typed = QStringLiteral("GALAXY");
+    WordEntry::enterWord(*w, typed);
+    w->markDocumentSaved();
+    const auto saved = DocumentState::capture(g);
+    const PuzzleKind kinds[] = {PuzzleKind::FindAWord,   PuzzleKind::ClueFindAWord, PuzzleKind::CircleFindAWord,
+                                PuzzleKind::WordJumble,  PuzzleKind::ClueJumble,    PuzzleKind::CartoonJumble,
+                                PuzzleKind::WordMatch,   PuzzleKind::CodeWords,     PuzzleKind::WordDefinitions,
+                                PuzzleKind::CluelessCrossword, PuzzleKind::NoPeekyCrossword,
+                                PuzzleKind::CommunicativeCrossword};
+    for (const bool closeBox : {false, true})
+        for (const PuzzleKind kind : kinds) {
+            SCOPED_TRACE(std::to_string(kindCode(kind)) + (closeBox ? " close box" : " Escape"));
+            w->PuzzleKind(kind);
+            ASSERT_TRUE(MenuWnd::exists());
+            MenuWnd::instance()->CreateBtn->click();
+            CurrentWnd* c = CurrentWnd::existing();
+            ASSERT_TRUE(c);
+            bool shown = false;
+            whileShown([&] { c->CurrentButton->click(); },
+                       [&] {
+                           QWidget* options = QApplication::activeModalWidget();
+                           shown = options && options != c;
+                           if (!shown)
+                               return;
+                           if (closeBox)
+                               options->close();
+                           else
+                               QTest::keyClick(options, Qt::Key_Escape);
+                       });
+            if (MenuWnd::exists())
+                MenuWnd::instance()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(printedKinds.empty());
+            EXPECT_TRUE(*DocumentState::capture(g) == *saved);
+            EXPECT_FALSE(g.gsavecrossword);
+            EXPECT_FALSE(w->isWindowModified());
+            EXPECT_EQ(w->edits().undoText(), "Undo Add Word");
+        }
+    ASSERT_TRUE(w->runMenuCommand(QStringLiteral("EditUndo")));
+    EXPECT_TRUE(*DocumentState::capture(g) == *start);
+    EXPECT_FALSE(canUndo());
+
+    // A letter case changed in a window stays on Cancel, as the window's switches do: it is
+    // the visit's one step.
+    w->runMenuCommand(QStringLiteral("EditRedo"));
+    const int lettercase = g.flettercase;
+    useCurrentFor(PuzzleKind::FindAWord, [] {
+        QComboBox* popup = PrintFWnd::instance()->LetterCasePopup;
+        popup->setCurrentIndex(1 - popup->currentIndex());
+        PrintFWnd::instance()->CancelBtn->click();
+    });
+    EXPECT_NE(g.flettercase, lettercase);
+    EXPECT_EQ(w->edits().undoText(), "Undo Letter Case");
+    w->runMenuCommand(QStringLiteral("EditUndo"));
+    EXPECT_TRUE(*DocumentState::capture(g) == *saved);
+    EXPECT_FALSE(g.gsavecrossword);
 }
 
 // A mixed session through the real windows: a find-a-word made from the words with a title of

@@ -42,6 +42,7 @@ protected:
             const QString file = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheets.size()));
             printedKinds.push_back(kindCode(globals().worksheet));
             alertsBeforePrint.push_back(alerts.shown.size());
+            bordersAndNames.push_back({globals().printborder, globals().PrintDate});
             ASSERT_TRUE(printPuzzleToPdf(file));
             sheets.push_back(pdfText(file));
             // QV_KEEP_SHEET_PDF_DIR keeps each print on Letter and on A5, for looking at.
@@ -97,6 +98,8 @@ protected:
     QTemporaryDir dir;
     std::vector<QString> sheets;
     std::vector<size_t> alertsBeforePrint;
+    // The Border and Name: switches each print was made with.
+    std::vector<std::pair<bool, bool>> bordersAndNames;
 };
 
 // Text typed into the crossword's title and instructions stays through every File > Print
@@ -244,6 +247,63 @@ TEST_F(KindSettingsTest, AWindowChangesOnlyWhatItShowsForItsOwnKind) {
     EXPECT_FALSE(sheets.back().contains(g.footer));
 }
 
+// Border and Name: unticked in the word definitions' and then the word match's window, they
+// stay ticked for the crossword: File > Print opens and prints it with its border and name line.
+// Each word game's window opens again as it was left, and the other keeps its own.
+TEST_F(KindSettingsTest, BorderAndNameStayWithTheirOwnKind) {
+    Globals& g = globals();
+    placeWords(8);
+    g.printborder = true;
+    g.PrintDate = false;
+    g.printsolution = false;
+    const auto printCrossword = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        filePrint([&] {
+            PrintWnd* p = PrintWnd::instance();
+            EXPECT_TRUE(p->BorderCheck->isChecked());
+            EXPECT_TRUE(p->DateCB->isChecked());
+            p->OKBtn->click();
+        });
+        ASSERT_EQ(printedKinds.back(), 1);
+        EXPECT_EQ(bordersAndNames.back(), std::make_pair(true, true));
+        EXPECT_TRUE(sheets.back().contains(App::kName(QString()))) << sheets.back().toStdString();
+    };
+    printCrossword("before the word games");
+    const struct {
+        const char* item;
+        int kind;
+    } games[] = {{"PuzzlesWordDefinitions", 13}, {"PuzzlesWordmatch", 11}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.item);
+        openKind(game.item, [&] {
+            PrintScramWnd* s = PrintScramWnd::instance();
+            EXPECT_TRUE(s->BorderCheck->isChecked()) << "a kind starts from the crossword's switches";
+            EXPECT_TRUE(s->DateCB->isChecked());
+            s->BorderCheck->click();
+            s->DateCB->click();
+            s->OKBtn->click();
+        });
+        ASSERT_EQ(printedKinds.back(), game.kind);
+        EXPECT_EQ(bordersAndNames.back(), std::make_pair(false, false));
+        EXPECT_FALSE(sheets.back().contains(App::kName(QString())));
+        printCrossword(std::string("after ") + game.item);
+    }
+    for (const auto& game : games)
+        openKind(game.item, [&] {
+            PrintScramWnd* s = PrintScramWnd::instance();
+            EXPECT_FALSE(s->BorderCheck->isChecked()) << game.item;
+            EXPECT_FALSE(s->DateCB->isChecked()) << game.item;
+            s->CancelBtn->click();
+        });
+    // Another kind's window, never used before, starts from the crossword's switches.
+    openKind("PuzzlesStandard", [&] {
+        PrintFWnd* f = PrintFWnd::instance();
+        EXPECT_TRUE(f->BorderCheck->isChecked());
+        f->CancelBtn->click();
+    });
+    printCrossword("at the end");
+}
+
 // Each word game drawn from the crossword prints its placed words only: before the print the
 // user is told which words of Unused it leaves out, as the find-a-word does.
 TEST_F(KindSettingsTest, WordGamesSayWhichUnusedWordsTheyLeaveOut) {
@@ -294,7 +354,8 @@ TEST_F(KindSettingsTest, WordGamesSayWhichUnusedWordsTheyLeaveOut) {
         EXPECT_EQ(alerts.shown[0].explanation,
                   QStringLiteral("3 of the %1 words are not placed in the crossword, and this sheet uses only the "
                                  "placed words. They will not be printed: MILK, BUILD, HULK. Place them in the "
-                                 "crossword (Manual Mode, or a larger grid) to print them.")
+                                 "crossword by hand (Manual Mode) to print them: its grid is already the largest "
+                                 "there is.")
                       .arg(placed + 3))
             << k.item;
         // The notice comes before the print.

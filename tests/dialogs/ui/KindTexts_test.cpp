@@ -74,8 +74,11 @@ TEST_F(KindTextsTest, ASavedCrosswordKeepsItsTitleAfterAnotherKindIsMadeFromIt) 
         EXPECT_EQ(g.Puzzletitle, title);
         EXPECT_EQ(g.instructions, instructions);
 
-        // Saved again and read back, the file still holds them.
-        choose("FileSave");
+        // Left without a print, the visit changed nothing; saved again under the same name and
+        // read back, the file still holds them.
+        EXPECT_FALSE(g.gsavecrossword);
+        dialogs.script.push_back(file);
+        choose("FileSaveAs");
         dialogs.script.push_back(file);
         choose("FileOpen");
         EXPECT_EQ(g.Puzzletitle, title);

@@ -219,27 +219,31 @@ TEST_F(ManualPlacementWindow, ADraggedUnusedWordLeavesTheUnusedListWithItsClue) 
     EXPECT_EQ(g.currword, "LYNX");
 }
 
-TEST_F(ManualPlacementWindow, CancelAndTheCloseBoxOnlyDisarm) {
+// The close box and Escape let a dragged word go: nothing waits for a click afterwards, the word
+// stays unused, and the window opened again starts empty.
+TEST_F(ManualPlacementWindow, CancelAndTheCloseBoxLetTheDraggedWordGo) {
     Globals& g = globals();
     threeUnusedWords();
-    dragToGrid("JAZZ");
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        dragToGrid("JAZZ");
+        ASSERT_NE(manualWnd(), nullptr);
+        if (closeBox)
+            manualWnd()->close();
+        else
+            QTest::keyClick(manualWnd()->ManualEF(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(manualWnd(), nullptr);
+        EXPECT_EQ(g.manualmode, 0);
+        EXPECT_TRUE(g.manualtext.isEmpty());
+        EXPECT_EQ(wordList().size(), 4);
+        EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
+    }
+    choose("EditManualMode");
     ASSERT_NE(manualWnd(), nullptr);
-    manualWnd()->close(); // the close box: no word waits for a click afterwards
-    settle();
-    EXPECT_EQ(g.manualmode, 0);
-    EXPECT_EQ(g.manualtext, "JAZZ");
-    EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
-
-    choose("EditManualMode"); // the dragged word is still there
-    ASSERT_NE(manualWnd(), nullptr);
-    EXPECT_EQ(manualWnd()->ManualEF()->text(), "JAZZ");
+    EXPECT_EQ(manualWnd()->ManualEF()->text(), QString());
     QTest::keyClick(manualWnd()->ManualEF(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(manualWnd(), nullptr);
-    EXPECT_EQ(g.manualmode, 0);
-    EXPECT_EQ(g.manualtext, "JAZZ");
-    EXPECT_EQ(wordList().size(), 4);
-    EXPECT_EQ(unusedRows(), QStringList({"JAZZ", "LYNX", "QUIZ"}));
 }
 
 TEST_F(ManualPlacementWindow, OkShowsThePlainGridOverAPicture) {

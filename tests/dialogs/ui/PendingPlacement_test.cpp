@@ -422,6 +422,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
         ADD_FAILURE() << why << ": " << word.toStdString() << " was never put in";
     };
     auto restart = [&] {
+        // A word still waiting goes back first, marking the puzzle changed: then nothing asks.
+        QTest::keyClick(w->EFHelp(), Qt::Key_Escape);
         globals().gsavecrossword = false;
         choose("FileNew");
         startPuzzle();
@@ -466,10 +468,8 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
             what = "manual window";
             choose("EditManualMode");
             if (ManualWnd* m = manualWnd()) {
-                // A word dragged before and cancelled is still the window's word: OK takes
-                // it out of the lists and puts in the field's word instead.
-                const QString dragged = takesDraggedWord(g) ? g.manualtext : QString();
-                const int draggedBefore = count(wordList(), dragged);
+                // A word dragged before and cancelled left nothing behind: OK adds the field's
+                // word and takes no other out of the lists.
                 const QString word = vocabulary[chance(static_cast<int>(vocabulary.size()))];
                 const int before = count(wordList(), word);
                 m->ManualEF()->setText(word);
@@ -479,9 +479,6 @@ TEST_F(PendingPlacement, RandomUseKeepsTheListsTogether) {
                     m->close();
                 if (count(wordList(), word) > before)
                     ledger << word;
-                if (!dragged.isEmpty() && dragged.compare(word, Qt::CaseInsensitive) != 0 &&
-                    count(wordList(), dragged) < draggedBefore)
-                    takeOut(dragged, "replaced by the field's word");
             }
         } else if (op <= 9) {
             what = "click";

@@ -18,6 +18,19 @@ void askAndThen(std::function<void(SaveChanges*)> act) {
     SaveChanges::ask(nullptr);
 }
 void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// Presses a key in the active prompt; a key that answers nothing ends the prompt unanswered
+// rather than leaving it waiting.
+std::function<void(SaveChanges*)> pressing(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [key, modifiers](SaveChanges* w) {
+        // The prompt is the window the keyboard's keys go to, as it is on a desktop.
+        w->activateWindow();
+        (void)QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, key, modifiers);
+        // A button's Alt letter presses it as a click does, a moment later.
+        if (!QTest::qWaitFor([w] { return !w->isVisible(); }, 2000))
+            w->done(0);
+    };
+}
 } // namespace
 
 TEST(SaveChangesPrompt, LayoutAndCaptions) {
@@ -28,7 +41,9 @@ TEST(SaveChangesPrompt, LayoutAndCaptions) {
     EXPECT_EQ(w->dontSaveButton()->text(), "Don't Save");
     EXPECT_EQ(w->cancelButton()->text(), "Cancel");
     EXPECT_EQ(w->saveButton()->text(), "Save");
-    EXPECT_TRUE(w->saveButton()->isDefault());
+    // Return takes the answer that loses nothing.
+    EXPECT_TRUE(w->cancelButton()->isDefault());
+    EXPECT_FALSE(w->saveButton()->isDefault());
     SaveChanges::closePrompt();
     flushDeletes();
 }
@@ -39,8 +54,15 @@ TEST(SaveChangesPrompt, KeysAndButtonsAnswer) {
         const char* answer;
         bool keptHidden;
     } cases[] = {
-        {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Return); }, "Save", false},
-        {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Escape); }, "Cancel", false},
+        {pressing(Qt::Key_Return), "Cancel", false},
+        {pressing(Qt::Key_Enter), "Cancel", false},
+        {pressing(Qt::Key_Escape), "Cancel", false},
+        // The focus starts on Cancel: the space bar discards nothing either.
+        {pressing(Qt::Key_Space), "Cancel", false},
+        // Save and Don't Save are chosen on purpose, with their Alt letters.
+        {pressing(Qt::Key_S, Qt::AltModifier), "Save", false},
+        {pressing(Qt::Key_D, Qt::AltModifier), "DontSave", true},
+        {pressing(Qt::Key_C, Qt::AltModifier), "Cancel", false},
         {[](SaveChanges* w) { w->saveButton()->click(); }, "Save", false},
         {[](SaveChanges* w) { w->cancelButton()->click(); }, "Cancel", false},
         {[](SaveChanges* w) { w->dontSaveButton()->click(); }, "DontSave", true},
@@ -49,7 +71,7 @@ TEST(SaveChangesPrompt, KeysAndButtonsAnswer) {
         globals().ButtonPressed = "left over from another window";
         askAndThen(c.act);
         flushDeletes();
-        EXPECT_EQ(globals().ButtonPressed, c.answer);
+        EXPECT_EQ(globals().ButtonPressed, c.answer) << c.answer;
         // "Don't Save" only hides the prompt; the caller's close removes it.
         EXPECT_EQ(SaveChanges::exists(), c.keptHidden) << c.answer;
         SaveChanges::closePrompt();
@@ -80,7 +102,7 @@ TEST(SaveChangesPrompt, ReturnsTheAnswer) {
         {[](SaveChanges* w) { w->saveButton()->click(); }, SaveAnswer::Save, "Save"},
         {[](SaveChanges* w) { w->dontSaveButton()->click(); }, SaveAnswer::DontSave, "DontSave"},
         {[](SaveChanges* w) { w->cancelButton()->click(); }, SaveAnswer::Cancel, "Cancel"},
-        {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Return); }, SaveAnswer::Save, "Save"},
+        {pressing(Qt::Key_Return), SaveAnswer::Cancel, "Cancel"},
         {[](SaveChanges* w) { QTest::keyClick(w, Qt::Key_Escape); }, SaveAnswer::Cancel, "Cancel"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "host/OpenDocument.h"
 #include "dialogs/ShapeFile.h"
 #include "documents/PuzzleFile.h"
+#include "platform/AltLetters.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QFile>
@@ -85,7 +86,15 @@ TEST_F(ShapeEditor, OpensFromTheMenuAndTheToolAfterTheirNotice) {
     EXPECT_EQ(e->windowTitle(), "Crossword Shape Creator");
     EXPECT_EQ(e->size(), QSize(580, 604));
     EXPECT_EQ(e->minimumSize(), e->maximumSize());
-    EXPECT_EQ(e->ColourButton()->text(), "Blue");
+    // Laid out, the controls stand at the design's places on a screen that holds the design.
+    const std::pair<QWidget*, QRect> places[] = {
+        {e->ShapeGrid(), {39, 17, 502, 481}},    {e->IntroText(), {38, 516, 236, 70}},
+        {e->ClearBtn(), {288, 522, 79, 22}},     {e->LoadBtn(), {375, 522, 79, 22}},
+        {e->SaveBtn(), {462, 522, 79, 22}},      {e->ColourButton(), {288, 558, 79, 22}},
+        {e->CancelBtn(), {375, 558, 79, 22}},    {e->ApplyButton(), {462, 558, 79, 22}}};
+    for (const auto& [control, design] : places)
+        EXPECT_EQ(QRect(control->mapTo(e, QPoint()), control->size()), design) << control->objectName().toStdString();
+    EXPECT_EQ(altletters::plain(e->ColourButton()->text()), "Blue");
     e->close();
     settle();
     EXPECT_EQ(editor(), nullptr);
@@ -126,11 +135,11 @@ TEST_F(ShapeEditor, OkWith100CellsRefusesAndStaysOpen) {
     for (int x = 1; x <= 25; ++x)
         for (int y = 1; y <= 20; ++y)
             EXPECT_EQ(g.letter(x, y), letters(x, y));
-    // Cancel keeps the mask as drawn and the crossword as it was.
+    // Cancel leaves the crossword as it was and keeps nothing drawn.
     editor()->CancelBtn()->click();
     settle();
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(shapeCellCount(g), 100);
+    EXPECT_EQ(shapeCellCount(g), 0);
     EXPECT_EQ(g.applyshape, 0);
     EXPECT_EQ(g.totalwords, 2);
 }
@@ -181,17 +190,18 @@ TEST_F(ShapeEditor, OkWithNoCellRemovesTheShape) {
     EXPECT_EQ(placedWords(), QStringList{"HORSE"});
 }
 
-// Clear takes an applied shape off the crossword at once: the cells outside it no longer stand
-// as blocked cells, so the words placed after Clear and Cancel are not drawn as blocked and
+// Clear takes an applied shape off the crossword while the editor is open; Cancel puts it back
+// whole, so the words placed afterwards lie inside it: none is drawn in a blocked cell and
 // every letter of them comes back from the saved file.
 TEST_F(ShapeEditor, ClearThenCancelLeavesNoBlockedCellUnderLaterWords) {
     Globals& g = globals();
     ASSERT_NO_FATAL_FAILURE(applyFirstFiveRows());
     openEditor();
     editor()->ClearBtn()->click();
+    EXPECT_EQ(g.applyshape, 0);
     editor()->CancelBtn()->click();
     settle();
-    EXPECT_EQ(g.applyshape, 0);
+    EXPECT_EQ(g.applyshape, 1);
     for (const char* word : {"ELEPHANT", "GIRAFFE", "KANGAROO", "PENGUIN", "DOLPHIN", "CHEETAH", "OSTRICH", "LEOPARD"})
         type(QString::fromLatin1(word));
     ASSERT_GT(g.totalwords, 2);
@@ -282,7 +292,7 @@ TEST_F(ShapeEditor, APuzzleMadeNewOrOpenedWhileTheEditorIsOpenShowsItsMask) {
         ASSERT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOn);
         c.replace();
         settle();
-        ASSERT_EQ(static_cast<QWidget*>(editor()), open->parentWidget()); // the same editor, left open
+        ASSERT_EQ(static_cast<QWidget*>(editor()), open->window()); // the same editor, left open
         EXPECT_EQ(shownApartFromMask(), QStringList());
         EXPECT_EQ(open->GridImage().pixelColor(lowRow), open->ColorOff);
         EXPECT_EQ(open->GridImage().pixelColor(topRow), c.topShown ? open->ColorOn : open->ColorOff);
@@ -333,12 +343,17 @@ TEST_F(ShapeEditor, ColourSwitchesOnlyItsCaption) {
     captions << e->ColourButton()->text();
     e->ColourButton()->click();
     captions << e->ColourButton()->text();
+    // Each caption keeps an Alt letter while the window shows.
+    for (const QString& caption : captions)
+        EXPECT_FALSE(altletters::letterOf(caption).isNull()) << qPrintable(caption);
+    for (QString& caption : captions)
+        caption = altletters::plain(caption);
     EXPECT_EQ(captions, QStringList({"Blue", "Green", "Blue"}));
     e->ColourButton()->click();
     e->close();
     settle();
     choose("OptionsAddShape");
-    EXPECT_EQ(editor()->ColourButton()->text(), "Blue");
+    EXPECT_EQ(altletters::plain(editor()->ColourButton()->text()), "Blue");
 }
 
 TEST_F(ShapeEditor, SaveWritesTheMaskIntoTheShapesFolder) {
@@ -418,7 +433,12 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(shapeCellCount(g), 3);
 
-    // Dropped on the editor: a new puzzle, then the shape; ".qvs" is not taken.
+    // Dropped on the editor: a new puzzle with a history of its own, then the shape; ".qvs" is
+    // not taken.
+    g.Puzzletitle = QStringLiteral("Garden");
+    w->recordEdit("kStepTitle", EditStep::Change);
+    ASSERT_TRUE(w->edits().history().canUndo());
+    g.gsavecrossword = false; // saved: nothing to ask about
     fakes.calls.clear();
     dropFiles(editor()->ShapeGrid(), {shapeFile("other.qvs", 50)});
     EXPECT_EQ(shapeCellCount(g), 3);
@@ -426,6 +446,7 @@ TEST_F(ShapeEditor, ShapeFilesHandedOverOrDroppedOpenTheEditor) {
     dropFiles(editor(), {shapeFile("big.SqvText", 200)});
     EXPECT_EQ(shapeCellCount(g), 200);
     EXPECT_EQ(fakes.calls, QStringList{"newfw"});
+    EXPECT_FALSE(w->edits().history().canUndo()) << "no Undo back to the puzzle replaced";
 }
 
 // A shape file dropped on the editor starts a new puzzle: unsaved work is asked about first,

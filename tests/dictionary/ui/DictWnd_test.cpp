@@ -1,4 +1,5 @@
 #include "dictionary/ui/DictWnd.h"
+#include "platform/AltLetters.h"
 #include "dictionary/ui/DictExtraWordsWnd.h"
 
 #include "text/App.h"
@@ -670,7 +671,7 @@ TEST_F(DictionaryWindows, TheExtraWordsWindowAddsFoundWords) {
         shown = true;
         EXPECT_EQ(w->size(), QSize(601, 374));
         EXPECT_EQ(w->inData->text(), QStringLiteral("{4}"));
-        EXPECT_EQ(w->UseButton->text(), QStringLiteral("Add"));
+        EXPECT_EQ(altletters::plain(w->UseButton->text()), QStringLiteral("Add"));
         EXPECT_FALSE(w->UseButton->isEnabled());
         EXPECT_FALSE(w->SaveList);
         w->grab().save(QStringLiteral("/tmp/DictExtraWordsWnd.png"));

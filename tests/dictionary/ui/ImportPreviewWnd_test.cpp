@@ -1,5 +1,6 @@
 #include "dictionary/ui/ImportPreviewWnd.h"
 
+#include "text/App.h"
 #include "text/Catalogue.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "mainwindow/ui/MainWindowFixture.h"
@@ -150,7 +151,7 @@ TEST_F(ImportPreviewTest, EndingWithoutImportGivesTheWordCountBack) {
             // The preview has sorted its rows, so the alert names the word that refused the list.
             EXPECT_EQ(alerts.shown[0].message, "Error Alert");
             EXPECT_EQ(alerts.shown[0].explanation,
-                      "Import aborted.\n\nEvery word of a Tab separated list must have fewer than 20 characters and "
+                      "Import aborted.\n\nEvery word of a Tab separated list must have at most 25 characters and "
                       "no blank. This word does not: \"ICE CREAM\"");
         }
     }
@@ -278,6 +279,41 @@ TEST_F(ImportPreviewTest, ListsOfEveryFormReadAsTheirSeparatorSays) {
     }
 }
 
+// A clue holding the separator keeps its line; a line that gives no word is named before the
+// preview opens, and a word written twice is one row, named as the preview reads it. A word as
+// long as the grid is wide stands beside its 300-character clue.
+TEST_F(ImportPreviewTest, EveryLineGivesItsRowOrIsNamed) {
+    const QString clue = QStringLiteral("A long clue. ").repeated(24).left(300);
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::vector<PreviewRow> rows;
+        QStringList told;
+    } cases[] = {
+        {"colon", "TIGER:Ratio 2:1\nLION:Meets at 10:30\n:no word\nTIGER:Ratio 2:1\n",
+         {{"LION", "Meets at 10:30"}, {"TIGER", "Ratio 2:1"}},
+         {App::kUnreadLineOne().arg("\":no word\""), App::kRepeatedWordOne().arg("TIGER")}},
+        {"tab", "HORSE\ttab\tinside\nELECTROENCEPHALOGRAPHS\t" + clue.toUtf8() + "\n",
+         {{"ELECTROENCEPHALOGRAPHS", clue}, {"HORSE", "tab inside"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.shown.clear();
+        g.gsavecrossword = false;
+        ImportPreviewWnd* p = import(file(QStringLiteral("list.txt"), c.text));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(shown(p), c.rows);
+        QStringList told;
+        for (const AlertSpec& a : alerts.shown)
+            told << a.explanation;
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(p->WcountST->text(), QStringLiteral("2 words successfully imported"));
+        QTest::mouseClick(p->OKBtn, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(g.wcnt, 2);
+    }
+}
+
 TEST_F(ImportPreviewTest, ImportTableThroughOk) {
     // Each list imported through the menu and OK: the words it must give, in the preview's
     // order, and what the preview's lines say.
@@ -305,8 +341,9 @@ TEST_F(ImportPreviewTest, ImportTableThroughOk) {
          "Windows-1252 Text, : delimiter detected", "2 words successfully imported"},
         {"Windows-1252 quotes", "q.txt", "owl\t\x93hoots\x94 at night\ncat\tpurrs\n",
          {"CAT", "OWL"}, "PURRS", "Windows-1252 Text, TAB delimiter detected", "2 words successfully imported"},
+        // Its 60000 words come again and again: each counts once.
         {"5 MB", "huge.txt", huge, {}, "CLUE 0", "Plain Text, TAB delimiter detected",
-         QStringLiteral("%1 words read, the first 199 will be imported").arg(hugeLines)},
+         QStringLiteral("60000 words read, the first 199 will be imported")},
     };
     for (const auto& c : cases) {
         g.gsavecrossword = false;

@@ -309,6 +309,48 @@ TEST_F(Recovery, ACopyOfAPuzzleNeverSavedOpensUntitled) {
     EXPECT_TRUE(globals().sarego);
 }
 
+// Killed right after a save: the copy, written with the changes before the save, holds just
+// what the file now holds. The save removes the copy at once; and a copy left behind that holds
+// only what its file holds is let go at the next start without a question. A copy that differs
+// from its file is still offered.
+TEST_F(Recovery, ACopyHoldingWhatItsFileHoldsIsNotOffered) {
+    const QString file = userPuzzle();
+    ASSERT_TRUE(w->documents()->documents().OpenFW(file));
+    enter(QStringLiteral("LILYPAD"));
+    keeper->keepNow();
+    ASSERT_TRUE(keeper->finishWrites());
+    ASSERT_EQ(copiesIn(folder.path()).size(), 1);
+    const QString copy = folder.path() + QLatin1Char('/') + copiesIn(folder.path()).first();
+    const QByteArray kept = bytesOf(copy);
+    const QByteArray info = bytesOf(copy + QStringLiteral("-info"));
+    ASSERT_TRUE(w->SaveFW());
+    ASSERT_EQ(bytesOf(file), kept) << "the copy holds what the save wrote";
+    EXPECT_TRUE(copiesIn(folder.path()).isEmpty()) << "the save removes the copy at once";
+
+    // As a program killed between its save and the copy's removal leaves it.
+    QTemporaryDir left;
+    const QString leftCopy = left.path() + QStringLiteral("/killed.qvrecovery");
+    const auto leaveCopy = [&] {
+        ASSERT_TRUE(writeFileWhole(leftCopy, kept));
+        ASSERT_TRUE(writeFileWhole(leftCopy + QStringLiteral("-info"), info));
+    };
+    leaveCopy();
+    keeper->useFolder(left.path());
+    offerRecoveredChanges(*w->documents(), *w);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(copiesIn(left.path()).isEmpty()) << "let go";
+    EXPECT_FALSE(QFile::exists(leftCopy + QStringLiteral("-info")));
+
+    // The file saved again since: the copy holds changes it lacks, and is offered.
+    enter(QStringLiteral("REEDS"));
+    ASSERT_TRUE(w->SaveFW());
+    leaveCopy();
+    keeper->useFolder(left.path());
+    offerRecoveredChanges(*w->documents(), *w); // closed without an answer
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(copiesIn(left.path()).size(), 1);
+}
+
 TEST_F(Recovery, ACopyThatCannotBeReadIsSaidSoAndMovedAsideWhole) {
     const QByteArray damaged = "6\n25\nnot a puzzle at all\n";
     const QString copy = folder.path() + QStringLiteral("/left.qvrecovery");

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/BestLayoutRun.h"
 #include "mainwindow/ui/MainWindowFixture.h"
+#include "model/BestLayoutApply.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 #include "text/App.h"
@@ -9,7 +10,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,8 +29,10 @@ protected:
         for (const QString& word : words)
             type(word, QStringLiteral("Clue of ") + word.toLower());
     }
-    // Waits for the search to end and the puzzle to take its layout.
-    void waitForTheLayout() { ASSERT_TRUE(QTest::qWaitFor([&] { return !strip()->running(); }, 30000)); }
+    // Waits for the search to end and the puzzle to take its layout: a search is bounded by
+    // its work alone, which a slow build on a busy machine takes a long time over.
+    void waitForTheLayout() { ASSERT_TRUE(QTest::qWaitFor([&] { return !strip()->running(); }, kSearchTime)); }
+    static constexpr int kSearchTime = 300000;
     static QStringList layoutProblemsNow() {
         const Globals& g = globals();
         std::vector<CheckedWord> placed;
@@ -95,24 +101,72 @@ TEST_F(BestLayoutCommand, TheStatusNamesTheWordLeftOutAndWhy) {
     EXPECT_TRUE(strip()->statusText().contains(QStringLiteral("2 of 3"))) << strip()->statusText().toStdString();
 }
 
-// The longer search shows its progress and a Stop button; Stop ends it with the best layout
-// found so far, and the window answers all the while.
-TEST_F(BestLayoutCommand, TheLongerSearchCanBeStoppedAndKeepsTheBestFound) {
+// The same list gives the same layout in the window as from the command line, whose search
+// is the one bestLayoutLimits bounds, however busy the machine and whatever its clock says:
+// the search is bounded by the layouts it tries alone. Here two more threads compete for
+// the processor and the clock leaps a second at each look.
+TEST_F(BestLayoutCommand, TheLayoutDependsOnTheListAloneNotOnTheClockOrTheMachinesLoad) {
+    typeAll(everydayList(20, 4711));
+    Globals& g = globals();
+    const LayoutProblem problem = layoutProblemOf(g);
+    const LayoutPlan expected = findBestLayout(problem, bestLayoutLimits(problem, SearchLength::Ordinary));
+    auto placedNow = [&] {
+        std::vector<WordPlacement> placed;
+        for (int k = 1; k <= g.totalwords; ++k)
+            placed.push_back({static_cast<int>(problem.words.indexOf(g.list(k))), g.listx(k), g.listy(k), g.listd(k)});
+        return placed;
+    };
+
+    std::chrono::steady_clock::time_point leaping{};
+    strip()->clock = [&leaping] { return leaping += std::chrono::seconds(1); };
+    std::atomic<bool> busy{true};
+    std::vector<std::thread> load;
+    for (int k = 0; k < 2; ++k)
+        load.emplace_back([&busy] {
+            volatile std::uint64_t spin = 0;
+            while (busy.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    choose("PuzzlesBestLayout");
+    waitForTheLayout();
+    busy = false;
+    for (std::thread& t : load)
+        t.join();
+    EXPECT_EQ(placedNow(), expected.placed);
+    EXPECT_EQ(g.ucnt, static_cast<int>(expected.unused.size()));
+
+    // And once more on a quiet machine with the clock as it is.
+    strip()->clock = [] { return std::chrono::steady_clock::now(); };
+    g.resetwords();
+    choose("PuzzlesBestLayout");
+    waitForTheLayout();
+    EXPECT_EQ(placedNow(), expected.placed);
+}
+
+// A search shows its progress and a Stop button only once it has run long enough to be waited
+// for; Stop ends it with the best layout found so far, and the window answers all the while.
+TEST_F(BestLayoutCommand, TheLongerSearchShowsItsProgressAfterAMomentAndCanBeStopped) {
     w->show();
     typeAll(everydayList(50, 77));
     Globals& g = globals();
     g.resetwords();
     const int listOrder = g.totalwords;
+    std::chrono::steady_clock::time_point now{};
+    strip()->clock = [&now] { return now; };
 
     choose("PuzzlesBestLayoutLonger");
     ASSERT_TRUE(strip()->running());
-    EXPECT_TRUE(strip()->progressBar()->isVisible());
-    EXPECT_TRUE(strip()->stopButton()->isVisible());
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("PuzzlesBestLayout")->isEnabled()) << "one search at a time";
     // The window goes on drawing and answering while the search runs.
+    now += BestLayoutRun::kShowProgressAfter - std::chrono::milliseconds(1);
     QTest::qWait(200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return strip()->progressBar()->value() > 0; }));
+    EXPECT_FALSE(strip()->progressBar()->isVisible());
+    EXPECT_FALSE(strip()->stopButton()->isVisible());
+    now += std::chrono::milliseconds(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip()->stopButton()->isVisible(); }));
+    EXPECT_TRUE(strip()->progressBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip()->progressBar()->value() > 0; }, kSearchTime));
     strip()->stopButton()->click();
 
     EXPECT_FALSE(strip()->running());
@@ -154,7 +208,7 @@ TEST_F(BestLayoutCommand, ALayoutFoundWhileTheClueWindowIsOpenWaitsForItAndEvery
     const QString shown = clues->AnswerEF()->text();
     ASSERT_EQ(shown, g.list(g.totalwords));
     clues->ClueEF()->setPlainText(QStringLiteral("The new clue"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->layoutWaiting() || !strip()->running(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->layoutWaiting() || !strip()->running(); }, kSearchTime));
     QCoreApplication::processEvents();
     EXPECT_EQ(placedRows(), listOrder) << "the layout was taken under the open clue window";
     clues->ContinueBtn_Action();

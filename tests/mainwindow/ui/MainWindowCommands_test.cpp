@@ -2,6 +2,7 @@
 
 #include "host/ui/SaveprogressWnd.h"
 
+#include <QLabel>
 #include <QMenu>
 
 using namespace qv;
@@ -352,6 +353,51 @@ TEST_F(Commands, SaveHandshakeOfEveryCaller) {
             EXPECT_EQ(g.saveaction, c.setsSaveaction ? 2 : 0) << label;
             EXPECT_FALSE(SaveChanges::exists() && SaveChanges::instance()->isVisible()) << label;
         }
+    }
+}
+
+// The save-changes prompt asks about what is about to happen: nothing closes when a file is
+// opened or a list imported in the puzzle's place.
+TEST_F(Commands, TheSaveQuestionSaysWhatIsAboutToHappen) {
+    const QString starting = "Save your crossword before starting a new one?";
+    const QString opening = "Save your crossword before opening another file?";
+    const QString importing = "Save your crossword before the import replaces it?";
+    const struct {
+        const char* name;
+        std::function<void(MainWindow1*)> run;
+        QString question;
+    } callers[] = {
+        {"File > New", [](MainWindow1* w) { w->runMenuCommand("FileNew"); }, starting},
+        {"Auto tool", [](MainWindow1* w) { w->Toolbar12_Action("autotool"); }, starting},
+        {"Create Wordlist", [](MainWindow1* w) { w->runMenuCommand("OptionsCreateWordlist"); }, starting},
+        {"File > Open", [](MainWindow1* w) { w->runMenuCommand("FileOpen"); }, opening},
+        {"Open tool", [](MainWindow1* w) { w->Toolbar12_Action("opentool"); }, opening},
+        {"Open V3-V4 Crosswords", [](MainWindow1* w) { w->runMenuCommand("AppkFileOpenV4Crosswords"); }, opening},
+        {"Import Word/Clue", [](MainWindow1* w) { w->runMenuCommand("FileImportWordClue"); }, importing},
+        {"Import colon-separated", [](MainWindow1* w) { w->runMenuCommand("ImportWordClueListColonSeparated"); },
+         importing},
+        {"Quit", [](MainWindow1* w) { w->close(); }, "Save your crossword before closing?"},
+    };
+    for (const auto& c : callers) {
+        SCOPED_TRACE(c.name);
+        type("CAT");
+        globals().gsavecrossword = true;
+        QString asked;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &asked] {
+            if (!SaveChanges::exists() || !SaveChanges::instance()->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            asked = SaveChanges::instance()->findChild<QLabel*>("StaticText1")->text();
+            SaveChanges::instance()->cancelButton()->click();
+        });
+        poll->start(0);
+        c.run(w);
+        QApplication::processEvents();
+        EXPECT_EQ(asked, c.question);
+        EXPECT_TRUE(globals().gsavecrossword); // Cancel: nothing saved, nothing replaced
+        w->show();
     }
 }
 

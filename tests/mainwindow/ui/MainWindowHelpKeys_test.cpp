@@ -1,6 +1,7 @@
 #include "mainwindow/ui/MainWindowFixture.h"
 
 #include "mainwindow/ui/About.h"
+#include "platform/DesktopOpener.h"
 #include "support/SpokenName.h"
 #include "support/TabWalk.h"
 #include "support/UrlRecorder.h"
@@ -108,6 +109,35 @@ TEST_F(HelpFiles, AFileNoProgramOpensIsReported) {
         EXPECT_TRUE(alerts.shown[0].explanation.contains(QDir::toNativeSeparators(c.file)));
     }
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// The desktop's open helper tells only once it has looked for a program, which may be long
+// after the menu item: the window goes on meanwhile, and the failure is reported when it comes.
+TEST_F(HelpFiles, AFailureTheHelperReportsLaterIsToldThen) {
+    struct LaterOpener : DesktopOpener {
+        QStringList asked;
+        std::vector<std::function<void()>> failures;
+        bool openFile(const QString& path, std::function<void()> failed) override {
+            asked << path;
+            failures.push_back(std::move(failed));
+            return true;
+        }
+    } opener;
+    setDesktopOpener(&opener);
+    const QString manual = put("Rurodezo.pdf");
+    const QString samples = put("QVXSamples.pdf");
+    choose("QuorvaneHelpEnglish");
+    choose("HelpSamples");
+    EXPECT_EQ(opener.asked, (QStringList{manual, samples}));
+    EXPECT_TRUE(alerts.shown.empty());
+    ASSERT_EQ(opener.failures.size(), 2u);
+    for (std::size_t i = 0; i < opener.failures.size(); ++i) {
+        opener.failures[i]();
+        ASSERT_EQ(alerts.shown.size(), i + 1);
+        EXPECT_EQ(alerts.shown[i].message, "Quorvane Help could not be opened.");
+        EXPECT_TRUE(alerts.shown[i].explanation.contains(QDir::toNativeSeparators(opener.asked[int(i)])));
+    }
+    setDesktopOpener(nullptr);
 }
 
 TEST_F(HelpFiles, SamplesAndWebSupport) {

@@ -174,7 +174,8 @@ TEST_F(StartUp, ControlsAtTheirDesignPlaces) {
     EXPECT_TRUE(w->SizeEF()->isReadOnly());
     EXPECT_FALSE(w->CurrentClueEF()->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(w->SizeEF()->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(w->PuzzleGrid()->focusPolicy(), Qt::NoFocus);
+    // The grid is reached with Tab (its cursor places words by hand); a click leaves the focus.
+    EXPECT_EQ(w->PuzzleGrid()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(w->GridFrame()->focusPolicy(), Qt::NoFocus);
 
     // The word entry field takes 25 characters at most.
@@ -206,7 +207,8 @@ TEST_F(StartUp, SwitchingTabsShowsItsListAndRecountsBothCaptions) {
     Globals& g = globals();
     g.totalwords = 7;
     g.ucnt = 2;
-    w->PlacedList()->setFocus();
+    // A tab changed from outside the lists gives the word entry the focus.
+    w->PuzzleGrid()->setFocus();
     w->ListTabs()->setCurrentIndex(1);
     EXPECT_EQ(w->ListTabs()->tabText(0), "Wordlist (7)");
     EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (2)");
@@ -454,7 +456,7 @@ TEST_F(StartUp, TypingAWordInTheEntryField) {
     EXPECT_TRUE(item("FileSaveAs")->isEnabled()); // a puzzle exists now
 }
 
-// A word too long for the grid is refused with the limit it broke: the grid's shorter side.
+// A word too long for the grid is refused with the limit it broke: the grid's longer side.
 TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
     showActive();
     const struct {
@@ -462,12 +464,13 @@ TEST_F(StartUp, ATooLongWordIsRefusedWithTheLimit) {
         const char* word;
         const char* explanation;
     } cases[] = {
-        {25, 20, "abcdefghijklmnopqrstu",
+        // The field takes 25 letters, what the largest grid holds across.
+        {20, 10, "abcdefghijklmnopqrstu",
          "The word you entered is too big for the current puzzle size: a word may have at most 20 letters, the "
-         "shorter side of the 25 x 20 grid."},
-        {6, 9, "abcdefg",
-         "The word you entered is too big for the current puzzle size: a word may have at most 6 letters, the "
-         "shorter side of the 6 x 9 grid."},
+         "longer side of the 20 x 10 grid."},
+        {6, 9, "abcdefghij",
+         "The word you entered is too big for the current puzzle size: a word may have at most 9 letters, the "
+         "longer side of the 6 x 9 grid."},
     };
     for (const auto& c : cases) {
         globals().xzone = c.columns;

@@ -1,7 +1,6 @@
 // Every pop-up of every window, opened as the user opens it, lists its rows legibly.
 
-#include "mainwindow/ui/MainWindowFixture.h"
-#include "mainwindow/ui/WindowOpeners.h"
+#include "mainwindow/ui/EveryWindow.h"
 
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
@@ -17,19 +16,13 @@
 namespace qv::test {
 namespace {
 
-class PopupLists : public MainWindowTest {
+class PopupLists : public EveryWindowTest {
 protected:
-    PopupLists() : MainWindowTest(false) {
-        setPrintStarter([](QWidget*) {});
-        showActive();
+    PopupLists() {
         // What the program does a moment after its window first shows: it loads what the
         // first print needs, fonts included.
         warmUpPrinting();
-        typeSixWords();
-        // As after typing the words: the web page export is offered.
-        w->setNohtmlselected(true);
     }
-    ~PopupLists() override { setPrintStarter({}); }
 
     // Brings the page of every tab or stack that holds `control` to the front, so it can show.
     static void bringForward(QWidget* control, QWidget* window) {
@@ -81,9 +74,7 @@ protected:
 };
 
 TEST_F(PopupLists, EveryPopUpOfEveryWindowShowsItsRowsLegibly) {
-    const std::vector<WindowOpener> openers =
-        everyWindowOpener(w, alerts, [this](const char* item) { choose(item); });
-    for (const WindowOpener& o : openers) {
+    for (const WindowOpener& o : programWindows()) {
         SCOPED_TRACE(o.name.toStdString());
         alerts.shown.clear();
         EXPECT_FALSE(checkWindowsOpenedBy(o.name, o.open).isEmpty())

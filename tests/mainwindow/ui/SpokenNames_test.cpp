@@ -1,18 +1,10 @@
 // What a screen reader says for the controls of every window a teacher reaches with the keyboard.
 
-#include "mainwindow/ui/MainWindowFixture.h"
+#include "mainwindow/ui/EveryWindow.h"
 
-#include "dialogs/ui/CurrentWnd.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
-#include "dictionary/ui/DictExtraWordsWnd.h"
-#include "dictionary/ui/DictWnd.h"
-#include "kinds/PuzzleKinds.h"
 #include "mainwindow/ui/About.h"
-#include "printoptions/ui/PrintStarter.h"
-#include "support/ScriptedFileDialogs.h"
 #include "support/SpokenName.h"
 #include "text/App.h"
-#include "wordlists/ui/DeleteWnd.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -75,40 +67,15 @@ QString spokenFor(QWidget* c) {
     return label.isEmpty() ? spokenName(c) : label;
 }
 
-class SpokenNames : public MainWindowTest {
-protected:
-    SpokenNames() : MainWindowTest(false) {
-        setPrintStarter([](QWidget*) {});
-        showActive();
-        typeSixWords();
-    }
-    ~SpokenNames() override { setPrintStarter({}); }
-
-    // A word list for File > Import to read.
-    QString listFile() {
-        const QString path = folder.filePath(QStringLiteral("list.txt"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("tea\tHot drink\ncat\tA pet\n");
-        return path;
-    }
-
-    QTemporaryDir folder;
-    ScriptedFileDialogs dialogs; // answers the file dialogs a window asks for
-};
+using SpokenNames = EveryWindowTest;
 
 // Every window: no control Tab reaches is left without a name, and the fields and pop-ups
 // whose only name is the caption beside them are spoken with that caption.
 TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
-    Globals& g = globals();
     using Expected = std::map<QString, QString>; // object name -> what is spoken
-    struct Case {
-        QString name;
-        std::function<void()> open;
-        Expected expected;
-    };
-    std::vector<Case> cases = {
-        {"Preferences", [&] { w->menuItem("Preferences")->trigger(); },
+    const auto kindName = [](PuzzleKind k) { return QString::fromLatin1(puzzleKindDescriptor(k).name); };
+    const std::map<QString, Expected> expected = {
+        {"Preferences",
          {{"AcrossEF", App::kAcross()},
           {"DownEF", App::kDown()},
           {"FooterEF", App::kFooter()},
@@ -121,55 +88,26 @@ TEST_F(SpokenNames, EveryControlTheKeyboardReachesIsNamed) {
           {"PopupMenu4", App::kPrefsTitleFont()},
           {"PopupMenu5", App::kPrefsClueFont()},
           {"PopupMenu8", App::kPrefsBorderThickness()}}},
-        {"About", [&] { w->menuItem("AppleAbout")->trigger(); }, {{"TextArea1", App::kDisclaimer()}}},
-        {"Manual Placement", [&] { w->menuItem("EditManualMode")->trigger(); }, {}},
-        {"Kind chooser", [&] { choose("PuzzlesStandard"); }, {}},
-        {"Current puzzle", [&] { CurrentWnd::showFor(w, *w, *w); }, {}},
-        {"Auto-Create", [&] { choose("OptionsAutoCreate"); }, {}},
-        {"Create Word List", [&] { choose("OptionsCreateWordlist"); }, {}},
-        {"Edit Word List", [&] { choose("OptionsEditWordlist"); }, {}},
-        {"Clue entry", [&] { choose("OptionsEnterClues"); }, {}},
-        {"Shape", [&] { choose("OptionsAddShape"); }, {}},
-        {"Grid size", [&] { choose("EditSize"); }, {}},
-        {"Copy crossword", [&] { choose("EditCopyCrossword"); }, {}},
-        {"Save changes", [&] { SaveChanges::ask(w); }, {}},
-        {"Delete word", [&] { DeleteWnd::instance()->ask(); }, {}},
-        {"Dictionary search", [&] { DictWnd::showModal(w, *w, *w); }, {{"FoundList", App::kWordList()}}},
-        {"Import preview",
-         [&] {
-             // Saved, so the import asks nothing before it reads the file.
-             g.gsavecrossword = false;
-             dialogs.choose(listFile());
-             choose("FileImportWordClue");
-         },
-         {{"RawTA", App::kImportFile()}, {"ListBox1", App::kPreview()}}},
-        {"Dictionary extra words", [&] { DictExtraWordsWnd::showModal(w, *w); }, {{"FoundList", App::kWordList()}}},
-    };
-    const std::map<PuzzleKind, Expected> kindExpected = {
-        {PuzzleKind::StandardCrossword, {{"LanguagePopup", App::kPrintLanguage()}}},
-        {PuzzleKind::CluelessCrossword, {{"EditField3", App::kCluelessTitle1()}}},
-        {PuzzleKind::FindAWord, {{"HorzPopupMenu2", App::kHorizontal()}, {"VertPopupMenu2", App::kVertical()}}},
-        {PuzzleKind::CartoonJumble,
+        {"About", {{"TextArea1", App::kDisclaimer()}}},
+        {"Dictionary search", {{"FoundList", App::kWordList()}}},
+        {"Import preview", {{"RawTA", App::kImportFile()}, {"ListBox1", App::kPreview()}}},
+        {"Dictionary extra words", {{"FoundList", App::kWordList()}}},
+        {kindName(PuzzleKind::StandardCrossword), {{"LanguagePopup", App::kPrintLanguage()}}},
+        {kindName(PuzzleKind::CluelessCrossword), {{"EditField3", App::kCluelessTitle1()}}},
+        {kindName(PuzzleKind::FindAWord), {{"HorzPopupMenu2", App::kHorizontal()}, {"VertPopupMenu2", App::kVertical()}}},
+        {kindName(PuzzleKind::CartoonJumble),
          {{"ClueEF", App::kPrintJumble3()}, {"CaptionEF", App::kPrintJumble9()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
-        {PuzzleKind::WordJumble, {{"CaptionEF", App::kPrintJumble3()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
+        {kindName(PuzzleKind::WordJumble), {{"CaptionEF", App::kPrintJumble3()}, {"JumblePopupMenu", App::kPrintJumble4()}}},
     };
-    for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors()) {
-        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind)) {
-            const auto e = kindExpected.find(kind.kind);
-            cases.push_back({QString::fromLatin1(kind.name),
-                             [&g, open, k = kind.kind, this] {
-                                 g.worksheet = k;
-                                 open(w);
-                             },
-                             e == kindExpected.end() ? Expected{} : e->second});
-        }
-    }
-    for (const Case& c : cases) {
+    for (const WindowOpener& c : programWindows()) {
         SCOPED_TRACE(c.name.toStdString());
+        const auto e = expected.find(c.name);
         const QStringList checked = checkWindowsOpenedBy(
             [&](QWidget* top) {
                 EXPECT_EQ(namelessControls(top), QStringList());
-                for (const auto& [object, spoken] : c.expected) {
+                if (e == expected.end())
+                    return;
+                for (const auto& [object, spoken] : e->second) {
                     auto* control = top->findChild<QWidget*>(object);
                     ASSERT_NE(control, nullptr) << object.toStdString();
                     EXPECT_EQ(spokenFor(control).toStdString(), spoken.toStdString()) << object.toStdString();

@@ -1,189 +1,175 @@
-// Every window, in every language the program ships and in one whose texts run half as long
-// again as English, shows each text whole: no label, button, check box, tab, group title,
-// pop-up or column heading is cut. The same check runs at twice the scale (the test program
-// run with QT_SCALE_FACTOR=2).
+// Every window on a small screen. CTest runs these on the offscreen platform's own screens too:
+// a netbook's 1024 x 600, 800 x 600, and 1920 x 1080 at 200 % (960 x 540 for the windows).
 
-#include "mainwindow/ui/MainWindowFixture.h"
-#include "mainwindow/ui/WindowOpeners.h"
+#include "mainwindow/ui/EveryWindow.h"
 
-#include "TranslationFiles.h"
-#include "printoptions/ui/PrintStarter.h"
-#include "report/PdfPrinting.h"
-#include "support/TextFits.h"
-#include "support/TranslationTables.h"
-#include "text/Catalogue.h"
+#include "gridview/ui/GridCanvas.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScreenFit.h"
 
-#include <QDir>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
-#include <QTemporaryDir>
-
-#include <iostream>
-#include <map>
+#include <QTextEdit>
 
 namespace qv::test {
 namespace {
 
-// The made-up language whose every text is half as long again as its English.
-const QString kLongLanguage = QStringLiteral("qps");
+// What the teacher reads or works: captions, buttons, fields, lists, tabs, and any control the
+// Tab key reaches (the grids and canvases too).
+bool isControl(const QWidget* c) {
+    if (c->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    return (c->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton*>(c) ||
+           qobject_cast<const QLabel*>(c) || qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+           qobject_cast<const QAbstractSpinBox*>(c) || qobject_cast<const QTextEdit*>(c) ||
+           qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QAbstractItemView*>(c) ||
+           qobject_cast<const QTabBar*>(c) || qobject_cast<const QGroupBox*>(c) || !c->objectName().isEmpty();
+}
 
-// `english` lengthened by half, its shape kept: each run of letters grows by half its length,
-// so placeholders, line ends, tabs, mnemonics and edge blanks stay where they are.
-QString lengthened(const QString& english) {
-    QString out;
-    qsizetype run = 0;
-    const auto endRun = [&] {
-        out += QString((run + 1) / 2, QChar(0x00F6)); // ö
-        run = 0;
-    };
-    for (const QChar c : english) {
-        if (c.isLetter()) {
-            ++run;
-        } else if (run > 0) {
-            endRun();
+// The content widget of a scroll area: all of it can be brought into view.
+const QScrollArea* scrolledBy(const QWidget* content) {
+    const QWidget* viewport = content->parentWidget();
+    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == content ? area : nullptr;
+}
+
+// Whether all of `c` can be seen: it lies inside each of its parents up to the window, where a
+// scroll area's content counts whole, since it can be scrolled to. A pixel of overhang is let
+// pass, as frames drawn on a control's edge do.
+bool reachable(const QWidget* c, const QWidget* top) {
+    QRect r = c->rect();
+    for (const QWidget* w = c; w != top; w = w->parentWidget()) {
+        if (!w->rect().adjusted(-1, -1, 1, 1).contains(r))
+            return false;
+        if (const QScrollArea* area = scrolledBy(w)) {
+            // Scrolled to, the control shows in the viewport; the viewport must be seen.
+            w = area->viewport();
+            r = w->rect();
         }
-        out += c;
+        r.translate(w->pos());
     }
-    if (run > 0)
-        endRun();
+    return top->rect().adjusted(-1, -1, 1, 1).contains(r);
+}
+
+QStringList unreachableControls(QWidget* top) {
+    QStringList out;
+    for (QWidget* c : top->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(top) || !isControl(c))
+            continue;
+        if (!reachable(c, top)) {
+            const QRect at(c->mapTo(top, QPoint()), c->size());
+            out << QStringLiteral("%1 %2 at %3,%4 %5x%6")
+                       .arg(QLatin1String(c->metaObject()->className()), c->objectName())
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height());
+        }
+    }
     return out;
 }
 
-// A resource folder that is the build's own plus the long language's table: everything else
-// (pictures, dictionaries, the shipped tables) is linked from the build's folder.
-const QString& resourcesWithLongLanguage() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        qunsetenv("QUORVANE_RESOURCES");
-        const QDir real(resourceDir());
-        for (const QString& entry : real.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (entry != QLatin1String("translations"))
-                QFile::link(real.filePath(entry), dir.filePath(entry));
-        QDir().mkpath(dir.filePath(QStringLiteral("translations")));
-        const QDir tables(real.filePath(QStringLiteral("translations")));
-        for (const QString& qm : tables.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::link(tables.filePath(qm), dir.filePath(QStringLiteral("translations/") + qm));
-        QHash<QString, QString> entries, fixed;
-        QStringList errors;
-        for (const translations::SourceText& t : translations::programTexts(QStringLiteral(QV_SOURCE_DIR), &errors)) {
-            if (t.context == QLatin1String(translations::kCatalogueContext))
-                entries.insert(t.comment, lengthened(t.source));
-            else
-                fixed.insert(t.source, lengthened(t.source));
-        }
-        QFile complete(tables.filePath(QStringLiteral("interface-languages.txt")));
-        const QStringList completeLanguages =
-            Catalogue::parseLanguageList(complete.open(QIODevice::ReadOnly) ? complete.readAll() : QByteArray());
-        const TranslationTables made(dir.path());
-        const bool ok = errors.isEmpty() && made.write(kLongLanguage, entries, fixed) &&
-                        made.listComplete(completeLanguages + QStringList{kLongLanguage});
-        return ok ? dir.path() : QString();
-    }();
-    return path;
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Set before the main window is made, so it is built in the language.
-struct InterfaceLanguageFirst {
-    explicit InterfaceLanguageFirst(const QString& code) {
-        qputenv("QUORVANE_RESOURCES", resourcesWithLongLanguage().toUtf8());
-        Catalogue::reload();
-        Catalogue::setInterfaceLanguage(code == QLatin1String("en") ? QString() : code);
-    }
-    ~InterfaceLanguageFirst() {
-        qunsetenv("QUORVANE_RESOURCES");
-        Catalogue::reload();
-        Catalogue::setInterfaceLanguage(QString());
-    }
+// Every window is fitted as it shows, the main window too, as in the program.
+struct FittedWindows {
+    ScreenFit fit;
 };
 
-class WindowFit : public ::testing::WithParamInterface<QString>, public InterfaceLanguageFirst, public MainWindowTest {
+// A desktop the windows open on: the screen itself, or a part of it standing in for the free
+// area of a desktop whose panel and tall title bars (the offscreen platform draws thin frames)
+// take more of it.
+struct Desktop {
+    const char* name;
+    QRect area; // empty for the screen itself
+};
+
+// A desktop's name in a failure's report.
+[[maybe_unused]] void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
+
+class WindowFit : public FittedWindows, public EveryWindowTest, public ::testing::WithParamInterface<Desktop> {
 protected:
-    WindowFit() : InterfaceLanguageFirst(GetParam()), MainWindowTest(false) {
-        setPrintStarter([](QWidget*) {});
-        showActive();
-        warmUpPrinting();
-        typeSixWords();
-        w->setNohtmlselected(true);
-    }
-    ~WindowFit() override { setPrintStarter({}); }
-
-    // The cut texts of `top`, every tab shown in turn.
-    static QStringList cutInEveryTab(QWidget* top) {
-        QStringList cut = cutTexts(top);
-        for (QTabBar* tabs : top->findChildren<QTabBar*>()) {
-            if (!tabs->isVisibleTo(top))
-                continue;
-            const int was = tabs->currentIndex();
-            for (int t = 0; t < tabs->count(); ++t) {
-                tabs->setCurrentIndex(t);
-                QApplication::processEvents();
-                for (const QString& c : cutTexts(top))
-                    if (!cut.contains(c))
-                        cut << c;
-            }
-            tabs->setCurrentIndex(was);
-        }
-        return cut;
+    WindowFit() {
+        if (GetParam().area.isEmpty())
+            return;
+        overrideMainScreenArea(GetParam().area);
+        overrideMainScreenWidth(GetParam().area.width());
+        reopenMainWindow();
     }
 };
 
-QStringList languagesToCheck() { return QStringList{"en"} << Catalogue::shippedLanguages() << kLongLanguage; }
-
-TEST_P(WindowFit, EveryWindowShowsEachTextWhole) {
-    ASSERT_FALSE(resourcesWithLongLanguage().isEmpty());
-    const std::vector<WindowOpener> openers =
-        everyWindowOpener(w, alerts, [this](const char* item) { choose(item); });
-
-    // The window's name and what is cut in it. The web page window's sample of the clue font
-    // shows as much of its five lines as its box holds, in any language.
-    std::map<QString, QStringList> cut;
-    const auto cutIn = [](QWidget* top) {
-        QStringList c = cutInEveryTab(top);
-        c.removeIf([](const QString& t) { return t.startsWith(QLatin1String("StaticText7: A B C")); });
-        return c;
+// Every window lies inside the screen's free area with its title bar, and every control in it
+// can be seen whole, in the window or by scrolling it.
+TEST_P(WindowFit, EveryWindowFitsTheScreenAndEveryControlCanBeReached) {
+    const QRect area = freeScreenArea(w);
+    RecordProperty("screen", describe(area).toStdString());
+    const auto check = [&](const QString& name, QWidget* top) {
+        QApplication::processEvents();
+        // The window's inside is on the screen, and its title bar, where it is dragged from. The
+        // main window may be as wide as the screen, its side borders past the edges. Qt places
+        // its dialogs on the screen it knows, so on a stand-in only their size is ours to check.
+        const QMargins frame = windowFrameRoom(top);
+        const QMargins sides = top == w ? QMargins(frame.left(), 0, frame.right(), 0) : QMargins();
+        QRect placed = top->geometry();
+        if (!GetParam().area.isEmpty())
+            placed.moveBottomRight(area.bottomRight());
+        EXPECT_TRUE(area.marginsAdded(sides).contains(placed) && placed.top() - frame.top() >= area.top())
+            << name.toStdString() << ": " << describe(top->geometry()).toStdString() << " in the frame "
+            << describe(top->frameGeometry()).toStdString() << " on " << describe(area).toStdString();
+        EXPECT_EQ(unreachableControls(top), QStringList()) << name.toStdString();
+        if (scrollsToFit(top))
+            RecordProperty(("scrolls: " + name).toStdString(), describe(top->geometry()).toStdString());
     };
-    if (const QStringList main = cutIn(w); !main.isEmpty())
-        cut["Main window"] = main;
-    int windows = 1;
-    for (const WindowOpener& o : openers) {
-        SCOPED_TRACE(o.name.toStdString());
-        alerts.shown.clear();
-        const QStringList opened = checkWindowsOpenedBy(
-            [&](QWidget* top) {
-                if (const QStringList c = cutIn(top); !c.isEmpty())
-                    cut[o.name + QStringLiteral(" (") + top->windowTitle() + u')'] << c;
-            },
-            o.open);
-        EXPECT_FALSE(opened.isEmpty()) << "no window opened";
-        windows += int(opened.size());
+    check(QStringLiteral("Main window"), w);
+    keepPicture(QStringLiteral("Main window"), w);
+    forEveryWindow(check);
+}
+
+// The main window never asks for more than the screen: its smallest size leaves the grid's last
+// rows and the lists on the screen below its title bar, and its controls scale down to that size.
+TEST_P(WindowFit, TheMainWindowsSmallestSizeFitsTheScreen) {
+    const QSize room = roomForWindow(w);
+    EXPECT_LE(w->minimumSize().width(), freeScreenArea(w).width());
+    EXPECT_LE(w->minimumSize().height(), room.height());
+    w->resize(w->minimumSize());
+    QApplication::processEvents();
+    const QSize content = w->contentArea()->size();
+    const QRect grid(w->PuzzleGrid()->mapTo(w->contentArea(), QPoint()), w->PuzzleGrid()->size());
+    EXPECT_TRUE(w->contentArea()->rect().contains(grid)) << describe(grid).toStdString();
+    if (content.height() < MainWindow1::kDesignHeight) {
+        // Scaled down with the window: the grid takes its share of the smaller height, and the
+        // top row's texts follow the entry field's height.
+        EXPECT_NEAR(grid.height(), 464.0 * content.height() / MainWindow1::kDesignHeight, 2.0);
+        EXPECT_NEAR(textSize(w->EFHelp()), w->EFHelp()->height() / 3.0 * 2.0, 1e-6);
+        EXPECT_LT(w->EFHelp()->height(), 24);
+        // Made as large as its design again, on any screen, the controls are back at their places.
+        w->resize(w->size() - content + QSize(MainWindow1::kDesignWidth, MainWindow1::kDesignHeight));
+        QApplication::processEvents();
+        if (w->contentArea()->size() == QSize(MainWindow1::kDesignWidth, MainWindow1::kDesignHeight)) {
+            EXPECT_EQ(QRect(w->EFHelp()->mapTo(w->contentArea(), QPoint()), w->EFHelp()->size()),
+                      QRect(584, 27, 160, 24));
+        }
     }
-    const QString code = GetParam();
-    const std::string summary = QStringLiteral("%1 at %2 %: %3 windows, %4 with a cut text")
-                                    .arg(code)
-                                    .arg(qRound(w->devicePixelRatioF() * 100))
-                                    .arg(windows)
-                                    .arg(cut.size())
-                                    .toStdString();
-    std::string list;
-    for (const auto& [window, texts] : cut)
-        list += "\n" + window.toStdString() + ":\n  " + texts.join(QStringLiteral("\n  ")).toStdString();
-    std::cout << summary << list << "\n";
-    // English, and every language the interface runs in, must fit; the others (still partly
-    // translated, and the made-up long one) are reported until their windows are laid out to fit.
-    const bool mustFit = code == QLatin1String("en") || (code != kLongLanguage && Catalogue::coversInterface(code));
-    if (mustFit)
-        EXPECT_TRUE(cut.empty()) << summary << list;
-    else if (!cut.empty())
-        GTEST_SKIP() << summary << ", reported only until the windows are laid out to fit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WindowFit, ::testing::ValuesIn(languagesToCheck()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
-
-TEST(WindowFitLongLanguage, EveryTextRunsHalfAsLongAgainInTheSameShape) {
-    EXPECT_EQ(lengthened("Save"), QStringLiteral("Saveöö"));
-    EXPECT_EQ(lengthened("&Open %1 of %2...\n\tA b "), QStringLiteral("&Openöö %1 ofö %2...\n\tAö bö "));
-    EXPECT_EQ(lengthened(""), "");
-}
+// CTest runs the check on the screens of its own; within any run, two desktops stand in for
+// screens with a top panel of 27 pixels and title bars of 37: 1920 x 1080 at 200 %, and 800 x 600.
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowFit,
+                         ::testing::Values(Desktop{"Screen", QRect()},
+                                           Desktop{"FullHdAt200WithPanel", QRect(0, 27, 960, 478)},
+                                           Desktop{"SmallWithPanel", QRect(0, 27, 800, 538)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qv::test

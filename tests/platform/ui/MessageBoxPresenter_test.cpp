@@ -1,5 +1,8 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
+#include "platform/AltLetters.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -46,6 +49,27 @@ TEST(MessageBoxPresenter, TextsThatLookLikeMarkupAreShownAsWritten) {
     }
     EXPECT_TRUE(shown.contains(spec.message));
     EXPECT_TRUE(shown.contains(spec.explanation));
+}
+
+// A screen reader reads an alert as one, by its message and its explanation (alerts have no
+// title), and each of its buttons has an Alt letter.
+TEST(MessageBoxPresenter, AnAlertIsReadWithItsMessage) {
+    AlertSpec spec;
+    spec.message = "Spaces are not allowed";
+    spec.explanation = "Please re-enter the word.";
+    spec.actionCaption = "OK";
+    spec.cancelVisible = true;
+    spec.cancelCaption = "Cancel";
+    std::unique_ptr<QMessageBox> box(MessageBoxPresenter::build(spec));
+    box->show();
+    QApplication::processEvents();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(read->text(QAccessible::Name), spec.message);
+    EXPECT_EQ(read->text(QAccessible::Description), spec.explanation);
+    for (QAbstractButton* b : box->buttons())
+        EXPECT_FALSE(altletters::letterOf(b->text()).isNull()) << b->text().toStdString();
 }
 
 TEST(MessageBoxPresenter, ReturnsThePressedButton) {

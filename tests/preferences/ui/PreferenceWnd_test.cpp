@@ -5,6 +5,7 @@
 
 #include "controls/ui/ColourSwatch.h"
 #include "controls/ui/SelectAllField.h"
+#include "platform/AltLetters.h"
 #include "text/App.h"
 #include "text/InterfaceLanguage.h"
 #include "preferences/PreferenceChoices.h"
@@ -94,7 +95,7 @@ TEST_F(PreferenceWndOpening, OpensApplicationModalOverTheMainWindowOnTheColourPa
 TEST_F(PreferenceWndOpening, ColourPageShowsTheBlackAndWhiteLookAfterAFirstStart) {
     PreferenceWnd* w = open();
     EXPECT_TRUE(w->blackAndWhiteCheck->isChecked());
-    EXPECT_EQ(w->blackAndWhiteCheck->text(), "Black && White Printing");
+    EXPECT_EQ(altletters::plain(w->blackAndWhiteCheck->text()), "Black & White Printing");
     for (ColourSwatch* s : {w->titleSwatch, w->instructionsSwatch, w->boxOutlinesSwatch, w->headingsSwatch, w->cluesSwatch,
                             w->borderSwatch, w->footerSwatch})
         EXPECT_EQ(s->fillColour(), QColor(0, 0, 0)) << s->objectName().toStdString();

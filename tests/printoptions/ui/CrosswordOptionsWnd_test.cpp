@@ -441,7 +441,7 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
     struct Case {
         bool noPeeky;
         bool ok; // Return in the title field, else Escape
-    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     for (const Case& c : cases) {
         g.worksheet = c.noPeeky ? PuzzleKind::NoPeekyCrossword : PuzzleKind::StandardCrossword;
         g.printborder = true;
@@ -468,7 +468,9 @@ TEST_F(CrosswordOptionsTest, ShownAsAWindowModalSheetReturnAndEscape) {
         EXPECT_TRUE(checked);
         EXPECT_FALSE(exists(c.noPeeky));
         EXPECT_EQ(printedFor.size(), c.ok ? 1u : 0u);
-        EXPECT_EQ(g.printborder, !c.ok); // Cancel restores the border
+        // Cancel restores the border. The no-peeky crossword's OK keeps its unticked Border as
+        // its own, leaving the standard crossword's as it was.
+        EXPECT_EQ(g.printborder, c.noPeeky || !c.ok);
         printedFor.clear();
     }
 }

@@ -326,6 +326,22 @@ TEST_F(KindChangeStateTest, FindAWordSaysWhichWordsItLeftOut) {
         EXPECT_FALSE(alerts.shown[0].cancelVisible);
         EXPECT_EQ(printedFor.size(), 1u);
         EXPECT_EQ(g.ftotalwords, 6);
+        // What would make room: a larger grid while the window offers one (it opens at 20 by
+        // 20); fewer or shorter words alone once it is 25 by 20, or for the circle's rings.
+        const QString larger = QStringLiteral(". Use a larger grid, or fewer or shorter words, to fit them all.");
+        const QString fixed = QStringLiteral(". Use fewer or shorter words to fit them all.");
+        EXPECT_TRUE(alerts.shown[0].explanation.endsWith(circle ? fixed : larger))
+            << alerts.shown[0].explanation.toStdString();
+        if (!circle) {
+            auto* f = static_cast<PrintFWnd*>(openFor(5));
+            f->HorzPopupMenu2->setCurrentText(QStringLiteral("25"));
+            f->VertPopupMenu2->setCurrentText(QStringLiteral("20"));
+            alerts.shown.clear();
+            f->OKBtn->click();
+            flushDeletes();
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            EXPECT_TRUE(alerts.shown[0].explanation.endsWith(fixed)) << alerts.shown[0].explanation.toStdString();
+        }
         closeAll();
     }
 }

@@ -238,6 +238,84 @@ TEST_F(WordGameOptionsTest, JumbleWordChoiceTestAndOk) {
     }
 }
 
+// The windows open on a secret word they can print: the first list word whose letters the
+// other words carry and, for code words, whose every character gets a code. A first word that
+// cannot be printed (DOLPHIN: no other word has a D) is not offered for OK to refuse.
+TEST_F(WordGameOptionsTest, OpensOnASecretWordThatCanBePrinted) {
+    const struct {
+        Wnd which;
+        int kind;
+        std::vector<std::pair<QString, QString>> list;
+        int row; // the row the window opens on
+    } cases[] = {
+        {Wnd::Jumble, 8, {{"DOLPHIN", "A clever sea mammal"}, {"CAT", "A pet"}, {"ACE", "Top card"}, {"TOT", "Small child"}}, 1},
+        {Wnd::Jumble, 9, {{"DOLPHIN", "A clever sea mammal"}, {"CAT", "A pet"}, {"ACE", "Top card"}, {"TOT", "Small child"}}, 1},
+        {Wnd::Cartoon, 10, {{"DOLPHIN", "A clever sea mammal"}, {"CAT", "A pet"}, {"ACE", "Top card"}, {"TOT", "Small child"}}, 1},
+        // The word jumble takes TEA, whose E and A come from AC-E; code words cannot number
+        // the hyphen, so they open on the next word that works without it, EAT.
+        {Wnd::Jumble, 8, {{"DOLPHIN", "A clever sea mammal"}, {"TEA", "A drink"}, {"AC-E", "A hyphen"}, {"CAT", "A pet"}, {"EAT", "Have a meal"}}, 1},
+        {Wnd::Jumble, 12, {{"DOLPHIN", "A clever sea mammal"}, {"TEA", "A drink"}, {"AC-E", "A hyphen"}, {"CAT", "A pet"}, {"EAT", "Have a meal"}}, 4},
+        // None works: the first word, as before, and OK says why.
+        {Wnd::Jumble, 8, {{"DOLPHIN", "A clever sea mammal"}, {"ZEBRA", "Striped"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", opens on row " << c.row);
+        setList(c.list);
+        g.worksheet = kindFromCode(c.kind);
+        auto* w = static_cast<JumbleOptionsWnd*>(open(c.which));
+        const auto& [word, clue] = c.list[static_cast<std::size_t>(c.row)];
+        EXPECT_EQ(w->JumblePopupMenu->currentIndex(), c.row);
+        EXPECT_EQ(g.Jumbleword, word);
+        auto* clueField = w->findChild<LimitedTextArea*>(c.which == Wnd::Jumble ? "CaptionEF" : "ClueEF");
+        EXPECT_EQ(clueField->toPlainText(), clue);
+        // Nothing is tested aloud at opening.
+        EXPECT_TRUE(w->FeedbackST->text().isEmpty());
+        alerts.answer(AlertButton::Action); // a clue jumble with clues missing prints anyway
+        okOf(w)->click();
+        flushDeletes();
+        if (c.row > 0) {
+            EXPECT_EQ(printedFor.size(), 1u);
+            for (const AlertSpec& a : alerts.shown)
+                EXPECT_NE(a.message, "Word Selection Error");
+        } else {
+            EXPECT_TRUE(printedFor.empty());
+            ASSERT_FALSE(alerts.shown.empty());
+            EXPECT_EQ(alerts.shown[0].message, "Word Selection Error");
+            w->close();
+            flushDeletes();
+        }
+        printedFor.clear();
+        alerts.shown.clear();
+        alerts.script.clear();
+    }
+}
+
+// The code words share the jumbles' window, but their puzzle is no jumble: the window's
+// instructions and captions speak of the kind it prints.
+TEST_F(WordGameOptionsTest, TheSharedWindowSpeaksOfTheKindItPrints) {
+    const struct {
+        int kind;
+        const char* intro;
+        const char* wordCaption;
+        const char* clueCaption;
+    } cases[] = {
+        {8, "create the Jumble Word Puzzle.", "Select Jumble Word:", "Jumble Clue:"},
+        {9, "create the Jumble Word Puzzle.", "Select Jumble Word:", "Jumble Clue:"},
+        {12, "create the Code Word Puzzle.", "Select Secret Word:", "Secret Code Clue:"},
+        {8, "create the Jumble Word Puzzle.", "Select Jumble Word:", "Jumble Clue:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g.worksheet = kindFromCode(c.kind);
+        auto* w = static_cast<PrintJumbleWnd*>(open(Wnd::Jumble));
+        EXPECT_TRUE(w->IntroText->text().contains(QLatin1String(c.intro))) << w->IntroText->text().toStdString();
+        EXPECT_EQ(w->JumbleWordLabel->text(), c.wordCaption);
+        EXPECT_EQ(w->JumbleClueLabel->text(), c.clueCaption);
+        w->close();
+        flushDeletes();
+    }
+}
+
 TEST_F(WordGameOptionsTest, JumbleWindowTitlesAndTheCodeWordsLetterCheck) {
     const struct {
         int kind;

@@ -46,9 +46,33 @@ protected:
         return o;
     }
 
-    // Checks a page with axe: nothing critical or serious; the moderate and minor findings are
-    // printed for the record.
-    void expectNoSeriousViolations(const char* kind, const QJsonObject& reply) {
+    // The result of the last of `steps` played in the kept page `page`.
+    QJsonValue run(int page, const QJsonArray& steps) {
+        const QJsonObject reply = BrowserSession::shared().open(
+            QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("steps"), steps}, {QStringLiteral("noDom"), true}});
+        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        return reply.value(QStringLiteral("results")).toArray().last();
+    }
+    static QJsonObject key(const QString& name) { return QJsonObject{{QStringLiteral("key"), name}}; }
+    static QJsonObject eval(const QString& expression, const char* frame = "") {
+        return QJsonObject{{QStringLiteral("eval"), expression}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
+    }
+    // Waits until `expression` is true in `frame`: what a key press set off in another frame
+    // shows there only once that frame has handled its message, later on a busy machine.
+    static QJsonObject until(const QString& expression, const char* frame) {
+        return QJsonObject{{QStringLiteral("until"), expression}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
+    }
+    // `text` as a string in a script.
+    static QString scriptString(const QString& text) {
+        const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    }
+    static QJsonObject tabUntil(const char* expression) {
+        return QJsonObject{{QStringLiteral("tabUntil"), QString::fromLatin1(expression)}, {QStringLiteral("max"), 120}};
+    }
+    // Checks a page with axe: no fault of any impact. What it found is printed for the record
+    // as well, one line per rule and page.
+    void expectNoViolations(const char* kind, const QJsonObject& reply) {
         ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << kind << ": " << reply.value(QStringLiteral("error")).toString().toStdString();
         EXPECT_TRUE(reply.value(QStringLiteral("dialogs")).toArray().isEmpty()) << kind;
         EXPECT_TRUE(reply.value(QStringLiteral("requests")).toArray().isEmpty()) << kind;
@@ -62,10 +86,7 @@ protected:
             const std::string line = std::string(kind) + " [" + o.value(QStringLiteral("frame")).toString().toStdString() + "] " +
                                      o.value(QStringLiteral("id")).toString().toStdString() + " (" + impact.toStdString() +
                                      "): " + o.value(QStringLiteral("help")).toString().toStdString();
-            if (impact == QStringLiteral("critical") || impact == QStringLiteral("serious"))
-                ADD_FAILURE() << line << where.left(1500).toStdString();
-            else
-                std::cout << "axe finding: " << line << '\n';
+            ADD_FAILURE() << line << where.left(1500).toStdString();
         }
     }
 };
@@ -73,20 +94,6 @@ protected:
 // The texts of the puzzle, and the colours as the options window leaves them: its first
 // opening's, or a teacher's dark page with white text under a dark title bar.
 enum class AxeTexts { Ordinary, Hostile, ChosenColours };
-
-struct AxeCase {
-    PageKind kind;
-    AxeTexts texts;
-};
-
-std::vector<AxeCase> axeCases() {
-    std::vector<AxeCase> out;
-    for (AxeTexts texts : {AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours}) {
-        for (const PageKind& kind : kPageKinds)
-            out.push_back(AxeCase{kind, texts});
-    }
-    return out;
-}
 
 const char* axeTextsName(AxeTexts texts) {
     switch (texts) {
@@ -100,35 +107,35 @@ const char* axeTextsName(AxeTexts texts) {
     return "Ordinary";
 }
 
-void PrintTo(const AxeCase& c, std::ostream* os) { *os << c.kind.name << ' ' << axeTextsName(c.texts); }
+class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeTexts> {};
 
-class AxeTest : public AccessibilityTest, public ::testing::WithParamInterface<AxeCase> {};
-
-// axe-core finds nothing critical or serious on the page, with ordinary texts, with texts
-// that try to become markup and with dark colours of the teacher's own (too little contrast
-// is serious); no page shows a dialog, asks the network or grows a picture.
-TEST_P(AxeTest, NoCriticalOrSeriousViolations) {
-    const AxeCase& c = GetParam();
-    if (c.texts == AxeTexts::Hostile) {
+// axe-core finds nothing on any page kind, with ordinary texts, with texts that try to become
+// markup and with dark colours of the teacher's own (too little contrast is serious); no page
+// shows a dialog, asks the network or grows a picture. The puzzle is written once and every
+// kind of page it makes is checked.
+TEST_P(AxeTest, NoViolationsOnAnyPage) {
+    const AxeTexts texts = GetParam();
+    if (texts == AxeTexts::Hostile) {
         makeHostileWebPuzzle(g);
         g.savepuzzletitle = hostileText();
     } else {
         makePlainWebPuzzle(g);
     }
-    if (c.texts == AxeTexts::ChosenColours) {
+    if (texts == AxeTexts::ChosenColours) {
         g.HTMLTitleHexColor = QStringLiteral("004000");
         g.HTMLBkgndHexColor = QStringLiteral("000080");
         g.HTMLTextHexColor = QStringLiteral("FFFFFF");
     }
     writeAllKinds();
-    const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(c.kind.file)), {{"axe", true}}));
-    expectNoSeriousViolations(c.kind.name, reply);
-    EXPECT_FALSE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    for (const PageKind& kind : kPageKinds) {
+        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"axe", true}}));
+        expectNoViolations(kind.name, reply);
+        EXPECT_FALSE(reply.value(QStringLiteral("dom")).toString().contains(QStringLiteral("<img"), Qt::CaseInsensitive)) << kind.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::ValuesIn(axeCases()), [](const auto& info) {
-    return std::string(info.param.kind.name) + axeTextsName(info.param.texts);
-});
+INSTANTIATE_TEST_SUITE_P(Pages, AxeTest, ::testing::Values(AxeTexts::Ordinary, AxeTexts::Hostile, AxeTexts::ChosenColours),
+                         [](const auto& info) { return std::string(axeTextsName(info.param)); });
 
 // A playable page solved through real key presses: where its focused letter box stands
 // (an expression answering "column,row" from 1, empty when no box has the focus), in which
@@ -155,15 +162,15 @@ const KeyboardPage kKeyboardPages[] = {
      "document.activeElement.id=='CA1'", true, "document.activeElement.value=='Check'", "FeedbackFrame", "document.body.innerText",
      "All words are Correct. Great Work!"},
     {"Interactive", "interactive.html", "", "",
-     "(SqRow>-1&&document.activeElement&&document.activeElement.getAttribute('role')=='gridcell')?(SqCol+1)+','+(SqRow+1):''",
+     "(SqRow>-1&&document.activeElement&&document.activeElement.className=='SquareBox')?(SqCol+1)+','+(SqRow+1):''",
      "document.activeElement.className=='ClueLink'&&document.activeElement.getAttribute('aria-label')=='1 Across'", true,
      "document.activeElement.id=='CheckButton2'", "", "document.getElementById('FeedbackContent').innerText",
      "Your Crossword score is 100%."},
     {"TwoFrame", "twoframe.html", "BottomFrame", "",
-     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.getAttribute('role')=='gridcell'", false,
+     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.className=='SquareBox'", false,
      "document.activeElement.value=='Check'", "TopFrame", "document.body.innerText", "Your Crossword score is 100%."},
     {"TwoFrameTemplate", "template.html", "BottomFrame", "",
-     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.getAttribute('role')=='gridcell'", false,
+     "(SqX>-1&&BottomFrame.document.hasFocus())?(SqY+1)+','+(SqX+1):''", "document.activeElement.className=='SquareBox'", false,
      "document.activeElement.value=='Check'", "TopFrame", "document.body.innerText", "Your score is 100%."},
 };
 
@@ -199,29 +206,6 @@ protected:
         ADD_FAILURE() << "no arrow path";
         return {};
     }
-    QJsonValue run(int page, const QJsonArray& steps) {
-        const QJsonObject reply = BrowserSession::shared().open(
-            QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("steps"), steps}, {QStringLiteral("noDom"), true}});
-        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
-        return reply.value(QStringLiteral("results")).toArray().last();
-    }
-    static QJsonObject key(const QString& name) { return QJsonObject{{QStringLiteral("key"), name}}; }
-    static QJsonObject eval(const char* expression, const char* frame) {
-        return QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
-    }
-    // Waits until `expression` is true in `frame`: what a key press set off in another frame
-    // shows there only once that frame has handled its message, later on a busy machine.
-    static QJsonObject until(const QString& expression, const char* frame) {
-        return QJsonObject{{QStringLiteral("until"), expression}, {QStringLiteral("frame"), QString::fromLatin1(frame)}};
-    }
-    // `text` as a string in a script.
-    static QString scriptString(const QString& text) {
-        const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
-    }
-    static QJsonObject tabUntil(const char* expression) {
-        return QJsonObject{{QStringLiteral("tabUntil"), QString::fromLatin1(expression)}, {QStringLiteral("max"), 120}};
-    }
     // Opens `kind`'s page of a plain puzzle and brings the focus to a letter box as a keyboard
     // user does: Tab, then Enter on the first clue where the page lists its clues. Sets `page`
     // and `at`, where the focused box stands; false, the failure told, when no box has it.
@@ -229,7 +213,7 @@ protected:
         makePuzzle(g);
         writeAllKinds();
         const QJsonObject opened =
-            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 1000}}));
+            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 300}}));
         if (opened.contains(QStringLiteral("error"))) {
             ADD_FAILURE() << opened.value(QStringLiteral("error")).toString().toStdString();
             return false;
@@ -248,9 +232,16 @@ protected:
         }
         return true;
     }
-    // Solves the puzzle `makePuzzle` makes through key presses alone and presses Check, which
-    // must find it solved. A blank between the words of an answer is left empty, as on paper.
-    void solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&));
+    // How the letters go into the squares.
+    enum class Typing {
+        Keys,        // a key pressed for each
+        TextAlone,   // as text with no key pressed, as a phone's keyboard hands it over
+        Composed,    // composed by an input method: a letter's base letter, then the letter
+    };
+    // Solves the puzzle `makePuzzle` makes from the keyboard alone, the letters going in as
+    // `typing` says, and presses Check, which must find it solved. A blank between the words
+    // of an answer is left empty, as on paper.
+    void solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), Typing typing = Typing::Keys);
 };
 
 // The small crossword with HOT DOG across below it, its blank in a square of its own.
@@ -262,6 +253,27 @@ void makeSeveralWordsPuzzle(Globals& g) {
 }
 
 TEST_P(KeyboardSolveTest, SolvedWithTheKeyboardAloneScoresFull) { solveWithTheKeyboardAlone(makePlainWebPuzzle); }
+
+// Accented words across and down, none of them ASCII.
+void makeAccentedWordsPuzzle(Globals& g) {
+    startPuzzle(g, 6, 5);
+    setTitles(g, QStringLiteral("Été"), QStringLiteral("Fill in each answer."));
+    g.totalwords = 3;
+    place(g, 1, QStringLiteral("ÉTÉ"), 2, 1, 1, QStringLiteral("Summer"));
+    place(g, 2, QStringLiteral("ÉŁÀ"), 1, 1, 1, QStringLiteral("Made up"));
+    place(g, 3, QStringLiteral("ÀÇÜÑ"), 2, 1, 3, QStringLiteral("Made up too"));
+    wordListFromPlaced(g);
+}
+
+// Letters that come as text with no key of their own, as a phone's keyboard and an input
+// method hand them over, fill the squares as typed letters do: the accented words solve.
+TEST_P(KeyboardSolveTest, AccentedWordsTypedAsTextWithoutKeysSolve) {
+    solveWithTheKeyboardAlone(makeAccentedWordsPuzzle, Typing::TextAlone);
+}
+
+TEST_P(KeyboardSolveTest, AccentedWordsComposedByAnInputMethodSolve) {
+    solveWithTheKeyboardAlone(makeAccentedWordsPuzzle, Typing::Composed);
+}
 
 // The blank of HOT DOG is a square no key fills (Space opens the clue's entry on some pages):
 // left empty, it is right, and the solved puzzle scores full.
@@ -357,7 +369,7 @@ TEST_P(KeyboardSolveTest, TypingAfterAnArrowGoesOnAlongTheSquaresOnlyWord) {
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
-void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) {
+void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), Typing typing) {
     const KeyboardPage& kind = GetParam();
     // Tab reaches the grid (through the first clue where the page lists the clues); Enter
     // on the clue moves to its first box.
@@ -380,8 +392,20 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) 
             QJsonArray steps;
             for (const QString& arrow : arrowsBetween(QPoint(parts[0].toInt(), parts[1].toInt()), QPoint(x, y)))
                 steps << key(arrow);
-            steps << QJsonObject{{QStringLiteral("type"), g.letter(x, y).toLower()}} << QJsonObject{{QStringLiteral("sleep"), 50}}
-                  << eval(kind.position, kind.positionFrame);
+            const QString letter = g.letter(x, y).toLower();
+            switch (typing) {
+            case Typing::Keys:
+                steps << QJsonObject{{QStringLiteral("type"), letter}};
+                break;
+            case Typing::TextAlone:
+                steps << QJsonObject{{QStringLiteral("insertText"), letter}};
+                break;
+            case Typing::Composed:
+                steps << QJsonObject{{QStringLiteral("compose"),
+                                      QJsonArray{letter.normalized(QString::NormalizationForm_D).left(1), letter}}};
+                break;
+            }
+            steps << QJsonObject{{QStringLiteral("sleep"), 50}} << eval(kind.position, kind.positionFrame);
             at = run(page, steps).toString();
         }
     }
@@ -392,9 +416,8 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&)) 
         run(page, {key(QStringLiteral("Enter")), until(solved, kind.resultFrame), eval(kind.result, kind.resultFrame)}).toString();
     EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
     // The feedback, score and timer the check left on screen are as readable as the rest.
-    expectNoSeriousViolations(kind.name, BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page},
-                                                                                  {QStringLiteral("axe"), true},
-                                                                                  {QStringLiteral("noDom"), true}}));
+    expectNoViolations(kind.name, BrowserSession::shared().open(QJsonObject{
+                                      {QStringLiteral("page"), page}, {QStringLiteral("axe"), true}, {QStringLiteral("noDom"), true}}));
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
@@ -584,9 +607,12 @@ TEST_F(AccessibilityTest, TheFocusShowsOnTheBackgroundChosen) {
 }
 
 // Each letter box of the playable pages is named, in Chromium's accessibility tree, after its
-// clue number, direction and place.
+// clue number, direction and place, as "1 Across", whatever the clue lists' own titles read
+// ("Across Clues" unless a teacher chose others), and its clues describe it.
 TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {
     makePlainWebPuzzle(g);
+    g.acrosstitle = QStringLiteral("Across Clues");
+    g.downtitle = QStringLiteral("Down Clues");
     writeAllKinds();
     int letters = 0;
     for (int y = 1; y <= g.yzone; ++y) {
@@ -595,24 +621,97 @@ TEST_F(AccessibilityTest, EveryLetterBoxIsNamedAfterItsWordsAndPlace) {
     }
     const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
     const QString firstName = QStringLiteral("%1 Across, letter 1 of %2").arg(g.aq(1)).arg(g.list(g.acl(1)).size());
+    const QString firstClue = g.clist(g.acl(1));
     static const QRegularExpression shape(QStringLiteral("^(\\d+ (Across|Down), letter \\d+ of \\d+, )+row \\d+ column \\d+$"));
     for (const char* file : {"setmain.htm", "interactive.html", "twoframe.html", "template.html"}) {
-        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(file)), {{"names", true}, {"waitMs", 1000}}));
+        const QJsonObject reply = BrowserSession::shared().open(request(path(QString::fromLatin1(file)), {{"names", true}, {"waitMs", 300}}));
         ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
         const QJsonArray names = reply.value(QStringLiteral("names")).toArray();
         EXPECT_EQ(names.size(), letters) << file;
         bool sawFirst = false;
         for (const QJsonValue& v : names) {
             const QString name = v.toObject().value(QStringLiteral("name")).toString();
+            const QString description = v.toObject().value(QStringLiteral("description")).toString();
             EXPECT_TRUE(shape.match(name).hasMatch()) << file << ": " << name.toStdString();
-            // Where the page lists the clues, focusing a box reads its clue too.
-            if (QString::fromLatin1(file) != QStringLiteral("twoframe.html") && QString::fromLatin1(file) != QStringLiteral("template.html")) {
-                EXPECT_FALSE(v.toObject().value(QStringLiteral("description")).toString().isEmpty()) << file << ": " << name.toStdString();
-            }
-            if (name.startsWith(firstName) && name.endsWith(QStringLiteral("row %1 column %2").arg(first.y()).arg(first.x())))
+            // Focusing a box reads its clue too.
+            EXPECT_FALSE(description.isEmpty()) << file << ": " << name.toStdString();
+            if (name.startsWith(firstName) && name.endsWith(QStringLiteral("row %1 column %2").arg(first.y()).arg(first.x()))) {
                 sawFirst = true;
+                EXPECT_TRUE(description.contains(firstClue)) << file << ": " << description.toStdString();
+            }
         }
         EXPECT_TRUE(sawFirst) << file << ": no box named " << firstName.toStdString();
+    }
+}
+
+// A clue's answer box is named with the clue itself, its number and direction, so that a
+// screen reader says what to type into it, not only "Down: 1".
+TEST_F(AccessibilityTest, AnAnswerBoxIsNamedWithItsClue) {
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    // The entry of the first down clue opened and its box focused, in the page's own way.
+    const int down = g.dcl(1);
+    const QString row = QString::number(g.listy(down) - 1);
+    const QString column = QString::number(g.listx(down) - 1);
+    const QString number = QString::number(g.dq(1));
+    const struct {
+        const char* file;
+        QString open;
+    } pages[] = {
+        {"interactive.html", QStringLiteral("ShowClue(%1,%2,%3); document.getElementById('GD_%1_%2_%3').focus(); true").arg(number, row, column)},
+        {"twoframe.html", QStringLiteral("ShowClue(%1,%2,%3); TopFrame.document.getElementById('BD%1').focus(); true").arg(number, row, column)},
+        {"template.html", QStringLiteral("ShowClue(%1,%2,%3); TopFrame.document.getElementById('BD%1').focus(); true").arg(number, row, column)},
+    };
+    for (const auto& [file, open] : pages) {
+        const QJsonObject reply = BrowserSession::shared().open(request(
+            path(QString::fromLatin1(file)),
+            {{"waitMs", 300}, {"noDom", true}, {"steps", QJsonArray{QJsonObject{{"eval", open}}, QJsonObject{{"focused", true}}}}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonObject focused = reply.value(QStringLiteral("results")).toArray().at(1).toObject();
+        const QString name = focused.value(QStringLiteral("name")).toString();
+        EXPECT_EQ(focused.value(QStringLiteral("role")).toString(), QStringLiteral("textbox")) << file;
+        EXPECT_TRUE(name.contains(g.clist(down))) << file << ": " << name.toStdString();
+        EXPECT_TRUE(name.contains(QStringLiteral("Down")) && name.contains(number)) << file << ": " << name.toStdString();
+    }
+}
+
+// Return pressed in a clue's answer box enters the answer, as the Enter button beside it does:
+// every word typed and entered that way stands in the grid, and the puzzle checks as solved.
+TEST_F(AccessibilityTest, ReturnInAnAnswerBoxEntersTheWord) {
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    for (const KeyboardPage& kind : kKeyboardPages) {
+        if (QString::fromLatin1(kind.file) != QStringLiteral("twoframe.html") && QString::fromLatin1(kind.file) != QStringLiteral("template.html"))
+            continue;
+        const QJsonObject opened =
+            BrowserSession::shared().open(request(path(QString::fromLatin1(kind.file)), {{"keep", true}, {"waitMs", 300}, {"noDom", true}}));
+        ASSERT_FALSE(opened.contains(QStringLiteral("error"))) << opened.value(QStringLiteral("error")).toString().toStdString();
+        const int page = opened.value(QStringLiteral("page")).toInt();
+        for (int k = 1; k <= g.totalwords; ++k) {
+            const bool across = g.listd(k) == 2;
+            int number = 0;
+            for (int e = 1; e <= (across ? g.ac : g.dc); ++e)
+                number = (across ? g.acl(e) : g.dcl(e)) == k ? (across ? g.aq(e) : g.dq(e)) : number;
+            const int row = g.listy(k) - 1;
+            const int column = g.listx(k) - 1;
+            const QString open = QStringLiteral("ShowClue(%1,%2,%3); TopFrame.document.getElementById('%4%1').focus(); true")
+                                     .arg(QString::number(number), QString::number(row), QString::number(column),
+                                          across ? QStringLiteral("BA") : QStringLiteral("BD"));
+            // What the grid holds along the word, once the word is in.
+            QString held;
+            for (int i = 0; i < g.list(k).size(); ++i)
+                held += QStringLiteral("%1G[%2][%3]").arg(i == 0 ? QString() : QStringLiteral("+")).arg(across ? row : row + i).arg(across ? column + i : column);
+            const QString answer = g.list(k);
+            const QJsonArray steps{QJsonObject{{"eval", open}}, QJsonObject{{"type", answer.toLower()}}, key(QStringLiteral("Enter")),
+                                   until(held + QStringLiteral(" == ") + scriptString(answer), ""), QJsonObject{{"eval", held}}};
+            EXPECT_EQ(run(page, steps).toString(), answer) << kind.name << ": " << answer.toStdString();
+        }
+        ASSERT_TRUE(run(page, {eval(QStringLiteral("BottomFrame.document.querySelector('input[value=Check]').focus(); true"))}).toBool());
+        const QString solved = QStringLiteral("(%1).indexOf(%2) >= 0").arg(QString::fromLatin1(kind.result), scriptString(QString::fromLatin1(kind.solved)));
+        const QString result =
+            run(page, {key(QStringLiteral("Enter")), until(solved, kind.resultFrame), eval(kind.result, kind.resultFrame)}).toString();
+        EXPECT_TRUE(result.contains(QString::fromLatin1(kind.solved))) << kind.name << ": " << result.toStdString();
+        BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
     }
 }
 
@@ -641,7 +740,7 @@ TEST_P(DeviceTest, EveryBoxShowsWithoutSidewaysScrolling) {
     {
         for (const PageKind& kind : kPageKinds) {
             QJsonObject r = request(path(QString::fromLatin1(kind.file)),
-                                    {{"layout", true}, {"waitMs", 1000},
+                                    {{"layout", true}, {"waitMs", 300},
                                      {"viewport", QJsonObject{{"width", width}, {"height", height}, {"mobile", true}}}});
             if (!shots.isEmpty())
                 r[QStringLiteral("screenshot")] = QDir(shots).filePath(QString::fromLatin1(device) + QLatin1Char('-') +
@@ -663,6 +762,142 @@ TEST_P(DeviceTest, EveryBoxShowsWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceTest,
                          ::testing::Values(Device{"PortraitPhone", 390, 844}, Device{"Tablet", 768, 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a finger can aim at in the document as shown: every control, link and element with a
+// click of its own that a tap at its middle reaches (a clue number that its square's box lies
+// over is no target of its own); "targets small what...", those smaller than 24 by 24 pixels
+// named with their size.
+const char* const kSmallTargets = R"JS((() => {
+  let count = 0;
+  const small = [];
+  for (const e of document.querySelectorAll('a[href], button, input:not([type=hidden]), select, textarea, [onclick]')) {
+    if (e.getClientRects().length === 0 || getComputedStyle(e).visibility !== 'visible') continue;
+    e.scrollIntoView({ block: 'center', inline: 'center' });
+    const r = e.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    if (!hit || !(hit === e || e.contains(hit))) continue;
+    ++count;
+    if (r.width < 23.5 || r.height < 23.5)
+      small.push(e.tagName + ' "' + (e.id || e.name || e.value || e.textContent.trim()).slice(0, 24) + '" ' + Math.round(r.width) + 'x' + Math.round(r.height));
+  }
+  return count + ' ' + small.length + ' ' + small.slice(0, 6).join(', ');
+})())JS";
+
+// The smallest text of a number in the grid, in pixels, and that number.
+const char* const kSmallestGridNumber = R"JS((() => {
+  let smallest = 0, what = '';
+  for (const box of document.querySelectorAll('.GridBox')) {
+    const walk = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+    while (walk.nextNode()) {
+      const t = walk.currentNode;
+      if (!/^\s*\d+\s*$/.test(t.textContent) || t.parentElement.getClientRects().length === 0) continue;
+      const size = parseFloat(getComputedStyle(t.parentElement).fontSize);
+      if (!smallest || size < smallest) { smallest = size; what = t.textContent.trim(); }
+    }
+  }
+  return smallest + ' ' + what;
+})())JS";
+
+// A phone's screen: narrow, and touched rather than clicked.
+QJsonObject phone(int width = 390) {
+    return QJsonObject{{"width", width}, {"height", 844}, {"mobile", true}};
+}
+
+// On a phone a tap on a letter square, with a number or without, brings up the keyboard: the
+// focus goes to a box that takes text (a numbered square of the two-frame page opens its clue's
+// answer box, as a click on it does).
+TEST_F(AccessibilityTest, OnAPhoneATapOnASquareBringsUpTheKeyboard) {
+    makePlainWebPuzzle(g);
+    writeAllKinds();
+    ASSERT_EQ(g.letter(3, 1), QStringLiteral("T"));
+    ASSERT_EQ(g.clnum(3, 1), 0);
+    ASSERT_GT(g.clnum(1, 1), 0);
+    const struct {
+        const char* file;
+        const char* frame;
+        const char* plain;
+        const char* numbered;
+    } pages[] = {
+        {"interactive.html", "", "#Sq_0_2", "#Sq_0_0"},
+        {"twoframe.html", "BottomFrame", "#Sq_0_2", "#Sq_0_0"},
+        {"template.html", "BottomFrame", "#Sq_0_2", "#Sq_0_0"},
+        {"setmain.htm", "CodeFrame", "#B_3_1", "#B_1_1"},
+    };
+    for (const auto& [file, frame, plain, numbered] : pages) {
+        // The plain square first: the numbered one of the two-frame page moves the focus away.
+        QJsonArray steps;
+        for (const char* square : {plain, numbered})
+            steps << QJsonObject{{"tap", QString::fromLatin1(square)}, {"frame", QString::fromLatin1(frame)}} << QJsonObject{{"focused", true}};
+        const QJsonObject reply = BrowserSession::shared().open(
+            request(path(QString::fromLatin1(file)), {{"waitMs", 300}, {"noDom", true}, {"viewport", phone()}, {"steps", steps}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
+        qsizetype at = 0;
+        for (const char* square : {plain, numbered}) {
+            EXPECT_TRUE(results.at(at++).toBool()) << file << " " << square << ": no such square";
+            const QJsonObject focused = results.at(at++).toObject();
+            EXPECT_EQ(focused.value(QStringLiteral("role")).toString(), QStringLiteral("textbox"))
+                << file << " " << square << ": the tap left the focus on " << QJsonDocument(focused).toJson(QJsonDocument::Compact).toStdString();
+        }
+    }
+}
+
+// On a phone every target a finger aims at, on every page kind and in every frame, is at least
+// 24 by 24 pixels: the squares, the letter boxes, the buttons, the answer boxes with their Enter
+// buttons once a clue is open. The numbers in the grid are at least 12 pixels high, on the
+// narrowest phone too.
+TEST_F(AccessibilityTest, OnAPhoneEveryTargetIsLargeEnoughAndEveryNumberReadable) {
+    makePlainWebPuzzle(g);
+    g.printhtmlsol = true;
+    writeAllKinds();
+    const QString openClue = QStringLiteral("ShowClue(%1,%2,%3); true").arg(g.aq(1)).arg(g.listy(g.acl(1)) - 1).arg(g.listx(g.acl(1)) - 1);
+    const struct {
+        const char* file;
+        QStringList frames;
+        QString before; // played in the top document first
+        const char* gridFrame; // "-" where the page has no grid
+    } pages[] = {
+        {"static.html", {""}, QString(), ""},
+        {"staticSol.html", {""}, QString(), "-"},
+        {"setmain.htm", {"CodeFrame", "FeedbackFrame"}, QString(), "CodeFrame"},
+        {"setSol.htm", {""}, QString(), "-"},
+        {"interactive.html", {""}, openClue, ""},
+        {"interactiveSol.html", {""}, QString(), "-"},
+        {"twoframe.html", {"TopFrame", "BottomFrame"}, openClue, "BottomFrame"},
+        {"template.html", {"TopFrame", "BottomFrame"}, openClue, "BottomFrame"},
+    };
+    for (const auto& [file, frames, before, gridFrame] : pages) {
+        const bool hasGrid = QString::fromLatin1(gridFrame) != QStringLiteral("-");
+        QJsonArray steps;
+        if (!before.isEmpty())
+            steps << eval(before);
+        for (int width : {390, 320}) {
+            steps << QJsonObject{{"viewport", phone(width)}};
+            for (const QString& frame : frames)
+                steps << QJsonObject{{"eval", kSmallTargets}, {"frame", frame}};
+            if (hasGrid)
+                steps << QJsonObject{{"eval", kSmallestGridNumber}, {"frame", QString::fromLatin1(gridFrame)}};
+        }
+        const QJsonObject reply = BrowserSession::shared().open(
+            request(path(QString::fromLatin1(file)), {{"waitMs", 300}, {"noDom", true}, {"viewport", phone()}, {"steps", steps}}));
+        ASSERT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
+        qsizetype at = before.isEmpty() ? 0 : 1;
+        for (int width : {390, 320}) {
+            ++at;
+            for (const QString& frame : frames) {
+                const QString targets = results.at(at++).toString();
+                std::cout << "targets " << file << " [" << frame.toStdString() << "] at " << width << ": " << targets.toStdString() << '\n';
+                EXPECT_EQ(targets.section(u' ', 1, 1), QStringLiteral("0"))
+                    << file << " [" << frame.toStdString() << "] at " << width << " pixels: " << targets.toStdString();
+            }
+            if (hasGrid) {
+                const QString smallest = results.at(at++).toString();
+                EXPECT_GE(smallest.section(u' ', 0, 0).toDouble(), 12.0) << file << " at " << width << " pixels: " << smallest.toStdString();
+            }
+        }
+    }
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -45,6 +46,10 @@ BrowserSession& BrowserSession::shared() {
 }
 
 BrowserSession::~BrowserSession() {
+    if (driver_ == &server_) {
+        server_.disconnectFromServer();
+        return;
+    }
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.closeWriteChannel();
@@ -54,27 +59,44 @@ BrowserSession::~BrowserSession() {
     }
 }
 
+bool BrowserSession::readMore(int waitMs) {
+    if (driver_ == &server_) {
+        if (server_.state() != QLocalSocket::ConnectedState && server_.bytesAvailable() == 0)
+            return false;
+    } else if (process_.state() == QProcess::NotRunning) {
+        return false;
+    }
+    if (driver_->bytesAvailable() > 0 || driver_->waitForReadyRead(waitMs))
+        pending_ += driver_->readAll();
+    return true;
+}
+
 bool BrowserSession::start() {
-    if (process_.state() == QProcess::Running)
+    if (driver_ == &server_ && server_.state() == QLocalSocket::ConnectedState)
         return true;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QV_BROWSER_TOOLS_DIR"), toolsDir());
-    env.insert(QStringLiteral("QV_CHROMIUM"), chromiumPath());
-    process_.setProcessEnvironment(env);
-    process_.setProgram(QStandardPaths::findExecutable(QStringLiteral("node")));
-    process_.setArguments({QStringLiteral(QV_BROWSER_DRIVER)});
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
+    if (driver_ == &process_ && process_.state() == QProcess::Running)
+        return true;
     pending_.clear();
+    // The run's browser, where the browser fixture has started one.
+    server_.connectToServer(QStringLiteral(QV_BROWSER_SERVER));
+    if (server_.waitForConnected(5000)) {
+        driver_ = &server_;
+    } else {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QV_BROWSER_TOOLS_DIR"), toolsDir());
+        env.insert(QStringLiteral("QV_CHROMIUM"), chromiumPath());
+        process_.setProcessEnvironment(env);
+        process_.setProgram(QStandardPaths::findExecutable(QStringLiteral("node")));
+        process_.setArguments({QStringLiteral(QV_BROWSER_DRIVER)});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        driver_ = &process_;
+    }
     QElapsedTimer waited;
     waited.start();
     while (!pending_.contains('\n')) {
-        if (waited.elapsed() > 60000 || !process_.waitForReadyRead(1000)) {
-            if (process_.state() != QProcess::Running || waited.elapsed() > 60000)
-                return false;
-            continue;
-        }
-        pending_ += process_.readAllStandardOutput();
+        if (waited.elapsed() > 60000 || !readMore(1000))
+            return false;
     }
     pending_ = pending_.mid(pending_.indexOf('\n') + 1);
     return true;
@@ -86,10 +108,12 @@ QJsonObject BrowserSession::open(const QJsonObject& request) {
     QJsonObject sent = request;
     const int id = nextId_++;
     sent[QStringLiteral("id")] = id;
-    process_.write(QJsonDocument(sent).toJson(QJsonDocument::Compact) + '\n');
+    driver_->write(QJsonDocument(sent).toJson(QJsonDocument::Compact) + '\n');
+    if (driver_ == &server_)
+        server_.waitForBytesWritten(10000);
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 90000) {
+    while (waited.elapsed() < 180000) {
         const qsizetype end = pending_.indexOf('\n');
         if (end >= 0) {
             const QJsonObject reply = QJsonDocument::fromJson(pending_.left(end)).object();
@@ -98,10 +122,8 @@ QJsonObject BrowserSession::open(const QJsonObject& request) {
                 return reply;
             continue;
         }
-        if (process_.state() != QProcess::Running)
+        if (!readMore(500))
             break;
-        if (process_.waitForReadyRead(500))
-            pending_ += process_.readAllStandardOutput();
     }
     return QJsonObject{{QStringLiteral("error"), QStringLiteral("the browser gave no answer")}};
 }

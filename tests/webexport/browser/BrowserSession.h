@@ -2,14 +2,17 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QString>
 
 namespace qv::test {
 
-// The one headless Chromium of the test process, started on first use through the driver
-// script (tests/webexport/browser/drive.mjs, run by Node with the packages ./test.sh
-// installs) and reused for every page after. See drive.mjs for the requests it takes.
+// The headless Chromium of the test process, reached through the driver script
+// (tests/webexport/browser/drive.mjs, run by Node with the packages ./test.sh installs). Under
+// CTest one browser serves the whole run (the browser fixture starts it) and this process gets
+// a browser context of its own in it; run alone, the process starts a browser of its own on
+// first use. Either way it is reused for every page after. See drive.mjs for the requests.
 class BrowserSession {
 public:
     // Why no browser can run here (no Chromium, no Node or no installed packages); empty when
@@ -31,7 +34,12 @@ private:
     BrowserSession() = default;
     bool start();
 
+    // Takes what the driver has written since; false once it has gone.
+    bool readMore(int waitMs);
+
+    QLocalSocket server_;
     QProcess process_;
+    QIODevice* driver_ = nullptr;
     QByteArray pending_;
     int nextId_ = 1;
 };

@@ -24,8 +24,6 @@ struct PrintedPage {
     const char* gridFrame;
 };
 
-void PrintTo(const PrintedPage& p, std::ostream* os) { *os << p.name; }
-
 const PrintedPage kPrintedPages[] = {
     {"StaticPage", "static.html", ""},           {"StaticSolution", "staticSol.html", ""},
     {"PlayableSet", "setmain.htm", "CodeFrame"}, {"Interactive", "interactive.html", ""},
@@ -46,68 +44,6 @@ const char* const kPrintedSquares = R"JS((() => {
   }
   return coloured + ' ' + lost;
 })())JS";
-
-class PrintTest : public BrowserFixture, public ::testing::WithParamInterface<PrintedPage> {
-protected:
-    // The page laid out for print in a sheet's width, with `expression` evaluated in its
-    // grid's frame.
-    QString printed(const PrintedPage& kind, const char* expression) {
-        const QJsonObject reply = BrowserSession::shared().open(QJsonObject{
-            {QStringLiteral("url"), fileAddress(path(QString::fromLatin1(kind.file)))},
-            {QStringLiteral("media"), QStringLiteral("print")},
-            {QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), 700}, {QStringLiteral("height"), 1000}}},
-            {QStringLiteral("waitMs"), 1000},
-            {QStringLiteral("noDom"), true},
-            {QStringLiteral("steps"), QJsonArray{QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)},
-                                                             {QStringLiteral("frame"), QString::fromLatin1(kind.gridFrame)}}}}});
-        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
-        return reply.value(QStringLiteral("results")).toArray().at(0).toString();
-    }
-};
-
-// The black squares of the grid print black even though the browser leaves backgrounds out
-// of a printout by default: without them the grid is a blank lattice nobody can solve.
-TEST_P(PrintTest, TheGridKeepsItsBlackSquares) {
-    const PrintedPage& kind = GetParam();
-    makePlainWebPuzzle(g);
-    writeAllKinds();
-    const QStringList counts = printed(kind, kPrintedSquares).split(u' ');
-    ASSERT_EQ(counts.size(), 2) << kind.name;
-    // The set's grid is made of letter boxes on the page, with no coloured squares to keep.
-    if (QString::fromLatin1(kind.name) != QStringLiteral("PlayableSet")) {
-        EXPECT_GT(counts[0].toInt(), 0) << kind.name;
-    }
-    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << counts[0].toStdString() << " coloured squares";
-}
-
-// "squares outside": how many grid squares there are and how many of them fall outside the
-// sheet or outside the grid's box, where a printout cuts them off.
-const char* const kSquaresOffTheSheet = R"JS((() => {
-  const cells = document.querySelectorAll('.GridBox td');
-  let outside = 0;
-  for (const cell of cells) {
-    const r = cell.getBoundingClientRect(), box = cell.closest('.GridBox').getBoundingClientRect();
-    if (r.left < Math.max(0, box.left) - 0.5 || r.right > Math.min(innerWidth, box.right) + 0.5) ++outside;
-  }
-  return cells.length + ' ' + outside;
-})())JS";
-
-// A grid of the greatest width, 25 squares, prints whole on a sheet narrower than it is on
-// screen: no column is cut off at the sheet's edge or at the edge of the grid's scroll box.
-TEST_P(PrintTest, TheWidestGridPrintsWhole) {
-    const PrintedPage& kind = GetParam();
-    startPuzzle(g, 25, 20);
-    setTitles(g, QStringLiteral("Wide"), QStringLiteral("Fill in each answer."));
-    g.totalwords = 2;
-    place(g, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 1, QStringLiteral("The alphabet nearly"));
-    place(g, 2, QStringLiteral("YEARS"), 1, 25, 1, QStringLiteral("They pass"));
-    wordListFromPlaced(g);
-    writeAllKinds();
-    const QStringList counts = printed(kind, kSquaresOffTheSheet).split(u' ');
-    ASSERT_EQ(counts.size(), 2) << kind.name;
-    EXPECT_GE(counts[0].toInt(), 25) << kind.name;
-    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": of " << counts[0].toStdString() << " squares";
-}
 
 // "texts pale": how many texts the page shows and how many of them are in a colour so light
 // that, with the background behind them left out of the printout, they print nearly white on
@@ -133,19 +69,85 @@ const char* const kPaleTexts = R"JS((() => {
   return texts + ' ' + pale.length + ' ' + pale.slice(0, 4).join(', ');
 })())JS";
 
-// Light text on a dark bar (the title bars, the buttons that go between pages) keeps its bar
-// on the printout; otherwise the browser drops the bar and the text prints white on white.
-TEST_P(PrintTest, NoTextPrintsPaleOnTheWhiteSheet) {
-    const PrintedPage& kind = GetParam();
+// "squares outside": how many grid squares there are and how many of them fall outside the
+// sheet or outside the grid's box, where a printout cuts them off.
+const char* const kSquaresOffTheSheet = R"JS((() => {
+  const cells = document.querySelectorAll('.GridBox td');
+  let outside = 0;
+  for (const cell of cells) {
+    const r = cell.getBoundingClientRect(), box = cell.closest('.GridBox').getBoundingClientRect();
+    if (r.left < Math.max(0, box.left) - 0.5 || r.right > Math.min(innerWidth, box.right) + 0.5) ++outside;
+  }
+  return cells.length + ' ' + outside;
+})())JS";
+
+class PrintTest : public BrowserFixture {
+protected:
+    // The page laid out for print in a sheet's width, with each of `expressions` evaluated in
+    // its grid's frame: their results in order.
+    QStringList printed(const PrintedPage& kind, std::initializer_list<const char*> expressions) {
+        QJsonArray steps;
+        for (const char* expression : expressions)
+            steps << QJsonObject{{QStringLiteral("eval"), QString::fromLatin1(expression)},
+                                 {QStringLiteral("frame"), QString::fromLatin1(kind.gridFrame)}};
+        const QJsonObject reply = BrowserSession::shared().open(QJsonObject{
+            {QStringLiteral("url"), fileAddress(path(QString::fromLatin1(kind.file)))},
+            {QStringLiteral("media"), QStringLiteral("print")},
+            {QStringLiteral("viewport"), QJsonObject{{QStringLiteral("width"), 700}, {QStringLiteral("height"), 1000}}},
+            {QStringLiteral("waitMs"), 300},
+            {QStringLiteral("noDom"), true},
+            {QStringLiteral("steps"), steps}});
+        EXPECT_FALSE(reply.contains(QStringLiteral("error"))) << reply.value(QStringLiteral("error")).toString().toStdString();
+        QStringList results;
+        for (const QJsonValue& v : reply.value(QStringLiteral("results")).toArray())
+            results << v.toString();
+        while (results.size() < static_cast<qsizetype>(expressions.size()))
+            results << QString();
+        return results;
+    }
+};
+
+// Every page kind of one puzzle printed. The black squares of the grid print black even
+// though the browser leaves backgrounds out of a printout by default: without them the grid is
+// a blank lattice nobody can solve. Light text on a dark bar (the title bars, the buttons that
+// go between pages) keeps its bar on the printout; otherwise the browser drops the bar and the
+// text prints white on white.
+TEST_F(PrintTest, TheGridKeepsItsBlackSquaresAndNoTextPrintsPale) {
     makePlainWebPuzzle(g);
     writeAllKinds();
-    const QString result = printed(kind, kPaleTexts);
-    const QStringList counts = result.split(u' ');
-    ASSERT_GE(counts.size(), 2) << kind.name;
-    EXPECT_GT(counts[0].toInt(), 0) << kind.name;
-    EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << result.toStdString();
+    for (const PrintedPage& kind : kPrintedPages) {
+        const QStringList results = printed(kind, {kPrintedSquares, kPaleTexts});
+        const QStringList counts = results[0].split(u' ');
+        ASSERT_EQ(counts.size(), 2) << kind.name;
+        // The set's grid is made of letter boxes on the page, with no coloured squares to keep.
+        if (QString::fromLatin1(kind.name) != QStringLiteral("PlayableSet")) {
+            EXPECT_GT(counts[0].toInt(), 0) << kind.name;
+        }
+        EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": " << counts[0].toStdString() << " coloured squares";
+        const QStringList pale = results[1].split(u' ');
+        ASSERT_GE(pale.size(), 2) << kind.name;
+        EXPECT_GT(pale[0].toInt(), 0) << kind.name;
+        EXPECT_EQ(pale[1].toInt(), 0) << kind.name << ": " << results[1].toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PrintTest, ::testing::ValuesIn(kPrintedPages), [](const auto& info) { return std::string(info.param.name); });
+// A grid of the greatest width, 25 squares, prints whole on a sheet narrower than it is on
+// screen, on every page kind: no column is cut off at the sheet's edge or at the edge of the
+// grid's scroll box.
+TEST_F(PrintTest, TheWidestGridPrintsWhole) {
+    startPuzzle(g, 25, 20);
+    setTitles(g, QStringLiteral("Wide"), QStringLiteral("Fill in each answer."));
+    g.totalwords = 2;
+    place(g, 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 2, 1, 1, QStringLiteral("The alphabet nearly"));
+    place(g, 2, QStringLiteral("YEARS"), 1, 25, 1, QStringLiteral("They pass"));
+    wordListFromPlaced(g);
+    writeAllKinds();
+    for (const PrintedPage& kind : kPrintedPages) {
+        const QStringList counts = printed(kind, {kSquaresOffTheSheet})[0].split(u' ');
+        ASSERT_EQ(counts.size(), 2) << kind.name;
+        EXPECT_GE(counts[0].toInt(), 25) << kind.name;
+        EXPECT_EQ(counts[1].toInt(), 0) << kind.name << ": of " << counts[0].toStdString() << " squares";
+    }
+}
 
 } // namespace

@@ -47,34 +47,40 @@ TEST_F(InteractivePageTest, DataArraysAndGridOfTheCatExample) {
               (QStringList{"L = new Array();", "L[0] = new Array('C','A','T');", "L[1] = new Array('','','O');",
                            "CL = new Array();", "CL[0] = new Array('1','0','2');", "CL[1] = new Array('0','0','0');",
                            "G = new Array();", "G[0] = new Array('','','');", "G[1] = new Array('','','');"}));
-    // The grid stands in its own scroll box, a grid in the ARIA sense whose letter squares are
-    // named after their words and place, the first taking the Tab stop.
+    // The grid stands in its own scroll box, a grid in the ARIA sense. Each letter square holds
+    // a text box named after its words and place, the first taking the Tab stop; a numbered
+    // square's box shows its clue when clicked, as its number does.
     const QStringList grid = interactiveGrid(g);
     ASSERT_EQ(grid.size(), 9);
     EXPECT_EQ(grid[0], QStringLiteral("<DIV CLASS=\"GridBox\" ROLE=\"region\" TABINDEX=\"0\" ARIA-LABEL=\"Crossword grid\">"));
     EXPECT_EQ(grid[1], QStringLiteral("<table class=\"CrosswordGrid\" role=\"grid\" aria-label=\"Crossword grid\" onkeydown=\"GridKey(event)\">"));
     EXPECT_EQ(grid[3],
-              QStringLiteral("<tr id=\"Row_0\"><td class=\"NumLetterCell\" role=\"gridcell\" id=\"Sq_0_0\" data-box=\"0_0\" data-a=\"1\" "
-                             "data-d=\"0\" tabindex=\"0\" aria-label=\"1 Across, letter 1 of 3, row 1 column 1\" "
-                             "data-name=\"1 Across, letter 1 of 3, row 1 column 1\" aria-describedby=\"Clue_A_1\" onfocus=\"SquareFocus(0,0)\"><a href=\"javascript:void(0);\" "
+              QStringLiteral("<tr id=\"Row_0\"><td class=\"NumLetterCell\" role=\"gridcell\"><a href=\"javascript:void(0);\" "
                              "class=\"GridNum\" tabindex=\"-1\" aria-hidden=\"true\" onclick=\"ShowClue(1,0,0)\">1</a><span "
-                             "class=\"NumLetterCellText\" id=\"L_0_0\" onclick=\"ShowClue(1,0,0)\">&nbsp;&nbsp;&nbsp;</span></td>"
-                             "<td class=\"LetterOnlyCell\" role=\"gridcell\" id=\"Sq_0_1\" data-box=\"0_1\" data-a=\"1\" data-d=\"0\" "
-                             "tabindex=\"-1\" aria-label=\"1 Across, letter 2 of 3, row 1 column 2\" "
-                             "data-name=\"1 Across, letter 2 of 3, row 1 column 2\" aria-describedby=\"Clue_A_1\" "
-                             "onfocus=\"SquareFocus(0,1)\"><span id=\"L_0_1\">&nbsp;</span></td><td class=\"NumLetterCell\" "
-                             "role=\"gridcell\" id=\"Sq_0_2\" data-box=\"0_2\" data-a=\"1\" data-d=\"2\" tabindex=\"-1\" "
+                             "class=\"NumLetterCellText\" id=\"L_0_0\" onclick=\"ShowClue(1,0,0)\">&nbsp;&nbsp;&nbsp;</span>"
+                             "<input type=\"text\" class=\"SquareBox\" id=\"Sq_0_0\" data-box=\"0_0\" data-a=\"1\" data-d=\"0\" "
+                             "tabindex=\"0\" aria-label=\"1 Across, letter 1 of 3, row 1 column 1\" "
+                             "data-name=\"1 Across, letter 1 of 3, row 1 column 1\" aria-describedby=\"Clue_A_1\" "
+                             "autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\" onfocus=\"SquareFocus(0,0)\" oninput=\"SquareInput(event,this)\" onclick=\"ShowClue(1,0,0)\"></td>"
+                             "<td class=\"LetterOnlyCell\" role=\"gridcell\"><span id=\"L_0_1\">&nbsp;</span><input type=\"text\" "
+                             "class=\"SquareBox\" id=\"Sq_0_1\" data-box=\"0_1\" data-a=\"1\" data-d=\"0\" tabindex=\"-1\" "
+                             "aria-label=\"1 Across, letter 2 of 3, row 1 column 2\" data-name=\"1 Across, letter 2 of 3, row 1 column 2\" "
+                             "aria-describedby=\"Clue_A_1\" autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\" onfocus=\"SquareFocus(0,1)\" oninput=\"SquareInput(event,this)\"></td>"
+                             "<td class=\"NumLetterCell\" role=\"gridcell\"><a href=\"javascript:void(0);\" class=\"GridNum\" "
+                             "tabindex=\"-1\" aria-hidden=\"true\" onclick=\"ShowClue(2,0,2)\">2</a><span class=\"NumLetterCellText\" "
+                             "id=\"L_0_2\" onclick=\"ShowClue(2,0,2)\">&nbsp;&nbsp;&nbsp;</span><input type=\"text\" class=\"SquareBox\" "
+                             "id=\"Sq_0_2\" data-box=\"0_2\" data-a=\"1\" data-d=\"2\" tabindex=\"-1\" "
                              "aria-label=\"1 Across, letter 3 of 3, 2 Down, letter 1 of 2, row 1 column 3\" "
                              "data-name=\"1 Across, letter 3 of 3, 2 Down, letter 1 of 2, row 1 column 3\" "
-                             "aria-describedby=\"Clue_A_1 Clue_D_2\" onfocus=\"SquareFocus(0,2)\"><a href=\"javascript:void(0);\" "
-                             "class=\"GridNum\" tabindex=\"-1\" aria-hidden=\"true\" onclick=\"ShowClue(2,0,2)\">2</a><span "
-                             "class=\"NumLetterCellText\" id=\"L_0_2\" onclick=\"ShowClue(2,0,2)\">&nbsp;&nbsp;&nbsp;</span></td></tr>"));
+                             "aria-describedby=\"Clue_A_1 Clue_D_2\" autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\" onfocus=\"SquareFocus(0,2)\" "
+                             "oninput=\"SquareInput(event,this)\" onclick=\"ShowClue(2,0,2)\"></td></tr>"));
     // Blocks take no focus and have no name.
     EXPECT_EQ(grid[4], QStringLiteral("<tr id=\"Row_1\"><td class=\"BlankCell\" role=\"gridcell\">&nbsp;</td><td class=\"BlankCell\" "
-                                      "role=\"gridcell\">&nbsp;</td><td class=\"LetterOnlyCell\" role=\"gridcell\" id=\"Sq_1_2\" "
+                                      "role=\"gridcell\">&nbsp;</td><td class=\"LetterOnlyCell\" role=\"gridcell\"><span "
+                                      "id=\"L_1_2\">&nbsp;</span><input type=\"text\" class=\"SquareBox\" id=\"Sq_1_2\" "
                                       "data-box=\"1_2\" data-a=\"0\" data-d=\"2\" tabindex=\"-1\" aria-label=\"2 Down, letter 2 of 2, "
-                                      "row 2 column 3\" data-name=\"2 Down, letter 2 of 2, row 2 column 3\" aria-describedby=\"Clue_D_2\" onfocus=\"SquareFocus(1,2)\"><span "
-                                      "id=\"L_1_2\">&nbsp;</span></td></tr>"));
+                                      "row 2 column 3\" data-name=\"2 Down, letter 2 of 2, row 2 column 3\" aria-describedby=\"Clue_D_2\" "
+                                      "autocomplete=\"off\" autocapitalize=\"characters\" autocorrect=\"off\" spellcheck=\"false\" onfocus=\"SquareFocus(1,2)\" oninput=\"SquareInput(event,this)\"></td></tr>"));
     EXPECT_EQ(grid[7], QStringLiteral("</div>"));
     EXPECT_TRUE(grid[8].startsWith(QStringLiteral("<button id=\"CheckButton2\" class=\"FuncButton\"")));
 }

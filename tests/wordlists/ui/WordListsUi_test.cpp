@@ -69,9 +69,16 @@ TEST_F(WordListsUi, ReturnInTheEntryFieldPlacesTheWord) {
     EXPECT_EQ(w->PlacedList()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
     EXPECT_TRUE(w->nohtmlselected() && w->noexportselected());
-    type(QStringLiteral("a b"));
+    type(QStringLiteral("sea horse"));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert4());
+    // The refused word stays in the field to be mended, and the mended word goes in.
+    EXPECT_EQ(w->EFHelp()->text(), QStringLiteral("sea horse"));
+    w->EFHelp()->setCursorPosition(4);
+    QTest::keyClick(w->EFHelp(), Qt::Key_Backspace);
+    QTest::keyClick(w->EFHelp(), Qt::Key_Return);
+    EXPECT_EQ(rows(w->PlacedList()), QStringList({"HOUSE", "HORSE", "SEAHORSE"}));
+    EXPECT_TRUE(w->EFHelp()->text().isEmpty());
 }
 
 TEST_F(WordListsUi, SelectingARowShowsItsClue) {

@@ -731,7 +731,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
             <translation>Annuleren</translation>
         </message>
         <message>
@@ -884,14 +884,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Verticaal</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Horizontaal</translation>
         </message>
         <message>
@@ -1536,7 +1536,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
             <comment>kPrintJumble</comment>
             <extracomment>Key App.kPrintJumble.
-Used in printoptions/ui/PrintJumbleWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de woordhussel. Controleer met de knop &quot;Woord testen&quot;. Maak uw keuzes en klik dan op OK. </translation>
         </message>
@@ -1558,14 +1558,14 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Omschrijving:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Kies het husselwoord:</translation>
         </message>
         <message>
@@ -3191,7 +3191,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Across</source>
             <comment>kAcross</comment>
             <extracomment>Key App.kAcross.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutBoard.cpp, model/BestLayoutBoard.h and 4 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Horizontaal</translation>
         </message>
@@ -3199,7 +3199,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down</source>
             <comment>kDown</comment>
             <extracomment>Key App.kDown.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutAnnealing.h, model/BestLayoutBoard.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Verticaal</translation>
         </message>
@@ -4496,12 +4496,12 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>Geen woord in het woordenboek past bij het patroon &quot;%1&quot;. Probeer een patroon met minder letters of een ruimer aantal.</translation>
         </message>
         <message>
-            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
+            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Het ingevoerde woord is te lang voor de huidige puzzelgrootte: een woord mag hoogstens %1 letters hebben, de korte zijde van het raster van %2 x %3.</translation>
+            <translation>Het ingevoerde woord is te lang voor de huidige puzzelgrootte: een woord mag hoogstens %1 letters hebben, de lange zijde van het raster van %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4538,7 +4538,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
             <translation>Weggelaten woorden</translation>
         </message>
         <message>
@@ -4633,6 +4633,13 @@ Used in printoptions/MissingClues.cpp.</extracomment>
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Het blad verstopt het geheime woord %1 in %2 van de %3 woorden, een woord per letter; deze staan niet op het blad: %4</translation>
+        </message>
+        <message>
+            <source>. Place them in the crossword by hand (Manual Mode) to print them: its grid is already the largest there is.</source>
+            <comment>kGameLeftOutAdviceLargestGrid</comment>
+            <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
+Used in printoptions/MissingClues.cpp.</extracomment>
+            <translation>. Plaats ze met de hand in de kruiswoordpuzzel (handmatige modus) om ze af te drukken: het raster is al het grootste dat er is.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -4865,7 +4872,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Secret Code Clue</source>
             <comment>kSecretCodeClue</comment>
             <extracomment>Key App.kSecretCodeClue.
-Used in render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Geheime omschrijving</translation>
         </message>
@@ -5110,11 +5117,11 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <translation>De huidige import opslaan</translation>
         </message>
         <message>
-            <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
+            <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Sommige woorden waren te lang: ze moeten korter zijn dan 20 tekens. Of u hebt het maximum van 200 geïmporteerde woorden bereikt!</translation>
+            <translation>Sommige woorden waren te lang: ze mogen hoogstens 25 tekens hebben. Of u hebt het maximum van 200 geïmporteerde woorden bereikt!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5376,6 +5383,64 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Afdrukopties cartoonhussel</translation>
         </message>
         <message>
+            <source>Save your crossword before starting a new one?</source>
+            <comment>kSaveChangesBeforeNew</comment>
+            <extracomment>Key App.kSaveChangesBeforeNew.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Uw kruiswoordpuzzel opslaan voordat u een nieuwe begint?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before opening another file?</source>
+            <comment>kSaveChangesBeforeOpening</comment>
+            <extracomment>Key App.kSaveChangesBeforeOpening.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Uw kruiswoordpuzzel opslaan voordat u een ander bestand opent?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before the import replaces it?</source>
+            <comment>kSaveChangesBeforeImporting</comment>
+            <extracomment>Key App.kSaveChangesBeforeImporting.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Uw kruiswoordpuzzel opslaan voordat de import hem vervangt?</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has been changed since you opened it.</source>
+            <comment>kFileChangedOnDisk</comment>
+            <extracomment>Key App.kFileChangedOnDisk.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>&quot;%1&quot; is gewijzigd sinds u het opende.</translation>
+        </message>
+        <message>
+            <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
+            <comment>kFileChangedOnDisk1</comment>
+            <extracomment>Key App.kFileChangedOnDisk1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Een ander venster of programma heeft dit bestand opgeslagen nadat u het hier opende. Opslaan als bewaart beide puzzels; Vervangen zet deze puzzel in de plaats van wat daar is opgeslagen.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <comment>kReplace</comment>
+            <extracomment>Key App.kReplace.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Vervangen</translation>
+        </message>
+        <message>
+            <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
+            <comment>kPrintCodeWords</comment>
+            <extracomment>Key App.kPrintCodeWords.
+Used in kinds/PuzzleKinds.cpp.
+Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
+            <translation>Niet alle woorden in de lijst voldoen aan de voorwaarden voor de codewoordpuzzel. Controleer met de knop &quot;Woord testen&quot;. Maak uw keuzes en klik dan op OK. </translation>
+        </message>
+        <message>
+            <source>Select Secret Word:</source>
+            <comment>kSelectSecretWord</comment>
+            <extracomment>Key App.kSelectSecretWord.
+Used in kinds/PuzzleKinds.cpp.</extracomment>
+            <translation>Kies het geheime woord:</translation>
+        </message>
+        <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
@@ -5530,12 +5595,12 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>1 woord uit de lijst is langer dan %1 letters, het maximum voor deze lijst, en is weggelaten: %2</translation>
         </message>
         <message>
-            <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
+            <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
-Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Elk woord in een lijst gescheiden door tabs moet minder dan 20 tekens hebben en geen spatie. Dit woord voldoet daar niet aan: &quot;%1&quot;</translation>
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Elk woord in een lijst gescheiden door tabs mag hoogstens %1 tekens hebben en geen spatie. Dit woord voldoet daar niet aan: &quot;%2&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5560,6 +5625,38 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>De lijst heeft %1 woorden meer dan een puzzel uit een lijst overneemt (%2): ze zijn weggelaten, in alfabetische volgorde van %3 tot %4.</translation>
+        </message>
+        <message>
+            <source>1 word is in the list more than once and is taken once: %1</source>
+            <comment>kRepeatedWordOne</comment>
+            <extracomment>Key App.kRepeatedWordOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 woord staat meer dan eens in de lijst en wordt één keer overgenomen: %1</translation>
+        </message>
+        <message>
+            <source>%1 words are in the list more than once and are each taken once: %2</source>
+            <comment>kRepeatedWordsMany</comment>
+            <extracomment>Key App.kRepeatedWordsMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 woorden staan meer dan eens in de lijst en worden elk één keer overgenomen: %2</translation>
+        </message>
+        <message>
+            <source>1 line of the list gives no word and was left out: %1</source>
+            <comment>kUnreadLineOne</comment>
+            <extracomment>Key App.kUnreadLineOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 regel van de lijst geeft geen woord en is weggelaten: %1</translation>
+        </message>
+        <message>
+            <source>%1 lines of the list give no word and were left out: %2</source>
+            <comment>kUnreadLinesMany</comment>
+            <extracomment>Key App.kUnreadLinesMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 regels van de lijst geven geen woord en zijn weggelaten: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6181,20 +6278,20 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <translation>Sommige woorden worden niet terug geïmporteerd</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
+            <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren slaat deze woorden in een lijst met dubbele punten over, omdat de omschrijving een dubbele punt bevat of het woord 20 of meer letters heeft: %1. Exporteer de lijst als Tab-gescheiden om omschrijvingen met een dubbele punt te bewaren.</translation>
+            <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren leest deze woorden niet terug uit een lijst met dubbele punten, omdat het woord een dubbele punt bevat, of meer dan 25 of minder dan 2 letters heeft: %1. Exporteer de lijst als Tab-gescheiden om de woorden met een dubbele punt te bewaren.</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
+            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren weigert een hele lijst met tabs die een woord van 20 of meer letters of een woord met een spatie bevat: %1.</translation>
+            <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren weigert een hele lijst met tabs die een woord van meer dan 25 letters of een woord met een spatie bevat, en leest een woord van minder dan 2 letters niet terug: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6203,6 +6300,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren leest een lijst waarin elk woord een dubbele punt bevat als lijst met dubbele punten, en knipt elk woord af bij de dubbele punt: %1.</translation>
+        </message>
+        <message>
+            <source>The list was written, but Import Word/Clue List takes a word once, as the word entry does, so these words, which the list holds twice, come back with their first clue only: %1.</source>
+            <comment>kWordClueExportLoses4</comment>
+            <extracomment>Key App.kWordClueExportLoses4.
+Used in wordlists/WordLists.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>De lijst is geschreven, maar Woorden-/omschrijvingenlijst importeren neemt een woord één keer, zoals de woordinvoer, dus deze woorden, die twee keer in de lijst staan, komen alleen met hun eerste omschrijving terug: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6294,6 +6399,59 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
             <translation>Het bestand bevat geen woorden van twee of meer letters om een puzzel van te maken.</translation>
+        </message>
+        <message>
+            <source>The puzzle has rebus squares (several letters in one square), but its table of them does not give each square's letters, so its answers cannot be read.</source>
+            <comment>kOpenFormatBadRebus</comment>
+            <extracomment>Key App.kOpenFormatBadRebus.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>De puzzel heeft rebusvakjes (meerdere letters in één vakje), maar de tabel ervan geeft niet de letters van elk vakje, dus de antwoorden kunnen niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
+            <comment>kOpenFormatNoSolution</comment>
+            <extracomment>Key App.kOpenFormatNoSolution.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Het bestand geeft niet de letters van elk antwoord (de oplossing ontbreekt of is onvolledig), dus de woorden kunnen niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
+            <comment>kOpenFormatUnmappedClue</comment>
+            <extracomment>Key App.kOpenFormatUnmappedClue.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>De omschrijving &quot;%1&quot; hoort bij geen enkel antwoord van het raster (een omschrijving die meerdere antwoorden samenvoegt, of een nummer dat geen vakje draagt), dus de woorden kunnen niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
+            <comment>kOpenFormatClueSets</comment>
+            <extracomment>Key App.kOpenFormatClueSets.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Het bevat omschrijvingen die niet bij horizontale en verticale antwoorden passen: &quot;%1&quot;. Er kan maar één reeks horizontale en één reeks verticale omschrijvingen worden gelezen.</translation>
+        </message>
+        <message>
+            <source>The file's grid is laid out again</source>
+            <comment>kOpenFormatLaidOutAgain</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Het raster van het bestand wordt opnieuw ingedeeld</translation>
+        </message>
+        <message>
+            <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
+            <comment>kOpenFormatLaidOutAgain1</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Kruiswoordbestanden schrijven een antwoord van meerdere woorden als één reeks letters, ICECREAM voor ICE CREAM, met de lengtes van de woorden na de omschrijving, (3,5); het afgedrukte raster geeft de spatie ertussen een eigen vakje. Daarom wordt het raster van het bestand opnieuw ingedeeld uit dezelfde woorden en omschrijvingen, en verschilt het van het afgedrukte.</translation>
+        </message>
+        <message>
+            <source> These words did not fit it and are not in the file: %1</source>
+            <comment>kOpenFormatLaidOutAgain2</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain2.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.
+Begins with a blank: keep it.</extracomment>
+            <translation> Deze woorden pasten er niet in en staan niet in het bestand: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6420,23 +6578,24 @@ Printing and exporting need no window and no display:
                          is given; a saved puzzle otherwise keeps its own layout)
   --list-order           lay a word list out in its order from a random first place, as the
                          window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
+  --lang CODE            the language of the messages and of the window: %8; without it
                          the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
                          wholly translated yet shows English
   --help                 show this help
   --version              show the version
 
 A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (36).
-Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+Keep every line break (37).
+Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Gebruik: quorvane [BESTAND...]
          quorvane --pdf UIT.pdf [OPTIES] WOORDENLIJST_OF_PUZZEL
          quorvane --pdf-dir UITMAP [OPTIES] BESTAND...
@@ -6462,18 +6621,19 @@ Afdrukken en exporteren hebben geen venster en geen beeldscherm nodig:
                          is opgegeven; een opgeslagen puzzel houdt anders zijn eigen indeling)
   --list-order           een woordenlijst in haar volgorde indelen vanaf een willekeurige eerste plek,
                          zoals het venster doet bij het openen: er kunnen woorden wegvallen
-  --lang CODE            de taal van de meldingen en van het venster: %7; zonder deze optie
+  --lang CODE            de taal van de meldingen en van het venster: %8; zonder deze optie
                          die van het systeem (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Een taal die nog
                          niet helemaal vertaald is, toont Engels
   --help                 deze hulp tonen
   --version              de versie tonen
 
 Een woordenlijst heeft één woord per regel; een regel 'WOORD&lt;TAB&gt;omschrijving' of 'WOORD:omschrijving'
-geeft het woord zijn omschrijving. Een kruiswoordpuzzel neemt hoogstens %5 woorden uit een lijst, %6 uit
-een lijst met omschrijvingen: de woorden die een langere lijst weglaat, worden op de standaardfout
-genoemd, net als elk woord dat de kruiswoordpuzzel niet kon plaatsen. Een woordhussel, omschrijvingshussel
-of codewoordenblad verstopt het geheime woord in een paar woorden, één per letter, en noemt de woorden
-die het niet gebruikt. Een bestand dat niet bruikbaar is, wordt met de reden genoemd, en er wordt niets voor geschreven.</translation>
+geeft het woord zijn omschrijving, gescheiden bij de eerste tab of dubbele punt. Een woord mag tot %7
+letters hebben. Een kruiswoordpuzzel neemt hoogstens %5 woorden uit een lijst, %6 uit een lijst met
+omschrijvingen. De woorden die een langere lijst weglaat, een langer woord, een regel zonder woord
+en een woord dat twee keer voorkomt (één keer overgenomen) worden op de standaardfout genoemd,
+net als elk woord dat de kruiswoordpuzzel niet kon plaatsen. Een woordhussel, omschrijvingshussel
+of codewoordenblad verstopt het geheime woord in een paar woorden, één per letter, en noemt de woorden die het niet gebruikt. Een bestand dat niet bruikbaar is, wordt met de reden genoemd, en er wordt niets voor geschreven.</translation>
         </message>
         <message>
             <source>Quorvane %1</source>
@@ -6679,7 +6839,7 @@ Used in kinds/ui/PrintReport.cpp.</extracomment>
             <source>%1 %2, letter %3 of %4</source>
             <comment>kWebBoxWord</comment>
             <extracomment>Key App.kWebBoxWord.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 %2, letter %3 van %4</translation>
@@ -6688,7 +6848,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <source>row %1 column %2</source>
             <comment>kWebBoxPlace</comment>
             <extracomment>Key App.kWebBoxPlace.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>rij %1 kolom %2</translation>
@@ -6801,7 +6961,7 @@ Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindo
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
-Used in gridview/GridView.cpp.</extracomment>
+Used in gridview/GridView.cpp, model/ManualPlacement.cpp.</extracomment>
             <translation>Woord plaatsen</translation>
         </message>
         <message>
@@ -6843,7 +7003,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
             <translation>Importeren</translation>
         </message>
         <message>
@@ -6878,7 +7038,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
-Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
+Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <translation>Titel en opdracht</translation>
         </message>
         <message>
@@ -6926,6 +7086,65 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <translation>De interfacetaal kon niet worden bewaard: het instellingenbestand is niet beschrijfbaar.</translation>
+        </message>
+        <message>
+            <source>Puzzle Grid</source>
+            <comment>kGridName</comment>
+            <extracomment>Key App.kGridName.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Puzzelraster</translation>
+        </message>
+        <message>
+            <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
+            <comment>kGridKeys</comment>
+            <extracomment>Key App.kGridKeys.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>De pijltoetsen verplaatsen de vakjescursor. Terwijl een woord wacht om met de hand te worden geplaatst, draait Spatie het, plaatst Enter het bij de cursor en stuurt Escape het terug.</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <comment>kGridEmptySquare</comment>
+            <extracomment>Key App.kGridEmptySquare.
+Used in gridview/GridReading.cpp.</extracomment>
+            <translation>leeg</translation>
+        </message>
+        <message>
+            <source>%1 waits to be placed going %2</source>
+            <comment>kGridWaitingWord</comment>
+            <extracomment>Key App.kGridWaitingWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 wacht op plaatsing, richting %2</translation>
+        </message>
+        <message>
+            <source>%1 would start here going %2</source>
+            <comment>kGridWaitingStart</comment>
+            <extracomment>Key App.kGridWaitingStart.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 zou hier beginnen, richting %2</translation>
+        </message>
+        <message>
+            <source>Selected word: %1, %2 %3</source>
+            <comment>kGridSelectedWord</comment>
+            <extracomment>Key App.kGridSelectedWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Gekozen woord: %1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
+            <comment>kUnusedListKeys</comment>
+            <extracomment>Key App.kUnusedListKeys.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Enter plaatst het gekozen woord met de hand, zoals het naar het raster slepen. Delete verwijdert het.</translation>
+        </message>
+        <message>
+            <source>Word Lists</source>
+            <comment>kWordLists</comment>
+            <extracomment>Key App.kWordLists.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Woordenlijsten</translation>
         </message>
     </context>
     <context>

@@ -731,7 +731,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
             <translation>Avbryt</translation>
         </message>
         <message>
@@ -884,14 +884,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Lodrätt</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Vågrätt</translation>
         </message>
         <message>
@@ -1536,7 +1536,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
             <comment>kPrintJumble</comment>
             <extracomment>Key App.kPrintJumble.
-Used in printoptions/ui/PrintJumbleWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Alla ord i listan uppfyller inte villkoren för ordblandningen. Kontrollera med knappen &quot;Testa ord&quot;. Gör dina val och klicka sedan på OK. </translation>
         </message>
@@ -1558,14 +1558,14 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Blandningsledtråd:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Välj blandningsord:</translation>
         </message>
         <message>
@@ -3191,7 +3191,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Across</source>
             <comment>kAcross</comment>
             <extracomment>Key App.kAcross.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutBoard.cpp, model/BestLayoutBoard.h and 4 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Vågrätt</translation>
         </message>
@@ -3199,7 +3199,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down</source>
             <comment>kDown</comment>
             <extracomment>Key App.kDown.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutAnnealing.h, model/BestLayoutBoard.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Lodrätt</translation>
         </message>
@@ -4496,12 +4496,12 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>Inget ord i ordboken matchar mönstret &quot;%1&quot;. Prova ett mönster med färre bokstäver eller ett större antal.</translation>
         </message>
         <message>
-            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
+            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Ordet du skrev är för långt för pusslets storlek: ett ord får ha högst %1 bokstäver, den kortare sidan av rutnätet på %2 x %3.</translation>
+            <translation>Ordet du skrev är för långt för pusslets storlek: ett ord får ha högst %1 bokstäver, den längre sidan av rutnätet på %2 x %3.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4538,7 +4538,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
             <translation>Utelämnade ord</translation>
         </message>
         <message>
@@ -4633,6 +4633,13 @@ Used in printoptions/MissingClues.cpp.</extracomment>
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Bladet gömmer det hemliga ordet %1 i %2 av de %3 orden, ett ord för varje bokstav; de här finns inte på bladet: %4</translation>
+        </message>
+        <message>
+            <source>. Place them in the crossword by hand (Manual Mode) to print them: its grid is already the largest there is.</source>
+            <comment>kGameLeftOutAdviceLargestGrid</comment>
+            <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
+Used in printoptions/MissingClues.cpp.</extracomment>
+            <translation>. Placera dem för hand i korsordet (manuellt läge) för att skriva ut dem: rutnätet är redan det största som finns.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -4865,7 +4872,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Secret Code Clue</source>
             <comment>kSecretCodeClue</comment>
             <extracomment>Key App.kSecretCodeClue.
-Used in render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Hemlig ledtråd</translation>
         </message>
@@ -5110,11 +5117,11 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <translation>Spara den aktuella importen</translation>
         </message>
         <message>
-            <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
+            <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Vissa ord var för långa, de måste ha färre än 20 tecken, eller så nådde du maxgränsen på 200 importerade ord!</translation>
+            <translation>Vissa ord var för långa, de får ha högst 25 tecken, eller så nådde du maxgränsen på 200 importerade ord!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5376,6 +5383,64 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Utskriftsalternativ för serieblandning</translation>
         </message>
         <message>
+            <source>Save your crossword before starting a new one?</source>
+            <comment>kSaveChangesBeforeNew</comment>
+            <extracomment>Key App.kSaveChangesBeforeNew.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Vill du spara korsordet innan du börjar ett nytt?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before opening another file?</source>
+            <comment>kSaveChangesBeforeOpening</comment>
+            <extracomment>Key App.kSaveChangesBeforeOpening.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Vill du spara korsordet innan du öppnar en annan fil?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before the import replaces it?</source>
+            <comment>kSaveChangesBeforeImporting</comment>
+            <extracomment>Key App.kSaveChangesBeforeImporting.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Vill du spara korsordet innan importen ersätter det?</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has been changed since you opened it.</source>
+            <comment>kFileChangedOnDisk</comment>
+            <extracomment>Key App.kFileChangedOnDisk.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>&quot;%1&quot; har ändrats sedan du öppnade den.</translation>
+        </message>
+        <message>
+            <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
+            <comment>kFileChangedOnDisk1</comment>
+            <extracomment>Key App.kFileChangedOnDisk1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Ett annat fönster eller program sparade filen efter att du öppnade den här. Spara som behåller båda pusslen; Ersätt lägger det här pusslet i stället för det som sparades där.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <comment>kReplace</comment>
+            <extracomment>Key App.kReplace.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Ersätt</translation>
+        </message>
+        <message>
+            <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
+            <comment>kPrintCodeWords</comment>
+            <extracomment>Key App.kPrintCodeWords.
+Used in kinds/PuzzleKinds.cpp.
+Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
+            <translation>Alla ord i listan uppfyller inte villkoren för kodordspusslet. Kontrollera med knappen &quot;Testa ord&quot;. Gör dina val och klicka sedan på OK. </translation>
+        </message>
+        <message>
+            <source>Select Secret Word:</source>
+            <comment>kSelectSecretWord</comment>
+            <extracomment>Key App.kSelectSecretWord.
+Used in kinds/PuzzleKinds.cpp.</extracomment>
+            <translation>Välj hemligt ord:</translation>
+        </message>
+        <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
@@ -5530,12 +5595,12 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>1 ord i listan är längre än %1 bokstäver, det mesta listan får innehålla, och utelämnades: %2</translation>
         </message>
         <message>
-            <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
+            <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
-Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Varje ord i en tabbseparerad lista måste ha färre än 20 tecken och inget mellanslag. Det gäller inte det här ordet: &quot;%1&quot;</translation>
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Varje ord i en tabbseparerad lista får ha högst %1 tecken och inget mellanslag. Det gäller inte det här ordet: &quot;%2&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5560,6 +5625,38 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Listan har %1 ord mer än ett pussel tar från en lista (%2): de utelämnades, i alfabetisk ordning från %3 till %4.</translation>
+        </message>
+        <message>
+            <source>1 word is in the list more than once and is taken once: %1</source>
+            <comment>kRepeatedWordOne</comment>
+            <extracomment>Key App.kRepeatedWordOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 ord finns mer än en gång i listan och tas med en gång: %1</translation>
+        </message>
+        <message>
+            <source>%1 words are in the list more than once and are each taken once: %2</source>
+            <comment>kRepeatedWordsMany</comment>
+            <extracomment>Key App.kRepeatedWordsMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 ord finns mer än en gång i listan och tas med en gång vardera: %2</translation>
+        </message>
+        <message>
+            <source>1 line of the list gives no word and was left out: %1</source>
+            <comment>kUnreadLineOne</comment>
+            <extracomment>Key App.kUnreadLineOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 rad i listan ger inget ord och utelämnades: %1</translation>
+        </message>
+        <message>
+            <source>%1 lines of the list give no word and were left out: %2</source>
+            <comment>kUnreadLinesMany</comment>
+            <extracomment>Key App.kUnreadLinesMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 rader i listan ger inget ord och utelämnades: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6181,20 +6278,20 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <translation>Vissa ord går inte att importera tillbaka</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
+            <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Listan skrevs, men Importera ord-/ledtrådslista hoppar över de här orden i en kolonseparerad lista, eftersom ledtråden innehåller ett kolon eller ordet har 20 bokstäver eller fler: %1. Exportera listan som tabbseparerad för att behålla ledtrådar med kolon.</translation>
+            <translation>Listan skrevs, men Importera ord-/ledtrådslista läser inte tillbaka de här orden från en kolonseparerad lista, eftersom ordet innehåller ett kolon, eller har fler än 25 eller färre än 2 bokstäver: %1. Exportera listan som tabbseparerad för att behålla orden med kolon.</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
+            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Listan skrevs, men Importera ord-/ledtrådslista avvisar hela en tabbseparerad lista som innehåller ett ord på 20 bokstäver eller fler, eller ett ord med mellanslag: %1.</translation>
+            <translation>Listan skrevs, men Importera ord-/ledtrådslista avvisar hela en tabbseparerad lista som innehåller ett ord på fler än 25 bokstäver eller ett ord med mellanslag, och läser inte tillbaka ett ord på färre än 2: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6203,6 +6300,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Listan skrevs, men Importera ord-/ledtrådslista läser en lista där varje ord innehåller ett kolon som en kolonseparerad lista och kapar varje ord vid kolonet: %1.</translation>
+        </message>
+        <message>
+            <source>The list was written, but Import Word/Clue List takes a word once, as the word entry does, so these words, which the list holds twice, come back with their first clue only: %1.</source>
+            <comment>kWordClueExportLoses4</comment>
+            <extracomment>Key App.kWordClueExportLoses4.
+Used in wordlists/WordLists.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Listan skrevs, men Importera ord-/ledtrådslista tar ett ord en gång, som ordinmatningen gör, så de här orden, som finns två gånger i listan, kommer tillbaka med bara sin första ledtråd: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6294,6 +6399,59 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
             <translation>Filen innehåller inga ord med två eller fler bokstäver att göra ett pussel av.</translation>
+        </message>
+        <message>
+            <source>The puzzle has rebus squares (several letters in one square), but its table of them does not give each square's letters, so its answers cannot be read.</source>
+            <comment>kOpenFormatBadRebus</comment>
+            <extracomment>Key App.kOpenFormatBadRebus.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Pusslet har rebusrutor (flera bokstäver i en ruta), men dess tabell över dem anger inte varje rutas bokstäver, så svaren kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
+            <comment>kOpenFormatNoSolution</comment>
+            <extracomment>Key App.kOpenFormatNoSolution.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Filen anger inte bokstäverna i varje svar (lösningen saknas eller är ofullständig), så orden kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
+            <comment>kOpenFormatUnmappedClue</comment>
+            <extracomment>Key App.kOpenFormatUnmappedClue.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Ledtråden &quot;%1&quot; hör inte till något enskilt svar i rutnätet (en ledtråd som förenar flera svar, eller ett nummer som ingen ruta har), så orden kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
+            <comment>kOpenFormatClueSets</comment>
+            <extracomment>Key App.kOpenFormatClueSets.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Den innehåller ledtrådar som inte kan paras med vågräta och lodräta svar: &quot;%1&quot;. Bara en uppsättning vågräta och en uppsättning lodräta ledtrådar kan läsas.</translation>
+        </message>
+        <message>
+            <source>The file's grid is laid out again</source>
+            <comment>kOpenFormatLaidOutAgain</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Filens rutnät läggs ut på nytt</translation>
+        </message>
+        <message>
+            <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
+            <comment>kOpenFormatLaidOutAgain1</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Korsordsfiler skriver ett svar på flera ord som en följd av bokstäver, ICECREAM för ICE CREAM, med ordens längder efter ledtråden, (3,5); det utskrivna rutnätet ger mellanslaget en egen ruta. Därför läggs filens rutnät ut på nytt av samma ord och ledtrådar, och det skiljer sig från det utskrivna.</translation>
+        </message>
+        <message>
+            <source> These words did not fit it and are not in the file: %1</source>
+            <comment>kOpenFormatLaidOutAgain2</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain2.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.
+Begins with a blank: keep it.</extracomment>
+            <translation> De här orden fick inte plats och finns inte i filen: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6420,23 +6578,24 @@ Printing and exporting need no window and no display:
                          is given; a saved puzzle otherwise keeps its own layout)
   --list-order           lay a word list out in its order from a random first place, as the
                          window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
+  --lang CODE            the language of the messages and of the window: %8; without it
                          the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
                          wholly translated yet shows English
   --help                 show this help
   --version              show the version
 
 A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (36).
-Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+Keep every line break (37).
+Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Användning: quorvane [FIL...]
             quorvane --pdf UT.pdf [ALTERNATIV] ORDLISTA_ELLER_PUSSEL
             quorvane --pdf-dir UTMAPP [ALTERNATIV] FIL...
@@ -6462,18 +6621,19 @@ Utskrift och export behöver inget fönster och ingen skärm:
                          anges; ett sparat pussel behåller annars sin egen layout)
   --list-order           lägg ut en ordlista i sin ordning från en slumpvis första plats, som
                          fönstret gör när det öppnar en: ord kan bli utelämnade
-  --lang KOD             språket för meddelanden och fönster: %7; utan det används
+  --lang KOD             språket för meddelanden och fönster: %8; utan det används
                          systemets (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Ett språk som inte
                          är helt översatt än visas på engelska
   --help                 visa den här hjälpen
   --version              visa versionen
 
 En ordlista har ett ord per rad; en rad 'ORD&lt;TAB&gt;ledtråd' eller 'ORD:ledtråd' ger ordet dess
-ledtråd. Ett korsord tar högst %5 ord från en lista, %6 från en lista med ledtrådar: orden som en
-längre lista utelämnar nämns på standard fel, liksom varje ord som korsordet inte kunde
-placera. En ordblandning, ledtrådsblandning eller ett kodordsblad gömmer sitt hemliga ord i några av
-orden, ett för varje bokstav, och nämner orden som inte används. En fil som inte kan användas nämns med
-skälet, och inget skrivs för den.</translation>
+ledtråd, avskild vid första tabben eller kolonet. Ett ord får ha upp till %7 bokstäver. Ett korsord tar
+högst %5 ord från en lista, %6 från en lista med ledtrådar. Orden som en längre lista utelämnar, ett
+längre ord, en rad utan ord och ett ord som förekommer två gånger (tas med en gång) nämns
+på standard fel, liksom varje ord som korsordet inte kunde placera. En ordblandning, ledtrådsblandning
+eller ett kodordsblad gömmer sitt hemliga ord i några av orden, ett för varje bokstav, och nämner
+orden som inte används. En fil som inte kan användas nämns med skälet, och inget skrivs för den.</translation>
         </message>
         <message>
             <source>Quorvane %1</source>
@@ -6679,7 +6839,7 @@ Used in kinds/ui/PrintReport.cpp.</extracomment>
             <source>%1 %2, letter %3 of %4</source>
             <comment>kWebBoxWord</comment>
             <extracomment>Key App.kWebBoxWord.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 %2, bokstav %3 av %4</translation>
@@ -6688,7 +6848,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <source>row %1 column %2</source>
             <comment>kWebBoxPlace</comment>
             <extracomment>Key App.kWebBoxPlace.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>rad %1 kolumn %2</translation>
@@ -6801,7 +6961,7 @@ Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindo
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
-Used in gridview/GridView.cpp.</extracomment>
+Used in gridview/GridView.cpp, model/ManualPlacement.cpp.</extracomment>
             <translation>Placera ord</translation>
         </message>
         <message>
@@ -6843,7 +7003,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
             <translation>Import</translation>
         </message>
         <message>
@@ -6878,7 +7038,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
-Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
+Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <translation>Rubrik och instruktioner</translation>
         </message>
         <message>
@@ -6926,6 +7086,65 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <translation>Gränssnittsspråket kunde inte sparas: inställningsfilen går inte att skriva.</translation>
+        </message>
+        <message>
+            <source>Puzzle Grid</source>
+            <comment>kGridName</comment>
+            <extracomment>Key App.kGridName.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Pusslets rutnät</translation>
+        </message>
+        <message>
+            <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
+            <comment>kGridKeys</comment>
+            <extracomment>Key App.kGridKeys.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Piltangenterna flyttar rutmarkören. Medan ett ord väntar på att placeras för hand vänder Mellanslag det, Retur placerar det vid markören och Esc skickar tillbaka det.</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <comment>kGridEmptySquare</comment>
+            <extracomment>Key App.kGridEmptySquare.
+Used in gridview/GridReading.cpp.</extracomment>
+            <translation>tom</translation>
+        </message>
+        <message>
+            <source>%1 waits to be placed going %2</source>
+            <comment>kGridWaitingWord</comment>
+            <extracomment>Key App.kGridWaitingWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 väntar på att placeras, riktning %2</translation>
+        </message>
+        <message>
+            <source>%1 would start here going %2</source>
+            <comment>kGridWaitingStart</comment>
+            <extracomment>Key App.kGridWaitingStart.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 skulle börja här, riktning %2</translation>
+        </message>
+        <message>
+            <source>Selected word: %1, %2 %3</source>
+            <comment>kGridSelectedWord</comment>
+            <extracomment>Key App.kGridSelectedWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Markerat ord: %1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
+            <comment>kUnusedListKeys</comment>
+            <extracomment>Key App.kUnusedListKeys.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Retur placerar det valda ordet för hand, som att dra det till rutnätet. Delete tar bort det.</translation>
+        </message>
+        <message>
+            <source>Word Lists</source>
+            <comment>kWordLists</comment>
+            <extracomment>Key App.kWordLists.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Ordlistor</translation>
         </message>
     </context>
     <context>

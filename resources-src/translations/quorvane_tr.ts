@@ -732,7 +732,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 26 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
             <translation>İptal</translation>
         </message>
         <message>
@@ -885,14 +885,14 @@ Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/Impor
             <source>Down</source>
             <comment>kVertical</comment>
             <extracomment>Key App.kVertical.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Dikey</translation>
         </message>
         <message>
             <source>Across</source>
             <comment>kHorizontal</comment>
             <extracomment>Key App.kHorizontal.
-Used in dialogs/ui/ManualWnd.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cpp, preferences/ui/PreferenceWnd.cpp and 1 more.</extracomment>
             <translation>Yatay</translation>
         </message>
         <message>
@@ -1537,7 +1537,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Not all words in the list will satisfy the conditions to create the Jumble Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
             <comment>kPrintJumble</comment>
             <extracomment>Key App.kPrintJumble.
-Used in printoptions/ui/PrintJumbleWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintJumbleWnd.cpp.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Listedeki kelimelerin hepsi Kelime Karıştırma bulmacasının koşullarını sağlamaz. Denetlemek için &quot;Dene&quot; düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
         </message>
@@ -1559,14 +1559,14 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp
             <source>Jumble Clue:</source>
             <comment>kPrintJumble3</comment>
             <extracomment>Key App.kPrintJumble3.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Karıştırma İpucu:</translation>
         </message>
         <message>
             <source>Select Jumble Word:</source>
             <comment>kPrintJumble4</comment>
             <extracomment>Key App.kPrintJumble4.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/PrintJumbleWnd.cpp.</extracomment>
             <translation>Karıştırma Kelimesini Seçin:</translation>
         </message>
         <message>
@@ -3192,7 +3192,7 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Across</source>
             <comment>kAcross</comment>
             <extracomment>Key App.kAcross.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutBoard.cpp, model/BestLayoutBoard.h and 4 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Soldan Sağa</translation>
         </message>
@@ -3200,7 +3200,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down</source>
             <comment>kDown</comment>
             <extracomment>Key App.kDown.
-Used in model/BestLayout.cpp, preferences/PreferenceChoices.cpp, preferences/ui/PreferenceWnd.cpp, render/crossword/AnswerSheets.cpp and 1 more.
+Used in model/BestLayout.cpp, model/BestLayoutAnnealing.cpp, model/BestLayoutAnnealing.h, model/BestLayoutBoard.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Yukarıdan Aşağıya</translation>
         </message>
@@ -4497,12 +4497,12 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>Sözlükte &quot;%1&quot; kalıbına uyan kelime yok. Daha az harfli ya da daha geniş sayılı bir kalıp deneyin.</translation>
         </message>
         <message>
-            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the shorter side of the %2 x %3 grid.</source>
+            <source>The word you entered is too big for the current puzzle size: a word may have at most %1 letters, the longer side of the %2 x %3 grid.</source>
             <comment>kErrorAlert2Limit</comment>
             <extracomment>Key App.kErrorAlert2Limit.
 Used in wordlists/WordEntry.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Girdiğiniz kelime geçerli bulmaca boyutu için çok uzun: Bir kelime en çok %1 harf olabilir; bu, %2 x %3 ızgaranın kısa kenarıdır.</translation>
+            <translation>Girdiğiniz kelime geçerli bulmaca boyutu için çok uzun: Bir kelime en çok %1 harf olabilir; bu, %2 x %3 ızgaranın uzun kenarıdır.</translation>
         </message>
         <message>
             <source>%1 does not fit from this square: its %2 letters going %3 would run off the grid. Click a square with room for the whole word.</source>
@@ -4539,7 +4539,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Words Left Out</source>
             <comment>kWordsLeftOut</comment>
             <extracomment>Key App.kWordsLeftOut.
-Used in printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, shell/BatchPrint.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, printoptions/MissingClues.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
             <translation>Dışarıda Kalan Kelimeler</translation>
         </message>
         <message>
@@ -4634,6 +4634,13 @@ Used in printoptions/MissingClues.cpp.</extracomment>
 Used in printoptions/MissingClues.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Sayfa gizli kelimeyi (%1) %3 kelimeden %2 tanesine saklar, her harfi için bir kelime; şunlar sayfada yok: %4</translation>
+        </message>
+        <message>
+            <source>. Place them in the crossword by hand (Manual Mode) to print them: its grid is already the largest there is.</source>
+            <comment>kGameLeftOutAdviceLargestGrid</comment>
+            <extracomment>Key App.kGameLeftOutAdviceLargestGrid.
+Used in printoptions/MissingClues.cpp.</extracomment>
+            <translation>. Yazdırmak için onları bulmacaya elle yerleştirin (Elle Yerleştirme): ızgara zaten olabilecek en büyük boyutta.</translation>
         </message>
         <message>
             <source>Prints a border and the footer around this sheet only.</source>
@@ -4866,7 +4873,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Secret Code Clue</source>
             <comment>kSecretCodeClue</comment>
             <extracomment>Key App.kSecretCodeClue.
-Used in render/games/CodeWords.cpp.
+Used in kinds/PuzzleKinds.cpp, render/games/CodeWords.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Gizli İpucu</translation>
         </message>
@@ -5111,11 +5118,11 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <translation>Geçerli içe aktarmayı kaydet</translation>
         </message>
         <message>
-            <source>Some words were too long, they need to be less than 20 characters or you reached the maximum import number of 200!</source>
+            <source>Some words were too long, they need to be 25 characters or less or you reached the maximum import number of 200!</source>
             <comment>kImportWordsTooLong</comment>
             <extracomment>Key App.kImportWordsTooLong.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Bazı kelimeler çok uzundu, 20 karakterden kısa olmalılar ya da en çok 200 kelimelik içe aktarma sınırına ulaştınız!</translation>
+            <translation>Bazı kelimeler çok uzundu, en çok 25 karakter olmalılar ya da en çok 200 kelimelik içe aktarma sınırına ulaştınız!</translation>
         </message>
         <message>
             <source>Save As Dictionary File</source>
@@ -5377,6 +5384,64 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Karikatürlü Karıştırma Yazdırma Seçenekleri</translation>
         </message>
         <message>
+            <source>Save your crossword before starting a new one?</source>
+            <comment>kSaveChangesBeforeNew</comment>
+            <extracomment>Key App.kSaveChangesBeforeNew.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Yenisine başlamadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before opening another file?</source>
+            <comment>kSaveChangesBeforeOpening</comment>
+            <extracomment>Key App.kSaveChangesBeforeOpening.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>Başka bir dosya açmadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+        </message>
+        <message>
+            <source>Save your crossword before the import replaces it?</source>
+            <comment>kSaveChangesBeforeImporting</comment>
+            <extracomment>Key App.kSaveChangesBeforeImporting.
+Used in dialogs/ui/SaveChanges.cpp.</extracomment>
+            <translation>İçe aktarma yerini almadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has been changed since you opened it.</source>
+            <comment>kFileChangedOnDisk</comment>
+            <extracomment>Key App.kFileChangedOnDisk.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>&quot;%1&quot; siz açtıktan sonra değiştirildi.</translation>
+        </message>
+        <message>
+            <source>Another window or program saved this file after you opened it here. Save As keeps both puzzles; Replace puts this puzzle in the place of what was saved there.</source>
+            <comment>kFileChangedOnDisk1</comment>
+            <extracomment>Key App.kFileChangedOnDisk1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Siz burada açtıktan sonra başka bir pencere ya da program bu dosyayı kaydetti. Farklı Kaydet iki bulmacayı da korur; Değiştir bu bulmacayı oraya kaydedilenin yerine koyar.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <comment>kReplace</comment>
+            <extracomment>Key App.kReplace.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Değiştir</translation>
+        </message>
+        <message>
+            <source>Not all words in the list will satisfy the conditions to create the Code Word Puzzle. Use the &quot;Test Word&quot; button to check. Make your selections and then click OK. </source>
+            <comment>kPrintCodeWords</comment>
+            <extracomment>Key App.kPrintCodeWords.
+Used in kinds/PuzzleKinds.cpp.
+Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
+            <translation>Listedeki kelimelerin hepsi Şifreli Kelime bulmacasının koşullarını sağlamaz. Denetlemek için &quot;Dene&quot; düğmesini kullanın. Seçimlerinizi yapıp Tamam'a tıklayın. </translation>
+        </message>
+        <message>
+            <source>Select Secret Word:</source>
+            <comment>kSelectSecretWord</comment>
+            <extracomment>Key App.kSelectSecretWord.
+Used in kinds/PuzzleKinds.cpp.</extracomment>
+            <translation>Gizli Kelimeyi Seçin:</translation>
+        </message>
+        <message>
             <source>Open Graphic File</source>
             <comment>kOpenGraphicFile</comment>
             <extracomment>Key App.kOpenGraphicFile.
@@ -5531,12 +5596,12 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>Listedeki 1 kelime, bu listenin alabileceği en çok harf sayısı olan %1 harften uzun ve dışarıda bırakıldı: %2</translation>
         </message>
         <message>
-            <source>Every word of a Tab separated list must have fewer than 20 characters and no blank. This word does not: &quot;%1&quot;</source>
+            <source>Every word of a Tab separated list must have at most %1 characters and no blank. This word does not: &quot;%2&quot;</source>
             <comment>kTabWordRefused</comment>
             <extracomment>Key App.kTabWordRefused.
 Used in dictionary/ImportPreview.cpp.
-Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Sekmeyle ayrılmış bir listedeki her kelime 20 karakterden kısa olmalı ve boşluk içermemelidir. Bu kelime uymuyor: &quot;%1&quot;</translation>
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Sekmeyle ayrılmış bir listedeki her kelime en çok %1 karakter olmalı ve boşluk içermemelidir. Bu kelime uymuyor: &quot;%2&quot;</translation>
         </message>
         <message>
             <source>%1 words of the list are longer than %2 letters, the most this list may hold, and were left out: %3</source>
@@ -5561,6 +5626,38 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in text/WordsPastLimit.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Listede, bir bulmacanın bir listeden aldığından (%2) %1 kelime fazla var: bunlar dışarıda bırakıldı, alfabetik sırayla %3 ile %4 arası.</translation>
+        </message>
+        <message>
+            <source>1 word is in the list more than once and is taken once: %1</source>
+            <comment>kRepeatedWordOne</comment>
+            <extracomment>Key App.kRepeatedWordOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>1 kelime listede birden çok kez geçiyor ve bir kez alındı: %1</translation>
+        </message>
+        <message>
+            <source>%1 words are in the list more than once and are each taken once: %2</source>
+            <comment>kRepeatedWordsMany</comment>
+            <extracomment>Key App.kRepeatedWordsMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 kelime listede birden çok kez geçiyor ve her biri bir kez alındı: %2</translation>
+        </message>
+        <message>
+            <source>1 line of the list gives no word and was left out: %1</source>
+            <comment>kUnreadLineOne</comment>
+            <extracomment>Key App.kUnreadLineOne.
+Used in text/LongWords.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Listenin 1 satırı kelime vermiyor ve dışarıda bırakıldı: %1</translation>
+        </message>
+        <message>
+            <source>%1 lines of the list give no word and were left out: %2</source>
+            <comment>kUnreadLinesMany</comment>
+            <extracomment>Key App.kUnreadLinesMany.
+Used in text/LongWords.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Listenin %1 satırı kelime vermiyor ve dışarıda bırakıldı: %2</translation>
         </message>
         <message>
             <source>Open Wordlist File</source>
@@ -6182,20 +6279,20 @@ Used in wordlists/WordLists.cpp.</extracomment>
             <translation>Bazı kelimeler geri içe aktarılamayacak</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List passes over these words in a colon separated list, because the clue holds a colon or the word has 20 letters or more: %1. Export the list as Tab Separated to keep the clues that hold a colon.</source>
+            <source>The list was written, but Import Word/Clue List does not read these words back from a colon separated list, because the word holds a colon, or has more than 25 letters or fewer than 2: %1. Export the list as Tab Separated to keep the words that hold a colon.</source>
             <comment>kWordClueExportLoses1</comment>
             <extracomment>Key App.kWordClueExportLoses1.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar, iki noktayla ayrılmış bir listede bu kelimeleri atlar, çünkü ipucu iki nokta içeriyor ya da kelime 20 veya daha çok harfli: %1. İki nokta içeren ipuçlarını korumak için listeyi Sekmeyle Ayrılmış olarak dışa aktarın.</translation>
+            <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar bu kelimeleri iki noktayla ayrılmış bir listeden geri okumaz, çünkü kelime iki nokta içeriyor ya da 25 harften uzun veya 2 harften kısa: %1. İki nokta içeren kelimeleri korumak için listeyi Sekmeyle Ayrılmış olarak dışa aktarın.</translation>
         </message>
         <message>
-            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of 20 letters or more, or a word with a blank: %1.</source>
+            <source>The list was written, but Import Word/Clue List refuses the whole of a tab separated list that holds a word of more than 25 letters, or a word with a blank, and does not read back a word of fewer than 2: %1.</source>
             <comment>kWordClueExportLoses2</comment>
             <extracomment>Key App.kWordClueExportLoses2.
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar, 20 veya daha çok harfli ya da boşluk içeren bir kelime barındıran sekmeyle ayrılmış listenin tamamını reddeder: %1.</translation>
+            <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar, 25 harften uzun ya da boşluk içeren bir kelime barındıran sekmeyle ayrılmış listenin tamamını reddeder ve 2 harften kısa bir kelimeyi geri okumaz: %1.</translation>
         </message>
         <message>
             <source>The list was written, but Import Word/Clue List reads a list in which every word holds a colon as a colon separated list, and cuts each word at its colon: %1.</source>
@@ -6204,6 +6301,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
 Used in wordlists/WordLists.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar, her kelimesi iki nokta içeren bir listeyi iki noktayla ayrılmış liste olarak okur ve her kelimeyi iki noktasından keser: %1.</translation>
+        </message>
+        <message>
+            <source>The list was written, but Import Word/Clue List takes a word once, as the word entry does, so these words, which the list holds twice, come back with their first clue only: %1.</source>
+            <comment>kWordClueExportLoses4</comment>
+            <extracomment>Key App.kWordClueExportLoses4.
+Used in wordlists/WordLists.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Liste yazıldı, ancak Kelime/İpucu Listesi İçe Aktar, kelime girişi gibi bir kelimeyi bir kez alır; bu yüzden listede iki kez geçen bu kelimeler yalnızca ilk ipuçlarıyla geri gelir: %1.</translation>
         </message>
         <message>
             <source>The file could not be read.</source>
@@ -6295,6 +6400,59 @@ Used in documents/OpenPuzzle.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatNoWords.
 Used in documents/OpenPuzzle.cpp.</extracomment>
             <translation>Dosyada bulmaca yapılacak iki ya da daha çok harfli kelime yok.</translation>
+        </message>
+        <message>
+            <source>The puzzle has rebus squares (several letters in one square), but its table of them does not give each square's letters, so its answers cannot be read.</source>
+            <comment>kOpenFormatBadRebus</comment>
+            <extracomment>Key App.kOpenFormatBadRebus.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Bulmacada rebüs kareleri (bir karede birden çok harf) var, ama bunların tablosu her karenin harflerini vermiyor; bu yüzden cevapları okunamıyor.</translation>
+        </message>
+        <message>
+            <source>The file does not give the letters of every answer (its solution is missing or incomplete), so its words cannot be read.</source>
+            <comment>kOpenFormatNoSolution</comment>
+            <extracomment>Key App.kOpenFormatNoSolution.
+Used in documents/OpenPuzzle.cpp.</extracomment>
+            <translation>Dosya her cevabın harflerini vermiyor (çözümü eksik ya da tamamlanmamış); bu yüzden kelimeleri okunamıyor.</translation>
+        </message>
+        <message>
+            <source>Its clue &quot;%1&quot; names no single answer of the grid (a clue that joins several answers, or a number no square carries), so its words cannot be read.</source>
+            <comment>kOpenFormatUnmappedClue</comment>
+            <extracomment>Key App.kOpenFormatUnmappedClue.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>&quot;%1&quot; ipucu ızgaranın tek bir cevabına karşılık gelmiyor (birden çok cevabı birleştiren bir ipucu ya da hiçbir karede olmayan bir numara); bu yüzden kelimeler okunamıyor.</translation>
+        </message>
+        <message>
+            <source>It holds clues that cannot be matched to Across and Down answers: &quot;%1&quot;. Only one set of Across clues and one set of Down clues can be read.</source>
+            <comment>kOpenFormatClueSets</comment>
+            <extracomment>Key App.kOpenFormatClueSets.
+Used in documents/OpenPuzzle.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Soldan sağa ve yukarıdan aşağıya cevaplarla eşleştirilemeyen ipuçları içeriyor: &quot;%1&quot;. Yalnızca bir takım soldan sağa ve bir takım yukarıdan aşağıya ipucu okunabilir.</translation>
+        </message>
+        <message>
+            <source>The file's grid is laid out again</source>
+            <comment>kOpenFormatLaidOutAgain</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Dosyanın ızgarası yeniden yerleştirilir</translation>
+        </message>
+        <message>
+            <source>Crossword files write an answer of several words as one run of letters, ICECREAM for ICE CREAM, with the lengths of its words after the clue, (3,5); the printed grid gives the blank between them a square of its own. So the file's grid is laid out again from the same words and clues, and differs from the printed one.</source>
+            <comment>kOpenFormatLaidOutAgain1</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain1.
+Used in documents/Documents.cpp.</extracomment>
+            <translation>Bulmaca dosyaları birden çok kelimeli bir cevabı tek bir harf dizisi olarak yazar, ICE CREAM için ICECREAM, kelimelerin uzunlukları ipucundan sonra, (3,5); yazdırılan ızgara aradaki boşluğa kendi karesini verir. Bu yüzden dosyanın ızgarası aynı kelime ve ipuçlarından yeniden yerleştirilir ve yazdırılandan farklıdır.</translation>
+        </message>
+        <message>
+            <source> These words did not fit it and are not in the file: %1</source>
+            <comment>kOpenFormatLaidOutAgain2</comment>
+            <extracomment>Key App.kOpenFormatLaidOutAgain2.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.
+Begins with a blank: keep it.</extracomment>
+            <translation> Bu kelimeler sığmadı ve dosyada yok: %1</translation>
         </message>
         <message>
             <source>Best Layout</source>
@@ -6421,23 +6579,24 @@ Printing and exporting need no window and no display:
                          is given; a saved puzzle otherwise keeps its own layout)
   --list-order           lay a word list out in its order from a random first place, as the
                          window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %7; without it
+  --lang CODE            the language of the messages and of the window: %8; without it
                          the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
                          wholly translated yet shows English
   --help                 show this help
   --version              show the version
 
 A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue. A crossword takes at most %5 words of a list, %6 of a list with clues: the words a
-longer list leaves out are named on standard error, and so is every word the crossword could
-not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (36).
-Keep %1, %2, %3, %4, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+Keep every line break (37).
+Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Kullanım: quorvane [DOSYA...]
           quorvane --pdf ÇIKTI.pdf [SEÇENEKLER] KELİME_LİSTESİ_YA_DA_BULMACA
           quorvane --pdf-dir ÇIKTI_KLASÖRÜ [SEÇENEKLER] DOSYA...
@@ -6463,18 +6622,19 @@ Yazdırma ve dışa aktarma pencere ya da ekran gerektirmez:
                          zaten böyle yerleşir; kayıtlı bir bulmaca aksi halde kendi yerleşimini korur)
   --list-order           bir kelime listesini rastgele bir ilk yerden başlayarak kendi sırasıyla yerleştir,
                          pencerenin bir listeyi açarken yaptığı gibi: bazı kelimeler dışarıda kalabilir
-  --lang KOD             iletilerin ve pencerenin dili: %7; verilmezse
+  --lang KOD             iletilerin ve pencerenin dili: %8; verilmezse
                          sistemin dili (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Henüz tamamen
                          çevrilmemiş bir dil İngilizce gösterilir
   --help                 bu yardımı göster
   --version              sürümü göster
 
 Bir kelime listesinde her satırda bir kelime vardır; 'KELİME&lt;TAB&gt;ipucu' ya da 'KELİME:ipucu' satırı
-kelimeye ipucunu verir. Bir bulmaca bir listeden en çok %5, ipuçlu bir listeden en çok %6 kelime alır:
-daha uzun bir listenin dışarıda bıraktığı kelimeler standart hatada adlandırılır; bulmacanın
-yerleştiremediği her kelime de öyle. Kelime karıştırma, ipuçlu karıştırma ya da şifreli kelimeler sayfası
-gizli kelimesini birkaç kelimeye, her harfi için bir kelimeye saklar ve kullanmadığı kelimeleri adlandırır. Kullanılamayan bir dosya
-nedeniyle birlikte adlandırılır ve onun için hiçbir şey yazılmaz.</translation>
+kelimeye ilk sekme ya da iki noktadan ayrılan ipucunu verir. Bir kelime en çok %7 harfli olabilir. Bir bulmaca
+bir listeden en çok %5, ipuçlu bir listeden en çok %6 kelime alır. Daha uzun bir listenin dışarıda bıraktığı
+kelimeler, daha uzun bir kelime, kelime vermeyen bir satır ve iki kez gelen bir kelime (bir kez alınır)
+standart hatada adlandırılır; bulmacanın yerleştiremediği her kelime de öyle. Kelime karıştırma, ipuçlu karıştırma
+ya da şifreli kelimeler sayfası gizli kelimesini birkaç kelimeye, her harfi için bir kelimeye saklar ve
+kullanmadığı kelimeleri adlandırır. Kullanılamayan bir dosya nedeniyle birlikte adlandırılır ve onun için hiçbir şey yazılmaz.</translation>
         </message>
         <message>
             <source>Quorvane %1</source>
@@ -6680,7 +6840,7 @@ Used in kinds/ui/PrintReport.cpp.</extracomment>
             <source>%1 %2, letter %3 of %4</source>
             <comment>kWebBoxWord</comment>
             <extracomment>Key App.kWebBoxWord.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 %2, harf %3 / %4</translation>
@@ -6689,7 +6849,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <source>row %1 column %2</source>
             <comment>kWebBoxPlace</comment>
             <extracomment>Key App.kWebBoxPlace.
-Used in webexport/WebAccess.cpp.
+Used in gridview/GridReading.cpp, webexport/WebAccess.cpp.
 Printed on puzzle sheets and pages in the print language.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>satır %1 sütun %2</translation>
@@ -6802,7 +6962,7 @@ Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindo
             <source>Place Word</source>
             <comment>kStepPlaceWord</comment>
             <extracomment>Key App.kStepPlaceWord.
-Used in gridview/GridView.cpp.</extracomment>
+Used in gridview/GridView.cpp, model/ManualPlacement.cpp.</extracomment>
             <translation>Kelimeyi Yerleştir</translation>
         </message>
         <message>
@@ -6844,7 +7004,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Import</source>
             <comment>kStepImport</comment>
             <extracomment>Key App.kStepImport.
-Used in dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, wordlists/WordLists.cpp.</extracomment>
+Used in dictionary/ui/ImportPreviewWnd.cpp, wordlists/WordLists.cpp.</extracomment>
             <translation>İçe Aktar</translation>
         </message>
         <message>
@@ -6879,7 +7039,7 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Title and Instructions</source>
             <comment>kStepTitle</comment>
             <extracomment>Key App.kStepTitle.
-Used in dialogs/ui/CurrentWnd.cpp, printoptions/ui/OptionsSheet.cpp.</extracomment>
+Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <translation>Başlık ve Yönerge</translation>
         </message>
         <message>
@@ -6927,6 +7087,65 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <extracomment>Key App.kInterfaceLanguageNotKept.
 Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <translation>Arayüz dili saklanamadı: ayarlar dosyasına yazılamıyor.</translation>
+        </message>
+        <message>
+            <source>Puzzle Grid</source>
+            <comment>kGridName</comment>
+            <extracomment>Key App.kGridName.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Bulmaca Izgarası</translation>
+        </message>
+        <message>
+            <source>Arrow keys move the square cursor. While a word waits to be placed by hand, Space turns it, Return places it at the cursor and Escape sends it back.</source>
+            <comment>kGridKeys</comment>
+            <extracomment>Key App.kGridKeys.
+Used in gridview/ui/GridCanvas.cpp.</extracomment>
+            <translation>Ok tuşları kare imlecini taşır. Bir kelime elle yerleştirilmeyi beklerken Boşluk onu çevirir, Enter imlecin olduğu yere yerleştirir ve Escape geri gönderir.</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <comment>kGridEmptySquare</comment>
+            <extracomment>Key App.kGridEmptySquare.
+Used in gridview/GridReading.cpp.</extracomment>
+            <translation>boş</translation>
+        </message>
+        <message>
+            <source>%1 waits to be placed going %2</source>
+            <comment>kGridWaitingWord</comment>
+            <extracomment>Key App.kGridWaitingWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 yerleştirilmeyi bekliyor, yön: %2</translation>
+        </message>
+        <message>
+            <source>%1 would start here going %2</source>
+            <comment>kGridWaitingStart</comment>
+            <extracomment>Key App.kGridWaitingStart.
+Used in gridview/GridReading.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>%1 burada başlar, yön: %2</translation>
+        </message>
+        <message>
+            <source>Selected word: %1, %2 %3</source>
+            <comment>kGridSelectedWord</comment>
+            <extracomment>Key App.kGridSelectedWord.
+Used in gridview/GridReading.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation>Seçili kelime: %1, %2 %3</translation>
+        </message>
+        <message>
+            <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
+            <comment>kUnusedListKeys</comment>
+            <extracomment>Key App.kUnusedListKeys.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Enter seçili kelimeyi, ızgaraya sürüklemek gibi, elle yerleştirir. Delete onu kaldırır.</translation>
+        </message>
+        <message>
+            <source>Word Lists</source>
+            <comment>kWordLists</comment>
+            <extracomment>Key App.kWordLists.
+Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <translation>Kelime Listeleri</translation>
         </message>
     </context>
     <context>

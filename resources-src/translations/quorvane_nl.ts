@@ -711,7 +711,7 @@ Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordE
             <comment>kSaveChanges</comment>
             <extracomment>Key App.kSaveChanges.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Uw kruiswoordpuzzel opslaan voor het sluiten?</translation>
+            <translation>Puzzel opslaan voor het sluiten?</translation>
         </message>
         <message>
             <source>Save</source>
@@ -5387,21 +5387,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Uw kruiswoordpuzzel opslaan voordat u een nieuwe begint?</translation>
+            <translation>Puzzel opslaan voordat u een nieuwe begint?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Uw kruiswoordpuzzel opslaan voordat u een ander bestand opent?</translation>
+            <translation>Puzzel opslaan voordat u een ander bestand opent?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Uw kruiswoordpuzzel opslaan voordat de import hem vervangt?</translation>
+            <translation>Puzzel opslaan voordat de import hem vervangt?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>

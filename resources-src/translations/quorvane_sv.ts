@@ -711,7 +711,7 @@ Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordE
             <comment>kSaveChanges</comment>
             <extracomment>Key App.kSaveChanges.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Vill du spara korsordet innan det stängs?</translation>
+            <translation>Spara korsordet innan det stängs?</translation>
         </message>
         <message>
             <source>Save</source>
@@ -5387,21 +5387,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Vill du spara korsordet innan du börjar ett nytt?</translation>
+            <translation>Spara korsordet innan du börjar ett nytt?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Vill du spara korsordet innan du öppnar en annan fil?</translation>
+            <translation>Spara korsordet innan du öppnar en annan fil?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Vill du spara korsordet innan importen ersätter det?</translation>
+            <translation>Spara korsordet innan importen ersätter det?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>

@@ -712,7 +712,7 @@ Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordE
             <comment>kSaveChanges</comment>
             <extracomment>Key App.kSaveChanges.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Kapatmadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+            <translation>Kapatmadan önce bulmaca kaydedilsin mi?</translation>
         </message>
         <message>
             <source>Save</source>
@@ -5388,21 +5388,21 @@ Used in printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <comment>kSaveChangesBeforeNew</comment>
             <extracomment>Key App.kSaveChangesBeforeNew.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Yenisine başlamadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+            <translation>Yeni bulmacadan önce bu bulmaca kaydedilsin mi?</translation>
         </message>
         <message>
             <source>Save your crossword before opening another file?</source>
             <comment>kSaveChangesBeforeOpening</comment>
             <extracomment>Key App.kSaveChangesBeforeOpening.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>Başka bir dosya açmadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+            <translation>Başka dosya açmadan önce bulmaca kaydedilsin mi?</translation>
         </message>
         <message>
             <source>Save your crossword before the import replaces it?</source>
             <comment>kSaveChangesBeforeImporting</comment>
             <extracomment>Key App.kSaveChangesBeforeImporting.
 Used in dialogs/ui/SaveChanges.cpp.</extracomment>
-            <translation>İçe aktarma yerini almadan önce bulmacanızı kaydetmek ister misiniz?</translation>
+            <translation>İçe aktarmadan önce bulmaca kaydedilsin mi?</translation>
         </message>
         <message>
             <source>&quot;%1&quot; has been changed since you opened it.</source>

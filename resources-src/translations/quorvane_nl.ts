@@ -808,7 +808,7 @@ Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, dictionary/ui/Diction
             <comment>kRemove</comment>
             <extracomment>Key App.kRemove.
 Used in dialogs/ui/CreateWnd.cpp.</extracomment>
-            <translation>Verwijderen</translation>
+            <translation>Wissen</translation>
         </message>
         <message>
             <source>Change</source>
@@ -822,7 +822,7 @@ Used in dialogs/ui/CreateWnd.cpp.</extracomment>
             <comment>kClearAll</comment>
             <extracomment>Key App.kClearAll.
 Used in dialogs/ui/CreateWnd.cpp, wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Alles verwijderen</translation>
+            <translation>Alles wissen</translation>
         </message>
         <message>
             <source>Add</source>
@@ -843,7 +843,7 @@ Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp.</extracomment>
             <comment>kUseCurrent</comment>
             <extracomment>Key App.kUseCurrent.
 Used in dialogs/ui/CurrentWnd.cpp.</extracomment>
-            <translation>Huidige gebruiken</translation>
+            <translation>Huidige lijst</translation>
         </message>
         <message>
             <source>Use the current Crossword data</source>
@@ -2056,14 +2056,14 @@ Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
             <comment>kClueEntryTitle3</comment>
             <extracomment>Key App.kClueEntryTitle3.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Antwoord:</translation>
+            <translation>Antw.:</translation>
         </message>
         <message>
             <source>Clue:</source>
             <comment>kClueEntryTitle4</comment>
             <extracomment>Key App.kClueEntryTitle4.
 Used in wordlists/ui/ClueEntryWnd.cpp.</extracomment>
-            <translation>Omschrijving:</translation>
+            <translation>Tekst:</translation>
         </message>
         <message>
             <source>Create Communicative Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a Dictionary wordlist for this Communicative Crossword Puzzle.
@@ -3632,7 +3632,7 @@ Used in wordlists/ui/DeleteWnd.cpp.</extracomment>
             <comment>kDeleteWord</comment>
             <extracomment>Key App.kDeleteWord.
 Used in wordlists/ui/DeleteWnd.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
-            <translation>Woord verwijderen</translation>
+            <translation>Woord wissen</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -5086,7 +5086,7 @@ Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
             <comment>kImportFile</comment>
             <extracomment>Key App.kImportFile.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Bestand importeren</translation>
+            <translation>Bestand</translation>
         </message>
         <message>
             <source>Read SQLite</source>

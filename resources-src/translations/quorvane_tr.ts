@@ -5087,7 +5087,7 @@ Used in dictionary/ui/DictionaryWindow.cpp.</extracomment>
             <comment>kImportFile</comment>
             <extracomment>Key App.kImportFile.
 Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
-            <translation>Dosya İçe Aktar</translation>
+            <translation>Dosya</translation>
         </message>
         <message>
             <source>Read SQLite</source>

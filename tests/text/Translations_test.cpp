@@ -26,7 +26,7 @@ namespace {
 // The languages declared complete: every text of the program must be translated in each of
 // them, or this suite fails. A translator adds the code here when the language is finished
 // (English, the catalogue's own language, is complete by construction).
-const QStringList kDeclaredComplete{"de", "pl", "pt"};
+const QStringList kDeclaredComplete{"de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr"};
 
 const QString kSourceDir = QStringLiteral(QV_SOURCE_DIR);
 const QStringList kShipped{"de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr"};

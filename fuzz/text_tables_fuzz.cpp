@@ -1,11 +1,14 @@
-// libFuzzer target over the Mac Roman decoder of the old puzzle files and the translation
-// tables' reader. Mac Roman gives one character per byte, ASCII as it stands; a table gives
-// keys without TAB or line ends, and values no longer than their lines.
+// libFuzzer target over the Mac Roman decoder of the old puzzle files and what the catalogue
+// reads from the resource folder: a compiled translation table (read by Qt's QTranslator) and
+// the list of complete languages. Mac Roman gives one character per byte, ASCII as it stands; a
+// table answers look-ups or refuses to load; the list gives plain codes only.
 
 #include "FuzzSupport.h"
 
 #include "documents/MacRoman.h"
 #include "text/Catalogue.h"
+
+#include <QTranslator>
 
 using namespace qv;
 
@@ -23,12 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     const QByteArray table = data.toByteArray();
-    const QHash<QString, QString> parsed = Catalogue::parseTable(table);
-    const qsizetype longest = QString::fromUtf8(table).size();
-    for (auto it = parsed.cbegin(); it != parsed.cend(); ++it) {
-        fuzz::check(!it.key().isEmpty() && !it.key().contains(u'\t') && !it.key().contains(u'\n'),
-                    "a key that is empty or holds a TAB or line end");
-        fuzz::check(it.value().size() <= longest, "a value longer than the table");
+    for (const QString& code : Catalogue::parseLanguageList(table)) {
+        fuzz::check(!code.isEmpty() && !code.contains(u'/') && !code.contains(u'.') && !code.contains(u'\n'),
+                    "a language code that is empty or could reach outside the folder");
+    }
+    QTranslator translator;
+    if (translator.load(reinterpret_cast<const uchar*>(table.constData()), int(table.size()))) {
+        (void)translator.translate("App", "Save", "kFileSave");
+        (void)translator.translate("FixedText", "Prefs");
+        (void)translator.isEmpty();
     }
     return 0;
 }

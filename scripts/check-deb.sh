@@ -27,7 +27,7 @@ if tail -n +2 <<<"$description" | grep -q '^  '; then
 fi
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for dep in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 libsqlcipher0 libssl3 \
-           qt6-qpa-plugins fonts-liberation; do
+           qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.desktop \
@@ -36,7 +36,7 @@ for f in ./usr/bin/quorvane ./usr/share/applications/org.example.Quorvane.deskto
          ./usr/share/icons/hicolor/scalable/apps/org.example.Quorvane.svg \
          ./usr/share/icons/hicolor/scalable/mimetypes/application-x-quorvane-shape.svg \
          ./usr/share/quorvane/Rurodezo.pdf ./usr/share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite \
-         ./usr/share/quorvane/translations/de.tsv ./usr/share/doc/quorvane/copyright \
+         ./usr/share/quorvane/translations/quorvane_de.qm ./usr/share/quorvane/translations/interface-languages.txt ./usr/share/doc/quorvane/copyright \
          ./usr/share/doc/quorvane/changelog.gz ./usr/share/man/man1/quorvane.1.gz; do
   grep -qxF "$f" <<<"$files" || fail "$f is not in the package"
 done

@@ -19,7 +19,7 @@ for f in bin/quorvane share/applications/org.example.Quorvane.desktop \
          share/icons/hicolor/16x16/apps/org.example.Quorvane.png share/icons/hicolor/512x512/apps/org.example.Quorvane.png \
          share/icons/hicolor/48x48/mimetypes/application-x-quorvane-puzzle.png \
          share/thumbnailers/org.example.Quorvane.thumbnailer \
-         share/quorvane/Rurodezo.pdf share/quorvane/QVXSamples.pdf share/quorvane/translations/fr.tsv \
+         share/quorvane/Rurodezo.pdf share/quorvane/QVXSamples.pdf share/quorvane/translations/quorvane_fr.qm share/quorvane/translations/interface-languages.txt \
          share/quorvane/dictionaries/Dictionary_English_Crypto.sqlite share/quorvane/pictures/AutoIcon.png; do
   [ -e "$prefix/usr/$f" ] || fail "$f was not installed"
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target in fuzz/ with clang (libFuzzer, ASan, UBSan) and runs each in turn.
 #   scripts/fuzz.sh [seconds] [target...]     default 120 seconds each, every target
-# Each target's corpus grows in build/fuzz/corpus/<target>, seeded from tests/data (and the
-# translation tables); its output goes to build/fuzz/logs/<target>.log, and any input that
+# Each target's corpus grows in build/fuzz/corpus/<target>, seeded from tests/data; its
+# output goes to build/fuzz/logs/<target>.log, and any input that
 # breaks it to build/fuzz/findings/<target>/. Exits non-zero when any target finds something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +42,7 @@ seeds_of() {
     ipuz_reader_fuzz | puz_reader_fuzz) echo tests/data/seeds/openformats tests/data/openformats ;;
     picture_fuzz) echo tests/data/pictures ;;
     recovery_info_fuzz) echo tests/data/seeds/recovery ;;
-    text_tables_fuzz) echo resources/translations tests/data/documents/oldpuzzle.qvx ;;
+    text_tables_fuzz) echo tests/data/seeds/translations tests/data/documents/oldpuzzle.qvx ;;
     *) echo tests/data/seeds ;;
   esac
 }

@@ -28,7 +28,10 @@ packages=(
   wordnet-base dict-freedict-fra-eng dict-freedict-deu-eng dict-freedict-spa-eng dict-freedict-ita-eng
   dict-freedict-nld-eng dict-freedict-por-eng dict-freedict-swe-eng dict-freedict-pol-eng dict-freedict-tur-eng
   fonts-liberation fonts-dejavu-core
+  qt6-l10n-tools qt6-translations-l10n
 )
+# Qt's lrelease compiles the translators' files into the program's tables; Qt's own
+# translations turn its dialogs and buttons to the interface language.
 # The sqlcipher tool reads the dictionaries by hand, to compare the program's load against;
 # poppler's pdftotext reads the printed PDF sheets back as a person sees them, and librsvg's
 # rsvg-convert draws the SVG sheets as another program shows them.

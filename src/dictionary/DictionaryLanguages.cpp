@@ -1,5 +1,7 @@
 #include "dictionary/DictionaryLanguages.h"
 
+#include "text/FixedText.h"
+
 #include <iterator>
 
 namespace qv {
@@ -30,8 +32,8 @@ DictionaryNotice noticeFrom(const NoticeRow* rows, int count, const QString& cod
     const QString upper = code.toUpper();
     for (int i = 0; i < count; ++i)
         if (upper == QLatin1String(rows[i].code))
-            return {QString::fromUtf8(rows[i].message), QString::fromUtf8(rows[i].explanation)};
-    return {QStringLiteral("The default dictionary is English"), QStringLiteral("Click Dictionary to change")};
+            return {fixedText(rows[i].message), QString::fromUtf8(rows[i].explanation)};
+    return {fixedText("The default dictionary is English"), fixedText("Click Dictionary to change")};
 }
 
 } // namespace
@@ -67,31 +69,31 @@ QString dictionaryLanguageName(const QString& fileName) {
 
 DictionaryNotice openingNotice(const QString& code) {
     static const NoticeRow rows[] = {
-        {"FR", "The default dictionary is French", "Le dictionnaire par défaut est le français"},
-        {"IT", "The default dictionary is Italian", "Fare clic su Dizionario per modificare"},
-        {"DE", "The default dictionary is German", "Das Standardwörterbuch ist Deutsch"},
-        {"ES", "The default dictionary is Spanish", "Haga clic en Diccionario para cambiar"},
-        {"NL", "The default dictionary is Dutch", "Het standaardwoordenboek is Nederlands"},
-        {"TR", "The default dictionary is Turkish", "Varsayılan sözlük Türkçedir"},
-        {"PT", "The default dictionary is Portuguese", "O dicionário padrão é o Português"},
-        {"SV", "The default dictionary is Swedish", "Standardordboken är Svenska"},
-        {"PL", "The default dictionary is Polish", "Standardordboken är Polska"},
+        {"FR", QV_FIXED_TEXT("The default dictionary is French"), "Le dictionnaire par défaut est le français"},
+        {"IT", QV_FIXED_TEXT("The default dictionary is Italian"), "Fare clic su Dizionario per modificare"},
+        {"DE", QV_FIXED_TEXT("The default dictionary is German"), "Das Standardwörterbuch ist Deutsch"},
+        {"ES", QV_FIXED_TEXT("The default dictionary is Spanish"), "Haga clic en Diccionario para cambiar"},
+        {"NL", QV_FIXED_TEXT("The default dictionary is Dutch"), "Het standaardwoordenboek is Nederlands"},
+        {"TR", QV_FIXED_TEXT("The default dictionary is Turkish"), "Varsayılan sözlük Türkçedir"},
+        {"PT", QV_FIXED_TEXT("The default dictionary is Portuguese"), "O dicionário padrão é o Português"},
+        {"SV", QV_FIXED_TEXT("The default dictionary is Swedish"), "Standardordboken är Svenska"},
+        {"PL", QV_FIXED_TEXT("The default dictionary is Polish"), "Standardordboken är Polska"},
     };
     return noticeFrom(rows, int(std::size(rows)), code);
 }
 
 DictionaryNotice searchNotice(const QString& code) {
     static const NoticeRow rows[] = {
-        {"FR", "The default dictionary is French", "Le dictionnaire par défaut est le Français"},
-        {"DE", "The default dictionary is German", "Das Standardwörterbuch ist Deutsch"},
-        {"ES", "The default dictionary is Spanish", "Haga clic en Diccionario para cambiar"},
-        {"IT", "The default dictionary is Italian", "Fare clic su Dizionario per modificare"},
-        {"NL", "The default dictionary is Dutch", "Het standaardwoordenboek is Nederlands"},
-        {"CN", "The default dictionary is Chinese", "默认词典是中文"},
-        {"TR", "The default dictionary is Turkish", "Varsayılan sözlük Türkçedir"},
-        {"PT", "The default dictionary is Portuguese", "O dicionário padrão é o Português"},
-        {"SV", "The default dictionary is Swedish", "Standardordboken är Svenska"},
-        {"PL", "The default dictionary is Polish", "Standardordboken är Polska"},
+        {"FR", QV_FIXED_TEXT("The default dictionary is French"), "Le dictionnaire par défaut est le Français"},
+        {"DE", QV_FIXED_TEXT("The default dictionary is German"), "Das Standardwörterbuch ist Deutsch"},
+        {"ES", QV_FIXED_TEXT("The default dictionary is Spanish"), "Haga clic en Diccionario para cambiar"},
+        {"IT", QV_FIXED_TEXT("The default dictionary is Italian"), "Fare clic su Dizionario per modificare"},
+        {"NL", QV_FIXED_TEXT("The default dictionary is Dutch"), "Het standaardwoordenboek is Nederlands"},
+        {"CN", QV_FIXED_TEXT("The default dictionary is Chinese"), "默认词典是中文"},
+        {"TR", QV_FIXED_TEXT("The default dictionary is Turkish"), "Varsayılan sözlük Türkçedir"},
+        {"PT", QV_FIXED_TEXT("The default dictionary is Portuguese"), "O dicionário padrão é o Português"},
+        {"SV", QV_FIXED_TEXT("The default dictionary is Swedish"), "Standardordboken är Svenska"},
+        {"PL", QV_FIXED_TEXT("The default dictionary is Polish"), "Standardordboken är Polska"},
     };
     return noticeFrom(rows, int(std::size(rows)), code);
 }

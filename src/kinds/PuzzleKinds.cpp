@@ -1,5 +1,7 @@
 #include "kinds/PuzzleKinds.h"
 
+#include "text/FixedText.h"
+
 #include "model/Globals.h"
 #include "render/crossword/AnswerSheets.h"
 #include "render/crossword/ClueLists.h"
@@ -125,8 +127,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserCaption = "Comm";
-    d->chooserTip = "Communicative Crossword";
+    d->chooserCaption = QV_FIXED_TEXT("Comm");
+    d->chooserTip = QV_FIXED_TEXT("Communicative Crossword");
     d->useCurrent = UseCurrentStep::PlacedWords;
     d->openList = OpenListStep::PrintedCrossword;
     d->foundWords = FoundWordsStep::PrintedCrossword;
@@ -145,8 +147,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserCaption = "Clueless";
-    d->chooserTip = "Clueless Crossword";
+    d->chooserCaption = QV_FIXED_TEXT("Clueless");
+    d->chooserTip = QV_FIXED_TEXT("Clueless Crossword");
     d->useCurrent = UseCurrentStep::CluelessFromCrossword;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CluelessWords;
@@ -170,8 +172,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->chooserGroup = ChooserGroup::Crosswords;
-    d->chooserCaption = "No Peeky";
-    d->chooserTip = "No Peeky Crossword";
+    d->chooserCaption = QV_FIXED_TEXT("No Peeky");
+    d->chooserTip = QV_FIXED_TEXT("No Peeky Crossword");
     d->useCurrent = UseCurrentStep::PlacedWords;
     d->wordListFile = false;
     d->sortsReadList = true;
@@ -193,8 +195,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserCaption = "Standard";
-    d->chooserTip = "Standard Find-A-Word";
+    d->chooserCaption = QV_FIXED_TEXT("Standard");
+    d->chooserTip = QV_FIXED_TEXT("Standard Find-A-Word");
     d->useCurrent = UseCurrentStep::WordList;
     d->openList = OpenListStep::SecondSet;
     d->openListKeepsTexts = true;
@@ -220,8 +222,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserCaption = "Clue";
-    d->chooserTip = "Clue Find-A-Word";
+    d->chooserCaption = QV_FIXED_TEXT("Clue");
+    d->chooserTip = QV_FIXED_TEXT("Clue Find-A-Word");
     d->useCurrent = UseCurrentStep::WordListWithClues;
     d->openList = OpenListStep::SecondSet;
     d->openListKeepsTexts = true;
@@ -243,8 +245,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
     d->chooserGroup = ChooserGroup::FindAWords;
-    d->chooserCaption = "Circle";
-    d->chooserTip = "Circle Find-A-Word";
+    d->chooserCaption = QV_FIXED_TEXT("Circle");
+    d->chooserTip = QV_FIXED_TEXT("Circle Find-A-Word");
     d->useCurrent = UseCurrentStep::WordList;
     d->openList = OpenListStep::SecondSet;
     d->foundWords = FoundWordsStep::SecondSet;
@@ -264,8 +266,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserCaption = "Word";
-    d->chooserTip = "Word Jumble";
+    d->chooserCaption = QV_FIXED_TEXT("Word");
+    d->chooserTip = QV_FIXED_TEXT("Word Jumble");
     d->optionsTitle = &App::kPrintJumbleTitle1;
     d->secretWordIntro = &App::kPrintJumble;
     d->secretWordCaption = &App::kPrintJumble4;
@@ -290,8 +292,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserCaption = "Clue";
-    d->chooserTip = "Clue Jumble";
+    d->chooserCaption = QV_FIXED_TEXT("Clue");
+    d->chooserTip = QV_FIXED_TEXT("Clue Jumble");
     d->optionsTitle = &App::kPrintJumbleTitle2;
     d->secretWordIntro = &App::kPrintJumble;
     d->secretWordCaption = &App::kPrintJumble4;
@@ -316,8 +318,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
     d->chooserGroup = ChooserGroup::Jumbles;
-    d->chooserCaption = "Cartoon";
-    d->chooserTip = "Cartoon Jumble";
+    d->chooserCaption = QV_FIXED_TEXT("Cartoon");
+    d->chooserTip = QV_FIXED_TEXT("Cartoon Jumble");
     d->useCurrent = UseCurrentStep::PlacedWordsAfterTexts;
     d->openList = OpenListStep::SecondSet;
     d->secondSetLayout = SecondSetLayout::CopyToList;
@@ -339,8 +341,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserCaption = "Match";
-    d->chooserTip = "Word Match";
+    d->chooserCaption = QV_FIXED_TEXT("Match");
+    d->chooserTip = QV_FIXED_TEXT("Word Match");
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
     d->wordListFile = false;
     d->foundWords = FoundWordsStep::SecondSet;
@@ -361,8 +363,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserCaption = "Code";
-    d->chooserTip = "Code Word";
+    d->chooserCaption = QV_FIXED_TEXT("Code");
+    d->chooserTip = QV_FIXED_TEXT("Code Word");
     d->optionsTitle = &App::kPrintJumbleTitle;
     d->secretWordIntro = &App::kPrintCodeWords;
     d->secretWordCaption = &App::kSelectSecretWord;
@@ -386,8 +388,8 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
     d->chooserGroup = ChooserGroup::WordGames;
-    d->chooserCaption = "Defn";
-    d->chooserTip = "Word Definitions";
+    d->chooserCaption = QV_FIXED_TEXT("Defn");
+    d->chooserTip = QV_FIXED_TEXT("Word Definitions");
     d->useCurrent = UseCurrentStep::FreshPlacedWords;
     d->openList = OpenListStep::SecondSet;
     d->openListNotice = &App::kErrorAlert20;

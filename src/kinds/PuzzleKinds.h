@@ -191,7 +191,7 @@ struct PuzzleKindDescriptor {
     const char* menuItem = nullptr;
     const char* chooserPicture = nullptr;
     // The chooser's button: the group it sits in (the kinds of a group take its columns left to
-    // right in record order), its caption and its tool tip (fixed English).
+    // right in record order), its caption and its tool tip (fixed texts, shown through fixedText()).
     ChooserGroup chooserGroup = ChooserGroup::None;
     const char* chooserCaption = nullptr;
     const char* chooserTip = nullptr;

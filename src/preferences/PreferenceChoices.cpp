@@ -1,4 +1,5 @@
 #include "preferences/PreferenceChoices.h"
+#include "text/FixedText.h"
 
 #include "text/App.h"
 #include "documents/PuzzleFile.h"
@@ -19,8 +20,7 @@ NumberRows numberRows(const Preference& p) {
 }
 
 QStringList titleStyleRows() {
-    return {QStringLiteral("Bold/Underline"), QStringLiteral("Bold"), QStringLiteral("Plain/Underline"),
-            QStringLiteral("Plain")};
+    return {fixedText("Bold/Underline"), fixedText("Bold"), fixedText("Plain/Underline"), fixedText("Plain")};
 }
 
 QStringList searchTimeRows() {

@@ -5,6 +5,7 @@
 #include "printoptions/FindAWordOptions.h"
 #include "shell/Thumbnail.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "wordlists/ListText.h"
 
 #include <functional>
@@ -185,6 +186,15 @@ public:
                      return;
                  r.out_.files << input;
                  r.batch(CommandLine::Mode::Thumbnail, output);
+             }},
+            {"--lang", true,
+             [](Reader& r, const QString& v) {
+                 if (!commandLineLanguages().contains(v))
+                     r.fail(App::kCommandLineUnknownValue().arg(QStringLiteral("--lang"), v,
+                                                                commandLineLanguages().join(QStringLiteral(", "))));
+                 else if (!r.out_.language.isEmpty())
+                     r.fail(App::kCommandLineTwice().arg(QStringLiteral("--lang")));
+                 r.out_.language = v;
              }},
             {"--default-settings", false,
              [](Reader& r, const QString&) {
@@ -377,12 +387,25 @@ QString commandLineKindList() {
     return lines.join(u'\n');
 }
 
+QStringList commandLineLanguages() { return QStringList{QStringLiteral("en")} + Catalogue::shippedLanguages(); }
+
+QString commandLineLanguage(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        if (arguments[i].startsWith(QLatin1String("--lang=")))
+            return arguments[i].mid(7);
+        if (arguments[i] == QLatin1String("--lang"))
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    }
+    return QString();
+}
+
 QString commandLineHelp() {
     return App::kCommandLineHelp().arg(namesOf(commandLineExports()), namesOf(commandLineKinds()),
                                        namesOf(commandLinePapers()), QString::number(kLongestCommandLineTitle),
                                        QString::number(kLoadlistMost), QString::number(kMaxImportedRows))
                .arg(kLongestListWord)
-               .arg(kSheetPictureDotsPerInch) +
+               .arg(kSheetPictureDotsPerInch)
+               .arg(commandLineLanguages().join(QStringLiteral(", "))) +
            QStringLiteral("\n\n") +
            App::kCommandLineHelpChoices()
                .arg(kFindAWordSmallestSide)

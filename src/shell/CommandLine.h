@@ -62,6 +62,7 @@ struct CommandLine {
     int directions = 0;
     // --thumbnail: the picture's longest side in pixels.
     int thumbnailSize = 0;
+    QString language; // --lang: the interface language asked for, empty when not given
     QString error;
 
     bool batch() const {
@@ -87,6 +88,12 @@ std::span<const NamedValue<ExportFormat>> commandLineExports();
 
 // Reads the arguments after the program's name.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The codes --lang takes: "en" and every language with a translation table.
+QStringList commandLineLanguages();
+// The language --lang names, read before the rest, so that what the reading says is in that
+// language already; empty when none is named.
+QString commandLineLanguage(const QStringList& arguments);
 
 // The text of --help, with the tables' names filled in.
 QString commandLineHelp();

@@ -1,6 +1,7 @@
 #include "text/Catalogue.h"
 
 #include "text/App.h"
+#include "text/FixedText.h"
 #include "text/InterfaceLanguage.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,10 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLocale>
+#include <QTranslator>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -18,8 +22,8 @@ namespace {
 struct State {
     bool interfaceChosen = false;
     QString interfaceLanguage;
-    QHash<QString, QHash<QString, QString>> tables; // language -> key -> text
-    QHash<QString, bool> tried;                      // language -> table looked for
+    std::map<QString, std::unique_ptr<QTranslator>> tables; // language -> table, null when none
+    std::optional<QStringList> complete;                     // the languages the interface can run in
 };
 
 State& state() {
@@ -27,45 +31,45 @@ State& state() {
     return s;
 }
 
-QString unescape(QStringView v) {
-    QString out;
-    out.reserve(v.size());
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        QChar c = v[i];
-        if (c == u'\\' && i + 1 < v.size()) {
-            QChar n = v[++i];
-            if (n == u'n')
-                out += u'\n';
-            else if (n == u't')
-                out += u'\t';
-            else if (n == u'r')
-                out += u'\r';
-            else
-                out += n;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+QString translationsDir() { return resourceDir() + QStringLiteral("/translations"); }
+
+// Language codes are plain letters, digits, '-' and '_'; anything else names no table (and
+// must never become part of a path).
+bool plainCode(const QString& language) {
+    bool plain = !language.isEmpty();
+    for (QChar c : language)
+        plain = plain && ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_');
+    return plain;
 }
 
-const QHash<QString, QString>* table(const QString& language) {
+const QTranslator* table(const QString& language) {
     State& s = state();
-    if (!s.tried.value(language)) {
-        s.tried.insert(language, true);
-        // Language codes are plain letters, digits, '-' and '_'; anything else names no table
-        // (and must never become part of a path).
-        bool plain = !language.isEmpty();
-        for (QChar c : language)
-            plain = plain && ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_');
-        if (plain) {
-            QFile f(resourceDir() + QStringLiteral("/translations/") + language + QStringLiteral(".tsv"));
-            if (f.open(QIODevice::ReadOnly))
-                s.tables.insert(language, Catalogue::parseTable(f.readAll()));
+    auto it = s.tables.find(language);
+    if (it == s.tables.end()) {
+        std::unique_ptr<QTranslator> t;
+        // Only the file of that name: QTranslator, given a name it does not find, goes on to
+        // shorter names cut at '_' and '.', which could reach another file.
+        const QString file = translationsDir() + QStringLiteral("/quorvane_") + language + QStringLiteral(".qm");
+        if (plainCode(language) && QFileInfo(file).isFile()) {
+            t = std::make_unique<QTranslator>();
+            if (!t->load(file))
+                t.reset();
         }
+        it = s.tables.emplace(language, std::move(t)).first;
     }
-    auto it = s.tables.constFind(language);
-    return it == s.tables.constEnd() ? nullptr : &it.value();
+    return it->second.get();
+}
+
+// The text of `source` (with `name` telling apart entries of the same English) in the table of
+// `language`; null when the table has none. An entry the table leaves untranslated may read as
+// another entry of the same English that it translates: Qt's compiled tables keep one text for
+// an English that only one of its entries translates.
+QString translated(const QString& language, const char* context, const QByteArray& source, const QByteArray& name) {
+    const QTranslator* t = table(language);
+    if (!t)
+        return QString();
+    QString text = t->translate(context, source.constData(), name.isEmpty() ? nullptr : name.constData());
+    return text.isEmpty() ? QString() : text;
 }
 
 } // namespace
@@ -96,41 +100,32 @@ QString resourceDir() {
     return lookForResourceDir();
 }
 
-QHash<QString, QString> Catalogue::parseTable(const QByteArray& data) {
-    QHash<QString, QString> out;
-    const QString text = QString::fromUtf8(data);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype tab = line.indexOf(u'\t');
-        if (tab <= 0)
-            continue;
-        out.insert(line.left(tab).toString(), unescape(line.mid(tab + 1)));
+QStringList Catalogue::parseLanguageList(const QByteArray& data) {
+    QStringList out;
+    for (const QByteArray& line : data.split('\n')) {
+        const QString code = QString::fromUtf8(line).trimmed();
+        if (!code.isEmpty() && !code.startsWith(u'#') && plainCode(code) && !out.contains(code))
+            out << code;
     }
     return out;
 }
 
 QStringList Catalogue::shippedLanguages() {
     QStringList out;
-    const QDir dir(resourceDir() + QStringLiteral("/translations"));
-    for (const QString& f : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
-        out << f.chopped(4);
+    const QDir dir(translationsDir());
+    for (const QString& f : dir.entryList({QStringLiteral("quorvane_*.qm")}, QDir::Files, QDir::Name))
+        if (const QString code = f.mid(9).chopped(3); plainCode(code))
+            out << code;
     return out;
 }
 
 bool Catalogue::coversInterface(const QString& language) {
-    const auto* t = table(language);
-    if (!t)
-        return false;
-    int count = 0;
-    const App::Entry* entries = App::entries(&count);
-    for (int i = 0; i < count; ++i) {
-        if (!t->contains(QStringLiteral("App.") + QLatin1String(entries[i].name)))
-            return false;
+    State& s = state();
+    if (!s.complete) {
+        QFile f(translationsDir() + QStringLiteral("/interface-languages.txt"));
+        s.complete = f.open(QIODevice::ReadOnly) ? parseLanguageList(f.read(64 * 1024)) : QStringList();
     }
-    return true;
+    return s.complete->contains(language) && table(language);
 }
 
 QString Catalogue::chooseInterfaceLanguage(const QStringList& preferred) {
@@ -152,7 +147,7 @@ QString Catalogue::interfaceLanguage() {
     State& s = state();
     if (!s.interfaceChosen) {
         s.interfaceChosen = true;
-        s.interfaceLanguage = chooseInterfaceLanguage(preferredInterfaceLanguages(QLocale::system().uiLanguages()));
+        s.interfaceLanguage = chooseInterfaceLanguage(preferredInterfaceLanguages(systemInterfaceLanguages()));
     }
     return s.interfaceLanguage;
 }
@@ -166,7 +161,7 @@ void Catalogue::setInterfaceLanguage(const QString& code) {
 void Catalogue::reload() {
     State& s = state();
     s.tables.clear();
-    s.tried.clear();
+    s.complete.reset();
 }
 
 QString Catalogue::capitalsIn(const QString& language, const QString& text) {
@@ -179,12 +174,23 @@ QString Catalogue::lookup(const QString& key, const QString& englishDefault, con
     const QString lang = language.isEmpty() ? interfaceLanguage() : language;
     if (lang.isEmpty() || lang == QLatin1String("Default"))
         return englishDefault;
-    if (const auto* t = table(lang)) {
-        auto it = t->constFind(key);
-        if (it != t->constEnd())
-            return it.value();
-    }
-    return englishDefault;
+    // "App.kFileSave": the context, then the entry's name.
+    const qsizetype dot = key.indexOf(u'.');
+    const QString text = translated(lang, dot > 0 ? key.left(dot).toLatin1().constData() : "",
+                                    englishDefault.toUtf8(), key.mid(dot + 1).toLatin1());
+    return text.isNull() ? englishDefault : text;
 }
+
+QString Catalogue::lookupFixed(const char* english) {
+    const QString lang = interfaceLanguage();
+    if (!lang.isEmpty()) {
+        const QString text = translated(lang, "FixedText", QByteArray(english), QByteArray());
+        if (!text.isNull())
+            return text;
+    }
+    return QString::fromUtf8(english);
+}
+
+QString fixedText(const char* english) { return Catalogue::lookupFixed(english); }
 
 } // namespace qv

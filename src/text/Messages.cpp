@@ -1,5 +1,7 @@
 #include "text/Messages.h"
 
+#include "text/FixedText.h"
+
 #include "platform/Alerts.h"
 #include "text/App.h"
 #include "text/Errors.h"
@@ -71,27 +73,27 @@ QString errorTypeText(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::bad_cast&) {
-        return QStringLiteral("Illegal Cast Exception");
+        return fixedText("Illegal Cast Exception");
     } catch (const KeyNotFoundError&) {
-        return QStringLiteral("Key Not Found Exception");
+        return fixedText("Key Not Found Exception");
     } catch (const NilObjectError&) {
-        return QStringLiteral("Nil Object Exception");
+        return fixedText("Nil Object Exception");
     } catch (const std::out_of_range&) {
-        return QStringLiteral("Out Of Bounds Exception");
+        return fixedText("Out Of Bounds Exception");
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out Of Memory Exception");
+        return fixedText("Out Of Memory Exception");
     } catch (const RegexPatternError&) {
-        return QStringLiteral("RegEx Search Pattern Exception");
+        return fixedText("RegEx Search Pattern Exception");
     } catch (const std::regex_error&) {
-        return QStringLiteral("RegEx Exception");
+        return fixedText("RegEx Exception");
     } catch (const TypeMismatchError&) {
-        return QStringLiteral("Type Mismatch Exception");
+        return fixedText("Type Mismatch Exception");
     } catch (const UnsupportedFormatError&) {
-        return QStringLiteral("Unsupported Format Exception");
+        return fixedText("Unsupported Format Exception");
     } catch (const std::exception&) {
-        return QStringLiteral("Runtime Exception");
+        return fixedText("Runtime Exception");
     } catch (...) {
-        return QStringLiteral("Unknown Exception");
+        return fixedText("Unknown Exception");
     }
 }
 

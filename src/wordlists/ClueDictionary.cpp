@@ -7,6 +7,7 @@
 #include "platform/WaitCursor.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
+#include "text/FixedText.h"
 #include "text/Messages.h"
 #include "wordlists/ListCipher.h"
 #include "wordlists/ListText.h"
@@ -18,9 +19,8 @@ namespace qv::cluedict {
 
 namespace {
 
-const QString& englishChange() {
-    static const QString s = QStringLiteral("Click Dictionary to change");
-    return s;
+QString englishChange() {
+    return fixedText("Click Dictionary to change");
 }
 
 void dictionaryError(bool withCancelHelper) {
@@ -33,22 +33,22 @@ void dictionaryError(bool withCancelHelper) {
 } // namespace
 
 DefaultDictionary defaultFor(const QString& code) {
-    const QString english = QStringLiteral("The default dictionary is English");
+    const QString english = fixedText("The default dictionary is English");
     if (code == QStringLiteral("FR"))
-        return {QStringLiteral("The default dictionary is French"),
+        return {fixedText("The default dictionary is French"),
                 QStringLiteral("Le dictionnaire par d\u00e9faut est le fran\u00e7ais"),
                 QStringLiteral("Dictionary_French_Crypto.txt")};
     if (code == QStringLiteral("DE"))
-        return {QStringLiteral("The default dictionary is German"),
+        return {fixedText("The default dictionary is German"),
                 QStringLiteral("Das Standardw\u00f6rterbuch ist Deutsch"), QStringLiteral("Dictionary_German_Crypto.txt")};
     if (code == QStringLiteral("ES"))
-        return {QStringLiteral("The default dictionary is Spanish"),
+        return {fixedText("The default dictionary is Spanish"),
                 QStringLiteral("Haga clic en Diccionario para cambiar"), QStringLiteral("Dictionary_Spanish_Crypto.txt")};
     if (code == QStringLiteral("IT"))
-        return {QStringLiteral("The default dictionary is Italian"),
+        return {fixedText("The default dictionary is Italian"),
                 QStringLiteral("Fare clic su Dizionario per modificare"), QStringLiteral("Dictionary_Italian_Crypto.txt")};
     if (code == QStringLiteral("NL"))
-        return {QStringLiteral("The default dictionary is Dutch"),
+        return {fixedText("The default dictionary is Dutch"),
                 QStringLiteral("Het standaardwoordenboek is Nederlands"), QStringLiteral("Dictionary_Dutch_Crypto.txt")};
     if (code == QStringLiteral("TR"))
         return {english, englishChange(), QStringLiteral("Dictionary_Turkish_Crypto..txt")};

@@ -2,6 +2,7 @@
 // paper, read back with poppler's own text reader, and the inputs and outputs it must refuse.
 
 #include "support/ProgramRun.h"
+#include "support/TranslationTables.h"
 
 #include <gtest/gtest.h>
 
@@ -1004,6 +1005,49 @@ TEST(BatchProgram, AnswersHelpAndVersionOnStandardOutput) {
     const Outcome bad = runProgram({QStringLiteral("--nonsense")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("quorvane --help")));
+}
+
+// The command line speaks the language --lang names, else the system's as the usual variables
+// give it; the language kept in the preferences is the window's and changes none of it.
+TEST(BatchProgram, MessagesFollowLangAndTheUsualVariables) {
+    QTemporaryDir resources, config;
+    ASSERT_TRUE(resources.isValid() && config.isValid());
+    const qv::test::TranslationTables tables(resources.path());
+    ASSERT_TRUE(tables.write("de", qv::test::TranslationTables::everyEntry("[de] ")));
+    ASSERT_TRUE(tables.listComplete({"de"}));
+    QDir(config.path()).mkpath("Quorvane");
+    QFile kept(config.path() + "/Quorvane/QVX6Settings.ini");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[Interface]\nLanguage=de\n");
+    kept.close();
+    const QString german = QStringLiteral("[de] Quorvane " QV_VERSION "\n");
+    const QString english = QStringLiteral("Quorvane " QV_VERSION "\n");
+    const QString none; // a null value takes the variable away
+    const struct {
+        QStringList args;
+        QList<QPair<QString, QString>> variables;
+        QString out;
+    } cases[] = {
+        {{"--lang", "de", "--version"}, {{"LC_ALL", "C.UTF-8"}}, german},
+        {{"--version", "--lang=de"}, {{"LC_ALL", none}, {"LANG", "fr_FR.UTF-8"}}, german},
+        {{"--version"}, {{"LC_ALL", none}, {"LC_MESSAGES", none}, {"LANG", "de_DE.UTF-8"}}, german},
+        {{"--version"}, {{"LC_ALL", none}, {"LC_MESSAGES", none}, {"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt:de"}}, german},
+        {{"--version"}, {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, english},
+        {{"--lang", "en", "--version"}, {{"LC_ALL", "de_DE.UTF-8"}}, english},
+        {{"--version"}, {{"LC_ALL", "C.UTF-8"}}, english}, // the kept German is the window's only
+    };
+    for (const auto& c : cases) {
+        auto variables = c.variables;
+        variables.append({QStringLiteral("QUORVANE_RESOURCES"), resources.path()});
+        const Outcome run = runProgram(c.args, config.path(), QString(), variables);
+        EXPECT_EQ(run.status, 0) << qPrintable(c.args.join(u' ')) << qPrintable(run.err);
+        EXPECT_EQ(run.out, c.out) << qPrintable(c.args.join(u' '));
+    }
+    // A usage error is said in the language asked for.
+    const Outcome bad = runProgram({"--lang", "de", "--nonsense"}, config.path(), QString(),
+                                   {{QStringLiteral("QUORVANE_RESOURCES"), resources.path()}});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("[de] Unknown option: --nonsense"))) << qPrintable(bad.err);
 }
 
 // A word with one dash that is none of Qt's own options is refused as a long one is, with no

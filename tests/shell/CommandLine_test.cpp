@@ -154,6 +154,10 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAMessage) {
         {{"--pdf", "o.pdf", "--title",
           "Week 3: the animals of the savanna, the rain forest, the desert, the polar ice and the deep sea, with clues", "a.txt"},
          App::kCommandLineTitleTooLong().arg(107).arg(kLongestCommandLineTitle)},
+        {{"--lang", "xx"}, QStringLiteral("--lang xx: it must be one of: en, de, es, fr, it, nl, pl, pt, sv, tr")},
+        {{"--lang", "../de"}, QStringLiteral("--lang ../de: it must be one of: en, ")},
+        {{"--lang", "de", "--lang=fr"}, App::kCommandLineTwice().arg(QStringLiteral("--lang"))},
+        {{"--lang"}, App::kCommandLineMissingValue().arg(QStringLiteral("--lang"))},
     };
     for (const Case& c : cases) {
         QStringList list;
@@ -214,6 +218,30 @@ TEST(CommandLine, ListSaysWhatEachKindTakes) {
     EXPECT_EQ(lineOf("word-match"), QStringLiteral("word-match nothing more"));
 }
 
+// --lang goes with every mode; it is read ahead of the rest, so what the reading says is in
+// that language.
+TEST(CommandLine, LangNamesTheLanguageOfTheRun) {
+    const CommandLine window = parseCommandLine(args({"--lang", "de", "lesson.txt"}));
+    EXPECT_EQ(window.mode, CommandLine::Mode::Window);
+    EXPECT_EQ(window.language, "de");
+    EXPECT_EQ(window.files, QStringList{"lesson.txt"});
+    const CommandLine batch = parseCommandLine(args({"--pdf", "o.pdf", "--lang=tr", "in.txt"}));
+    EXPECT_EQ(batch.mode, CommandLine::Mode::Pdf);
+    EXPECT_EQ(batch.language, "tr");
+    EXPECT_EQ(parseCommandLine(args({"--lang", "en", "--help"})).mode, CommandLine::Mode::Help);
+    EXPECT_EQ(parseCommandLine(args({"in.txt"})).language, "");
+
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* language;
+    } asked[] = {
+        {{"--lang", "de", "x.txt"}, "de"}, {{"x.txt", "--lang=sv"}, "sv"}, {{"--", "--lang", "de"}, ""},
+        {{"x.txt"}, ""},                   {{"--lang"}, ""},
+    };
+    for (const auto& c : asked)
+        EXPECT_EQ(commandLineLanguage(args(c.args)), QString::fromUtf8(c.language)) << *c.args.begin();
+}
+
 TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
     const QString help = commandLineHelp();
     for (const auto& row : commandLineKinds())
@@ -224,6 +252,8 @@ TEST(CommandLine, HelpNamesEveryKindPaperAndFormat) {
         EXPECT_TRUE(help.contains(QString::fromLatin1(row.name))) << row.name;
     EXPECT_TRUE(help.contains(QStringLiteral("--best-layout")));
     EXPECT_TRUE(help.contains(QStringLiteral("--list-order")));
+    EXPECT_TRUE(help.contains(QStringLiteral("--lang CODE")));
+    EXPECT_TRUE(help.contains(commandLineLanguages().join(QStringLiteral(", "))));
     // The limits it states are the program's own.
     EXPECT_TRUE(help.contains(QStringLiteral("at most %1\n").arg(kLongestCommandLineTitle))) << qPrintable(help);
     EXPECT_TRUE(help.contains(QStringLiteral("at most 200 words of a list, 199 of a list with clues"))) << qPrintable(help);

@@ -21,7 +21,7 @@ struct RowInk {
     int height = 0;
 };
 
-inline RowInk rowInk(const QImage& picture, const QRect& row) {
+inline RowInk rowInk(const QImage& picture, const QRect& row, int contrast = 64) {
     const QRect r = row.adjusted(1, 1, -1, -1) & picture.rect();
     if (r.isEmpty())
         return {};
@@ -30,7 +30,7 @@ inline RowInk rowInk(const QImage& picture, const QRect& row) {
     int left = r.right() + 1, right = -1, top = r.bottom() + 1, bottom = -1;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (std::abs(qGray(picture.pixel(x, y)) - background) > 64) {
+            if (std::abs(qGray(picture.pixel(x, y)) - background) > contrast) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -43,7 +43,8 @@ inline RowInk rowInk(const QImage& picture, const QRect& row) {
 
 // Opens `popup`'s list as a click does and checks every row it shows: the row reads its
 // item's text, is at least a line of the pop-up's font high, and what it draws is as tall as
-// that font's capital letters and at least half as wide as the text set in it. A list drawn
+// that font's capital letters and at least half as wide as the text set in it (a row that
+// cannot be chosen may be drawn fainter). A list drawn
 // with a font a pixel high, or rows left empty, fail. The open list is saved to `png` when
 // one is named.
 inline void expectLegibleRows(QComboBox* popup, const QString& where, const QString& png = QString()) {
@@ -67,7 +68,9 @@ inline void expectLegibleRows(QComboBox* popup, const QString& where, const QStr
         EXPECT_EQ(text, popup->itemText(row));
         EXPECT_FALSE(text.trimmed().isEmpty());
         EXPECT_GE(rect.height(), metrics.height());
-        const RowInk ink = rowInk(picture, rect);
+        // A row that cannot be chosen is drawn in the lighter grey of disabled text.
+        const bool enabled = index.flags().testFlag(Qt::ItemIsEnabled);
+        const RowInk ink = rowInk(picture, rect, enabled ? 64 : 24);
         EXPECT_GE(ink.height, metrics.capHeight() * 3 / 4);
         EXPECT_GE(ink.width, metrics.horizontalAdvance(text.trimmed()) / 2);
     }

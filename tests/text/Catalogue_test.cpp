@@ -1,5 +1,8 @@
+#include "TranslationFiles.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
+#include "support/EnglishCatalogue.h"
+#include "support/TranslationTables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,55 +19,11 @@ using namespace qv;
 
 namespace {
 
-class CatalogueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qunsetenv("QUORVANE_RESOURCES");
-        Catalogue::reload();
-        Catalogue::setInterfaceLanguage(QString());
-    }
-    void TearDown() override { SetUp(); }
-};
+using CatalogueTest = test::EnglishCatalogueTest;
 
 // The texts a printed sheet, the formatted clue list or an exported web page looks up in the
-// print language; every shipped table translates them all, so no sheet mixes two languages.
-const QStringList kPrintedKeys = [] {
-    QStringList keys{"kWordList", "kWordListSolution", "kSolution", "kAcross", "kDown", "kContinued", "kAcrossAnswers",
-                     "kDownAnswers1", "kLevel", "kWSCodeCracker", "kWSCodeCracker1", "kWSCodeCracker2", "kInstruct",
-                     // headings and lines of the word games, the clue find-a-word and the word lists
-                     "kPuzzleClues", "kPuzzleCluesPage", "kCont", "kJumbleWords", "kJumbleClues", "kSecretJumbleClue",
-                     "kNoClueAvailable", "kNoClueAvailable2", "kSolution2", "kScrambledWords", "kScrambleClues",
-                     "kExtraCodeWords", "kCodeWordClues", "kSecretCodeClue", "kCodeTable", "kColumnA", "kColumnB",
-                     // the direction hint joined to a find-a-word's instructions
-                     "kHint", "kDirections",
-                     // the names a web page gives its grid, letter boxes, clues and frames
-                     "kWebBoxWord", "kWebBoxPlace", "kWebGrid", "kWebClues", "kWebMessagesFrame", "kWebPuzzleFrame"};
-    for (int i = 1; i <= 16; ++i)
-        keys << QStringLiteral("kInstruct%1").arg(i);
-    return keys;
-}();
-
-const QStringList kShipped{"de", "es", "fr", "it", "nl", "pl", "pt", "sv", "tr"};
-
-struct Shape {
-    qsizetype lineEnds;
-    bool endsWithLineEnd, endsWithBlank, beginsWithBlank;
-    QStringList placeholders; // %1, %2 ... in order of their number
-    bool operator==(const Shape&) const = default;
-};
-void PrintTo(const Shape& s, std::ostream* os) {
-    *os << s.lineEnds << " line end(s)" << (s.endsWithLineEnd ? ", ends with one" : "")
-        << (s.endsWithBlank ? ", ends with a blank" : "") << (s.beginsWithBlank ? ", begins with a blank" : "")
-        << ", placeholders [" << s.placeholders.join(u' ').toStdString() << "]";
-}
-Shape shapeOf(const QString& t) {
-    QStringList placeholders;
-    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d+")).globalMatch(t))
-        placeholders << m.captured();
-    std::sort(placeholders.begin(), placeholders.end(),
-              [](const QString& a, const QString& b) { return a.mid(1).toInt() < b.mid(1).toInt(); });
-    return {t.count(u'\n'), t.endsWith(u'\n'), t.endsWith(u' '), t.startsWith(u' '), placeholders};
-}
+// print language.
+const QStringList& kPrintedKeys = translations::printedEntryNames();
 
 } // namespace
 
@@ -85,9 +44,6 @@ TEST_F(CatalogueTest, LooksTextsUpInTheRightLanguage) {
         {"de", "", App::kSolution, "Lösung"},
         {"", "sv", App::kAcross, "Vågrätt"},
         {"fr", "pl", App::kDown, "Pionowo"},
-        // A key the table lacks falls back to English while its neighbours are translated.
-        {"de", "", App::kFileSave, "Save"},
-        {"", "es", App::kCancel, "Cancel"},
         // No table for the language: English throughout.
         {"", "cn", App::kSolution, "Solution"},
         {"", "xx", App::kInstruct, "Instructions: Fill in each answer by using the clues below."},
@@ -211,98 +167,80 @@ TEST_F(CatalogueTest, CatalogueHoldsEveryEntryWithItsStatedShape) {
     EXPECT_EQ(beginningWithBlank, 2);
 }
 
-TEST_F(CatalogueTest, ShippedTablesTranslateThePrintedTextsInTheirShape) {
-    const QStringList shipped = Catalogue::shippedLanguages();
-    for (const QString& code : kShipped)
-        EXPECT_TRUE(shipped.contains(code)) << code.toStdString();
-    for (const QString& code : shipped) {
-        QFile f(resourceDir() + QStringLiteral("/translations/") + code + QStringLiteral(".tsv"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << code.toStdString();
-        const QByteArray data = f.readAll();
-        EXPECT_FALSE(data.contains('\r')) << code.toStdString();
-        EXPECT_EQ(QString::fromUtf8(data).toUtf8(), data) << code.toStdString() << " is not UTF-8";
-        const QHash<QString, QString> table = Catalogue::parseTable(data);
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            const std::string where = code.toStdString() + " " + it.key().toStdString();
-            ASSERT_TRUE(it.key().startsWith(QLatin1String("App."))) << where;
-            bool found = false;
-            const QString english = App::entry(it.key().mid(4), QStringLiteral("Default"), &found);
-            ASSERT_TRUE(found) << where << " names no entry";
-            EXPECT_FALSE(it.value().trimmed().isEmpty()) << where;
-            EXPECT_EQ(shapeOf(it.value()), shapeOf(english)) << where;
-        }
-        for (const QString& key : kPrintedKeys)
-            EXPECT_TRUE(table.contains(QStringLiteral("App.") + key))
-                << code.toStdString() << " lacks " << key.toStdString();
-    }
+// A table that lacks a key answers it in English while its neighbours are translated (the
+// shipped tables are made whole by their translators, so a table of the test's own shows it).
+TEST_F(CatalogueTest, AKeyTheTableLacksFallsBackToEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString resources = dir.path() + "/resources";
+    ASSERT_TRUE(test::TranslationTables(resources).write("de", {{"kSolution", "Lösung"}}));
+    qputenv("QUORVANE_RESOURCES", resources.toUtf8());
+    Catalogue::reload();
+
+    EXPECT_EQ(App::kSolution("de"), "Lösung");
+    EXPECT_EQ(App::kFileSave("de"), "Save");
+    EXPECT_EQ(App::kCancel("de"), "Cancel");
 }
 
 TEST_F(CatalogueTest, LanguageCodesNeverReachOutsideTheTranslationFolder) {
     // A resource folder whose tables outside translations/ would answer if a code became a path.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto write = [&](const QString& rel, const QByteArray& text) {
-        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(rel)).path());
-        QFile f(dir.filePath(rel));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
-    write("translations/de.tsv", "# fixture\r\nApp.kSolution\tfixture\r\nApp.kClueToolMsg\tone\\ntwo\\\\three\\t\n");
-    write("evil.tsv", "App.kSolution\toutside\n");
-    write("translations/sub/de.tsv", "App.kSolution\tnested\n");
-    qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
+    const QString resources = dir.path() + "/resources";
+    ASSERT_TRUE(test::TranslationTables(resources).write(
+        "de", {{"kSolution", "fixture"}, {"kClueToolMsg", "one\ntwo\\three\t\n"}}));
+    ASSERT_TRUE(test::TranslationTables(resources + "/translations/sub").write("de", {{"kSolution", "nested"}}));
+    ASSERT_TRUE(test::TranslationTables(dir.path()).write("evil", {{"kSolution", "outside"}}));
+    qputenv("QUORVANE_RESOURCES", resources.toUtf8());
     Catalogue::reload();
 
     EXPECT_EQ(App::kSolution("de"), "fixture");
-    EXPECT_EQ(App::kClueToolMsg("de"), "one\ntwo\\three\t");
+    EXPECT_EQ(App::kClueToolMsg("de"), "one\ntwo\\three\t\n");
     const QString english = QStringLiteral("Solution");
-    for (const char* code : {"../evil", "sub/de", "de/../de", "./de", "..", "/tmp/de", "de.tsv", "de\n"})
+    for (const char* code : {"../evil", "../translations/evil", "sub/de", "de/../de", "./de", "..", "/tmp/de",
+                             "de.qm", "quorvane_de", "de_AT", "de\n"})
         EXPECT_EQ(App::kSolution(QString::fromUtf8(code)), english) << code;
 }
 
 TEST_F(CatalogueTest, TheInterfaceRunsInALanguageOnlyWhenItsTableCoversEveryText) {
-    // The shipped tables translate the printed texts only: a German, French or Swedish system
-    // gets the English interface, whatever comes after in its list.
-    struct Case {
-        QStringList preferred;
-        QString chosen;
-    } shipped[] = {
-        {{"de-DE", "de"}, ""},
-        {{"fr-FR", "sv-SE", "en-US"}, ""},
-        {{"en-GB", "de-DE"}, ""},
-        {{}, ""},
-    };
-    for (const Case& c : shipped)
-        EXPECT_EQ(Catalogue::chooseInterfaceLanguage(c.preferred), c.chosen) << c.preferred.join(',').toStdString();
+    // A table that lacks some texts (the shipped ones translate what is printed, and more as
+    // translators go on) leaves the interface in English, whatever comes after in the list,
+    // while printed texts still follow the print language.
     for (const QString& code : Catalogue::shippedLanguages())
-        EXPECT_FALSE(Catalogue::coversInterface(code)) << code.toStdString();
-    // So the captions beside the English ones are English too.
-    Catalogue::setInterfaceLanguage(Catalogue::chooseInterfaceLanguage({"de-DE", "de"}));
-    EXPECT_EQ(App::kWordList() + " (0)", "Wordlist (0)");
-    // Printed texts still follow the print language.
+        if (!Catalogue::coversInterface(code)) {
+            Catalogue::setInterfaceLanguage(Catalogue::chooseInterfaceLanguage({code + "-XX", code}));
+            EXPECT_EQ(App::kWordList() + " (0)", "Wordlist (0)") << code.toStdString();
+        }
     EXPECT_EQ(App::kWordList("de"), "Wortliste");
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage({}), "");
 
-    // A table with every text serves the interface; one lacking a single text does not.
+    // A table with every text, listed as complete, serves the interface; one the build did not
+    // list (it lacks a text) does not.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkpath("translations");
-    int count = 0;
-    const App::Entry* entries = App::entries(&count);
-    QByteArray full;
-    for (int i = 0; i < count; ++i)
-        full += QByteArray("App.") + entries[i].name + "\tx " + QByteArray::number(i) + "\n";
-    const auto write = [&](const char* name, const QByteArray& text) {
-        QFile f(dir.filePath(QStringLiteral("translations/") + QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
-    write("de.tsv", full);
-    write("fr.tsv", full.left(full.lastIndexOf("App.")));
+    const test::TranslationTables tables(dir.path());
+    QHash<QString, QString> all = test::TranslationTables::everyEntry("x ");
+    ASSERT_TRUE(tables.write("de", all));
+    all.remove("kSolution");
+    ASSERT_TRUE(tables.write("fr", all));
+    ASSERT_TRUE(tables.listComplete({"de"}));
     qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
     Catalogue::reload();
     EXPECT_TRUE(Catalogue::coversInterface("de"));
     EXPECT_FALSE(Catalogue::coversInterface("fr"));
+    EXPECT_FALSE(Catalogue::coversInterface("sv")); // listed nowhere, no table
     EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"de-DE"}), "de");
     EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"fr-FR", "de-AT"}), "de");
     EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"fr-FR", "en-US", "de-AT"}), "");
+    EXPECT_EQ(Catalogue::chooseInterfaceLanguage({"C", "de"}), "");
+    Catalogue::setInterfaceLanguage("de");
+    EXPECT_EQ(App::kWordList(), "x Wordlist");
+}
+
+// The list of complete languages is read leniently: one plain code a line, remarks and
+// anything that could not be a code left out.
+TEST_F(CatalogueTest, ReadsTheListOfCompleteLanguages) {
+    EXPECT_EQ(Catalogue::parseLanguageList("# remark\nde\r\n\n  fr \nde\n../x\npt_BR\n"),
+              (QStringList{"de", "fr", "pt_BR"}));
+    EXPECT_EQ(Catalogue::parseLanguageList(""), QStringList());
 }

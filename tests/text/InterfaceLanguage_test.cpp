@@ -3,6 +3,7 @@
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "support/TempConfigFolder.h"
+#include "support/TranslationTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,16 +44,9 @@ TEST(InterfaceLanguage, TheKeptLanguageIsChosenAtStartOverTheSystemsWhenItsTable
     // A resource folder whose German table translates every text.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkpath("translations");
-    int count = 0;
-    const App::Entry* entries = App::entries(&count);
-    QByteArray full;
-    for (int i = 0; i < count; ++i)
-        full += QByteArray("App.") + entries[i].name + "\tx\n";
-    QFile f(dir.filePath("translations/de.tsv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(full);
-    f.close();
+    const TranslationTables tables(dir.path());
+    ASSERT_TRUE(tables.write("de", TranslationTables::everyEntry("x ")));
+    ASSERT_TRUE(tables.listComplete({"de"}));
     qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
     Catalogue::reload();
 
@@ -62,4 +56,26 @@ TEST(InterfaceLanguage, TheKeptLanguageIsChosenAtStartOverTheSystemsWhenItsTable
 
     qunsetenv("QUORVANE_RESOURCES");
     Catalogue::reload();
+}
+
+// The usual variables name the languages of messages, as gettext reads them: LANGUAGE's list
+// first, unless the messages' locale is C; then the first of LC_ALL, LC_MESSAGES and LANG.
+TEST(InterfaceLanguage, TheSystemsLanguagesComeFromTheUsualVariables) {
+    const struct {
+        QHash<QString, QString> set;
+        QStringList languages;
+    } cases[] = {
+        {{}, {"C"}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr_FR"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "sv_SE.UTF-8@euro"}}, {"sv_SE"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pl:tr_TR"}}, {"pl", "tr_TR", "de_DE"}},
+        {{{"LANGUAGE", "pl"}}, {"C"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "pl"}}, {"C"}},
+        {{{"LANG", "POSIX"}}, {"C"}},
+    };
+    for (const auto& c : cases) {
+        const QStringList got = messageLanguagesFrom([&](const char* name) { return c.set.value(QLatin1String(name)); });
+        EXPECT_EQ(got, c.languages) << c.set.keys().join(u',').toStdString();
+    }
 }

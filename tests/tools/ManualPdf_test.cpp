@@ -84,3 +84,26 @@ TEST(ManualPdf, ShowsAngleBracketsAsTyped) {
         EXPECT_TRUE(shown.contains(QStringLiteral("The next paragraph."))) << qPrintable(shown);
     }
 }
+
+// A manual in any shipped language keeps its letters: Polish, Turkish, German, French,
+// Spanish, Portuguese and Swedish text reads back from the PDF as written, and its title is the
+// manual's first heading.
+TEST(ManualPdf, KeepsTheLettersOfEveryShippedLanguage) {
+    const QString lines[] = {
+        QStringLiteral("Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144 \u0141\u00f3d\u017a \u015aWI\u0118TO"),
+        QStringLiteral("\u0130stanbul \u0131\u015f\u0131k \u015fi\u015fe a\u011fa\u00e7 \u00c7\u00d6\u011e\u00dc\u015e \u00f6\u00fc\u00e7"),
+        QStringLiteral("Gr\u00fc\u00dfe \u00e4\u00f6\u00fc \u00c4\u00d6\u00dc \u00e9l\u00e8ve \u00e7\u00e0 \u00f1and\u00fa "
+                       "cora\u00e7\u00e3o \u00e5\u00e4\u00f6 \u00c5"),
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pl.md"));
+    QFile md(file);
+    ASSERT_TRUE(md.open(QIODevice::WriteOnly));
+    md.write(QStringLiteral("# Podr\u0119cznik\n\n%1\n\n%2\n\n%3\n").arg(lines[0], lines[1], lines[2]).toUtf8());
+    md.close();
+    const QString shown = rendered(file, dir);
+    for (const QString& line : lines)
+        EXPECT_TRUE(shown.contains(line)) << qPrintable(line) << "\n" << qPrintable(shown);
+    const QString info = run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("manual.pdf"))});
+    EXPECT_TRUE(info.contains(QStringLiteral("Podr\u0119cznik"))) << qPrintable(info);
+}

@@ -1,5 +1,8 @@
 // Renders the user manual from its Markdown source to a PDF file:
 //     qv_manualpdf <manual.md> <output.pdf>
+// The manual's title is its first top-level heading. The text is set in Liberation Sans, which
+// has the letters of every language the manual is written in (Polish ł and ż, Turkish İ and ş);
+// a letter it lacks is taken from another face that has it.
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -34,7 +37,13 @@ int main(int argc, char** argv) {
     // word/clue line, is text to show, not a tag that would swallow the rest of the manual.
     doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                               QTextDocument::MarkdownNoHTML));
-    doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Quorvane User Manual"));
+    QString title = QStringLiteral("Quorvane User Manual");
+    for (const QString& line : markdown.split(u'\n'))
+        if (line.startsWith(QLatin1String("# "))) {
+            title = line.mid(2).trimmed();
+            break;
+        }
+    doc.setMetaInformation(QTextDocument::DocumentTitle, title);
 
     // Written to a temporary file first, so a failed run never leaves half a manual.
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
     }
     {
         QPdfWriter pdf(&out);
-        pdf.setTitle(QStringLiteral("Quorvane User Manual"));
+        pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Quorvane"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/SingleWindow.h"
 #include "text/App.h"
+#include "text/FixedText.h"
 #include "host/Pictures.h"
 #include "controls/SemanticColors.h"
 #include "controls/ui/bevelButtonReplacement.h"
@@ -176,8 +177,8 @@ void MenuWnd::CreateControls() {
         // Taken from the keyboard too: a teacher without a mouse picks a kind with Tab and Space.
         b->setAcceptFocus(true);
         b->installEventFilter(this);
-        b->setCaption(QLatin1String(caption));
-        b->setToolTip(QLatin1String(tip));
+        b->setCaption(fixedText(caption));
+        b->setToolTip(fixedText(tip));
         if (!kindAvailable(kind)) {
             b->setEnabled(false);
             auto* faded = new QGraphicsOpacityEffect(b);
@@ -189,7 +190,7 @@ void MenuWnd::CreateControls() {
     };
     CrosswordsGBox = group(App::kCrosswords(), "GroupBox1", 57);
     FindAWordGBox = group(App::kExtraFindaword1(), "GroupBox2", 159);
-    JumbleGBox = group(QStringLiteral("Jumble"), "GroupBox4", 260);
+    JumbleGBox = group(fixedText("Jumble"), "GroupBox4", 260);
     MiscellaneousGBox = group(App::kPuzzlesTitle2(), "GroupBox3", 361);
     // Each kind's record says which group its button sits in; the group's kinds take its
     // columns left to right in record order.

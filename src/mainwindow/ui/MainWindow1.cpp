@@ -1,4 +1,5 @@
 #include "mainwindow/ui/MainWindow1.h"
+#include "text/FixedText.h"
 #include "documents/StartState.h"
 
 #include "mainwindow/ui/BestLayoutRun.h"
@@ -28,6 +29,7 @@
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TextRoom.h"
 #include "preferences/PrefsFile.h"
 #include "preferences/WindowPosition.h"
 #include "kinds/Instruct.h"
@@ -118,7 +120,7 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
     l->setDropIndicatorShown(false);
     l->setFrameShape(QFrame::StyledPanel);
     l->setAttribute(Qt::WA_MacShowFocusRect, false);
-    l->setToolTip(QLatin1String(helpTag));
+    l->setToolTip(fixedText(helpTag));
     setTextSize(l, 12);
 }
 } // namespace
@@ -231,10 +233,10 @@ void MainWindow1::_CreateControls0() {
 
     // Both lists share one rectangle over the tab panel's pages; the selected page's list shows.
     placedList_ = new QListWidget(tabPanel_);
-    setupList(placedList_, "ListBox1", "Double-Click to Edit Word");
+    setupList(placedList_, "ListBox1", QV_FIXED_TEXT("Double-Click to Edit Word"));
     place(placedList_, 585, 118, 173, 436, inTabs);
     unusedList_ = new QListWidget(tabPanel_);
-    setupList(unusedList_, "ListBox2", "Double-Click to Remove");
+    setupList(unusedList_, "ListBox2", QV_FIXED_TEXT("Double-Click to Remove"));
     unusedList_->setDragEnabled(true);
     unusedList_->setDragDropMode(QAbstractItemView::DragOnly);
     place(unusedList_, 585, 118, 173, 436, inTabs);
@@ -475,6 +477,7 @@ void MainWindow1::setTabCaptions() {
     tabPanel_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) +
                                  QStringLiteral(")"));
     tabPanel_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
+    fitTabCaptions(tabPanel_);
 }
 
 void MainWindow1::setFieldTextSizes() {
@@ -521,6 +524,7 @@ void MainWindow1::Event_Resized() {
         ResizeKit::ResizeWindow(myID, content_->size().boundedTo(QSize(kDesignWidth, kDesignHeight)), true);
         setTopRowTextSizes();
     }
+    fitTabCaptions(tabPanel_);
     // The repaint asked for below rebuilds the grid in any case; the picture is rebuilt now
     // only when the canvas changed size, so the grid's geometry is right at once for what
     // runs before that paint. The resize of the window's first showing leaves it as it is.

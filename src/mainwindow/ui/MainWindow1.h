@@ -147,6 +147,9 @@ public:
     // The help files: the manual for a language code (the toolbar's choice) and the path a
     // help file has in the resource folder.
     static QString manualForLanguageCode(const QString& code);
+    // The manual the help opens: the interface language's, else English; empty when neither
+    // is installed.
+    static QString manualPath();
     static QString helpFilePath(const QString& fileName);
     // Opens a help file with the system's viewer. A missing file shows the given alert; a
     // file no program could open says so.

@@ -38,6 +38,14 @@ QString MainWindow1::manualForLanguageCode(const QString& code) {
     return QStringLiteral("Rurodezo.pdf");
 }
 
+QString MainWindow1::manualPath() {
+    // The interface's language, or while it is English the system's, as the help has always
+    // gone by; the English manual where that language has none.
+    const QString language = Catalogue::interfaceLanguage();
+    const QString own = helpFilePath(manualForLanguageCode((language.isEmpty() ? FindLocale() : language).toUpper()));
+    return own.isEmpty() ? helpFilePath(manualForLanguageCode(QString())) : own;
+}
+
 void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText) {
     if (path.isEmpty()) {
         MessageOkCancel(missingTitle, missingText, QString());

@@ -119,7 +119,7 @@ bool MainWindow1::puzzlesTool() {
 }
 
 bool MainWindow1::helpTool() {
-    openHelpFile(helpFilePath(manualForLanguageCode(FindLocale().toUpper())), App::kHelpMsg(), App::kHelpMsg1());
+    openHelpFile(manualPath(), App::kHelpMsg(), App::kHelpMsg1());
     return true;
 }
 

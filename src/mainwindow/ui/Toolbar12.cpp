@@ -1,4 +1,5 @@
 #include "mainwindow/ui/Toolbar12.h"
+#include "text/FixedText.h"
 
 #include "text/App.h"
 #include "host/CommandTable.h"
@@ -68,7 +69,7 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
         else
             a = new Spacer(this, t->kind == ToolKind::FlexibleGap);
         a->setObjectName(QLatin1String(t->name));
-        a->setText(t->caption ? App::entry(QLatin1String(t->caption)) : QStringLiteral("Untitled"));
+        a->setText(t->caption ? App::entry(QLatin1String(t->caption)) : fixedText("Untitled"));
         a->setEnabled(t->enabled);
         a->setProperty(kButtonProperty, t->kind == ToolKind::Button);
         const QString tip = t->tip ? App::entry(QLatin1String(t->tip)) : QString();

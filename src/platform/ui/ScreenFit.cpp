@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenFit.h"
 
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/TextRoom.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -210,6 +211,10 @@ void fitOnScreen(QWidget* window) {
     if (room.isEmpty())
         return;
     const QVariant kept = window->property(kDesignSize);
+    // As a window placed by hand shows, until its design size is kept, its controls take the
+    // room their texts need in the interface language; the size it then has is its design.
+    if (!kept.isValid() && !qobject_cast<QMainWindow*>(window) && !qobject_cast<QMessageBox*>(window))
+        makeRoomForTexts(window);
     const QSize design = kept.isValid() ? kept.toSize() : window->size();
     const QScrollArea* area = fitArea(window);
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);

@@ -26,7 +26,8 @@ QMargins windowFrameRoom(const QWidget* window);
 // The largest inner size a window can have with its frame inside the free area.
 QSize roomForWindow(const QWidget* window);
 
-// Fits a window of the program into the free area of its screen as it shows. A window that fits
+// Fits a window of the program into the free area of its screen as it shows, once its controls
+// have taken the room their texts need (makeRoomForTexts). A window that fits
 // is left as it is built, so on a screen that holds it nothing changes. A window placed by hand
 // at a fixed size that is larger first gives up the empty margin beyond its controls; when that
 // is not enough it keeps its design and its text sizes, its content moves into a scroll area and

@@ -1,6 +1,8 @@
 #include "preferences/ui/PreferenceWnd.h"
+#include "text/FixedText.h"
 
 #include "text/App.h"
+#include "text/Catalogue.h"
 #include "text/InterfaceLanguage.h"
 #include "text/Messages.h"
 #include "controls/SemanticColors.h"
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabBar>
 
 namespace qv {
@@ -142,6 +145,7 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
         (w->*f.popup)->Event_Open();
     w->searchTimePopupOpened();
     w->LanguagePopup_Open();
+    w->InterfaceLanguagePopup_Open();
     w->Event_Open();
     w->show();
     return w;
@@ -309,9 +313,9 @@ void PreferenceWnd::createColourPage(QWidget* panel) {
     for (int i = 0; i < 6; ++i)
         letters << QStringLiteral("A B C D E F G H I J K ");
     STPuzzle = sample("STPuzzle", letters.join(u'\n'), 10, false, false, Qt::AlignLeft, 311, 147, 109, 83);
-    STWLHeading = sample("STWLHeading", QStringLiteral("Across"), 10, false, true, Qt::AlignHCenter, 311, 230, 41, 16);
+    STWLHeading = sample("STWLHeading", fixedText("Across"), 10, false, true, Qt::AlignHCenter, 311, 230, 41, 16);
     sampleDownHeading =
-        sample("StaticText19", QStringLiteral("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
+        sample("StaticText19", fixedText("Down"), 10, false, true, Qt::AlignHCenter, 364, 230, 41, 16);
     STWordlist = sample("STWordlist",
                         QStringLiteral("1.Word    Word   1. Word  Word\n2.Word    Word    2.Word  Word\n"
                                        "3.Word    Word    3.Word  Word\n4.Word    Word    4.Word  Word\n"),
@@ -468,11 +472,29 @@ void PreferenceWnd::createMiscPage(QWidget* panel) {
     printLanguageLabel = label("Label02", App::kDefaultPrintLanguage(), Qt::AlignLeft, 40, 296, 208, 20);
     printLanguageNote = label("Label03", App::kForTitlesAndInstructions(), Qt::AlignLeft, 41, 316, 207, 20);
 
-    // A screen reader names the password field and the pop-up by the captions beside them.
+    // The interface language, in the band the hidden search-time controls leave: the system's,
+    // English, or a language whose table translates every text (the others are shown, not
+    // offered, so the interface never mixes two languages). It takes effect at the next start.
+    InterfaceLanguagePopup = make.popup(panel, "InterfaceLanguagePopup", {}, {258, 180, 160, 22});
+    auto* rows = qobject_cast<QStandardItemModel*>(InterfaceLanguagePopup->model());
+    for (const InterfaceLanguageChoice& choice : interfaceLanguageChoices()) {
+        InterfaceLanguagePopup->addItem(choice.name, choice.code);
+        const bool offered = choice.code.isEmpty() || choice.code == QLatin1String("en") ||
+                             Catalogue::coversInterface(choice.code);
+        if (rows && !offered)
+            rows->item(InterfaceLanguagePopup->count() - 1)->setEnabled(false);
+    }
+    interfaceLanguageLabel = label("InterfaceLanguageLabel", App::kInterfaceLanguage(), Qt::AlignLeft, 40, 181, 208, 20);
+    interfaceLanguageNote =
+        label("InterfaceLanguageNote", App::kInterfaceLanguageNextStart(), Qt::AlignLeft, 41, 201, 208, 40);
+    interfaceLanguageNote->setFont(plain);
+
+    // A screen reader names the password field and the pop-ups by the captions beside them.
     passwordLabel->setBuddy(PlayerPasswordEF);
     printLanguageLabel->setBuddy(LanguagePopup);
+    interfaceLanguageLabel->setBuddy(InterfaceLanguagePopup);
 
-    chainTabOrder({PlayerPasswordEF, searchTimePopup, resetPositionButton, LanguagePopup});
+    chainTabOrder({PlayerPasswordEF, searchTimePopup, InterfaceLanguagePopup, resetPositionButton, LanguagePopup});
 }
 
 void PreferenceWnd::connectHandlers() {
@@ -555,6 +577,7 @@ void PreferenceWnd::connectHandlers() {
     // Misc page.
     onChosen(searchTimePopup, this, &PreferenceWnd::searchTimeChosen);
     onChosen(LanguagePopup, this, &PreferenceWnd::LanguagePopup_Change);
+    onChosen(InterfaceLanguagePopup, this, &PreferenceWnd::InterfaceLanguagePopup_Change);
     connect(resetPositionButton, &QPushButton::clicked, this, &PreferenceWnd::resetPositionClicked);
 }
 
@@ -804,6 +827,18 @@ void PreferenceWnd::LanguagePopup_Change() {
     }
     g.PrintLanguage = QStringLiteral("Default");
     alerts().showPlainMessage(App::kNotAvailable());
+}
+
+void PreferenceWnd::InterfaceLanguagePopup_Open() {
+    const int row = InterfaceLanguagePopup->findData(storedInterfaceLanguage());
+    InterfaceLanguagePopup->setCurrentIndex(row < 0 ? 0 : row);
+}
+
+// Kept at once for the next start, which the note beside the pop-up tells.
+void PreferenceWnd::InterfaceLanguagePopup_Change() {
+    const QString code = InterfaceLanguagePopup->currentData().toString();
+    if (!(code.isEmpty() ? forgetInterfaceLanguage() : storeInterfaceLanguage(code)))
+        MessageOk(App::kInterfaceLanguageNotKept(), QString());
 }
 
 void PreferenceWnd::resetPositionClicked() {

@@ -128,6 +128,8 @@ public:
     QLabel* resetPositionLabel = nullptr;
     QComboBox* LanguagePopup = nullptr;
     QLabel *printLanguageLabel = nullptr, *printLanguageNote = nullptr;
+    QComboBox* InterfaceLanguagePopup = nullptr;
+    QLabel *interfaceLanguageLabel = nullptr, *interfaceLanguageNote = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -176,6 +178,8 @@ private:
     void searchTimeChosen();
     void LanguagePopup_Open();
     void LanguagePopup_Change();
+    void InterfaceLanguagePopup_Open();
+    void InterfaceLanguagePopup_Change();
     void resetPositionClicked();
 
     // The rows the pop-ups and the clue-column buttons show, written to their settings: a

@@ -1,4 +1,5 @@
 #include "printoptions/ui/CartoonJumbleWnd.h"
+#include "text/FixedText.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -201,7 +202,7 @@ void CartoonJumbleWnd::LoadBtn_Action() {
     // The clip art beside the program, else the Documents folder.
     const QString clipArt = QCoreApplication::applicationDirPath() + QStringLiteral("/ClipArt");
     request.start = QDir(clipArt).exists() ? clipArt : QString();
-    request.filter = FileFilter{QStringLiteral("Pictures"), loadGraphicEndings()};
+    request.filter = FileFilter{fixedText("Pictures"), loadGraphicEndings()};
     const QString path = fileDialogs().chooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -220,7 +221,7 @@ void CartoonJumbleWnd::PhotosBtn_Action() {
     request.title = App::kLoadGraphic2();
     request.prompt = App::kLoadGraphic2();
     request.start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.filter = FileFilter{QStringLiteral("Pictures"), photoEndings()};
+    request.filter = FileFilter{fixedText("Pictures"), photoEndings()};
     const QString path = fileDialogs().chooseOpenFile(request);
     if (!path.isEmpty())
         takePictureFile(path);

@@ -1,4 +1,5 @@
 #include "printoptions/ui/PrintJumbleWnd.h"
+#include "text/FixedText.h"
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
@@ -30,7 +31,7 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     createPuzzleGroup({QRect(31, 200, 154, 188), QRect(55, 259, 80, 20), QRect(55, 283, 115, 20),
                        QRect(53, 227, 116, 22), QRect(55, 308, 114, 20), QRect(55, 334, 65, 20),
                        QRect(55, 359, 115, 20), App::kPrintJumble5(), App::kPrintJumble8(), App::kPrintJumble6(),
-                       {QStringLiteral("Lowercase"), QStringLiteral("Uppercase")}});
+                       {fixedText("Lowercase"), fixedText("Uppercase")}});
     LetterCasePopup->setCurrentIndex(1);
     JumbleWordLabel = label("StaticText1", App::kPrintJumble4(), 333, 290, 218, 20);
     OKBtn = button("PushButton1", App::kManualOK(), 485, 391, 69, 22);

@@ -17,6 +17,8 @@
 #include "shell/Thumbnail.h"
 #include "shell/CommandLine.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
+#include "text/InterfaceLanguage.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -229,6 +231,7 @@ Application::Application(int& argc, char** argv, const QStringList& files) : QAp
     setProgressPresenter(&progressWindow);
     keepAltLetters(*this);
     keepKeyboardOnModalWindows(*this);
+    installQtTranslations(Catalogue::interfaceLanguage());
 }
 
 Application::~Application() {
@@ -287,6 +290,11 @@ int runApplication(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // What the command line says is in the language --lang names, else in the system's; the
+    // language kept in the preferences is the window's alone, so a script's messages do not
+    // change with it.
+    const QString asked = commandLineLanguage(arguments);
+    Catalogue::setInterfaceLanguage(startInterfaceLanguage(asked, false));
     CommandLine line = parseCommandLine(arguments);
     // Qt's own options (-platform, -style ...) take one dash; the window's application object
     // takes them off the command line, and what is left is read again. Only a line that names
@@ -327,6 +335,7 @@ int runApplication(int argc, char** argv) {
         writeOut(stderr, App::kCommandLineNoDisplay());
         return 1;
     }
+    Catalogue::setInterfaceLanguage(startInterfaceLanguage(asked, true));
     FileTypes::_Initialize(); // the document types exist before the application object
     const bool watchDisplay = platformLeftToQt(arguments);
     if (watchDisplay)

@@ -1,4 +1,5 @@
 #include "webexport/interactive/InteractivePage.h"
+#include "text/FixedText.h"
 #include "text/App.h"
 
 #include "platform/FileDialogs.h"
@@ -267,7 +268,7 @@ WebPageOutcome ExportHTMLP4() {
         // The page looks for the picture beside itself, so the dialog starts there.
         FileDialogRequest picture;
         picture.start = chosen.absolutePath();
-        picture.filter = FileFilter{QStringLiteral("JPEG pictures"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}};
+        picture.filter = FileFilter{fixedText("JPEG pictures"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}};
         picture.suggestedName = QStringLiteral("Clipart.jpg");
         const QString picturePath = fileDialogs().chooseSaveFile(picture);
         if (!picturePath.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/TextLines.h"
 #include "platform/ui/SingleWindow.h"
+#include "platform/ui/TextRoom.h"
 #include "platform/ui/WindowText.h"
 #include "text/App.h"
 #include "wordlists/WordLists.h"
@@ -162,6 +163,12 @@ ClueEntryWnd::ClueEntryWnd(QWidget* parent, Window& host)
     clueNumEF_->installEventFilter(this);
     setTabOrder(clueEF_, answerEF_);
     setTabOrder(answerEF_, clueNumEF_);
+
+    // Where the interface language's texts need more room, the controls take it; the places
+    // they then have are the design the window resizes from.
+    design_ = makeRoomForTexts(this);
+    for (Placed& p : placed_)
+        p.design = p.widget->geometry();
 }
 
 QPushButton* ClueEntryWnd::button(const QString& name, const QString& text, const QRect& r, const QString& tip) {
@@ -182,8 +189,8 @@ void ClueEntryWnd::anchor(QWidget* w, const QRect& design, Anchor how) {
 
 void ClueEntryWnd::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    const int dx = width() - kWidth;
-    const int dy = height() - kHeight;
+    const int dx = width() - design_.width();
+    const int dy = height() - design_.height();
     for (const Placed& p : placed_) {
         QRect r = p.design;
         switch (p.how) {

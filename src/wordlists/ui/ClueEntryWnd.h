@@ -66,6 +66,7 @@ private:
         Anchor how;
     };
     QList<Placed> placed_;
+    QSize design_;
 
     Window& host_;
     ClueEntry entry_;

@@ -6,6 +6,7 @@
 #include "support/TabWalk.h"
 #include "support/UrlRecorder.h"
 #include "text/App.h"
+#include "text/Catalogue.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -180,6 +181,34 @@ TEST(HelpManualChoice, TheEnglishManualIsBuilt) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
     EXPECT_GT(f.size(), 10000);
+}
+
+// Each language's manual source is rendered to the file its Help item opens.
+TEST(HelpManualChoice, EveryManualSourceIsBuiltUnderItsHelpName) {
+    const QDir sources(QStringLiteral(QV_SOURCE_DIR "/resources-src/manual"));
+    const QStringList files = sources.entryList({QStringLiteral("*.md")}, QDir::Files);
+    ASSERT_TRUE(files.contains("en.md"));
+    for (const QString& md : files) {
+        const QString code = md.chopped(3);
+        EXPECT_FALSE(MainWindow1::helpFilePath(MainWindow1::manualForLanguageCode(code.toUpper())).isEmpty())
+            << qPrintable(md);
+    }
+}
+
+// The help opens the interface language's manual, and the English one where that language has
+// none.
+TEST_F(HelpFiles, TheHelpOpensTheInterfaceLanguagesManualElseEnglish) {
+    const QString english = put("Rurodezo.pdf");
+    const QString german = put("Rurodezo_German.pdf");
+    Catalogue::setInterfaceLanguage("de");
+    EXPECT_EQ(MainWindow1::manualPath(), german);
+    Catalogue::setInterfaceLanguage("pl");
+    EXPECT_EQ(MainWindow1::manualPath(), english);
+    Catalogue::setInterfaceLanguage(QString());
+    QFile::remove(english);
+    Catalogue::setInterfaceLanguage("pl");
+    EXPECT_EQ(MainWindow1::manualPath(), QString());
+    Catalogue::setInterfaceLanguage(QString());
 }
 
 // Every menu shortcut reaches its command while the word entry field has the focus,

@@ -1,12 +1,9 @@
 // Every pop-up of every window, opened as the user opens it, lists its rows legibly.
 
-#include "mainwindow/ui/MainWindowFixture.h"
+#include "mainwindow/ui/EveryWindow.h"
 
-#include "dictionary/ui/DictWnd.h"
-#include "dialogs/ui/PuzzleKindWindows.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "report/PdfPrinting.h"
-#include "kinds/PuzzleKinds.h"
 #include "support/PopupRows.h"
 
 #include <QComboBox>
@@ -19,19 +16,13 @@
 namespace qv::test {
 namespace {
 
-class PopupLists : public MainWindowTest {
+class PopupLists : public EveryWindowTest {
 protected:
-    PopupLists() : MainWindowTest(false) {
-        setPrintStarter([](QWidget*) {});
-        showActive();
+    PopupLists() {
         // What the program does a moment after its window first shows: it loads what the
         // first print needs, fonts included.
         warmUpPrinting();
-        typeSixWords();
-        // As after typing the words: the web page export is offered.
-        w->setNohtmlselected(true);
     }
-    ~PopupLists() override { setPrintStarter({}); }
 
     // Brings the page of every tab or stack that holds `control` to the front, so it can show.
     static void bringForward(QWidget* control, QWidget* window) {
@@ -83,32 +74,7 @@ protected:
 };
 
 TEST_F(PopupLists, EveryPopUpOfEveryWindowShowsItsRowsLegibly) {
-    Globals& g = globals();
-    struct Opener {
-        QString name;
-        std::function<void()> open;
-    };
-    std::vector<Opener> openers = {
-        {"Manual Placement", [&] { choose("EditManualMode"); }},
-        {"Preferences", [&] { choose("Preferences"); }},
-        {"Print", [&] { choose("FilePrint"); }},
-        {"Copy Crossword", [&] { choose("EditCopyCrossword"); }},
-        {"Web Page", [&] { choose("ExportAsHTMLStaticWebPage"); }},
-        {"Dictionary Search", [&] { DictWnd::showModal(w, *w, *w); }},
-        {"Add Words",
-         [&] {
-             alerts.answer(AlertButton::Action); // Continue
-             w->ExtraWordsBtn_Action();
-         }},
-    };
-    for (const PuzzleKindDescriptor& kind : puzzleKindDescriptors()) {
-        if (const KindOptionsWindow open = kindOptionsWindow(kind.kind))
-            openers.push_back({QString::fromLatin1(kind.name), [&g, open, kind = kind.kind, this] {
-                                   g.worksheet = kind;
-                                   open(w);
-                               }});
-    }
-    for (const Opener& o : openers) {
+    for (const WindowOpener& o : programWindows()) {
         SCOPED_TRACE(o.name.toStdString());
         alerts.shown.clear();
         EXPECT_FALSE(checkWindowsOpenedBy(o.name, o.open).isEmpty())

@@ -13,6 +13,7 @@
 #include "preferences/ui/SampleShapes.h"
 #include "preferences/ui/cFontPopup.h"
 #include "support/TabWalk.h"
+#include "support/TranslationTables.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -24,7 +25,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -726,4 +729,51 @@ TEST_F(PreferenceWndMisc, ChangeLanguageToKeepsAShippedLanguageForTheNextStartAn
                                      : std::vector<QString>{})
             << c.code;
     }
+}
+
+// The interface language: the system's first, then English and each language with a table,
+// named in itself; a language whose table lacks texts is shown but cannot be chosen. A choice
+// is kept for the next start, which then runs in it.
+TEST_F(PreferenceWndMisc, AnInterfaceLanguageChosenHereIsUsedAtTheNextStart) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TranslationTables tables(dir.path());
+    ASSERT_TRUE(tables.write("de", TranslationTables::everyEntry("x ")));
+    ASSERT_TRUE(tables.write("fr", {{"kSolution", "Solution"}}));
+    ASSERT_TRUE(tables.listComplete({"de"}));
+    qputenv("QUORVANE_RESOURCES", dir.path().toUtf8());
+    Catalogue::reload();
+    qputenv("LC_ALL", "C.UTF-8");
+
+    PreferenceWnd* w = open();
+    QComboBox* popup = w->InterfaceLanguagePopup;
+    ASSERT_EQ(popup->count(), 4);
+    EXPECT_EQ(popup->itemText(0), "System language");
+    EXPECT_EQ(popup->itemText(1), "English");
+    EXPECT_EQ(popup->itemText(2), "Deutsch");
+    EXPECT_EQ(popup->itemText(3), QStringLiteral("Fran\u00e7ais"));
+    EXPECT_EQ(popup->currentIndex(), 0);
+    auto* rows = qobject_cast<QStandardItemModel*>(popup->model());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->item(2)->isEnabled());
+    EXPECT_FALSE(rows->item(3)->isEnabled());
+    EXPECT_EQ(w->interfaceLanguageNote->text(), "Quorvane shows the language you chose the next time it starts.");
+    EXPECT_EQ(w->interfaceLanguageLabel->buddy(), popup);
+
+    choose(popup, 2);
+    EXPECT_EQ(storedInterfaceLanguage(), "de");
+    // This run keeps its language; the next start takes the kept one, for the window.
+    EXPECT_EQ(App::kSolution(), "Solution");
+    EXPECT_EQ(startInterfaceLanguage(QString(), true), "de");
+    EXPECT_EQ(startInterfaceLanguage(QString(), false), "");
+    EXPECT_EQ(startInterfaceLanguage("en", true), "");
+    EXPECT_EQ(reopen()->InterfaceLanguagePopup->currentIndex(), 2);
+
+    choose(PreferenceWnd::current()->InterfaceLanguagePopup, 0);
+    EXPECT_EQ(storedInterfaceLanguage(), "");
+    EXPECT_EQ(startInterfaceLanguage(QString(), true), "");
+    EXPECT_TRUE(alerts.shown.empty());
+
+    qunsetenv("QUORVANE_RESOURCES");
+    Catalogue::reload();
 }

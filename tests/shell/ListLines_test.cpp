@@ -5,11 +5,13 @@
 #include "documents/IpuzFile.h"
 #include "documents/OpenPuzzle.h"
 #include "support/ProgramRun.h"
+#include "text/App.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +112,39 @@ TEST(ListLines, AnAnswerOfSeveralWordsIsExportedAsItsLetters) {
             enumerated = enumerated || (clue.toObject().value("clue").toString() == "COLD TREAT" &&
                                         clue.toObject().value("enumeration").toString() == "3,5");
     EXPECT_TRUE(enumerated);
+}
+
+// A Hebrew list is laid out right to left on the command line as in the window; crossword
+// files have no way to say so, and both exports are refused with the reason, writing nothing.
+TEST(ListLines, ARightToLeftListIsNotExportedBackwards) {
+    const QByteArray hebrew = "שלום\tA greeting\nלחם\tBread\nמלח\tSalt\nמים\tWater\n";
+    const Exported ipuz = exportList(hebrew);
+    EXPECT_EQ(ipuz.status, 1);
+    EXPECT_TRUE(ipuz.err.contains(App::kOpenFormatRightToLeft1().arg(QStringLiteral("ipuz")))) << ipuz.err.toStdString();
+    EXPECT_FALSE(ipuz.read.ok());
+
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("hebrew.txt"));
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(hebrew);
+    f.close();
+    const test::Outcome puz = test::runProgram({QStringLiteral("--default-settings"), QStringLiteral("--export"),
+                                                QStringLiteral("puz"), dir.path(), list},
+                                               dir.filePath(QStringLiteral("config")));
+    EXPECT_EQ(puz.status, 1);
+    EXPECT_TRUE(puz.err.contains(App::kOpenFormatRightToLeft1().arg(QStringLiteral("Across Lite")))) << puz.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("hebrew.puz"))));
+}
+
+// A list of both ways is laid out the way most of it reads: the words reading the other way
+// are named with the reason, and the rest is exported.
+TEST(ListLines, AListOfBothWaysNamesTheWordsReadingTheOtherWay) {
+    const Exported run = exportList("horse\tRides\nhorns\tBlows\nsheep\tWool\nלחם\tBread\n");
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(App::kWordsReadRightToLeft().arg(QStringLiteral("לחם")))) << run.err.toStdString();
+    ASSERT_TRUE(run.read.ok());
+    EXPECT_EQ(sorted(run.read.puzzle->words), sorted({QStringLiteral("HORSE"), QStringLiteral("HORNS"), QStringLiteral("SHEEP")}));
 }
 
 } // namespace

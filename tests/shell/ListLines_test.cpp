@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,12 +22,14 @@ namespace {
 struct Exported {
     int status = -1;
     QString err;
+    bool written = false; // the file exists
     ImportRead read;   // the exported crossword, read back
     QJsonObject ipuz;  // as the file holds it
 };
 
-// Exports the list as an ipuz crossword with the program itself, as a teacher runs it.
-Exported exportList(const QByteArray& list) {
+// Exports the list as an ipuz crossword (or in `format`) with the program itself, as a teacher
+// runs it.
+Exported exportList(const QByteArray& list, const QString& format = QStringLiteral("ipuz")) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lesson.txt"));
     QFile f(file);
@@ -38,14 +39,15 @@ Exported exportList(const QByteArray& list) {
     QDir(dir.path()).mkdir(QStringLiteral("out"));
     // Best Layout places every word of these small lists, and the same way on every run.
     const test::Outcome ran = test::runProgram({QStringLiteral("--default-settings"), QStringLiteral("--best-layout"),
-                                                QStringLiteral("--export"), QStringLiteral("ipuz"),
+                                                QStringLiteral("--export"), format,
                                                 dir.filePath(QStringLiteral("out")), file},
                                                dir.filePath(QStringLiteral("config")));
     Exported run;
     run.status = ran.status;
     run.err = ran.err;
-    QFile out(dir.filePath(QStringLiteral("out/lesson.ipuz")));
-    if (out.open(QIODevice::ReadOnly)) {
+    QFile out(dir.filePath(QStringLiteral("out/lesson.") + format));
+    run.written = out.exists();
+    if (format == QStringLiteral("ipuz") && out.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = out.readAll();
         run.read = readIpuz(bytes);
         run.ipuz = QJsonDocument::fromJson(bytes).object();
@@ -118,23 +120,13 @@ TEST(ListLines, AnAnswerOfSeveralWordsIsExportedAsItsLetters) {
 // files have no way to say so, and both exports are refused with the reason, writing nothing.
 TEST(ListLines, ARightToLeftListIsNotExportedBackwards) {
     const QByteArray hebrew = "שלום\tA greeting\nלחם\tBread\nמלח\tSalt\nמים\tWater\n";
-    const Exported ipuz = exportList(hebrew);
-    EXPECT_EQ(ipuz.status, 1);
-    EXPECT_TRUE(ipuz.err.contains(App::kOpenFormatRightToLeft1().arg(QStringLiteral("ipuz")))) << ipuz.err.toStdString();
-    EXPECT_FALSE(ipuz.read.ok());
-
-    QTemporaryDir dir;
-    const QString list = dir.filePath(QStringLiteral("hebrew.txt"));
-    QFile f(list);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(hebrew);
-    f.close();
-    const test::Outcome puz = test::runProgram({QStringLiteral("--default-settings"), QStringLiteral("--export"),
-                                                QStringLiteral("puz"), dir.path(), list},
-                                               dir.filePath(QStringLiteral("config")));
-    EXPECT_EQ(puz.status, 1);
-    EXPECT_TRUE(puz.err.contains(App::kOpenFormatRightToLeft1().arg(QStringLiteral("Across Lite")))) << puz.err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("hebrew.puz"))));
+    for (const auto& [format, name] : {std::pair{"ipuz", "ipuz"}, std::pair{"puz", "Across Lite"}}) {
+        SCOPED_TRACE(format);
+        const Exported run = exportList(hebrew, QString::fromLatin1(format));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(App::kOpenFormatRightToLeft1().arg(QString::fromLatin1(name)))) << run.err.toStdString();
+        EXPECT_FALSE(run.written);
+    }
 }
 
 // A list of both ways is laid out the way most of it reads: the words reading the other way

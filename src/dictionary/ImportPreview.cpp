@@ -1,8 +1,10 @@
 #include "dictionary/ImportPreview.h"
+
 #include "text/App.h"
 
 #include "dictionary/SqliteSupport.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/SaveFile.h"
 #include "platform/TextLines.h"
 #include "text/PrintOrder.h"
@@ -392,6 +394,7 @@ void takeImportedRows(Globals& g, const std::vector<PreviewRow>& rows, ListLeftO
     }
     g.regen = 1;
     g.resetwords();
+    tellWordsAgainstLayout(g);
     g.relnum = g.pick = g.oldpick = g.totalwords;
     g.observer().showCurrentClue(g.clist(g.totalwords));
     g.gsavecrossword = true;

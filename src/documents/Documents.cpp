@@ -7,6 +7,7 @@
 #include "documents/PuzzleFile.h"
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "kinds/Instruct.h"
 #include "platform/Alerts.h"
 #include "platform/SaveFile.h"
@@ -22,7 +23,6 @@
 namespace qv {
 
 namespace {
-
 
 
 // Which reader commits the file: each keeps or resets a few things its own way.
@@ -679,6 +679,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     view_.setTitle(windowTitle(g.currentfile));
 
     g.resetwords2();
+    tellWordsAgainstLayout(g);
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
     fillLists(g, true);
@@ -743,6 +744,16 @@ void tellLaidOutAgain(const OpenCrossword& crossword) {
     MessageOk(App::kOpenFormatLaidOutAgain(), explanation);
 }
 
+// Crossword files read every Across answer left to right and have no way to say otherwise:
+// a right-to-left crossword is refused, before the file is asked for, rather than written
+// with its answers backwards. True when it was.
+bool refusedAsRightToLeft(const QString& format) {
+    if (!readsRightToLeft(globals()))
+        return false;
+    MessageOk(App::kOpenFormatRightToLeft(), App::kOpenFormatRightToLeft1().arg(format));
+    return true;
+}
+
 // The crossword as the files carry it: laying a grid out again for answers of several words
 // takes a moment, which the pointer shows.
 OpenCrossword crosswordForFile() {
@@ -752,6 +763,8 @@ OpenCrossword crosswordForFile() {
 } // namespace
 
 bool Documents::ExportIpuzCrossword() {
+    if (refusedAsRightToLeft(QStringLiteral("ipuz")))
+        return false;
     const OpenCrossword crossword = crosswordForFile();
     const QByteArray bytes = ipuzCrosswordBytes(crossword);
     tellLaidOutAgain(crossword);
@@ -762,6 +775,8 @@ bool Documents::ExportIpuzCrossword() {
 
 bool Documents::ExportPuz() {
     // Checked before the dialog: a crossword the format cannot carry asks for no file.
+    if (refusedAsRightToLeft(QStringLiteral("Across Lite")))
+        return false;
     const OpenCrossword crossword = crosswordForFile();
     const PuzWrite written = puzBytes(crossword);
     if (!written.ok()) {

@@ -1,6 +1,7 @@
 #include "gridview/GridGeometry.h"
 
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,9 +64,10 @@ void resetgrid(int canvasWidth, int canvasHeight) {
     g.ybox = geo.ybox;
     const int rows = std::min(g.yzone, 20);
     const int columns = std::min(g.xzone, 25);
+    const ColumnOrder order = columnOrder(g);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
-            g.gridx(c, r) = geo.left + (c - 1) * geo.xbox;
+            g.gridx(c, r) = geo.left + (order.shown(c) - 1) * geo.xbox;
             g.gridy(c, r) = geo.top + (r - 1) * geo.ybox;
         }
     }
@@ -103,13 +105,15 @@ BlankEdges blankEdges(const Globals& g) {
 
 CellIndex cellAtPoint(int x, int y) {
     const Globals& g = globals();
-    const int ox = g.gridx(1, 1);
+    // The leftmost column on screen is the last one of a right-to-left crossword.
+    const ColumnOrder order = columnOrder(g);
+    const int ox = g.gridx(std::clamp(order.shown(1), 1, 25), 1);
     const int oy = g.gridy(1, 1);
     CellIndex cell;
-    // Truncation toward zero, as a click left of or above the grid must land on cell 1.
+    // Truncation toward zero, as a click left of or above the grid must land on the edge cell.
     cell.column = g.xbox > 0 ? static_cast<int>(std::trunc(double(x - ox) / g.xbox + 1)) : 1;
     cell.row = g.ybox > 0 ? static_cast<int>(std::trunc(double(y - oy) / g.ybox + 1)) : 1;
-    cell.column = std::max(1, std::min(cell.column, std::clamp(g.xzone, 1, 25)));
+    cell.column = order.shown(std::max(1, std::min(cell.column, std::clamp(g.xzone, 1, 25))));
     cell.row = std::max(1, std::min(cell.row, std::clamp(g.yzone, 1, 20)));
     return cell;
 }

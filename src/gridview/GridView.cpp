@@ -6,6 +6,7 @@
 #include "gridview/GridPicture.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/DrawingSurface.h"
 #include "platform/WaitCursor.h"
 #include "text/App.h"
@@ -261,10 +262,11 @@ void GridView::drawgrid4() {
 
         const int rows = std::min(g.yzone, 20);
         const int columns = std::min(g.xzone, 25);
+        const ColumnOrder order = columnOrder(g);
         for (int r = 1; r <= rows; ++r) {
             const int y = geo.top + (r - 1) * ybox;
             for (int c = 1; c <= columns; ++c) {
-                const int x = geo.left + (c - 1) * xbox;
+                const int x = geo.left + (order.shown(c) - 1) * xbox;
                 g.gridx(c, r) = x;
                 g.gridy(c, r) = y;
                 if (g.totalwords < 1)
@@ -346,8 +348,10 @@ void GridView::frameWordCells(DrawingSurface& s, int column, int row, int direct
     const Globals& g = globals();
     const int x0 = g.gridx(column, row);
     const int y0 = g.gridy(column, row);
+    // A right-to-left Across word runs leftwards from its first square.
+    const int across = columnOrder(g).mirrored ? -g.xbox : g.xbox;
     for (int i = 0; i < letters; ++i) {
-        const int x = direction == 2 ? x0 + i * g.xbox : x0;
+        const int x = direction == 2 ? x0 + i * across : x0;
         const int y = direction == 1 ? y0 + i * g.ybox : y0;
         s.drawRect(x + 1, y + 1, g.xbox - 1, g.ybox - 1);
     }
@@ -474,14 +478,20 @@ void GridView::drawgrid3(DrawingSurface& g) {
         g.drawString(text, x + std::trunc((dx - w) / 2), y + 16 * sy);
     };
 
+    // Squares are visited left to right on the surface; a right-to-left crossword's first
+    // column is its rightmost.
+    const ColumnOrder order = columnOrder(st);
     int row = 0;
     for (int y = ys; y <= yend; y += rowStep) {
         ++row;
-        int column = 0;
+        int shownColumn = 0;
         for (int x = xs; x <= xend; x += columnStep) {
-            if (!(column < 25 && row <= 20))
+            if (!(shownColumn < 25 && row <= 20))
                 continue;
-            ++column;
+            ++shownColumn;
+            const int column = order.shown(shownColumn);
+            if (column < 1)
+                continue;
             st.gridx(column, row) = x;
             st.gridy(column, row) = y;
             const int state = st.grid(column, row);

@@ -5,6 +5,7 @@
 
 #include "model/Globals.h"
 #include "model/LetterCase.h"
+#include "model/ReadingWay.h"
 #include "text/App.h"
 
 #include <vector>
@@ -21,15 +22,19 @@ LayoutProblem layoutProblemOf(const Globals& g) {
             for (int x = 1; x <= g.xzone; ++x)
                 p.shape[static_cast<std::size_t>((y - 1) * g.xzone + (x - 1))] = g.grid(x, y) == 2;
     }
+    // A word reading against the way of the list is no word of its layout: it waits on the
+    // unused list, as after any other layout.
+    const WritingDirection way = wordListDirection(g);
     for (int k = 1; k <= g.wcnt; ++k)
-        p.words << g.words(k);
+        p.words << (readsAgainst(g.words(k), way) ? QString() : g.words(k));
     return p;
 }
 
 namespace {
 
-// Every non-blank word of the list once: placed or unused.
+// Every non-blank word of the list reading its way once: placed or unused.
 bool accountsForEveryWord(const Globals& g, const LayoutPlan& plan) {
+    const WritingDirection way = wordListDirection(g);
     std::vector<int> seen(static_cast<std::size_t>(g.wcnt), 0);
     bool ok = true;
     for (const WordPlacement& at : plan.placed)
@@ -37,7 +42,8 @@ bool accountsForEveryWord(const Globals& g, const LayoutPlan& plan) {
     for (int e : plan.unused)
         ok = ok && e >= 0 && e < g.wcnt && seen[static_cast<std::size_t>(e)]++ == 0;
     for (int k = 0; k < g.wcnt && ok; ++k)
-        ok = seen[static_cast<std::size_t>(k)] == 1 || g.words(k + 1).trimmed().isEmpty();
+        ok = seen[static_cast<std::size_t>(k)] == 1 || g.words(k + 1).trimmed().isEmpty() ||
+             readsAgainst(g.words(k + 1), way);
     return ok;
 }
 
@@ -105,6 +111,13 @@ bool applyLayout(Globals& g, const LayoutPlan& plan) {
         for (int e : plan.unused) {
             ++g.ucnt;
             g.ulist(g.ucnt) = wordInLetterCase(g.words(e + 1), g.lettercase);
+        }
+        const WritingDirection way = wordListDirection(g);
+        for (int k = 1; k <= g.wcnt; ++k) {
+            if (readsAgainst(g.words(k), way)) {
+                ++g.ucnt;
+                g.ulist(g.ucnt) = wordInLetterCase(g.words(k), g.lettercase);
+            }
         }
         showTheLayout(g);
     } else {

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 
 #include "model/FitRules.h"
+#include "model/ReadingWay.h"
 #include "model/SearchCache.h"
 #include "text/EngineTexts.h"
 #include "text/Errors.h"
@@ -55,6 +56,9 @@ void Globals::placeByCrossing(bool rebuild) {
 }
 
 bool Globals::crossCurrword(CrossingRecord record, bool shapeStart, int retrySlot, Crossing& found) {
+    // A word reading against the crossword's way crosses nothing: it waits on the unused list.
+    if (readsAgainstLayout(*this, currword))
+        return false;
     const CrossingSearch quick = findCrossing(shapeStart, found, retrySlot);
     bool placed = quick == CrossingSearch::Found;
     if (quick == CrossingSearch::Unavailable) {

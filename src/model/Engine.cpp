@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 
 #include "model/LetterCase.h"
+#include "model/ReadingWay.h"
 #include "model/SearchCache.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -217,6 +218,13 @@ Globals::TryResult Globals::tryPlace(int x, int y, bool announce) {
             check = 0;
             return TryResult::OutsideZone;
         }
+        // A word reading against the crossword's way has no place in it, wherever it is put.
+        if (readsAgainstLayout(*this, currword)) {
+            check = 0;
+            if (announce)
+                tellWordsAgainstLayout(*this);
+            return TryResult::Refused;
+        }
         checkfit(x, y);
         if (check != 1) {
             if (announce) {
@@ -249,8 +257,9 @@ void Globals::Tryword(int x, int y) { tryPlace(x, y, true); }
 // cells. A refusal by the fit rules is announced once, never again in the same loop.
 bool Globals::placeFirstWordForEntry() {
     const int n = static_cast<int>(currword.size());
-    // Set aside without the fit rules' alert, as a word too long for the grid is.
-    if (!fitsZone(n) || hasTwoHalfCharacter(currword))
+    // Set aside without the fit rules' alert, as a word too long for the grid is, and as a
+    // word reading against the crossword's way is (the list's message names those).
+    if (!fitsZone(n) || hasTwoHalfCharacter(currword) || readsAgainstLayout(*this, currword))
         return false;
     bool announced = false;
     int draws = 0;

@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "model/ReadingWay.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "text/EngineTexts.h"
@@ -92,13 +93,14 @@ void Globals::rebuildPass(bool second) {
         for (int i = 1; i <= wcnt; ++i) {
             currword = words(i);
             currentclue = clues(i);
-            // A blank entry is no word; one too long for the grid either way, or with a letter
-            // no cell holds whole, is set aside.
+            // A blank entry is no word; one too long for the grid either way, with a letter no
+            // cell holds whole, or reading against the way most of the list reads, is set aside.
             // Until a word is placed, each word is a first word: a word that could not be
             // placed leaves nothing for the next one to cross.
             if (currword.trimmed().isEmpty())
                 continue;
-            if (!fitsZone(static_cast<int>(currword.size())) || hasTwoHalfCharacter(currword)) {
+            if (!fitsZone(static_cast<int>(currword.size())) || hasTwoHalfCharacter(currword) ||
+                readsAgainstLayout(*this, currword)) {
                 check = 0;
                 setAside();
             } else if (totalwords == 0) {

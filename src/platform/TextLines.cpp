@@ -313,8 +313,44 @@ QString ordinaryBlanks(const QString& text) {
     return out;
 }
 
+namespace {
+bool isArabicPresentationForm(char16_t u) { return (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF); }
+// Marks of the Hebrew block (points, cantillation) and the Arabic blocks (harakat, Quranic
+// marks), and the kashida, which only stretches a joined word.
+bool isRightToLeftMark(QChar c) {
+    const char16_t u = c.unicode();
+    const bool hebrewOrArabic = (u >= 0x0590 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF);
+    return u == 0x0640 || (hebrewOrArabic && c.category() == QChar::Mark_NonSpacing);
+}
+
+// Hebrew and Arabic words as a grid holds them, a letter a square. A letter kept in one of the
+// Arabic presentation forms (the joined shapes older encodings store) is its plain letter, a
+// ligature its letters: a square draws each letter alone. The vowel points and cantillation
+// marks of both scripts and the Arabic kashida, which sit on or between letters, are left out:
+// each would take a square of its own. Hebrew final letters are letters of their own and stay.
+QString lettersOfRightToLeftScripts(const QString& word) {
+    if (std::none_of(word.begin(), word.end(),
+                     [](QChar c) { return isArabicPresentationForm(c.unicode()) || isRightToLeftMark(c); }))
+        return word;
+    QString out;
+    out.reserve(word.size());
+    for (const QChar c : word) {
+        if (isArabicPresentationForm(c.unicode())) {
+            // The zero-width no-break space of the same block has no letters and goes.
+            for (const QChar d : QString(c).normalized(QString::NormalizationForm_KC))
+                if (!isRightToLeftMark(d) && d.category() != QChar::Other_Format && !d.isSpace())
+                    out += d;
+        } else if (!isRightToLeftMark(c)) {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
+// Hebrew and Arabic come a letter a square too.
 QString listAnswer(const QString& word) {
-    return withoutInvisibleMarks(word).normalized(QString::NormalizationForm_C).simplified();
+    return lettersOfRightToLeftScripts(withoutInvisibleMarks(word).normalized(QString::NormalizationForm_C)).simplified();
 }
 
 QString wordInLowerCase(const QString& word) {

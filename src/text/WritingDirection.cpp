@@ -1,5 +1,8 @@
 #include "text/WritingDirection.h"
 
+#include "text/App.h"
+#include "text/LongWords.h"
+
 namespace qv {
 
 namespace {
@@ -40,6 +43,44 @@ WritingDirection listDirection(const QStringList& words) {
     if (left && right)
         return WritingDirection::Mixed;
     return right ? WritingDirection::RightToLeft : WritingDirection::LeftToRight;
+}
+
+WritingDirection prevailingDirection(const QStringList& words) {
+    int left = 0, right = 0;
+    Strong first = Strong::None;
+    for (const QString& w : words) {
+        const Strong way = firstStrong(w);
+        left += way == Strong::Left ? 1 : 0;
+        right += way == Strong::Right ? 1 : 0;
+        if (first == Strong::None)
+            first = way;
+    }
+    const bool rightWins = right > left || (right == left && first == Strong::Right);
+    return rightWins ? WritingDirection::RightToLeft : WritingDirection::LeftToRight;
+}
+
+bool readsAgainst(const QString& word, WritingDirection way) {
+    const Strong own = firstStrong(word);
+    if (own == Strong::None)
+        return false;
+    return (own == Strong::Right) != (way == WritingDirection::RightToLeft);
+}
+
+namespace {
+struct AgainstWay : NamedWords {
+    using NamedWords::namedList;
+};
+} // namespace
+
+QString mixedListExplanation(const QStringList& words, WritingDirection way) {
+    AgainstWay against;
+    for (const QString& w : words)
+        if (readsAgainst(w, way))
+            against.add(w);
+    if (against.isEmpty())
+        return {};
+    return way == WritingDirection::RightToLeft ? App::kWordsReadLeftToRight().arg(against.namedList())
+                                                : App::kWordsReadRightToLeft().arg(against.namedList());
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "model/ManualPlacement.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/Alerts.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
@@ -46,6 +47,10 @@ void addWord(Window& host, const QString& word, bool full) {
         o.redrawTabs();
     }
     o.showStandardCursor();
+    // A word reading against the crossword's way waits on the unused list: the teacher is
+    // told why, with the list's other such words.
+    if (readsAgainstLayout(g, word))
+        tellWordsAgainstLayout(g);
     g.gsavecrossword = true;
     g.saveaction = 2;
     g.srego = true;

@@ -1,10 +1,12 @@
 #include "wordlists/WordLists.h"
+
 #include "documents/FileTypes.h"
 
 #include "dictionary/ImportPreview.h"
 #include "host/DocumentRoutines.h"
 #include "host/SaveStep.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Progress.h"
@@ -71,6 +73,7 @@ void newCrossword(DocumentRoutines& documents, const QStringList& words) {
 void finishCrosswordLoad(Window& host, const std::function<void()>& beforeRecord = {}) {
     Globals& g = globals();
     g.resetwords2();
+    tellWordsAgainstLayout(g);
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
     g.gsavecrossword = true;
@@ -261,7 +264,6 @@ public:
 private:
     LineSource& lines_;
 };
-
 
 // A launched word/clue list, read by the import preview's rules and taken as its OK takes it.
 // Read word by word as a plain list, its clues would become words and its words be lost: a
@@ -644,6 +646,7 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
     sortForPrint(words, g.PrintLanguage);
     newCrossword(documents, words);
     g.resetwords2();
+    tellWordsAgainstLayout(g);
     g.regen = 1;
     g.oldpick = g.totalwords;
     g.pick = g.totalwords;

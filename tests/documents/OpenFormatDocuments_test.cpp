@@ -252,6 +252,32 @@ TEST_F(OpenFormatDocuments, APuzExportOfLettersBeyondLatin1RefusesBeforeAskingAn
     EXPECT_EQ(f.readAll(), "old file");
 }
 
+// Crossword files read every Across answer left to right: a Hebrew crossword is refused with
+// the reason before the file is asked for, in either format, rather than written backwards.
+TEST_F(OpenFormatDocuments, ARightToLeftCrosswordIsRefusedBeforeAskingInEitherFormat) {
+    for (const QString& w : {QStringLiteral("שלום"), QStringLiteral("לחם"), QStringLiteral("מלח"), QStringLiteral("מים")}) {
+        ++g.wcnt;
+        g.words(g.wcnt) = w;
+    }
+    g.resetwords();
+    ASSERT_GE(g.totalwords, 2);
+    const struct {
+        bool (Documents::*write)();
+        QString format;
+    } cases[] = {{&Documents::ExportIpuzCrossword, QStringLiteral("ipuz")},
+                 {&Documents::ExportPuz, QStringLiteral("Across Lite")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        alerts.shown.clear();
+        dialogs.choose(dir.filePath("out"));
+        EXPECT_FALSE((docs.*c.write)());
+        EXPECT_TRUE(dialogs.saved.empty());
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown[0].message, App::kOpenFormatRightToLeft());
+        EXPECT_EQ(alerts.shown[0].explanation, App::kOpenFormatRightToLeft1().arg(c.format));
+    }
+}
+
 // The refusal names what stops the export in a sentence that has its own full stop: a clue or
 // title that ends with one does not leave a doubled stop behind it, with one thing named or
 // several, and a clue's ellipsis still reads as one.

@@ -5,6 +5,7 @@
 #include "documents/IpuzFile.h"
 #include "documents/OpenPuzzle.h"
 #include "support/ProgramRun.h"
+#include "text/App.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,14 @@ namespace {
 struct Exported {
     int status = -1;
     QString err;
+    bool written = false; // the file exists
     ImportRead read;   // the exported crossword, read back
     QJsonObject ipuz;  // as the file holds it
 };
 
-// Exports the list as an ipuz crossword with the program itself, as a teacher runs it.
-Exported exportList(const QByteArray& list) {
+// Exports the list as an ipuz crossword (or in `format`) with the program itself, as a teacher
+// runs it.
+Exported exportList(const QByteArray& list, const QString& format = QStringLiteral("ipuz")) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lesson.txt"));
     QFile f(file);
@@ -36,14 +39,15 @@ Exported exportList(const QByteArray& list) {
     QDir(dir.path()).mkdir(QStringLiteral("out"));
     // Best Layout places every word of these small lists, and the same way on every run.
     const test::Outcome ran = test::runProgram({QStringLiteral("--default-settings"), QStringLiteral("--best-layout"),
-                                                QStringLiteral("--export"), QStringLiteral("ipuz"),
+                                                QStringLiteral("--export"), format,
                                                 dir.filePath(QStringLiteral("out")), file},
                                                dir.filePath(QStringLiteral("config")));
     Exported run;
     run.status = ran.status;
     run.err = ran.err;
-    QFile out(dir.filePath(QStringLiteral("out/lesson.ipuz")));
-    if (out.open(QIODevice::ReadOnly)) {
+    QFile out(dir.filePath(QStringLiteral("out/lesson.") + format));
+    run.written = out.exists();
+    if (format == QStringLiteral("ipuz") && out.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = out.readAll();
         run.read = readIpuz(bytes);
         run.ipuz = QJsonDocument::fromJson(bytes).object();
@@ -110,6 +114,29 @@ TEST(ListLines, AnAnswerOfSeveralWordsIsExportedAsItsLetters) {
             enumerated = enumerated || (clue.toObject().value("clue").toString() == "COLD TREAT" &&
                                         clue.toObject().value("enumeration").toString() == "3,5");
     EXPECT_TRUE(enumerated);
+}
+
+// A Hebrew list is laid out right to left on the command line as in the window; crossword
+// files have no way to say so, and both exports are refused with the reason, writing nothing.
+TEST(ListLines, ARightToLeftListIsNotExportedBackwards) {
+    const QByteArray hebrew = "שלום\tA greeting\nלחם\tBread\nמלח\tSalt\nמים\tWater\n";
+    for (const auto& [format, name] : {std::pair{"ipuz", "ipuz"}, std::pair{"puz", "Across Lite"}}) {
+        SCOPED_TRACE(format);
+        const Exported run = exportList(hebrew, QString::fromLatin1(format));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(App::kOpenFormatRightToLeft1().arg(QString::fromLatin1(name)))) << run.err.toStdString();
+        EXPECT_FALSE(run.written);
+    }
+}
+
+// A list of both ways is laid out the way most of it reads: the words reading the other way
+// are named with the reason, and the rest is exported.
+TEST(ListLines, AListOfBothWaysNamesTheWordsReadingTheOtherWay) {
+    const Exported run = exportList("horse\tRides\nhorns\tBlows\nsheep\tWool\nלחם\tBread\n");
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(App::kWordsReadRightToLeft().arg(QStringLiteral("לחם")))) << run.err.toStdString();
+    ASSERT_TRUE(run.read.ok());
+    EXPECT_EQ(sorted(run.read.puzzle->words), sorted({QStringLiteral("HORSE"), QStringLiteral("HORNS"), QStringLiteral("SHEEP")}));
 }
 
 } // namespace

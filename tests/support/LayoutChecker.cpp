@@ -31,7 +31,7 @@ QStringList layoutProblems(const CheckedGrid& grid, const std::vector<CheckedWor
             continue;
         }
         for (int p = 0; p < w.text.size(); ++p) {
-            const int x = w.dir == 1 ? w.x : w.x + p;
+            const int x = w.dir == 1 ? w.x : (grid.acrossLeftwards ? w.x - p : w.x + p);
             const int y = w.dir == 1 ? w.y + p : w.y;
             if (x < 1 || y < 1 || x > W || y > H) {
                 problems << name + QStringLiteral(": letter %1 outside the grid").arg(p + 1);
@@ -78,10 +78,13 @@ QStringList layoutProblems(const CheckedGrid& grid, const std::vector<CheckedWor
                         problems << where + QStringLiteral(": a word ends where its run does not");
                 } else {
                     const int k = cover[cellOf(p)];
+                    // Where the run's word must start: its top, its left end, or its right
+                    // end when Across words run leftwards.
+                    const int start = dir == 2 && grid.acrossLeftwards ? end : p;
                     const bool whole = k >= 0 && cover[cellOf(end)] == k &&
                                        words[static_cast<std::size_t>(k)].text.size() == end - p + 1 &&
                                        (dir == 1 ? words[static_cast<std::size_t>(k)].y
-                                                 : words[static_cast<std::size_t>(k)].x) == p;
+                                                 : words[static_cast<std::size_t>(k)].x) == start;
                     if (!whole)
                         problems << where + QStringLiteral(" is no placed word");
                 }

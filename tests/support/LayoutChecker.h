@@ -12,7 +12,7 @@ namespace qv::test {
 
 struct CheckedWord {
     QString text; // as placed; letters are compared without regard to case
-    int x = 0;    // column of the first letter, from 1
+    int x = 0;    // column of the first letter, from 1 (counted from the left, as seen)
     int y = 0;    // row of the first letter, from 1
     int dir = 0;  // 1 Down, 2 Across
 };
@@ -22,6 +22,9 @@ struct CheckedGrid {
     int rows = 0;
     // Row by row, columns * rows cells, true inside the shape; empty for no shape.
     std::vector<bool> shape;
+    // A right-to-left crossword as seen: each Across word starts in its rightmost square and
+    // its letters run leftwards.
+    bool acrossLeftwards = false;
 };
 
 // What is wrong with the layout, one line each; empty when it is sound:

@@ -116,6 +116,28 @@ TEST_F(WordEntryTest, AWordTakesNoInvisibleMarkAndItsAccentsJoined) {
     EXPECT_TRUE(alerts.shown.empty());
 }
 
+// A Hebrew crossword takes an English word into its list, where it waits on the unused list
+// with the reason; the Hebrew words typed next are placed as before, and an Arabic word typed
+// in its joined shapes comes in as its plain letters.
+TEST_F(WordEntryTest, AWordReadingAgainstTheCrosswordWaitsAndIsNamed) {
+    EXPECT_TRUE(enter(QStringLiteral("שלום")));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(enter(QStringLiteral("horse")));
+    EXPECT_EQ(wordList(), (QStringList{QStringLiteral("שלום"), QStringLiteral("HORSE")}));
+    EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("HORSE")});
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].message, App::kListReadsBothWays());
+    EXPECT_EQ(alerts.shown[0].explanation, App::kWordsReadLeftToRight().arg(QStringLiteral("HORSE")));
+
+    alerts.shown.clear();
+    EXPECT_TRUE(enter(QStringLiteral("שמש")));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("שלום"), QStringLiteral("שמש")}));
+
+    EXPECT_TRUE(enter(QString::fromUtf16(u"\uFEDB\uFE98\uFE8E\uFE8F")));
+    EXPECT_EQ(wordList().last(), QStringLiteral("كتاب"));
+}
+
 TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
     enter(QStringLiteral("cat"));
     enter(QStringLiteral("dog"));

@@ -4,6 +4,7 @@
 #include "gridview/ui/GridAccessible.h"
 #include "model/ErrorReport.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "text/App.h"
 
 #include <QAccessible>
@@ -132,12 +133,15 @@ void GridCanvas::keyPressEvent(QKeyEvent* e) {
     const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     int column = cursorColumn();
     int row = cursorRow();
+    // Left and Right go the way the reader sees; Home and End to the start and end of the row
+    // as it reads, on the right and the left of a right-to-left crossword.
+    const int rightwards = columnOrder(g).mirrored ? -1 : 1;
     switch (plain ? e->key() : Qt::Key_unknown) {
     case Qt::Key_Left:
-        --column;
+        column -= rightwards;
         break;
     case Qt::Key_Right:
-        ++column;
+        column += rightwards;
         break;
     case Qt::Key_Up:
         --row;

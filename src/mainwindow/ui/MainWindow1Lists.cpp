@@ -5,6 +5,7 @@
 #include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
 #include "text/PrintOrder.h"
+#include "text/WritingDirection.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +15,19 @@
 #include <algorithm>
 
 namespace qv {
+
+namespace {
+// A Hebrew or Arabic word or clue stands at the right, where its reader starts.
+Qt::Alignment alignmentFor(const QString& text) {
+    return (isRightToLeftWord(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+QListWidgetItem* rowFor(const QString& text) {
+    auto* item = new QListWidgetItem(text);
+    item->setTextAlignment(alignmentFor(text));
+    return item;
+}
+} // namespace
 
 void MainWindow1::setTabCaption(int tab, const QString& caption) {
     if (tab == 0 || tab == 1)
@@ -34,7 +48,7 @@ void MainWindow1::clearPlacedRows() {
 }
 
 void MainWindow1::appendPlacedRow(const QString& text) {
-    placedList_->addItem(text);
+    placedList_->addItem(rowFor(text));
     scheduleMenuRefresh();
 }
 
@@ -50,14 +64,14 @@ void MainWindow1::focusPlacedList() { placedList_->setFocus(); }
 
 void MainWindow1::clearUnusedRows() { unusedList_->clear(); }
 
-void MainWindow1::appendUnusedRow(const QString& text) { unusedList_->addItem(text); }
+void MainWindow1::appendUnusedRow(const QString& text) { unusedList_->addItem(rowFor(text)); }
 
 void MainWindow1::insertUnusedRowAtSelection(const QString& text) {
     const int selected = unusedList_->currentRow();
     if (selected >= 0 && selected <= unusedList_->count())
-        unusedList_->insertItem(selected, text);
+        unusedList_->insertItem(selected, rowFor(text));
     else
-        unusedList_->addItem(text);
+        unusedList_->addItem(rowFor(text));
 }
 
 int MainWindow1::unusedRowCount() const { return unusedList_->count(); }
@@ -68,8 +82,10 @@ void MainWindow1::sortUnusedRows() {
         rows << unusedList_->item(i)->text();
     // In the order the printed word lists follow, so an accented word stands with its plain letter.
     sortForPrint(rows, globals().PrintLanguage);
-    for (int i = 0; i < rows.size(); ++i)
+    for (int i = 0; i < rows.size(); ++i) {
         unusedList_->item(i)->setText(rows[i]);
+        unusedList_->item(i)->setTextAlignment(alignmentFor(rows[i]));
+    }
 }
 
 void MainWindow1::deselectUnusedRows() {
@@ -83,6 +99,7 @@ void MainWindow1::focusWordEntry() { efHelp_->setFocus(); }
 
 void MainWindow1::showCurrentClue(const QString& clue) {
     currentClue_->setText(clue);
+    currentClue_->setAlignment(alignmentFor(clue));
     currentClue_->setCursorPosition(0); // a clue longer than the field shows its start
 }
 
@@ -111,7 +128,7 @@ void MainWindow1::Display(const QListWidget* list) {
         placedList_->clear();
         globals().totalwords = list->count();
         for (int i = 0; i < list->count(); ++i)
-            placedList_->addItem(list->item(i)->text());
+            placedList_->addItem(rowFor(list->item(i)->text()));
     }
     show();
 }

@@ -1,10 +1,12 @@
 #include "host/OpenDocument.h"
 #include "support/StubWindow.h"
+#include "gridview/GridReading.h"
 #include "gridview/GridView.h"
 #include "gridview/ui/GridCanvas.h"
 #include "mainwindow/ui/MainWindow1.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
+#include "text/App.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -193,6 +195,56 @@ TEST_F(GridCanvasTest, AClickPlacesTheWaitingWordAndTheTipShowsWhileItWaits) {
     EXPECT_EQ(g.letter(6, 2), "U");
     EXPECT_EQ(g.manualmode, 0);
     EXPECT_TRUE(canvas->toolTip().isEmpty());
+}
+
+// A Hebrew crossword is seen mirrored: its first column on the right, an Across word from its
+// rightmost square leftwards. Left and Right move the cursor the way the reader sees, and a
+// click lands on the square under the pointer.
+TEST_F(GridCanvasTest, ARightToLeftCrosswordIsSeenAndWalkedFromTheRight) {
+    Globals& g = globals();
+    const QString bread = QStringLiteral("לחם");
+    for (int i = 0; i < 3; ++i)
+        g.letter(3 + i, 3) = bread.mid(i, 1);
+    g.totalwords = 1;
+    g.list(1) = bread;
+    g.listx(1) = 3;
+    g.listy(1) = 3;
+    g.listd(1) = 2;
+    g.pick = 1;
+    g.wcnt = 1;
+    g.words(1) = bread;
+    canvas->show();
+    canvas->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
+    view.drawgrid4();
+
+    // 19 x 23 squares from (16, 2); column 1 is the rightmost of the 25.
+    EXPECT_EQ(g.gridx(1, 1), 16 + 24 * 19);
+    EXPECT_EQ(g.gridx(25, 1), 16);
+    EXPECT_GT(g.gridx(3, 3), g.gridx(5, 3)); // ל right of ם
+    // Read out in its own order: the word's first letter is in its rightmost square.
+    const CellArray<int> numbers = clueNumbers(g);
+    EXPECT_TRUE(squareDescription(g, numbers, 3, 3).contains(App::kWebBoxWord().arg("1", App::kHorizontal(), "1", "3")));
+
+    canvas->setFocus();
+    canvas->moveCursorTo(3, 3);
+    const struct {
+        Qt::Key key;
+        int column;
+    } steps[] = {{Qt::Key_Left, 4}, {Qt::Key_Left, 5}, {Qt::Key_Right, 4}, {Qt::Key_Home, 1}, {Qt::Key_End, 25}};
+    for (const auto& step : steps) {
+        QTest::keyClick(canvas.get(), step.key);
+        EXPECT_EQ(canvas->cursorColumn(), step.column) << QKeySequence(step.key).toString().toStdString();
+    }
+
+    // A word placed by hand with a click on the rightmost square of row 6 starts there and
+    // runs leftwards.
+    g.manualmode = 1;
+    g.currword = QStringLiteral("מלח");
+    g.pdir = 2;
+    QTest::mouseClick(canvas.get(), Qt::LeftButton, {}, QPoint(16 + 24 * 19 + 9, 2 + 5 * 23 + 11));
+    EXPECT_EQ(g.letter(1, 6), QStringLiteral("מ"));
+    EXPECT_EQ(g.letter(3, 6), QStringLiteral("ח"));
 }
 
 TEST(MainWindowGrid, TheGridViewIsTheWindowsCanvas) {

@@ -1,0 +1,45 @@
+#pragma once
+
+// Which way the crossword reads. The engine lays every crossword out in reading order: an
+// Across word's letters run from its start to higher columns, and clue numbers go over the
+// columns upwards. A right-to-left crossword (Hebrew, Arabic) is that same layout shown
+// mirrored: column x of the tables (letter, clnum, listx, grid ...) is seen at
+// columnOrder(g).shown(x), counted from the right, so an Across word starts in its rightmost
+// square and the numbers follow right-to-left reading. Files keep the tables as laid out; the
+// way is read off the words.
+
+#include "text/WritingDirection.h"
+
+#include <QString>
+
+namespace qv {
+
+class Globals;
+
+// The way most of the word list reads: that of a layout made afresh.
+WritingDirection wordListDirection(const Globals& g);
+// The way: that of the placed words, which all read one way (a word against it is not
+// placed), once one of them has a letter with a way of its own; before that, the way most of
+// the word list reads.
+WritingDirection layoutDirection(const Globals& g);
+inline bool readsRightToLeft(const Globals& g) { return layoutDirection(g) == WritingDirection::RightToLeft; }
+// Whether `word` reads against the crossword's way, and so waits on the unused list.
+bool readsAgainstLayout(const Globals& g, const QString& word);
+
+// Where a reader sees the tables' columns: mirrored over `columns` for a right-to-left
+// crossword. Its own inverse: shown(shown(x)) == x.
+struct ColumnOrder {
+    bool mirrored = false;
+    int columns = 0;
+    int shown(int x) const { return mirrored ? columns + 1 - x : x; }
+};
+// The crossword's grid (xzone columns).
+ColumnOrder columnOrder(const Globals& g);
+
+// "This list reads right to left, and these words of it read left to right: ..."; empty when
+// every word of the list reads the crossword's way.
+QString wordsAgainstLayout(const Globals& g);
+// Shows that message when there is one.
+void tellWordsAgainstLayout(const Globals& g);
+
+} // namespace qv

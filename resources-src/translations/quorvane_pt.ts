@@ -111,6 +111,28 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Imprimir...</translation>
         </message>
         <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -733,7 +755,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Cancel</source>
             <comment>kCancel</comment>
             <extracomment>Key App.kCancel.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 27 more.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CreateWnd.cpp, dialogs/ui/CurrentWnd.cpp, dialogs/ui/ManualWnd.cpp and 28 more.</extracomment>
             <translation>Cancelar</translation>
         </message>
         <message>
@@ -977,14 +999,14 @@ Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Erro de impressão</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
             <translation>Ainda não há passatempo para imprimir.</translation>
         </message>
         <message>
@@ -3477,7 +3499,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Untitled</source>
             <comment>kUntitled</comment>
             <extracomment>Key App.kUntitled.
-Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/ui/DocumentCommands.cpp and 2 more.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, dialogs/ui/ShapeWnd.cpp, documents/Documents.cpp, documents/ui/DocumentCommands.cpp and 3 more.</extracomment>
             <translation>Sem título</translation>
         </message>
         <message>
@@ -5143,7 +5165,7 @@ Used in dictionary/ui/ImportPreviewWnd.cpp.</extracomment>
             <source>File Saving Error</source>
             <comment>kFileSavingError</comment>
             <extracomment>Key App.kFileSavingError.
-Used in dialogs/ShapeFile.cpp, dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, documents/ListFile.cpp and 4 more.</extracomment>
+Used in dialogs/ShapeFile.cpp, dictionary/ui/ImportPreviewWnd.cpp, documents/Documents.cpp, documents/ListFile.cpp and 5 more.</extracomment>
             <translation>Erro ao salvar o arquivo</translation>
         </message>
         <message>
@@ -5424,7 +5446,7 @@ Used in documents/Documents.cpp.</extracomment>
             <source>Replace</source>
             <comment>kReplace</comment>
             <extracomment>Key App.kReplace.
-Used in documents/Documents.cpp.</extracomment>
+Used in documents/Documents.cpp, printoptions/ui/SheetCommands.cpp.</extracomment>
             <translation>Substituir</translation>
         </message>
         <message>
@@ -6194,6 +6216,130 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Palavras cruzadas Across Lite (.puz)...</translation>
         </message>
         <message>
+            <source>Sheet as PNG...</source>
+            <comment>kFileExportSheetPng</comment>
+            <extracomment>Key App.kFileExportSheetPng.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Sheet as SVG...</source>
+            <comment>kFileExportSheetSvg</comment>
+            <extracomment>Key App.kFileExportSheetSvg.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Sheet as PDF...</source>
+            <comment>kFileExportSheetPdf</comment>
+            <extracomment>Key App.kFileExportSheetPdf.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Copy Sheet</source>
+            <comment>kEditCopySheet</comment>
+            <extracomment>Key App.kEditCopySheet.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Export Sheet</source>
+            <comment>kSheetExportTitle</comment>
+            <extracomment>Key App.kSheetExportTitle.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <comment>kSheetExportPages</comment>
+            <extracomment>Key App.kSheetExportPages.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Puzzle sheet</source>
+            <comment>kSheetExportPuzzle</comment>
+            <extracomment>Key App.kSheetExportPuzzle.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Answer sheet</source>
+            <comment>kSheetExportAnswers</comment>
+            <extracomment>Key App.kSheetExportAnswers.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>All pages</source>
+            <comment>kSheetExportAll</comment>
+            <extracomment>Key App.kSheetExportAll.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <comment>kSheetExportPaper</comment>
+            <extracomment>Key App.kSheetExportPaper.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Several pages are written, each named after the file with its page number.</source>
+            <comment>kSheetExportSeveral</comment>
+            <extracomment>Key App.kSheetExportSeveral.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>PNG Pictures</source>
+            <comment>kSheetPngFiles</comment>
+            <extracomment>Key App.kSheetPngFiles.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>SVG Drawings</source>
+            <comment>kSheetSvgFiles</comment>
+            <extracomment>Key App.kSheetSvgFiles.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>PDF Files</source>
+            <comment>kSheetPdfFiles</comment>
+            <extracomment>Key App.kSheetPdfFiles.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>%1 exists already.</source>
+            <comment>kSheetExistsTitle</comment>
+            <extracomment>Key App.kSheetExistsTitle.
+Used in printoptions/ui/SheetCommands.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
+            <comment>kSheetExistsExplanation</comment>
+            <extracomment>Key App.kSheetExistsExplanation.
+Used in printoptions/ui/SheetCommands.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
+            <comment>kSheetNotWritten</comment>
+            <extracomment>Key App.kSheetNotWritten.
+Used in printoptions/ui/SheetCommands.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
             <source>ipuz Word Search...</source>
             <comment>kFileExportIpuzWordSearch</comment>
             <extracomment>Key App.kFileExportIpuzWordSearch.
@@ -6558,6 +6704,50 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <source>Usage: quorvane [FILE...]
        quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
        quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
+       quorvane --png OUTDIR [OPTIONS] FILE...
+       quorvane --svg OUTDIR [OPTIONS] FILE...
+       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
+
+With files and no option, Quorvane opens them in its window: puzzle and player files
+(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
+(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
+
+Printing and exporting need no window and no display:
+  --pdf OUT.pdf          print one word list or puzzle to a PDF file
+  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
+  --png OUTDIR           draw every page of every file named into OUTDIR as a PNG picture at
+                         %8 dots an inch, one a page, named LIST-KIND-PAGE.png; a name that
+                         exists already is not written over
+  --svg OUTDIR           the same as SVG drawings whose text stays text: LIST-KIND-PAGE.svg
+  --export FORMAT OUTDIR
+                         export a crossword; FORMAT is one of: %1
+  --kind KIND            the puzzle to print (crossword when not given): %2
+  --answers              add the answer sheet
+  --paper PAPER          the paper size (letter when not given): %3
+  --title TITLE          the title printed at the top instead of the usual one, at most %4
+                         characters; a long title is printed smaller, on up to three lines
+  --default-settings     print with the settings of a first start, not your preferences
+  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
+                         lists and ipuz and Across Lite crosswords are, unless --list-order
+                         is given; a saved puzzle otherwise keeps its own layout)
+  --list-order           lay a word list out in its order from a random first place, as the
+                         window does when it opens one: it may leave words out
+  --lang CODE            the language of the messages and of the window: %9; without it
+                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
+                         wholly translated yet shows English
+  --help                 show this help
+  --version              show the version
+
+A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
+clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
+at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
+longer word, a line that gives no word and a word that comes twice (taken once) are named
+on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
+the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
+reason, and nothing is written for it.</source>
+            <oldsource>Usage: quorvane [FILE...]
+       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
+       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
        quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
 
 With files and no option, Quorvane opens them in its window: puzzle and player files
@@ -6592,13 +6782,13 @@ at most %5 words of a list, %6 of a list with clues. The words a longer list lea
 longer word, a line that gives no word and a word that comes twice (taken once) are named
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</source>
+reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
-Keep every line break (37).
-Keep %1, %2, %3, %4, %8, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>Uso: quorvane [ARQUIVO...]
+Keep every line break (43).
+Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished">Uso: quorvane [ARQUIVO...]
      quorvane --pdf SAIDA.pdf [OPÇÕES] LISTA_OU_PASSATEMPO
      quorvane --pdf-dir PASTA [OPÇÕES] ARQUIVO...
      quorvane --export FORMATO PASTA [OPÇÕES] LISTA_OU_PASSATEMPO
@@ -6700,27 +6890,30 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <translation>A opção %1 foi indicada duas vezes.</translation>
         </message>
         <message>
-            <source>The option %1 goes with --pdf, --pdf-dir or --export.</source>
+            <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
+            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>A opção %1 só serve com --pdf, --pdf-dir ou --export.</translation>
+            <translation type="unfinished">A opção %1 só serve com --pdf, --pdf-dir ou --export.</translation>
         </message>
         <message>
-            <source>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</source>
+            <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
+            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation>A opção %1 só serve com --pdf ou --pdf-dir: --export sempre gera palavras cruzadas, sem papel nem folha de respostas.</translation>
+            <translation type="unfinished">A opção %1 só serve com --pdf ou --pdf-dir: --export sempre gera palavras cruzadas, sem papel nem folha de respostas.</translation>
         </message>
         <message>
-            <source>Give only one of --pdf, --pdf-dir and --export.</source>
+            <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
+            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation>Indique só uma das opções --pdf, --pdf-dir e --export.</translation>
+            <translation type="unfinished">Indique só uma das opções --pdf, --pdf-dir e --export.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6745,11 +6938,12 @@ Used in shell/CommandLine.cpp.</extracomment>
             <translation>Indique um arquivo de lista de palavras ou de passatempo.</translation>
         </message>
         <message>
-            <source>--pdf and --export take one file; --pdf-dir takes several.</source>
+            <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
+            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation>--pdf e --export aceitam um arquivo; --pdf-dir aceita vários.</translation>
+            <translation type="unfinished">--pdf e --export aceitam um arquivo; --pdf-dir aceita vários.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -6808,12 +7002,160 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <translation>%1: %2 é um arquivo que está sendo lido e não será sobrescrito.</translation>
         </message>
         <message>
+            <source>%1: %2 exists already and is not written over.</source>
+            <comment>kCommandLineSheetExists</comment>
+            <extracomment>Key App.kCommandLineSheetExists.
+Used in shell/BatchPrint.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
+            <comment>kCommandLineSheetNotWritten</comment>
+            <extracomment>Key App.kCommandLineSheetNotWritten.
+Used in shell/BatchPrint.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
             <source>%1 of %2 files printed.</source>
             <comment>kCommandLineSummary</comment>
             <extracomment>Key App.kCommandLineSummary.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>%1 de %2 arquivos impressos.</translation>
+        </message>
+        <message>
+            <source>Word searches, the list of kinds and thumbnails:
+  --size ACROSSxDOWN     the find-a-word's grid, %1 to %2 squares across by %1 to %3 down,
+                         or one number for a square grid (%4x%5 when not given)
+  --directions N         the word directions of the find-a-word, the clue find-a-word and the
+                         circle: %6 (as a puzzle file holds them, or 2, when not given)
+  --list                 list the kinds and the choices each takes
+  --thumbnail SIZE FILE PICTURE
+                         write a PNG picture of a puzzle or player file's grid, SIZE pixels
+                         (%7 to %8) on its longest side, as a file manager shows it; a file
+                         that cannot be read writes nothing</source>
+            <comment>kCommandLineHelpChoices</comment>
+            <extracomment>Key App.kCommandLineHelpChoices.
+Used in shell/CommandLine.cpp.
+Keep every line break (9).
+Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
+            <comment>kCommandLineSizeRange</comment>
+            <extracomment>Key App.kCommandLineSizeRange.
+Used in shell/CommandLine.cpp.
+Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
+            <comment>kCommandLineSizeKind</comment>
+            <extracomment>Key App.kCommandLineSizeKind.
+Used in shell/CommandLine.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
+            <comment>kCommandLineDirectionsKind</comment>
+            <extracomment>Key App.kCommandLineDirectionsKind.
+Used in shell/CommandLine.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Every kind takes --paper, --answers and --title; these take more:</source>
+            <comment>kCommandLineListHeading</comment>
+            <extracomment>Key App.kCommandLineListHeading.
+Used in shell/CommandLine.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
+            <comment>kCommandLineListSize</comment>
+            <extracomment>Key App.kCommandLineListSize.
+Used in shell/CommandLine.cpp.
+Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>--directions %1</source>
+            <comment>kCommandLineListDirections</comment>
+            <extracomment>Key App.kCommandLineListDirections.
+Used in shell/CommandLine.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>its grid is always %1x%2</source>
+            <comment>kCommandLineListFixedGrid</comment>
+            <extracomment>Key App.kCommandLineListFixedGrid.
+Used in shell/CommandLine.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>nothing more</source>
+            <comment>kCommandLineListNothingMore</comment>
+            <extracomment>Key App.kCommandLineListNothingMore.
+Used in shell/CommandLine.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
+            <comment>kCommandLineThumbnailSize</comment>
+            <extracomment>Key App.kCommandLineThumbnailSize.
+Used in shell/CommandLine.cpp.
+Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
+            <comment>kCommandLineThumbnailAlone</comment>
+            <extracomment>Key App.kCommandLineThumbnailAlone.
+Used in shell/CommandLine.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>%1: no thumbnail: %2</source>
+            <comment>kThumbnailFailed</comment>
+            <extracomment>Key App.kThumbnailFailed.
+Used in shell/Thumbnail.cpp.
+Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the file cannot be read, or is too large to be a puzzle.</source>
+            <comment>kThumbnailNotRead</comment>
+            <extracomment>Key App.kThumbnailNotRead.
+Used in shell/Thumbnail.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>it is not a puzzle file Quorvane can read.</source>
+            <comment>kThumbnailNotAPuzzle</comment>
+            <extracomment>Key App.kThumbnailNotAPuzzle.
+Used in shell/Thumbnail.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the file took too long to read; it may be damaged.</source>
+            <comment>kThumbnailTooLong</comment>
+            <extracomment>Key App.kThumbnailTooLong.
+Used in shell/Thumbnail.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>The thumbnail %1 could not be written.</source>
+            <comment>kThumbnailNotWritten</comment>
+            <extracomment>Key App.kThumbnailNotWritten.
+Used in shell/Thumbnail.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7147,6 +7489,44 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordLists.
 Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <translation>Listas de palavras</translation>
+        </message>
+        <message>
+            <source>This list reads right to left, and these words of it read left to right: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out right to left. Give them in the list's own script to place them.</source>
+            <comment>kWordsReadLeftToRight</comment>
+            <extracomment>Key App.kWordsReadLeftToRight.
+Used in text/WritingDirection.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
+            <comment>kWordsReadRightToLeft</comment>
+            <extracomment>Key App.kWordsReadRightToLeft.
+Used in text/WritingDirection.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>The List Reads Both Ways</source>
+            <comment>kListReadsBothWays</comment>
+            <extracomment>Key App.kListReadsBothWays.
+Used in model/ReadingWay.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>This crossword cannot be exported in this format</source>
+            <comment>kOpenFormatRightToLeft</comment>
+            <extracomment>Key App.kOpenFormatRightToLeft.
+Used in documents/Documents.cpp.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
+            <comment>kOpenFormatRightToLeft1</comment>
+            <extracomment>Key App.kOpenFormatRightToLeft1.
+Used in documents/Documents.cpp.
+Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>

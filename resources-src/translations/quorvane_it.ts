@@ -116,21 +116,21 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrintPreview.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima di stampa...</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kFilePrintPreviewTool</comment>
             <extracomment>Key App.kFilePrintPreviewTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima</translation>
         </message>
         <message>
             <source>Print Preview</source>
             <comment>kPrintPreviewTitle</comment>
             <extracomment>Key App.kPrintPreviewTitle.
 Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima di stampa</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -6221,7 +6221,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPng.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foglio come PNG...</translation>
         </message>
         <message>
             <source>Sheet as SVG...</source>
@@ -6229,7 +6229,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetSvg.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foglio come SVG...</translation>
         </message>
         <message>
             <source>Sheet as PDF...</source>
@@ -6237,84 +6237,84 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPdf.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foglio come PDF...</translation>
         </message>
         <message>
             <source>Copy Sheet</source>
             <comment>kEditCopySheet</comment>
             <extracomment>Key App.kEditCopySheet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copia foglio</translation>
         </message>
         <message>
             <source>Export Sheet</source>
             <comment>kSheetExportTitle</comment>
             <extracomment>Key App.kSheetExportTitle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esporta foglio</translation>
         </message>
         <message>
             <source>Pages:</source>
             <comment>kSheetExportPages</comment>
             <extracomment>Key App.kSheetExportPages.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pagine:</translation>
         </message>
         <message>
             <source>Puzzle sheet</source>
             <comment>kSheetExportPuzzle</comment>
             <extracomment>Key App.kSheetExportPuzzle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foglio del gioco</translation>
         </message>
         <message>
             <source>Answer sheet</source>
             <comment>kSheetExportAnswers</comment>
             <extracomment>Key App.kSheetExportAnswers.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foglio delle soluzioni</translation>
         </message>
         <message>
             <source>All pages</source>
             <comment>kSheetExportAll</comment>
             <extracomment>Key App.kSheetExportAll.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutte le pagine</translation>
         </message>
         <message>
             <source>Paper:</source>
             <comment>kSheetExportPaper</comment>
             <extracomment>Key App.kSheetExportPaper.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carta:</translation>
         </message>
         <message>
             <source>Several pages are written, each named after the file with its page number.</source>
             <comment>kSheetExportSeveral</comment>
             <extracomment>Key App.kSheetExportSeveral.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vengono scritte più pagine, ognuna con il nome del file e il suo numero di pagina.</translation>
         </message>
         <message>
             <source>PNG Pictures</source>
             <comment>kSheetPngFiles</comment>
             <extracomment>Key App.kSheetPngFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immagini PNG</translation>
         </message>
         <message>
             <source>SVG Drawings</source>
             <comment>kSheetSvgFiles</comment>
             <extracomment>Key App.kSheetSvgFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disegni SVG</translation>
         </message>
         <message>
             <source>PDF Files</source>
             <comment>kSheetPdfFiles</comment>
             <extracomment>Key App.kSheetPdfFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File PDF</translation>
         </message>
         <message>
             <source>%1 exists already.</source>
@@ -6322,14 +6322,14 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetExistsTitle.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 esiste già.</translation>
         </message>
         <message>
             <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sostituisci mette il foglio al suo posto; Annulla non scrive nulla.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
@@ -6337,7 +6337,7 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetNotWritten.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere %1. La cartella potrebbe essere di sola lettura o il disco pieno; non è stato sovrascritto nulla.</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -6745,52 +6745,16 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %8; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
-at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
-longer word, a line that gives no word and a word that comes twice (taken once) are named
-on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (43).
 Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Uso: quorvane [FILE...]
+            <translation>Uso: quorvane [FILE...]
      quorvane --pdf USCITA.pdf [OPZIONI] ELENCO_O_GIOCO
      quorvane --pdf-dir CARTELLA [OPZIONI] FILE...
+     quorvane --png CARTELLA [OPZIONI] FILE...
+     quorvane --svg CARTELLA [OPZIONI] FILE...
      quorvane --export FORMATO CARTELLA [OPZIONI] ELENCO_O_GIOCO
 
 Con dei file e nessuna opzione, Quorvane li apre nella sua finestra: giochi e file per il giocatore
@@ -6800,6 +6764,10 @@ Con dei file e nessuna opzione, Quorvane li apre nella sua finestra: giochi e fi
 Stampare ed esportare non richiedono né finestra né schermo:
   --pdf USCITA.pdf       stampa un elenco di parole o un gioco in un file PDF
   --pdf-dir CARTELLA     stampa ogni file indicato in CARTELLA, un PDF ciascuno, con il suo nome
+  --png CARTELLA         disegna ogni pagina di ogni file indicato in CARTELLA come immagine PNG a
+                         %8 punti per pollice, una per pagina, di nome ELENCO-TIPO-PAGINA.png; un nome
+                         che esiste già non viene sovrascritto
+  --svg CARTELLA         lo stesso come disegni SVG il cui testo resta testo: ELENCO-TIPO-PAGINA.svg
   --export FORMATO CARTELLA
                          esporta un cruciverba; FORMATO è uno tra: %1
   --kind TIPO            il gioco da stampare (crossword se non indicato): %2
@@ -6813,7 +6781,7 @@ Stampare ed esportare non richiedono né finestra né schermo:
                          --list-order; altrimenti un gioco salvato mantiene la sua disposizione)
   --list-order           dispone un elenco nel suo ordine da un primo posto casuale, come
                          fa la finestra quando lo apre: alcune parole possono restare fuori
-  --lang CODICE          la lingua dei messaggi e della finestra: %8; senza, quella
+  --lang CODICE          la lingua dei messaggi e della finestra: %9; senza, quella
                          del sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Una lingua non
                          ancora tradotta del tutto appare in inglese
   --help                 mostra questo aiuto
@@ -6891,29 +6859,26 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
-            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">L'opzione %1 va con --pdf, --pdf-dir o --export.</translation>
+            <translation>L'opzione %1 va con --pdf, --pdf-dir, --png, --svg o --export.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
-            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">L'opzione %1 va con --pdf o --pdf-dir: --export crea sempre un cruciverba, senza carta né foglio delle soluzioni.</translation>
+            <translation>L'opzione %1 va con --pdf, --pdf-dir, --png o --svg: --export crea sempre un cruciverba, senza carta né foglio delle soluzioni.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
-            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">Indica solo una tra --pdf, --pdf-dir e --export.</translation>
+            <translation>Indica una sola delle opzioni --pdf, --pdf-dir, --png, --svg e --export.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6939,11 +6904,10 @@ Used in shell/CommandLine.cpp.</extracomment>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
-            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf ed --export accettano un file; --pdf-dir ne accetta diversi.</translation>
+            <translation>--pdf e --export prendono un file; --pdf-dir, --png e --svg ne prendono diversi.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -7007,7 +6971,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetExists.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 esiste già e non viene sovrascritto.</translation>
         </message>
         <message>
             <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
@@ -7015,7 +6979,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetNotWritten.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: impossibile scrivere %2. La cartella potrebbe essere di sola lettura o il disco pieno.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -7041,7 +7005,16 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crucipuzzle, elenco dei tipi e miniature:
+  --size LARGHxALT       la griglia del crucipuzzle, da %1 a %2 caselle in larghezza per da %1 a %3
+                         in altezza, o un numero per una griglia quadrata (%4x%5 se non indicato)
+  --directions N         le direzioni delle parole del crucipuzzle, del crucipuzzle con indizi e del
+                         circolare: %6 (quelle del file di gioco, o 2, se non indicato)
+  --list                 elenca i tipi e le scelte che ciascuno accetta
+  --thumbnail DIM FILE IMMAGINE
+                         scrive un'immagine PNG della griglia di un file di gioco o per il giocatore,
+                         di DIM pixel (%7 a %8) sul lato più lungo, come la mostra un gestore di file;
+                         un file che non si può leggere non scrive nulla</translation>
         </message>
         <message>
             <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
@@ -7049,7 +7022,7 @@ Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its pl
             <extracomment>Key App.kCommandLineSizeRange.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1: una griglia di crucipuzzle ha da %2 a %3 caselle in larghezza per da %2 a %4 in altezza, indicata come LARGHEZZAxALTEZZA o come un numero per una griglia quadrata (15 o 15x12).</translation>
         </message>
         <message>
             <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
@@ -7057,7 +7030,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kCommandLineSizeKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'opzione --size va con --kind find-a-word: la finestra del tipo %1 non offre la scelta della dimensione della griglia.</translation>
         </message>
         <message>
             <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
@@ -7065,14 +7038,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineDirectionsKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'opzione --directions va con --kind find-a-word, clue-find-a-word o circle: il tipo %1 non ha direzioni delle parole da scegliere.</translation>
         </message>
         <message>
             <source>Every kind takes --paper, --answers and --title; these take more:</source>
             <comment>kCommandLineListHeading</comment>
             <extracomment>Key App.kCommandLineListHeading.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ogni tipo accetta --paper, --answers e --title; questi ne accettano altre:</translation>
         </message>
         <message>
             <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
@@ -7080,7 +7053,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineListSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size da %1x%1 a %2x%3 (%4x%5 se non indicato)</translation>
         </message>
         <message>
             <source>--directions %1</source>
@@ -7088,7 +7061,7 @@ Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the ord
             <extracomment>Key App.kCommandLineListDirections.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions %1</translation>
         </message>
         <message>
             <source>its grid is always %1x%2</source>
@@ -7096,14 +7069,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineListFixedGrid.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sua griglia è sempre %1x%2</translation>
         </message>
         <message>
             <source>nothing more</source>
             <comment>kCommandLineListNothingMore</comment>
             <extracomment>Key App.kCommandLineListNothingMore.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nient'altro</translation>
         </message>
         <message>
             <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
@@ -7111,14 +7084,14 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineThumbnailSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail %1: la dimensione dell'immagine è un numero di pixel da %2 a %3.</translation>
         </message>
         <message>
             <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
             <comment>kCommandLineThumbnailAlone</comment>
             <extracomment>Key App.kCommandLineThumbnailAlone.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail prende la sua dimensione, un file di gioco e l'immagine da scrivere, e nessun'altra opzione.</translation>
         </message>
         <message>
             <source>%1: no thumbnail: %2</source>
@@ -7126,28 +7099,28 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kThumbnailFailed.
 Used in shell/Thumbnail.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: nessuna miniatura: %2</translation>
         </message>
         <message>
             <source>the file cannot be read, or is too large to be a puzzle.</source>
             <comment>kThumbnailNotRead</comment>
             <extracomment>Key App.kThumbnailNotRead.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il file non si può leggere, o è troppo grande per essere un gioco.</translation>
         </message>
         <message>
             <source>it is not a puzzle file Quorvane can read.</source>
             <comment>kThumbnailNotAPuzzle</comment>
             <extracomment>Key App.kThumbnailNotAPuzzle.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non è un file di gioco che Quorvane sa leggere.</translation>
         </message>
         <message>
             <source>the file took too long to read; it may be damaged.</source>
             <comment>kThumbnailTooLong</comment>
             <extracomment>Key App.kThumbnailTooLong.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lettura del file ha richiesto troppo tempo; potrebbe essere danneggiato.</translation>
         </message>
         <message>
             <source>The thumbnail %1 could not be written.</source>
@@ -7155,7 +7128,7 @@ Used in shell/Thumbnail.cpp.</extracomment>
             <extracomment>Key App.kThumbnailNotWritten.
 Used in shell/Thumbnail.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere la miniatura %1.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7496,7 +7469,7 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordsReadLeftToRight.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo elenco si legge da destra a sinistra, e queste sue parole si leggono da sinistra a destra: %1. Un gioco si legge in un solo verso, perciò restano nell'elenco delle parole non usate e il gioco è disposto da destra a sinistra. Scrivile nella scrittura dell'elenco per collocarle.</translation>
         </message>
         <message>
             <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
@@ -7504,21 +7477,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordsReadRightToLeft.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo elenco si legge da sinistra a destra, e queste sue parole si leggono da destra a sinistra: %1. Un gioco si legge in un solo verso, perciò restano nell'elenco delle parole non usate e il gioco è disposto da sinistra a destra. Scrivile nella scrittura dell'elenco per collocarle.</translation>
         </message>
         <message>
             <source>The List Reads Both Ways</source>
             <comment>kListReadsBothWays</comment>
             <extracomment>Key App.kListReadsBothWays.
 Used in model/ReadingWay.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'elenco si legge in entrambi i versi</translation>
         </message>
         <message>
             <source>This crossword cannot be exported in this format</source>
             <comment>kOpenFormatRightToLeft</comment>
             <extracomment>Key App.kOpenFormatRightToLeft.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo cruciverba non si può esportare in questo formato</translation>
         </message>
         <message>
             <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
@@ -7526,7 +7499,7 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatRightToLeft1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Si legge da destra a sinistra, e un file di cruciverba in formato %1 non può indicarlo: un programma che lo apre legge ogni risposta orizzontale da sinistra a destra e mostrerebbe le risposte di questo cruciverba al contrario. Non è stato scritto nulla. Stampalo, o esportalo come pagina web, per condividerlo.</translation>
         </message>
     </context>
     <context>

@@ -114,21 +114,21 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrintPreview.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afdrukvoorbeeld...</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kFilePrintPreviewTool</comment>
             <extracomment>Key App.kFilePrintPreviewTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voorbeeld</translation>
         </message>
         <message>
             <source>Print Preview</source>
             <comment>kPrintPreviewTitle</comment>
             <extracomment>Key App.kPrintPreviewTitle.
 Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afdrukvoorbeeld</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -6219,7 +6219,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPng.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad als PNG...</translation>
         </message>
         <message>
             <source>Sheet as SVG...</source>
@@ -6227,7 +6227,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetSvg.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad als SVG...</translation>
         </message>
         <message>
             <source>Sheet as PDF...</source>
@@ -6235,84 +6235,84 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPdf.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad als pdf...</translation>
         </message>
         <message>
             <source>Copy Sheet</source>
             <comment>kEditCopySheet</comment>
             <extracomment>Key App.kEditCopySheet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad kopiëren</translation>
         </message>
         <message>
             <source>Export Sheet</source>
             <comment>kSheetExportTitle</comment>
             <extracomment>Key App.kSheetExportTitle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad exporteren</translation>
         </message>
         <message>
             <source>Pages:</source>
             <comment>kSheetExportPages</comment>
             <extracomment>Key App.kSheetExportPages.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pagina's:</translation>
         </message>
         <message>
             <source>Puzzle sheet</source>
             <comment>kSheetExportPuzzle</comment>
             <extracomment>Key App.kSheetExportPuzzle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puzzelblad</translation>
         </message>
         <message>
             <source>Answer sheet</source>
             <comment>kSheetExportAnswers</comment>
             <extracomment>Key App.kSheetExportAnswers.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oplossingsblad</translation>
         </message>
         <message>
             <source>All pages</source>
             <comment>kSheetExportAll</comment>
             <extracomment>Key App.kSheetExportAll.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle pagina's</translation>
         </message>
         <message>
             <source>Paper:</source>
             <comment>kSheetExportPaper</comment>
             <extracomment>Key App.kSheetExportPaper.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Papier:</translation>
         </message>
         <message>
             <source>Several pages are written, each named after the file with its page number.</source>
             <comment>kSheetExportSeveral</comment>
             <extracomment>Key App.kSheetExportSeveral.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Er worden meerdere pagina's geschreven, elk genoemd naar het bestand met het paginanummer.</translation>
         </message>
         <message>
             <source>PNG Pictures</source>
             <comment>kSheetPngFiles</comment>
             <extracomment>Key App.kSheetPngFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PNG-afbeeldingen</translation>
         </message>
         <message>
             <source>SVG Drawings</source>
             <comment>kSheetSvgFiles</comment>
             <extracomment>Key App.kSheetSvgFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>SVG-tekeningen</translation>
         </message>
         <message>
             <source>PDF Files</source>
             <comment>kSheetPdfFiles</comment>
             <extracomment>Key App.kSheetPdfFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pdf-bestanden</translation>
         </message>
         <message>
             <source>%1 exists already.</source>
@@ -6320,14 +6320,14 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetExistsTitle.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 bestaat al.</translation>
         </message>
         <message>
             <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vervangen zet het blad op die plek; Annuleren schrijft niets.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
@@ -6335,7 +6335,7 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetNotWritten.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 kon niet worden geschreven. De map is misschien alleen-lezen of de schijf is vol; er is niets overschreven.</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -6743,52 +6743,16 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %8; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
-at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
-longer word, a line that gives no word and a word that comes twice (taken once) are named
-on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (43).
 Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Gebruik: quorvane [BESTAND...]
+            <translation>Gebruik: quorvane [BESTAND...]
          quorvane --pdf UIT.pdf [OPTIES] WOORDENLIJST_OF_PUZZEL
          quorvane --pdf-dir UITMAP [OPTIES] BESTAND...
+         quorvane --png UITMAP [OPTIES] BESTAND...
+         quorvane --svg UITMAP [OPTIES] BESTAND...
          quorvane --export FORMAAT UITMAP [OPTIES] WOORDENLIJST_OF_PUZZEL
 
 Met bestanden en zonder optie opent Quorvane ze in zijn venster: puzzel- en spelerbestanden
@@ -6798,6 +6762,10 @@ Met bestanden en zonder optie opent Quorvane ze in zijn venster: puzzel- en spel
 Afdrukken en exporteren hebben geen venster en geen beeldscherm nodig:
   --pdf UIT.pdf          één woordenlijst of puzzel afdrukken naar een pdf-bestand
   --pdf-dir UITMAP       elk genoemd bestand afdrukken naar UITMAP, één pdf per bestand, ernaar genoemd
+  --png UITMAP           elke pagina van elk genoemd bestand in UITMAP tekenen als PNG-afbeelding van
+                         %8 punten per inch, één per pagina, genoemd LIJST-SOORT-PAGINA.png; een naam die
+                         al bestaat wordt niet overschreven
+  --svg UITMAP           hetzelfde als SVG-tekeningen waarvan de tekst tekst blijft: LIJST-SOORT-PAGINA.svg
   --export FORMAAT UITMAP
                          een kruiswoordpuzzel exporteren; FORMAAT is een van: %1
   --kind SOORT           de puzzel die wordt afgedrukt (zonder opgave crossword): %2
@@ -6811,7 +6779,7 @@ Afdrukken en exporteren hebben geen venster en geen beeldscherm nodig:
                          is opgegeven; een opgeslagen puzzel houdt anders zijn eigen indeling)
   --list-order           een woordenlijst in haar volgorde indelen vanaf een willekeurige eerste plek,
                          zoals het venster doet bij het openen: er kunnen woorden wegvallen
-  --lang CODE            de taal van de meldingen en van het venster: %8; zonder deze optie
+  --lang CODE            de taal van de meldingen en van het venster: %9; zonder deze optie
                          die van het systeem (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Een taal die nog
                          niet helemaal vertaald is, toont Engels
   --help                 deze hulp tonen
@@ -6889,29 +6857,26 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
-            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">De optie %1 hoort bij --pdf, --pdf-dir of --export.</translation>
+            <translation>De optie %1 hoort bij --pdf, --pdf-dir, --png, --svg of --export.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
-            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">De optie %1 hoort bij --pdf of --pdf-dir: --export maakt altijd een kruiswoordpuzzel, zonder papier of oplossingsblad.</translation>
+            <translation>De optie %1 hoort bij --pdf, --pdf-dir, --png of --svg: --export maakt altijd een kruiswoordpuzzel, zonder papier of oplossingsblad.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
-            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">Geef slechts één van --pdf, --pdf-dir en --export op.</translation>
+            <translation>Geef maar één van --pdf, --pdf-dir, --png, --svg en --export op.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6937,11 +6902,10 @@ Used in shell/CommandLine.cpp.</extracomment>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
-            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf en --export nemen één bestand; --pdf-dir neemt er meerdere.</translation>
+            <translation>--pdf en --export nemen één bestand; --pdf-dir, --png en --svg nemen er meerdere.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -7005,7 +6969,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetExists.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 bestaat al en wordt niet overschreven.</translation>
         </message>
         <message>
             <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
@@ -7013,7 +6977,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetNotWritten.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 kon niet worden geschreven. De map is misschien alleen-lezen of de schijf is vol.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -7039,7 +7003,16 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Woordzoekers, de lijst van soorten en miniaturen:
+  --size BREEDTExHOOGTE  het raster van de woordzoeker, %1 tot %2 vakjes breed en %1 tot %3 hoog,
+                         of één getal voor een vierkant raster (zonder opgave %4x%5)
+  --directions N         de woordrichtingen van de woordzoeker, de woordzoeker met omschrijvingen
+                         en de cirkel: %6 (zoals in het puzzelbestand, of 2, zonder opgave)
+  --list                 de soorten en de keuzes van elke soort tonen
+  --thumbnail GROOTTE BESTAND AFBEELDING
+                         een PNG-afbeelding van het raster van een puzzel- of spelerbestand schrijven,
+                         GROOTTE pixels (%7 tot %8) aan de langste zijde, zoals een bestandsbeheerder
+                         die toont; een onleesbaar bestand schrijft niets</translation>
         </message>
         <message>
             <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
@@ -7047,7 +7020,7 @@ Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its pl
             <extracomment>Key App.kCommandLineSizeRange.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1: een woordzoekerraster is %2 tot %3 vakjes breed en %2 tot %4 hoog, opgegeven als BREEDTExHOOGTE of als één getal voor een vierkant raster (15 of 15x12).</translation>
         </message>
         <message>
             <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
@@ -7055,7 +7028,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kCommandLineSizeKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>De optie --size hoort bij --kind find-a-word: het venster van de soort %1 biedt geen keuze in rastergrootte.</translation>
         </message>
         <message>
             <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
@@ -7063,14 +7036,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineDirectionsKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>De optie --directions hoort bij --kind find-a-word, clue-find-a-word of circle: de soort %1 heeft geen woordrichtingen om te kiezen.</translation>
         </message>
         <message>
             <source>Every kind takes --paper, --answers and --title; these take more:</source>
             <comment>kCommandLineListHeading</comment>
             <extracomment>Key App.kCommandLineListHeading.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elke soort neemt --paper, --answers en --title; deze nemen meer:</translation>
         </message>
         <message>
             <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
@@ -7078,7 +7051,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineListSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size van %1x%1 tot %2x%3 (zonder opgave %4x%5)</translation>
         </message>
         <message>
             <source>--directions %1</source>
@@ -7086,7 +7059,7 @@ Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the ord
             <extracomment>Key App.kCommandLineListDirections.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions %1</translation>
         </message>
         <message>
             <source>its grid is always %1x%2</source>
@@ -7094,14 +7067,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineListFixedGrid.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>het raster is altijd %1x%2</translation>
         </message>
         <message>
             <source>nothing more</source>
             <comment>kCommandLineListNothingMore</comment>
             <extracomment>Key App.kCommandLineListNothingMore.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niets meer</translation>
         </message>
         <message>
             <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
@@ -7109,14 +7082,14 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineThumbnailSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail %1: de grootte van de afbeelding is een aantal pixels van %2 tot %3.</translation>
         </message>
         <message>
             <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
             <comment>kCommandLineThumbnailAlone</comment>
             <extracomment>Key App.kCommandLineThumbnailAlone.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail neemt de grootte, één puzzelbestand en de te schrijven afbeelding, en geen andere optie.</translation>
         </message>
         <message>
             <source>%1: no thumbnail: %2</source>
@@ -7124,28 +7097,28 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kThumbnailFailed.
 Used in shell/Thumbnail.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: geen miniatuur: %2</translation>
         </message>
         <message>
             <source>the file cannot be read, or is too large to be a puzzle.</source>
             <comment>kThumbnailNotRead</comment>
             <extracomment>Key App.kThumbnailNotRead.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>het bestand kan niet worden gelezen, of is te groot voor een puzzel.</translation>
         </message>
         <message>
             <source>it is not a puzzle file Quorvane can read.</source>
             <comment>kThumbnailNotAPuzzle</comment>
             <extracomment>Key App.kThumbnailNotAPuzzle.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>het is geen puzzelbestand dat Quorvane kan lezen.</translation>
         </message>
         <message>
             <source>the file took too long to read; it may be damaged.</source>
             <comment>kThumbnailTooLong</comment>
             <extracomment>Key App.kThumbnailTooLong.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>het lezen van het bestand duurde te lang; het is misschien beschadigd.</translation>
         </message>
         <message>
             <source>The thumbnail %1 could not be written.</source>
@@ -7153,7 +7126,7 @@ Used in shell/Thumbnail.cpp.</extracomment>
             <extracomment>Key App.kThumbnailNotWritten.
 Used in shell/Thumbnail.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>De miniatuur %1 kon niet worden geschreven.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7494,7 +7467,7 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordsReadLeftToRight.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Deze lijst leest van rechts naar links, en deze woorden ervan lezen van links naar rechts: %1. Een puzzel leest maar in één richting, dus wachten ze in de lijst met ongebruikte woorden en wordt de puzzel van rechts naar links ingedeeld. Geef ze in het schrift van de lijst op om ze te plaatsen.</translation>
         </message>
         <message>
             <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
@@ -7502,21 +7475,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordsReadRightToLeft.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Deze lijst leest van links naar rechts, en deze woorden ervan lezen van rechts naar links: %1. Een puzzel leest maar in één richting, dus wachten ze in de lijst met ongebruikte woorden en wordt de puzzel van links naar rechts ingedeeld. Geef ze in het schrift van de lijst op om ze te plaatsen.</translation>
         </message>
         <message>
             <source>The List Reads Both Ways</source>
             <comment>kListReadsBothWays</comment>
             <extracomment>Key App.kListReadsBothWays.
 Used in model/ReadingWay.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>De lijst leest in beide richtingen</translation>
         </message>
         <message>
             <source>This crossword cannot be exported in this format</source>
             <comment>kOpenFormatRightToLeft</comment>
             <extracomment>Key App.kOpenFormatRightToLeft.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Deze kruiswoordpuzzel kan niet in dit formaat worden geëxporteerd</translation>
         </message>
         <message>
             <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
@@ -7524,7 +7497,7 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatRightToLeft1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hij leest van rechts naar links, en een kruiswoordbestand in het formaat %1 kan dat niet aangeven: een programma dat het opent, leest elk horizontaal antwoord van links naar rechts en zou de antwoorden van deze puzzel achterstevoren tonen. Er is niets geschreven. Druk hem af, of exporteer hem als webpagina, om hem te delen.</translation>
         </message>
     </context>
     <context>

@@ -117,21 +117,21 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrintPreview.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podgląd wydruku...</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kFilePrintPreviewTool</comment>
             <extracomment>Key App.kFilePrintPreviewTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podgląd</translation>
         </message>
         <message>
             <source>Print Preview</source>
             <comment>kPrintPreviewTitle</comment>
             <extracomment>Key App.kPrintPreviewTitle.
 Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podgląd wydruku</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -6222,7 +6222,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPng.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta jako PNG...</translation>
         </message>
         <message>
             <source>Sheet as SVG...</source>
@@ -6230,7 +6230,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetSvg.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta jako SVG...</translation>
         </message>
         <message>
             <source>Sheet as PDF...</source>
@@ -6238,84 +6238,84 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPdf.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta jako PDF...</translation>
         </message>
         <message>
             <source>Copy Sheet</source>
             <comment>kEditCopySheet</comment>
             <extracomment>Key App.kEditCopySheet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skopiuj kartę</translation>
         </message>
         <message>
             <source>Export Sheet</source>
             <comment>kSheetExportTitle</comment>
             <extracomment>Key App.kSheetExportTitle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eksportuj kartę</translation>
         </message>
         <message>
             <source>Pages:</source>
             <comment>kSheetExportPages</comment>
             <extracomment>Key App.kSheetExportPages.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strony:</translation>
         </message>
         <message>
             <source>Puzzle sheet</source>
             <comment>kSheetExportPuzzle</comment>
             <extracomment>Key App.kSheetExportPuzzle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta z łamigłówką</translation>
         </message>
         <message>
             <source>Answer sheet</source>
             <comment>kSheetExportAnswers</comment>
             <extracomment>Key App.kSheetExportAnswers.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Arkusz z rozwiązaniem</translation>
         </message>
         <message>
             <source>All pages</source>
             <comment>kSheetExportAll</comment>
             <extracomment>Key App.kSheetExportAll.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wszystkie strony</translation>
         </message>
         <message>
             <source>Paper:</source>
             <comment>kSheetExportPaper</comment>
             <extracomment>Key App.kSheetExportPaper.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Papier:</translation>
         </message>
         <message>
             <source>Several pages are written, each named after the file with its page number.</source>
             <comment>kSheetExportSeveral</comment>
             <extracomment>Key App.kSheetExportSeveral.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zostanie zapisanych kilka stron, każda nazwana jak plik z numerem strony.</translation>
         </message>
         <message>
             <source>PNG Pictures</source>
             <comment>kSheetPngFiles</comment>
             <extracomment>Key App.kSheetPngFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrazy PNG</translation>
         </message>
         <message>
             <source>SVG Drawings</source>
             <comment>kSheetSvgFiles</comment>
             <extracomment>Key App.kSheetSvgFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rysunki SVG</translation>
         </message>
         <message>
             <source>PDF Files</source>
             <comment>kSheetPdfFiles</comment>
             <extracomment>Key App.kSheetPdfFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pliki PDF</translation>
         </message>
         <message>
             <source>%1 exists already.</source>
@@ -6323,14 +6323,14 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetExistsTitle.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 już istnieje.</translation>
         </message>
         <message>
             <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zastąp wstawia kartę na jego miejsce; Anuluj niczego nie zapisuje.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
@@ -6338,7 +6338,7 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetNotWritten.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie można zapisać %1. Folder może być tylko do odczytu albo dysk pełny; niczego nie nadpisano.</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -6746,52 +6746,16 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %8; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
-at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
-longer word, a line that gives no word and a word that comes twice (taken once) are named
-on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (43).
 Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Użycie: quorvane [PLIK...]
+            <translation>Użycie: quorvane [PLIK...]
         quorvane --pdf WYNIK.pdf [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
         quorvane --pdf-dir FOLDER [OPCJE] PLIK...
+        quorvane --png FOLDER [OPCJE] PLIK...
+        quorvane --svg FOLDER [OPCJE] PLIK...
         quorvane --export FORMAT FOLDER [OPCJE] LISTA_SŁÓW_LUB_ŁAMIGŁÓWKA
 
 Podane pliki bez opcji Quorvane otwiera w swoim oknie: pliki łamigłówek i pliki gracza
@@ -6801,6 +6765,10 @@ Podane pliki bez opcji Quorvane otwiera w swoim oknie: pliki łamigłówek i pli
 Drukowanie i eksport nie potrzebują okna ani ekranu:
   --pdf WYNIK.pdf        wydrukuj jedną listę słów lub łamigłówkę do pliku PDF
   --pdf-dir FOLDER       wydrukuj każdy podany plik do FOLDERU, po jednym PDF nazwanym jak plik
+  --png FOLDER           narysuj każdą stronę każdego podanego pliku w FOLDERZE jako obraz PNG
+                         o %8 punktach na cal, jeden na stronę, nazwany LISTA-RODZAJ-STRONA.png; nazwa,
+                         która już istnieje, nie zostanie nadpisana
+  --svg FOLDER           to samo jako rysunki SVG, w których tekst zostaje tekstem: LISTA-RODZAJ-STRONA.svg
   --export FORMAT FOLDER
                          wyeksportuj krzyżówkę; FORMAT to jeden z: %1
   --kind RODZAJ          łamigłówka do wydrukowania (domyślnie crossword): %2
@@ -6814,7 +6782,7 @@ Drukowanie i eksport nie potrzebują okna ani ekranu:
                          --list-order; zachowana łamigłówka w innym razie zachowuje swój układ)
   --list-order           ułóż listę słów w jej kolejności od losowego pierwszego miejsca, tak jak
                          okno przy jej otwieraniu: niektóre słowa mogą zostać pominięte
-  --lang KOD             język komunikatów i okna: %8; bez tej opcji język
+  --lang KOD             język komunikatów i okna: %9; bez tej opcji język
                          systemu (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Język jeszcze nie w pełni
                          przetłumaczony wyświetla się po angielsku
   --help                 pokaż tę pomoc
@@ -6892,29 +6860,26 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
-            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Opcja %1 działa z --pdf, --pdf-dir lub --export.</translation>
+            <translation>Opcja %1 działa z --pdf, --pdf-dir, --png, --svg lub --export.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
-            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Opcja %1 działa z --pdf lub --pdf-dir: --export zawsze tworzy krzyżówkę, bez papieru i bez arkusza z rozwiązaniem.</translation>
+            <translation>Opcja %1 działa z --pdf, --pdf-dir, --png lub --svg: --export zawsze tworzy krzyżówkę, bez papieru i arkusza z rozwiązaniem.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
-            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">Podaj tylko jedną z opcji --pdf, --pdf-dir i --export.</translation>
+            <translation>Podaj tylko jedną z opcji --pdf, --pdf-dir, --png, --svg i --export.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6940,11 +6905,10 @@ Used in shell/CommandLine.cpp.</extracomment>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
-            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf i --export przyjmują jeden plik; --pdf-dir przyjmuje kilka.</translation>
+            <translation>--pdf i --export przyjmują jeden plik; --pdf-dir, --png i --svg kilka.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -7008,7 +6972,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetExists.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 już istnieje i nie zostanie nadpisany.</translation>
         </message>
         <message>
             <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
@@ -7016,7 +6980,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetNotWritten.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: nie można zapisać %2. Folder może być tylko do odczytu albo dysk pełny.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -7042,7 +7006,16 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wykreślanki, lista rodzajów i miniatury:
+  --size SZERxWYS        diagram wykreślanki, od %1 do %2 kratek szerokości i od %1 do %3 wysokości,
+                         lub jedna liczba dla diagramu kwadratowego (domyślnie %4x%5)
+  --directions N         kierunki słów wykreślanki, wykreślanki z określeniami i wykreślanki
+                         kołowej: %6 (domyślnie jak w pliku łamigłówki albo 2)
+  --list                 wypisz rodzaje i opcje, które każdy przyjmuje
+  --thumbnail ROZMIAR PLIK OBRAZ
+                         zapisz obraz PNG diagramu pliku łamigłówki lub gracza, ROZMIAR pikseli
+                         (%7 do %8) na dłuższym boku, tak jak pokazuje go menedżer plików; plik,
+                         którego nie można odczytać, niczego nie zapisuje</translation>
         </message>
         <message>
             <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
@@ -7050,7 +7023,7 @@ Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its pl
             <extracomment>Key App.kCommandLineSizeRange.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1: diagram wykreślanki ma od %2 do %3 kratek szerokości i od %2 do %4 wysokości, podany jako SZEROKOŚĆxWYSOKOŚĆ lub jedna liczba dla diagramu kwadratowego (15 lub 15x12).</translation>
         </message>
         <message>
             <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
@@ -7058,7 +7031,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kCommandLineSizeKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja --size działa z --kind find-a-word: okno rodzaju %1 nie pozwala wybrać rozmiaru diagramu.</translation>
         </message>
         <message>
             <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
@@ -7066,14 +7039,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineDirectionsKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opcja --directions działa z --kind find-a-word, clue-find-a-word lub circle: rodzaj %1 nie ma kierunków słów do wyboru.</translation>
         </message>
         <message>
             <source>Every kind takes --paper, --answers and --title; these take more:</source>
             <comment>kCommandLineListHeading</comment>
             <extracomment>Key App.kCommandLineListHeading.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Każdy rodzaj przyjmuje --paper, --answers i --title; te przyjmują więcej:</translation>
         </message>
         <message>
             <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
@@ -7081,7 +7054,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineListSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size od %1x%1 do %2x%3 (domyślnie %4x%5)</translation>
         </message>
         <message>
             <source>--directions %1</source>
@@ -7089,7 +7062,7 @@ Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the ord
             <extracomment>Key App.kCommandLineListDirections.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions %1</translation>
         </message>
         <message>
             <source>its grid is always %1x%2</source>
@@ -7097,14 +7070,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineListFixedGrid.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>diagram ma zawsze %1x%2</translation>
         </message>
         <message>
             <source>nothing more</source>
             <comment>kCommandLineListNothingMore</comment>
             <extracomment>Key App.kCommandLineListNothingMore.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nic więcej</translation>
         </message>
         <message>
             <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
@@ -7112,14 +7085,14 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineThumbnailSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail %1: rozmiar obrazu to liczba pikseli od %2 do %3.</translation>
         </message>
         <message>
             <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
             <comment>kCommandLineThumbnailAlone</comment>
             <extracomment>Key App.kCommandLineThumbnailAlone.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail przyjmuje rozmiar, jeden plik łamigłówki i obraz do zapisania, bez innych opcji.</translation>
         </message>
         <message>
             <source>%1: no thumbnail: %2</source>
@@ -7127,28 +7100,28 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kThumbnailFailed.
 Used in shell/Thumbnail.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: brak miniatury: %2</translation>
         </message>
         <message>
             <source>the file cannot be read, or is too large to be a puzzle.</source>
             <comment>kThumbnailNotRead</comment>
             <extracomment>Key App.kThumbnailNotRead.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie można odczytać pliku albo jest za duży jak na łamigłówkę.</translation>
         </message>
         <message>
             <source>it is not a puzzle file Quorvane can read.</source>
             <comment>kThumbnailNotAPuzzle</comment>
             <extracomment>Key App.kThumbnailNotAPuzzle.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>to nie jest plik łamigłówki, który Quorvane potrafi odczytać.</translation>
         </message>
         <message>
             <source>the file took too long to read; it may be damaged.</source>
             <comment>kThumbnailTooLong</comment>
             <extracomment>Key App.kThumbnailTooLong.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>odczyt pliku trwał za długo; plik może być uszkodzony.</translation>
         </message>
         <message>
             <source>The thumbnail %1 could not be written.</source>
@@ -7156,7 +7129,7 @@ Used in shell/Thumbnail.cpp.</extracomment>
             <extracomment>Key App.kThumbnailNotWritten.
 Used in shell/Thumbnail.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nie można zapisać miniatury %1.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7497,7 +7470,7 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordsReadLeftToRight.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ta lista czyta się od prawej do lewej, a te jej słowa od lewej do prawej: %1. Łamigłówka czyta się tylko w jedną stronę, więc czekają na liście nieużytych słów, a łamigłówka jest ułożona od prawej do lewej. Wpisz je w piśmie listy, aby je umieścić.</translation>
         </message>
         <message>
             <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
@@ -7505,21 +7478,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordsReadRightToLeft.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ta lista czyta się od lewej do prawej, a te jej słowa od prawej do lewej: %1. Łamigłówka czyta się tylko w jedną stronę, więc czekają na liście nieużytych słów, a łamigłówka jest ułożona od lewej do prawej. Wpisz je w piśmie listy, aby je umieścić.</translation>
         </message>
         <message>
             <source>The List Reads Both Ways</source>
             <comment>kListReadsBothWays</comment>
             <extracomment>Key App.kListReadsBothWays.
 Used in model/ReadingWay.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista czyta się w obie strony</translation>
         </message>
         <message>
             <source>This crossword cannot be exported in this format</source>
             <comment>kOpenFormatRightToLeft</comment>
             <extracomment>Key App.kOpenFormatRightToLeft.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tej krzyżówki nie można wyeksportować w tym formacie</translation>
         </message>
         <message>
             <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
@@ -7527,7 +7500,7 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatRightToLeft1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Czyta się od prawej do lewej, a plik krzyżówki w formacie %1 nie potrafi tego zapisać: program, który go otworzy, czyta każdą odpowiedź poziomo od lewej do prawej i pokazałby odpowiedzi tej krzyżówki wspak. Niczego nie zapisano. Wydrukuj ją lub wyeksportuj jako stronę WWW, aby ją udostępnić.</translation>
         </message>
     </context>
     <context>

@@ -114,21 +114,21 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrintPreview.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Förhandsgranska utskrift...</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kFilePrintPreviewTool</comment>
             <extracomment>Key App.kFilePrintPreviewTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Förhandsvisning</translation>
         </message>
         <message>
             <source>Print Preview</source>
             <comment>kPrintPreviewTitle</comment>
             <extracomment>Key App.kPrintPreviewTitle.
 Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Förhandsgranska utskrift</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -6219,7 +6219,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPng.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad som PNG...</translation>
         </message>
         <message>
             <source>Sheet as SVG...</source>
@@ -6227,7 +6227,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetSvg.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad som SVG...</translation>
         </message>
         <message>
             <source>Sheet as PDF...</source>
@@ -6235,84 +6235,84 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPdf.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blad som PDF...</translation>
         </message>
         <message>
             <source>Copy Sheet</source>
             <comment>kEditCopySheet</comment>
             <extracomment>Key App.kEditCopySheet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kopiera blad</translation>
         </message>
         <message>
             <source>Export Sheet</source>
             <comment>kSheetExportTitle</comment>
             <extracomment>Key App.kSheetExportTitle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportera blad</translation>
         </message>
         <message>
             <source>Pages:</source>
             <comment>kSheetExportPages</comment>
             <extracomment>Key App.kSheetExportPages.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sidor:</translation>
         </message>
         <message>
             <source>Puzzle sheet</source>
             <comment>kSheetExportPuzzle</comment>
             <extracomment>Key App.kSheetExportPuzzle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pusselblad</translation>
         </message>
         <message>
             <source>Answer sheet</source>
             <comment>kSheetExportAnswers</comment>
             <extracomment>Key App.kSheetExportAnswers.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lösningsblad</translation>
         </message>
         <message>
             <source>All pages</source>
             <comment>kSheetExportAll</comment>
             <extracomment>Key App.kSheetExportAll.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alla sidor</translation>
         </message>
         <message>
             <source>Paper:</source>
             <comment>kSheetExportPaper</comment>
             <extracomment>Key App.kSheetExportPaper.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Papper:</translation>
         </message>
         <message>
             <source>Several pages are written, each named after the file with its page number.</source>
             <comment>kSheetExportSeveral</comment>
             <extracomment>Key App.kSheetExportSeveral.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Flera sidor skrivs, var och en namngiven efter filen med sitt sidnummer.</translation>
         </message>
         <message>
             <source>PNG Pictures</source>
             <comment>kSheetPngFiles</comment>
             <extracomment>Key App.kSheetPngFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PNG-bilder</translation>
         </message>
         <message>
             <source>SVG Drawings</source>
             <comment>kSheetSvgFiles</comment>
             <extracomment>Key App.kSheetSvgFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>SVG-teckningar</translation>
         </message>
         <message>
             <source>PDF Files</source>
             <comment>kSheetPdfFiles</comment>
             <extracomment>Key App.kSheetPdfFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PDF-filer</translation>
         </message>
         <message>
             <source>%1 exists already.</source>
@@ -6320,14 +6320,14 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetExistsTitle.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 finns redan.</translation>
         </message>
         <message>
             <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ersätt lägger bladet på dess plats; Avbryt skriver ingenting.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
@@ -6335,7 +6335,7 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetNotWritten.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 kunde inte skrivas. Mappen kan vara skrivskyddad eller disken full; ingenting skrevs över.</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -6743,52 +6743,16 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %8; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
-at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
-longer word, a line that gives no word and a word that comes twice (taken once) are named
-on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (43).
 Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Användning: quorvane [FIL...]
+            <translation>Användning: quorvane [FIL...]
             quorvane --pdf UT.pdf [ALTERNATIV] ORDLISTA_ELLER_PUSSEL
             quorvane --pdf-dir UTMAPP [ALTERNATIV] FIL...
+            quorvane --png UTMAPP [ALTERNATIV] FIL...
+            quorvane --svg UTMAPP [ALTERNATIV] FIL...
             quorvane --export FORMAT UTMAPP [ALTERNATIV] ORDLISTA_ELLER_PUSSEL
 
 Med filer och inget alternativ öppnar Quorvane dem i sitt fönster: pussel- och spelarfiler
@@ -6798,6 +6762,10 @@ Med filer och inget alternativ öppnar Quorvane dem i sitt fönster: pussel- och
 Utskrift och export behöver inget fönster och ingen skärm:
   --pdf UT.pdf           skriv ut en ordlista eller ett pussel till en PDF-fil
   --pdf-dir UTMAPP       skriv ut varje angiven fil till UTMAPP, en PDF var, med filens namn
+  --png UTMAPP           rita varje sida av varje angiven fil till UTMAPP som en PNG-bild med
+                         %8 punkter per tum, en per sida, med namnet LISTA-TYP-SIDA.png; ett namn som
+                         redan finns skrivs inte över
+  --svg UTMAPP           samma sak som SVG-teckningar vars text förblir text: LISTA-TYP-SIDA.svg
   --export FORMAT UTMAPP
                          exportera ett korsord; FORMAT är något av: %1
   --kind TYP             pusslet som skrivs ut (crossword om inget anges): %2
@@ -6811,7 +6779,7 @@ Utskrift och export behöver inget fönster och ingen skärm:
                          anges; ett sparat pussel behåller annars sin egen layout)
   --list-order           lägg ut en ordlista i sin ordning från en slumpvis första plats, som
                          fönstret gör när det öppnar en: ord kan bli utelämnade
-  --lang KOD             språket för meddelanden och fönster: %8; utan det används
+  --lang KOD             språket för meddelanden och fönster: %9; utan det används
                          systemets (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Ett språk som inte
                          är helt översatt än visas på engelska
   --help                 visa den här hjälpen
@@ -6889,29 +6857,26 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
-            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Alternativet %1 hör ihop med --pdf, --pdf-dir eller --export.</translation>
+            <translation>Alternativet %1 hör ihop med --pdf, --pdf-dir, --png, --svg eller --export.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
-            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Alternativet %1 hör ihop med --pdf eller --pdf-dir: --export gör alltid ett korsord, utan papper eller lösningsblad.</translation>
+            <translation>Alternativet %1 hör ihop med --pdf, --pdf-dir, --png eller --svg: --export gör alltid ett korsord, utan papper eller lösningsblad.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
-            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">Ange bara ett av --pdf, --pdf-dir och --export.</translation>
+            <translation>Ange bara ett av --pdf, --pdf-dir, --png, --svg och --export.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6937,11 +6902,10 @@ Used in shell/CommandLine.cpp.</extracomment>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
-            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf och --export tar en fil; --pdf-dir tar flera.</translation>
+            <translation>--pdf och --export tar en fil; --pdf-dir, --png och --svg tar flera.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -7005,7 +6969,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetExists.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 finns redan och skrivs inte över.</translation>
         </message>
         <message>
             <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
@@ -7013,7 +6977,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetNotWritten.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 kunde inte skrivas. Mappen kan vara skrivskyddad eller disken full.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -7039,7 +7003,16 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordsök, listan över typer och miniatyrer:
+  --size BREDDxHÖJD      ordsökets rutnät, %1 till %2 rutor brett och %1 till %3 högt, eller ett
+                         tal för ett kvadratiskt rutnät (%4x%5 om inget anges)
+  --directions N         ordriktningarna för ordsök, ordsök med ledtrådar och cirkelordsök:
+                         %6 (som pusselfilen har dem, eller 2, om inget anges)
+  --list                 lista typerna och de val var och en tar
+  --thumbnail STORLEK FIL BILD
+                         skriv en PNG-bild av rutnätet i en pussel- eller spelarfil, STORLEK pixlar
+                         (%7 till %8) på längsta sidan, som en filhanterare visar den; en fil som
+                         inte kan läsas skriver ingenting</translation>
         </message>
         <message>
             <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
@@ -7047,7 +7020,7 @@ Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its pl
             <extracomment>Key App.kCommandLineSizeRange.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1: ett ordsöksrutnät är %2 till %3 rutor brett och %2 till %4 högt, angivet som BREDDxHÖJD eller som ett tal för ett kvadratiskt rutnät (15 eller 15x12).</translation>
         </message>
         <message>
             <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
@@ -7055,7 +7028,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kCommandLineSizeKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alternativet --size hör ihop med --kind find-a-word: fönstret för typen %1 har inget val av rutnätets storlek.</translation>
         </message>
         <message>
             <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
@@ -7063,14 +7036,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineDirectionsKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alternativet --directions hör ihop med --kind find-a-word, clue-find-a-word eller circle: typen %1 har inga ordriktningar att välja.</translation>
         </message>
         <message>
             <source>Every kind takes --paper, --answers and --title; these take more:</source>
             <comment>kCommandLineListHeading</comment>
             <extracomment>Key App.kCommandLineListHeading.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varje typ tar --paper, --answers och --title; dessa tar fler:</translation>
         </message>
         <message>
             <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
@@ -7078,7 +7051,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineListSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size från %1x%1 till %2x%3 (%4x%5 om inget anges)</translation>
         </message>
         <message>
             <source>--directions %1</source>
@@ -7086,7 +7059,7 @@ Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the ord
             <extracomment>Key App.kCommandLineListDirections.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions %1</translation>
         </message>
         <message>
             <source>its grid is always %1x%2</source>
@@ -7094,14 +7067,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineListFixedGrid.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rutnätet är alltid %1x%2</translation>
         </message>
         <message>
             <source>nothing more</source>
             <comment>kCommandLineListNothingMore</comment>
             <extracomment>Key App.kCommandLineListNothingMore.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>inget mer</translation>
         </message>
         <message>
             <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
@@ -7109,14 +7082,14 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineThumbnailSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail %1: bildens storlek är ett antal pixlar från %2 till %3.</translation>
         </message>
         <message>
             <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
             <comment>kCommandLineThumbnailAlone</comment>
             <extracomment>Key App.kCommandLineThumbnailAlone.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail tar sin storlek, en pusselfil och bilden som ska skrivas, och inga andra alternativ.</translation>
         </message>
         <message>
             <source>%1: no thumbnail: %2</source>
@@ -7124,28 +7097,28 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kThumbnailFailed.
 Used in shell/Thumbnail.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: ingen miniatyr: %2</translation>
         </message>
         <message>
             <source>the file cannot be read, or is too large to be a puzzle.</source>
             <comment>kThumbnailNotRead</comment>
             <extracomment>Key App.kThumbnailNotRead.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>filen kan inte läsas, eller är för stor för att vara ett pussel.</translation>
         </message>
         <message>
             <source>it is not a puzzle file Quorvane can read.</source>
             <comment>kThumbnailNotAPuzzle</comment>
             <extracomment>Key App.kThumbnailNotAPuzzle.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>det är ingen pusselfil som Quorvane kan läsa.</translation>
         </message>
         <message>
             <source>the file took too long to read; it may be damaged.</source>
             <comment>kThumbnailTooLong</comment>
             <extracomment>Key App.kThumbnailTooLong.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>filen tog för lång tid att läsa; den kan vara skadad.</translation>
         </message>
         <message>
             <source>The thumbnail %1 could not be written.</source>
@@ -7153,7 +7126,7 @@ Used in shell/Thumbnail.cpp.</extracomment>
             <extracomment>Key App.kThumbnailNotWritten.
 Used in shell/Thumbnail.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Miniatyren %1 kunde inte skrivas.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7494,7 +7467,7 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordsReadLeftToRight.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Den här listan läses från höger till vänster, och de här orden i den läses från vänster till höger: %1. Ett pussel läses bara åt ett håll, så de väntar i listan över oanvända ord och pusslet läggs ut från höger till vänster. Skriv dem med listans skrift för att placera dem.</translation>
         </message>
         <message>
             <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
@@ -7502,21 +7475,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordsReadRightToLeft.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Den här listan läses från vänster till höger, och de här orden i den läses från höger till vänster: %1. Ett pussel läses bara åt ett håll, så de väntar i listan över oanvända ord och pusslet läggs ut från vänster till höger. Skriv dem med listans skrift för att placera dem.</translation>
         </message>
         <message>
             <source>The List Reads Both Ways</source>
             <comment>kListReadsBothWays</comment>
             <extracomment>Key App.kListReadsBothWays.
 Used in model/ReadingWay.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Listan läses åt båda hållen</translation>
         </message>
         <message>
             <source>This crossword cannot be exported in this format</source>
             <comment>kOpenFormatRightToLeft</comment>
             <extracomment>Key App.kOpenFormatRightToLeft.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Korsordet kan inte exporteras i det här formatet</translation>
         </message>
         <message>
             <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
@@ -7524,7 +7497,7 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatRightToLeft1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Det läses från höger till vänster, och en korsordsfil i formatet %1 kan inte ange det: ett program som öppnar den läser varje vågrätt svar från vänster till höger och skulle visa korsordets svar baklänges. Ingenting skrevs. Skriv ut det, eller exportera det som webbsida, för att dela det.</translation>
         </message>
     </context>
     <context>

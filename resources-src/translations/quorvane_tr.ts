@@ -115,21 +115,21 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFilePrintPreview.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Yazdırma Önizlemesi...</translation>
         </message>
         <message>
             <source>Preview</source>
             <comment>kFilePrintPreviewTool</comment>
             <extracomment>Key App.kFilePrintPreviewTool.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Önizleme</translation>
         </message>
         <message>
             <source>Print Preview</source>
             <comment>kPrintPreviewTitle</comment>
             <extracomment>Key App.kPrintPreviewTitle.
 Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Yazdırma Önizlemesi</translation>
         </message>
         <message>
             <source>Page Setup...</source>
@@ -6220,7 +6220,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPng.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfayı PNG Olarak...</translation>
         </message>
         <message>
             <source>Sheet as SVG...</source>
@@ -6228,7 +6228,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetSvg.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfayı SVG Olarak...</translation>
         </message>
         <message>
             <source>Sheet as PDF...</source>
@@ -6236,84 +6236,84 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <extracomment>Key App.kFileExportSheetPdf.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.
 Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfayı PDF Olarak...</translation>
         </message>
         <message>
             <source>Copy Sheet</source>
             <comment>kEditCopySheet</comment>
             <extracomment>Key App.kEditCopySheet.
 Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfayı Kopyala</translation>
         </message>
         <message>
             <source>Export Sheet</source>
             <comment>kSheetExportTitle</comment>
             <extracomment>Key App.kSheetExportTitle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfayı Dışa Aktar</translation>
         </message>
         <message>
             <source>Pages:</source>
             <comment>kSheetExportPages</comment>
             <extracomment>Key App.kSheetExportPages.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sayfalar:</translation>
         </message>
         <message>
             <source>Puzzle sheet</source>
             <comment>kSheetExportPuzzle</comment>
             <extracomment>Key App.kSheetExportPuzzle.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bulmaca sayfası</translation>
         </message>
         <message>
             <source>Answer sheet</source>
             <comment>kSheetExportAnswers</comment>
             <extracomment>Key App.kSheetExportAnswers.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Çözüm sayfası</translation>
         </message>
         <message>
             <source>All pages</source>
             <comment>kSheetExportAll</comment>
             <extracomment>Key App.kSheetExportAll.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tüm sayfalar</translation>
         </message>
         <message>
             <source>Paper:</source>
             <comment>kSheetExportPaper</comment>
             <extracomment>Key App.kSheetExportPaper.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kâğıt:</translation>
         </message>
         <message>
             <source>Several pages are written, each named after the file with its page number.</source>
             <comment>kSheetExportSeveral</comment>
             <extracomment>Key App.kSheetExportSeveral.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Birden çok sayfa yazılır; her birine dosyanın adı ve sayfa numarası verilir.</translation>
         </message>
         <message>
             <source>PNG Pictures</source>
             <comment>kSheetPngFiles</comment>
             <extracomment>Key App.kSheetPngFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PNG Resimleri</translation>
         </message>
         <message>
             <source>SVG Drawings</source>
             <comment>kSheetSvgFiles</comment>
             <extracomment>Key App.kSheetSvgFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>SVG Çizimleri</translation>
         </message>
         <message>
             <source>PDF Files</source>
             <comment>kSheetPdfFiles</comment>
             <extracomment>Key App.kSheetPdfFiles.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>PDF Dosyaları</translation>
         </message>
         <message>
             <source>%1 exists already.</source>
@@ -6321,14 +6321,14 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetExistsTitle.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 zaten var.</translation>
         </message>
         <message>
             <source>Replace puts the sheet in its place; Cancel writes nothing.</source>
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Değiştir, sayfayı onun yerine koyar; İptal hiçbir şey yazmaz.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>
@@ -6336,7 +6336,7 @@ Used in printoptions/ui/SheetCommands.cpp.</extracomment>
             <extracomment>Key App.kSheetNotWritten.
 Used in printoptions/ui/SheetCommands.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 yazılamadı. Klasör salt okunur ya da disk dolu olabilir; hiçbir şeyin üzerine yazılmadı.</translation>
         </message>
         <message>
             <source>ipuz Word Search...</source>
@@ -6744,52 +6744,16 @@ longer word, a line that gives no word and a word that comes twice (taken once) 
 on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
 the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
 reason, and nothing is written for it.</source>
-            <oldsource>Usage: quorvane [FILE...]
-       quorvane --pdf OUT.pdf [OPTIONS] WORDLIST_OR_PUZZLE
-       quorvane --pdf-dir OUTDIR [OPTIONS] FILE...
-       quorvane --export FORMAT OUTDIR [OPTIONS] WORDLIST_OR_PUZZLE
-
-With files and no option, Quorvane opens them in its window: puzzle and player files
-(.qvxtext, .qvx, .qv6, .qv5, .qvytext, .qvy), shapes (.sqvtext, .sqv, .qvs), word lists
-(.txt) and ipuz and Across Lite crosswords (.ipuz, .puz).
-
-Printing and exporting need no window and no display:
-  --pdf OUT.pdf          print one word list or puzzle to a PDF file
-  --pdf-dir OUTDIR       print every file named to OUTDIR, one PDF each, named after it
-  --export FORMAT OUTDIR
-                         export a crossword; FORMAT is one of: %1
-  --kind KIND            the puzzle to print (crossword when not given): %2
-  --answers              add the answer sheet
-  --paper PAPER          the paper size (letter when not given): %3
-  --title TITLE          the title printed at the top instead of the usual one, at most %4
-                         characters; a long title is printed smaller, on up to three lines
-  --default-settings     print with the settings of a first start, not your preferences
-  --best-layout          lay the crossword out with Best Layout, a saved puzzle too (word
-                         lists and ipuz and Across Lite crosswords are, unless --list-order
-                         is given; a saved puzzle otherwise keeps its own layout)
-  --list-order           lay a word list out in its order from a random first place, as the
-                         window does when it opens one: it may leave words out
-  --lang CODE            the language of the messages and of the window: %8; without it
-                         the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language not
-                         wholly translated yet shows English
-  --help                 show this help
-  --version              show the version
-
-A word list has one word a line; a line 'WORD&lt;TAB&gt;clue' or 'WORD:clue' gives the word its
-clue, parted at the first tab or colon. A word may have up to %7 letters. A crossword takes
-at most %5 words of a list, %6 of a list with clues. The words a longer list leaves out, a
-longer word, a line that gives no word and a word that comes twice (taken once) are named
-on standard error, and so is every word the crossword could not place. A word jumble, clue jumble or code words sheet hides its secret word in a few of
-the words, one for each of its letters, and names the words it does not use. A file that cannot be used is named with the
-reason, and nothing is written for it.</oldsource>
             <comment>kCommandLineHelp</comment>
             <extracomment>Key App.kCommandLineHelp.
 Used in shell/CommandLine.cpp.
 Keep every line break (43).
 Keep %8, %1, %2, %3, %4, %9, %7, %5, %6: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">Kullanım: quorvane [DOSYA...]
+            <translation>Kullanım: quorvane [DOSYA...]
           quorvane --pdf ÇIKTI.pdf [SEÇENEKLER] KELİME_LİSTESİ_YA_DA_BULMACA
           quorvane --pdf-dir ÇIKTI_KLASÖRÜ [SEÇENEKLER] DOSYA...
+          quorvane --png ÇIKTI_KLASÖRÜ [SEÇENEKLER] DOSYA...
+          quorvane --svg ÇIKTI_KLASÖRÜ [SEÇENEKLER] DOSYA...
           quorvane --export BİÇİM ÇIKTI_KLASÖRÜ [SEÇENEKLER] KELİME_LİSTESİ_YA_DA_BULMACA
 
 Dosyalarla ve seçeneksiz çağrıldığında Quorvane onları penceresinde açar: bulmaca ve oyuncu dosyaları
@@ -6799,6 +6763,10 @@ Dosyalarla ve seçeneksiz çağrıldığında Quorvane onları penceresinde aça
 Yazdırma ve dışa aktarma pencere ya da ekran gerektirmez:
   --pdf ÇIKTI.pdf        bir kelime listesini ya da bulmacayı bir PDF dosyasına yazdır
   --pdf-dir KLASÖR       adı verilen her dosyayı KLASÖR içine yazdır, her biri için adını taşıyan bir PDF
+  --png KLASÖR           adı verilen her dosyanın her sayfasını KLASÖR içine inç başına %8 noktalı
+                         bir PNG resmi olarak çiz, sayfa başına bir tane, adı LİSTE-TÜR-SAYFA.png; zaten
+                         var olan bir adın üzerine yazılmaz
+  --svg KLASÖR           aynısı, metni metin olarak kalan SVG çizimleri olarak: LİSTE-TÜR-SAYFA.svg
   --export BİÇİM KLASÖR
                          bir bulmacayı dışa aktar; BİÇİM şunlardan biridir: %1
   --kind TÜR             yazdırılacak bulmaca (verilmezse crossword): %2
@@ -6812,7 +6780,7 @@ Yazdırma ve dışa aktarma pencere ya da ekran gerektirmez:
                          zaten böyle yerleşir; kayıtlı bir bulmaca aksi halde kendi yerleşimini korur)
   --list-order           bir kelime listesini rastgele bir ilk yerden başlayarak kendi sırasıyla yerleştir,
                          pencerenin bir listeyi açarken yaptığı gibi: bazı kelimeler dışarıda kalabilir
-  --lang KOD             iletilerin ve pencerenin dili: %8; verilmezse
+  --lang KOD             iletilerin ve pencerenin dili: %9; verilmezse
                          sistemin dili (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Henüz tamamen
                          çevrilmemiş bir dil İngilizce gösterilir
   --help                 bu yardımı göster
@@ -6890,29 +6858,26 @@ Keep %1: the program puts a text or number in its place; the order may change.</
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png, --svg or --export.</source>
-            <oldsource>The option %1 goes with --pdf, --pdf-dir or --export.</oldsource>
             <comment>kCommandLineOptionWithoutBatch</comment>
             <extracomment>Key App.kCommandLineOptionWithoutBatch.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">%1 seçeneği --pdf, --pdf-dir ya da --export ile kullanılır.</translation>
+            <translation>%1 seçeneği --pdf, --pdf-dir, --png, --svg ya da --export ile kullanılır.</translation>
         </message>
         <message>
             <source>The option %1 goes with --pdf, --pdf-dir, --png or --svg: --export always makes a crossword, with no paper or answer sheet.</source>
-            <oldsource>The option %1 goes with --pdf or --pdf-dir: --export always makes a crossword, with no paper or answer sheet.</oldsource>
             <comment>kCommandLinePrintOnly</comment>
             <extracomment>Key App.kCommandLinePrintOnly.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished">%1 seçeneği --pdf ya da --pdf-dir ile kullanılır: --export her zaman kâğıtsız ve çözüm sayfasız bir bulmaca üretir.</translation>
+            <translation>%1 seçeneği --pdf, --pdf-dir, --png ya da --svg ile kullanılır: --export her zaman kâğıt ve çözüm sayfası olmadan bir bulmaca oluşturur.</translation>
         </message>
         <message>
             <source>Give only one of --pdf, --pdf-dir, --png, --svg and --export.</source>
-            <oldsource>Give only one of --pdf, --pdf-dir and --export.</oldsource>
             <comment>kCommandLineOneBatch</comment>
             <extracomment>Key App.kCommandLineOneBatch.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf, --pdf-dir ve --export seçeneklerinden yalnızca birini verin.</translation>
+            <translation>--pdf, --pdf-dir, --png, --svg ve --export seçeneklerinden yalnızca birini verin.</translation>
         </message>
         <message>
             <source>Give only one of --best-layout and --list-order.</source>
@@ -6938,11 +6903,10 @@ Used in shell/CommandLine.cpp.</extracomment>
         </message>
         <message>
             <source>--pdf and --export take one file; --pdf-dir, --png and --svg take several.</source>
-            <oldsource>--pdf and --export take one file; --pdf-dir takes several.</oldsource>
             <comment>kCommandLineOneInput</comment>
             <extracomment>Key App.kCommandLineOneInput.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished">--pdf ve --export tek dosya alır; --pdf-dir birden çok dosya alır.</translation>
+            <translation>--pdf ve --export bir dosya alır; --pdf-dir, --png ve --svg birden çok dosya alır.</translation>
         </message>
         <message>
             <source>The folder %1 does not exist.</source>
@@ -7006,7 +6970,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetExists.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 zaten var ve üzerine yazılmaz.</translation>
         </message>
         <message>
             <source>%1: %2 could not be written. The folder may be read-only or the disk full.</source>
@@ -7014,7 +6978,7 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
             <extracomment>Key App.kCommandLineSheetNotWritten.
 Used in shell/BatchPrint.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: %2 yazılamadı. Klasör salt okunur ya da disk dolu olabilir.</translation>
         </message>
         <message>
             <source>%1 of %2 files printed.</source>
@@ -7040,7 +7004,17 @@ Keep %1, %2: the program puts a text or number in its place; the order may chang
 Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kelime avları, türlerin listesi ve küçük resimler:
+  --size GENİŞLİKxYÜKSEKLİK
+                         kelime avının ızgarası, %1 ile %2 kare genişlik ve %1 ile %3 kare yükseklik
+                         ya da kare ızgara için tek bir sayı (verilmezse %4x%5)
+  --directions N         kelime avının, ipuçlu kelime avının ve dairesel kelime avının kelime
+                         yönleri: %6 (verilmezse bulmaca dosyasındaki gibi ya da 2)
+  --list                 türleri ve her birinin aldığı seçenekleri listele
+  --thumbnail BOYUT DOSYA RESİM
+                         bir bulmaca ya da oyuncu dosyasının ızgarasının PNG resmini, en uzun
+                         kenarı BOYUT piksel (%7 ile %8) olarak, bir dosya yöneticisinin gösterdiği
+                         gibi yaz; okunamayan bir dosya için hiçbir şey yazılmaz</translation>
         </message>
         <message>
             <source>--size %1: a find-a-word grid is %2 to %3 squares across by %2 to %4 down, given as ACROSSxDOWN or as one number for a square grid (15 or 15x12).</source>
@@ -7048,7 +7022,7 @@ Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its pl
             <extracomment>Key App.kCommandLineSizeRange.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1: bir kelime avı ızgarası %2 ile %3 kare genişliğinde ve %2 ile %4 kare yüksekliğindedir; GENİŞLİKxYÜKSEKLİK olarak ya da kare ızgara için tek bir sayı olarak verilir (15 ya da 15x12).</translation>
         </message>
         <message>
             <source>The option --size goes with --kind find-a-word: the %1's window offers no choice of grid size.</source>
@@ -7056,7 +7030,7 @@ Keep %1, %2, %3, %4: the program puts a text or number in its place; the order m
             <extracomment>Key App.kCommandLineSizeKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size seçeneği --kind find-a-word ile kullanılır: %1 türünün penceresinde ızgara boyutu seçilemez.</translation>
         </message>
         <message>
             <source>The option --directions goes with --kind find-a-word, clue-find-a-word or circle: the %1 has no word directions to choose.</source>
@@ -7064,14 +7038,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineDirectionsKind.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions seçeneği --kind find-a-word, clue-find-a-word ya da circle ile kullanılır: %1 türünde seçilecek kelime yönü yoktur.</translation>
         </message>
         <message>
             <source>Every kind takes --paper, --answers and --title; these take more:</source>
             <comment>kCommandLineListHeading</comment>
             <extracomment>Key App.kCommandLineListHeading.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Her tür --paper, --answers ve --title alır; bunlar daha fazlasını alır:</translation>
         </message>
         <message>
             <source>--size from %1x%1 to %2x%3 (%4x%5 when not given)</source>
@@ -7079,7 +7053,7 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineListSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--size %1x%1 ile %2x%3 arası (verilmezse %4x%5)</translation>
         </message>
         <message>
             <source>--directions %1</source>
@@ -7087,7 +7061,7 @@ Keep %1, %2, %3, %4, %5: the program puts a text or number in its place; the ord
             <extracomment>Key App.kCommandLineListDirections.
 Used in shell/CommandLine.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--directions %1</translation>
         </message>
         <message>
             <source>its grid is always %1x%2</source>
@@ -7095,14 +7069,14 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kCommandLineListFixedGrid.
 Used in shell/CommandLine.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ızgarası her zaman %1x%2</translation>
         </message>
         <message>
             <source>nothing more</source>
             <comment>kCommandLineListNothingMore</comment>
             <extracomment>Key App.kCommandLineListNothingMore.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka bir şey yok</translation>
         </message>
         <message>
             <source>--thumbnail %1: the picture's size is a number of pixels from %2 to %3.</source>
@@ -7110,14 +7084,14 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kCommandLineThumbnailSize.
 Used in shell/CommandLine.cpp.
 Keep %1, %2, %3: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail %1: resmin boyutu %2 ile %3 arasında bir piksel sayısıdır.</translation>
         </message>
         <message>
             <source>--thumbnail takes its size, one puzzle file and the picture to write, and no other option.</source>
             <comment>kCommandLineThumbnailAlone</comment>
             <extracomment>Key App.kCommandLineThumbnailAlone.
 Used in shell/CommandLine.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--thumbnail boyutunu, bir bulmaca dosyasını ve yazılacak resmi alır; başka seçenek almaz.</translation>
         </message>
         <message>
             <source>%1: no thumbnail: %2</source>
@@ -7125,28 +7099,28 @@ Used in shell/CommandLine.cpp.</extracomment>
             <extracomment>Key App.kThumbnailFailed.
 Used in shell/Thumbnail.cpp.
 Keep %1, %2: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1: küçük resim yok: %2</translation>
         </message>
         <message>
             <source>the file cannot be read, or is too large to be a puzzle.</source>
             <comment>kThumbnailNotRead</comment>
             <extracomment>Key App.kThumbnailNotRead.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dosya okunamıyor ya da bulmaca olamayacak kadar büyük.</translation>
         </message>
         <message>
             <source>it is not a puzzle file Quorvane can read.</source>
             <comment>kThumbnailNotAPuzzle</comment>
             <extracomment>Key App.kThumbnailNotAPuzzle.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quorvane'in okuyabildiği bir bulmaca dosyası değil.</translation>
         </message>
         <message>
             <source>the file took too long to read; it may be damaged.</source>
             <comment>kThumbnailTooLong</comment>
             <extracomment>Key App.kThumbnailTooLong.
 Used in shell/Thumbnail.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dosyanın okunması çok uzun sürdü; dosya bozuk olabilir.</translation>
         </message>
         <message>
             <source>The thumbnail %1 could not be written.</source>
@@ -7154,7 +7128,7 @@ Used in shell/Thumbnail.cpp.</extracomment>
             <extracomment>Key App.kThumbnailNotWritten.
 Used in shell/Thumbnail.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%1 küçük resmi yazılamadı.</translation>
         </message>
         <message>
             <source>Problem saving the PDF file. The folder may be read-only or the disk full.</source>
@@ -7495,7 +7469,7 @@ Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
             <extracomment>Key App.kWordsReadLeftToRight.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bu liste sağdan sola okunuyor, ama şu kelimeleri soldan sağa okunuyor: %1. Bir bulmaca yalnızca tek yönde okunur; bu yüzden bu kelimeler kullanılmayan kelimeler listesinde bekler ve bulmaca sağdan sola yerleştirilir. Yerleştirmek için onları listenin kendi yazısıyla girin.</translation>
         </message>
         <message>
             <source>This list reads left to right, and these words of it read right to left: %1. A puzzle reads one way only, so they wait on the unused list and the puzzle is laid out left to right. Give them in the list's own script to place them.</source>
@@ -7503,21 +7477,21 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <extracomment>Key App.kWordsReadRightToLeft.
 Used in text/WritingDirection.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bu liste soldan sağa okunuyor, ama şu kelimeleri sağdan sola okunuyor: %1. Bir bulmaca yalnızca tek yönde okunur; bu yüzden bu kelimeler kullanılmayan kelimeler listesinde bekler ve bulmaca soldan sağa yerleştirilir. Yerleştirmek için onları listenin kendi yazısıyla girin.</translation>
         </message>
         <message>
             <source>The List Reads Both Ways</source>
             <comment>kListReadsBothWays</comment>
             <extracomment>Key App.kListReadsBothWays.
 Used in model/ReadingWay.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste İki Yönde de Okunuyor</translation>
         </message>
         <message>
             <source>This crossword cannot be exported in this format</source>
             <comment>kOpenFormatRightToLeft</comment>
             <extracomment>Key App.kOpenFormatRightToLeft.
 Used in documents/Documents.cpp.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bu bulmaca bu biçimde dışa aktarılamaz</translation>
         </message>
         <message>
             <source>It reads right to left, and a crossword file of the %1 format has no way to say so: a program that opens one reads each Across answer from left to right, and would show this crossword's answers backwards. Nothing was written. Print it, or export it as a web page, to share it.</source>
@@ -7525,7 +7499,7 @@ Used in documents/Documents.cpp.</extracomment>
             <extracomment>Key App.kOpenFormatRightToLeft1.
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sağdan sola okunuyor ve %1 biçimindeki bir bulmaca dosyası bunu belirtemez: onu açan bir program her yatay cevabı soldan sağa okur ve bu bulmacanın cevaplarını ters gösterir. Hiçbir şey yazılmadı. Paylaşmak için yazdırın ya da web sayfası olarak dışa aktarın.</translation>
         </message>
     </context>
     <context>

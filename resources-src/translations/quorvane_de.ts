@@ -6328,7 +6328,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation>„Ersetzen“ setzt das Blatt an seine Stelle; „Abbrechen“ schreibt nichts.</translation>
+            <translation>„Ersetzen“ setzt das Blatt an die Stelle der vorhandenen Datei; „Abbrechen“ schreibt nichts.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>

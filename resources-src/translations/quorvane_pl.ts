@@ -6330,7 +6330,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation>Zastąp wstawia kartę na jego miejsce; Anuluj niczego nie zapisuje.</translation>
+            <translation>Zastąp zapisuje kartę w miejsce istniejącego pliku; Anuluj niczego nie zapisuje.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>

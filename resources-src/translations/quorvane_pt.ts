@@ -6329,7 +6329,7 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <comment>kSheetExistsExplanation</comment>
             <extracomment>Key App.kSheetExistsExplanation.
 Used in printoptions/ui/SheetCommands.cpp.</extracomment>
-            <translation>Substituir coloca a folha no lugar dele; Cancelar não grava nada.</translation>
+            <translation>Substituir coloca a folha no lugar do arquivo existente; Cancelar não grava nada.</translation>
         </message>
         <message>
             <source>%1 could not be written. The folder may be read-only or the disk full; nothing was written over.</source>

@@ -110,28 +110,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Drucken...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Druckvorschau...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Druckvorschau</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7499,6 +7477,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Es liest sich von rechts nach links, und eine Kreuzworträtsel-Datei im Format %1 kann das nicht angeben: Ein Programm, das sie öffnet, liest jede waagerechte Antwort von links nach rechts und würde die Antworten dieses Kreuzworträtsels rückwärts zeigen. Es wurde nichts geschrieben. Drucken Sie es oder exportieren Sie es als Webseite, um es weiterzugeben.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Druckvorschau...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Druckvorschau</translation>
         </message>
     </context>
     <context>

@@ -110,28 +110,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Imprimir...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Previsualizar impresión...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Vista previa</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Previsualizar impresión</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7499,6 +7477,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Se lee de derecha a izquierda, y un archivo de crucigrama del formato %1 no puede indicarlo: un programa que lo abra lee cada respuesta horizontal de izquierda a derecha y mostraría las respuestas de este crucigrama al revés. No se escribió nada. Imprímelo o expórtalo como página web para compartirlo.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Previsualizar impresión...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Vista previa</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Previsualizar impresión</translation>
         </message>
     </context>
     <context>

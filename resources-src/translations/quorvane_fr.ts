@@ -112,28 +112,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Imprimer...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Aperçu avant impression...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Aperçu</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Aperçu avant impression</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7501,6 +7479,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Elle se lit de droite à gauche, et un fichier de mots croisés au format %1 ne peut pas l'indiquer : un programme qui l'ouvre lit chaque réponse horizontale de gauche à droite et afficherait les réponses de cette grille à l'envers. Rien n'a été écrit. Imprimez-la, ou exportez-la en page web, pour la partager.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Aperçu avant impression...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Aperçu</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Aperçu avant impression</translation>
         </message>
     </context>
     <context>

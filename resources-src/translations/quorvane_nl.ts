@@ -109,28 +109,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Afdrukken...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Afdrukvoorbeeld...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Voorbeeld</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Afdrukvoorbeeld</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7498,6 +7476,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Hij leest van rechts naar links, en een kruiswoordbestand in het formaat %1 kan dat niet aangeven: een programma dat het opent, leest elk horizontaal antwoord van links naar rechts en zou de antwoorden van deze puzzel achterstevoren tonen. Er is niets geschreven. Druk hem af, of exporteer hem als webpagina, om hem te delen.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Afdrukvoorbeeld...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Voorbeeld</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Afdrukvoorbeeld</translation>
         </message>
     </context>
     <context>

@@ -112,28 +112,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Drukuj...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Podgląd wydruku...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Podgląd</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Podgląd wydruku</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7501,6 +7479,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Czyta się od prawej do lewej, a plik krzyżówki w formacie %1 nie potrafi tego zapisać: program, który go otworzy, czyta każdą odpowiedź poziomo od lewej do prawej i pokazałby odpowiedzi tej krzyżówki wspak. Niczego nie zapisano. Wydrukuj ją lub wyeksportuj jako stronę WWW, aby ją udostępnić.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Podgląd wydruku...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Podgląd</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Podgląd wydruku</translation>
         </message>
     </context>
     <context>

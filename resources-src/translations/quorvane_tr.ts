@@ -110,28 +110,6 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Yazdır...</translation>
         </message>
         <message>
-            <source>Print Preview...</source>
-            <comment>kFilePrintPreview</comment>
-            <extracomment>Key App.kFilePrintPreview.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.
-Ends in three full stops, not an ellipsis character.</extracomment>
-            <translation>Yazdırma Önizlemesi...</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <comment>kFilePrintPreviewTool</comment>
-            <extracomment>Key App.kFilePrintPreviewTool.
-Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
-            <translation>Önizleme</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <comment>kPrintPreviewTitle</comment>
-            <extracomment>Key App.kPrintPreviewTitle.
-Used in kinds/ui/PrintPreview.cpp.</extracomment>
-            <translation>Yazdırma Önizlemesi</translation>
-        </message>
-        <message>
             <source>Page Setup...</source>
             <comment>kFilePageSetup</comment>
             <extracomment>Key App.kFilePageSetup.
@@ -7005,8 +6983,7 @@ Used in shell/CommandLine.cpp.
 Keep every line break (9).
 Keep %1, %2, %3, %4, %5, %6, %7, %8: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Kelime avları, türlerin listesi ve küçük resimler:
-  --size GENİŞLİKxYÜKSEKLİK
-                         kelime avının ızgarası, %1 ile %2 kare genişlik ve %1 ile %3 kare yükseklik
+  --size ENxBOY          kelime avının ızgarası, %1 ile %2 kare genişlik ve %1 ile %3 kare yükseklik
                          ya da kare ızgara için tek bir sayı (verilmezse %4x%5)
   --directions N         kelime avının, ipuçlu kelime avının ve dairesel kelime avının kelime
                          yönleri: %6 (verilmezse bulmaca dosyasındaki gibi ya da 2)
@@ -7500,6 +7477,28 @@ Used in documents/Documents.cpp.</extracomment>
 Used in documents/Documents.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Sağdan sola okunuyor ve %1 biçimindeki bir bulmaca dosyası bunu belirtemez: onu açan bir program her yatay cevabı soldan sağa okur ve bu bulmacanın cevaplarını ters gösterir. Hiçbir şey yazılmadı. Paylaşmak için yazdırın ya da web sayfası olarak dışa aktarın.</translation>
+        </message>
+        <message>
+            <source>Print Preview...</source>
+            <comment>kFilePrintPreview</comment>
+            <extracomment>Key App.kFilePrintPreview.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.
+Ends in three full stops, not an ellipsis character.</extracomment>
+            <translation>Yazdırma Önizlemesi...</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <comment>kFilePrintPreviewTool</comment>
+            <extracomment>Key App.kFilePrintPreviewTool.
+Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+            <translation>Önizleme</translation>
+        </message>
+        <message>
+            <source>Print Preview</source>
+            <comment>kPrintPreviewTitle</comment>
+            <extracomment>Key App.kPrintPreviewTitle.
+Used in kinds/ui/PrintPreview.cpp.</extracomment>
+            <translation>Yazdırma Önizlemesi</translation>
         </message>
     </context>
     <context>

@@ -123,7 +123,9 @@ ImportPreviewWnd::ImportPreviewWnd(QWidget* mainWindow, Window& window, Document
 
     RawTA = textArea(this, QStringLiteral("RawTA"), {20, 126, 248, 228});
     anchor(RawTA, Left | Top | Bottom);
-    ImportFileLabel = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 100, 20}, systemFont(true));
+    // As wide as the raw text it names: nothing shows beside it, and its caption runs longer in
+    // other languages.
+    ImportFileLabel = label(this, QStringLiteral("Label1"), App::kImportFile(), {20, 104, 248, 20}, systemFont(true));
     // A screen reader names the raw text by the caption above it, and the list beside it, which
     // has no caption, as the preview it is.
     ImportFileLabel->setBuddy(RawTA);

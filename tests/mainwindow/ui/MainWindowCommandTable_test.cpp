@@ -32,7 +32,7 @@ TEST_F(CommandTableOfTheWindow, EveryMenuItemAndToolHasExactlyOneRow) {
             rows += r.tool.name && a->objectName().compare(QLatin1String(r.tool.name), Qt::CaseInsensitive) == 0;
         EXPECT_EQ(rows, 1) << a->objectName().toStdString();
     }
-    EXPECT_EQ(tools, 19);
+    EXPECT_EQ(tools, 20);
 }
 
 // A tool that runs a menu item's command is enabled exactly when that item is.

@@ -175,7 +175,7 @@ TEST_F(Commands, ToolbarItems) {
             EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
         }
     }
-    EXPECT_EQ(buttons, 19);
+    EXPECT_EQ(buttons, 20);
     EXPECT_EQ(w->toolbar()->item("PrefsTool")->text(), "Prefs");
     EXPECT_EQ(w->toolbar()->item("opentool")->text(), "Open");
     EXPECT_EQ(w->toolbar()->item("opentool")->toolTip(), "Open...");

@@ -1,6 +1,7 @@
 #include "kinds/CrosswordReport.h"
 
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/SaveFile.h"
 #include "report/ReadingLayout.h"
 #include "report/SheetTitle.h"
@@ -114,7 +115,7 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
 void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
     if (!page.hasSurface())
         return;
-    const Globals& gl = globals();
+    Globals& gl = globals();
     const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, gl.worksheet);
     if (!kind)
         return; // 0, 14 and every code that names no kind have no body
@@ -122,9 +123,13 @@ void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
     if (!draw)
         return;
     // A word game is laid out whole for its reader: on a right-to-left sheet its numbers, texts
-    // and rows of letter boxes start from the right. The grids of the other kinds keep their
-    // squares where the puzzle has them; their lists are laid out for the reader on their own.
+    // and rows of letter boxes start from the right. A crossword's grid is drawn as the grid
+    // view shows it: its squares where the reader sees them; its lists are laid out for the
+    // reader on their own.
     const ReadingLayout reading(page.g(), kind->wordGame);
+    const bool crosswordGrid =
+        kind->openFormatExport == OpenFormatExport::Crossword || kind->kind == PuzzleKind::CluelessCrossword;
+    const ShownColumns shown(gl, crosswordGrid && readsRightToLeft(gl, *kind));
     draw(page, page.g(), gl, x);
 }
 

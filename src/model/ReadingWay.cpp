@@ -4,6 +4,9 @@
 #include "text/App.h"
 #include "text/Messages.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -40,6 +43,69 @@ bool readsAgainstLayout(const Globals& g, const QString& word) {
 }
 
 ColumnOrder columnOrder(const Globals& g) { return {readsRightToLeft(g), g.xzone}; }
+
+namespace {
+int shownDepth = 0;
+
+// Whether the placed word k reads from its first square by `step` across.
+bool readsAcrossBy(const Globals& g, int k, int step) {
+    const QString& word = g.list(k);
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const int x = g.listx(k) + static_cast<int>(i) * step;
+        if (x < 1 || x > g.xzone || g.letter(x, g.listy(k)).compare(word.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+void mirrorColumns(CellArray<T>& cells, const ColumnOrder& order) {
+    for (int y = 0; y <= CellArray<T>::upper2(); ++y)
+        for (int x = 1; x < order.shown(x); ++x)
+            std::swap(cells(x, y), cells(order.shown(x), y));
+}
+
+void mirrorStarts(WordTable<int>& xs, int count, const ColumnOrder& order) {
+    for (int k = 1; k <= std::clamp(count, 0, WordTable<int>::upper()); ++k)
+        if (xs(k) >= 1 && xs(k) <= order.columns)
+            xs(k) = order.shown(xs(k));
+}
+} // namespace
+
+int acrossStep(const Globals& g, bool rightToLeft) {
+    for (int k = 1; k <= std::min(g.totalwords, WordTable<int>::upper()); ++k) {
+        if (g.listd(k) != 2 || g.list(k).size() < 2)
+            continue;
+        if (readsAcrossBy(g, k, 1))
+            return 1;
+        if (readsAcrossBy(g, k, -1))
+            return -1;
+    }
+    return rightToLeft ? -1 : 1;
+}
+
+ShownColumns::ShownColumns(Globals& g, bool rightToLeft) : g_(g), order_{rightToLeft, g.xzone} {
+    order_.mirrored = shownDepth++ == 0 && rightToLeft && g.xzone >= 1 && g.xzone <= CellArray<QString>::upper1();
+    mirror();
+}
+
+ShownColumns::~ShownColumns() {
+    mirror();
+    --shownDepth;
+}
+
+void ShownColumns::mirror() {
+    if (!order_.mirrored)
+        return;
+    mirrorColumns(g_.letter, order_);
+    mirrorColumns(g_.grid, order_);
+    mirrorColumns(g_.clnum, order_);
+    mirrorColumns(g_.pletter, order_);
+    mirrorColumns(g_.mletter, order_);
+    mirrorColumns(g_.fletter, order_);
+    mirrorStarts(g_.listx, g_.totalwords, order_);
+    mirrorStarts(g_.flistx, g_.ftotalwords, order_);
+}
 
 QString wordsAgainstLayout(const Globals& g) { return mixedListExplanation(wordList(g), layoutDirection(g)); }
 

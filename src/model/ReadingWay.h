@@ -36,6 +36,34 @@ struct ColumnOrder {
 // The crossword's grid (xzone columns).
 ColumnOrder columnOrder(const Globals& g);
 
+// While it lasts, the tables hold a right-to-left crossword as a reader sees it: every column
+// x of the cells (letter, grid, clnum, pletter, mletter and the second set's fletter) stands at
+// columnOrder(g).shown(x) and every placed word starts at its shown column, so an Across word
+// runs from its rightmost square to lower columns and the numbers go right to left. The sheets
+// and the web pages draw squares where the tables have them and read a word's way off the
+// grid, so they draw inside one. Nothing changes for a left-to-right crossword. It must not
+// outlive the drawing (the grid view mirrors the tables itself, and Save keeps them as laid
+// out): nothing that waits on the user runs inside it. One inside another does nothing.
+// `rightToLeft` says whether the grid drawn reads right to left (readsRightToLeft(g) for the
+// crossword's own grid).
+class ShownColumns {
+public:
+    ShownColumns(Globals& g, bool rightToLeft);
+    ~ShownColumns();
+    ShownColumns(const ShownColumns&) = delete;
+    ShownColumns& operator=(const ShownColumns&) = delete;
+
+private:
+    void mirror();
+    Globals& g_;
+    ColumnOrder order_;
+};
+
+// The way an Across word's letters run in the tables: 1 to higher columns (as laid out), -1
+// to lower ones (inside a ShownColumns of a right-to-left crossword). Read from the placed
+// words themselves; where they do not show it, -1 when `rightToLeft`.
+int acrossStep(const Globals& g, bool rightToLeft);
+
 // "This list reads right to left, and these words of it read left to right: ..."; empty when
 // every word of the list reads the crossword's way.
 QString wordsAgainstLayout(const Globals& g);

@@ -2,6 +2,7 @@
 
 #include "documents/StartState.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/DrawingSurface.h"
 #include "render/PrintPreparation.h"
 #include "render/variants/CrosswordClip.h"
@@ -106,13 +107,15 @@ QImage makeClipPicture() {
     {
         QPainter painter(&picture);
         PainterSurface surface(painter, picture.width(), picture.height());
-        if (g.solution != 0) {
-            DrawCrosswordClipSolSmall(surface, g, 0);
-        } else {
-            // The picture of the puzzle leaves the puzzle as a crossword print does.
+        // The picture of the puzzle leaves the puzzle as a crossword print does.
+        if (g.solution == 0)
             prepareCrosswordPrint(g);
+        // Drawn as the grid view shows it, as the sheets are.
+        const ShownColumns shown(g, readsRightToLeft(g));
+        if (g.solution != 0)
+            DrawCrosswordClipSolSmall(surface, g, 0);
+        else
             DrawCrosswordClip(surface, g, 0);
-        }
     }
     g.cliptemp = picture;
     return g.cliptemp;

@@ -345,7 +345,8 @@ void ExportHTMLPlayable() {
     g.solution = 0;
     g.cluenum();
     const WordTable<QString> clueTexts = webClueTexts(g);
-    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), playableGridPage(g, base, clueTexts)))
+    const WebPage gridPage = withShownGrid(g, [&] { return playableGridPage(g, base, clueTexts); });
+    if (!savePageOrAlert(folder.filePath(base + QStringLiteral("c.htm")), gridPage))
         return;
     if (!writePlayableBackground(folder)) {
         showPageSavingError();
@@ -364,7 +365,7 @@ void ExportHTMLPlayable() {
     if (solutionPath.isEmpty())
         return;
     g.solution = 1;
-    savePageOrAlert(solutionPath, playableSolutionPage(g));
+    savePageOrAlert(solutionPath, withShownGrid(g, [&] { return playableSolutionPage(g); }));
 }
 
 } // namespace qv

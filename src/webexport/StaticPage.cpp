@@ -178,7 +178,7 @@ void ExportHTML() {
     const WordTable<QString> clueTexts = webClueTexts(g);
     if (g.Puzzletitle.isEmpty())
         g.Puzzletitle = QStringLiteral("Quorvane Puzzle");
-    if (!savePageOrAlert(path, staticPuzzlePage(g, chosen.fileName(), clueTexts)))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return staticPuzzlePage(g, chosen.fileName(), clueTexts); })))
         return;
     g.currentdir = chosen.absolutePath();
     if (!g.printhtmlsol)
@@ -194,7 +194,7 @@ void ExportHTML() {
     if (solutionPath.isEmpty())
         return;
     g.solution = 1;
-    if (!savePageOrAlert(solutionPath, staticSolutionPage(g)))
+    if (!savePageOrAlert(solutionPath, withShownGrid(g, [&] { return staticSolutionPage(g); })))
         return;
     g.currentdir = QFileInfo(solutionPath).absolutePath();
 }

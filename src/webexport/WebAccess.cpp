@@ -1,6 +1,7 @@
 #include "webexport/WebAccess.h"
 
 #include "kinds/PuzzleKinds.h"
+#include "model/ReadingWay.h"
 #include "text/App.h"
 #include "text/Catalogue.h"
 
@@ -45,17 +46,6 @@ int wordLength(const Globals& g, int x, int y, bool across, int step) {
     return n;
 }
 
-// Whether the placed word k reads from its first square by `step` across.
-bool readsAcrossBy(const Globals& g, int k, int step) {
-    const QString& word = g.list(k);
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const int x = g.listx(k) + static_cast<int>(i) * step;
-        if (x < 1 || x > g.xzone || g.letter(x, g.listy(k)).compare(word.at(i), Qt::CaseInsensitive) != 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool webPuzzleRightToLeft(const Globals& g) {
@@ -84,17 +74,7 @@ QString webWordsLanguage(const Globals& g) {
     return QString();
 }
 
-int webAcrossStep(const Globals& g) {
-    for (int k = 1; k <= std::min(g.totalwords, 200); ++k) {
-        if (g.listd(k) != 2 || g.list(k).size() < 2)
-            continue;
-        if (readsAcrossBy(g, k, 1))
-            return 1;
-        if (readsAcrossBy(g, k, -1))
-            return -1;
-    }
-    return webPuzzleRightToLeft(g) ? -1 : 1;
-}
+int webAcrossStep(const Globals& g) { return acrossStep(g, webPuzzleRightToLeft(g)); }
 
 QString webDirectionWord(const Globals& g, bool across) {
     return across ? App::kAcross(g.PrintLanguage) : App::kDown(g.PrintLanguage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 
 #include <QString>
 
@@ -18,15 +19,22 @@ bool webPuzzleRightToLeft(const Globals& g);
 // The attribute that sets such a page's direction, with its leading blank (` DIR="rtl"`);
 // nothing for a left-to-right page.
 QString webPageDirection(const Globals& g);
-// The same for the grid's box, which keeps its squares where the puzzle has them on a
-// right-to-left page (` DIR="ltr"`), and for the parts that show the puzzle's own words and
+// The same for the grid's box, which keeps its squares in the order the page's grid holds
+// them, the order the grid view shows them in, on a right-to-left page (` DIR="ltr"`), and for the parts that show the puzzle's own words and
 // clues (` LANG="he"` on a Hebrew list, ` LANG="ar"` on an Arabic one).
 QString webGridDirection(const Globals& g);
 QString webWordsLanguage(const Globals& g);
-// The way an Across word runs in the grid as the puzzle holds it: 1 to the right, -1 to the
-// left. Read from the placed words themselves; where they do not show it, a right-to-left
+// The way an Across word runs in the grid the page is written from (see withShownGrid): 1 to
+// the right, -1 to the left. Read from the placed words themselves; where they do not show it, a right-to-left
 // list runs to the left.
 int webAcrossStep(const Globals& g);
+// Builds a page of the crossword (`build()`) with its grid laid out as the grid view shows it:
+// a right-to-left crossword's squares mirrored, its Across words running to the left.
+template <typename Build>
+auto withShownGrid(Globals& g, Build build) {
+    const ShownColumns shown(g, webPuzzleRightToLeft(g));
+    return build();
+}
 
 // The line that lets phones and tablets lay the page out at their own width.
 QString viewportMeta();

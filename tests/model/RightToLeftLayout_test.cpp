@@ -10,7 +10,6 @@
 #include "support/PuzzleFixture.h"
 #include "text/App.h"
 
-#include <QSet>
 
 namespace qv::test {
 namespace {
@@ -34,9 +33,6 @@ protected:
     // The letter and the number seen in a square, `column` counted from the left.
     const QString& seenLetter(int column, int row) const { return g.letter(columnOrder(g).shown(column), row); }
     int seenNumber(int column, int row) const { return g.clnum(columnOrder(g).shown(column), row); }
-    bool seenHolds(int column, int row) const {
-        return column >= 1 && column <= g.xzone && row >= 1 && row <= g.yzone && !seenLetter(column, row).isEmpty();
-    }
 
     // What a right-to-left reader finds in the grid as seen: every Across run read from its
     // right end, and the numbers met going down the rows, each from right to left.
@@ -46,37 +42,20 @@ protected:
         CheckedGrid grid{g.xzone, g.yzone, {}};
         grid.acrossLeftwards = true;
         std::vector<CheckedWord> seen;
-        QSet<QString> across;
+        QStringList across;
         for (int k = 1; k <= g.totalwords; ++k) {
             seen.push_back({g.list(k), order.shown(g.listx(k)), g.listy(k), g.listd(k)});
             if (g.listd(k) == 2)
-                across.insert(g.list(k));
+                across << g.list(k);
         }
         const QStringList problems = layoutProblems(grid, seen);
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
 
-        int expected = 0, acrossRead = 0;
-        for (int row = 1; row <= g.yzone; ++row) {
-            for (int column = g.xzone; column >= 1; --column) {
-                if (!seenHolds(column, row))
-                    continue;
-                const bool startsAcross = !seenHolds(column + 1, row) && seenHolds(column - 1, row);
-                const bool startsDown = !seenHolds(column, row - 1) && seenHolds(column, row + 1);
-                if (startsAcross) {
-                    QString word;
-                    for (int c = column; seenHolds(c, row); --c)
-                        word += seenLetter(c, row);
-                    EXPECT_TRUE(across.contains(word)) << word.toStdString() << " read at row " << row;
-                    ++acrossRead;
-                }
-                if (startsAcross || startsDown)
-                    EXPECT_EQ(seenNumber(column, row), ++expected) << "row " << row << ", column " << column;
-                else
-                    EXPECT_EQ(seenNumber(column, row), 0) << "row " << row << ", column " << column;
-            }
-        }
-        EXPECT_EQ(acrossRead, static_cast<int>(across.size()));
-        EXPECT_GT(acrossRead, 0);
+        const SeenGrid view{g.xzone, g.yzone, [&](int column, int row) { return seenLetter(column, row); },
+                            [&](int column, int row) { return seenNumber(column, row); }};
+        const QStringList reading = rightToLeftReadingProblems(view, across);
+        EXPECT_TRUE(reading.isEmpty()) << reading.join(QStringLiteral("; ")).toStdString();
+        EXPECT_FALSE(across.isEmpty());
     }
 };
 
@@ -103,6 +82,55 @@ TEST_F(RightToLeftLayout, WordsTypedOneByOneReadRightToLeft) {
         type(w);
     g.cluenum();
     expectReadRightToLeft();
+}
+
+// The sheets and the web pages draw inside a ShownColumns: while it lasts the tables hold
+// the grid view's picture square for square, every word starting where it is seen, the Across
+// words running to the left; after it they are as laid out. A left-to-right crossword and a
+// ShownColumns inside another change nothing.
+TEST_F(RightToLeftLayout, TheShownTablesAreTheGridViewsPicture) {
+    layOut(kHebrew);
+    const ColumnOrder order = columnOrder(g);
+    std::vector<QString> letters, seenLetters;
+    std::vector<int> numbers, seenNumbers;
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            letters.push_back(g.letter(x, y));
+            numbers.push_back(g.clnum(x, y));
+            seenLetters.push_back(seenLetter(x, y));
+            seenNumbers.push_back(seenNumber(x, y));
+        }
+    }
+    std::vector<int> starts;
+    for (int k = 1; k <= g.totalwords; ++k)
+        starts.push_back(g.listx(k));
+    auto tables = [&](bool seen) {
+        std::size_t i = 0;
+        for (int y = 1; y <= g.yzone; ++y) {
+            for (int x = 1; x <= g.xzone; ++x, ++i) {
+                EXPECT_EQ(g.letter(x, y), seen ? seenLetters[i] : letters[i]) << x << "," << y;
+                EXPECT_EQ(g.clnum(x, y), seen ? seenNumbers[i] : numbers[i]) << x << "," << y;
+            }
+        }
+        for (int k = 1; k <= g.totalwords; ++k)
+            EXPECT_EQ(g.listx(k), seen ? order.shown(starts[k - 1]) : starts[k - 1]) << g.list(k).toStdString();
+    };
+    {
+        const ShownColumns shown(g, true);
+        tables(true);
+        EXPECT_EQ(acrossStep(g, false), -1);
+        {
+            const ShownColumns inner(g, true);
+            tables(true);
+        }
+        tables(true);
+    }
+    tables(false);
+    EXPECT_EQ(acrossStep(g, true), 1);
+    {
+        const ShownColumns leftToRight(g, false);
+        tables(false);
+    }
 }
 
 // An English list is shown as it always was.

@@ -6,6 +6,7 @@
 // hold a right-to-left word letter by letter, so places are read from the letters.
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
+#include "model/ReadingWay.h"
 #include "support/PuzzleFixture.h"
 #include "support/SheetPdf.h"
 
@@ -214,6 +215,77 @@ TEST_F(RightToLeftClueListsTest, HebrewClueListsStandFlushRightWithTheirNumbersO
                 for (const auto& [y, line] : down)
                     EXPECT_LT(line.right, middle) << name.toStdString();
             }
+        }
+    }
+}
+
+// The printed crossword is the grid view's picture of it: on the answer sheet each row of the
+// grid holds, left to right, the letters the grid view shows there, and on the puzzle sheet
+// each row's numbers stand in the grid view's order, so a Hebrew crossword's Across words start
+// in their rightmost square and its numbers go right to left. An English one prints as laid
+// out. Every row is found below the one before it.
+class CrosswordSheetPictureTest : public PuzzleFixture {};
+
+// The single letters (or, with `digits`, the numbers) of a page gathered into lines by their
+// top, each line's texts left to right.
+std::vector<std::pair<double, QStringList>> lettersByLine(const PdfPageWords& page, bool digits) {
+    std::map<int, std::map<double, QString>> lines;
+    for (const PdfWord& w : page.words) {
+        bool ok = false;
+        w.text.toInt(&ok);
+        if (digits ? ok : w.text.size() == 1 && w.text.at(0).isLetter())
+            lines[static_cast<int>(std::round(w.box.top()))][w.box.left()] = w.text;
+    }
+    std::vector<std::pair<double, QStringList>> out;
+    for (const auto& [top, texts] : lines) {
+        QStringList row;
+        for (const auto& [left, text] : texts)
+            row << text;
+        out.emplace_back(top, row);
+    }
+    return out;
+}
+
+TEST_F(CrosswordSheetPictureTest, ThePrintedGridIsTheGridViewsPicture) {
+    for (const WordSet set : {WordSet::Hebrew, WordSet::Ordinary}) {
+        for (const PrintSetup& setup : kSetups) {
+            setUpSheet({PuzzleKind::StandardCrossword, false}, set);
+            Globals& g = globals();
+            g.printsolution = true;
+            g.printwordlist = false;
+            const QString name = QStringLiteral("picture-%1-%2").arg(set == WordSet::Hebrew ? "hebrew" : "english", setup.name);
+            std::vector<PdfPageWords> pages;
+            printedLines(name, setup, &pages);
+            ASSERT_GE(pages.size(), 2u) << name.toStdString();
+            EXPECT_EQ(columnOrder(g).mirrored, set == WordSet::Hebrew);
+            const ColumnOrder order = columnOrder(g);
+            int rowsWithWords = 0;
+            for (const bool digits : {false, true}) {
+                const auto lines = lettersByLine(digits ? pages.front() : pages.back(), digits);
+                std::size_t from = 0;
+                for (int y = 1; y <= g.yzone; ++y) {
+                    QStringList seen;
+                    for (int column = 1; column <= g.xzone; ++column) {
+                        const int x = order.shown(column);
+                        if (digits && g.clnum(x, y) > 0)
+                            seen << QString::number(g.clnum(x, y));
+                        else if (!digits && !g.letter(x, y).isEmpty())
+                            seen << g.letter(x, y);
+                    }
+                    if (seen.isEmpty() || (!digits && seen.size() < 2))
+                        continue;
+                    rowsWithWords += digits ? 0 : 1;
+                    while (from < lines.size() && lines[from].second != seen)
+                        ++from;
+                    EXPECT_LT(from, lines.size()) << name.toStdString() << ": row " << y << " does not read "
+                                                  << seen.join(u' ').toStdString() << (digits ? " (numbers)" : "");
+                    if (from < lines.size())
+                        ++from;
+                    else
+                        from = 0;
+                }
+            }
+            EXPECT_GT(rowsWithWords, 1) << name.toStdString();
         }
     }
 }

@@ -105,4 +105,38 @@ QStringList layoutProblems(const CheckedGrid& grid, const std::vector<CheckedWor
     return problems;
 }
 
+QStringList rightToLeftReadingProblems(const SeenGrid& grid, const QStringList& across) {
+    QStringList problems;
+    auto holds = [&](int column, int row) {
+        return column >= 1 && column <= grid.columns && row >= 1 && row <= grid.rows && !grid.letter(column, row).isEmpty();
+    };
+    QStringList unread = across;
+    int expected = 0;
+    for (int row = 1; row <= grid.rows; ++row) {
+        for (int column = grid.columns; column >= 1; --column) {
+            if (!holds(column, row))
+                continue;
+            const bool startsAcross = !holds(column + 1, row) && holds(column - 1, row);
+            const bool startsDown = !holds(column, row - 1) && holds(column, row + 1);
+            if (startsAcross) {
+                QString word;
+                for (int c = column; holds(c, row); --c)
+                    word += grid.letter(c, row);
+                if (!unread.removeOne(word))
+                    problems << QStringLiteral("row %1 reads %2 from column %3").arg(row).arg(word).arg(column);
+            }
+            const int wanted = startsAcross || startsDown ? ++expected : 0;
+            if (grid.number(column, row) != wanted)
+                problems << QStringLiteral("row %1, column %2 holds number %3, not %4")
+                                .arg(row)
+                                .arg(column)
+                                .arg(grid.number(column, row))
+                                .arg(wanted);
+        }
+    }
+    for (const QString& word : unread)
+        problems << QStringLiteral("%1 is not read across from the right").arg(word);
+    return problems;
+}
+
 } // namespace qv::test

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qv::test {
@@ -34,5 +35,20 @@ struct CheckedGrid {
 //   that direction covers stands alone in it (a single crossing letter);
 // - the words are connected through the cells they share.
 QStringList layoutProblems(const CheckedGrid& grid, const std::vector<CheckedWord>& words);
+
+// A grid as a reader sees it (in the grid view, on a sheet, on a page), columns counted from
+// the left: the letter in each square (empty for none) and the number printed in it (0 none).
+struct SeenGrid {
+    int columns = 0;
+    int rows = 0;
+    std::function<QString(int column, int row)> letter;
+    std::function<int(int column, int row)> number;
+};
+
+// What a right-to-left reader finds wrong in the grid as seen, one line each; empty when
+// every Across run of two or more letters, read from its right end, is a word of `across`,
+// every word of `across` is read so, and the numbers met going down the rows, each row from
+// right to left, are 1, 2, 3 ... on the squares that start a word and on no other.
+QStringList rightToLeftReadingProblems(const SeenGrid& grid, const QStringList& across);
 
 } // namespace qv::test

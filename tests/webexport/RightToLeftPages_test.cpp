@@ -2,6 +2,8 @@
 // its words, the grid keeps its squares where the puzzle has them, and the scripts are told
 // which way an Across word runs in that grid.
 
+#include "model/ReadingWay.h"
+#include "support/LayoutChecker.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebAccess.h"
@@ -11,6 +13,8 @@
 #include "webexport/twoframe/TwoFramePage.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 using namespace qv;
 using namespace qv::test;
@@ -49,7 +53,7 @@ protected:
 // Every page of a Hebrew puzzle reads right to left from its root, its grid box keeps the
 // puzzle's squares in place, and the clue lists say their words are Hebrew.
 TEST_F(RightToLeftPagesTest, EveryPageOfAHebrewPuzzleReadsRightToLeft) {
-    makeLeftwardHebrewPuzzle(g);
+    makeHebrewPuzzle(g);
     for (const auto& [file, page] : writeEveryPage()) {
         ASSERT_FALSE(page.isEmpty()) << file.toStdString();
         EXPECT_EQ(count(page, QStringLiteral("<html[^>]*\\sdir=\"rtl\"")), 1) << file.toStdString();
@@ -80,12 +84,13 @@ TEST_F(RightToLeftPagesTest, ALeftToRightPuzzleSaysNoDirection) {
     EXPECT_EQ(webAcrossStep(g), 1);
 }
 
-// The scripts' Across step is read from the grid itself: a Hebrew word laid leftward runs
-// left, the same word laid rightward (as a left-to-right layout holds it) runs right, and a
-// right-to-left list whose grid shows no way runs left.
+// The scripts' Across step is read from the grid the page is written from: the Hebrew
+// crossword seen mirrored runs left on every page, a Hebrew word laid rightward in the tables
+// runs right, and a right-to-left list whose grid shows no way runs left.
 TEST_F(RightToLeftPagesTest, TheAcrossStepFollowsTheGridAsItIsHeld) {
-    makeLeftwardHebrewPuzzle(g);
-    EXPECT_EQ(webAcrossStep(g), -1);
+    makeHebrewPuzzle(g);
+    // The tables as laid out run right; the pages are written from the grid as it is seen.
+    EXPECT_EQ(webAcrossStep(g), 1);
     const auto pages = writeEveryPage();
     for (const auto& [file, page] : pages) {
         if (file == QLatin1String("setc.htm") || file == QLatin1String("interactive.html") || file == QLatin1String("twoframe.html")) {
@@ -105,10 +110,11 @@ TEST_F(RightToLeftPagesTest, TheAcrossStepFollowsTheGridAsItIsHeld) {
 }
 
 // A letter box's place in its Across word counts from the word's first square, on the right
-// in a leftward grid: the accessible names say "letter 1 of 4" there.
+// in the grid as seen: the accessible names say "letter 1 of 4" there.
 TEST_F(RightToLeftPagesTest, ALetterBoxCountsItsPlaceFromTheWordsFirstSquare) {
-    makeLeftwardHebrewPuzzle(g);
+    makeHebrewPuzzle(g);
     g.cluenum();
+    const ShownColumns shown(g, webPuzzleRightToLeft(g));
     const struct {
         int x;
         int index;
@@ -118,6 +124,58 @@ TEST_F(RightToLeftPagesTest, ALetterBoxCountsItsPlaceFromTheWordsFirstSquare) {
         EXPECT_EQ(words.across.index, c.index) << c.x;
         EXPECT_EQ(words.across.length, 4) << c.x;
     }
+}
+
+// The grid the scripts of the pages hold (its letters L and its numbers, one array a row) is
+// the grid view's picture of the crossword: read as a right-to-left reader reads it, every
+// Across run from its right end is a placed word and the numbers go right to left; the clue
+// links lead to each word's first square as seen.
+TEST_F(RightToLeftPagesTest, ThePagesGridIsTheGridViewsPicture) {
+    makeHebrewPuzzle(g);
+    const auto pages = writeEveryPage();
+    ASSERT_TRUE(readsRightToLeft(g));
+    const ColumnOrder order = columnOrder(g);
+    QStringList across;
+    for (int k = 1; k <= g.totalwords; ++k)
+        if (g.listd(k) == 2)
+            across << g.list(k);
+    static const QRegularExpression row(QStringLiteral("^(L|C|CL)\\[(\\d+)\\] = new Array\\((.*)\\);$"),
+                                        QRegularExpression::MultilineOption);
+    int checked = 0;
+    for (const auto& [file, page] : pages) {
+        std::map<QString, std::vector<QStringList>> arrays;
+        for (auto it = row.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            QStringList items = m.captured(3).split(u',');
+            for (QString& item : items)
+                item = item.mid(1, item.size() - 2);
+            arrays[m.captured(1)].push_back(items);
+        }
+        if (arrays[QStringLiteral("L")].empty())
+            continue;
+        const auto& letters = arrays[QStringLiteral("L")];
+        const auto& numbers = arrays.count(QStringLiteral("CL")) ? arrays[QStringLiteral("CL")] : arrays[QStringLiteral("C")];
+        ASSERT_EQ(static_cast<int>(letters.size()), g.yzone) << file.toStdString();
+        ASSERT_EQ(static_cast<int>(numbers.size()), g.yzone) << file.toStdString();
+        const SeenGrid seen{g.xzone, g.yzone, [&](int column, int r) { return letters[r - 1].value(column - 1); },
+                            [&](int column, int r) { return numbers[r - 1].value(column - 1).toInt(); }};
+        const QStringList problems = rightToLeftReadingProblems(seen, across);
+        EXPECT_TRUE(problems.isEmpty()) << file.toStdString() << ": " << problems.join(QStringLiteral("; ")).toStdString();
+        for (int r = 1; r <= g.yzone; ++r)
+            for (int column = 1; column <= g.xzone; ++column)
+                EXPECT_EQ(seen.letter(column, r), g.letter(order.shown(column), r)) << file.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2); // the interactive page and the two-frame page
+    // The playable set's clue links: Across 1 (שלום) starts in the top right square.
+    for (const auto& [file, page] : pages) {
+        if (file == QLatin1String("setc.htm")) {
+            EXPECT_TRUE(page.contains(QStringLiteral("GoToClue('A',1,'B_6_1')"))) << page.toStdString();
+        }
+    }
+    // The export left the tables as laid out.
+    EXPECT_EQ(g.listx(1), 3);
+    EXPECT_EQ(g.letter(3, 1), QString::fromUtf8("ש"));
 }
 
 } // namespace

@@ -48,24 +48,17 @@ inline void makePlainWebPuzzle(Globals& g) {
     g.instructions = QStringLiteral("Fill in each answer.");
 }
 
-// Places an Across word as a right-to-left grid holds it: its first letter in the square at
-// (x, y), each letter after it a square further left.
-inline void placeLeftward(Globals& g, int k, const QString& word, int x, int y, const QString& clue) {
-    place(g, k, QString(), 2, x, y, clue);
-    g.list(k) = word;
-    for (int i = 0; i < word.size(); ++i)
-        g.letter(x - i, y) = word.mid(i, 1);
-}
-
-// A small Hebrew crossword as a right-to-left layout holds it: שלום across and שמש down from
-// the square at the top right, שם across from שמש's last letter.
-inline void makeLeftwardHebrewPuzzle(Globals& g) {
+// A small Hebrew crossword as the layout engine holds it, its Across words running to higher
+// columns of the tables. Seen mirrored, as the grid view, the sheets and the pages show it,
+// שלום runs across and שמש down from the square at the top right, and שם across from שמש's
+// last letter.
+inline void makeHebrewPuzzle(Globals& g) {
     startPuzzle(g, 8, 6);
     setTitles(g, QString::fromUtf8("תשבץ קטן"), QString::fromUtf8("מלאו את התשובות."));
     g.totalwords = 3;
-    placeLeftward(g, 1, QString::fromUtf8("שלום"), 6, 1, QString::fromUtf8("ברכה"));
-    place(g, 2, QString::fromUtf8("שמש"), 1, 6, 1, QString::fromUtf8("מאירה ביום"));
-    placeLeftward(g, 3, QString::fromUtf8("שם"), 6, 3, QString::fromUtf8("קוראים לי כך"));
+    place(g, 1, QString::fromUtf8("שלום"), 2, 3, 1, QString::fromUtf8("ברכה"));
+    place(g, 2, QString::fromUtf8("שמש"), 1, 3, 1, QString::fromUtf8("מאירה ביום"));
+    place(g, 3, QString::fromUtf8("שם"), 2, 3, 3, QString::fromUtf8("קוראים לי כך"));
     wordListFromPlaced(g);
 }
 

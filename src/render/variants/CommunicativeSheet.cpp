@@ -2,6 +2,7 @@
 
 #include "gridview/GridGeometry.h"
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "platform/DrawingSurface.h"
 #include "render/crossword/CrosswordGrid.h"
 #include "render/crossword/SheetStyle.h"
@@ -120,6 +121,8 @@ void DrawCrosswordCom(Page& page, DrawingSurface& g, const Globals& gl, int, int
     const bool across = part == 1 || part == 3;
     const bool down = part == 2 || part == 4;
     if (across) {
+        // A right-to-left crossword's Across words run to the left on its sheet.
+        const int step = acrossStep(gl, readsRightToLeft(gl));
         for (int r = 1; r <= yzone; ++r) {
             for (int c = 1; c <= xzone; ++c) {
                 const int number = gl.clnum(c, r);
@@ -130,8 +133,8 @@ void DrawCrosswordCom(Page& page, DrawingSurface& g, const Globals& gl, int, int
                     continue;
                 const int n = static_cast<int>(gl.list(gl.acl(k)).size());
                 g.colour = frame;
-                for (int i = 0; i < n && c + i <= CellArray<QString>::upper1(); ++i)
-                    writeLetter(g, gl, gl.letter(c + i, r), cellX(c), cellY(r), LetterKind::Across, 20 * i);
+                for (int i = 0; i < n && c + i * step >= 1 && c + i * step <= CellArray<QString>::upper1(); ++i)
+                    writeLetter(g, gl, gl.letter(c + i * step, r), cellX(c), cellY(r), LetterKind::Across, 20 * i * step);
             }
         }
     } else if (down) {

@@ -285,7 +285,7 @@ WebPageOutcome ExportHTMLP4() {
         }
     }
     g.showhtmlclues = true;
-    if (!savePageOrAlert(path, interactivePage(g, clueTexts, pictureName)))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return interactivePage(g, clueTexts, pictureName); })))
         return WebPageOutcome::Failed;
     g.currentdir = chosen.absolutePath();
     return WebPageOutcome::Written;

@@ -48,7 +48,7 @@ WebPageOutcome ExportHTMLP2Solution() {
     // The page before may have been cancelled or refused before it numbered the clues, and
     // the tables may still hold an older grid's or the clue-less crossword's numbering.
     g.cluenum();
-    if (!savePageOrAlert(path, webSolutionPage(g)))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return webSolutionPage(g); })))
         return WebPageOutcome::Failed;
     g.currentdir = QFileInfo(path).absolutePath();
     return WebPageOutcome::Written;

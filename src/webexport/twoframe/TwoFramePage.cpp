@@ -182,7 +182,7 @@ WebPageOutcome exportTwoFramePage(TwoFrameVariant variant) {
     g.solution = 0;
     g.cluenum();
     const WordTable<QString> clueTexts = webClueTexts(g);
-    if (!savePageOrAlert(path, twoFramePage(g, clueTexts, variant)))
+    if (!savePageOrAlert(path, withShownGrid(g, [&] { return twoFramePage(g, clueTexts, variant); })))
         return WebPageOutcome::Failed;
     g.currentdir = QFileInfo(path).absolutePath();
     return WebPageOutcome::Written;

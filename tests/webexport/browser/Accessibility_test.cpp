@@ -2,6 +2,7 @@
 // headless Chromium, the names Chromium's accessibility tree gives the letter boxes, a solve
 // through real key presses only, and the layout on a phone and a tablet.
 
+#include "model/ReadingWay.h"
 #include "webexport/PlayableSet.h"
 #include "webexport/StaticPage.h"
 #include "webexport/WebExport.h"
@@ -374,14 +375,16 @@ TEST_P(KeyboardSolveTest, TypingAfterAnArrowGoesOnAlongTheSquaresOnlyWord) {
 
 // A right-to-left puzzle's Across word typed key by key from its first square: each letter
 // moves on to the square the grid holds the word's next letter in, to the left where the
-// layout lays Across words from the right, and Backspace goes back the same way. The squares
-// are read from the grid itself, so the page must follow whichever way the layout lays them:
-// a hand-made leftward grid, and the Hebrew list as the program lays it out.
+// word runs from the right as the grid view shows it, and Backspace goes back the same way:
+// a small Hebrew crossword, and the Hebrew list as the program lays it out.
 void KeyboardSolveTest::typeRightToLeftWord(void (*makePuzzle)(Globals&)) {
     const KeyboardPage& kind = GetParam();
     int page = 0;
     QString at;
     ASSERT_TRUE(openAtFirstBox(kind, page, at, makePuzzle));
+    // The page shows the grid as the grid view does: its squares are found in the tables as
+    // they stand while a page is written.
+    const ShownColumns shown(g, readsRightToLeft(g));
     // The first Across word of three letters or more, and the way its letters stand.
     int w = 0;
     for (int k = 1; k <= g.totalwords && w == 0; ++k)
@@ -399,6 +402,7 @@ void KeyboardSolveTest::typeRightToLeftWord(void (*makePuzzle)(Globals&)) {
             step = s;
     }
     ASSERT_NE(step, 0) << kind.name << ": the grid does not hold " << answer.toStdString() << " across";
+    EXPECT_EQ(step, -1) << kind.name << ": a right-to-left word is not seen running left";
     auto square = [&](qsizetype i) { return QStringLiteral("%1,%2").arg(first.x() + step * i).arg(first.y()); };
     const QStringList parts = at.split(u',');
     ASSERT_EQ(parts.size(), 2) << kind.name;
@@ -425,9 +429,13 @@ void KeyboardSolveTest::typeRightToLeftWord(void (*makePuzzle)(Globals&)) {
     BrowserSession::shared().open(QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("close"), true}});
 }
 
-TEST_P(KeyboardSolveTest, ARightToLeftWordTypedKeyByKeyRunsAlongItsSquares) { typeRightToLeftWord(makeLeftwardHebrewPuzzle); }
+TEST_P(KeyboardSolveTest, ARightToLeftWordTypedKeyByKeyRunsAlongItsSquares) { typeRightToLeftWord(makeHebrewPuzzle); }
 
 TEST_P(KeyboardSolveTest, AHebrewListAsLaidOutIsTypedAlongItsSquares) { typeRightToLeftWord(makeLaidOutHebrewPuzzle); }
+
+// A Hebrew crossword, its grid shown mirrored, solved with the keyboard: Check finds every
+// answer right.
+TEST_P(KeyboardSolveTest, AHebrewCrosswordSolvedWithTheKeyboardScoresFull) { solveWithTheKeyboardAlone(makeHebrewPuzzle); }
 
 void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), Typing typing) {
     const KeyboardPage& kind = GetParam();
@@ -436,6 +444,8 @@ void KeyboardSolveTest::solveWithTheKeyboardAlone(void (*makePuzzle)(Globals&), 
     int page = 0;
     QString at;
     ASSERT_TRUE(openAtFirstBox(kind, page, at, makePuzzle));
+    // The squares as the page shows them (mirrored for a right-to-left crossword).
+    const ShownColumns shown(g, readsRightToLeft(g));
     const QPoint first(g.listx(g.acl(1)), g.listy(g.acl(1)));
     if (kind.throughClue) {
         EXPECT_EQ(at, QStringLiteral("%1,%2").arg(first.x()).arg(first.y())) << kind.name;

@@ -1,5 +1,7 @@
 #include "shell/BatchPrint.h"
 
+#include "shell/ConsoleLine.h"
+
 #include "dialogs/KindChooser.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ImportPreview.h"
@@ -44,14 +46,6 @@
 namespace qv {
 
 namespace {
-
-void writeLine(std::FILE* to, const QString& text) {
-    if (!to)
-        return;
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
-    std::fflush(to);
-}
 
 // The alerts of the window, written one after the other. A question is answered with its
 // action button, as a user who reads on and goes ahead would (print the clues that exist,

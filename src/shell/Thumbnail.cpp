@@ -1,5 +1,7 @@
 #include "shell/Thumbnail.h"
 
+#include "shell/ConsoleLine.h"
+
 #include "documents/Documents.h"
 #include "platform/SaveFile.h"
 #include "text/App.h"
@@ -21,14 +23,6 @@
 namespace qv {
 
 namespace {
-
-void say(std::FILE* to, const QString& text) {
-    if (!to)
-        return;
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
-    std::fflush(to);
-}
 
 // Ends the program, with nothing written, should the work it watches not be over in time.
 class Watchdog {
@@ -106,14 +100,14 @@ int writeThumbnail(const QString& input, const QString& output, int longestSide,
     QByteArray png;
     {
         Watchdog watchdog(kThumbnailPatience, [errors, input] {
-            say(errors, App::kThumbnailFailed().arg(input, App::kThumbnailTooLong()));
+            writeLine(errors, App::kThumbnailFailed().arg(input, App::kThumbnailTooLong()));
             std::_Exit(1);
         });
         QString problem;
         const std::optional<PuzzleReadResult> read = readPuzzle(input, problem);
         if (!read) {
             watchdog.stop();
-            say(errors, App::kThumbnailFailed().arg(input, problem));
+            writeLine(errors, App::kThumbnailFailed().arg(input, problem));
             return 1;
         }
         const QImage picture = drawGridThumbnail(*read->content, longestSide);
@@ -122,7 +116,7 @@ int writeThumbnail(const QString& input, const QString& output, int longestSide,
         picture.save(&buffer, "PNG");
     }
     if (png.isEmpty() || !writeFileWhole(output, png)) {
-        say(errors, App::kThumbnailNotWritten().arg(output));
+        writeLine(errors, App::kThumbnailNotWritten().arg(output));
         return 1;
     }
     return 0;

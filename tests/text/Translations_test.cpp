@@ -219,7 +219,7 @@ TEST_F(CatalogueLanguage, PrintLanguageLookupsGiveTheOldTablesTexts) {
         return out;
     };
     for (const QString& code : kShipped) {
-        QFile f(kSourceDir + QStringLiteral("/resources/translations/") + code + QStringLiteral(".tsv"));
+        QFile f(kSourceDir + QStringLiteral("/tests/data/printtables/") + code + QStringLiteral(".tsv"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << code.toStdString();
         int compared = 0;
         for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {

@@ -1,14 +1,13 @@
-// libFuzzer target over the Mac Roman decoder of the old puzzle files and what the catalogue
-// reads from the resource folder: a compiled translation table (read by Qt's QTranslator) and
-// the list of complete languages. Mac Roman gives one character per byte, ASCII as it stands; a
-// table answers look-ups or refuses to load; the list gives plain codes only.
+// libFuzzer target over the Mac Roman decoder of the old puzzle files and the list of complete
+// languages the catalogue reads from the resource folder. Mac Roman gives one character per
+// byte, ASCII as it stands; the list gives plain codes only. The compiled translation tables
+// beside the list are made by the build from the translators' files and read by Qt, not by
+// us: they are not outside input, and Qt's reader trusts their offsets.
 
 #include "FuzzSupport.h"
 
 #include "documents/MacRoman.h"
 #include "text/Catalogue.h"
-
-#include <QTranslator>
 
 using namespace qv;
 
@@ -29,12 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const QString& code : Catalogue::parseLanguageList(table)) {
         fuzz::check(!code.isEmpty() && !code.contains(u'/') && !code.contains(u'.') && !code.contains(u'\n'),
                     "a language code that is empty or could reach outside the folder");
-    }
-    QTranslator translator;
-    if (translator.load(reinterpret_cast<const uchar*>(table.constData()), int(table.size()))) {
-        (void)translator.translate("App", "Save", "kFileSave");
-        (void)translator.translate("FixedText", "Prefs");
-        (void)translator.isEmpty();
     }
     return 0;
 }

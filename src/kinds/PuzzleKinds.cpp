@@ -3,6 +3,7 @@
 #include "text/FixedText.h"
 
 #include "model/Globals.h"
+#include "model/ReadingWay.h"
 #include "render/crossword/AnswerSheets.h"
 #include "render/crossword/ClueLists.h"
 #include "render/crossword/CrosswordGrid.h"
@@ -434,16 +435,15 @@ const PuzzleKindDescriptor& puzzleKindDescriptor(PuzzleKind kind) { return *puzz
 bool readsRightToLeft(const Globals& gl, const PuzzleKindDescriptor& kind) {
     // The kinds whose grid is the crossword's own (those it exports as a crossword) show its
     // words; every other kind shows its own set, whatever the crossword holds.
-    const bool crossword = kind.openFormatExport == OpenFormatExport::Crossword;
-    const WordTable<QString>& placed = crossword ? gl.list : gl.flist;
-    const WordTable<QString>& entered = crossword ? gl.words : gl.fwords;
-    const int placedCount = crossword ? gl.totalwords : gl.ftotalwords;
-    const int enteredCount = crossword ? gl.wcnt : gl.fwcnt;
+    // The crossword's own way is the one its grid was laid out in (a list of both ways is laid
+    // out the way most of it reads), so its sheets read as its grid window does.
+    if (kind.openFormatExport == OpenFormatExport::Crossword)
+        return readsRightToLeft(gl);
     QStringList shown;
-    for (int i = 1; i <= std::min(placedCount, 200); ++i)
-        shown << placed(i);
-    for (int i = 1; i <= std::min(enteredCount, 200); ++i)
-        shown << entered(i);
+    for (int i = 1; i <= std::min(gl.ftotalwords, 200); ++i)
+        shown << gl.flist(i);
+    for (int i = 1; i <= std::min(gl.fwcnt, 200); ++i)
+        shown << gl.fwords(i);
     return listDirection(shown) == WritingDirection::RightToLeft;
 }
 

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "BenchSupport.h"
 
 #include "kinds/CrosswordReport.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"

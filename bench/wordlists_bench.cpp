@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "BenchSupport.h"
 #include "dictionary/ADictionary.h"
 #include "model/Globals.h"

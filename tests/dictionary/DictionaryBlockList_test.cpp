@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "dictbuild/BlockList.h"
 #include "dictbuild/DictionaryLanguages.h"
 

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "dictionary/DictionaryDatabase.h"
 
 #include "text/Catalogue.h"

@@ -4,6 +4,7 @@
 // by a third, whose checksums must come out as ours. Skipped, saying why, when node or the
 // readers are missing; under CI (CI=true) that fails instead.
 
+#include "BuildPaths.h"
 #include "documents/IpuzFile.h"
 #include "documents/OpenFormatPuzzles.h"
 #include "documents/OpenPuzzle.h"

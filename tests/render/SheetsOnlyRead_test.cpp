@@ -5,6 +5,7 @@
 // it is handed: none reaches the program's own through globals(), so a sheet drawn from
 // another puzzle never mixes the two.
 
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <QDir>

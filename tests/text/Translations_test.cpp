@@ -2,6 +2,7 @@
 // program's texts, each translation in the shape of its English, and read back by the program
 // exactly as written.
 
+#include "BuildPaths.h"
 #include "TranslationFiles.h"
 #include "support/EnglishCatalogue.h"
 #include "text/App.h"

@@ -3,6 +3,7 @@
 // a window's caption, a control's caption or tip, a file dialog or a printed sheet, and every
 // catalogue entry the sources name by key exists.
 
+#include "BuildPaths.h"
 #include "text/App.h"
 
 #include <QDirIterator>

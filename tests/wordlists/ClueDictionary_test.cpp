@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "wordlists/ClueDictionary.h"
 
 #include "dictionary/ADictionary.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "dictionary/ui/DictWnd.h"
 #include "platform/AltLetters.h"
 #include "dictionary/ui/DictExtraWordsWnd.h"

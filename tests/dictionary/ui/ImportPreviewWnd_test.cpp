@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
 
 #include "text/App.h"

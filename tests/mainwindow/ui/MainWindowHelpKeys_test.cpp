@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "mainwindow/ui/MainWindowFixture.h"
 
 #include "mainwindow/ui/About.h"

@@ -3,6 +3,7 @@
 // pop-up or column heading is cut. The same check runs at twice the scale (the test program
 // run with QT_SCALE_FACTOR=2).
 
+#include "BuildPaths.h"
 #include "mainwindow/ui/EveryWindow.h"
 
 #include "TranslationFiles.h"

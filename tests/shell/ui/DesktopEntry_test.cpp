@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "shell/ui/Application.h"
 #include "support/ImageDifference.h"
 

@@ -105,8 +105,8 @@ Outcome bestOfSix(const Size& size, const QStringList& list, std::uint64_t seed)
         case 1: shuffleWords(g); break;
         case 2: sortWordsByLength(g, 1); break;
         case 3: sortWordsByLength(g, 2); break;
-        case 4: sortWordsAlphabetically(g, 1); break;
-        case 5: sortWordsAlphabetically(g, 2); break;
+        case 4: sortWordsAlphabetically(g, 1, g.PrintLanguage); break;
+        case 5: sortWordsAlphabetically(g, 2, g.PrintLanguage); break;
         default: break;
         }
         g.resetwords();

@@ -109,10 +109,10 @@ void order(Globals& g, int which) {
         g.wordrandom();
         break;
     case kAlphaAZ:
-        g.wordalpha(1);
+        g.wordalpha(1, g.PrintLanguage);
         break;
     case kAlphaZA:
-        g.wordalpha(2);
+        g.wordalpha(2, g.PrintLanguage);
         break;
     case kLengthBigSmall:
         g.wordlength(1);

@@ -12,7 +12,7 @@
 
 namespace qv {
 
-LayoutProblem layoutProblemOf(const Globals& g) {
+LayoutProblem layoutProblemOf(const PuzzleDocument& g) {
     LayoutProblem p;
     p.columns = g.xzone;
     p.rows = g.yzone;
@@ -33,7 +33,7 @@ LayoutProblem layoutProblemOf(const Globals& g) {
 namespace {
 
 // Every non-blank word of the list reading its way once: placed or unused.
-bool accountsForEveryWord(const Globals& g, const LayoutPlan& plan) {
+bool accountsForEveryWord(const PuzzleDocument& g, const LayoutPlan& plan) {
     const WritingDirection way = wordListDirection(g);
     std::vector<int> seen(static_cast<std::size_t>(g.wcnt), 0);
     bool ok = true;
@@ -49,7 +49,7 @@ bool accountsForEveryWord(const Globals& g, const LayoutPlan& plan) {
 
 // Places one word of the plan where the plan puts it, when the fit rules let it stand there
 // and (after the first) it crosses a word already placed.
-bool placeAsPlanned(Globals& g, const WordPlacement& at) {
+bool placeAsPlanned(PuzzleDocument& g, const WordPlacement& at) {
     g.currword = g.words(at.entry + 1);
     g.currentclue = g.clues(at.entry + 1);
     g.pdir = at.dir;
@@ -71,7 +71,7 @@ bool placeAsPlanned(Globals& g, const WordPlacement& at) {
 }
 
 // The lists, their captions and the grid on screen, as after a rebuild.
-void showTheLayout(Globals& g) {
+void showTheLayout(PuzzleDocument& g) {
     PuzzleObserver& o = g.observer();
     o.clearPlacedRows();
     for (int k = 1; k <= g.totalwords; ++k)
@@ -93,7 +93,7 @@ void showTheLayout(Globals& g) {
 
 } // namespace
 
-bool applyLayout(Globals& g, const LayoutPlan& plan) {
+bool applyLayout(PuzzleDocument& g, const LayoutPlan& plan) {
     if (g.wcnt <= 0 || g.wcnt > WordTable<QString>::upper() || !accountsForEveryWord(g, plan))
         return false;
     g.observer().showWaitCursor();

@@ -5,7 +5,7 @@ namespace qv {
 // One numbering for both grids: numbers run in reading order over the cells where words
 // start, one per cell, shared by the across and down entries.
 template <typename Cells, typename Table>
-void Globals::numberClues(const Cells& cells, const Table& xs, const Table& ys, const Table& ds, int count,
+void PuzzleDocument::numberClues(const Cells& cells, const Table& xs, const Table& ys, const Table& ds, int count,
                           int columns, int rows) {
     ac = 0;
     dc = 0;
@@ -65,8 +65,8 @@ void Globals::numberClues(const Cells& cells, const Table& xs, const Table& ys, 
     }
 }
 
-void Globals::cluenum() { numberClues(letter, listx, listy, listd, totalwords, xzone, yzone); }
+void PuzzleDocument::cluenum() { numberClues(letter, listx, listy, listd, totalwords, xzone, yzone); }
 
-void Globals::cluefnum() { numberClues(fletter, flistx, flisty, flistd, ftotalwords, fxzone, fyzone); }
+void PuzzleDocument::cluefnum() { numberClues(fletter, flistx, flisty, flistd, ftotalwords, fxzone, fyzone); }
 
 } // namespace qv

@@ -14,7 +14,7 @@ namespace {
 // Gives the main crossword its grid size back however the layout ends.
 class GridSizeRestore {
 public:
-    explicit GridSizeRestore(Globals& g) : g_(g) {}
+    explicit GridSizeRestore(PuzzleDocument& g) : g_(g) {}
     ~GridSizeRestore() {
         g_.xzone = g_.oldxzone;
         g_.yzone = g_.oldyzone;
@@ -23,12 +23,12 @@ public:
     GridSizeRestore& operator=(const GridSizeRestore&) = delete;
 
 private:
-    Globals& g_;
+    PuzzleDocument& g_;
 };
 
 } // namespace
 
-void Globals::SetCWords() {
+void PuzzleDocument::SetCWords() {
     GridSizeRestore restore(*this);
     ftotalwords = 0;
     fletter.setAll(QString());
@@ -77,7 +77,7 @@ void Globals::SetCWords() {
     }
 }
 
-void Globals::searchfwords() {
+void PuzzleDocument::searchfwords() {
     check = 0;
     const int n = static_cast<int>(currword.size());
     if (ftotalwords >= WordTable<QString>::upper()) {

@@ -18,11 +18,11 @@
 
 namespace qv {
 
-void Globals::Searchwords() { placeByCrossing(false); }
+void PuzzleDocument::Searchwords() { placeByCrossing(false); }
 
 // Searchwords shows what it does in the lists as it goes; the rebuild's Searchwords2 tests
 // the start cell against the shape and leaves the lists to the end of the rebuild.
-void Globals::placeByCrossing(bool rebuild) {
+void PuzzleDocument::placeByCrossing(bool rebuild) {
     SearchScope scope(*this);
     try {
         check = 1;
@@ -55,7 +55,7 @@ void Globals::placeByCrossing(bool rebuild) {
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText("(QV Code 3)"), QString());
 }
 
-bool Globals::crossCurrword(CrossingRecord record, bool shapeStart, int retrySlot, Crossing& found) {
+bool PuzzleDocument::crossCurrword(CrossingRecord record, bool shapeStart, int retrySlot, Crossing& found) {
     // A word reading against the crossword's way crosses nothing: it waits on the unused list.
     if (readsAgainstLayout(*this, currword))
         return false;
@@ -78,7 +78,7 @@ bool Globals::crossCurrword(CrossingRecord record, bool shapeStart, int retrySlo
     return placed;
 }
 
-void Globals::recordCrossing(const Crossing& crossing, CrossingRecord record) {
+void PuzzleDocument::recordCrossing(const Crossing& crossing, CrossingRecord record) {
     relnum = crossing.word;
     if (record == CrossingRecord::NextOccurrence) {
         renlet = crossing.letter;
@@ -91,7 +91,7 @@ void Globals::recordCrossing(const Crossing& crossing, CrossingRecord record) {
 
 // Each candidate sets `pdir` before its start cell is tested, so a walk that finds nothing
 // leaves the direction of the last candidate visited, as the cache's search does.
-bool Globals::walkCrossings(const PlacedTables& placed, const std::function<bool(int x, int y)>& fits,
+bool PuzzleDocument::walkCrossings(const PlacedTables& placed, const std::function<bool(int x, int y)>& fits,
                             Crossing& found) {
     const QStringView word(currword);
     const int n = static_cast<int>(word.size());
@@ -172,7 +172,7 @@ std::uint32_t crossable(const SearchCache& c, const SearchCache::PlacedWord& pw)
 // whose run holds a cell that has gained a letter since. Every other candidate sees the
 // run it saw then, and letters only added beside a run cannot turn a refusal into a fit:
 // only a run cell that gains the word's letter can.
-Globals::CrossingSearch Globals::findCrossing(bool shapeStart, Crossing& found, int retrySlot) {
+PuzzleDocument::CrossingSearch PuzzleDocument::findCrossing(bool shapeStart, Crossing& found, int retrySlot) {
     const int n = static_cast<int>(currword.size());
     // The fit rules refuse a word with a letter of two halves at every cell.
     if (!fitrules::mayStandInGrid(currword))

@@ -58,7 +58,7 @@ void copyOut(const PackedTable<Table>& kept, Table& field) {
 
 } // namespace
 
-std::unique_ptr<DocumentState> DocumentState::capture(const Globals& g) {
+std::unique_ptr<DocumentState> DocumentState::capture(const PuzzleDocument& g) {
     auto s = std::make_unique<DocumentState>();
 #define QV_DOCUMENT_COPY_IN(name) copyIn(s->name, g.name);
     QV_DOCUMENT_FIELDS(QV_DOCUMENT_COPY_IN)
@@ -66,7 +66,7 @@ std::unique_ptr<DocumentState> DocumentState::capture(const Globals& g) {
     return s;
 }
 
-void DocumentState::restoreInto(Globals& g) const {
+void DocumentState::restoreInto(PuzzleDocument& g) const {
 #define QV_DOCUMENT_COPY_OUT(name) copyOut(name, g.name);
     QV_DOCUMENT_FIELDS(QV_DOCUMENT_COPY_OUT)
 #undef QV_DOCUMENT_COPY_OUT

@@ -137,15 +137,15 @@ struct KeptAs<Array2<T, Upper1, Upper2>> {
 // A copy of the puzzle's fields at one moment. Copies are cheap: the texts and pictures are
 // shared with the state until one side changes, and the tables keep only what is in them.
 struct DocumentState {
-#define QV_DOCUMENT_MEMBER(name) typename KeptAs<std::remove_cvref_t<decltype(std::declval<Globals&>().name)>>::type name{};
+#define QV_DOCUMENT_MEMBER(name) typename KeptAs<std::remove_cvref_t<decltype(std::declval<PuzzleDocument&>().name)>>::type name{};
     QV_DOCUMENT_FIELDS(QV_DOCUMENT_MEMBER)
 #undef QV_DOCUMENT_MEMBER
 
     // Made on the heap, as every holder keeps it.
-    static std::unique_ptr<DocumentState> capture(const Globals& g);
+    static std::unique_ptr<DocumentState> capture(const PuzzleDocument& g);
     // Puts the fields back into the state. The engine's derived cache notices the change the
     // next time it is asked; the caller redraws the windows.
-    void restoreInto(Globals& g) const;
+    void restoreInto(PuzzleDocument& g) const;
 
     bool operator==(const DocumentState&) const = default;
 

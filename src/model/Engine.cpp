@@ -34,11 +34,11 @@ QString wordInLetterCase(const QString& word, int lettercase) {
     return kept;
 }
 
-QString Globals::cased(const QString& word) const { return wordInLetterCase(word, lettercase); }
+QString PuzzleDocument::cased(const QString& word) const { return wordInLetterCase(word, lettercase); }
 
 // The characters of `currword` go into the grid as they stand; a crossing cell gets its
 // letter again.
-void Globals::writeCurrword(int x, int y) {
+void PuzzleDocument::writeCurrword(int x, int y) {
     const int n = static_cast<int>(currword.size());
     for (int i = 1; i <= n; ++i) {
         letter(x, y) = currword.mid(i - 1, 1);
@@ -50,7 +50,7 @@ void Globals::writeCurrword(int x, int y) {
     }
 }
 
-void Globals::appendPlacedEntry(int x, int y) {
+void PuzzleDocument::appendPlacedEntry(int x, int y) {
     ++totalwords;
     const int k = totalwords;
     listd(k) = pdir;
@@ -61,30 +61,30 @@ void Globals::appendPlacedEntry(int x, int y) {
     cachePlacedAppended();
 }
 
-void Globals::setPlacedCaption() {
+void PuzzleDocument::setPlacedCaption() {
     observer().setTabCaption(0, App::kWordList() + QStringLiteral(" (") + QString::number(totalwords) +
                                     QStringLiteral(")"));
 }
 
-void Globals::setUnusedCaption(int count) {
+void PuzzleDocument::setUnusedCaption(int count) {
     observer().setTabCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(count) + QStringLiteral(")"));
 }
 
-void Globals::refillPlacedRows() {
+void PuzzleDocument::refillPlacedRows() {
     PuzzleObserver& o = observer();
     o.clearPlacedRows();
     for (int k = 1; k <= totalwords; ++k)
         o.appendPlacedRow(list(k));
 }
 
-void Globals::refillUnusedRows() {
+void PuzzleDocument::refillUnusedRows() {
     PuzzleObserver& o = observer();
     o.clearUnusedRows();
     for (int k = 1; k <= ucnt; ++k)
         o.appendUnusedRow(ulist(k));
 }
 
-void Globals::setAside() {
+void PuzzleDocument::setAside() {
     if (currword.trimmed().isEmpty())
         return;
     ++ucnt;
@@ -92,7 +92,7 @@ void Globals::setAside() {
     cacheSetAside();
 }
 
-void Globals::setAsideShown() {
+void PuzzleDocument::setAsideShown() {
     if (currword.trimmed().isEmpty())
         return;
     ++ucnt;
@@ -102,7 +102,7 @@ void Globals::setAsideShown() {
     observer().insertUnusedRowAtSelection(currword);
 }
 
-bool Globals::isWaitingUnused(const QString& word) const {
+bool PuzzleDocument::isWaitingUnused(const QString& word) const {
     for (int m = 1; m <= ucnt; ++m)
         if (ulist(m).compare(word, Qt::CaseInsensitive) == 0)
             return true;
@@ -110,7 +110,7 @@ bool Globals::isWaitingUnused(const QString& word) const {
 }
 
 // Takes the first equal entry off the unused list; the later entries move up one place.
-void Globals::takeOffUnused(const QString& word) {
+void PuzzleDocument::takeOffUnused(const QString& word) {
     const QString upper = word.toUpper();
     for (int m = 1; m <= ucnt; ++m) {
         if (ulist(m).toUpper() == upper) {
@@ -127,13 +127,13 @@ void Globals::takeOffUnused(const QString& word) {
 // ---------------------------------------------------------------------------------------
 // Start cells
 
-bool Globals::isShapeCell(int x, int y) const {
+bool PuzzleDocument::isShapeCell(int x, int y) const {
     return x >= 1 && x <= xzone && y >= 1 && y <= yzone && grid(x, y) == 2;
 }
 
 // Cells from..n of the run from (x, y) in direction `pdir`, counted from 1; a cell outside
 // the grid counts as outside the shape.
-bool Globals::runInShape(int x, int y, int from, int n) const {
+bool PuzzleDocument::runInShape(int x, int y, int from, int n) const {
     for (int p = from; p <= n; ++p) {
         const int cx = pdir == 1 ? x : x + p - 1;
         const int cy = pdir == 1 ? y + p - 1 : y;
@@ -143,7 +143,7 @@ bool Globals::runInShape(int x, int y, int from, int n) const {
     return true;
 }
 
-void Globals::drawStartCell(int n, int& x, int& y) {
+void PuzzleDocument::drawStartCell(int n, int& x, int& y) {
     if (pdir == 1) {
         x = rng().upTo(xzone);
         y = rng().upTo(yzone - n);
@@ -153,16 +153,16 @@ void Globals::drawStartCell(int n, int& x, int& y) {
     }
 }
 
-void Globals::drawStart(int n, int& x, int& y) {
+void PuzzleDocument::drawStart(int n, int& x, int& y) {
     pdir = rng().upTo(2);
     drawStartCell(n, x, y);
 }
 
-bool Globals::fitsZone(int n) const { return n >= 1 && (n <= xzone || n <= yzone); }
+bool PuzzleDocument::fitsZone(int n) const { return n >= 1 && (n <= xzone || n <= yzone); }
 
 // A word longer than the direction its start rule gives, that fits the other way, goes
 // the other way: across when it is taller than the grid, down when it is wider.
-void Globals::startCell(int n, int& x, int& y) {
+void PuzzleDocument::startCell(int n, int& x, int& y) {
     x = 0;
     y = 0;
     int rule = startpos;
@@ -192,7 +192,7 @@ void Globals::startCell(int n, int& x, int& y) {
 // ---------------------------------------------------------------------------------------
 // Tryword
 
-Globals::RunPlace Globals::runPlace(int x, int y) const {
+PuzzleDocument::RunPlace PuzzleDocument::runPlace(int x, int y) const {
     const int n = static_cast<int>(currword.size());
     // The whole run must lie in the zone. A start left of column 1 or above row 1 (a word
     // longer than a grid made smaller) is refused like a far end beyond it.
@@ -211,7 +211,7 @@ Globals::RunPlace Globals::runPlace(int x, int y) const {
     return RunPlace::Inside;
 }
 
-Globals::TryResult Globals::tryPlace(int x, int y, bool announce) {
+PuzzleDocument::TryResult PuzzleDocument::tryPlace(int x, int y, bool announce) {
     try {
         check = 1;
         if (runPlace(x, y) != RunPlace::Inside) {
@@ -247,7 +247,7 @@ Globals::TryResult Globals::tryPlace(int x, int y, bool announce) {
     return TryResult::Failed;
 }
 
-void Globals::Tryword(int x, int y) { tryPlace(x, y, true); }
+void PuzzleDocument::Tryword(int x, int y) { tryPlace(x, y, true); }
 
 // ---------------------------------------------------------------------------------------
 // Setwords
@@ -255,7 +255,7 @@ void Globals::Tryword(int x, int y) { tryPlace(x, y, true); }
 // The first word is tried until it is placed, but within a bound: a start rule that gives
 // the same cell every time is tried once, and random starts stop after kStartDrawLimit
 // cells. A refusal by the fit rules is announced once, never again in the same loop.
-bool Globals::placeFirstWordForEntry() {
+bool PuzzleDocument::placeFirstWordForEntry() {
     const int n = static_cast<int>(currword.size());
     // Set aside without the fit rules' alert, as a word too long for the grid is, and as a
     // word reading against the crossword's way is (the list's message names those).
@@ -297,7 +297,7 @@ bool Globals::placeFirstWordForEntry() {
 
 // A first word that is placed leaves the unused list if it stood there; one that cannot be
 // placed goes onto it, once.
-bool Globals::placeFirstWordOrSetAside() {
+bool PuzzleDocument::placeFirstWordOrSetAside() {
     const bool wasWaiting = isWaitingUnused(currword);
     if (placeFirstWordForEntry()) {
         if (wasWaiting)
@@ -309,7 +309,7 @@ bool Globals::placeFirstWordOrSetAside() {
     return false;
 }
 
-void Globals::Setwords() {
+void PuzzleDocument::Setwords() {
     SearchScope scope(*this);
     try {
         if (wcnt == 1 || totalwords == 0) {

@@ -15,8 +15,8 @@ namespace {
 int drawBelow(int n) { return static_cast<int>(std::floor(rng().next() * n)); }
 
 // The grid a layout may use: the second data set's size, kept inside the cell arrays.
-int usableColumns(const Globals& g) { return std::clamp(g.fxzone, 0, CellArray<QString>::upper1()); }
-int usableRows(const Globals& g) { return std::clamp(g.fyzone, 0, CellArray<QString>::upper2()); }
+int usableColumns(const PuzzleDocument& g) { return std::clamp(g.fxzone, 0, CellArray<QString>::upper1()); }
+int usableRows(const PuzzleDocument& g) { return std::clamp(g.fyzone, 0, CellArray<QString>::upper2()); }
 
 } // namespace
 
@@ -49,7 +49,7 @@ WordStep findWordStep(int code) {
     }
 }
 
-void fillletters(Globals& g) {
+void fillletters(PuzzleDocument& g) {
     for (int row = 0; row <= CellArray<QString>::upper2(); ++row)
         for (int column = 0; column <= CellArray<QString>::upper1(); ++column)
             g.fill(column, row) = QString(QChar(u'A' + drawBelow(26)));
@@ -57,7 +57,7 @@ void fillletters(Globals& g) {
 
 void fillletters() { fillletters(globals()); }
 
-void Globals::SetFwords() {
+void PuzzleDocument::SetFwords() {
     ftotalwords = 0;
     fletter.setAll(QString());
     const int count = std::clamp(fwcnt, 0, WordTable<QString>::upper());
@@ -92,7 +92,7 @@ void Globals::SetFwords() {
     }
 }
 
-void Globals::Tryfword(int x, int y) {
+void PuzzleDocument::Tryfword(int x, int y) {
     check = 0;
     const int n = static_cast<int>(currword.size());
     const WordStep step = findWordStep(pdir);

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 
 // The find-a-word grids of the second data set: the eight directions a hidden word can run
 // in, and the grid of filler letters shown in the cells no word uses. The layout itself is
@@ -31,7 +31,7 @@ constexpr int kClueFindAWordCap = 30;
 // Draws a new filler grid: every cell of `fill` in columns 0..25 and rows 0..20 gets a
 // capital letter A..Z, each equally likely, independently of the words. Without a puzzle
 // it fills the program's own.
-void fillletters(Globals& g);
+void fillletters(PuzzleDocument& g);
 void fillletters();
 
 } // namespace qv

@@ -35,7 +35,7 @@ struct GridCells {
 } // namespace
 
 // Nothing is allocated here: the crossing searches call this for every candidate position.
-void Globals::checkfit(int x, int y) {
+void PuzzleDocument::checkfit(int x, int y) {
     section = 0;
     check = 0;
     if (!fitrules::mayStandInGrid(currword))
@@ -49,7 +49,7 @@ void Globals::checkfit(int x, int y) {
 }
 
 // The clue-less crossword's grid has no shape; a start outside it is refused here.
-void Globals::checkFfit(int x, int y) {
+void PuzzleDocument::checkFfit(int x, int y) {
     check = 0;
     const int n = static_cast<int>(currword.size());
     if (n == 0 || x < 1 || y < 1 || x > xzone || y > yzone || !fitrules::mayStandInGrid(currword))
@@ -61,7 +61,7 @@ void Globals::checkFfit(int x, int y) {
 
 // The cells of the zone as codes and masks; cells beyond the zone stay empty, as the fit
 // rules never read them.
-void Globals::deriveCells(SearchCache& c) {
+void PuzzleDocument::deriveCells(SearchCache& c) {
     c.cell.fill(0);
     c.rowLetters.fill(0);
     c.colLetters.fill(0);

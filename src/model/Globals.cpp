@@ -49,13 +49,16 @@ void resetGlobals() {
 
 void addGlobalsResetHook(void (*hook)()) { resetHooks().push_back(hook); }
 
+PuzzleDocument::PuzzleDocument() { clearShapeMask(); }
+
+PuzzleDocument::~PuzzleDocument() = default;
+
 Globals::Globals() {
     ColourPit.setAll(QColor(Qt::black));
     Colourit.setAll(QColor(Qt::black));
-    clearShapeMask();
 }
 
-void Globals::clearShapeMask() {
+void PuzzleDocument::clearShapeMask() {
     for (int row = 1; row <= 20; ++row) {
         for (int column = 1; column <= 25; ++column) {
             shapegrid(row, column) = 1;
@@ -117,11 +120,11 @@ void Globals::applyDefaultColours() {
     BoxfillColour = ColourPit(8);
 }
 
-void Globals::setObserver(PuzzleObserver* observer) { observer_ = observer; }
+void PuzzleDocument::setObserver(PuzzleObserver* observer) { observer_ = observer; }
 
-PuzzleObserver& Globals::observer() const { return observer_ ? *observer_ : silentObserver(); }
+PuzzleObserver& PuzzleDocument::observer() const { return observer_ ? *observer_ : silentObserver(); }
 
-void Globals::ClearWords() {
+void PuzzleDocument::ClearWords() {
     // The whole cell array, whatever the grid size. A crossword keeps its shape mask and
     // picture block in `grid`; the other kinds start from a free grid.
     for (int row = 0; row <= 20; ++row) {

@@ -36,7 +36,7 @@ void insertAt(WordTable<QString>& table, int& count, int at, const QString& valu
     table(at) = value;
 }
 
-void showUnusedRows(Globals& g) {
+void showUnusedRows(PuzzleDocument& g) {
     PuzzleObserver& o = g.observer();
     o.clearUnusedRows();
     for (int k = 1; k <= g.ucnt; ++k)
@@ -46,7 +46,7 @@ void showUnusedRows(Globals& g) {
 
 // A dragged word's entry, which OK appended (the last entry of the word with its clue), goes
 // back to the place in the word list it was taken from.
-void moveBackDraggedEntry(Globals& g, const Globals::WaitingWord& waiting) {
+void moveBackDraggedEntry(PuzzleDocument& g, const PuzzleDocument::WaitingWord& waiting) {
     for (int k = g.wcnt; k >= 1; --k) {
         if (!same(g.words(k), waiting.word) || g.clues(k) != waiting.wordClue)
             continue;
@@ -68,12 +68,12 @@ void moveBackDraggedEntry(Globals& g, const Globals::WaitingWord& waiting) {
 // letter would take a square of its own.
 QString manualWord(const QString& fieldText) { return listAnswer(fieldText).toUpper(); }
 
-bool takesDraggedWord(const Globals& g, const QString& fieldText) {
+bool takesDraggedWord(const PuzzleDocument& g, const QString& fieldText) {
     return !g.manualtext.isEmpty() && same(g.manualtext, manualWord(fieldText)) && g.ucnt > 0 && g.upick >= 0 &&
            g.upick < g.ucnt;
 }
 
-ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText) {
+ManualWordCheck checkManualWord(const PuzzleDocument& g, const QString& fieldText) {
     const QString word = manualWord(fieldText);
     if (word.isEmpty())
         return ManualWordCheck::Empty;
@@ -107,9 +107,9 @@ void showManualWordRefusal(ManualWordCheck check) {
     }
 }
 
-void armManualPlacement(Globals& g, const QString& fieldText) {
+void armManualPlacement(PuzzleDocument& g, const QString& fieldText) {
     PuzzleObserver& o = g.observer();
-    Globals::WaitingWord waiting;
+    PuzzleDocument::WaitingWord waiting;
 
     if (!takesDraggedWord(g, fieldText)) {
         // A typed word, or one typed over a dragged word: the dragged word stays where it is.
@@ -169,7 +169,7 @@ void armManualPlacement(Globals& g, const QString& fieldText) {
 namespace {
 // How many more times the word list holds `word` than the placed and unused lists together:
 // 1 while the word readied by OK waits, 0 once it is laid out, placed or set aside.
-int entriesBeyondLaidOut(const Globals& g, const QString& word) {
+int entriesBeyondLaidOut(const PuzzleDocument& g, const QString& word) {
     int listed = 0;
     for (int k = 1; k <= g.wcnt; ++k)
         listed += same(g.words(k), word) ? 1 : 0;
@@ -181,8 +181,8 @@ int entriesBeyondLaidOut(const Globals& g, const QString& word) {
 }
 } // namespace
 
-void giveUpManualPlacement(Globals& g) {
-    const Globals::WaitingWord waiting = g.waitingword;
+void giveUpManualPlacement(PuzzleDocument& g) {
+    const PuzzleDocument::WaitingWord waiting = g.waitingword;
     forgetManualPlacement(g);
     g.manualmode = 0;
     // The alert says the word has been deleted: its entry leaves the word list, and a
@@ -197,12 +197,12 @@ void giveUpManualPlacement(Globals& g) {
         }
 }
 
-void cancelManualPlacement(Globals& g) {
+void cancelManualPlacement(PuzzleDocument& g) {
     g.manualmode = 0;
     // A drag not yet taken by OK is let go with the wait: a later OK of another word must not
     // take the dragged word out of the lists in its place.
     g.manualtext.clear();
-    const Globals::WaitingWord waiting = g.waitingword;
+    const PuzzleDocument::WaitingWord waiting = g.waitingword;
     forgetManualPlacement(g);
     // Laid out again with the others since OK (or never readied): it is where the layout
     // put it.
@@ -219,8 +219,8 @@ void cancelManualPlacement(Globals& g) {
     g.observer().redrawTabs();
 }
 
-void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history) {
-    const Globals::WaitingWord waiting = g.waitingword;
+void cancelManualPlacementAsStep(PuzzleDocument& g, PuzzleObserver& history) {
+    const PuzzleDocument::WaitingWord waiting = g.waitingword;
     cancelManualPlacement(g);
     if (!waiting.armed)
         return;
@@ -229,11 +229,11 @@ void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history) {
     history.recordEdit(waiting.dragged ? "kStepPlaceWord" : "kStepAddWord", EditStep::Change);
 }
 
-bool waitingWordLaidOut(const Globals& g) {
+bool waitingWordLaidOut(const PuzzleDocument& g) {
     return g.waitingword.armed && entriesBeyondLaidOut(g, g.waitingword.word) <= 0;
 }
 
-void forgetManualPlacement(Globals& g) {
+void forgetManualPlacement(PuzzleDocument& g) {
     // The picture comes back however the wait ends, placed or not: hidden, it would be left
     // out of the grid view, the printed sheets and the saved puzzle.
     if (g.waitingword.pictureHidden && g.newbmp == 0 && g.applyshape == 0 && !g.Clipart.isNull()) {
@@ -241,10 +241,10 @@ void forgetManualPlacement(Globals& g) {
         g.showgrid = false;
         g.observer().repaintGridLater();
     }
-    g.waitingword = Globals::WaitingWord();
+    g.waitingword = PuzzleDocument::WaitingWord();
 }
 
-std::unique_ptr<DocumentState> captureSettled(const Globals& g) {
+std::unique_ptr<DocumentState> captureSettled(const PuzzleDocument& g) {
     if (!g.waitingword.armed)
         return DocumentState::capture(g);
     auto settled = std::make_unique<Globals>();

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 class PuzzleObserver;
 struct DocumentState;
 
@@ -27,14 +27,14 @@ enum class ManualWordCheck {
 // The word the field's text gives: cleaned as a list's answer (no invisible marks, accents with
 // their letters) and upper-cased.
 QString manualWord(const QString& fieldText);
-ManualWordCheck checkManualWord(const Globals& g, const QString& fieldText);
+ManualWordCheck checkManualWord(const PuzzleDocument& g, const QString& fieldText);
 // The word entry field's alert for a refusal (nothing for Accepted and Empty).
 void showManualWordRefusal(ManualWordCheck check);
 
 // Whether OK takes a dragged unused word out of the lists: one was dragged, the field still
 // holds it and the unused list still has its row. Another word typed over it is a typed word,
 // and the dragged one stays unused.
-bool takesDraggedWord(const Globals& g, const QString& fieldText);
+bool takesDraggedWord(const PuzzleDocument& g, const QString& fieldText);
 
 // OK for an accepted word: a dragged word leaves the unused list and its place in the
 // word list (an entry no placed copy stands for, keeping its clue, which goes with it to the
@@ -42,38 +42,38 @@ bool takesDraggedWord(const Globals& g, const QString& fieldText);
 // appended to the word list, becomes `currword` with `currentclue`; the click count starts
 // at 0 and `manualmode` 1 waits for the click in the grid view. A background picture gives
 // way to the plain grid for that click. The word is then the waiting word (`waitingword`).
-void armManualPlacement(Globals& g, const QString& fieldText);
+void armManualPlacement(PuzzleDocument& g, const QString& fieldText);
 
 // The fourth click of a placement that does not succeed: the word is deleted, as the alert
 // says. The waiting word's entry leaves the word list, and a dragged word does not go back
 // to the unused list. Ends the mode.
-void giveUpManualPlacement(Globals& g);
+void giveUpManualPlacement(PuzzleDocument& g);
 
 // Ends a word waiting for its click without placing it, whatever ends it (Save, Open, New,
 // another drag, Cancel, Escape): the word keeps its entry and clue in the word list and
 // becomes unused again (a dragged word in the row it came from, a typed one last), so that
 // the word list stays the placed plus the unused words. Ends the mode, and a drag not yet
 // taken by OK leaves nothing behind; without a waiting word it changes nothing else.
-void cancelManualPlacement(Globals& g);
+void cancelManualPlacement(PuzzleDocument& g);
 // cancelManualPlacement where the puzzle goes on (a save, an export, another word readied,
 // Undo): a typed word that waited joins the unused list as a step of its own in `history`, so
 // that the state marked saved is the one the file holds and no later Undo takes the word with
 // it unrecorded.
-void cancelManualPlacementAsStep(Globals& g, PuzzleObserver& history);
+void cancelManualPlacementAsStep(PuzzleDocument& g, PuzzleObserver& history);
 
 // Whether the word that waits has been laid out since OK: a rebuild of the whole list takes
 // it with the other words, after which the list holds it no more often than the placed and
 // unused lists together. A click then has no word left to place.
-bool waitingWordLaidOut(const Globals& g);
+bool waitingWordLaidOut(const PuzzleDocument& g);
 
 // Forgets the waiting word, once it is placed or the placement has ended; a background
 // picture that gave way to the plain grid for the click is shown again.
-void forgetManualPlacement(Globals& g);
+void forgetManualPlacement(PuzzleDocument& g);
 
 // The puzzle as a step of the edit history and the recovery copy keep it: a word waiting for
 // its click counts as gone back, as a save keeps it (unused, its picture shown again). While it
 // waits the word list holds it but neither the placed nor the unused list does: a step kept so
 // would lose it on Undo, and a copy opened again would lose it with its clue.
-std::unique_ptr<DocumentState> captureSettled(const Globals& g);
+std::unique_ptr<DocumentState> captureSettled(const PuzzleDocument& g);
 
 } // namespace qv

@@ -10,7 +10,7 @@
 namespace qv {
 
 namespace {
-QStringList wordList(const Globals& g) {
+QStringList wordList(const PuzzleDocument& g) {
     QStringList entered;
     entered.reserve(g.wcnt);
     for (int k = 1; k <= g.wcnt; ++k)
@@ -19,10 +19,10 @@ QStringList wordList(const Globals& g) {
 }
 } // namespace
 
-WritingDirection wordListDirection(const Globals& g) { return prevailingDirection(wordList(g)); }
+WritingDirection wordListDirection(const PuzzleDocument& g) { return prevailingDirection(wordList(g)); }
 
 // Asked once for each word a search places or sets aside, so it reads the tables in place.
-WritingDirection layoutDirection(const Globals& g) {
+WritingDirection layoutDirection(const PuzzleDocument& g) {
     bool left = false, right = false;
     for (int k = 1; k <= g.totalwords && !(left && right); ++k) {
         right = right || readsAgainst(g.list(k), WritingDirection::LeftToRight);
@@ -35,20 +35,20 @@ WritingDirection layoutDirection(const Globals& g) {
     return wordListDirection(g);
 }
 
-bool readsAgainstLayout(const Globals& g, const QString& word) {
+bool readsAgainstLayout(const PuzzleDocument& g, const QString& word) {
     // A word of neither way (digits) is against none, and needs no look at the tables.
     const bool hasAWay =
         readsAgainst(word, WritingDirection::LeftToRight) || readsAgainst(word, WritingDirection::RightToLeft);
     return hasAWay && readsAgainst(word, layoutDirection(g));
 }
 
-ColumnOrder columnOrder(const Globals& g) { return {readsRightToLeft(g), g.xzone}; }
+ColumnOrder columnOrder(const PuzzleDocument& g) { return {readsRightToLeft(g), g.xzone}; }
 
 namespace {
 int shownDepth = 0;
 
 // Whether the placed word k reads from its first square by `step` across.
-bool readsAcrossBy(const Globals& g, int k, int step) {
+bool readsAcrossBy(const PuzzleDocument& g, int k, int step) {
     const QString& word = g.list(k);
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int x = g.listx(k) + static_cast<int>(i) * step;
@@ -72,7 +72,7 @@ void mirrorStarts(WordTable<int>& xs, int count, const ColumnOrder& order) {
 }
 } // namespace
 
-int acrossStep(const Globals& g, bool rightToLeft) {
+int acrossStep(const PuzzleDocument& g, bool rightToLeft) {
     for (int k = 1; k <= std::min(g.totalwords, WordTable<int>::upper()); ++k) {
         if (g.listd(k) != 2 || g.list(k).size() < 2)
             continue;
@@ -84,7 +84,7 @@ int acrossStep(const Globals& g, bool rightToLeft) {
     return rightToLeft ? -1 : 1;
 }
 
-ShownColumns::ShownColumns(Globals& g, bool rightToLeft) : g_(g), order_{rightToLeft, g.xzone} {
+ShownColumns::ShownColumns(PuzzleDocument& g, bool rightToLeft) : g_(g), order_{rightToLeft, g.xzone} {
     order_.mirrored = shownDepth++ == 0 && rightToLeft && g.xzone >= 1 && g.xzone <= CellArray<QString>::upper1();
     mirror();
 }
@@ -107,9 +107,9 @@ void ShownColumns::mirror() {
     mirrorStarts(g_.flistx, g_.ftotalwords, order_);
 }
 
-QString wordsAgainstLayout(const Globals& g) { return mixedListExplanation(wordList(g), layoutDirection(g)); }
+QString wordsAgainstLayout(const PuzzleDocument& g) { return mixedListExplanation(wordList(g), layoutDirection(g)); }
 
-void tellWordsAgainstLayout(const Globals& g) {
+void tellWordsAgainstLayout(const PuzzleDocument& g) {
     if (const QString explanation = wordsAgainstLayout(g); !explanation.isEmpty())
         MessageOk(App::kListReadsBothWays(), explanation);
 }

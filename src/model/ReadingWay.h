@@ -14,17 +14,17 @@
 
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 
 // The way most of the word list reads: that of a layout made afresh.
-WritingDirection wordListDirection(const Globals& g);
+WritingDirection wordListDirection(const PuzzleDocument& g);
 // The way: that of the placed words, which all read one way (a word against it is not
 // placed), once one of them has a letter with a way of its own; before that, the way most of
 // the word list reads.
-WritingDirection layoutDirection(const Globals& g);
-inline bool readsRightToLeft(const Globals& g) { return layoutDirection(g) == WritingDirection::RightToLeft; }
+WritingDirection layoutDirection(const PuzzleDocument& g);
+inline bool readsRightToLeft(const PuzzleDocument& g) { return layoutDirection(g) == WritingDirection::RightToLeft; }
 // Whether `word` reads against the crossword's way, and so waits on the unused list.
-bool readsAgainstLayout(const Globals& g, const QString& word);
+bool readsAgainstLayout(const PuzzleDocument& g, const QString& word);
 
 // Where a reader sees the tables' columns: mirrored over `columns` for a right-to-left
 // crossword. Its own inverse: shown(shown(x)) == x.
@@ -34,7 +34,7 @@ struct ColumnOrder {
     int shown(int x) const { return mirrored ? columns + 1 - x : x; }
 };
 // The crossword's grid (xzone columns).
-ColumnOrder columnOrder(const Globals& g);
+ColumnOrder columnOrder(const PuzzleDocument& g);
 
 // While it lasts, the tables hold a right-to-left crossword as a reader sees it: every column
 // x of the cells (letter, grid, clnum, pletter, mletter and the second set's fletter) stands at
@@ -48,26 +48,26 @@ ColumnOrder columnOrder(const Globals& g);
 // crossword's own grid).
 class ShownColumns {
 public:
-    ShownColumns(Globals& g, bool rightToLeft);
+    ShownColumns(PuzzleDocument& g, bool rightToLeft);
     ~ShownColumns();
     ShownColumns(const ShownColumns&) = delete;
     ShownColumns& operator=(const ShownColumns&) = delete;
 
 private:
     void mirror();
-    Globals& g_;
+    PuzzleDocument& g_;
     ColumnOrder order_;
 };
 
 // The way an Across word's letters run in the tables: 1 to higher columns (as laid out), -1
 // to lower ones (inside a ShownColumns of a right-to-left crossword). Read from the placed
 // words themselves; where they do not show it, -1 when `rightToLeft`.
-int acrossStep(const Globals& g, bool rightToLeft);
+int acrossStep(const PuzzleDocument& g, bool rightToLeft);
 
 // "This list reads right to left, and these words of it read left to right: ..."; empty when
 // every word of the list reads the crossword's way.
-QString wordsAgainstLayout(const Globals& g);
+QString wordsAgainstLayout(const PuzzleDocument& g);
 // Shows that message when there is one.
-void tellWordsAgainstLayout(const Globals& g);
+void tellWordsAgainstLayout(const PuzzleDocument& g);
 
 } // namespace qv

@@ -12,7 +12,7 @@ namespace qv {
 // The first word of a rebuild gets one placement. With a shape applied its start is drawn
 // at random among shape cells; the draws stop after kStartDrawLimit cells. A word that
 // cannot be placed is set aside on the unused list without an alert.
-void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
+void PuzzleDocument::placeFirstWordForRebuild(bool lastCellFirst) {
     const int n = static_cast<int>(currword.size());
     int x = 0, y = 0;
     if (applyshape != 1) {
@@ -50,9 +50,9 @@ void Globals::placeFirstWordForRebuild(bool lastCellFirst) {
     setAside();
 }
 
-void Globals::Searchwords2() { placeByCrossing(true); }
+void PuzzleDocument::Searchwords2() { placeByCrossing(true); }
 
-void Globals::rebuildFinish(bool second) {
+void PuzzleDocument::rebuildFinish(bool second) {
     PuzzleObserver& o = observer();
     if (second) {
         refillPlacedRows();
@@ -84,7 +84,7 @@ void Globals::rebuildFinish(bool second) {
 
 // One pass over the word list, from cleared tables. `second` selects resetwords2's crossing
 // search, first-word shape test and final steps.
-void Globals::rebuildPass(bool second) {
+void PuzzleDocument::rebuildPass(bool second) {
     SearchScope scope(*this);
     observer().showWaitCursor();
     try {
@@ -121,8 +121,8 @@ void Globals::rebuildPass(bool second) {
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText(second ? "(2)" : "(1)"), QString());
 }
 
-void Globals::resetwords2() { rebuildPass(true); }
+void PuzzleDocument::resetwords2() { rebuildPass(true); }
 
-void Globals::resetwords() { rebuildPass(false); }
+void PuzzleDocument::resetwords() { rebuildPass(false); }
 
 } // namespace qv

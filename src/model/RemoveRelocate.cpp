@@ -11,7 +11,7 @@ namespace qv {
 
 // Empties the cells of placed word `index`, except where a letter stands beside a cell
 // across the word: there another word crosses it and still needs the letter.
-void Globals::clearPlacedCells(int index) {
+void PuzzleDocument::clearPlacedCells(int index) {
     const int n = static_cast<int>(list(index).size());
     const int d = listd(index);
     int x = listx(index);
@@ -44,7 +44,7 @@ void Globals::clearPlacedCells(int index) {
     }
 }
 
-void Globals::moveold(int index) {
+void PuzzleDocument::moveold(int index) {
     if (totalwords <= 1) {
         MessageOkCancel(App::kDeleteError(), App::kDeleteError1(), QString());
         return;
@@ -79,7 +79,7 @@ void Globals::moveold(int index) {
     observer().showStandardCursor();
 }
 
-void Globals::removeold(int index) {
+void PuzzleDocument::removeold(int index) {
     if (totalwords <= 1)
         return;
     relocated_.valid = true;
@@ -107,7 +107,7 @@ void Globals::removeold(int index) {
 // crossing, then the later letters, then the following placed words, wrapping round to
 // the first. One full cycle is the bound: past it no candidate fits, and the word goes back
 // where the removal step found it.
-void Globals::relosearch2() {
+void PuzzleDocument::relosearch2() {
     const QStringView word(currword);
     const int len = static_cast<int>(word.size());
     const int startRelnum = relnum, startRenlet = renlet, startReolet = reolet;
@@ -193,7 +193,7 @@ void Globals::relosearch2() {
     gsavecrossword = true;
 }
 
-LastWordRemoval removeLastWord(Globals& g) {
+LastWordRemoval removeLastWord(PuzzleDocument& g) {
     LastWordRemoval result;
     result.removed = g.totalwords > 1;
     g.moveold(g.totalwords);
@@ -203,7 +203,7 @@ LastWordRemoval removeLastWord(Globals& g) {
     return result;
 }
 
-Relocation relocateLastWord(Globals& g) {
+Relocation relocateLastWord(PuzzleDocument& g) {
     if (g.totalwords <= 1)
         return Relocation::Refused;
     const int last = g.totalwords;

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 
 // The Remove Last Word and Relocate Last Word commands on the shared puzzle state. They
 // change the puzzle and say what happened; the window shows it (selects the last placed
@@ -18,7 +18,7 @@ struct LastWordRemoval {
 // Removes the word placed last, with its word-list entry and clue, and retries the unused
 // words (moveold). Refused with "Deletion Error" while fewer than two words are placed; the
 // last word becomes the picked one, and the grid's highlight starts afresh, either way.
-LastWordRemoval removeLastWord(Globals& g);
+LastWordRemoval removeLastWord(PuzzleDocument& g);
 
 enum class Relocation {
     Refused, // fewer than two words placed: nothing changed, the window shows "Relocation Error"
@@ -28,6 +28,6 @@ enum class Relocation {
 
 // Takes the word placed last out of the grid and puts it at the next crossing that fits
 // (removeold, then relosearch2); its clue and word-list entry stay.
-Relocation relocateLastWord(Globals& g);
+Relocation relocateLastWord(PuzzleDocument& g);
 
 } // namespace qv

@@ -10,14 +10,14 @@
 
 namespace qv {
 
-Globals::SearchScope::SearchScope(Globals& g) : g_(g) {
+PuzzleDocument::SearchScope::SearchScope(PuzzleDocument& g) : g_(g) {
     if (g_.searchDepth_++ == 0 && g_.cache_)
         g_.cache_->recheck = true;
 }
 
-Globals::SearchScope::~SearchScope() { --g_.searchDepth_; }
+PuzzleDocument::SearchScope::~SearchScope() { --g_.searchDepth_; }
 
-SearchCache* Globals::searchCache() {
+SearchCache* PuzzleDocument::searchCache() {
     if (searchDepth_ == 0)
         return nullptr;
     if (!cache_)
@@ -51,7 +51,7 @@ SearchCache* Globals::searchCache() {
 // the shape and every placed word it knows are as they were and every lettered cell it
 // knows still holds the same letter. Cells that have gained a letter since are taken in as
 // the routine's own writes would be, and words placed since are added to the index.
-bool Globals::cacheStillHolds(SearchCache& c) {
+bool PuzzleDocument::cacheStillHolds(SearchCache& c) {
     if (!c.usable || !c.indexUsable || c.columns != xzone || c.rows != yzone || c.shape != (applyshape == 1))
         return false;
     if (totalwords < c.indexedWords || totalwords > WordTable<QString>::upper())
@@ -109,7 +109,7 @@ bool Globals::cacheStillHolds(SearchCache& c) {
     return c.indexUsable;
 }
 
-void Globals::deriveIndex(SearchCache& c) {
+void PuzzleDocument::deriveIndex(SearchCache& c) {
     c.indexedWords = 0;
     c.indexUsable = true;
     c.downOnRow.fill({});
@@ -118,7 +118,7 @@ void Globals::deriveIndex(SearchCache& c) {
         indexWord(c, k);
 }
 
-void Globals::indexWord(SearchCache& c, int k) {
+void PuzzleDocument::indexWord(SearchCache& c, int k) {
     const QString& w = list(k);
     const int len = static_cast<int>(w.size());
     if (len > SearchCache::kWordUnits) {
@@ -153,7 +153,7 @@ void Globals::indexWord(SearchCache& c, int k) {
 
 // The engine's own writes. Until a routine has compared the cache with the tables, they are
 // left to that comparison, which takes them in with any others.
-void Globals::cacheCell(int x, int y) {
+void PuzzleDocument::cacheCell(int x, int y) {
     if (searchDepth_ == 0 || !cache_ || !cache_->derived || cache_->recheck || !cache_->usable)
         return;
     SearchCache& c = *cache_;
@@ -178,7 +178,7 @@ void Globals::cacheCell(int x, int y) {
 }
 
 // Called once the new entry `totalwords` holds its word.
-void Globals::cachePlacedAppended() {
+void PuzzleDocument::cachePlacedAppended() {
     if (searchDepth_ == 0 || !cache_ || !cache_->derived || cache_->recheck)
         return;
     SearchCache& c = *cache_;
@@ -189,19 +189,19 @@ void Globals::cachePlacedAppended() {
 }
 
 // Called before placed entry `index` is emptied, while `totalwords` still counts it.
-void Globals::cachePlacedRemoved(int index) {
+void PuzzleDocument::cachePlacedRemoved(int index) {
     (void)index;
     cacheCleared();
 }
 
-void Globals::cacheCleared() {
+void PuzzleDocument::cacheCleared() {
     if (searchDepth_ > 0 && cache_)
         cache_->derived = false;
 }
 
 // The unused word in `slot` left the list: the later slots move up, and their retry
 // records with them.
-void Globals::cacheUnusedTakenOff(int slot) {
+void PuzzleDocument::cacheUnusedTakenOff(int slot) {
     if (!cache_)
         return;
     auto& retry = cache_->retry;
@@ -213,7 +213,7 @@ void Globals::cacheUnusedTakenOff(int slot) {
 
 // A crossing search has just set its word aside in slot `ucnt`: its record serves the
 // word's first retry.
-void Globals::cacheSetAside() {
+void PuzzleDocument::cacheSetAside() {
     if (!cache_ || ucnt < 1 || ucnt > WordTable<QString>::upper())
         return;
     cache_->retry[static_cast<std::size_t>(ucnt)] = cache_->setAside;

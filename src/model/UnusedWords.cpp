@@ -6,7 +6,7 @@
 
 namespace qv {
 
-void Globals::tryunusedwords() {
+void PuzzleDocument::tryunusedwords() {
     if (ucnt <= 0)
         return;
     SearchScope scope(*this);
@@ -59,7 +59,7 @@ void Globals::tryunusedwords() {
 
 // Each unused word takes one word-list entry with it. Entries that placed words stand for
 // stay: a placed twin keeps its entry and its clue, matched by clue where it can be.
-void Globals::deleteunused() {
+void PuzzleDocument::deleteunused() {
     PuzzleObserver& o = observer();
     if (ucnt <= 0) {
         o.focusWordEntry();

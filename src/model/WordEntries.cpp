@@ -10,7 +10,7 @@ namespace {
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 } // namespace
 
-PlacedEntries placedEntries(const Globals& g) {
+PlacedEntries placedEntries(const PuzzleDocument& g) {
     const int entries = std::clamp(g.wcnt, 0, WordTable<QString>::upper());
     const int placed = std::clamp(g.totalwords, 0, WordTable<QString>::upper());
     PlacedEntries out;
@@ -31,7 +31,7 @@ PlacedEntries placedEntries(const Globals& g) {
     return out;
 }
 
-int unusedEntry(const Globals& g, const QString& word, int nth) {
+int unusedEntry(const PuzzleDocument& g, const QString& word, int nth) {
     const PlacedEntries owners = placedEntries(g);
     int last = 0;
     int seen = 0;

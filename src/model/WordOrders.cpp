@@ -14,7 +14,7 @@ namespace {
 // Exchanges neighbours that are out of order, pass after pass; equal neighbours never
 // change places, so words of equal rank keep their earlier order with their clues.
 template <typename OutOfOrder>
-void exchangeSort(Globals& g, OutOfOrder outOfOrder) {
+void exchangeSort(PuzzleDocument& g, OutOfOrder outOfOrder) {
     for (int pass = 0; pass <= g.wcnt; ++pass) {
         bool exchanged = false;
         for (int i = 1; i < g.wcnt; ++i) {
@@ -29,7 +29,7 @@ void exchangeSort(Globals& g, OutOfOrder outOfOrder) {
     }
 }
 
-void removeEmptyEntries(Globals& g) {
+void removeEmptyEntries(PuzzleDocument& g) {
     int j = 1;
     while (j <= g.wcnt) {
         if (!g.words(j).isEmpty()) {
@@ -47,7 +47,7 @@ void removeEmptyEntries(Globals& g) {
 }
 
 // The rebuild and what follows it, the same for every order.
-void rebuildInOrder(Globals& g) {
+void rebuildInOrder(PuzzleDocument& g) {
     g.regen = 1;
     g.resetwords();
     g.relnum = g.totalwords;
@@ -58,7 +58,7 @@ void rebuildInOrder(Globals& g) {
 }
 } // namespace
 
-void sortWordsByLength(Globals& g, int code) {
+void sortWordsByLength(PuzzleDocument& g, int code) {
     if (g.wcnt <= 0)
         return;
     if (code == 1)
@@ -69,12 +69,12 @@ void sortWordsByLength(Globals& g, int code) {
         removeEmptyEntries(g);
 }
 
-void sortWordsAlphabetically(Globals& g, int code) {
+void sortWordsAlphabetically(PuzzleDocument& g, int code, const QString& printLanguage) {
     if (g.wcnt <= 0)
         return;
     // The order the printed lists follow, so an accented word stands with its plain letter
     // (ÉCLAIR among the E words, not after ZEBRA); letter case makes no difference.
-    const QCollator order = printCollator(g.PrintLanguage);
+    const QCollator order = printCollator(printLanguage);
     if (code == 1)
         exchangeSort(g, [&order](const QString& a, const QString& b) { return order.compare(a, b) > 0; });
     else if (code == 2)
@@ -83,7 +83,7 @@ void sortWordsAlphabetically(Globals& g, int code) {
         removeEmptyEntries(g);
 }
 
-void shuffleWords(Globals& g) {
+void shuffleWords(PuzzleDocument& g) {
     const int wcnt = g.wcnt;
     if (wcnt <= 0)
         return;
@@ -119,14 +119,14 @@ void shuffleWords(Globals& g) {
     }
 }
 
-void Globals::wordrandom() {
+void PuzzleDocument::wordrandom() {
     if (wcnt <= 0)
         return;
     shuffleWords(*this);
     rebuildInOrder(*this);
 }
 
-void Globals::wordlength(int code) {
+void PuzzleDocument::wordlength(int code) {
     if (wcnt <= 0)
         return;
     observer().showWaitCursor();
@@ -135,16 +135,16 @@ void Globals::wordlength(int code) {
     observer().showStandardCursor();
 }
 
-void Globals::wordalpha(int code) {
+void PuzzleDocument::wordalpha(int code, const QString& printLanguage) {
     if (wcnt <= 0)
         return;
     observer().showWaitCursor();
-    sortWordsAlphabetically(*this, code);
+    sortWordsAlphabetically(*this, code, printLanguage);
     rebuildInOrder(*this);
     observer().showStandardCursor();
 }
 
-void Globals::wordlengthsortbigsmall(int ignored) {
+void PuzzleDocument::wordlengthsortbigsmall(int ignored) {
     (void)ignored;
     if (wcnt <= 0)
         return;

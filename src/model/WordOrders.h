@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
+
 namespace qv {
 
-class Globals;
+class PuzzleDocument;
 
 // The orders the regenerate commands put the word list in before they rebuild the crossword.
 // Each reorders the word list (every word keeps its clue) and does nothing else: the grid,
@@ -11,12 +13,12 @@ class Globals;
 // call them and then rebuild. An empty list is left alone.
 
 // 1 longest first, 2 shortest first (empty entries removed); any other code keeps the order.
-void sortWordsByLength(Globals& g, int code);
+void sortWordsByLength(PuzzleDocument& g, int code);
 // 1 A-Z (empty entries removed), 2 Z-A, without regard to letter case; any other code keeps
 // the order.
-void sortWordsAlphabetically(Globals& g, int code);
+void sortWordsAlphabetically(PuzzleDocument& g, int code, const QString& printLanguage);
 // A random order drawn from the program's random source (`ranlist` keeps the draw); the
 // second data set's tables are cleared on the way.
-void shuffleWords(Globals& g);
+void shuffleWords(PuzzleDocument& g);
 
 } // namespace qv

@@ -142,8 +142,8 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         {"import OK", [](Globals& x) { x.resetwords(); }},
         {"longest first", [](Globals& x) { x.wordlength(1); }},
         {"shortest first", [](Globals& x) { x.wordlength(2); }},
-        {"A-Z", [](Globals& x) { x.wordalpha(1); }},
-        {"Z-A", [](Globals& x) { x.wordalpha(2); }},
+        {"A-Z", [](Globals& x) { x.wordalpha(1, x.PrintLanguage); }},
+        {"Z-A", [](Globals& x) { x.wordalpha(2, x.PrintLanguage); }},
         {"random order", [](Globals& x) { x.wordrandom(); }},
         {"word-list editor OK",
          [&window](Globals&) {

@@ -46,7 +46,7 @@ TEST_P(WordOrderTable, SortsStablyWithTheClues) {
         g.wordlength(c.code);
         break;
     case 1:
-        g.wordalpha(c.code);
+        g.wordalpha(c.code, g.PrintLanguage);
         break;
     default:
         g.wordlengthsortbigsmall(c.code);
@@ -80,7 +80,7 @@ TEST_P(WordOrderTable, SortingAloneLeavesTheGridAndTheFlagsAsTheyAre) {
         sortWordsByLength(g, c.code);
         break;
     case 1:
-        sortWordsAlphabetically(g, c.code);
+        sortWordsAlphabetically(g, c.code, g.PrintLanguage);
         break;
     default:
         sortWordsByLength(g, 1);
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WordOrders, EqualWordsKeepTheirOrderAndClues) {
     addWords({QStringLiteral("PEAR"), QStringLiteral("FIG"), QStringLiteral("PEAR")},
              {QStringLiteral("first"), QStringLiteral("fig"), QStringLiteral("second")});
-    g.wordalpha(1);
+    g.wordalpha(1, g.PrintLanguage);
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("fig"), QStringLiteral("first"), QStringLiteral("second")}));
-    g.wordalpha(2);
+    g.wordalpha(2, g.PrintLanguage);
     EXPECT_EQ(clueList(), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("fig")}));
 }
 
@@ -137,7 +137,7 @@ TEST_P(AlphabeticalOrder, FollowsThePrintLanguage) {
     for (const char* w : c.list)
         words << QString::fromUtf8(w);
     addWords(words, expectedClues(words));
-    g.wordalpha(c.code);
+    g.wordalpha(c.code, g.PrintLanguage);
     QStringList want;
     for (const char* w : c.want)
         want << QString::fromUtf8(w);
@@ -179,7 +179,7 @@ TEST_P(EmptyEntries, RemovedOnlyByTheAscendingOrders) {
     if (c.method == 0)
         g.wordlength(c.code);
     else
-        g.wordalpha(c.code);
+        g.wordalpha(c.code, g.PrintLanguage);
     EXPECT_EQ(g.wcnt, c.wcnt);
     const QStringList ws = wordList();
     if (c.emptyAt == 0) {
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, EmptyEntries,
 TEST_F(WordOrders, EmptyListIsLeftAlone) {
     g.fwords(1) = QStringLiteral("KEEP");
     g.wordrandom();
-    g.wordalpha(1);
+    g.wordalpha(1, g.PrintLanguage);
     g.wordlength(1);
     EXPECT_FALSE(g.gsavecrossword);
     EXPECT_EQ(g.fwords(1), QStringLiteral("KEEP"));

@@ -204,8 +204,8 @@ private:
         Globals& s = g();
         switch (which) {
         case 0: s.wordrandom(); break;
-        case 1: s.wordalpha(1); break;
-        case 2: s.wordalpha(2); break;
+        case 1: s.wordalpha(1, s.PrintLanguage); break;
+        case 2: s.wordalpha(2, s.PrintLanguage); break;
         case 3: s.wordlength(1); break;
         case 4: s.wordlength(2); break;
         default: s.wordlengthsortbigsmall(0); break;

@@ -43,12 +43,12 @@ bool MainWindow1::RegeneratePuzzleRandomOrder() {
 bool MainWindow1::RegeneratePuzzleAlphabeticalOrder() { return AlphabeticalOrderAZ(); }
 
 bool MainWindow1::AlphabeticalOrderAZ() {
-    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(1); });
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(1, globals().PrintLanguage); });
     return true;
 }
 
 bool MainWindow1::AlphabeticalOrderZA() {
-    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(2); });
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(2, globals().PrintLanguage); });
     return true;
 }
 

@@ -57,7 +57,7 @@ bool MainWindow1::regenerateTool() {
     if (b == 0)
         g.wordlength(a);
     else if (b == 1)
-        g.wordalpha(a);
+        g.wordalpha(a, g.PrintLanguage);
     else
         g.wordrandom();
     g.gsavecrossword = true;

@@ -2,7 +2,7 @@
 # HtmlEntities.txt, at build time:
 #   cmake -DINPUT=<HtmlEntities.txt> -DOUTPUT=<HtmlEntityTable.inc> -P GenerateHtmlEntityTable.cmake
 # Each row is {"name", u"text"}, in the list's order; the lookup searches the rows by halves, so
-# a list out of order or with a name twice stops the build here, naming the line.
+# a list out of order or with a name twice stops the build here, naming the two names.
 cmake_minimum_required(VERSION 3.24)
 
 if(NOT INPUT OR NOT OUTPUT)

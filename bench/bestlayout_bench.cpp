@@ -152,7 +152,7 @@ private:
 void bestLayoutInTheWindow(bool leaping) {
     // Inside a window never shown, as the strip sits inside the main window.
     QWidget window;
-    BestLayoutRun strip(&window);
+    BestLayoutRun strip(globals(), &window);
     std::chrono::steady_clock::time_point leapt{};
     if (leaping)
         strip.clock = [&leapt] { return leapt += std::chrono::seconds(1); };

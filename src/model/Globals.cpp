@@ -4,6 +4,7 @@
 #include "model/SearchCache.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace qv {
@@ -42,7 +43,11 @@ void removeTableEntry(WordTable<QString>& table, WordTable<QString>* partner, in
 }
 
 void resetGlobals() {
-    instance() = std::make_unique<Globals>();
+    // Started again in its own storage: the windows and parts given the state by reference at
+    // start-up keep holding the one that is in use.
+    Globals* state = instance().get();
+    state->~Globals();
+    new (state) Globals();
     for (void (*hook)() : resetHooks())
         hook();
 }

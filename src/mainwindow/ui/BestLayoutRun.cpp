@@ -24,7 +24,7 @@ struct BestLayoutRun::Shared {
     LayoutPlan best; // under `lock`
 };
 
-BestLayoutRun::BestLayoutRun(QWidget* parent) : QWidget(parent) {
+BestLayoutRun::BestLayoutRun(PuzzleDocument& document, QWidget* parent) : QWidget(parent), doc_(document) {
     setObjectName(QStringLiteral("BestLayoutRun"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +60,7 @@ BestLayoutRun::~BestLayoutRun() {
 bool BestLayoutRun::start(bool longer) {
     if (running())
         return false;
-    problem_ = layoutProblemOf(globals());
+    problem_ = layoutProblemOf(doc_);
     bool anyWord = false;
     for (const QString& w : problem_.words)
         anyWord = anyWord || !w.trimmed().isEmpty();
@@ -141,7 +141,7 @@ void BestLayoutRun::finish() {
         plan = shared_->best;
     }
     shared_.reset();
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     // The list may have changed while the search ran: its layout would leave words out.
     const LayoutProblem now = layoutProblemOf(g);
     if (now.words != problem_.words || now.columns != problem_.columns || now.rows != problem_.rows ||

@@ -17,6 +17,8 @@ class QTimer;
 
 namespace qv {
 
+class PuzzleDocument;
+
 // Best Layout at work in the main window: the search runs on a thread of its own so that
 // the window keeps answering, while this strip along the bottom of the window says it is
 // searching and, once the search has run for a moment, shows how far it has come and offers
@@ -25,7 +27,7 @@ namespace qv {
 class BestLayoutRun : public QWidget {
     Q_OBJECT
 public:
-    explicit BestLayoutRun(QWidget* parent = nullptr);
+    explicit BestLayoutRun(PuzzleDocument& document, QWidget* parent = nullptr);
     ~BestLayoutRun() override;
 
     // Starts a search of the puzzle's word list in its grid: the default bounds, or the
@@ -67,6 +69,7 @@ private:
     QTimer* timer_ = nullptr;
     std::shared_ptr<Shared> shared_;
     std::thread worker_;
+    PuzzleDocument& doc_;
     LayoutProblem problem_;
     int layouts_ = 0;
     std::chrono::steady_clock::time_point started_;

@@ -132,13 +132,13 @@ MainWindow1* MainWindow1::instance() {
 
 MainWindow1* MainWindow1::instance(Parts& parts) {
     if (!single)
-        single = new MainWindow1(parts);
+        single = new MainWindow1(parts, globals());
     return single;
 }
 
 MainWindow1* MainWindow1::existingInstance() { return single; }
 
-MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
+MainWindow1::MainWindow1(Parts& parts, Globals& state) : parts_(parts), state_(state) {
     single = this;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
@@ -165,14 +165,14 @@ MainWindow1::MainWindow1(Parts& parts) : parts_(parts) {
         scheduleMenuRefresh();
     };
 
-    globals().setObserver(this);
+    state_.setObserver(this);
     ListTabs_Open();
     Event_Open();
 }
 
 MainWindow1::~MainWindow1() {
-    if (&globals().observer() == static_cast<PuzzleObserver*>(this))
-        globals().setObserver(nullptr);
+    if (&state_.observer() == static_cast<PuzzleObserver*>(this))
+        state_.setObserver(nullptr);
     if (waitCursorShown_)
         QApplication::restoreOverrideCursor();
     ResizeKit::forget(myID);
@@ -332,7 +332,7 @@ void MainWindow1::_CreateControls0() {
 
     // Best Layout's strip along the bottom edge: its progress and Stop while it searches,
     // then what came of it.
-    bestLayoutRun_ = new BestLayoutRun(content_);
+    bestLayoutRun_ = new BestLayoutRun(state_, content_);
     place(bestLayoutRun_, 20, 591, 760, 20);
     bestLayoutRun_->ended = [this] {
         placedList_->repaint();
@@ -370,7 +370,7 @@ void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(*this, t
 // Start-up
 
 void MainWindow1::Event_Open() {
-    Globals& g = globals();
+    Globals& g = state_;
     // Pictures, picture files, text, text files and the program's documents may be dropped.
     setAcceptDrops(true);
     g.oldx = 800;
@@ -407,7 +407,7 @@ void MainWindow1::initwindow() {
         move(stored->left, y());
         if (windowPlacementFits(QRect(x(), y(), width(), height()), avail)) {
             handleSizeChange();
-            Globals& g = globals();
+            Globals& g = state_;
             g.CustomWin = true;
             g.scalex = g.oldx < 1 ? 1.0 : static_cast<double>(content_->width()) / g.oldx;
             g.scaley = g.oldx < 1 ? 1.0 : static_cast<double>(content_->height()) / g.oldy;
@@ -458,7 +458,7 @@ void MainWindow1::handleSizeChange() {
 }
 
 void MainWindow1::Init() {
-    Globals& g = globals();
+    Globals& g = state_;
     applyStartState(g, parts_);
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
     directionstring(0) = QStringLiteral("2");
@@ -469,11 +469,11 @@ void MainWindow1::Init() {
 }
 
 void MainWindow1::LoadPrefs() {
-    readPreferences(globals());
+    readPreferences(state_);
 }
 
 void MainWindow1::setTabCaptions() {
-    const Globals& g = globals();
+    const Globals& g = state_;
     tabPanel_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) +
                                  QStringLiteral(")"));
     tabPanel_->setTabText(1, App::kUnused() + QStringLiteral(" (") + QString::number(g.ucnt) + QStringLiteral(")"));
@@ -491,7 +491,7 @@ void MainWindow1::setFieldTextSizes() {
 // Resizing and painting
 
 void MainWindow1::Event_Resizing() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.oldx = content_->width();
     g.oldy = content_->height();
 }
@@ -504,7 +504,7 @@ void MainWindow1::setTopRowTextSizes() {
 }
 
 void MainWindow1::Event_Resized() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (mainScreenWidth() > 800) {
         if (!bIHaveBeenInited)
             return;
@@ -607,7 +607,7 @@ void MainWindow1::ExtraWordsBtn_Action() {
 // Closing, drops and documents
 
 void MainWindow1::closeEvent(QCloseEvent* e) {
-    Globals& g = globals();
+    Globals& g = state_;
     if (g.AlreadyDoneSaveCheck) {
         e->accept();
         return;
@@ -669,7 +669,7 @@ QString MainWindow1::title() const {
 void MainWindow1::showUnsavedMark() {
     // Only a document's title has the place for the mark (the bare program name has none).
     if (windowTitle().contains(QLatin1String("[*]")))
-        setWindowModified(globals().gsavecrossword);
+        setWindowModified(state_.gsavecrossword);
 }
 
 QString MainWindow1::sizeField() const { return sizeEF_->text(); }
@@ -788,7 +788,7 @@ bool MainWindow1::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all. A typed
     // word joins the unused list there, a step of its own, so the state marked saved is the one
     // the file holds and undoing a later step does not take the saved word out again.
-    cancelManualPlacementAsStep(globals(), *this);
+    cancelManualPlacementAsStep(state_, *this);
     return parts_.SaveFW();
 }
 

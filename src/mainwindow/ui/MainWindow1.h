@@ -318,7 +318,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit MainWindow1(Parts& parts);
+    MainWindow1(Parts& parts, Globals& state);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
     // Undo (back) or Redo (forward) and the windows redrawn from the state reached.
@@ -396,6 +396,9 @@ private:
     DocumentCommands* documents_ = nullptr;
     DocumentEdits edits_;
     Parts& parts_;
+    // The puzzle and the print, file and dialog state around it, owned where the program is
+    // put together.
+    Globals& state_;
     CommandTable commandTable_;
     // Each command's menu item and tool, as built from its row; enabled together.
     struct CommandItems {

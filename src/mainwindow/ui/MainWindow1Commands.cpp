@@ -193,7 +193,7 @@ bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
 void MainWindow1::endWaitingPlacement() {
     // A typed word joins the unused list as a step of its own: an Undo that follows takes
     // back that step, never the word with it unrecorded.
-    cancelManualPlacementAsStep(globals(), *this);
+    cancelManualPlacementAsStep(state_, *this);
     clearCanvasTip();
     repaintGridLater(); // the keyboard's cursor shows the word no more
     repaintListLater(1);
@@ -207,7 +207,7 @@ bool MainWindow1::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && globals().manualmode == 1) {
+        static_cast<QWidget*>(watched)->window() == this && state_.manualmode == 1) {
         // Escape ends a word waiting for its click, as the manual placement window's Cancel
         // does, wherever the main window's focus is.
         auto* key = static_cast<QKeyEvent*>(e);

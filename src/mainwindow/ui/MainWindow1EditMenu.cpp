@@ -21,7 +21,7 @@ namespace qv {
 bool MainWindow1::EditSelectAll() { return true; }
 
 bool MainWindow1::EditCopytoClipboard() {
-    Globals& g = globals();
+    Globals& g = state_;
     const int kept = g.numbersize;
     g.solution = 0;
     g.numbersize = 10;
@@ -36,29 +36,29 @@ bool MainWindow1::EditSize() {
 }
 
 bool MainWindow1::RegeneratePuzzleRandomOrder() {
-    regenerate("RegeneratePuzzleRandomOrder", 0, [] { globals().wordrandom(); });
+    regenerate("RegeneratePuzzleRandomOrder", 0, [this] { state_.wordrandom(); });
     return true;
 }
 
 bool MainWindow1::RegeneratePuzzleAlphabeticalOrder() { return AlphabeticalOrderAZ(); }
 
 bool MainWindow1::AlphabeticalOrderAZ() {
-    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(1, globals().PrintLanguage); });
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [this] { state_.wordalpha(1, state_.PrintLanguage); });
     return true;
 }
 
 bool MainWindow1::AlphabeticalOrderZA() {
-    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [] { globals().wordalpha(2, globals().PrintLanguage); });
+    regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [this] { state_.wordalpha(2, state_.PrintLanguage); });
     return true;
 }
 
 bool MainWindow1::WordLengthOrderBS() {
-    regenerate("RegeneratePuzzleWordLengthOrder", 1, [] { globals().wordlength(1); });
+    regenerate("RegeneratePuzzleWordLengthOrder", 1, [this] { state_.wordlength(1); });
     return true;
 }
 
 bool MainWindow1::WordLengthOrderSB() {
-    regenerate("RegeneratePuzzleWordLengthOrder", 1, [] { globals().wordlength(2); });
+    regenerate("RegeneratePuzzleWordLengthOrder", 1, [this] { state_.wordlength(2); });
     return true;
 }
 
@@ -97,7 +97,7 @@ void MainWindow1::setOrderCheck(const char* checked) {
 
 void MainWindow1::regenerate(const char* checked, int placement, const std::function<void()>& order) {
     setOrderCheck(checked);
-    globals().wordplacement = placement;
+    state_.wordplacement = placement;
     order();
     recordEdit("kStepRegenerate", EditStep::Layout);
 }
@@ -105,7 +105,7 @@ void MainWindow1::regenerate(const char* checked, int placement, const std::func
 void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
 
 void MainWindow1::removeLastWord() {
-    currentClue_->setText(qv::removeLastWord(globals()).currentClue);
+    currentClue_->setText(qv::removeLastWord(state_).currentClue);
     selectLastRow();
     puzzleGrid_->repaintNow();
     placedList_->repaint();
@@ -122,7 +122,7 @@ void MainWindow1::showRelocationAlert() {
 }
 
 bool MainWindow1::relocateLastWord() {
-    if (qv::relocateLastWord(globals()) == Relocation::Refused) {
+    if (qv::relocateLastWord(state_) == Relocation::Refused) {
         showRelocationAlert();
         return false;
     }
@@ -133,7 +133,7 @@ bool MainWindow1::relocateLastWord() {
 }
 
 void MainWindow1::manualMode() {
-    if (globals().totalwords == 0)
+    if (state_.totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
     parts_.showManualWnd(this, *this);
 }

@@ -40,7 +40,7 @@ bool MainWindow1::FileExportHTML() { return true; }
 // Steps shared by the imports
 
 void MainWindow1::importWordClue(int separator) {
-    Globals& g = globals();
+    Globals& g = state_;
     const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))
         return;

@@ -61,7 +61,7 @@ void MainWindow1::stepThroughHistory(bool forward) {
         return;
     // A word waiting for its click ends its wait first, as Save and Open end it: the step
     // taken back is the last one the puzzle made.
-    if (globals().waitingword.armed || globals().manualmode == 1)
+    if (state_.waitingword.armed || state_.manualmode == 1)
         endWaitingPlacement();
     if (forward ? edits_.redo() : edits_.undo()) {
         bestLayoutRun_->forgetStatus();
@@ -71,7 +71,7 @@ void MainWindow1::stepThroughHistory(bool forward) {
 }
 
 void MainWindow1::showDocumentState() {
-    Globals& g = globals();
+    Globals& g = state_;
     clearPlacedRows();
     for (int k = 1; k <= g.totalwords; ++k)
         appendPlacedRow(g.list(k));

@@ -81,7 +81,7 @@ void MainWindow1::sortUnusedRows() {
     for (int i = 0; i < unusedList_->count(); ++i)
         rows << unusedList_->item(i)->text();
     // In the order the printed word lists follow, so an accented word stands with its plain letter.
-    sortForPrint(rows, globals().PrintLanguage);
+    sortForPrint(rows, state_.PrintLanguage);
     for (int i = 0; i < rows.size(); ++i) {
         unusedList_->item(i)->setText(rows[i]);
         unusedList_->item(i)->setTextAlignment(alignmentFor(rows[i]));
@@ -126,7 +126,7 @@ void MainWindow1::enableExportCommands() { setNoexportselected(true); }
 void MainWindow1::Display(const QListWidget* list) {
     if (list) {
         placedList_->clear();
-        globals().totalwords = list->count();
+        state_.totalwords = list->count();
         for (int i = 0; i < list->count(); ++i)
             placedList_->addItem(rowFor(list->item(i)->text()));
     }

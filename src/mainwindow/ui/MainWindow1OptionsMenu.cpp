@@ -32,7 +32,7 @@ bool MainWindow1::OptionsEditWordlist() {
 }
 
 bool MainWindow1::OptionsClearUnusedlist() {
-    globals().deleteunused();
+    state_.deleteunused();
     efHelp_->setFocus();
     recordEdit("kStepClearUnused", EditStep::Change);
     return false;
@@ -55,7 +55,7 @@ bool MainWindow1::OptionsAddShape() {
 }
 
 bool MainWindow1::OptionsRemoveShape() {
-    Globals& g = globals();
+    Globals& g = state_;
     if (!(g.wcnt > 0 && g.applyshape == 1))
         return false;
     g.applyshape = 0;

@@ -15,7 +15,7 @@
 namespace qv {
 
 bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
     parts_.showMenuWnd(this, *this, *this);
@@ -23,7 +23,7 @@ bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
 }
 
 bool MainWindow1::PuzzlesStandardCrossword() {
-    Globals& g = globals();
+    Globals& g = state_;
     g.Pworksheet = qv::PuzzleKind::StandardCrossword;
     g.wordlisttype = 1;
     g.Puzzleshape = 0;

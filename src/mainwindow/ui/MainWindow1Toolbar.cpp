@@ -36,13 +36,13 @@ bool MainWindow1::createTool() {
 }
 
 bool MainWindow1::editTool() {
-    globals().editlistbox = true;
+    state_.editlistbox = true;
     parts_.showCreateWnd(this, *this);
     return true;
 }
 
 bool MainWindow1::sizeTool() {
-    const PuzzleKindDescriptor* kind = findPuzzleKind(globals().worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(state_.worksheet);
     if (kind && kind->gridSizeChangeable)
         parts_.showSetSizeWnd(this, *this);
     else
@@ -51,7 +51,7 @@ bool MainWindow1::sizeTool() {
 }
 
 bool MainWindow1::regenerateTool() {
-    Globals& g = globals();
+    Globals& g = state_;
     const int a = rng().upTo(2);
     const int b = rng().upTo(3) - 1;
     if (b == 0)
@@ -107,7 +107,7 @@ bool MainWindow1::extraWordsTool() {
 }
 
 bool MainWindow1::shapeTool() {
-    if (globals().applyshape == 0)
+    if (state_.applyshape == 0)
         MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
     parts_.showShapeWnd(this, *this, *this);
     return true;

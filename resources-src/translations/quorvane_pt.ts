@@ -2542,14 +2542,14 @@ Used in printoptions/JumbleWordTest.cpp.</extracomment>
             <source>Border</source>
             <comment>kBorder</comment>
             <extracomment>Key App.kBorder.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 4 more.</extracomment>
             <translation>Borda</translation>
         </message>
         <message>
             <source>Solution</source>
             <comment>kSolution</comment>
             <extracomment>Key App.kSolution.
-Used in kinds/CrosswordReport.cpp, preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 5 more.
+Used in kinds/CrosswordReport.cpp, preferences/PreferenceTable.h, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Solução</translation>
         </message>
@@ -2592,7 +2592,7 @@ Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp
             <source>Hints - Show...</source>
             <comment>kHintsShow</comment>
             <extracomment>Key App.kHintsShow.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
+Used in preferences/PreferenceTable.h, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Dicas - mostrar...</translation>
         </message>
@@ -2671,14 +2671,14 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Footer</source>
             <comment>kFooter</comment>
             <extracomment>Key App.kFooter.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <translation>Rodapé</translation>
         </message>
         <message>
             <source>Clues</source>
             <comment>kClue1</comment>
             <extracomment>Key App.kClue1.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <translation>Pistas</translation>
         </message>
         <message>
@@ -3217,7 +3217,7 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <source>Clue Columns</source>
             <comment>kClueColumns</comment>
             <extracomment>Key App.kClueColumns.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Colunas de pistas</translation>
         </message>
         <message>
@@ -3245,63 +3245,63 @@ Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
             <source>Clue Size</source>
             <comment>kClueFont</comment>
             <extracomment>Key App.kClueFont.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Tamanho das pistas</translation>
         </message>
         <message>
             <source>Clue Number</source>
             <comment>kClueNumber</comment>
             <extracomment>Key App.kClueNumber.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Número da pista</translation>
         </message>
         <message>
             <source>Title Style</source>
             <comment>kPrefsTitleStyle</comment>
             <extracomment>Key App.kPrefsTitleStyle.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Estilo do título</translation>
         </message>
         <message>
             <source>Title Font</source>
             <comment>kPrefsTitleFont</comment>
             <extracomment>Key App.kPrefsTitleFont.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Fonte do título</translation>
         </message>
         <message>
             <source>Clue Font</source>
             <comment>kPrefsClueFont</comment>
             <extracomment>Key App.kPrefsClueFont.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Fonte das pistas</translation>
         </message>
         <message>
             <source>Border Thickness</source>
             <comment>kPrefsBorderThickness</comment>
             <extracomment>Key App.kPrefsBorderThickness.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Espessura da borda</translation>
         </message>
         <message>
             <source>Title Size</source>
             <comment>kPrefsTitleSize</comment>
             <extracomment>Key App.kPrefsTitleSize.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Tamanho do título</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
             <comment>kScaleToFit</comment>
             <extracomment>Key App.kScaleToFit.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Ajustar à página</translation>
         </message>
         <message>
             <source>First Word</source>
             <comment>kPrefsFirstWord</comment>
             <extracomment>Key App.kPrefsFirstWord.
-Used in preferences/ui/PreferenceWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h.</extracomment>
             <translation>Primeira palavra</translation>
         </message>
         <message>

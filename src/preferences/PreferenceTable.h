@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Globals.h"
+#include "text/App.h"
 
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -11,8 +13,8 @@ namespace qv {
 
 // Every setting the preferences file holds, declared once: where it sits in the file, what it
 // is, where it lives in the shared state, its first-start value and the values it may take.
-// The file's reader and writer, the first-start settings and the preferences window's pop-ups
-// are all driven from this table; the window binds its controls to the entries in ui/.
+// The file's reader and writer, the first-start settings and the preferences window's controls
+// are all driven from this table (the window's binding is in ui/PreferenceBinding.h).
 
 enum class PreferenceType {
     Colour,     // three lines, red, green and blue, each 0..255
@@ -22,6 +24,45 @@ enum class PreferenceType {
     Footer,     // the footer text while the footer is printed, else an empty line
     SearchTime, // a word of `kSearchTimes`, which sets the search time
     KeptFooter, // the footer text whether printed or not, past what older versions read
+};
+
+// How the preferences window shows a setting.
+enum class ControlKind {
+    None,       // not shown, or shown by controls of the window's own (the colours, the texts)
+    Check,      // a check box: a Switch as it is, a Number as 1 or 0
+    Popup,      // a pop-up listing the numbers a Number may take
+    NamedPopup, // a pop-up whose rows, filled by the window, name the numbers 0, 1, 2...
+    Radios,     // radio buttons, each standing for one number
+    FontPopup,  // a pop-up of the installed fonts
+    Field,      // a one-line field of a Text
+};
+
+// A radio button, by its name, and the number it stands for.
+struct RadioChoice {
+    const char* name;
+    int value;
+};
+
+// A setting's control in the preferences window. A control the window places by hand is found
+// by its name; for any other the window makes one from the setting's type at `place`, so a new
+// setting needs no window code of its own.
+struct PreferenceControl {
+    int page = -1; // the window's page, 0 to 3; -1: the table binds no control
+    ControlKind kind = ControlKind::None;
+    const char* name = nullptr; // the control's name (Radios: the box around the buttons)
+    std::span<const RadioChoice> buttons = {};
+    // The caption, a catalogue entry, and the name of what shows it (the control itself when
+    // none: a check box; else the label above a pop-up or the box around radio buttons).
+    QString (*caption)(const QString&) = nullptr;
+    const char* captionName = nullptr;
+    // Written the moment the user changes it; otherwise when OK or Make Default is pressed.
+    bool atOnce = true;
+    // A value the control does not offer shows as the first-start value, which OK and Make
+    // Default then take, so a sheet never prints with a value no control offers.
+    bool showsDefault = false;
+    // Where a control the window makes goes, in the window's coordinates: a check box fills it;
+    // a pop-up or a field takes its lower 20 pixels below its caption.
+    QRect place = {};
 };
 
 struct Preference {
@@ -57,6 +98,9 @@ struct Preference {
     // A Text's most characters, as its field in the preferences window takes them (0: no
     // limit). A longer line, edited by hand, is cut there as the field would cut it.
     int longest = 0;
+
+    // How the preferences window shows it.
+    PreferenceControl control = {};
 
     // The lines the setting takes in the file.
     constexpr int lineCount() const { return type == PreferenceType::Colour ? 3 : 1; }
@@ -111,6 +155,8 @@ constexpr Preference text(int line, QString Globals::*member, const char* first,
 constexpr Preference footer(int line, const char* first, PreferenceType type) {
     Preference p = text(line, &Globals::footer, first, type);
     p.longest = kFooterLongest;
+    if (type == T::Footer)
+        p.flag = &Globals::printfooter; // whether the footer is printed: an empty line says not
     return p;
 }
 constexpr Preference heading(int line, QString Globals::*member, const char* first) {
@@ -123,6 +169,20 @@ constexpr Preference kept(Preference p) {
     p.hasDefault = false;
     return p;
 }
+// A setting shown in the preferences window by `control`.
+constexpr Preference shown(Preference p, PreferenceControl control) {
+    p.control = control;
+    return p;
+}
+// Pages of the preferences window.
+inline constexpr int kPrintingPage = 1;
+inline constexpr int kLayoutPage = 2;
+using K = ControlKind;
+inline constexpr RadioChoice kFirstWordButtons[] = {{"RadioButton13", 0}, {"RadioButton11", 1}, {"RadioButton12", 2}};
+inline constexpr RadioChoice kHintButtons[] = {
+    {"RadioButton14", 0}, {"RadioButton1", 1}, {"RadioButton2", 2}, {"RadioButton3", 3}};
+inline constexpr RadioChoice kClueColumnButtons[] = {{"RadioButton20", 1}, {"RadioButton15", 2}};
+inline constexpr RadioChoice kSolutionButtons[] = {{"RadioButton17", 0}, {"RadioButton18", 1}, {"RadioButton19", 2}};
 } // namespace prefsdetail
 
 // The file, line by line. The palette entries 0, 9 and 10 are fixed and not in the file.
@@ -135,29 +195,59 @@ inline constexpr Preference kPreferences[] = {
     prefsdetail::colour(16, 6, &Globals::BorderColour),
     prefsdetail::colour(19, 7, &Globals::FooterColour),
     prefsdetail::colour(22, 8, &Globals::BoxfillColour),
-    prefsdetail::flag(25, &Globals::printborder, true),
+    prefsdetail::shown(prefsdetail::flag(25, &Globals::printborder, true),
+                       {prefsdetail::kPrintingPage, prefsdetail::K::Check, "CheckBox1", {}, &App::kBorder}),
     prefsdetail::flag(26, &Globals::printpuzzle, true),
-    prefsdetail::flag(27, &Globals::printclues, true),
+    prefsdetail::shown(prefsdetail::flag(27, &Globals::printclues, true),
+                       {prefsdetail::kPrintingPage, prefsdetail::K::Check, "CheckBox3", {}, &App::kClue1}),
     prefsdetail::flag(28, &Globals::printcolour, true),
     prefsdetail::flag(29, &Globals::printpuzzcolour, false),
-    prefsdetail::flag(30, &Globals::printsolution, true, &Globals::solution),
+    prefsdetail::shown(prefsdetail::flag(30, &Globals::printsolution, true, &Globals::solution),
+                       {prefsdetail::kPrintingPage, prefsdetail::K::Check, "CheckBox5", {}, &App::kSolution}),
     prefsdetail::heading(31, &Globals::acrosstitle, "Across Clues"),
     prefsdetail::heading(32, &Globals::downtitle, "Down Clues"),
-    prefsdetail::number(33, &Globals::startpos, 0, 0, 2),
+    prefsdetail::shown(prefsdetail::number(33, &Globals::startpos, 0, 0, 2),
+                       {prefsdetail::kLayoutPage, prefsdetail::K::Radios, "GroupBox7", prefsdetail::kFirstWordButtons,
+                        &App::kPrefsFirstWord}),
     prefsdetail::number(34, &Globals::gposition, 6, 0, 6),
-    prefsdetail::number(35, &Globals::hints, 0, 0, 3),
-    prefsdetail::kept(prefsdetail::number(36, &Globals::blackouts, 0, 0, 3)),
-    prefsdetail::numberOf(37, &Globals::cluesize, 12, prefsizes::kClueSizes),
-    prefsdetail::numberOf(38, &Globals::numbersize, 8, prefsizes::kNumberSizes),
-    prefsdetail::numberOf(39, &Globals::cluecolumns, 2, prefsizes::kClueColumns),
-    prefsdetail::number(40, &Globals::solutiontype, 1, 0, 2),
-    prefsdetail::text(41, &Globals::cluefont, "Arial"),
-    prefsdetail::text(42, &Globals::titlefont, "Arial"),
-    prefsdetail::number(43, &Globals::scaletofit, 0, 0, 1),
-    prefsdetail::number(44, &Globals::borderthickness, 2, 1, 4),
-    prefsdetail::number(45, &Globals::headingtype, 0, 0, 3),
-    prefsdetail::numberOf(46, &Globals::titlesize, 32, prefsizes::kTitleSizes),
-    prefsdetail::footer(47, kCreditLine, PreferenceType::Footer),
+    prefsdetail::shown(prefsdetail::number(35, &Globals::hints, 0, 0, 3),
+                       {.page = prefsdetail::kPrintingPage, .kind = prefsdetail::K::Radios, .name = "GroupBox1",
+                        .buttons = prefsdetail::kHintButtons, .caption = &App::kHintsShow, .atOnce = false}),
+    prefsdetail::shown(prefsdetail::kept(prefsdetail::number(36, &Globals::blackouts, 0, 0, 3)),
+                       {.page = prefsdetail::kPrintingPage, .kind = prefsdetail::K::NamedPopup, .name = "PopupMenu1",
+                        .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::numberOf(37, &Globals::cluesize, 12, prefsizes::kClueSizes),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::Popup, .name = "PopupMenu2",
+                        .caption = &App::kClueFont, .captionName = "StaticText8", .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::numberOf(38, &Globals::numbersize, 8, prefsizes::kNumberSizes),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::Popup, .name = "PopupMenu3",
+                        .caption = &App::kClueNumber, .captionName = "StaticText9", .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::numberOf(39, &Globals::cluecolumns, 2, prefsizes::kClueColumns),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::Radios, .name = "GroupBox5",
+                        .buttons = prefsdetail::kClueColumnButtons, .caption = &App::kClueColumns,
+                        .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::number(40, &Globals::solutiontype, 1, 0, 2),
+                       {prefsdetail::kLayoutPage, prefsdetail::K::Radios, "GroupBox6", prefsdetail::kSolutionButtons,
+                        &App::kSolution}),
+    prefsdetail::shown(prefsdetail::text(41, &Globals::cluefont, "Arial"),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::FontPopup, .name = "PopupMenu5",
+                        .caption = &App::kPrefsClueFont, .captionName = "StaticText20"}),
+    prefsdetail::shown(prefsdetail::text(42, &Globals::titlefont, "Arial"),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::FontPopup, .name = "PopupMenu4",
+                        .caption = &App::kPrefsTitleFont, .captionName = "StaticText13"}),
+    prefsdetail::shown(prefsdetail::number(43, &Globals::scaletofit, 0, 0, 1),
+                       {prefsdetail::kLayoutPage, prefsdetail::K::Check, "ScaleCheckBox", {}, &App::kScaleToFit}),
+    prefsdetail::shown(prefsdetail::number(44, &Globals::borderthickness, 2, 1, 4),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::Popup, .name = "PopupMenu8",
+                        .caption = &App::kPrefsBorderThickness, .captionName = "StaticText24", .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::number(45, &Globals::headingtype, 0, 0, 3),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::NamedPopup, .name = "PopupMenu6",
+                        .caption = &App::kPrefsTitleStyle, .captionName = "StaticText21", .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::numberOf(46, &Globals::titlesize, 32, prefsizes::kTitleSizes),
+                       {.page = prefsdetail::kLayoutPage, .kind = prefsdetail::K::Popup, .name = "PopupMenu7",
+                        .caption = &App::kPrefsTitleSize, .captionName = "StaticText23", .showsDefault = true}),
+    prefsdetail::shown(prefsdetail::footer(47, kCreditLine, PreferenceType::Footer),
+                       {prefsdetail::kPrintingPage, prefsdetail::K::Check, "CheckBox2", {}, &App::kFooter}),
     prefsdetail::text(48, &Globals::Playerpassword, ""),
     prefsdetail::kept(prefsdetail::text(49, &Globals::tempsearchtime, "", PreferenceType::SearchTime)),
     prefsdetail::kept(prefsdetail::text(50, &Globals::PrintLanguage, "")),

@@ -46,10 +46,10 @@ QByteArray preferencesText(const Globals& g);
 
 // Start-up: reads the preferences file, or applies the first-start settings when there is none
 // (or it cannot be read).
-void readPreferences(Globals& g = globals());
+void readPreferences(Globals& g);
 
 // Writes the file whole and atomically, readable by its owner only. False when it could not be
 // written; the previous file then stays as it was.
-bool Saveprefs(const Globals& g = globals());
+bool Saveprefs(const Globals& g);
 
 } // namespace qv

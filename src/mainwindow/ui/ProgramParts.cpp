@@ -11,6 +11,7 @@
 #include "documents/ui/DocumentCommands.h"
 #include "kinds/Instruct.h"
 #include "model/FindAWordLayout.h"
+#include "preferences/Settings.h"
 #include "preferences/ui/PreferenceWnd.h"
 #include "printoptions/ui/CrosswordOptionsWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
@@ -93,6 +94,10 @@ void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRo
     ImportPreviewWnd::showPreview(parent, window, documents);
 }
 
-void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) { PreferenceWnd::showModal(parent, window); }
+void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) {
+    // The preferences of the shared state as it is now (a batch run or a fresh start makes it anew).
+    Settings settings(globals());
+    PreferenceWnd::showModal(parent, window, settings);
+}
 
 } // namespace qv

@@ -17,7 +17,9 @@
 #include "preferences/PreferenceChoices.h"
 #include "preferences/PreferenceTable.h"
 #include "preferences/PrefsFile.h"
+#include "preferences/Settings.h"
 #include "preferences/WindowPosition.h"
+#include "preferences/ui/PreferenceBinding.h"
 #include "preferences/ui/SampleShapes.h"
 #include "preferences/ui/cFontPopup.h"
 #include "printoptions/PrintOptions.h"
@@ -68,64 +70,6 @@ void onChosen(QComboBox* popup, PreferenceWnd* w, Handler h) {
     QObject::connect(popup, &QComboBox::activated, w, h);
 }
 
-// The controls that show a setting of the preferences file and write it the moment the user
-// changes it; opening the window sets each from its setting. The settings' rows, first-start
-// values and ranges come from the table of settings (preferences/PreferenceTable.h).
-
-// A pop-up of a number setting: its rows show the numbers the setting may take, or name them
-// in order (row 0 for 0).
-struct PopupSetting {
-    QComboBox* PreferenceWnd::*popup;
-    const Preference* setting;
-    bool rowsNamed;
-};
-constexpr PopupSetting kPopupSettings[] = {
-    {&PreferenceWnd::gridStylePopup, &preferenceOf(&Globals::blackouts), true},
-    {&PreferenceWnd::clueSizePopup, &preferenceOf(&Globals::cluesize), false},
-    {&PreferenceWnd::clueNumberSizePopup, &preferenceOf(&Globals::numbersize), false},
-    {&PreferenceWnd::titleStylePopup, &preferenceOf(&Globals::headingtype), true},
-    {&PreferenceWnd::titleSizePopup, &preferenceOf(&Globals::titlesize), false},
-    {&PreferenceWnd::borderThicknessPopup, &preferenceOf(&Globals::borderthickness), false},
-};
-
-// A check box that shows a switch as it is.
-struct CheckSetting {
-    QCheckBox* PreferenceWnd::*box;
-    bool Globals::*setting;
-};
-constexpr CheckSetting kCheckSettings[] = {
-    {&PreferenceWnd::borderCheck, &Globals::printborder},
-    {&PreferenceWnd::cluesCheck, &Globals::printclues},
-    {&PreferenceWnd::footerCheck, &Globals::printfooter},
-    {&PreferenceWnd::solutionCheck, &Globals::printsolution},
-};
-
-// A font pop-up and the font setting it picks.
-struct FontSetting {
-    cFontPopup* PreferenceWnd::*popup;
-    QString Globals::*setting;
-};
-constexpr FontSetting kFontSettings[] = {
-    {&PreferenceWnd::titleFontPopup, &Globals::titlefont},
-    {&PreferenceWnd::clueFontPopup, &Globals::cluefont},
-};
-
-// The row a pop-up opens on for `value`: a setting that no row shows opens on its first-start row.
-int rowShowing(const PopupSetting& s, const QComboBox* popup, int value) {
-    const Preference& p = *s.setting;
-    if (s.rowsNamed)
-        return rowForIndex(value, popup->count(), p.numberDefault);
-    return rowForNumber(numberRows(p), value);
-}
-
-// The value a pop-up's chosen row stands for.
-int valueOfRow(const PopupSetting& s, const QComboBox* popup) {
-    const Preference& p = *s.setting;
-    if (s.rowsNamed)
-        return popup->currentIndex();
-    return numberOfRow(numberRows(p), popup->currentIndex());
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -133,16 +77,16 @@ int valueOfRow(const PopupSetting& s, const QComboBox* popup) {
 
 PreferenceWnd* PreferenceWnd::current() { return SingleWindow<PreferenceWnd>::existing(); }
 
-PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
+PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window, Settings& settings) {
     if (PreferenceWnd* open = current()) {
         open->raise();
         open->activateWindow();
         return open;
     }
-    PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, window); });
+    PreferenceWnd* w = SingleWindow<PreferenceWnd>::obtain([&] { return new PreferenceWnd(mainWindow, window, settings); });
     // The controls' own opening steps, then the window's.
-    for (const FontSetting& f : kFontSettings)
-        (w->*f.popup)->Event_Open();
+    w->titleFontPopup->Event_Open();
+    w->clueFontPopup->Event_Open();
     w->searchTimePopupOpened();
     w->LanguagePopup_Open();
     w->InterfaceLanguagePopup_Open();
@@ -151,9 +95,9 @@ PreferenceWnd* PreferenceWnd::openOn(QWidget* mainWindow, Window& window) {
     return w;
 }
 
-void PreferenceWnd::showModal(QWidget* mainWindow, Window& window) {
+void PreferenceWnd::showModal(QWidget* mainWindow, Window& window, Settings& settings) {
     const bool wasOpen = SingleWindow<PreferenceWnd>::exists();
-    QPointer<PreferenceWnd> w = openOn(mainWindow, window);
+    QPointer<PreferenceWnd> w = openOn(mainWindow, window, settings);
     if (wasOpen)
         return;
     w->exec();
@@ -161,8 +105,8 @@ void PreferenceWnd::showModal(QWidget* mainWindow, Window& window) {
         w->dispose();
 }
 
-PreferenceWnd::PreferenceWnd(QWidget* mainWindow, Window& window)
-    : QDialog(mainWindow), window_(window), mainWindow_(mainWindow) {
+PreferenceWnd::PreferenceWnd(QWidget* mainWindow, Window& window, Settings& settings)
+    : QDialog(mainWindow), window_(window), settings_(settings), mainWindow_(mainWindow) {
     setWindowTitle(App::kPreferencesTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -170,6 +114,8 @@ PreferenceWnd::PreferenceWnd(QWidget* mainWindow, Window& window)
     CreateControls();
     connectHandlers();
 }
+
+PreferenceWnd::~PreferenceWnd() = default;
 
 void PreferenceWnd::dispose() {
     closing_ = true;
@@ -234,10 +180,8 @@ void PreferenceWnd::CreateControls() {
     createPrintingPage(pages_[1]);
     createLayoutPage(pages_[2]);
     createMiscPage(pages_[3]);
-    // The number pop-ups list the values their settings may take.
-    for (const PopupSetting& p : kPopupSettings)
-        if (!p.rowsNamed)
-            (this->*p.popup)->addItems(numberRows(*p.setting).rows);
+    // The controls of the table's settings, with their captions, rows and what they write.
+    binding_ = std::make_unique<PreferenceBinding>(settings_.values(), pages_);
 
     const ControlMaker make(this, optionFont(QString(), 12), optionFont(kArial, 12, true));
     auto button = [&](const char* name, const QString& caption, int l, int w) {
@@ -345,11 +289,11 @@ void PreferenceWnd::createPrintingPage(QWidget* panel) {
     puzzleGroup = make.group("GroupBox4", App::kPuzzle(), {55, 107, 218, 121});
     gridStylePopup = make.popup(puzzleGroup, "PopupMenu1", App::kDropShadow().split(u'\n'), {68, 136, 112, 20});
     gridStylePopup->setCurrentIndex(0);
-    borderCheck = make.check(puzzleGroup, "CheckBox1", App::kBorder(), {67, 168, 92, 20});
-    cluesCheck = make.check(puzzleGroup, "CheckBox3", App::kClue1(), {162, 168, 103, 20});
-    solutionCheck = make.check(puzzleGroup, "CheckBox5", App::kSolution(), {68, 195, 92, 20});
-    footerCheck = make.check(puzzleGroup, "CheckBox2", App::kFooter(), {162, 195, 103, 20});
-    hintsGroup = make.group("GroupBox1", App::kHintsShow(), {285, 107, 168, 121});
+    borderCheck = make.check(puzzleGroup, "CheckBox1", QString(), {67, 168, 92, 20});
+    cluesCheck = make.check(puzzleGroup, "CheckBox3", QString(), {162, 168, 103, 20});
+    solutionCheck = make.check(puzzleGroup, "CheckBox5", QString(), {68, 195, 92, 20});
+    footerCheck = make.check(puzzleGroup, "CheckBox2", QString(), {162, 195, 103, 20});
+    hintsGroup = make.group("GroupBox1", QString(), {285, 107, 168, 121});
     firstLetterHintRadio = make.radio(hintsGroup, "RadioButton1", App::kFirstLetter(), {302, 128, 122, 21});
     vowelsHintRadio = make.radio(hintsGroup, "RadioButton2", App::kVowels(), {302, 152, 122, 20});
     consonantsHintRadio = make.radio(hintsGroup, "RadioButton3", App::kConsonants(), {302, 176, 122, 20});
@@ -389,26 +333,26 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     layoutIntro->setFont(bold);
     layoutIntro->setWordWrap(true);
     layoutIntro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    clueColumnsGroup = make.group("GroupBox5", App::kClueColumns(), {52, 95, 119, 100});
+    clueColumnsGroup = make.group("GroupBox5", QString(), {52, 95, 119, 100});
     twoColumnsRadio = make.radio(clueColumnsGroup, "RadioButton15", QStringLiteral("2"), {75, 153, 32, 19});
     oneColumnRadio = make.radio(clueColumnsGroup, "RadioButton20", QStringLiteral("1"), {75, 125, 32, 20});
     clueSizePopup = popup("PopupMenu2", {}, -1, {187, 276, 80, 20});
-    clueSizeLabel = label("StaticText8", App::kClueFont(), {187, 255, 136, 20});
+    clueSizeLabel = label("StaticText8", QString(), {187, 255, 136, 20});
     clueNumberSizePopup = popup("PopupMenu3", {}, -1, {187, 324, 80, 20});
-    clueNumberSizeLabel = label("StaticText9", App::kClueNumber(), {187, 305, 136, 19});
-    solutionStyleGroup = make.group("GroupBox6", App::kSolution(), {183, 95, 136, 100});
+    clueNumberSizeLabel = label("StaticText9", QString(), {187, 305, 136, 19});
+    solutionStyleGroup = make.group("GroupBox6", QString(), {183, 95, 136, 100});
     fullPageSolutionRadio = make.radio(solutionStyleGroup, "RadioButton17", App::kFullPage(), {192, 116, 115, 20});
     smallSolutionRadio = make.radio(solutionStyleGroup, "RadioButton18", App::kSmall(), {192, 143, 115, 20});
     textOnlySolutionRadio = make.radio(solutionStyleGroup, "RadioButton19", App::kTextOnly(), {192, 170, 115, 20});
-    titleFontLabel = label("StaticText13", App::kPrefsTitleFont(), {327, 207, 134, 20});
-    clueFontLabel = label("StaticText20", App::kPrefsClueFont(), {327, 255, 137, 20});
-    titleStyleLabel = label("StaticText21", App::kPrefsTitleStyle(), {327, 152, 134, 20});
+    titleFontLabel = label("StaticText13", QString(), {327, 207, 134, 20});
+    clueFontLabel = label("StaticText20", QString(), {327, 255, 137, 20});
+    titleStyleLabel = label("StaticText21", QString(), {327, 152, 134, 20});
     titleStylePopup = popup("PopupMenu6", titleStyleRows(), 0, {327, 173, 132, 20});
     // Kept in step with its setting but never offered.
-    ScaleCheckBox = make.check(panel, "ScaleCheckBox", App::kScaleToFit(), {328, 100, 138, 56});
+    ScaleCheckBox = make.check(panel, "ScaleCheckBox", QString(), {328, 100, 138, 56});
     ScaleCheckBox->setVisible(false);
     ScaleCheckBox->setEnabled(false);
-    firstWordGroup = make.group("GroupBox7", App::kPrefsFirstWord(), {52, 217, 119, 117});
+    firstWordGroup = make.group("GroupBox7", QString(), {52, 217, 119, 117});
     firstWordVerticalRadio = make.radio(firstWordGroup, "RadioButton11", App::kVertical(), {65, 240, 101, 20});
     firstWordHorizontalRadio = make.radio(firstWordGroup, "RadioButton12", App::kHorizontal(), {65, 269, 100, 20});
     firstWordRandomRadio = make.radio(firstWordGroup, "RadioButton13", App::kPrefsRandom(), {65, 298, 101, 20});
@@ -418,9 +362,9 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     clueFontPopup = named(new cFontPopup(panel), "PopupMenu5");
     clueFontPopup->setFont(plain);
     placeInWindow(clueFontPopup, 327, 276, 132, 20);
-    titleSizeLabel = label("StaticText23", App::kPrefsTitleSize(), {187, 207, 132, 20});
+    titleSizeLabel = label("StaticText23", QString(), {187, 207, 132, 20});
     titleSizePopup = popup("PopupMenu7", {}, -1, {187, 227, 80, 20});
-    borderThicknessLabel = label("StaticText24", App::kPrefsBorderThickness(), {327, 305, 138, 19});
+    borderThicknessLabel = label("StaticText24", QString(), {327, 305, 138, 19});
     borderThicknessPopup = popup("PopupMenu8", {}, -1, {327, 324, 132, 20});
     // A pop-up alone is spoken only as its chosen row ("12"); the caption above says what it sets.
     titleSizeLabel->setBuddy(titleSizePopup);
@@ -526,53 +470,9 @@ void PreferenceWnd::connectHandlers() {
     }
     onClicked(blackAndWhiteCheck, this, &PreferenceWnd::blackAndWhiteClicked);
 
-    // Printing Options page.
-    for (const CheckSetting& c : kCheckSettings) {
-        QCheckBox* box = this->*c.box;
-        bool Globals::*setting = c.setting;
-        onClicked(box, this, [box, setting] { globals().*setting = box->isChecked(); });
-    }
-    // After the switch itself: ticking the solution asks for the puzzle sheet too.
+    // Printing Options page: after the switch itself, which the table binds, ticking the
+    // solution asks for the puzzle sheet too.
     onClicked(solutionCheck, this, &PreferenceWnd::solutionCheckClicked);
-    const std::pair<QRadioButton*, int> hintButtons[] = {
-        {firstLetterHintRadio, 1}, {vowelsHintRadio, 2}, {consonantsHintRadio, 3}, {noHintRadio, 0}};
-    for (const auto& [button, hint] : hintButtons) {
-        const int h = hint;
-        onClicked(button, this, [this, h] { temphints = h; });
-    }
-
-    // Layout page.
-    const std::pair<QRadioButton*, int> columnButtons[] = {{oneColumnRadio, 1}, {twoColumnsRadio, 2}};
-    for (const auto& [button, columns] : columnButtons) {
-        const int c = columns;
-        onClicked(button, this, [c] { globals().cluecolumns = c; });
-    }
-    const std::pair<QRadioButton*, int> solutionButtons[] = {
-        {fullPageSolutionRadio, 0}, {smallSolutionRadio, 1}, {textOnlySolutionRadio, 2}};
-    for (const auto& [button, type] : solutionButtons) {
-        const int t = type;
-        onClicked(button, this, [t] { globals().solutiontype = t; });
-    }
-    const std::pair<QRadioButton*, int> firstWordButtons[] = {
-        {firstWordVerticalRadio, 1}, {firstWordHorizontalRadio, 2}, {firstWordRandomRadio, 0}};
-    for (const auto& [button, position] : firstWordButtons) {
-        const int p = position;
-        onClicked(button, this, [this, p] {
-            globals().startpos = p;
-            tempstartpos = p;
-        });
-    }
-    for (const PopupSetting& p : kPopupSettings) {
-        QComboBox* popup = this->*p.popup;
-        onChosen(popup, this, [popup, &p] { globals().*p.setting->number = valueOfRow(p, popup); });
-    }
-    onClicked(ScaleCheckBox, this, &PreferenceWnd::ScaleCheckBox_Action);
-    for (const FontSetting& f : kFontSettings) {
-        cFontPopup* popup = this->*f.popup;
-        QString Globals::*setting = f.setting;
-        connect(popup, &cFontPopup::Open, this, [popup, setting] { popup->setToFont(globals().*setting); });
-        connect(popup, &cFontPopup::FontSelected, this, [setting](const QString& name) { globals().*setting = name; });
-    }
 
     // Misc page.
     onChosen(searchTimePopup, this, &PreferenceWnd::searchTimeChosen);
@@ -585,7 +485,7 @@ void PreferenceWnd::connectHandlers() {
 // The opening sequence
 
 void PreferenceWnd::Event_Open() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     // Over the main window: centred across it, a little below its top.
     if (mainWindow_) {
         const QRectF frame = preferencesWindowFrame(mainWindow_->geometry(), QSize(kWidth, kHeight));
@@ -596,24 +496,12 @@ void PreferenceWnd::Event_Open() {
         workingColour(n) = g.ColourPit(n);
     resetpuzzcolours();
 
-    temphints = g.hints;
     tempgposition = g.gposition;
-    tempstartpos = g.startpos;
     oldx = g.printpuzzle;
     oldy = g.printborder;
     oldz = g.printclues;
     olds = g.printsolution;
-
-    // Each pop-up shows a row it offers: a setting that none shows opens on the default row.
-    for (const PopupSetting& p : kPopupSettings)
-        (this->*p.popup)->setCurrentIndex(rowShowing(p, this->*p.popup, g.*p.setting->number));
-    ScaleCheckBox->setChecked(g.scaletofit != 0);
-    for (const CheckSetting& c : kCheckSettings)
-        (this->*c.box)->setChecked(g.*c.setting);
-    checkHintButton(g.hints, {noHintRadio, firstLetterHintRadio, vowelsHintRadio, consonantsHintRadio});
-    checkButtonFor(g.startpos, {{0, firstWordRandomRadio}, {1, firstWordVerticalRadio}, {2, firstWordHorizontalRadio}});
-    (g.cluecolumns == 1 ? oneColumnRadio : twoColumnsRadio)->setChecked(true);
-    checkButtonFor(g.solutiontype, {{0, fullPageSolutionRadio}, {1, smallSolutionRadio}, {2, textOnlySolutionRadio}});
+    binding_->showValues();
 
     substituteEmptyTexts(g);
     AcrossEF->setText(g.acrosstitle);
@@ -637,7 +525,7 @@ void PreferenceWnd::showPage(int tab) {
 }
 
 void PreferenceWnd::CancelBtn_Action() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     g.printpuzzle = oldx;
     g.printborder = oldy;
     g.printclues = oldz;
@@ -649,24 +537,15 @@ void PreferenceWnd::CancelBtn_Action() {
     window_.repaintGridNow();
 }
 
-void PreferenceWnd::takeShownRows() {
-    Globals& g = globals();
-    for (const PopupSetting& p : kPopupSettings)
-        g.*p.setting->number = valueOfRow(p, this->*p.popup);
-    g.cluecolumns = oneColumnRadio->isChecked() ? 1 : 2;
-}
-
 void PreferenceWnd::DefaultBtn_Action() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     for (int n = 1; n <= 8; ++n)
         g.ColourPit(n) = workingColour(n);
-    g.hints = temphints;
     g.gposition = tempgposition;
-    g.startpos = tempstartpos;
     applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), defaultCreditLine());
     g.Playerpassword = oneLine(PlayerPasswordEF->text());
-    takeShownRows();
-    if (!Saveprefs(g)) {
+    binding_->takeShownValues();
+    if (!settings_.save()) {
         // What was applied stays applied; only the file is as it was.
         MessageOk(App::kFileSavingError(),
                   App::kProblemSavingThePreferences());
@@ -674,28 +553,26 @@ void PreferenceWnd::DefaultBtn_Action() {
 }
 
 void PreferenceWnd::ContinueBtn_Action() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     // The colours the sheets print with take the working colours of their palette entries.
     for (const Preference& p : kPreferences)
         if (p.type == PreferenceType::Colour)
             g.*p.colour = workingColour(p.palette);
     applyHeadingsAndFooter(g, AcrossEF->text(), DownEF->text(), FooterEF->text(), madeWithFooter());
-    g.hints = temphints;
     g.gposition = tempgposition;
-    g.startpos = tempstartpos;
     for (int n = 1; n <= 8; ++n)
         g.ColourPit(n) = workingColour(n);
-    takeShownRows();
+    binding_->takeShownValues();
     dispose();
 }
 
 void PreferenceWnd::ResetBtn_Action() {
-    globals().printcolour = true;
+    settings_.values().printcolour = true;
     resetcolours();
 }
 
 void PreferenceWnd::resetcolours() {
-    const Globals& g = globals();
+    const Globals& g = settings_.values();
     QColor* preset[] = {&TempC1, &TempC2, &TempC3, &TempC4, &TempC5, &TempC6, &TempC7, &TempC8};
     for (int n = 1; n <= 8; ++n)
         *preset[n - 1] = g.Colourit(n);
@@ -752,7 +629,7 @@ void PreferenceWnd::showWorkingColour(int n, const QColor& c) {
 }
 
 void PreferenceWnd::resetpuzzcolours() {
-    const Globals& g = globals();
+    const Globals& g = settings_.values();
     if (g.printpuzzcolour) {
         for (int n = 1; n <= 8; ++n) {
             workingColour(n) = g.ColourPit(n);
@@ -772,7 +649,7 @@ void PreferenceWnd::resetpuzzcolours() {
 }
 
 void PreferenceWnd::blackAndWhiteClicked() {
-    globals().printpuzzcolour = !blackAndWhiteCheck->isChecked();
+    settings_.values().printpuzzcolour = !blackAndWhiteCheck->isChecked();
     resetpuzzcolours();
 }
 
@@ -784,7 +661,7 @@ void PreferenceWnd::pickColour(int n, const QString& prompt) {
     showWorkingColour(n, *picked);
     if (blackAndWhiteCheck->isChecked()) {
         // Picking a colour asks for colour printing; the rest of the sample keeps its look.
-        globals().printpuzzcolour = true;
+        settings_.values().printpuzzcolour = true;
         blackAndWhiteCheck->setChecked(false);
     }
 }
@@ -793,34 +670,29 @@ void PreferenceWnd::pickColour(int n, const QString& prompt) {
 // Printing Options page
 
 void PreferenceWnd::solutionCheckClicked() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     if (g.printsolution)
         g.printpuzzle = true;
     g.solution = 0;
 }
 
 // ---------------------------------------------------------------------------------------
-// Layout page
-
-void PreferenceWnd::ScaleCheckBox_Action() { globals().scaletofit = ScaleCheckBox->isChecked() ? 1 : 0; }
-
-// ---------------------------------------------------------------------------------------
 // Misc page
 
-void PreferenceWnd::searchTimePopupOpened() { globals().tempsearchtime = searchTimePopup->currentText(); }
+void PreferenceWnd::searchTimePopupOpened() { settings_.values().tempsearchtime = searchTimePopup->currentText(); }
 
 void PreferenceWnd::searchTimeChosen() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     g.tempsearchtime = searchTimePopup->currentText();
     g.searchtime = searchTimeOf(g.tempsearchtime, g.searchtime);
 }
 
 void PreferenceWnd::LanguagePopup_Open() {
-    LanguagePopup->setCurrentIndex(printLanguageRowOpening(globals().PrintLanguage));
+    LanguagePopup->setCurrentIndex(printLanguageRowOpening(settings_.values().PrintLanguage));
 }
 
 void PreferenceWnd::LanguagePopup_Change() {
-    Globals& g = globals();
+    Globals& g = settings_.values();
     if (const auto code = printLanguageCodeOf(LanguagePopup->currentText())) {
         g.PrintLanguage = *code;
         return;
@@ -853,7 +725,7 @@ void PreferenceWnd::resetPositionClicked() {
     case PositionFileRemoval::Removed:
         break;
     }
-    globals().CustomWin = false;
+    settings_.values().CustomWin = false;
     window_.initwindow();
     MessageOk(App::kResetOk(), QString());
 }

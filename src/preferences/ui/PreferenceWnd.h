@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -15,6 +17,8 @@ class QTabBar;
 namespace qv {
 
 class ColourSwatch;
+class PreferenceBinding;
+class Settings;
 class Window;
 class SampleStrip;
 class SamplePage;
@@ -27,17 +31,20 @@ class cFontPopup;
 // Colours. Most controls write their setting the moment the user changes them; the colours,
 // the hint choice and the text fields wait for OK or Make Default. Cancel puts back only the
 // four page switches; the close box applies and restores nothing. Make Default writes the
-// preferences file. Every opening builds the window afresh from the current settings.
+// preferences file. Every opening builds the window afresh from the current settings; the
+// controls of the settings the table declares are bound to them by the table
+// (PreferenceBinding.h), the others by the window itself.
 class PreferenceWnd : public QDialog {
     Q_OBJECT
 public:
     // Edit > Preferences and the Prefs tool: opens the window application-modally over
     // `mainWindow` and returns once it has closed. Asked again while open, it comes forward.
     // `window` is the main window as the rest of the program sees it: the window is placed
-    // afresh, repainted or quit through it.
-    static void showModal(QWidget* mainWindow, Window& window);
+    // afresh, repainted or quit through it; `settings` are the preferences it shows and sets.
+    static void showModal(QWidget* mainWindow, Window& window, Settings& settings);
     // Opens the window without waiting for it to close; the open one when there is one.
-    static PreferenceWnd* openOn(QWidget* mainWindow, Window& window);
+    static PreferenceWnd* openOn(QWidget* mainWindow, Window& window, Settings& settings);
+    ~PreferenceWnd() override;
     // The open window, or nullptr.
     static PreferenceWnd* current();
 
@@ -52,9 +59,7 @@ public:
     bool olds = false, oldx = false, oldy = false, oldz = false;
     QColor TempP1{Qt::black}, TempP2{Qt::black}, TempP3{Qt::black}, TempP4{Qt::black};
     QColor TempP5{Qt::black}, TempP6{Qt::black}, TempP7{Qt::black};
-    int temphints = 0;
     int tempgposition = 0;
-    int tempstartpos = 0;
     QColor TempP8{Qt::black};
     QColor TempC1{Qt::black}, TempC2{Qt::black}, TempC3{Qt::black}, TempC4{Qt::black};
     QColor TempC5{Qt::black}, TempC6{Qt::black}, TempC7{Qt::black}, TempC8{Qt::black};
@@ -138,7 +143,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    PreferenceWnd(QWidget* mainWindow, Window& window);
+    PreferenceWnd(QWidget* mainWindow, Window& window, Settings& settings);
 
     void CreateControls();
     void createColourPage(QWidget* panel);
@@ -170,9 +175,6 @@ private:
     // Printing Options page.
     void solutionCheckClicked();
 
-    // Layout page.
-    void ScaleCheckBox_Action();
-
     // Misc page.
     void searchTimePopupOpened();
     void searchTimeChosen();
@@ -182,11 +184,9 @@ private:
     void InterfaceLanguagePopup_Change();
     void resetPositionClicked();
 
-    // The rows the pop-ups and the clue-column buttons show, written to their settings: a
-    // setting that no row offered opened on its default row, and applying takes that row.
-    void takeShownRows();
-
     Window& window_;
+    Settings& settings_;
+    std::unique_ptr<PreferenceBinding> binding_;
     QWidget* mainWindow_ = nullptr;
     QWidget* pages_[4] = {};
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include "text/Catalogue.h"
 #include "model/Globals.h"
 #include "preferences/PrefsFile.h"
+#include "preferences/Settings.h"
 #include "preferences/ui/PreferenceWnd.h"
 #include "support/RecordingWindow.h"
 #include "support/ScriptedAlerts.h"
@@ -41,7 +42,7 @@ protected:
 
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    PreferenceWnd* open() { return PreferenceWnd::openOn(mainWindow.get(), window); }
+    PreferenceWnd* open() { return PreferenceWnd::openOn(mainWindow.get(), window, settings); }
     // Opens the window afresh: any open one is closed by its close box first.
     PreferenceWnd* reopen() {
         if (PreferenceWnd* w = PreferenceWnd::current())
@@ -57,6 +58,7 @@ protected:
     }
 
     Globals& g = (resetGlobals(), globals());
+    Settings settings{g};
     TempConfigFolder config;
     ScriptedAlerts alerts;
     ScriptedColourChooser colours;

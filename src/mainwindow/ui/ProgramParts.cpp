@@ -12,7 +12,7 @@
 #include "kinds/Instruct.h"
 #include "model/FindAWordLayout.h"
 #include "preferences/ui/PreferenceWnd.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "webexport/ui/WebExportCommands.h"
 #include "wordlists/ui/WordListsAttach.h"

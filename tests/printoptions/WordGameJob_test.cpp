@@ -1,6 +1,7 @@
 #include "printoptions/WordGameJob.h"
 
 #include "model/Globals.h"
+#include "printoptions/MissingClues.h"
 #include "support/PuzzleFixture.h"
 #include "support/ScriptedAlerts.h"
 

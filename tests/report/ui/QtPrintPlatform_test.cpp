@@ -200,7 +200,7 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
     EXPECT_EQ(pageCount(file), 2);
     // The options windows' OK goes the same way, with its window.
-    startPrintReport(MainWindow1::instance());
+    startPrintReport(MainWindow1::instance(), currentPrintJob());
     EXPECT_EQ(dialogs, 3);
 }
 

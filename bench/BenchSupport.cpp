@@ -1,7 +1,7 @@
 #include "BuildPaths.h"
 #include "BenchSupport.h"
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
 #include "report/PdfPrinting.h"
 #include "support/RecordingPrint.h"
@@ -18,7 +18,7 @@ namespace {
 // The number of drawing calls on every sheet of the current puzzle's report through `table`.
 size_t drawingCalls(PuzzleKindTable table) {
     test::RecordingPrintPlatform* platform = nullptr;
-    CrosswordReport report(
+    PuzzleReport report(
         [&platform] {
             auto p = std::make_unique<test::RecordingPrintPlatform>();
             platform = p.get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include <QString>
 

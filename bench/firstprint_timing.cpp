@@ -18,7 +18,7 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "report/PdfPrinting.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include <QEvent>
 #include <QTemporaryDir>

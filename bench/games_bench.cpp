@@ -7,7 +7,7 @@
 #include "platform/Random.h"
 #include "printoptions/JumbleWordTest.h"
 #include "report/PdfPrinting.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

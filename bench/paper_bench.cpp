@@ -2,7 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 
 #include "support/ReportHarness.h"
@@ -26,7 +26,7 @@ QPageLayout layoutOf(QPageSize::PageSizeId size) {
 // bench binary installs them) to a recording job on `paper`, hold a body (more than a border
 // and a title) and keep it on the paper.
 bool bodyOnThePage(const Paper& paper) {
-    ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+    ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
     h.setup = paper.metrics();
     h.run();
     size_t ops = 0;

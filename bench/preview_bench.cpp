@@ -2,6 +2,7 @@
 
 #include "BenchSupport.h"
 
+#include "kinds/PuzzleReport.h"
 #include "kinds/ui/PrintPreview.h"
 #include "model/Globals.h"
 #include "support/EverydayLists.h"
@@ -52,7 +53,7 @@ void BM_PrintPreviewOfTheLargestCrosswordWithAnswers(benchmark::State& state) {
         return false;
     });
     for (auto _ : state)
-        showPrintPreview(nullptr);
+        showPrintPreview(nullptr, currentPrintJob());
     QtPrintPlatform::setDialogRunner(nullptr);
     if (pages < 2)
         state.SkipWithError("the preview did not show the puzzle and its answer sheet");

@@ -4,7 +4,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QTemporaryDir>

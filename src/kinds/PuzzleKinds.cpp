@@ -125,7 +125,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg;
     d->defaultTitle = "Communicative Crossword Puzzle";
     d->instructions = always(&App::kInstruct3);
-    d->menuItem = "AppkExtraPuzzlesCommunicativeCrossword";
     d->chooserPicture = "QVY1";
     d->chooserGroup = ChooserGroup::Crosswords;
     d->chooserCaption = QV_FIXED_TEXT("Comm");
@@ -145,7 +144,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->defaultTitle = "Clueless Crossword";
     d->instructions = always(&App::kInstruct5, &App::kInstruct4);
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
-    d->menuItem = "PuzzlesClueless";
     d->chooserPicture = "QVY2";
     d->chooserGroup = ChooserGroup::Crosswords;
     d->chooserCaption = QV_FIXED_TEXT("Clueless");
@@ -170,7 +168,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = byStyle(&App::kInstruct6, &App::kInstruct7, &App::kInstruct8);
     d->bodyAdvance = BodyAdvance::WholeCrosswordGrid;
     d->lists = SheetLists::CrosswordClues;
-    d->menuItem = "ExtraPuzzlesNoPeekyCrossword";
     d->chooserPicture = "QVY3";
     d->chooserGroup = ChooserGroup::Crosswords;
     d->chooserCaption = QV_FIXED_TEXT("No Peeky");
@@ -193,7 +190,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::FindAWordList;
-    d->menuItem = "PuzzlesStandard";
     d->chooserPicture = "QVY4";
     d->chooserGroup = ChooserGroup::FindAWords;
     d->chooserCaption = QV_FIXED_TEXT("Standard");
@@ -220,7 +216,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->instructions = findAWordInstructions();
     d->bodyAdvance = BodyAdvance::WordPuzzleGrid;
     d->lists = SheetLists::ClueFindAWordList;
-    d->menuItem = "PuzzlesClue";
     d->chooserPicture = "QVY5";
     d->chooserGroup = ChooserGroup::FindAWords;
     d->chooserCaption = QV_FIXED_TEXT("Clue");
@@ -243,7 +238,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg5;
     d->defaultTitle = "Circle Find-A-Word Puzzle";
     d->instructions = findAWordInstructions();
-    d->menuItem = "PuzzlesCircle";
     d->chooserPicture = "QVY6";
     d->chooserGroup = ChooserGroup::FindAWords;
     d->chooserCaption = QV_FIXED_TEXT("Circle");
@@ -264,7 +258,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg6;
     d->defaultTitle = "Word Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->menuItem = "PuzzlesJumblewords";
     d->chooserPicture = "QVY7";
     d->chooserGroup = ChooserGroup::Jumbles;
     d->chooserCaption = QV_FIXED_TEXT("Word");
@@ -290,7 +283,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg7;
     d->defaultTitle = "Clue Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->menuItem = "PuzzlesJumbleClues";
     d->chooserPicture = "QVY8";
     d->chooserGroup = ChooserGroup::Jumbles;
     d->chooserCaption = QV_FIXED_TEXT("Clue");
@@ -316,7 +308,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg8;
     d->defaultTitle = "Cartoon Jumble";
     d->instructions = always(&App::kInstruct13);
-    d->menuItem = "PuzzlesCartoonJumble";
     d->chooserPicture = "QVY9";
     d->chooserGroup = ChooserGroup::Jumbles;
     d->chooserCaption = QV_FIXED_TEXT("Cartoon");
@@ -339,7 +330,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg9;
     d->defaultTitle = "Word Match";
     d->instructions = always(&App::kInstruct14);
-    d->menuItem = "PuzzlesWordmatch";
     d->chooserPicture = "QVY10";
     d->chooserGroup = ChooserGroup::WordGames;
     d->chooserCaption = QV_FIXED_TEXT("Match");
@@ -361,7 +351,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg10;
     d->defaultTitle = "Code Words";
     d->instructions = always(&App::kInstruct15);
-    d->menuItem = "PuzzlesCodeWords";
     d->chooserPicture = "QVY11";
     d->chooserGroup = ChooserGroup::WordGames;
     d->chooserCaption = QV_FIXED_TEXT("Code");
@@ -386,7 +375,6 @@ std::array<PuzzleKindDescriptor, kAllPuzzleKinds.size()> makeDescriptors() {
     d->sourcePrompt = &App::kWorksheetMsg11;
     d->defaultTitle = "Word Definitions";
     d->instructions = always(&App::kInstruct16);
-    d->menuItem = "PuzzlesWordDefinitions";
     d->chooserPicture = "QVY12";
     d->chooserGroup = ChooserGroup::WordGames;
     d->chooserCaption = QV_FIXED_TEXT("Defn");

@@ -186,9 +186,8 @@ struct PuzzleKindDescriptor {
     // The open crossword formats' export of the kind.
     OpenFormatExport openFormatExport = OpenFormatExport::None;
 
-    // The Puzzles menu item that picks the kind for the chooser, and the chooser's preview
-    // picture (its dark form adds "D"); none for a kind the chooser does not offer.
-    const char* menuItem = nullptr;
+    // The chooser's preview picture (its dark form adds "D"); none for a kind the chooser does
+    // not offer.
     const char* chooserPicture = nullptr;
     // The chooser's button: the group it sits in (the kinds of a group take its columns left to
     // right in record order), its caption and its tool tip (fixed texts, shown through fixedText()).

@@ -1,6 +1,6 @@
 #include "kinds/SheetPictures.h"
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
 #include "platform/SaveFile.h"
 #include "report/SheetPictureSurface.h"
@@ -175,7 +175,7 @@ std::vector<QByteArray> drawSheets(SheetFormat format, SheetPages pages, const Q
     g.solution = 0; // the report starts on the puzzle sheet
     std::unique_ptr<ChosenSheets> sink = sinkFor(format, pages, layout);
     {
-        CrosswordReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, kinds);
+        PuzzleReport report([&] { return std::make_unique<SheetSinkPrintPlatform>(*sink, layout); }, kinds);
         report.Run(false);
         if (!report.page())
             return {};

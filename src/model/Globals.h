@@ -5,6 +5,7 @@
 // window what changed. Folders are layered; it may use platform, text (tests/Layering_test.cpp
 // keeps the order).
 
+#include "model/PrintJob.h"
 #include "model/PuzzleDocument.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ class ADictionary;
 // which is why none of them is one). Every member starts at 0, false, the empty string,
 // black or null unless its initialiser says otherwise; the values the main window puts
 // in at start-up come from applyStartValues().
-class Globals : public PuzzleDocument {
+class Globals : public PuzzleDocument, public PrintJob {
 public:
     Globals();
     ~Globals();
@@ -46,65 +47,8 @@ public:
     // The eight print colours and the palette as they are without a preferences file.
     void applyDefaultColours();
 
-    // ================================================================================
-    // Print page switches and layout options
-    bool printpuzzle = false;
-    bool printsolution = false;
-    int solution = 0;
-    int solutiontype = 0;
-    bool printborder = false;
-    bool printclues = false;
-    bool printwordlist = false;
-    bool printpuzzcolour = false;
-    bool printcolour = false;
-    bool printfooter = false;
-    bool PrintDate = false;
-    bool printjumblesolclue = false;
-    bool answerlength = false;
-    int wordlisttype = 0;
-    int hints = 0;
-    int blackouts = 0;
-    int cluecolumns = 0;
-    int cluesize = 0;
-    int numbersize = 0;
-    int titlesize = 0;
-    int headingtype = 0;
-    int borderthickness = 0;
-    int scaletofit = 0;
-    int preview = 0;
-    int exporttype = 0;
-    int Communicative = 0;
-    bool message = false;
-    QString cmess;
-    int level = 0;
-    int currentclueless = 0;
-    bool Wordlistlines = false;
-    int Lines = 0;
-    int totalpages = 0;
-    int misscnt = 0;
-    int ScaleCrossClip = 0;
-    int padpuzzleheader = 0;
-
-    // Titles, texts and fonts
-    QString acrosstitle;
-    QString downtitle;
-    QString footer;
-    QString cluefont;
-    QString titlefont;
-    QString puzzlefont;
-    QString PrintLanguage;             // language of printed texts; empty = interface language
-    QString Playerpassword;            // the preference
-
-    // Print colours and palette
-    QColor HeaderColour{Qt::black};
-    QColor InstructionColour{Qt::black};
-    QColor PuzzleColour{Qt::black};
-    QColor WordlistHeadingColour{Qt::black};
-    QColor WordlistColour{Qt::black};
-    QColor BorderColour{Qt::black};
-    QColor FooterColour{Qt::black};
-    QColor BoxfillColour{Qt::black};
-    Array1<QColor, 10> ColourPit;      // entries 1..8 the print colours; set black at start
+    QString Playerpassword;            // the preference; a document read may carry its own
+    // The palette of the colour chooser
     Array1<QColor, 10> Colourit;
 
     // Web page export

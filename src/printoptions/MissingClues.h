@@ -49,6 +49,7 @@ void noticeCrosswordWordsLeftOut(LeftOutOf of);
 // A notice's `shown` that names every word: the command line names each one, where a window's
 // alert names the first 20.
 constexpr int kNameEveryWord = std::numeric_limits<int>::max();
+constexpr int kNameFirstWords = 20;
 
 // The words a word game drawn from the crossword leaves out: the crossword's unused words,
 // while the game's list flist(1..ftotalwords) is the crossword's placed words; none for a

@@ -22,8 +22,9 @@
 #include "printoptions/JumbleWordTest.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
+#include "printoptions/WordGameJob.h"
 #include "render/games/WordMatch.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "kinds/Instruct.h"
 #include "kinds/PuzzleKinds.h"
 #include "kinds/SheetPictures.h"
@@ -204,6 +205,7 @@ bool readInput(BatchWindow& window, const QString& file) {
 // The jumble's window starts on the first of its words as the secret word; where that one
 // cannot be hidden in the others, the user picks the next, and so does the batch. Each choice
 // puts the word's own clue into the window's clue field, which OK prints as the secret clue.
+// False, after the alert, when no word can be printed.
 bool acceptSecretWord(PuzzleKind kind) {
     Globals& g = globals();
     if (g.ftotalwords <= 0)
@@ -228,7 +230,7 @@ bool acceptSecretWord(PuzzleKind kind) {
         return refuse(App::kWordJumbleError(), uncodableExplanation(*uncodable));
     if (!accepted)
         return refuse(App::kWordJumbleError(), App::kWordJumbleError1());
-    return kind != PuzzleKind::ClueJumble || printDespiteMissingClues(jumbleWordsWithoutClue());
+    return true;
 }
 
 bool layOutWordSearch() {
@@ -308,14 +310,11 @@ bool setUpPrintedKind(const CommandLine& line) {
     case PuzzleKind::CodeWords:
         // Its letter-case pop-up opens on the crossword's case, and OK gives the sheet that.
         g.flettercase = g.lettercase;
-        if (!acceptSecretWord(kind))
+        if (!acceptSecretWord(kind) || !finishJumbleJob(g, kind, kNameEveryWord))
             return false;
-        noticeGameWordsLeftOut(kNameEveryWord);
         // The sheet hides the secret word in a few of the words: a teacher who did not pick
         // it in the window is told which words the sheet leaves out.
         noticeJumbleWordsNotUsed();
-        g.solution = 0;
-        g.printpuzzle = true;
         return true;
     case PuzzleKind::WordMatch:
     case PuzzleKind::WordDefinitions:
@@ -325,9 +324,7 @@ bool setUpPrintedKind(const CommandLine& line) {
             g.flettercase = 1;
         if (!gameListHasWords(g))
             return refuse(App::kPrintErrorMsg(), App::kPrintErrorMsg1());
-        printDespiteMissingClues(gameWordsWithoutClue());
-        noticeGameWordsLeftOut(kNameEveryWord);
-        return true;
+        return finishWordGameJob(kind, kNameEveryWord);
     default:
         return true;
     }
@@ -335,9 +332,10 @@ bool setUpPrintedKind(const CommandLine& line) {
 
 namespace {
 
-// The whole PDF of the current puzzle, written once, whole: a failed print leaves nothing.
-bool printTo(const QString& output, QPageSize::PageSizeId paper) {
-    if (!printPuzzleToPdf(output, pdfLayoutOn(paper)))
+// The whole PDF of the job's sheets of the current puzzle, written once, whole: a failed print
+// leaves nothing.
+bool printTo(const QString& output, const PrintJob& job, QPageSize::PageSizeId paper) {
+    if (!printPuzzleToPdf(output, job, pdfLayoutOn(paper)))
         return refuse(App::kFileSavingError(), App::kPdfSavingError1());
     return true;
 }
@@ -478,7 +476,9 @@ bool runOne(const CommandLine& line, ErrorStreamAlerts& alerts, BatchFileDialogs
     g.preview = 0;
     if (line.mode == CommandLine::Mode::PngDir || line.mode == CommandLine::Mode::SvgDir)
         return drawPagesInto(line, input);
-    return printTo(output, line.paper);
+    PrintJob job = g;
+    job.kind = line.kind;
+    return printTo(output, job, line.paper);
 }
 
 // The PDF an input prints to in the output folder: its name with ".pdf" for its ending.

@@ -4,7 +4,7 @@
 // poppler reads on the printed page found as text in the SVG; and the files a write must
 // refuse or leave as they were.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "kinds/SheetPictures.h"
 #include "model/Globals.h"
 #include "platform/Random.h"

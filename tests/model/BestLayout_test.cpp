@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "model/WordOrders.h"
 #include "platform/Random.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "support/EverydayLists.h"
 #include "support/LayoutChecker.h"
 #include "support/PuzzleFixtures.h"
@@ -458,7 +458,7 @@ TEST(BestLayoutDocument, SaveOpenPrintGivesTheSameSheet) {
     ASSERT_GT(g.wcnt, 5);
     ASSERT_TRUE(applyLayout(g, search(layoutProblemOf(g), 11)));
     auto sheet = [] {
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.run();
         QStringList ops;
         for (const auto& page : h.job().sheets)

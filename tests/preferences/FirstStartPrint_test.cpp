@@ -2,7 +2,7 @@
 
 #include "preferences/PreferenceTable.h"
 #include "report/PdfPrinting.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
 #include "support/SheetBounds.h"

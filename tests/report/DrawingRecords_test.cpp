@@ -8,8 +8,8 @@
 // written there, one file per case, to compare with a dump taken before the change. To take
 // new records after an intended change, run with QV_DRAWING_RECORDS_WRITE=1.
 
-#include "kinds/CrosswordReport.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "support/PuzzleFixtures.h"
 #include "support/ReportHarness.h"
@@ -116,7 +116,7 @@ TEST(DrawingRecords, EveryKindDrawsWhatItsRecordHolds) {
                 setUpSheet(sheet, set);
                 QString record;
                 for (int pass = 1; pass <= 2; ++pass) {
-                    ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+                    ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
                     h.setup = paper.metrics();
                     h.run();
                     ASSERT_NE(h.report->page(), nullptr);

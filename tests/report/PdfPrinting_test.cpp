@@ -1,7 +1,7 @@
 #include "report/PdfPrinting.h"
 
 #include "model/Globals.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "support/ReportHarness.h"
 
 #include <QBuffer>
@@ -150,7 +150,7 @@ public:
 TEST_F(PdfPrintingTest, TheFrameLandsWhereThePageGeometrySaysOnAPicture) {
     globals().printsolution = false;
     ImagePlatform* platform = nullptr;
-    CrosswordReport report(
+    PuzzleReport report(
         [&] {
             auto p = std::make_unique<ImagePlatform>();
             platform = p.get();

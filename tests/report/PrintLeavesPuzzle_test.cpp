@@ -2,7 +2,7 @@
 // only draw, and the few stored values a print of a kind has always changed are changed once,
 // by the kind's preparation at the start of the job, exactly as before.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "support/PuzzleFixtures.h"
 #include "support/ReportHarness.h"
@@ -19,7 +19,7 @@ using namespace qv::test;
 namespace {
 
 void printOnce() {
-    ReportHarness<CrosswordReport> h;
+    ReportHarness<PuzzleReport> h;
     h.run();
     ASSERT_NE(h.report->page(), nullptr);
 }
@@ -73,7 +73,7 @@ TEST(PrintLeavesPuzzle, CrosswordsKeepTheGridSizeAndNumberTheirClues) {
 }
 
 // The code of one job: entries 1..26 of the handoff's code.
-std::vector<int> codeOf(const ReportHarness<CrosswordReport>& h) {
+std::vector<int> codeOf(const ReportHarness<PuzzleReport>& h) {
     std::vector<int> code;
     for (int n = 1; n <= 26; ++n)
         code.push_back(h.report->page()->handoff.code(n));
@@ -101,7 +101,7 @@ TEST(PrintLeavesPuzzle, TheCodeKindsLeaveTheirStoredValuesAndDrawACodePerJob) {
         setUpSheet({PuzzleKind::CluelessCrossword, true}, WordSet::Ordinary);
         Globals& g = globals();
         g.scalecrossy = 0;
-        ReportHarness<CrosswordReport> first;
+        ReportHarness<PuzzleReport> first;
         first.run();
         ASSERT_NE(first.report->page(), nullptr);
         // The crossword is left copied into the second data set, numbered, at print scale 1.
@@ -111,7 +111,7 @@ TEST(PrintLeavesPuzzle, TheCodeKindsLeaveTheirStoredValuesAndDrawACodePerJob) {
         EXPECT_EQ(g.fletter(g.listx(1), g.listy(1)), g.letter(g.listx(1), g.listy(1)));
         EXPECT_GT(g.clnum(g.flistx(1), g.flisty(1)), 0);
         EXPECT_TRUE(isEveryNumberOnce(codeOf(first)));
-        ReportHarness<CrosswordReport> second;
+        ReportHarness<PuzzleReport> second;
         second.run();
         ASSERT_NE(second.report->page(), nullptr);
         EXPECT_TRUE(isEveryNumberOnce(codeOf(second)));
@@ -123,7 +123,7 @@ TEST(PrintLeavesPuzzle, TheCodeKindsLeaveTheirStoredValuesAndDrawACodePerJob) {
         setUpSheet({PuzzleKind::CodeWords, false}, WordSet::Ordinary);
         Globals& g = globals();
         g.wordlisttype = 3;
-        ReportHarness<CrosswordReport> h;
+        ReportHarness<PuzzleReport> h;
         h.run();
         ASSERT_NE(h.report->page(), nullptr);
         setRandomSource(nullptr);

@@ -1,6 +1,6 @@
 // Headings printed in capitals follow the capitals of the print language.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "support/PuzzleFixtures.h"
 #include "support/ReportHarness.h"
@@ -31,7 +31,7 @@ TEST(PrintedCapitals, AWordListHeadingIsInTheCapitalsOfItsPrintLanguage) {
     for (const auto& c : cases) {
         setUpSheet(c.sheet, WordSet::Ordinary);
         globals().PrintLanguage = QStringLiteral("tr");
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.run();
         setRandomSource(nullptr);
         int headings = 0;

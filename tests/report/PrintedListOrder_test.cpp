@@ -3,8 +3,8 @@
 // OLIVE, not after ZEBRA), through the whole report with the program's renderers.
 
 #include "model/FindAWordLayout.h"
-#include "kinds/CrosswordReport.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
+#include "kinds/PuzzleReport.h"
 #include "text/Catalogue.h"
 #include "text/PrintOrder.h"
 

@@ -3,7 +3,7 @@
 // sheet runs below the top of the footer, where it would cross the sheet's frame and the page
 // number.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
@@ -45,7 +45,7 @@ TEST_P(PuzzleRowsAboveFooterTest, EveryRowOfEveryPuzzleSheetEndsAboveTheFooter) 
                 globals().fclues(k) = longClue(clueLength);
         // Only the puzzle sheets carry the footer.
         globals().printsolution = false;
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.setup = paper.metrics();
         h.run();
         const std::string where = std::to_string(kindCode(kind)) + " on " + paper.name;

@@ -3,7 +3,7 @@
 // capitals and other scripts stay in their place on every paper.
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "render/findaword/ClueFindAWord.h"
 
 #include "support/PuzzleFixture.h"
@@ -39,7 +39,7 @@ constexpr PrintSetup kSetups[] = {
 // of the same print: a low, wide frame drawn over a white fill of the same place. It stands in
 // the same place on every sheet with a footer.
 std::optional<QRectF> footerBox(const Paper& paper) {
-    ReportHarness<CrosswordReport> h;
+    ReportHarness<PuzzleReport> h;
     h.setup = paper.metrics();
     h.run();
     for (const auto& sheet : h.job().sheets) {

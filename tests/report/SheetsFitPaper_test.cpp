@@ -2,7 +2,7 @@
 // papers from A5 to Legal and with long and accented words, keeps its drawing on the paper
 // and never leaves a heading at the foot of a sheet without its first entry.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "printoptions/PrintOptions.h"
 #include "report/Page.h"
 
@@ -26,7 +26,7 @@ TEST_P(SheetsFitPaperTest, EverySheetKeepsItsDrawingOnThePaperAndNoHeadingAtTheF
     for (const Paper& paper : kPapers) {
         for (const WordSet set : kWordSets) {
             setUpSheet(sheet, set);
-            ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+            ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
             h.setup = paper.metrics();
             h.run();
             const QString where =
@@ -65,7 +65,7 @@ namespace {
 TEST(SmallPaperCrossword, TheA5SheetIsTheWholeDesignShrunk) {
     const FreshGlobals fresh;
     setUpSheet({PuzzleKind::StandardCrossword, false}, WordSet::Ordinary);
-    ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+    ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
     h.setup = kA5.metrics();
     h.run();
     setRandomSource(nullptr);
@@ -109,7 +109,7 @@ TEST(LongTitles, ATitleAtTheCharacterLimitIsDrawnWholeOnEveryPaper) {
         g.Puzzletitle = title;
         g.printpuzzle = true;
         g.printsolution = true;
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.setup = paper.metrics();
         h.run();
         int titles = 0;
@@ -139,7 +139,7 @@ TEST(LongTitles, ATitleTooLongForALineWrapsOnThePaper) {
         g.Puzzletitle = title;
         g.printpuzzle = true;
         g.printsolution = true;
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.setup = paper.metrics();
         h.run();
         for (const auto& sheet : h.job().sheets) {

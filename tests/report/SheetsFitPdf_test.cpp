@@ -3,7 +3,7 @@
 // word lies on the paper, and the code cracker's grid leaves its code table alone.
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "support/PuzzleFixture.h"
 #include "support/SheetPdf.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "model/Globals.h"
 #include "support/RecordingPrint.h"
 
@@ -16,7 +16,7 @@ namespace qv::test {
 
 // Runs the puzzle report (or a subclass of it) on a recording print job and keeps the job
 // for inspection.
-template <typename Report = CrosswordReport>
+template <typename Report = PuzzleReport>
 struct ReportHarness {
     RecordingPrintPlatform* platform = nullptr;
     int first = 1;

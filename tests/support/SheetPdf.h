@@ -4,7 +4,7 @@
 // and read back by poppler's pdftotext, where the letters have their true widths.
 // Set QV_KEEP_SHEET_PDF to a folder to keep the files for looking at.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PdfWords.h"
 #include "support/SheetSetups.h"

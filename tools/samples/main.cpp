@@ -6,7 +6,7 @@
 
 #include "model/Globals.h"
 #include "platform/Random.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "kinds/Instruct.h"
 #include "report/PdfPrinting.h"
 
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, " %s", qPrintable(globals().ulist(k)));
             std::fprintf(stderr, "\n");
         }
-        CrosswordReport report([&book] { return book.platform(); });
+        PuzzleReport report([&book] { return book.platform(); });
         report.Run(false);
     }
     resetGlobals();

@@ -1,11 +1,13 @@
 #include "dialogs/ui/PuzzleKindWindows.h"
 
 #include "printoptions/ui/CartoonJumbleWnd.h"
-#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
-#include "printoptions/ui/CluelessOptionsWnd.h"
-#include "printoptions/ui/CommunicativeOptionsWnd.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintCFWnd.h"
+#include "printoptions/ui/PrintCluelessWnd.h"
+#include "printoptions/ui/PrintCommWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintNoPeekyWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "printoptions/ui/PrintCircleWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
 

@@ -1,6 +1,6 @@
 #include "kinds/ui/PrintReport.h"
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/ui/QtPrintPlatform.h"
 #include "text/App.h"
 #include "text/Messages.h"
@@ -15,15 +15,15 @@ namespace {
 
 // Runs the report once on the platform `make` gives, and tells the user what did not print.
 void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make, bool withDialog, QWidget* window,
-                  PuzzleKindTable kinds) {
+                  const PrintJob& job, PuzzleKindTable kinds) {
     QtPrintPlatform* platform = nullptr;
-    CrosswordReport report(
+    PuzzleReport report(
         [&platform, &make] {
             auto made = make();
             platform = made.get();
             return made;
         },
-        kinds);
+        job, kinds);
     report.Run(withDialog, window);
     // The job is handed over here rather than when the report goes, so that a PDF file that
     // could not be written whole is known, and said, before the command ends.
@@ -43,13 +43,13 @@ void printAndTell(const std::function<std::unique_ptr<QtPrintPlatform>()>& make,
 
 } // namespace
 
-void printPuzzleWithDialog(QWidget* window, PuzzleKindTable kinds) {
+void printPuzzleWithDialog(QWidget* window, const PrintJob& job, PuzzleKindTable kinds) {
     // A new report every time: no choice of one print dialog carries over to the next print.
-    printAndTell([] { return std::make_unique<QtPrintPlatform>(); }, true, window, kinds);
+    printAndTell([] { return std::make_unique<QtPrintPlatform>(); }, true, window, job, kinds);
 }
 
-void printPuzzleOn(QPrinter& printer, PuzzleKindTable kinds) {
-    printAndTell([&printer] { return std::make_unique<QtPrintPlatform>(printer); }, false, nullptr, kinds);
+void printPuzzleOn(QPrinter& printer, const PrintJob& job, PuzzleKindTable kinds) {
+    printAndTell([&printer] { return std::make_unique<QtPrintPlatform>(printer); }, false, nullptr, job, kinds);
 }
 
 } // namespace qv

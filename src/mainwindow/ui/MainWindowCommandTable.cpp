@@ -169,7 +169,7 @@ std::vector<CommandRow> MainWindow1::commandRows() {
         separator("UntitledMenu18", "File"),
         {.name = "FilePrint", .caption = "kFilePrint", .shortcut = "Cmd+P", .kind = Item, .menu = "File",
          .tool = button("printtool", 4, "kFilePrintTool", "kFilePrint", "Printicon"),
-         .run = [this] { return printCommands::printCrossword(this, parts_); }, .enabled = printCommands::canPrint},
+         .run = [this] { return printCommands::printPuzzle(this, parts_); }, .enabled = printCommands::canPrint},
         {.name = "FilePrintPreview", .caption = "kFilePrintPreview", .shortcut = "Cmd+Shift+P", .kind = Item,
          .menu = "File", .tool = button("previewtool", 4, "kFilePrintPreviewTool", "kFilePrintPreview", "PreviewIcon"),
          .run = [this] { return printCommands::printPreview(this, parts_); }, .enabled = printCommands::canPrint},

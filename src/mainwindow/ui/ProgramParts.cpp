@@ -13,7 +13,7 @@
 #include "model/FindAWordLayout.h"
 #include "preferences/Settings.h"
 #include "preferences/ui/PreferenceWnd.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
 #include "printoptions/ui/PrintClipWnd.h"
 #include "webexport/ui/WebExportCommands.h"
 #include "wordlists/ui/WordListsAttach.h"

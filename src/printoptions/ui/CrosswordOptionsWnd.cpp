@@ -218,41 +218,4 @@ void CrosswordOptionsWnd::OKBtn_Action() {
 
 void CrosswordOptionsWnd::CancelBtn_Action() { cancelAndClose(); }
 
-// --- The standard crossword ------------------------------------------------------------
-
-PrintWnd::PrintWnd(QWidget* parent)
-    : SingleOptionsSheet(Kind::Standard,
-                         Layout{503, 65, 85, 105, 132, 152, 0, 372, QStringLiteral("Arial")}, parent) {
-    // The print language, shown but never changeable here: it is chosen with the preferences.
-    const ControlMaker make(this, optionFont(kArial, 12), optionFont(kArial, 12, true));
-    LanguageLabel = make.label("Label02", App::kPrintLanguage(), make.bold(), {27, 403, 116, 20});
-    LanguagePopup = make.popup(this, "LanguagePopup", printLanguageRows(), {27, 426, 84, 22});
-    // At the design's width "Portuguese" loses its last letter; there is room beside it for
-    // the pop-up's own width, which shows its longest row whole.
-    LanguagePopup->resize(std::max(LanguagePopup->width(), LanguagePopup->sizeHint().width()),
-                          LanguagePopup->height());
-    LanguagePopup->setCurrentIndex(0);
-    LanguagePopup->setEnabled(false);
-    // A pop-up is read out by its chosen row; its caption says what the row is for.
-    LanguageLabel->setBuddy(LanguagePopup);
-    connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintWnd::LanguagePopup_Change);
-    setTabOrder(AnswerLenBox, LanguagePopup);
-    LanguagePopup_Open();
-}
-
-void PrintWnd::LanguagePopup_Open() {
-    QString& language = globals().PrintLanguage;
-    LanguagePopup->setCurrentIndex(printLanguageRowOpening(language));
-}
-
-void PrintWnd::LanguagePopup_Change() {
-    if (const auto code = printLanguageCodeOf(LanguagePopup->currentText()))
-        globals().PrintLanguage = *code;
-}
-
-// --- The no-peeky crossword ------------------------------------------------------------
-
-PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
-    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
-
 } // namespace qv

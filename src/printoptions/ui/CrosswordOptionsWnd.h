@@ -100,29 +100,4 @@ private:
     Kind kind_;
 };
 
-// The standard crossword's print options window, with the print language shown (not
-// changeable) under the clue columns.
-class PrintWnd : public SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd> {
-    Q_OBJECT
-public:
-    QLabel* LanguageLabel = nullptr;
-    QComboBox* LanguagePopup = nullptr;
-
-private:
-    friend SingleOptionsSheet<PrintWnd, CrosswordOptionsWnd>;
-    explicit PrintWnd(QWidget* parent);
-    void LanguagePopup_Change();
-    void LanguagePopup_Open();
-};
-
-// The no-peeky crossword's print options window: the standard window's controls a few
-// points higher, without the print language, and without answer lengths.
-class PrintNoPeekyWnd : public SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOptionsWnd> {
-    Q_OBJECT
-
-private:
-    friend SingleOptionsSheet<PrintNoPeekyWnd, CrosswordOptionsWnd>;
-    explicit PrintNoPeekyWnd(QWidget* parent);
-};
-
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "kinds/Instruct.h"
+#include "kinds/PuzzleReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,7 @@ const Geometry kCircle{{27, 13, 510, 41},   {22, 55, 442, 18},   {22, 102, 442, 
 
 } // namespace
 
-void layOutAndPrintFindAWord(QWidget* window) {
+void layOutAndPrintFindAWord(QWidget* window, PuzzleKind kind) {
     if (!layOutFindAWord()) {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
@@ -74,7 +75,7 @@ void layOutAndPrintFindAWord(QWidget* window) {
     // A failure of the print job is reported here: nothing may leave a handler for the
     // event loop.
     try {
-        startPrintReport(window);
+        startPrintReport(window, printJobFor(kind));
     } catch (...) {
         HandleMyError(std::current_exception());
     }
@@ -258,75 +259,12 @@ void FindAWordOptionsWnd::OKBtn_Action() {
         g.wordlisttype = 3;
     // The kind the window was opened for is laid out and printed, whatever became of the
     // current kind behind it.
-    layOutAndPrintFindAWord(closeForPrinting());
+    layOutAndPrintFindAWord(closeForPrinting(), editedKind());
 }
 
 void FindAWordOptionsWnd::CancelBtn_Action() {
     globals().ButtonPressed = QStringLiteral("Cancel");
     cancelAndClose();
-}
-
-// --- The find-a-word ------------------------------------------------------------------
-
-namespace {
-
-QStringList numberRows(int from, int to) {
-    QStringList rows;
-    for (int n = from; n <= to; ++n)
-        rows << QString::number(n);
-    return rows;
-}
-
-} // namespace
-
-PrintFWnd::PrintFWnd(QWidget* parent) : SingleOptionsSheet(Kind::FindAWord, parent) {
-    const QFont plain = optionFont(kArial, 12);
-    const ControlMaker make(this, plain, optionFont(kArial, 12, true));
-    auto sizeLabel = [&](const char* name, const QString& text, const QRect& r) {
-        auto* s = make.label(name, text, plain, r);
-        s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return s;
-    };
-    auto sizePopup = [&](const char* name, int last, const QRect& r) {
-        auto* p = make.popup(this, name, numberRows(kFindAWordSmallestSide, last), r);
-        p->setCurrentIndex(findAWordOpeningGrid(PuzzleKind::FindAWord).width() - kFindAWordSmallestSide);
-        return p;
-    };
-    AcrossLabel = sizeLabel("StaticText4", App::kHorizontal(), QRect(216, 308, 77, 20));
-    DownLabel = sizeLabel("StaticText5", App::kVertical(), QRect(388, 309, 89, 20));
-    HorzPopupMenu2 = sizePopup("HorzPopupMenu2", kFindAWordMostAcross, QRect(298, 308, 60, 22));
-    VertPopupMenu2 = sizePopup("VertPopupMenu2", kFindAWordMostDown, QRect(482, 308, 60, 22));
-    // Spoken by the caption beside it, not only as its chosen number.
-    AcrossLabel->setBuddy(HorzPopupMenu2);
-    DownLabel->setBuddy(VertPopupMenu2);
-    connect(HorzPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::HorzPopupMenu2_Change);
-    connect(VertPopupMenu2, &QComboBox::currentIndexChanged, this, &PrintFWnd::VertPopupMenu2_Change);
-    setTabOrder(EightDirectionsBtn, HorzPopupMenu2);
-    setTabOrder(HorzPopupMenu2, VertPopupMenu2);
-}
-
-void PrintFWnd::HorzPopupMenu2_Change() {
-    if (HorzPopupMenu2->currentIndex() >= 0)
-        globals().fxzone = HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide;
-}
-
-void PrintFWnd::VertPopupMenu2_Change() {
-    if (VertPopupMenu2->currentIndex() >= 0)
-        globals().fyzone = VertPopupMenu2->currentIndex() + kFindAWordSmallestSide;
-}
-
-void PrintFWnd::setGridSize() {
-    chooseFindAWordGrid(HorzPopupMenu2->currentIndex() + kFindAWordSmallestSide,
-                        VertPopupMenu2->currentIndex() + kFindAWordSmallestSide);
-}
-
-// --- The circle find-a-word ---------------------------------------------------------------
-
-PrintCircleWnd::PrintCircleWnd(QWidget* parent) : SingleOptionsSheet(Kind::Circle, parent) {}
-
-void PrintCircleWnd::setGridSize() {
-    const QSize grid = findAWordOpeningGrid(PuzzleKind::CircleFindAWord);
-    chooseFindAWordGrid(grid.width(), grid.height());
 }
 
 } // namespace qv

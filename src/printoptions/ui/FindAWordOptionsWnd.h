@@ -15,8 +15,8 @@ class LimitedTextArea;
 class SelectAllField;
 
 // Lays the word-puzzle list out for the current kind and, when a word found a place, prints
-// it through the report attached to `window`; otherwise says there is nothing to print.
-void layOutAndPrintFindAWord(QWidget* window);
+// it as `kind` through the report attached to `window`; otherwise says there is nothing to print.
+void layOutAndPrintFindAWord(QWidget* window, PuzzleKind kind);
 
 // The print options windows of the find-a-word and the circle find-a-word: title,
 // instructions, letter case, page switches, word-list style and number of word directions
@@ -85,37 +85,6 @@ private:
     void showInstructionsWithHint();
 
     Kind kind_;
-};
-
-// The standard find-a-word's window (kind 5), with the grid size pop-ups.
-class PrintFWnd : public SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd> {
-    Q_OBJECT
-public:
-    QLabel* AcrossLabel = nullptr;
-    QLabel* DownLabel = nullptr;
-    QComboBox* HorzPopupMenu2 = nullptr;
-    QComboBox* VertPopupMenu2 = nullptr;
-
-protected:
-    void setGridSize() override;
-
-private:
-    friend SingleOptionsSheet<PrintFWnd, FindAWordOptionsWnd>;
-    explicit PrintFWnd(QWidget* parent);
-    void HorzPopupMenu2_Change();
-    void VertPopupMenu2_Change();
-};
-
-// The circle find-a-word's window (kind 7): its grid is always 20 positions by 8 rings.
-class PrintCircleWnd : public SingleOptionsSheet<PrintCircleWnd, FindAWordOptionsWnd> {
-    Q_OBJECT
-
-protected:
-    void setGridSize() override;
-
-private:
-    friend SingleOptionsSheet<PrintCircleWnd, FindAWordOptionsWnd>;
-    explicit PrintCircleWnd(QWidget* parent);
 };
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "kinds/Instruct.h"
+#include "kinds/PuzzleReport.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -83,10 +84,12 @@ PuzzleKind OptionsSheet::editedKind() const {
     return openedKind() != PuzzleKind::None ? openedKind() : globals().worksheet;
 }
 
+PrintJob OptionsSheet::printJob() const { return printJobFor(editedKind()); }
+
 void OptionsSheet::closeAndPrint() {
     QWidget* window = closeForPrinting();
     try {
-        startPrintReport(window);
+        startPrintReport(window, printJob());
     } catch (...) {
         HandleMyError(std::current_exception());
     }

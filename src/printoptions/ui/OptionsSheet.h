@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PrintJob.h"
 #include "model/PuzzleKind.h"
 #include "platform/ui/SingleWindow.h"
 
@@ -35,6 +36,8 @@ public:
     PuzzleKind openedKind() const { return openedKind_; }
     // The kind the window edits: the one it was opened for, else the current one.
     PuzzleKind editedKind() const;
+    // The job OK prints: the kind the window edits, with the options as OK has set them.
+    PrintJob printJob() const;
 
 protected:
     explicit OptionsSheet(QWidget* parent);

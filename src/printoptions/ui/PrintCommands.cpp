@@ -1,13 +1,14 @@
 #include "printoptions/ui/PrintCommands.h"
 
 #include "host/Parts.h"
+#include "kinds/PuzzleReport.h"
 #include "kinds/ui/PrintPreview.h"
 #include "model/Globals.h"
 #include "printoptions/PrintOptions.h"
 
 namespace qv::printCommands {
 
-bool printCrossword(QWidget* window, Parts& parts) {
+bool printPuzzle(QWidget* window, Parts& parts) {
     // The options sheet hangs on the window and returns once it has closed.
     if (startCrosswordPrint(parts))
         parts.showPrintWnd(window);
@@ -38,7 +39,7 @@ bool printPreview(QWidget* window, Parts& parts) {
     // The sheets as an options window's OK prints them: the puzzle first, drawn for print.
     g.solution = 0;
     g.preview = 0;
-    showPrintPreview(window);
+    showPrintPreview(window, currentPrintJob());
     return true;
 }
 

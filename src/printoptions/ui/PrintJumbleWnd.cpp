@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
+#include "printoptions/WordGameJob.h"
 #include "printoptions/ui/OptionControls.h"
 #include "kinds/PuzzleKinds.h"
 
@@ -118,12 +119,9 @@ void PrintJumbleWnd::OKBtn_Action() {
     const PuzzleKind kind = editedKind();
     if (!acceptWordChoice(kind == PuzzleKind::CodeWords))
         return;
-    // The clue jumble prints the clue of each word it picked; going back leaves the window open.
-    if (kind == PuzzleKind::ClueJumble && !printDespiteMissingClues(jumbleWordsWithoutClue()))
+    // Going back leaves the window open.
+    if (!finishJumbleJob(g, kind, kNameFirstWords))
         return;
-    noticeGameWordsLeftOut();
-    g.solution = 0;
-    g.printpuzzle = true;
     closeAndPrint();
 }
 

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "printoptions/MissingClues.h"
 #include "printoptions/PrintOptions.h"
+#include "printoptions/WordGameJob.h"
 #include "printoptions/ui/OptionControls.h"
 #include "render/games/WordMatch.h"
 #include "kinds/Instruct.h"
@@ -121,11 +122,9 @@ void PrintScramWnd::OKBtn_Action() {
         MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         return;
     }
-    // Word match and definitions print each word's clue beside it; going back leaves the
-    // window open.
-    if (matchOrDefinitions(g.worksheet) && !printDespiteMissingClues(gameWordsWithoutClue()))
+    // Going back leaves the window open.
+    if (!finishWordGameJob(g.worksheet, kNameFirstWords))
         return;
-    noticeGameWordsLeftOut();
     g.preview = 0;
     closeAndPrint();
 }

@@ -13,11 +13,11 @@ PrintStarter& starter() {
 
 void setPrintStarter(PrintStarter s) { starter() = std::move(s); }
 
-void startPrintReport(QWidget* window) {
+void startPrintReport(QWidget* window, const PrintJob& job) {
     if (starter())
-        starter()(window);
+        starter()(window, job);
     else
-        printPuzzleWithDialog(window);
+        printPuzzleWithDialog(window, job);
 }
 
 } // namespace qv

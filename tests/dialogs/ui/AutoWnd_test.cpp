@@ -6,7 +6,7 @@
 #include "dialogs/ui/SaveChanges.h"
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/ImportPreviewWnd.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "platform/AltLetters.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"

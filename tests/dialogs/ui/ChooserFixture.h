@@ -32,7 +32,7 @@ protected:
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(2468));
-        setPrintStarter([this](QWidget*) { printedKinds.push_back(kindCode(globals().worksheet)); });
+        setPrintStarter([this](QWidget*, const PrintJob&) { printedKinds.push_back(kindCode(globals().worksheet)); });
         w = MainWindow1::instance();
         w->show();
         appearance(false);

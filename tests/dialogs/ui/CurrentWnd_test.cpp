@@ -9,11 +9,12 @@
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/SearchWindowScript.h"
-#include "printoptions/ui/CluelessOptionsWnd.h"
-#include "printoptions/ui/CommunicativeOptionsWnd.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/FindAWordOptionsWnd.h"
-#include "kinds/CrosswordReport.h"
+#include "printoptions/ui/PrintCluelessWnd.h"
+#include "printoptions/ui/PrintCommWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintNoPeekyWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "kinds/PuzzleReport.h"
 #include "model/DocumentState.h"
 #include "report/PdfPrinting.h"
 #include "wordlists/WordEntry.h"
@@ -517,7 +518,7 @@ TEST_F(CurrentWndTest, OpeningAListForTheCommunicativeCrosswordPrintsThatList) {
         QStringList printedWords;
         int printedKind = 0;
         QString printedTitle;
-        setPrintStarter([&](QWidget*) {
+        setPrintStarter([&](QWidget*, const PrintJob&) {
             printedKind = kindCode(g.worksheet);
             printedTitle = g.Puzzletitle;
             for (int k = 1; k <= g.totalwords; ++k)
@@ -602,7 +603,7 @@ TEST_F(CurrentWndTest, NoPeekyCrosswordPrintsFromThePuzzlesMenu) {
     const QString file = out.filePath("nopeeky.pdf");
     bool printed = false;
     int printedKind = 0;
-    setPrintStarter([&](QWidget*) {
+    setPrintStarter([&](QWidget*, const PrintJob&) {
         printedKind = kindCode(g.worksheet);
         printed = printPuzzleToPdf(file);
     });

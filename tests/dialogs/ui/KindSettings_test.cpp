@@ -7,14 +7,16 @@
 
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/CartoonJumbleWnd.h"
-#include "printoptions/ui/CluelessOptionsWnd.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintCluelessWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintNoPeekyWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "printoptions/ui/PrintCircleWnd.h"
 #include "printoptions/ui/JumbleOptionsWnd.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "text/App.h"
 
@@ -38,7 +40,7 @@ class KindSettingsTest : public ChooserTest {
 protected:
     KindSettingsTest() {
         // Each print goes to a PDF file of its own; its text is kept for the checks.
-        setPrintStarter([this](QWidget*) {
+        setPrintStarter([this](QWidget*, const PrintJob&) {
             const QString file = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheets.size()));
             printedKinds.push_back(kindCode(globals().worksheet));
             alertsBeforePrint.push_back(alerts.shown.size());

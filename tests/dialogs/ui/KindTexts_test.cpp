@@ -9,7 +9,7 @@
 #include "documents/PuzzleFile.h"
 #include "support/PuzzleFixtures.h"
 #include "printoptions/ui/OptionControls.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
 #include "printoptions/ui/OptionsSheet.h"
 
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "printoptions/ui/CartoonJumbleWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QComboBox>
@@ -51,7 +51,7 @@ TEST_F(WordGameKindsTest, EveryWordGamePrintsFromThePuzzlesMenuWithTheCurrentWor
         const QString file = out.filePath(QStringLiteral("kind%1.pdf").arg(k.kind));
         bool printed = false;
         int printedKind = 0;
-        setPrintStarter([&](QWidget*) {
+        setPrintStarter([&](QWidget*, const PrintJob&) {
             printedKind = kindCode(g.worksheet);
             printed = printPuzzleToPdf(file);
         });

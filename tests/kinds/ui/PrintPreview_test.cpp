@@ -1,5 +1,6 @@
 #include "kinds/ui/PrintPreview.h"
 
+#include "kinds/PuzzleReport.h"
 #include "kinds/ui/PrintReport.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
@@ -166,7 +167,7 @@ protected:
             look(*widget, *dialog->printer());
             return false;
         });
-        showPrintPreview(nullptr, kinds);
+        showPrintPreview(nullptr, currentPrintJob(), kinds);
         EXPECT_TRUE(shown);
     }
 
@@ -182,7 +183,7 @@ protected:
             dialog->printer()->setPageSize(QPageSize(paper));
             return true;
         });
-        printPuzzleWithDialog(nullptr, kinds);
+        printPuzzleWithDialog(nullptr, currentPrintJob(), kinds);
     }
 
     // A puzzle of the kind set to print, with its answer sheet or without, drawing from the
@@ -341,7 +342,7 @@ TEST_F(PrintPreviewTest, EveryDrawingOfThePreviewDrawsTheSameSheets) {
     for (const PuzzleKind kind : {PuzzleKind::WordJumble, PuzzleKind::CodeWords}) {
         setUp({kind}, true);
         setRandomSource(nullptr); // drawn afresh, as in the program
-        SheetPreview sheets;
+        SheetPreview sheets(currentPrintJob());
         QStringList texts;
         for (int drawing = 0; drawing < 2; ++drawing) {
             QPrinter printer(QPrinter::HighResolution);

@@ -42,7 +42,7 @@ struct WindowOpener {
 class EveryWindowTest : public MainWindowTest {
 protected:
     EveryWindowTest() : MainWindowTest(false) {
-        setPrintStarter([](QWidget*) {});
+        setPrintStarter([](QWidget*, const PrintJob&) {});
         openWithSixWords();
     }
 

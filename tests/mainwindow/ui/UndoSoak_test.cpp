@@ -40,7 +40,7 @@ protected:
     UndoSoak() {
         for (const char* entry : {"showMenuWnd", "showPrintWnd", "showCreateWnd"})
             fakes.standsFor.remove(entry);
-        setPrintStarter([](QWidget*) {}); // a print goes nowhere
+        setPrintStarter([](QWidget*, const PrintJob&) {}); // a print goes nowhere
         mainWindowWordLists()->placed()->askDelete = [] { return QStringLiteral("Continue"); };
     }
     ~UndoSoak() override {

@@ -3,7 +3,7 @@
 
 #include "mainwindow/ui/EveryWindow.h"
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "model/PuzzleKind.h"
 
 #include <QAbstractButton>

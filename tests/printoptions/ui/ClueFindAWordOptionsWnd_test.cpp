@@ -1,4 +1,4 @@
-#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintCFWnd.h"
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"

@@ -1,4 +1,4 @@
-#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/PrintCluelessWnd.h"
 
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/ui/PuzzleKindWindows.h"

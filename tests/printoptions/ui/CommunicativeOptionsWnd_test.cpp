@@ -1,4 +1,4 @@
-#include "printoptions/ui/CommunicativeOptionsWnd.h"
+#include "printoptions/ui/PrintCommWnd.h"
 
 #include "controls/ui/SelectAllField.h"
 #include "dialogs/ui/PuzzleKindWindows.h"

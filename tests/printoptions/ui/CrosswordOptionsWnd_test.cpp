@@ -1,10 +1,12 @@
 #include "printoptions/ui/CrosswordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintNoPeekyWnd.h"
 
 #include "controls/ui/SelectAllField.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "kinds/Instruct.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PuzzleFixtures.h"
 #include "text/App.h"
@@ -502,7 +504,7 @@ TEST_F(CrosswordOptionsTest, EditSelectAllSelectsTheWholeTitle) {
 }
 
 TEST_F(CrosswordOptionsTest, AFailedPrintJobIsReportedAfterTheWindowHasClosed) {
-    setPrintStarter([](QWidget*) { throw std::runtime_error("printer on fire"); });
+    setPrintStarter([](QWidget*, const PrintJob&) { throw std::runtime_error("printer on fire"); });
     bool ran = false;
     whileShown(
         [&] {
@@ -543,7 +545,7 @@ TEST_F(CrosswordOptionsTest, FilePrintThroughTheWindowPrintsTheCrossword) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printwnd.pdf"));
     bool printed = false;
-    setPrintStarter([&](QWidget*) { printed = printPuzzleToPdf(file); });
+    setPrintStarter([&](QWidget*, const PrintJob&) { printed = printPuzzleToPdf(file); });
     // The print command's way: the standard crossword with its default texts.
     g.worksheet = PuzzleKind::StandardCrossword;
     g.loadpuzzle = 0;

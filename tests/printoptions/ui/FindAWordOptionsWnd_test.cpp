@@ -1,4 +1,6 @@
 #include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "printoptions/ui/PrintCircleWnd.h"
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"

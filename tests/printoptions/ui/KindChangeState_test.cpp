@@ -3,9 +3,11 @@
 // no-peeky print, the circle's colour box in every order of ticks; and the questions and
 // notices asked before printing (missing clues, words the find-a-word left out).
 
-#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
-#include "printoptions/ui/CommunicativeOptionsWnd.h"
+#include "printoptions/ui/PrintCFWnd.h"
+#include "printoptions/ui/PrintCommWnd.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "printoptions/ui/PrintCircleWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/PrintScramWnd.h"
 

@@ -27,7 +27,7 @@ protected:
         g.cluesize = 12;
         g.cluecolumns = 2;
         g.printpuzzle = true;
-        setPrintStarter([this](QWidget* window) { printedFor.push_back(window); });
+        setPrintStarter([this](QWidget* window, const PrintJob&) { printedFor.push_back(window); });
         mainWindow = std::make_unique<QWidget>();
         mainWindow->resize(800, 611);
         mainWindow->show();

@@ -12,8 +12,9 @@
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintNoPeekyWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
 #include "printoptions/ui/PrintJumbleWnd.h"
 #include "printoptions/ui/OptionControls.h"
 #include "printoptions/ui/PrintClipWnd.h"
@@ -51,7 +52,7 @@ protected:
         delete MainWindow1::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(4321));
-        setPrintStarter([this](QWidget* window) { printedFor.push_back(window); });
+        setPrintStarter([this](QWidget* window, const PrintJob&) { printedFor.push_back(window); });
         w = MainWindow1::instance();
         w->show();
         QGuiApplication::clipboard()->clear();

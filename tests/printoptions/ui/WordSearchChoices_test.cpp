@@ -3,6 +3,7 @@
 #include "kinds/Instruct.h"
 #include "platform/Random.h"
 #include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
 #include "printoptions/ui/PrintOptionsFixture.h"
 #include "shell/BatchPrint.h"
 #include "shell/CommandLine.h"
@@ -55,7 +56,7 @@ protected:
         for (int k = 1; k <= g.totalwords; ++k)
             g.words(k) = g.list(k);
         g.wcnt = g.totalwords;
-        setPrintStarter([this](QWidget*) { printed = laidOut(); });
+        setPrintStarter([this](QWidget*, const PrintJob&) { printed = laidOut(); });
     }
     ~WordSearchChoicesTest() override {
         if (PrintFWnd::exists())

@@ -2,7 +2,7 @@
 
 #include "model/Globals.h"
 #include "render/crossword/CrosswordRenderers.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/RecordingPrint.h"
 #include "support/ReportHarness.h"

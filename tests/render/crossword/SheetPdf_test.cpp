@@ -1,6 +1,6 @@
 #include "render/crossword/SheetFixture.h"
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PdfWords.h"
 

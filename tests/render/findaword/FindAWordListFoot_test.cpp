@@ -3,7 +3,7 @@
 // of words reaches the frame at the foot of its sheet, whatever the grid's height, the text
 // size and the paper.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "render/findaword/FindAWordFixture.h"
 #include "support/ReportHarness.h"
@@ -46,7 +46,7 @@ TEST_P(FindAWordListFootTest, NoRowOfWordsReachesTheFrameAtTheFootOfItsSheet) {
     const ListCase c = GetParam();
     setUpList(c);
     for (const Paper& paper : kPapers) {
-        ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+        ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
         h.setup = paper.metrics();
         h.run();
         const std::string where = FindAWordListFootTest::where(c, paper);

@@ -2,7 +2,7 @@
 // letters, at every text size, printed through the whole report with a border: every word
 // of every column stands inside the frame, on the puzzle sheet and on the answer sheet.
 
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "render/findaword/FindAWordFixture.h"
 #include "support/ReportHarness.h"
@@ -48,7 +48,7 @@ TEST_P(FindAWordListWidthTest, EveryColumnOfWordsStandsInsideTheFrame) {
     for (const Paper& paper : kPapers) {
         for (int letters = 10; letters <= 25; ++letters) {
             setUpList(c, letters);
-            ReportHarness<CrosswordReport> h(puzzleKindDescriptors());
+            ReportHarness<PuzzleReport> h(puzzleKindDescriptors());
             h.setup = paper.metrics();
             h.run();
             const std::string where = std::to_string(kindCode(c.kind)) + " at " + std::to_string(c.textSize) +

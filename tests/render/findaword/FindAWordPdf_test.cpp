@@ -1,7 +1,7 @@
 #include "render/findaword/FindAWordFixture.h"
 
 #include "kinds/Instruct.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "support/ReportHarness.h"
 

@@ -2,7 +2,7 @@
 
 #include "text/Catalogue.h"
 #include "model/Globals.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "support/PuzzleFixture.h"
 #include "support/ReportHarness.h"
 

@@ -3,7 +3,7 @@
 #include "printoptions/JumbleWordTest.h"
 
 #include "render/games/GameFixture.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 #include "support/PdfWords.h"
 

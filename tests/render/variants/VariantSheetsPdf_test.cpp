@@ -2,7 +2,7 @@
 
 #include "render/variants/LetterCode.h"
 #include "kinds/Instruct.h"
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 #include "report/PdfPrinting.h"
 
 #include <QFile>

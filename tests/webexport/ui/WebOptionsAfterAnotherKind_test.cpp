@@ -5,8 +5,9 @@
 #include "dialogs/ui/ChooserFixture.h"
 
 #include "controls/ui/SelectAllField.h"
-#include "printoptions/ui/CrosswordOptionsWnd.h"
-#include "printoptions/ui/FindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintWnd.h"
+#include "printoptions/ui/PrintFWnd.h"
+#include "printoptions/ui/PrintCircleWnd.h"
 #include "webexport/WebExport.h"
 #include "webexport/ui/PrintHTMLWnd.h"
 #include "webexport/ui/WebExportCommands.h"

@@ -1,4 +1,4 @@
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "model/Globals.h"
 #include "report/ClueFlow.h"
@@ -22,9 +22,9 @@ protected:
 };
 
 // A puzzle report whose title block starts from a given surface style.
-class TitleOnly : public CrosswordReport {
+class TitleOnly : public PuzzleReport {
 public:
-    using CrosswordReport::CrosswordReport;
+    using PuzzleReport::PuzzleReport;
     bool startBold = false;
     bool startUnderline = false;
 
@@ -32,7 +32,7 @@ protected:
     void DrawTitle() override {
         myPage->g().textStyle.bold = startBold;
         myPage->g().textStyle.underline = startUnderline;
-        CrosswordReport::DrawTitle();
+        PuzzleReport::DrawTitle();
     }
 };
 

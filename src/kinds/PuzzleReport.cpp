@@ -1,4 +1,4 @@
-#include "kinds/CrosswordReport.h"
+#include "kinds/PuzzleReport.h"
 
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
@@ -112,11 +112,19 @@ bool headingsWouldStandAlone(Page& page, const Globals& gl) {
 
 } // namespace
 
-void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
+PrintJob printJobFor(PuzzleKind kind) {
+    PrintJob job = globals();
+    job.kind = kind;
+    return job;
+}
+
+PrintJob currentPrintJob() { return printJobFor(globals().worksheet); }
+
+void drawSheetBody(Page& page, const PrintJob& job, int x, PuzzleKindTable kinds) {
     if (!page.hasSurface())
         return;
     Globals& gl = globals();
-    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, gl.worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds, job.kind);
     if (!kind)
         return; // 0, 14 and every code that names no kind have no body
     const SheetBody draw = gl.solution == 0 ? kind->sheet : kind->answer;
@@ -134,35 +142,49 @@ void drawpgrid(Page& page, int x, PuzzleKindTable kinds) {
 }
 
 bool printPuzzleToPdf(const QString& file, const QPageLayout& layout, PuzzleKindTable kinds) {
+    return printPuzzleToPdf(file, currentPrintJob(), layout, kinds);
+}
+
+bool printPuzzleToPdf(const QString& file, const PrintJob& job, const QPageLayout& layout, PuzzleKindTable kinds) {
     // Printed into memory and written once, whole: the PDF writer never reports a failed
     // write to a file of its own, so a full disk would leave a short PDF said to be printed.
     QByteArray pdf;
     QBuffer sink(&pdf);
     sink.open(QIODevice::WriteOnly);
-    return printPuzzleToPdf(sink, QFileInfo(file).completeBaseName(), layout, kinds) && writeFileWhole(file, pdf);
+    return printPuzzleToPdf(sink, QFileInfo(file).completeBaseName(), job, layout, kinds) && writeFileWhole(file, pdf);
 }
 
 bool printPuzzleToPdf(QIODevice& device, const QString& title, const QPageLayout& layout, PuzzleKindTable kinds) {
-    CrosswordReport report([&] { return std::make_unique<PdfPrintPlatform>(device, title, layout); }, kinds);
+    return printPuzzleToPdf(device, title, currentPrintJob(), layout, kinds);
+}
+
+bool printPuzzleToPdf(QIODevice& device, const QString& title, const PrintJob& job, const QPageLayout& layout,
+                      PuzzleKindTable kinds) {
+    PuzzleReport report([&] { return std::make_unique<PdfPrintPlatform>(device, title, layout); }, job, kinds);
     report.Run(false);
     return report.page() != nullptr;
 }
 
-CrosswordReport::CrosswordReport(PlatformFactory factory, PuzzleKindTable kinds)
+PuzzleReport::PuzzleReport(PlatformFactory factory, const PrintJob& job, PuzzleKindTable kinds)
+    : ReportTemplate(std::move(factory)), givenJob_(job), kinds_(kinds) {}
+
+PuzzleReport::PuzzleReport(PlatformFactory factory, PuzzleKindTable kinds)
     : ReportTemplate(std::move(factory)), kinds_(kinds) {}
 
-void CrosswordReport::DefineMargins() {
+PrintJob PuzzleReport::job() const { return givenJob_ ? *givenJob_ : currentPrintJob(); }
+
+void PuzzleReport::DefineMargins() {
     myPage->TopMargin = 0.4;
     myPage->BottomMargin = 0.5;
     myPage->LeftMargin = 0.3;
     myPage->RightMargin = 0.3;
 }
 
-void CrosswordReport::DefineHeaders() {
+void PuzzleReport::DefineHeaders() {
     // The header stays as the page made it: no texts, no height.
 }
 
-void CrosswordReport::DefineFooters() {
+void PuzzleReport::DefineFooters() {
     const Globals& gl = globals();
     if (gl.printfooter && gl.solution == 0) {
         myPage->Footer.Height = 0.5;
@@ -171,11 +193,11 @@ void CrosswordReport::DefineFooters() {
     }
 }
 
-void CrosswordReport::DefineColumns() {
+void PuzzleReport::DefineColumns() {
     Page& page = *myPage;
     const Globals& gl = globals();
     // The sheets of a right-to-left list read right to left from their title on.
-    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, gl.worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, job().kind);
     page.setRightToLeft(kind && readsRightToLeft(gl, *kind));
     auto add = [&](const QString& name, double width, double pad, int alignment) {
         page.AddColumn(name, width, pad);
@@ -194,10 +216,10 @@ void CrosswordReport::DefineColumns() {
     page.CurrentLineDown = page.CurrentLine;
 }
 
-void CrosswordReport::DrawBord() {
+void PuzzleReport::DrawBord() {
     Page& page = *myPage;
     const Globals& gl = globals();
-    if (gl.worksheet == PuzzleKind::None || !page.hasSurface())
+    if (job().kind == PuzzleKind::None || !page.hasSurface())
         return;
     PrintSurface& g = page.g();
     const int line = page.CurrentLine;
@@ -231,7 +253,7 @@ void CrosswordReport::DrawBord() {
     page.CurrentLine = line;
 }
 
-void CrosswordReport::DrawTitle() {
+void PuzzleReport::DrawTitle() {
     Page& page = *myPage;
     const Globals& gl = globals();
     PrintSurface& g = page.g();
@@ -241,11 +263,11 @@ void CrosswordReport::DrawTitle() {
     drawPuzzleInstructions(page, g, gl, colour, 1);
 }
 
-void CrosswordReport::DrawBody() {
+void PuzzleReport::DrawBody() {
     Page& page = *myPage;
     if (!myPrinter->isPrinting())
         return; // cancelled before the body: nothing is drawn
-    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, globals().worksheet);
+    const PuzzleKindDescriptor* kind = findPuzzleKind(kinds_, job().kind);
     // Once per job, before any body reads the puzzle, and only while the page still draws,
     // as the bodies themselves are reached.
     if (kind && kind->prepare && page.hasSurface())
@@ -253,7 +275,7 @@ void CrosswordReport::DrawBody() {
     const Globals& gl = globals();
     const double w = page.g().width();
     const int x = gl.newbmp == 1 ? cut((w - 500) / 2 - 3) : cut((w - 500) / 2);
-    drawpgrid(page, x, kinds_);
+    drawSheetBody(page, job(), x, kinds_);
 
     switch (kind ? kind->bodyAdvance : BodyAdvance::None) {
     case BodyAdvance::CroppedCrosswordGrid:
@@ -279,7 +301,7 @@ void CrosswordReport::DrawBody() {
         drawAnswerSheet(page);
 }
 
-void CrosswordReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
+void PuzzleReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
     const Globals& gl = globals();
     PrintSurface& g = page.g();
     const SheetListBodies& bodies = kind.listBodies;
@@ -334,7 +356,7 @@ void CrosswordReport::drawLists(Page& page, const PuzzleKindDescriptor& kind) {
     }
 }
 
-void CrosswordReport::drawAnswerSheet(Page& page) {
+void PuzzleReport::drawAnswerSheet(Page& page) {
     const Globals& gl = globals();
     PrintSurface& g = page.g();
     AnswerSheetSwitches switches;
@@ -359,7 +381,7 @@ void CrosswordReport::drawAnswerSheet(Page& page) {
     page.setFontBold(false);
     page.NextLine(0.5);
     const int x = cut((g.width() - 500) / 2);
-    drawpgrid(page, x, kinds_);
+    drawSheetBody(page, job(), x, kinds_);
 }
 
 } // namespace qv

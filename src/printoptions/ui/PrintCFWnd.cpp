@@ -1,4 +1,4 @@
-#include "printoptions/ui/ClueFindAWordOptionsWnd.h"
+#include "printoptions/ui/PrintCFWnd.h"
 
 #include "text/App.h"
 #include "text/Messages.h"
@@ -146,7 +146,7 @@ void PrintCFWnd::OKBtn_Action() {
     QWidget* window = closeForPrinting();
     const QSize grid = findAWordOpeningGrid(PuzzleKind::ClueFindAWord);
     chooseFindAWordGrid(grid.width(), grid.height());
-    layOutAndPrintFindAWord(window);
+    layOutAndPrintFindAWord(window, editedKind());
 }
 
 void PrintCFWnd::CancelBtn_Action() {

@@ -1,4 +1,4 @@
-#include "printoptions/ui/CluelessOptionsWnd.h"
+#include "printoptions/ui/PrintCluelessWnd.h"
 
 #include "controls/ui/SelectAllField.h"
 #include "model/ErrorReport.h"
@@ -177,7 +177,7 @@ void PrintCluelessWnd::OKBtn_Action() {
         layOutCluelessGrid();
         if (g.ftotalwords > 0) {
             g.preview = 0;
-            startPrintReport(window);
+            startPrintReport(window, printJob());
         } else {
             MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
         }

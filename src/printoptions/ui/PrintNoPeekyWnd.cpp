@@ -1,0 +1,8 @@
+#include "printoptions/ui/PrintNoPeekyWnd.h"
+
+namespace qv {
+
+PrintNoPeekyWnd::PrintNoPeekyWnd(QWidget* parent)
+    : SingleOptionsSheet(Kind::NoPeeky, Layout{497, 66, 89, 109, 140, 160, 5, 376, QString()}, parent) {}
+
+} // namespace qv

@@ -100,7 +100,7 @@ void BM_TypeWordsThroughSetwords(benchmark::State& s) {
 }
 BENCHMARK(BM_TypeWordsThroughSetwords)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The list put into one of the orders once, then laid out again with resetwords2.
+// The list put into one of the orders once, then laid out again with resetwordsWithinShape.
 enum Order { kRandom, kAlphaAZ, kAlphaZA, kLengthBigSmall, kLengthSmallBig };
 
 void order(Globals& g, int which) {
@@ -123,21 +123,21 @@ void order(Globals& g, int which) {
     }
 }
 
-void BM_Resetwords2(benchmark::State& s) {
+void BM_ResetwordsWithinShape(benchmark::State& s) {
     Globals& g = freshPuzzle();
     loadList(g);
     order(g, static_cast<int>(s.range(0)));
     long long allocations = 0;
     for (auto _ : s) {
         const long long before = gAllocations.load(std::memory_order_relaxed);
-        g.resetwords2();
+        g.resetwordsWithinShape();
         allocations += gAllocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(g.totalwords);
     }
     report(s, g);
     s.counters["allocs/regen"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
 }
-BENCHMARK(BM_Resetwords2)
+BENCHMARK(BM_ResetwordsWithinShape)
     ->ArgName("order")
     ->DenseRange(kRandom, kLengthSmallBig)
     ->Unit(benchmark::kMillisecond)
@@ -165,7 +165,7 @@ BENCHMARK(BM_WordOrderCommand)
 void BM_CheckfitEveryCell(benchmark::State& s) {
     Globals& g = freshPuzzle();
     loadList(g);
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.currword = QStringLiteral("TREASURE");
     long long allocations = 0;
     long long tests = 0;

@@ -14,7 +14,7 @@
 
 #include "shell/ui/Application.h"
 #include "documents/FileTypes.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "report/PdfPrinting.h"
@@ -103,7 +103,7 @@ void runOnce(int fd) {
     char name[] = "quorvane";
     char* argv[] = {name, nullptr};
     qv::Application app(argc, argv);
-    qv::MainWindow1* main = qv::MainWindow1::instance();
+    qv::MainWindow* main = qv::MainWindow::instance();
     std::array<double, ColumnCount> values{};
     FirstPaint paint;
     paint.after = [&] {

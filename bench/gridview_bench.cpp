@@ -51,25 +51,25 @@ void rebuildRepeatedly(benchmark::State& state, int window = 800) {
     host.window = window;
     GridView view(host);
     for (auto _ : state) {
-        view.drawgrid4();
+        view.rebuildGridPicture();
         benchmark::DoNotOptimize(globals().Buffpicture.constBits());
     }
 }
 
 // Canvas sizes: the design size, the canvas of a 1600 x 1200 window (the design canvas
 // scaled with the window), and a canvas of the whole 1600 x 1200.
-void BM_Drawgrid4(benchmark::State& state) {
+void BM_RebuildGridPicture(benchmark::State& state) {
     fillGrid();
     rebuildRepeatedly(state, static_cast<int>(state.range(2)));
 }
-BENCHMARK(BM_Drawgrid4)
+BENCHMARK(BM_RebuildGridPicture)
     ->Args({508, 464, 800})
     ->Args({1016, 911, 1600})
     ->Args({1600, 1200, 1600})
     ->Unit(benchmark::kMillisecond);
 
 // The same rebuild with a background picture drawn faded over the whole canvas.
-void BM_Drawgrid4WithPicture(benchmark::State& state) {
+void BM_RebuildGridPictureWithPicture(benchmark::State& state) {
     fillGrid();
     Globals& g = globals();
     g.Clipart = QImage(1200, 900, QImage::Format_RGB32);
@@ -77,7 +77,7 @@ void BM_Drawgrid4WithPicture(benchmark::State& state) {
     g.newbmp = 1;
     rebuildRepeatedly(state);
 }
-BENCHMARK(BM_Drawgrid4WithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildGridPictureWithPicture)->Args({508, 464})->Args({1016, 911})->Unit(benchmark::kMillisecond);
 
 // The grid of a new puzzle, as every start shows it: every cell framed, nothing placed, under
 // the faint placeholder picture, painted straight onto the canvas as the window paints it.

@@ -34,7 +34,7 @@
 
 #include "shell/ui/Application.h"
 #include "documents/FileTypes.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "preferences/PrefsFile.h"
 
 #include <QApplication>
@@ -163,7 +163,7 @@ void startProgram(int fd, bool withPrefs) {
     char* argv[] = {name, nullptr};
     qv::Application app(argc, argv);
     t[2] = Clock::now();
-    qv::MainWindow1* main = qv::MainWindow1::instance();
+    qv::MainWindow* main = qv::MainWindow::instance();
     t[3] = Clock::now();
     FirstPaint paint;
     main->installEventFilter(&paint);

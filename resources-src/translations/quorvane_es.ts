@@ -661,7 +661,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Size</source>
             <comment>kSize</comment>
             <extracomment>Key App.kSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Tamaño</translation>
         </message>
         <message>
@@ -675,28 +675,28 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Unused</source>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
-Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
+Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
             <translation>Sin usar</translation>
         </message>
         <message>
             <source>Current Clue</source>
             <comment>kCurrentClue</comment>
             <extracomment>Key App.kCurrentClue.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Pista actual</translation>
         </message>
         <message>
             <source>Word Entry</source>
             <comment>kWordEntry</comment>
             <extracomment>Key App.kWordEntry.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Palabra</translation>
         </message>
         <message>
             <source>Wordlist</source>
             <comment>kWordList</comment>
             <extracomment>Key App.kWordList.
-Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp and 9 more.
+Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp and 9 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Lista de palabras</translation>
         </message>
@@ -704,7 +704,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Enter Words Here</source>
             <comment>kEnterWordsHere</comment>
             <extracomment>Key App.kEnterWordsHere.
-Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
             <translation>Escribe aquí las palabras</translation>
         </message>
         <message>
@@ -753,7 +753,7 @@ Used in dialogs/ui/AutoWnd.cpp.</extracomment>
             <source>Dictionary</source>
             <comment>kDictionary</comment>
             <extracomment>Key App.kDictionary.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Diccionario</translation>
         </message>
         <message>
@@ -878,7 +878,7 @@ Used in dialogs/ui/ManualWnd.cpp.</extracomment>
             <source>OK</source>
             <comment>kManualOK</comment>
             <extracomment>Key App.kManualOK.
-Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindow1EditMenu.cpp and 13 more.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindowEditMenu.cpp and 13 more.</extracomment>
             <translation>Aceptar</translation>
         </message>
         <message>
@@ -899,28 +899,28 @@ Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cp
             <source>Design Suggestion</source>
             <comment>kDesignSuggestion</comment>
             <extracomment>Key App.kDesignSuggestion.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Consejo de diseño</translation>
         </message>
         <message>
             <source>Place your first word in a location that allows easy branching, not too close to the edges.</source>
             <comment>kDesignSuggestion1</comment>
             <extracomment>Key App.kDesignSuggestion1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Coloca la primera palabra en un lugar que permita ramificar con facilidad, no demasiado cerca de los bordes.</translation>
         </message>
         <message>
             <source>Adding A Shape</source>
             <comment>kAddShapeMsg</comment>
             <extracomment>Key App.kAddShapeMsg.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Añadir una forma</translation>
         </message>
         <message>
             <source>Create or load a shape for the current wordlist, all words may not fit.</source>
             <comment>kAddShapeMsg1</comment>
             <extracomment>Key App.kAddShapeMsg1.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Crea o carga una forma para la lista actual; puede que no quepan todas las palabras.</translation>
         </message>
         <message>
@@ -962,28 +962,28 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Relocation Error</source>
             <comment>kRelocateError</comment>
             <extracomment>Key App.kRelocateError.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Error al recolocar</translation>
         </message>
         <message>
             <source>There has been a Relocation Error</source>
             <comment>kRelocateError1</comment>
             <extracomment>Key App.kRelocateError1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Se ha producido un error al recolocar</translation>
         </message>
         <message>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 5 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Error de impresión</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
+Used in printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 3 more.</extracomment>
             <translation>Todavía no hay ningún pasatiempo que imprimir.</translation>
         </message>
         <message>
@@ -1004,42 +1004,42 @@ Used in documents/ui/DocumentCommands.cpp.</extracomment>
             <source>Quorvane Help Not Found.</source>
             <comment>kHelpMsg</comment>
             <extracomment>Key App.kHelpMsg.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>No se encuentra la ayuda de Quorvane.</translation>
         </message>
         <message>
             <source>Locate/download the RUrodEzo.pdf for an explanation of the program features and for sample printouts.</source>
             <comment>kHelpMsg1</comment>
             <extracomment>Key App.kHelpMsg1.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Busca o descarga el archivo RUrodEzo.pdf: explica las funciones del programa e incluye ejemplos impresos.</translation>
         </message>
         <message>
             <source>Locate/download the QVXSamples.pdf for sample printouts.</source>
             <comment>kHelpMsg3</comment>
             <extracomment>Key App.kHelpMsg3.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Busca o descarga el archivo QVXSamples.pdf con ejemplos impresos.</translation>
         </message>
         <message>
             <source>Quorvane Help. Samples not Found.</source>
             <comment>kHelpMsg2</comment>
             <extracomment>Key App.kHelpMsg2.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Ayuda de Quorvane: no se encuentran los ejemplos.</translation>
         </message>
         <message>
             <source>Heading Size Error</source>
             <comment>kHeadingSize</comment>
             <extracomment>Key App.kHeadingSize.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Error de tamaño del título</translation>
         </message>
         <message>
             <source>Puzzle Heading too long for the selected Font size.</source>
             <comment>kHeadingSize1</comment>
             <extracomment>Key App.kHeadingSize1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>El título del pasatiempo es demasiado largo para el tamaño de letra elegido.</translation>
         </message>
         <message>
@@ -1225,7 +1225,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Relocation Error</source>
             <comment>kSetsizeMsg</comment>
             <extracomment>Key App.kSetsizeMsg.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Error al recolocar</translation>
         </message>
         <message>
@@ -1601,7 +1601,7 @@ Used in dialogs/ui/MenuWnd.cpp.</extracomment>
             <source>Continue</source>
             <comment>kContinue</comment>
             <extracomment>Key App.kContinue.
-Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
+Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindowToolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
             <translation>Continuar</translation>
         </message>
         <message>
@@ -2520,7 +2520,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/CartoonJumbleW
             <source>Open Photos</source>
             <comment>kLoadGraphic2</comment>
             <extracomment>Key App.kLoadGraphic2.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Abrir Fotos</translation>
         </message>
         <message>
@@ -2541,14 +2541,14 @@ Used in printoptions/JumbleWordTest.cpp.</extracomment>
             <source>Border</source>
             <comment>kBorder</comment>
             <extracomment>Key App.kBorder.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 4 more.</extracomment>
             <translation>Borde</translation>
         </message>
         <message>
             <source>Solution</source>
             <comment>kSolution</comment>
             <extracomment>Key App.kSolution.
-Used in kinds/CrosswordReport.cpp, preferences/PreferenceTable.h, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 5 more.
+Used in kinds/PuzzleReport.cpp, preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Solución</translation>
         </message>
@@ -2556,42 +2556,42 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Colour</source>
             <comment>kColour</comment>
             <extracomment>Key App.kColour.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Color</translation>
         </message>
         <message>
             <source>First Letter</source>
             <comment>kFirstLetter</comment>
             <extracomment>Key App.kFirstLetter.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Primera letra</translation>
         </message>
         <message>
             <source>Vowels</source>
             <comment>kVowels</comment>
             <extracomment>Key App.kVowels.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 5 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 5 more.</extracomment>
             <translation>Vocales</translation>
         </message>
         <message>
             <source>Consonants</source>
             <comment>kConsonants</comment>
             <extracomment>Key App.kConsonants.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Consonantes</translation>
         </message>
         <message>
             <source>No Hint</source>
             <comment>kNoHint</comment>
             <extracomment>Key App.kNoHint.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Sin ayuda</translation>
         </message>
         <message>
             <source>Hints - Show...</source>
             <comment>kHintsShow</comment>
             <extracomment>Key App.kHintsShow.
-Used in preferences/PreferenceTable.h, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
+Used in preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Ayudas: mostrar...</translation>
         </message>
@@ -2599,7 +2599,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <source>Make your selections clicking the buttons below and then click OK. </source>
             <comment>kWordScrambleTitle1</comment>
             <extracomment>Key App.kWordScrambleTitle1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 1 more.
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp, printoptions/ui/PrintCommWnd.cpp and 1 more.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Elige las opciones con los botones de abajo y haz clic en Aceptar. </translation>
         </message>
@@ -2607,21 +2607,21 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <source>Enter a Title for your Puzzle.</source>
             <comment>kWordScrambleTitle2</comment>
             <extracomment>Key App.kWordScrambleTitle2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Escribe un título para tu pasatiempo.</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kWordScrambleTitle3</comment>
             <extracomment>Key App.kWordScrambleTitle3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Escribe las instrucciones para el encabezado del pasatiempo.</translation>
         </message>
         <message>
             <source>Puzzle</source>
             <comment>kPuzzle</comment>
             <extracomment>Key App.kPuzzle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Pasatiempo</translation>
         </message>
         <message>
@@ -2649,7 +2649,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOption
             <source>Printing Options</source>
             <comment>kPrintTitle</comment>
             <extracomment>Key App.kPrintTitle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 2 more.</extracomment>
             <translation>Opciones de impresión</translation>
         </message>
         <message>
@@ -2670,7 +2670,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Footer</source>
             <comment>kFooter</comment>
             <extracomment>Key App.kFooter.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Pie de página</translation>
         </message>
         <message>
@@ -2705,7 +2705,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Across Answers</source>
             <comment>kAcrossAnswers</comment>
             <extracomment>Key App.kAcrossAnswers.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Respuestas horizontales</translation>
         </message>
@@ -2713,7 +2713,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down Answers</source>
             <comment>kDownAnswers1</comment>
             <extracomment>Key App.kDownAnswers1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Respuestas verticales</translation>
         </message>
@@ -2721,28 +2721,28 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Clueless Printing Options</source>
             <comment>kCluelessTitle</comment>
             <extracomment>Key App.kCluelessTitle.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Opciones de impresión: crucigrama cifrado</translation>
         </message>
         <message>
             <source>Enter your Secret Message here.</source>
             <comment>kCluelessTitle1</comment>
             <extracomment>Key App.kCluelessTitle1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Escribe aquí tu mensaje secreto.</translation>
         </message>
         <message>
             <source>Message</source>
             <comment>kMessage</comment>
             <extracomment>Key App.kMessage.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Mensaje</translation>
         </message>
         <message>
             <source>Level</source>
             <comment>kLevel</comment>
             <extracomment>Key App.kLevel.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.
+Used in printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Nivel</translation>
         </message>
@@ -2750,91 +2750,91 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Easy</source>
             <comment>kLevel1</comment>
             <extracomment>Key App.kLevel1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Fácil</translation>
         </message>
         <message>
             <source>Medium</source>
             <comment>kLevel2</comment>
             <extracomment>Key App.kLevel2.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Medio</translation>
         </message>
         <message>
             <source>Hard</source>
             <comment>kLevel3</comment>
             <extracomment>Key App.kLevel3.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Difícil</translation>
         </message>
         <message>
             <source>Genius</source>
             <comment>kLevel4</comment>
             <extracomment>Key App.kLevel4.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Genio</translation>
         </message>
         <message>
             <source>Clue</source>
             <comment>kClue</comment>
             <extracomment>Key App.kClue.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Pista</translation>
         </message>
         <message>
             <source>Crossword Clue</source>
             <comment>kClueCrossword</comment>
             <extracomment>Key App.kClueCrossword.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Pista de crucigrama</translation>
         </message>
         <message>
             <source>Anagram Wordlist</source>
             <comment>kClueAnagram</comment>
             <extracomment>Key App.kClueAnagram.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Lista en anagramas</translation>
         </message>
         <message>
             <source>Mystery Wordlist</source>
             <comment>kClueMystery</comment>
             <extracomment>Key App.kClueMystery.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Lista incompleta</translation>
         </message>
         <message>
             <source>Word Direction</source>
             <comment>kWordDirection</comment>
             <extracomment>Key App.kWordDirection.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Dirección</translation>
         </message>
         <message>
             <source>2 Directions</source>
             <comment>kWordDirection1</comment>
             <extracomment>Key App.kWordDirection1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>2 sentidos</translation>
         </message>
         <message>
             <source>4 Directions</source>
             <comment>kWordDirection2</comment>
             <extracomment>Key App.kWordDirection2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>4 sentidos</translation>
         </message>
         <message>
             <source>8 Directions</source>
             <comment>kWordDirection3</comment>
             <extracomment>Key App.kWordDirection3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>8 sentidos</translation>
         </message>
         <message>
             <source>Clue Find-A-Word Printing Options</source>
             <comment>kClueFwordTitle</comment>
             <extracomment>Key App.kClueFwordTitle.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Opciones de impresión: sopa con pistas</translation>
         </message>
         <message>
@@ -2898,7 +2898,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them and solve the secret message.</source>
             <comment>kInstruct4</comment>
             <extracomment>Key App.kInstruct4.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Instrucciones: Descifra el código de abajo para completar el crucigrama. Anota las palabras a medida que las encuentres y descifra el mensaje secreto.</translation>
         </message>
@@ -2906,7 +2906,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them in the space provided. </source>
             <comment>kInstruct5</comment>
             <extracomment>Key App.kInstruct5.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Instrucciones: Descifra el código de abajo para completar el crucigrama. Anota las palabras que encuentres en el espacio indicado. </translation>
@@ -3004,7 +3004,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
 Uppercase</source>
             <comment>kUppercase</comment>
             <extracomment>Key App.kUppercase.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
+Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Minúsculas
 Mayúsculas</translation>
@@ -3030,7 +3030,7 @@ Blackouts
 Plain - No Grid</source>
             <comment>kDropShadow</comment>
             <extracomment>Key App.kDropShadow.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp.
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 4 lines, in this order.</extracomment>
             <translation>Sombra
 Casillas negras + cuadrícula
@@ -3042,7 +3042,7 @@ Simple, sin cuadrícula</translation>
 Plain - No Grid</source>
             <comment>kDropShadow1</comment>
             <extracomment>Key App.kDropShadow1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Sombra
 Simple, sin cuadrícula</translation>
@@ -3604,7 +3604,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Drag and Drop Background</source>
             <comment>kLoadGraphic3</comment>
             <extracomment>Key App.kLoadGraphic3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Arrastra y suelta el fondo</translation>
         </message>
         <message>
@@ -3639,14 +3639,14 @@ Used in wordlists/ui/DeleteWnd.cpp, wordlists/ui/WordListViews.cpp.</extracommen
             <source>Name:</source>
             <comment>kName</comment>
             <extracomment>Key App.kName.
-Used in kinds/CrosswordReport.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
+Used in kinds/PuzzleReport.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 3 more.</extracomment>
             <translation>Nombre:</translation>
         </message>
         <message>
             <source>Put NAME on the top of the printout</source>
             <comment>kName1</comment>
             <extracomment>Key App.kName1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Poner NOMBRE al principio de la hoja</translation>
         </message>
         <message>
@@ -3720,7 +3720,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Adding extra words from the dictionary to the current wordlist will cause the crossword to be redrawn. Do you want to continue?</source>
             <comment>kDictionaryPrompt3</comment>
             <extracomment>Key App.kDictionaryPrompt3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Añadir palabras del diccionario a la lista actual hará que se vuelva a dibujar el crucigrama. ¿Quieres continuar?</translation>
         </message>
         <message>
@@ -4733,14 +4733,14 @@ Used in gridview/ui/GridDialogs.cpp.</extracomment>
             <source>Quorvane Help could not be opened.</source>
             <comment>kHelpNotOpened</comment>
             <extracomment>Key App.kHelpNotOpened.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>No se ha podido abrir la ayuda de Quorvane.</translation>
         </message>
         <message>
             <source>No program on this computer opened the file %1. Open it with a PDF viewer.</source>
             <comment>kHelpNotOpenedExplanation</comment>
             <extracomment>Key App.kHelpNotOpenedExplanation.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Ningún programa de este ordenador ha abierto el archivo %1. Ábrelo con un visor de PDF.</translation>
         </message>
@@ -4748,35 +4748,35 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <source>Quorvane V6</source>
             <comment>kQuorvaneV6</comment>
             <extracomment>Key App.kQuorvaneV6.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Quorvane V6</translation>
         </message>
         <message>
             <source>Break</source>
             <comment>kBreak</comment>
             <extracomment>Key App.kBreak.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Salto</translation>
         </message>
         <message>
             <source>Current Puzzle Size</source>
             <comment>kCurrentPuzzleSize</comment>
             <extracomment>Key App.kCurrentPuzzleSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Tamaño actual del pasatiempo</translation>
         </message>
         <message>
             <source>Extra</source>
             <comment>kExtra</comment>
             <extracomment>Key App.kExtra.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Extra</translation>
         </message>
         <message>
             <source>JPEG or PNG picture</source>
             <comment>kPictureFilesName</comment>
             <extracomment>Key App.kPictureFilesName.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Imagen JPEG o PNG</translation>
         </message>
         <message>
@@ -5359,7 +5359,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Print Language:</source>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
-Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintWnd.cpp.</extracomment>
             <translation>Idioma:</translation>
         </message>
         <message>
@@ -5373,7 +5373,7 @@ Used in printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
             <source>Tick Across Answers, Down Answers or both.</source>
             <comment>kTickAcrossOrDown</comment>
             <extracomment>Key App.kTickAcrossOrDown.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Marca Respuestas horizontales, Respuestas verticales o ambas.</translation>
         </message>
         <message>
@@ -6582,7 +6582,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Best Layout</source>
             <comment>kPuzzlesBestLayout</comment>
             <extracomment>Key App.kPuzzlesBestLayout.
-Used in mainwindow/ui/MainWindow1.cpp, mainwindow/ui/MainWindow1History.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp, mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowHistory.cpp.</extracomment>
             <translation>Mejor disposición</translation>
         </message>
         <message>
@@ -7234,21 +7234,21 @@ Used in dictionary/FoundWords.cpp.</extracomment>
             <source>Remove Word</source>
             <comment>kStepRemoveWord</comment>
             <extracomment>Key App.kStepRemoveWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
             <translation>Quitar palabra</translation>
         </message>
         <message>
             <source>Relocate Word</source>
             <comment>kStepRelocateWord</comment>
             <extracomment>Key App.kStepRelocateWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Recolocar palabra</translation>
         </message>
         <message>
             <source>Regenerate</source>
             <comment>kStepRegenerate</comment>
             <extracomment>Key App.kStepRegenerate.
-Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindow1EditMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindowEditMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Regenerar</translation>
         </message>
         <message>
@@ -7276,7 +7276,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Remove Shape</source>
             <comment>kStepRemoveShape</comment>
             <extracomment>Key App.kStepRemoveShape.
-Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Quitar forma</translation>
         </message>
         <message>
@@ -7339,7 +7339,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Clear Unused List</source>
             <comment>kStepClearUnused</comment>
             <extracomment>Key App.kStepClearUnused.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Vaciar lista de palabras sin usar</translation>
         </message>
         <message>
@@ -7430,14 +7430,14 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Intro coloca a mano la palabra elegida, como arrastrarla a la cuadrícula. Supr la quita.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Listas de palabras</translation>
         </message>
         <message>
@@ -7684,19 +7684,19 @@ Used in kinds/ui/PrintPreview.cpp.</extracomment>
             <translation>Definiciones</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <extracomment>Used in mainwindow/ui/MainToolbar.cpp.</extracomment>
+            <translation>Sin título</translation>
+        </message>
+        <message>
             <source>Double-Click to Edit Word</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Doble clic para editar la palabra</translation>
         </message>
         <message>
             <source>Double-Click to Remove</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Doble clic para quitar</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <extracomment>Used in mainwindow/ui/Toolbar12.cpp.</extracomment>
-            <translation>Sin título</translation>
         </message>
         <message>
             <source>Bold/Underline</source>

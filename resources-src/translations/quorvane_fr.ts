@@ -663,7 +663,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Size</source>
             <comment>kSize</comment>
             <extracomment>Key App.kSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Taille</translation>
         </message>
         <message>
@@ -677,28 +677,28 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Unused</source>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
-Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
+Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
             <translation>Non utilisés</translation>
         </message>
         <message>
             <source>Current Clue</source>
             <comment>kCurrentClue</comment>
             <extracomment>Key App.kCurrentClue.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Indice actuel</translation>
         </message>
         <message>
             <source>Word Entry</source>
             <comment>kWordEntry</comment>
             <extracomment>Key App.kWordEntry.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Saisie du mot</translation>
         </message>
         <message>
             <source>Wordlist</source>
             <comment>kWordList</comment>
             <extracomment>Key App.kWordList.
-Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp and 9 more.
+Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp and 9 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Liste de mots</translation>
         </message>
@@ -706,7 +706,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Enter Words Here</source>
             <comment>kEnterWordsHere</comment>
             <extracomment>Key App.kEnterWordsHere.
-Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
             <translation>Saisissez les mots ici</translation>
         </message>
         <message>
@@ -755,7 +755,7 @@ Used in dialogs/ui/AutoWnd.cpp.</extracomment>
             <source>Dictionary</source>
             <comment>kDictionary</comment>
             <extracomment>Key App.kDictionary.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Dictionnaire</translation>
         </message>
         <message>
@@ -880,7 +880,7 @@ Used in dialogs/ui/ManualWnd.cpp.</extracomment>
             <source>OK</source>
             <comment>kManualOK</comment>
             <extracomment>Key App.kManualOK.
-Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindow1EditMenu.cpp and 13 more.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindowEditMenu.cpp and 13 more.</extracomment>
             <translation>OK</translation>
         </message>
         <message>
@@ -901,28 +901,28 @@ Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cp
             <source>Design Suggestion</source>
             <comment>kDesignSuggestion</comment>
             <extracomment>Key App.kDesignSuggestion.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Conseil de conception</translation>
         </message>
         <message>
             <source>Place your first word in a location that allows easy branching, not too close to the edges.</source>
             <comment>kDesignSuggestion1</comment>
             <extracomment>Key App.kDesignSuggestion1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Placez le premier mot à un endroit qui permet de brancher facilement, pas trop près des bords.</translation>
         </message>
         <message>
             <source>Adding A Shape</source>
             <comment>kAddShapeMsg</comment>
             <extracomment>Key App.kAddShapeMsg.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Ajout d'une forme</translation>
         </message>
         <message>
             <source>Create or load a shape for the current wordlist, all words may not fit.</source>
             <comment>kAddShapeMsg1</comment>
             <extracomment>Key App.kAddShapeMsg1.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Créez ou chargez une forme pour la liste actuelle ; tous les mots ne tiendront peut-être pas.</translation>
         </message>
         <message>
@@ -964,28 +964,28 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Relocation Error</source>
             <comment>kRelocateError</comment>
             <extracomment>Key App.kRelocateError.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Erreur de déplacement</translation>
         </message>
         <message>
             <source>There has been a Relocation Error</source>
             <comment>kRelocateError1</comment>
             <extracomment>Key App.kRelocateError1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Une erreur de déplacement s'est produite</translation>
         </message>
         <message>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 5 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Erreur d'impression</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
+Used in printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 3 more.</extracomment>
             <translation>Il n'y a pas encore de jeu à imprimer.</translation>
         </message>
         <message>
@@ -1006,42 +1006,42 @@ Used in documents/ui/DocumentCommands.cpp.</extracomment>
             <source>Quorvane Help Not Found.</source>
             <comment>kHelpMsg</comment>
             <extracomment>Key App.kHelpMsg.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Aide de Quorvane introuvable.</translation>
         </message>
         <message>
             <source>Locate/download the RUrodEzo.pdf for an explanation of the program features and for sample printouts.</source>
             <comment>kHelpMsg1</comment>
             <extracomment>Key App.kHelpMsg1.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Cherchez ou téléchargez le fichier RUrodEzo.pdf : il explique les fonctions du programme et contient des exemples imprimés.</translation>
         </message>
         <message>
             <source>Locate/download the QVXSamples.pdf for sample printouts.</source>
             <comment>kHelpMsg3</comment>
             <extracomment>Key App.kHelpMsg3.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Cherchez ou téléchargez le fichier QVXSamples.pdf pour des exemples imprimés.</translation>
         </message>
         <message>
             <source>Quorvane Help. Samples not Found.</source>
             <comment>kHelpMsg2</comment>
             <extracomment>Key App.kHelpMsg2.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Aide de Quorvane : exemples introuvables.</translation>
         </message>
         <message>
             <source>Heading Size Error</source>
             <comment>kHeadingSize</comment>
             <extracomment>Key App.kHeadingSize.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Erreur de taille du titre</translation>
         </message>
         <message>
             <source>Puzzle Heading too long for the selected Font size.</source>
             <comment>kHeadingSize1</comment>
             <extracomment>Key App.kHeadingSize1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Le titre du jeu est trop long pour la taille de police choisie.</translation>
         </message>
         <message>
@@ -1227,7 +1227,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Relocation Error</source>
             <comment>kSetsizeMsg</comment>
             <extracomment>Key App.kSetsizeMsg.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Erreur de déplacement</translation>
         </message>
         <message>
@@ -1603,7 +1603,7 @@ Used in dialogs/ui/MenuWnd.cpp.</extracomment>
             <source>Continue</source>
             <comment>kContinue</comment>
             <extracomment>Key App.kContinue.
-Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
+Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindowToolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
             <translation>Continuer</translation>
         </message>
         <message>
@@ -2522,7 +2522,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/CartoonJumbleW
             <source>Open Photos</source>
             <comment>kLoadGraphic2</comment>
             <extracomment>Key App.kLoadGraphic2.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Ouvrir Photos</translation>
         </message>
         <message>
@@ -2543,14 +2543,14 @@ Used in printoptions/JumbleWordTest.cpp.</extracomment>
             <source>Border</source>
             <comment>kBorder</comment>
             <extracomment>Key App.kBorder.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 4 more.</extracomment>
             <translation>Bordure</translation>
         </message>
         <message>
             <source>Solution</source>
             <comment>kSolution</comment>
             <extracomment>Key App.kSolution.
-Used in kinds/CrosswordReport.cpp, preferences/PreferenceTable.h, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 5 more.
+Used in kinds/PuzzleReport.cpp, preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Solution</translation>
         </message>
@@ -2558,42 +2558,42 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Colour</source>
             <comment>kColour</comment>
             <extracomment>Key App.kColour.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Couleur</translation>
         </message>
         <message>
             <source>First Letter</source>
             <comment>kFirstLetter</comment>
             <extracomment>Key App.kFirstLetter.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Première lettre</translation>
         </message>
         <message>
             <source>Vowels</source>
             <comment>kVowels</comment>
             <extracomment>Key App.kVowels.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 5 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 5 more.</extracomment>
             <translation>Voyelles</translation>
         </message>
         <message>
             <source>Consonants</source>
             <comment>kConsonants</comment>
             <extracomment>Key App.kConsonants.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Consonnes</translation>
         </message>
         <message>
             <source>No Hint</source>
             <comment>kNoHint</comment>
             <extracomment>Key App.kNoHint.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Sans aide</translation>
         </message>
         <message>
             <source>Hints - Show...</source>
             <comment>kHintsShow</comment>
             <extracomment>Key App.kHintsShow.
-Used in preferences/PreferenceTable.h, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
+Used in preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Aides : afficher...</translation>
         </message>
@@ -2601,7 +2601,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <source>Make your selections clicking the buttons below and then click OK. </source>
             <comment>kWordScrambleTitle1</comment>
             <extracomment>Key App.kWordScrambleTitle1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 1 more.
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp, printoptions/ui/PrintCommWnd.cpp and 1 more.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Faites vos choix avec les boutons ci-dessous, puis cliquez sur OK. </translation>
         </message>
@@ -2609,21 +2609,21 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <source>Enter a Title for your Puzzle.</source>
             <comment>kWordScrambleTitle2</comment>
             <extracomment>Key App.kWordScrambleTitle2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Saisissez un titre pour votre jeu.</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kWordScrambleTitle3</comment>
             <extracomment>Key App.kWordScrambleTitle3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Saisissez les consignes à afficher en haut de votre jeu.</translation>
         </message>
         <message>
             <source>Puzzle</source>
             <comment>kPuzzle</comment>
             <extracomment>Key App.kPuzzle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Jeu</translation>
         </message>
         <message>
@@ -2651,7 +2651,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOption
             <source>Printing Options</source>
             <comment>kPrintTitle</comment>
             <extracomment>Key App.kPrintTitle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 2 more.</extracomment>
             <translation>Options d'impression</translation>
         </message>
         <message>
@@ -2672,7 +2672,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Footer</source>
             <comment>kFooter</comment>
             <extracomment>Key App.kFooter.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Pied de page</translation>
         </message>
         <message>
@@ -2707,7 +2707,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Across Answers</source>
             <comment>kAcrossAnswers</comment>
             <extracomment>Key App.kAcrossAnswers.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Réponses horizontales</translation>
         </message>
@@ -2715,7 +2715,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down Answers</source>
             <comment>kDownAnswers1</comment>
             <extracomment>Key App.kDownAnswers1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Réponses verticales</translation>
         </message>
@@ -2723,28 +2723,28 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Clueless Printing Options</source>
             <comment>kCluelessTitle</comment>
             <extracomment>Key App.kCluelessTitle.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Options d'impression : chiffrés</translation>
         </message>
         <message>
             <source>Enter your Secret Message here.</source>
             <comment>kCluelessTitle1</comment>
             <extracomment>Key App.kCluelessTitle1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Saisissez ici votre message secret.</translation>
         </message>
         <message>
             <source>Message</source>
             <comment>kMessage</comment>
             <extracomment>Key App.kMessage.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Message</translation>
         </message>
         <message>
             <source>Level</source>
             <comment>kLevel</comment>
             <extracomment>Key App.kLevel.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.
+Used in printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Niveau</translation>
         </message>
@@ -2752,91 +2752,91 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Easy</source>
             <comment>kLevel1</comment>
             <extracomment>Key App.kLevel1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Facile</translation>
         </message>
         <message>
             <source>Medium</source>
             <comment>kLevel2</comment>
             <extracomment>Key App.kLevel2.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Moyen</translation>
         </message>
         <message>
             <source>Hard</source>
             <comment>kLevel3</comment>
             <extracomment>Key App.kLevel3.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Difficile</translation>
         </message>
         <message>
             <source>Genius</source>
             <comment>kLevel4</comment>
             <extracomment>Key App.kLevel4.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Génie</translation>
         </message>
         <message>
             <source>Clue</source>
             <comment>kClue</comment>
             <extracomment>Key App.kClue.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Indice</translation>
         </message>
         <message>
             <source>Crossword Clue</source>
             <comment>kClueCrossword</comment>
             <extracomment>Key App.kClueCrossword.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Indice de grille</translation>
         </message>
         <message>
             <source>Anagram Wordlist</source>
             <comment>kClueAnagram</comment>
             <extracomment>Key App.kClueAnagram.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Liste en anagrammes</translation>
         </message>
         <message>
             <source>Mystery Wordlist</source>
             <comment>kClueMystery</comment>
             <extracomment>Key App.kClueMystery.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Liste à trous</translation>
         </message>
         <message>
             <source>Word Direction</source>
             <comment>kWordDirection</comment>
             <extracomment>Key App.kWordDirection.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Sens des mots</translation>
         </message>
         <message>
             <source>2 Directions</source>
             <comment>kWordDirection1</comment>
             <extracomment>Key App.kWordDirection1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>2 directions</translation>
         </message>
         <message>
             <source>4 Directions</source>
             <comment>kWordDirection2</comment>
             <extracomment>Key App.kWordDirection2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>4 directions</translation>
         </message>
         <message>
             <source>8 Directions</source>
             <comment>kWordDirection3</comment>
             <extracomment>Key App.kWordDirection3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>8 directions</translation>
         </message>
         <message>
             <source>Clue Find-A-Word Printing Options</source>
             <comment>kClueFwordTitle</comment>
             <extracomment>Key App.kClueFwordTitle.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Impression : mots mêlés avec indices</translation>
         </message>
         <message>
@@ -2900,7 +2900,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them and solve the secret message.</source>
             <comment>kInstruct4</comment>
             <extracomment>Key App.kInstruct4.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Consignes : Déchiffre le code ci-dessous pour compléter la grille de mots croisés. Note les mots au fur et à mesure que tu les trouves et déchiffre le message secret.</translation>
         </message>
@@ -2908,7 +2908,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them in the space provided. </source>
             <comment>kInstruct5</comment>
             <extracomment>Key App.kInstruct5.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Consignes : Déchiffre le code ci-dessous pour compléter la grille de mots croisés. Note les mots trouvés dans l'espace prévu. </translation>
@@ -3006,7 +3006,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
 Uppercase</source>
             <comment>kUppercase</comment>
             <extracomment>Key App.kUppercase.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
+Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Minuscules
 Majuscules</translation>
@@ -3032,7 +3032,7 @@ Blackouts
 Plain - No Grid</source>
             <comment>kDropShadow</comment>
             <extracomment>Key App.kDropShadow.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp.
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 4 lines, in this order.</extracomment>
             <translation>Ombre portée
 Cases noires + grille
@@ -3044,7 +3044,7 @@ Simple, sans grille</translation>
 Plain - No Grid</source>
             <comment>kDropShadow1</comment>
             <extracomment>Key App.kDropShadow1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Ombre portée
 Simple, sans grille</translation>
@@ -3606,7 +3606,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Drag and Drop Background</source>
             <comment>kLoadGraphic3</comment>
             <extracomment>Key App.kLoadGraphic3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Glisser-déposer un fond</translation>
         </message>
         <message>
@@ -3641,14 +3641,14 @@ Used in wordlists/ui/DeleteWnd.cpp, wordlists/ui/WordListViews.cpp.</extracommen
             <source>Name:</source>
             <comment>kName</comment>
             <extracomment>Key App.kName.
-Used in kinds/CrosswordReport.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
+Used in kinds/PuzzleReport.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 3 more.</extracomment>
             <translation>Nom :</translation>
         </message>
         <message>
             <source>Put NAME on the top of the printout</source>
             <comment>kName1</comment>
             <extracomment>Key App.kName1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Mettre le NOM en haut de la feuille</translation>
         </message>
         <message>
@@ -3722,7 +3722,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Adding extra words from the dictionary to the current wordlist will cause the crossword to be redrawn. Do you want to continue?</source>
             <comment>kDictionaryPrompt3</comment>
             <extracomment>Key App.kDictionaryPrompt3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Ajouter des mots du dictionnaire à la liste actuelle redessine la grille. Voulez-vous continuer ?</translation>
         </message>
         <message>
@@ -4735,14 +4735,14 @@ Used in gridview/ui/GridDialogs.cpp.</extracomment>
             <source>Quorvane Help could not be opened.</source>
             <comment>kHelpNotOpened</comment>
             <extracomment>Key App.kHelpNotOpened.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Impossible d'ouvrir l'aide de Quorvane.</translation>
         </message>
         <message>
             <source>No program on this computer opened the file %1. Open it with a PDF viewer.</source>
             <comment>kHelpNotOpenedExplanation</comment>
             <extracomment>Key App.kHelpNotOpenedExplanation.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Aucun programme de cet ordinateur n'a ouvert le fichier %1. Ouvrez-le avec un lecteur PDF.</translation>
         </message>
@@ -4750,35 +4750,35 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <source>Quorvane V6</source>
             <comment>kQuorvaneV6</comment>
             <extracomment>Key App.kQuorvaneV6.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Quorvane V6</translation>
         </message>
         <message>
             <source>Break</source>
             <comment>kBreak</comment>
             <extracomment>Key App.kBreak.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Saut</translation>
         </message>
         <message>
             <source>Current Puzzle Size</source>
             <comment>kCurrentPuzzleSize</comment>
             <extracomment>Key App.kCurrentPuzzleSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Taille actuelle du jeu</translation>
         </message>
         <message>
             <source>Extra</source>
             <comment>kExtra</comment>
             <extracomment>Key App.kExtra.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Extra</translation>
         </message>
         <message>
             <source>JPEG or PNG picture</source>
             <comment>kPictureFilesName</comment>
             <extracomment>Key App.kPictureFilesName.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Image JPEG ou PNG</translation>
         </message>
         <message>
@@ -5361,7 +5361,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Print Language:</source>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
-Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintWnd.cpp.</extracomment>
             <translation>Langue :</translation>
         </message>
         <message>
@@ -5375,7 +5375,7 @@ Used in printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
             <source>Tick Across Answers, Down Answers or both.</source>
             <comment>kTickAcrossOrDown</comment>
             <extracomment>Key App.kTickAcrossOrDown.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Cochez Réponses horizontales, Réponses verticales ou les deux.</translation>
         </message>
         <message>
@@ -6584,7 +6584,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Best Layout</source>
             <comment>kPuzzlesBestLayout</comment>
             <extracomment>Key App.kPuzzlesBestLayout.
-Used in mainwindow/ui/MainWindow1.cpp, mainwindow/ui/MainWindow1History.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp, mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowHistory.cpp.</extracomment>
             <translation>Meilleure disposition</translation>
         </message>
         <message>
@@ -7236,21 +7236,21 @@ Used in dictionary/FoundWords.cpp.</extracomment>
             <source>Remove Word</source>
             <comment>kStepRemoveWord</comment>
             <extracomment>Key App.kStepRemoveWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
             <translation>Retrait d'un mot</translation>
         </message>
         <message>
             <source>Relocate Word</source>
             <comment>kStepRelocateWord</comment>
             <extracomment>Key App.kStepRelocateWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Déplacement d'un mot</translation>
         </message>
         <message>
             <source>Regenerate</source>
             <comment>kStepRegenerate</comment>
             <extracomment>Key App.kStepRegenerate.
-Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindow1EditMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindowEditMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Régénération</translation>
         </message>
         <message>
@@ -7278,7 +7278,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Remove Shape</source>
             <comment>kStepRemoveShape</comment>
             <extracomment>Key App.kStepRemoveShape.
-Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Retrait de la forme</translation>
         </message>
         <message>
@@ -7341,7 +7341,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Clear Unused List</source>
             <comment>kStepClearUnused</comment>
             <extracomment>Key App.kStepClearUnused.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Effacement des mots non utilisés</translation>
         </message>
         <message>
@@ -7432,14 +7432,14 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Entrée place le mot choisi à la main, comme le faire glisser sur la grille. Suppr le retire.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Listes de mots</translation>
         </message>
         <message>
@@ -7686,19 +7686,19 @@ Used in kinds/ui/PrintPreview.cpp.</extracomment>
             <translation>Définitions</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <extracomment>Used in mainwindow/ui/MainToolbar.cpp.</extracomment>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
             <source>Double-Click to Edit Word</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Double-clic pour modifier le mot</translation>
         </message>
         <message>
             <source>Double-Click to Remove</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Double-clic pour retirer</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <extracomment>Used in mainwindow/ui/Toolbar12.cpp.</extracomment>
-            <translation>Sans titre</translation>
         </message>
         <message>
             <source>Bold/Underline</source>

@@ -662,7 +662,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Size</source>
             <comment>kSize</comment>
             <extracomment>Key App.kSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Dimensioni</translation>
         </message>
         <message>
@@ -676,28 +676,28 @@ Shown nowhere at present; translate it all the same.</extracomment>
             <source>Unused</source>
             <comment>kUnused</comment>
             <extracomment>Key App.kUnused.
-Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
+Used in dialogs/GridSize.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp, model/BestLayoutApply.cpp and 3 more.</extracomment>
             <translation>Non usate</translation>
         </message>
         <message>
             <source>Current Clue</source>
             <comment>kCurrentClue</comment>
             <extracomment>Key App.kCurrentClue.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Indizio attuale</translation>
         </message>
         <message>
             <source>Word Entry</source>
             <comment>kWordEntry</comment>
             <extracomment>Key App.kWordEntry.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Inserimento parola</translation>
         </message>
         <message>
             <source>Wordlist</source>
             <comment>kWordList</comment>
             <extracomment>Key App.kWordList.
-Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow1.cpp and 9 more.
+Used in dialogs/ui/CreateWnd.cpp, dictionary/ui/DictionaryWindow.cpp, documents/Documents.cpp, mainwindow/ui/MainWindow.cpp and 9 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Elenco di parole</translation>
         </message>
@@ -705,7 +705,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Enter Words Here</source>
             <comment>kEnterWordsHere</comment>
             <extracomment>Key App.kEnterWordsHere.
-Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow1.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
+Used in dialogs/ui/CreateWnd.cpp, mainwindow/ui/MainWindow.cpp, wordlists/WordEntry.cpp, wordlists/ui/EditFieldCentred.cpp.</extracomment>
             <translation>Scrivi qui le parole</translation>
         </message>
         <message>
@@ -754,7 +754,7 @@ Used in dialogs/ui/AutoWnd.cpp.</extracomment>
             <source>Dictionary</source>
             <comment>kDictionary</comment>
             <extracomment>Key App.kDictionary.
-Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/AutoWnd.cpp, dialogs/ui/CurrentWnd.cpp, dictionary/ui/DictionaryWindow.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Dizionario</translation>
         </message>
         <message>
@@ -879,7 +879,7 @@ Used in dialogs/ui/ManualWnd.cpp.</extracomment>
             <source>OK</source>
             <comment>kManualOK</comment>
             <extracomment>Key App.kManualOK.
-Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindow1EditMenu.cpp and 13 more.</extracomment>
+Used in dialogs/ui/ManualWnd.cpp, dialogs/ui/SetSizeWnd.cpp, dictionary/ui/ImportPreviewWnd.cpp, mainwindow/ui/MainWindowEditMenu.cpp and 13 more.</extracomment>
             <translation>OK</translation>
         </message>
         <message>
@@ -900,28 +900,28 @@ Used in dialogs/ui/ManualWnd.cpp, gridview/GridReading.cpp, gridview/GridView.cp
             <source>Design Suggestion</source>
             <comment>kDesignSuggestion</comment>
             <extracomment>Key App.kDesignSuggestion.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Consiglio di impaginazione</translation>
         </message>
         <message>
             <source>Place your first word in a location that allows easy branching, not too close to the edges.</source>
             <comment>kDesignSuggestion1</comment>
             <extracomment>Key App.kDesignSuggestion1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Metti la prima parola in un punto che permetta di diramarsi facilmente, non troppo vicino ai bordi.</translation>
         </message>
         <message>
             <source>Adding A Shape</source>
             <comment>kAddShapeMsg</comment>
             <extracomment>Key App.kAddShapeMsg.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Aggiunta di una forma</translation>
         </message>
         <message>
             <source>Create or load a shape for the current wordlist, all words may not fit.</source>
             <comment>kAddShapeMsg1</comment>
             <extracomment>Key App.kAddShapeMsg1.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Crea o carica una forma per l'elenco attuale; potrebbero non entrare tutte le parole.</translation>
         </message>
         <message>
@@ -963,28 +963,28 @@ Used in gridview/GridView.cpp.</extracomment>
             <source>Relocation Error</source>
             <comment>kRelocateError</comment>
             <extracomment>Key App.kRelocateError.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Errore di spostamento</translation>
         </message>
         <message>
             <source>There has been a Relocation Error</source>
             <comment>kRelocateError1</comment>
             <extracomment>Key App.kRelocateError1.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Si è verificato un errore di spostamento</translation>
         </message>
         <message>
             <source>Printing Error</source>
             <comment>kPrintErrorMsg</comment>
             <extracomment>Key App.kPrintErrorMsg.
-Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 5 more.</extracomment>
+Used in kinds/ui/PrintReport.cpp, printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 5 more.</extracomment>
             <translation>Errore di stampa</translation>
         </message>
         <message>
             <source>There is no puzzle to print yet.</source>
             <comment>kPrintErrorMsg1</comment>
             <extracomment>Key App.kPrintErrorMsg1.
-Used in printoptions/PrintOptions.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp and 3 more.</extracomment>
+Used in printoptions/PrintOptions.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/JumbleOptionsWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 3 more.</extracomment>
             <translation>Non c'è ancora nessun gioco da stampare.</translation>
         </message>
         <message>
@@ -1005,42 +1005,42 @@ Used in documents/ui/DocumentCommands.cpp.</extracomment>
             <source>Quorvane Help Not Found.</source>
             <comment>kHelpMsg</comment>
             <extracomment>Key App.kHelpMsg.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Aiuto di Quorvane non trovato.</translation>
         </message>
         <message>
             <source>Locate/download the RUrodEzo.pdf for an explanation of the program features and for sample printouts.</source>
             <comment>kHelpMsg1</comment>
             <extracomment>Key App.kHelpMsg1.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Cerca o scarica il file RUrodEzo.pdf: spiega le funzioni del programma e contiene esempi di stampa.</translation>
         </message>
         <message>
             <source>Locate/download the QVXSamples.pdf for sample printouts.</source>
             <comment>kHelpMsg3</comment>
             <extracomment>Key App.kHelpMsg3.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Cerca o scarica il file QVXSamples.pdf con esempi di stampa.</translation>
         </message>
         <message>
             <source>Quorvane Help. Samples not Found.</source>
             <comment>kHelpMsg2</comment>
             <extracomment>Key App.kHelpMsg2.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Aiuto di Quorvane: esempi non trovati.</translation>
         </message>
         <message>
             <source>Heading Size Error</source>
             <comment>kHeadingSize</comment>
             <extracomment>Key App.kHeadingSize.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Errore di dimensione del titolo</translation>
         </message>
         <message>
             <source>Puzzle Heading too long for the selected Font size.</source>
             <comment>kHeadingSize1</comment>
             <extracomment>Key App.kHeadingSize1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Il titolo del gioco è troppo lungo per la dimensione di carattere scelta.</translation>
         </message>
         <message>
@@ -1226,7 +1226,7 @@ Ends with a line break: keep it.</extracomment>
             <source>Relocation Error</source>
             <comment>kSetsizeMsg</comment>
             <extracomment>Key App.kSetsizeMsg.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Errore di spostamento</translation>
         </message>
         <message>
@@ -1602,7 +1602,7 @@ Used in dialogs/ui/MenuWnd.cpp.</extracomment>
             <source>Continue</source>
             <comment>kContinue</comment>
             <extracomment>Key App.kContinue.
-Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
+Used in dialogs/ui/MenuWnd.cpp, mainwindow/ui/MainWindowToolbar.cpp, printoptions/MissingClues.cpp.</extracomment>
             <translation>Continua</translation>
         </message>
         <message>
@@ -2521,7 +2521,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp, printoptions/ui/CartoonJumbleW
             <source>Open Photos</source>
             <comment>kLoadGraphic2</comment>
             <extracomment>Key App.kLoadGraphic2.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp, printoptions/ui/CartoonJumbleWnd.cpp.</extracomment>
             <translation>Apri Foto</translation>
         </message>
         <message>
@@ -2542,14 +2542,14 @@ Used in printoptions/JumbleWordTest.cpp.</extracomment>
             <source>Border</source>
             <comment>kBorder</comment>
             <extracomment>Key App.kBorder.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 4 more.</extracomment>
             <translation>Bordo</translation>
         </message>
         <message>
             <source>Solution</source>
             <comment>kSolution</comment>
             <extracomment>Key App.kSolution.
-Used in kinds/CrosswordReport.cpp, preferences/PreferenceTable.h, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp and 5 more.
+Used in kinds/PuzzleReport.cpp, preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 5 more.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Soluzione</translation>
         </message>
@@ -2557,42 +2557,42 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Colour</source>
             <comment>kColour</comment>
             <extracomment>Key App.kColour.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Colore</translation>
         </message>
         <message>
             <source>First Letter</source>
             <comment>kFirstLetter</comment>
             <extracomment>Key App.kFirstLetter.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Prima lettera</translation>
         </message>
         <message>
             <source>Vowels</source>
             <comment>kVowels</comment>
             <extracomment>Key App.kVowels.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 5 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 5 more.</extracomment>
             <translation>Vocali</translation>
         </message>
         <message>
             <source>Consonants</source>
             <comment>kConsonants</comment>
             <extracomment>Key App.kConsonants.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Consonanti</translation>
         </message>
         <message>
             <source>No Hint</source>
             <comment>kNoHint</comment>
             <extracomment>Key App.kNoHint.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.</extracomment>
             <translation>Nessun aiuto</translation>
         </message>
         <message>
             <source>Hints - Show...</source>
             <comment>kHintsShow</comment>
             <extracomment>Key App.kHintsShow.
-Used in preferences/PreferenceTable.h, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 1 more.
+Used in preferences/PreferenceTable.h, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 1 more.
 Ends in three full stops, not an ellipsis character.</extracomment>
             <translation>Aiuti: mostra...</translation>
         </message>
@@ -2600,7 +2600,7 @@ Ends in three full stops, not an ellipsis character.</extracomment>
             <source>Make your selections clicking the buttons below and then click OK. </source>
             <comment>kWordScrambleTitle1</comment>
             <extracomment>Key App.kWordScrambleTitle1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 1 more.
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp, printoptions/ui/PrintCommWnd.cpp and 1 more.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Fai le tue scelte con i pulsanti qui sotto e poi fai clic su OK. </translation>
         </message>
@@ -2608,21 +2608,21 @@ Ends with a blank: keep it (a number or text follows without a blank of its own)
             <source>Enter a Title for your Puzzle.</source>
             <comment>kWordScrambleTitle2</comment>
             <extracomment>Key App.kWordScrambleTitle2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Scrivi un titolo per il gioco.</translation>
         </message>
         <message>
             <source>Enter the instructions you wish to appear at the top of your Puzzle.</source>
             <comment>kWordScrambleTitle3</comment>
             <extracomment>Key App.kWordScrambleTitle3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Scrivi le istruzioni da mostrare in cima al gioco.</translation>
         </message>
         <message>
             <source>Puzzle</source>
             <comment>kPuzzle</comment>
             <extracomment>Key App.kPuzzle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 4 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 4 more.</extracomment>
             <translation>Gioco</translation>
         </message>
         <message>
@@ -2650,7 +2650,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOption
             <source>Printing Options</source>
             <comment>kPrintTitle</comment>
             <extracomment>Key App.kPrintTitle.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp and 2 more.</extracomment>
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp and 2 more.</extracomment>
             <translation>Opzioni di stampa</translation>
         </message>
         <message>
@@ -2671,7 +2671,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Footer</source>
             <comment>kFooter</comment>
             <extracomment>Key App.kFooter.
-Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in preferences/PreferenceTable.h, preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Piè di pagina</translation>
         </message>
         <message>
@@ -2706,7 +2706,7 @@ Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
             <source>Across Answers</source>
             <comment>kAcrossAnswers</comment>
             <extracomment>Key App.kAcrossAnswers.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Risposte orizzontali</translation>
         </message>
@@ -2714,7 +2714,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Down Answers</source>
             <comment>kDownAnswers1</comment>
             <extracomment>Key App.kDownAnswers1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp, wordlists/WordLists.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp, wordlists/WordLists.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Risposte verticali</translation>
         </message>
@@ -2722,28 +2722,28 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Clueless Printing Options</source>
             <comment>kCluelessTitle</comment>
             <extracomment>Key App.kCluelessTitle.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Opzioni di stampa: cifrato</translation>
         </message>
         <message>
             <source>Enter your Secret Message here.</source>
             <comment>kCluelessTitle1</comment>
             <extracomment>Key App.kCluelessTitle1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Scrivi qui il messaggio segreto.</translation>
         </message>
         <message>
             <source>Message</source>
             <comment>kMessage</comment>
             <extracomment>Key App.kMessage.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Messaggio</translation>
         </message>
         <message>
             <source>Level</source>
             <comment>kLevel</comment>
             <extracomment>Key App.kLevel.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.
+Used in printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Livello</translation>
         </message>
@@ -2751,91 +2751,91 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Easy</source>
             <comment>kLevel1</comment>
             <extracomment>Key App.kLevel1.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Facile</translation>
         </message>
         <message>
             <source>Medium</source>
             <comment>kLevel2</comment>
             <extracomment>Key App.kLevel2.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Medio</translation>
         </message>
         <message>
             <source>Hard</source>
             <comment>kLevel3</comment>
             <extracomment>Key App.kLevel3.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Difficile</translation>
         </message>
         <message>
             <source>Genius</source>
             <comment>kLevel4</comment>
             <extracomment>Key App.kLevel4.
-Used in printoptions/ui/CluelessOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCluelessWnd.cpp.</extracomment>
             <translation>Genio</translation>
         </message>
         <message>
             <source>Clue</source>
             <comment>kClue</comment>
             <extracomment>Key App.kClue.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Indizio</translation>
         </message>
         <message>
             <source>Crossword Clue</source>
             <comment>kClueCrossword</comment>
             <extracomment>Key App.kClueCrossword.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Indizio del cruciverba</translation>
         </message>
         <message>
             <source>Anagram Wordlist</source>
             <comment>kClueAnagram</comment>
             <extracomment>Key App.kClueAnagram.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Elenco anagrammato</translation>
         </message>
         <message>
             <source>Mystery Wordlist</source>
             <comment>kClueMystery</comment>
             <extracomment>Key App.kClueMystery.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Elenco con lacune</translation>
         </message>
         <message>
             <source>Word Direction</source>
             <comment>kWordDirection</comment>
             <extracomment>Key App.kWordDirection.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Direzione</translation>
         </message>
         <message>
             <source>2 Directions</source>
             <comment>kWordDirection1</comment>
             <extracomment>Key App.kWordDirection1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>2 direzioni</translation>
         </message>
         <message>
             <source>4 Directions</source>
             <comment>kWordDirection2</comment>
             <extracomment>Key App.kWordDirection2.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>4 direzioni</translation>
         </message>
         <message>
             <source>8 Directions</source>
             <comment>kWordDirection3</comment>
             <extracomment>Key App.kWordDirection3.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>8 direzioni</translation>
         </message>
         <message>
             <source>Clue Find-A-Word Printing Options</source>
             <comment>kClueFwordTitle</comment>
             <extracomment>Key App.kClueFwordTitle.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCFWnd.cpp.</extracomment>
             <translation>Stampa: crucipuzzle con indizi</translation>
         </message>
         <message>
@@ -2899,7 +2899,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them and solve the secret message.</source>
             <comment>kInstruct4</comment>
             <extracomment>Key App.kInstruct4.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.</extracomment>
             <translation>Istruzioni: Decifra il codice qui sotto per completare il cruciverba. Scrivi le parole man mano che le trovi e risolvi il messaggio segreto.</translation>
         </message>
@@ -2907,7 +2907,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
             <source>Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them in the space provided. </source>
             <comment>kInstruct5</comment>
             <extracomment>Key App.kInstruct5.
-Used in kinds/PuzzleKinds.cpp, printoptions/ui/CluelessOptionsWnd.cpp.
+Used in kinds/PuzzleKinds.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 Printed on puzzle sheets and pages in the print language.
 Ends with a blank: keep it (a number or text follows without a blank of its own).</extracomment>
             <translation>Istruzioni: Decifra il codice qui sotto per completare il cruciverba. Scrivi le parole trovate nello spazio previsto. </translation>
@@ -3005,7 +3005,7 @@ Printed on puzzle sheets and pages in the print language.</extracomment>
 Uppercase</source>
             <comment>kUppercase</comment>
             <extracomment>Key App.kUppercase.
-Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
+Used in printoptions/ui/CartoonJumbleWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintScramWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Minuscole
 Maiuscole</translation>
@@ -3031,7 +3031,7 @@ Blackouts
 Plain - No Grid</source>
             <comment>kDropShadow</comment>
             <extracomment>Key App.kDropShadow.
-Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp.
+Used in preferences/ui/PreferenceWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/PrintClipWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 4 lines, in this order.</extracomment>
             <translation>Ombra
 Caselle nere + griglia
@@ -3043,7 +3043,7 @@ Semplice, senza griglia</translation>
 Plain - No Grid</source>
             <comment>kDropShadow1</comment>
             <extracomment>Key App.kDropShadow1.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.
+Used in printoptions/ui/PrintCommWnd.cpp.
 The rows of a pop-up menu, one a line: keep all 2 lines, in this order.</extracomment>
             <translation>Ombra
 Semplice, senza griglia</translation>
@@ -3605,7 +3605,7 @@ Used in dialogs/ui/SaveChanges.cpp.</extracomment>
             <source>Drag and Drop Background</source>
             <comment>kLoadGraphic3</comment>
             <extracomment>Key App.kLoadGraphic3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Trascina qui lo sfondo</translation>
         </message>
         <message>
@@ -3640,14 +3640,14 @@ Used in wordlists/ui/DeleteWnd.cpp, wordlists/ui/WordListViews.cpp.</extracommen
             <source>Name:</source>
             <comment>kName</comment>
             <extracomment>Key App.kName.
-Used in kinds/CrosswordReport.cpp, printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp and 3 more.</extracomment>
+Used in kinds/PuzzleReport.cpp, printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp and 3 more.</extracomment>
             <translation>Nome:</translation>
         </message>
         <message>
             <source>Put NAME on the top of the printout</source>
             <comment>kName1</comment>
             <extracomment>Key App.kName1.
-Used in printoptions/ui/ClueFindAWordOptionsWnd.cpp, printoptions/ui/CluelessOptionsWnd.cpp, printoptions/ui/CommunicativeOptionsWnd.cpp, printoptions/ui/CrosswordOptionsWnd.cpp and 2 more.</extracomment>
+Used in printoptions/ui/CrosswordOptionsWnd.cpp, printoptions/ui/FindAWordOptionsWnd.cpp, printoptions/ui/PrintCFWnd.cpp, printoptions/ui/PrintCluelessWnd.cpp and 2 more.</extracomment>
             <translation>Metti il NOME in cima al foglio</translation>
         </message>
         <message>
@@ -3721,7 +3721,7 @@ Used in mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
             <source>Adding extra words from the dictionary to the current wordlist will cause the crossword to be redrawn. Do you want to continue?</source>
             <comment>kDictionaryPrompt3</comment>
             <extracomment>Key App.kDictionaryPrompt3.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Aggiungere parole dal dizionario all'elenco attuale farà ridisegnare il cruciverba. Vuoi continuare?</translation>
         </message>
         <message>
@@ -4734,14 +4734,14 @@ Used in gridview/ui/GridDialogs.cpp.</extracomment>
             <source>Quorvane Help could not be opened.</source>
             <comment>kHelpNotOpened</comment>
             <extracomment>Key App.kHelpNotOpened.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.</extracomment>
             <translation>Impossibile aprire l'aiuto di Quorvane.</translation>
         </message>
         <message>
             <source>No program on this computer opened the file %1. Open it with a PDF viewer.</source>
             <comment>kHelpNotOpenedExplanation</comment>
             <extracomment>Key App.kHelpNotOpenedExplanation.
-Used in mainwindow/ui/MainWindow1HelpMenu.cpp.
+Used in mainwindow/ui/MainWindowHelpMenu.cpp.
 Keep %1: the program puts a text or number in its place; the order may change.</extracomment>
             <translation>Nessun programma di questo computer ha aperto il file %1. Aprilo con un visualizzatore PDF.</translation>
         </message>
@@ -4749,35 +4749,35 @@ Keep %1: the program puts a text or number in its place; the order may change.</
             <source>Quorvane V6</source>
             <comment>kQuorvaneV6</comment>
             <extracomment>Key App.kQuorvaneV6.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Quorvane V6</translation>
         </message>
         <message>
             <source>Break</source>
             <comment>kBreak</comment>
             <extracomment>Key App.kBreak.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Interruzione</translation>
         </message>
         <message>
             <source>Current Puzzle Size</source>
             <comment>kCurrentPuzzleSize</comment>
             <extracomment>Key App.kCurrentPuzzleSize.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Dimensioni attuali del gioco</translation>
         </message>
         <message>
             <source>Extra</source>
             <comment>kExtra</comment>
             <extracomment>Key App.kExtra.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Extra</translation>
         </message>
         <message>
             <source>JPEG or PNG picture</source>
             <comment>kPictureFilesName</comment>
             <extracomment>Key App.kPictureFilesName.
-Used in mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Immagine JPEG o PNG</translation>
         </message>
         <message>
@@ -5360,7 +5360,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Print Language:</source>
             <comment>kPrintLanguage</comment>
             <extracomment>Key App.kPrintLanguage.
-Used in printoptions/ui/CrosswordOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintWnd.cpp.</extracomment>
             <translation>Lingua di stampa:</translation>
         </message>
         <message>
@@ -5374,7 +5374,7 @@ Used in printoptions/ui/FindAWordOptionsWnd.cpp.</extracomment>
             <source>Tick Across Answers, Down Answers or both.</source>
             <comment>kTickAcrossOrDown</comment>
             <extracomment>Key App.kTickAcrossOrDown.
-Used in printoptions/ui/CommunicativeOptionsWnd.cpp.</extracomment>
+Used in printoptions/ui/PrintCommWnd.cpp.</extracomment>
             <translation>Spunta Risposte orizzontali, Risposte verticali o entrambe.</translation>
         </message>
         <message>
@@ -6583,7 +6583,7 @@ Begins with a blank: keep it.</extracomment>
             <source>Best Layout</source>
             <comment>kPuzzlesBestLayout</comment>
             <extracomment>Key App.kPuzzlesBestLayout.
-Used in mainwindow/ui/MainWindow1.cpp, mainwindow/ui/MainWindow1History.cpp, mainwindow/ui/MainWindowCommandTable.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp, mainwindow/ui/MainWindowCommandTable.cpp, mainwindow/ui/MainWindowHistory.cpp.</extracomment>
             <translation>Disposizione migliore</translation>
         </message>
         <message>
@@ -7235,21 +7235,21 @@ Used in dictionary/FoundWords.cpp.</extracomment>
             <source>Remove Word</source>
             <comment>kStepRemoveWord</comment>
             <extracomment>Key App.kStepRemoveWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp, wordlists/ui/WordListViews.cpp.</extracomment>
             <translation>Rimozione parola</translation>
         </message>
         <message>
             <source>Relocate Word</source>
             <comment>kStepRelocateWord</comment>
             <extracomment>Key App.kStepRelocateWord.
-Used in mainwindow/ui/MainWindow1EditMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowEditMenu.cpp.</extracomment>
             <translation>Spostamento parola</translation>
         </message>
         <message>
             <source>Regenerate</source>
             <comment>kStepRegenerate</comment>
             <extracomment>Key App.kStepRegenerate.
-Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindow1EditMenu.cpp, mainwindow/ui/MainWindow1Toolbar.cpp.</extracomment>
+Used in dialogs/ui/CurrentWnd.cpp, host/DocumentEdits.h, mainwindow/ui/MainWindowEditMenu.cpp, mainwindow/ui/MainWindowToolbar.cpp.</extracomment>
             <translation>Rigenerazione</translation>
         </message>
         <message>
@@ -7277,7 +7277,7 @@ Used in dialogs/ui/ShapeWnd.cpp.</extracomment>
             <source>Remove Shape</source>
             <comment>kStepRemoveShape</comment>
             <extracomment>Key App.kStepRemoveShape.
-Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in dialogs/ui/ShapeWnd.cpp, mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Rimozione forma</translation>
         </message>
         <message>
@@ -7340,7 +7340,7 @@ Used in printoptions/ui/OptionsSheet.cpp.</extracomment>
             <source>Clear Unused List</source>
             <comment>kStepClearUnused</comment>
             <extracomment>Key App.kStepClearUnused.
-Used in mainwindow/ui/MainWindow1OptionsMenu.cpp.</extracomment>
+Used in mainwindow/ui/MainWindowOptionsMenu.cpp.</extracomment>
             <translation>Svuotamento parole non usate</translation>
         </message>
         <message>
@@ -7431,14 +7431,14 @@ Keep %1, %2, %3: the program puts a text or number in its place; the order may c
             <source>Return places the chosen word by hand, as dragging it to the grid does. Delete removes it.</source>
             <comment>kUnusedListKeys</comment>
             <extracomment>Key App.kUnusedListKeys.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Invio posiziona a mano la parola scelta, come trascinarla sulla griglia. Canc la rimuove.</translation>
         </message>
         <message>
             <source>Word Lists</source>
             <comment>kWordLists</comment>
             <extracomment>Key App.kWordLists.
-Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Elenchi di parole</translation>
         </message>
         <message>
@@ -7685,19 +7685,19 @@ Used in kinds/ui/PrintPreview.cpp.</extracomment>
             <translation>Definizioni</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <extracomment>Used in mainwindow/ui/MainToolbar.cpp.</extracomment>
+            <translation>Senza titolo</translation>
+        </message>
+        <message>
             <source>Double-Click to Edit Word</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Doppio clic per modificare la parola</translation>
         </message>
         <message>
             <source>Double-Click to Remove</source>
-            <extracomment>Used in mainwindow/ui/MainWindow1.cpp.</extracomment>
+            <extracomment>Used in mainwindow/ui/MainWindow.cpp.</extracomment>
             <translation>Doppio clic per rimuovere</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <extracomment>Used in mainwindow/ui/Toolbar12.cpp.</extracomment>
-            <translation>Senza titolo</translation>
         </message>
         <message>
             <source>Bold/Underline</source>

@@ -216,10 +216,10 @@ void WordListEditor::apply(Window& host) {
     }
     g.editlistbox = false;
     WaitCursor wait;
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.pick = g.totalwords;
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
+    host.setPuzzleToExport(true);
+    host.setWordsToExport(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;

@@ -63,7 +63,7 @@ UseCurrentOutcome useCurrentWords(const std::function<void()>& instruct) {
     switch (kind ? kind->useCurrent : UseCurrentStep::None) {
     case UseCurrentStep::NewCrossword:
         g.regen = 1;
-        g.resetwords2();
+        g.resetwordsWithinShape();
         g.relnum = g.totalwords;
         g.pick = g.totalwords;
         call(instruct);

@@ -85,7 +85,7 @@ QString languageMark() {
 void relistWords() {
     Globals& g = globals();
     g.regen = 1;
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.oldpick = g.pick = g.totalwords;
 }
 
@@ -98,8 +98,8 @@ void showChangedPuzzle(Window& window) {
     window.repaintListLater(0);
     window.repaintListLater(1);
     window.repaintWindow();
-    window.setNohtmlselected(true);
-    window.setNoexportselected(true);
+    window.setPuzzleToExport(true);
+    window.setWordsToExport(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;
@@ -126,7 +126,7 @@ void takeIntoCrossword(const QStringList& taken, bool wordsAndClues, Window& win
         g.newbmp = 1;
         // The new document dropped the window's note of a picture; the one kept is in the grid
         // again and can be removed again.
-        window.setNographicselected(true);
+        window.setPictureInGrid(true);
     }
     const QString mark = languageMark();
     const int n = static_cast<int>(taken.size());
@@ -182,7 +182,7 @@ PuzzleKind takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList
     g.gposition = 0;
     g.lettercase = 1;
     if (kind.showsPictureWithFoundWords)
-        window.setNographicselected(false);
+        window.setPictureInGrid(false);
     const bool wordGame = kind.wordGame; // the games read flist and ftotalwords
     const int n = static_cast<int>(taken.size());
     for (int r = 0; r < n; ++r) {

@@ -182,12 +182,12 @@ void commit(Globals& g, const PuzzleFileContent& c, Road road) {
 // Shows the picture the file brought, or the plain grid.
 void showPicture(Globals& g, Window& view) {
     if (g.newbmp == 1) {
-        view.setNographicselected(true);
+        view.setPictureInGrid(true);
         view.SetGraphicLocation();
         g.showgrid = false;
     } else {
         g.showgrid = true;
-        view.setNographicselected(false);
+        view.setPictureInGrid(false);
     }
 }
 
@@ -297,7 +297,7 @@ void Documents::newfw() {
     if (g.newbmp == 1 && g.regen == 0) {
         g.showgrid = true;
         g.gposition = 0;
-        view_.setNographicselected(false);
+        view_.setPictureInGrid(false);
         g.Clipart = QImage();
     }
     g.newbmp = 2;
@@ -317,8 +317,8 @@ void Documents::newfw() {
     g.docPlayerpassword.reset();
     g.srego = false;
     g.sarego = false;
-    view_.setNohtmlselected(false);
-    view_.setNoexportselected(false);
+    view_.setPuzzleToExport(false);
+    view_.setWordsToExport(false);
     g.savevolfile.clear();
     g.gsavecrossword = false;
     view_.redrawGrid();
@@ -476,8 +476,8 @@ bool Documents::LoadFW() {
 
     showPicture(g, view_);
     fillLists(g, true);
-    view_.setNohtmlselected(true);
-    view_.setNoexportselected(true);
+    view_.setPuzzleToExport(true);
+    view_.setWordsToExport(true);
     refreshCaptions();
     markRead(g);
     view_.startEditHistory();
@@ -523,9 +523,9 @@ bool Documents::OpenFW(const QString& file) {
 
     showPicture(g, view_);
     fillLists(g, true);
-    view_.setNoexportselected(true);
+    view_.setWordsToExport(true);
     if (g.worksheet == PuzzleKind::StandardCrossword)
-        view_.setNohtmlselected(true);
+        view_.setPuzzleToExport(true);
     refreshCaptions();
     view_.showPlacedList();
     markRead(g);
@@ -578,8 +578,8 @@ bool Documents::LoadFW4(QIODevice* stream) {
     commit(g, *read.content, Road::Body);
     showPicture(g, view_);
     fillLists(g, false);
-    view_.setNoexportselected(true);
-    view_.setNohtmlselected(true);
+    view_.setWordsToExport(true);
+    view_.setPuzzleToExport(true);
     refreshCaptions();
     markRead(g);
     view_.startEditHistory();
@@ -623,12 +623,12 @@ bool Documents::LoadQVOld() {
     view_.setTitle(windowTitle(g.currentfile));
     commit(g, *read.content, Road::Import);
     g.showgrid = true;
-    view_.setNographicselected(false);
+    view_.setPictureInGrid(false);
     fillLists(g, false);
     g.srego = true;
     g.sarego = true;
-    view_.setNohtmlselected(true);
-    view_.setNoexportselected(true);
+    view_.setPuzzleToExport(true);
+    view_.setWordsToExport(true);
     g.observer().setTabCaption(0, caption(App::kWordList(), g.totalwords));
     g.pick = g.totalwords;
     view_.setSizeField(sizeText(g));
@@ -678,7 +678,7 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.currentfile = App::kUntitled() + QStringLiteral(".qvxtext");
     view_.setTitle(windowTitle(g.currentfile));
 
-    g.resetwords2();
+    g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
@@ -687,8 +687,8 @@ bool Documents::ImportOpenFormat(const QString& file) {
     g.gsavecrossword = true;
     g.srego = true;
     g.sarego = true;
-    view_.setNoexportselected(true);
-    view_.setNohtmlselected(true);
+    view_.setWordsToExport(true);
+    view_.setPuzzleToExport(true);
     view_.setSizeField(sizeText(g));
     g.observer().selectLastPlacedRow();
     view_.redrawGrid();

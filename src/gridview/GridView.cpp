@@ -209,7 +209,7 @@ void GridView::prepareCanvas() {
         resetgrid();
         return;
     }
-    drawgrid4();
+    rebuildGridPicture();
 }
 
 std::optional<QSize> GridView::emptyGridSize() const {
@@ -220,7 +220,7 @@ std::optional<QSize> GridView::emptyGridSize() const {
     return QSize(std::max(1, c.width()), std::max(1, c.height()));
 }
 
-void GridView::drawgrid4() {
+void GridView::rebuildGridPicture() {
     Globals& g = globals();
     // Every paint rebuilds the grid, so that it always shows the puzzle as it stands.
     try {
@@ -236,7 +236,7 @@ void GridView::drawgrid4() {
             s->setTransparency(0);
         } else if (g.Clipart.isNull() && g.newbmp == 2) {
             // The empty grid of a new puzzle under a faint placeholder picture. The frames go
-            // onto the background just drawn, as drawgrid1 would draw them on a picture of its own.
+            // onto the background just drawn, as rebuildEmptyGridPicture would draw them on a picture of its own.
             // With nothing placed, the cell pass below frames every cell again over the picture,
             // in the same colour on the same pixels, so these would never be seen.
             if (g.totalwords >= 1)
@@ -318,7 +318,7 @@ void GridView::drawgrid4() {
     }
 }
 
-void GridView::drawgrid1() {
+void GridView::rebuildEmptyGridPicture() {
     std::unique_ptr<DrawingSurface> s;
     const GridGeometry geo = beginRebuild(s);
     frameEveryCell(*s, geo);
@@ -366,7 +366,7 @@ void GridView::highlightword() {
     if (g.Buffpicture.isNull()) {
         // The grid was empty and painted straight onto the canvas: the first word placed
         // needs the picture, which ends with this highlight.
-        drawgrid4();
+        rebuildGridPicture();
         return;
     }
     auto penSize = [this] { return host_.windowWidth() > 900 ? 3 : 2; };
@@ -396,7 +396,7 @@ void GridView::highlightword() {
     host_.repaintGridLater();
 }
 
-void GridView::drawgrid3(DrawingSurface& g) {
+void GridView::drawScaledGrid(DrawingSurface& g) {
     Globals& st = globals();
     CalculateRows(g);
     if (st.scalex <= 1.0) {
@@ -576,7 +576,7 @@ void GridView::Loadgraphic() {
     g.newbmp = 1;
     g.gposition = 0;
     SetGraphicLocation();
-    host_.setNographicselected(true);
+    host_.setPictureInGrid(true);
     g.srego = true;
     g.gsavecrossword = true;
     host_.repaintGridNow();
@@ -597,7 +597,7 @@ void GridView::removegraphic() {
     WaitCursor wait;
     g.grid.setAll(0);
     g.Clipart = QImage();
-    host_.setNographicselected(false);
+    host_.setPictureInGrid(false);
     g.newbmp = 0;
     g.showgrid = true;
     g.srego = true;
@@ -716,14 +716,14 @@ void GridView::DropObject(const DropTargets& to, const DroppedItem& item, DropSi
             removeShapeForPicture();
         g.Clipart = read.picture;
         g.showgrid = false;
-        host_.setNographicselected(true);
+        host_.setPictureInGrid(true);
         g.newbmp = 1;
         g.gposition = 0;
         SetGraphicLocation();
         host_.repaintGridNow();
         done = true;
-        host_.setNohtmlselected(true);
-        host_.setNoexportselected(true);
+        host_.setPuzzleToExport(true);
+        host_.setWordsToExport(true);
         g.gsavecrossword = true;
         g.saveaction = 2;
         g.srego = true;

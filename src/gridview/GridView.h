@@ -69,15 +69,15 @@ public:
 
     // Rebuilds `Buffpicture` at the canvas size from the puzzle state (background, picture
     // or placeholder, cells, letters) and ends with the highlight. Reports its own failures.
-    void drawgrid4();
+    void rebuildGridPicture();
     // Replaces `Buffpicture` by the background and the frames of every cell.
-    void drawgrid1();
+    void rebuildEmptyGridPicture();
     // Whether the canvas shows a new puzzle's empty grid by painting it straight onto itself
     // (paintEmptyGrid) instead of showing `Buffpicture`: a picture of it off the screen would
     // take a canvas-sized block of fresh memory, at start-up too, for what is only a
     // background, frames and a faint placeholder.
     bool paintsEmptyGrid() const;
-    // Paints that empty grid onto the canvas's painter, the very pixels drawgrid4 builds for
+    // Paints that empty grid onto the canvas's painter, the very pixels rebuildGridPicture builds for
     // it, and works out the cell geometry. Reports its own failures.
     void paintEmptyGrid(QPainter& painter);
     // Readies the view for the canvas as it now stands before a repaint: the empty grid only
@@ -88,7 +88,7 @@ public:
     void highlightword();
     // Draws the grid at the scale `scalex` by `scaley` onto a given surface. Every failure
     // goes to the caller.
-    void drawgrid3(DrawingSurface& g);
+    void drawScaledGrid(DrawingSurface& g);
     // The geometry of the next paint for the current canvas and grid size.
     void resetgrid();
 

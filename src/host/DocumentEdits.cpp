@@ -1,7 +1,7 @@
 #include "host/DocumentEdits.h"
 
 #include "model/DocumentState.h"
-#include "model/Globals.h"
+#include "model/PuzzleDocument.h"
 #include "model/ManualPlacement.h"
 #include "text/App.h"
 
@@ -15,10 +15,10 @@ QString withStep(const QString& command, const QString& named, const QString& ca
 } // namespace
 
 // A word waiting for its click is kept as gone back: no step holds it half added.
-void DocumentEdits::start(bool saved) { history_.reset(captureSettled(globals()), saved); }
+void DocumentEdits::start(bool saved) { history_.reset(captureSettled(doc_), saved); }
 
 bool DocumentEdits::record(const char* caption, EditStep step) {
-    const bool stepped = history_.record(QLatin1String(caption), captureSettled(globals()));
+    const bool stepped = history_.record(QLatin1String(caption), captureSettled(doc_));
     // An edit that came to nothing (a window opened and left, a drag let go) leaves the
     // unsaved mark where the history stands, whatever the edit set on its way.
     markFromHistory();
@@ -44,7 +44,7 @@ bool DocumentEdits::redo() {
 void DocumentEdits::restore(const DocumentState* state) {
     if (!state)
         return;
-    state->restoreInto(globals());
+    state->restoreInto(doc_);
     markFromHistory();
 }
 
@@ -62,7 +62,7 @@ void DocumentEdits::markSaved() {
 }
 
 void DocumentEdits::markFromHistory() {
-    Globals& g = globals();
+    PuzzleDocument& g = doc_;
     g.gsavecrossword = history_.unsaved();
     g.srego = g.gsavecrossword;
 }

@@ -9,11 +9,15 @@
 
 namespace qv {
 
-// The puzzle's undo history at work on the shared state (globals(), whichever it is now): every edit of the puzzle is recorded
-// here, once it is done, as one step that Edit > Undo takes back and Edit > Redo makes again,
-// and the unsaved-changes mark follows whether the document stands where its file does.
+class PuzzleDocument;
+
+// The undo history of the document it is given: every edit of the puzzle is recorded here,
+// once it is done, as one step that Edit > Undo takes back and Edit > Redo makes again, and
+// the unsaved-changes mark follows whether the document stands where its file does.
 class DocumentEdits {
 public:
+    explicit DocumentEdits(PuzzleDocument& document) : doc_(document) {}
+
     // Starts again from the document as it stands (New, Open, the program's start), with
     // nothing to undo or redo; `saved` when there is nothing in it to lose.
     void start(bool saved);
@@ -51,6 +55,7 @@ private:
     void markFromHistory();
     void restore(const DocumentState* state);
 
+    PuzzleDocument& doc_;
     EditHistory history_;
 };
 

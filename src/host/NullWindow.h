@@ -19,9 +19,9 @@ public:
     void setTitle(const QString&) override {}
     QString sizeField() const override { return QString(); }
     void setSizeField(const QString&) override {}
-    void setNographicselected(bool) override {}
-    void setNohtmlselected(bool) override {}
-    void setNoexportselected(bool) override {}
+    void setPictureInGrid(bool) override {}
+    void setPuzzleToExport(bool) override {}
+    void setWordsToExport(bool) override {}
     int oldwcnt() const override { return 0; }
     void setoldwcnt(int) override {}
     void scheduleMenuRefresh() override {}

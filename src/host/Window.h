@@ -46,11 +46,11 @@ public:
 
     // ---- Menu-enabling flags (setting one refreshes the menus) --------------------------
     // Remove Graphic: a background picture is in the grid.
-    virtual void setNographicselected(bool on) = 0;
+    virtual void setPictureInGrid(bool on) = 0;
     // The web page exports: a puzzle exists to export.
-    virtual void setNohtmlselected(bool on) = 0;
+    virtual void setPuzzleToExport(bool on) = 0;
     // The four word/clue list exports: words exist.
-    virtual void setNoexportselected(bool on) = 0;
+    virtual void setWordsToExport(bool on) = 0;
     // The word count kept when a word/clue import starts; the import preview's Cancel puts
     // it back.
     virtual int oldwcnt() const = 0;

@@ -309,6 +309,22 @@ bool PuzzleDocument::placeFirstWordOrSetAside() {
     return false;
 }
 
+PuzzleDocument::WordPlaced PuzzleDocument::placeWord(const QString& word) {
+    // Counted, not looked up: the list may already hold the same word placed earlier.
+    const auto copiesPlaced = [this, &word] {
+        int copies = 0;
+        for (int k = 1; k <= totalwords; ++k)
+            copies += list(k).compare(word, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return copies;
+    };
+    const int before = copiesPlaced();
+    ++wcnt;
+    words(wcnt) = word;
+    usearch = 0;
+    Setwords();
+    return copiesPlaced() > before ? WordPlaced::InGrid : WordPlaced::Unused;
+}
+
 void PuzzleDocument::Setwords() {
     SearchScope scope(*this);
     try {

@@ -81,6 +81,10 @@ public:
     // Places the word just appended to the word list: the first word by the start rules,
     // a later word by crossing; then brings the lists and the Save flags up to date.
     void Setwords();
+    // Appends `word` to the word list and lays it into the crossword as Setwords does; says
+    // whether it now stands in the grid or waits on the unused list.
+    enum class WordPlaced { InGrid, Unused };
+    WordPlaced placeWord(const QString& word);
     // Places `currword` from (x, y) in direction `pdir`, after the zone, shape and fit tests.
     void Tryword(int x, int y);
     // Where `currword` from (x, y) in direction `pdir` would lie: wholly inside the grid (and
@@ -119,7 +123,9 @@ public:
 
     // Lay the crossword out again from the word list, in list order.
     void resetwords();
-    void resetwords2();
+    // As resetwords, but each word starts on a cell of the applied shape (a first word ends
+    // on one too), and the unused list keeps the order the words were met in.
+    void resetwordsWithinShape();
 
     // Reorder the word list, then lay the crossword out again with resetwords.
     void wordrandom();
@@ -321,7 +327,7 @@ private:
     bool placeFirstWordOrSetAside();
     // Whether a word of n letters fits the zone one way or the other.
     bool fitsZone(int n) const;
-    // The first-word rule of a rebuild; `lastCellFirst` selects resetwords2's shape test.
+    // The first-word rule of a rebuild; `lastCellFirst` selects resetwordsWithinShape's shape test.
     void placeFirstWordForRebuild(bool lastCellFirst);
     // The centred or random start cell of a first word without a shape.
     void startCell(int n, int& x, int& y);

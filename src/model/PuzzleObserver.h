@@ -58,7 +58,7 @@ public:
     virtual void showStandardCursor() {}
     virtual void makeCursorVisible() {}
 
-    // Enables the four word-list export commands (the window's `noexportselected`).
+    // Enables the four word-list export commands (the window's `wordsToExport`).
     virtual void enableExportCommands() {}
 
     // The one place every edit of the puzzle goes through, once the edit is done: records the

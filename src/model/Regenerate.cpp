@@ -82,7 +82,7 @@ void PuzzleDocument::rebuildFinish(bool second) {
     }
 }
 
-// One pass over the word list, from cleared tables. `second` selects resetwords2's crossing
+// One pass over the word list, from cleared tables. `second` selects resetwordsWithinShape's crossing
 // search, first-word shape test and final steps.
 void PuzzleDocument::rebuildPass(bool second) {
     SearchScope scope(*this);
@@ -121,7 +121,7 @@ void PuzzleDocument::rebuildPass(bool second) {
     MessageOkCancel(engine::puzzleErrorTitle(), engine::puzzleErrorText(second ? "(2)" : "(1)"), QString());
 }
 
-void PuzzleDocument::resetwords2() { rebuildPass(true); }
+void PuzzleDocument::resetwordsWithinShape() { rebuildPass(true); }
 
 void PuzzleDocument::resetwords() { rebuildPass(false); }
 

@@ -23,11 +23,8 @@ void addWord(Window& host, const QString& word, bool full) {
     PuzzleObserver& o = g.observer();
     {
         WaitCursor pointer;
-        ++g.wcnt;
-        g.words(g.wcnt) = word;
-        g.usearch = 0;
         const int before = g.totalwords;
-        g.Setwords();
+        g.placeWord(word);
         // A first word placed by the start rules ends a word waiting for its click: that
         // word goes back where it came from.
         if (g.waitingword.armed && g.manualmode != 1)
@@ -40,8 +37,8 @@ void addWord(Window& host, const QString& word, bool full) {
                 g.clist(g.pick).clear();
             o.showCurrentClue(g.clist(g.pick));
             o.selectLastPlacedRow();
-            host.setNohtmlselected(true);
-            host.setNoexportselected(true);
+            host.setPuzzleToExport(true);
+            host.setWordsToExport(true);
         }
         o.repaintGridNow();
         o.redrawTabs();

@@ -72,14 +72,14 @@ void newCrossword(DocumentRoutines& documents, const QStringList& words) {
 
 void finishCrosswordLoad(Window& host, const std::function<void()>& beforeRecord = {}) {
     Globals& g = globals();
-    g.resetwords2();
+    g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
     g.gsavecrossword = true;
     g.srego = true;
     g.sarego = true;
-    host.setNoexportselected(true);
+    host.setWordsToExport(true);
     host.redrawGrid();
     if (beforeRecord)
         beforeRecord();
@@ -241,8 +241,8 @@ bool Loadlist(Window& host, DocumentRoutines& documents, const std::function<voi
         return false;
     }
     newCrossword(documents, words);
-    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
-    host.setNoexportselected(true);
+    host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
+    host.setWordsToExport(true);
     finishCrosswordLoad(host, beforeRecord);
     return true;
 }
@@ -272,8 +272,8 @@ void launchRows(Window& host, DocumentRoutines& documents, const std::vector<Pre
                 ListLeftOut* leftOut = nullptr) {
     Globals& g = globals();
     documents.newfw();
-    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
-    host.setNoexportselected(true);
+    host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
+    host.setWordsToExport(true);
     takeImportedRows(g, rows, leftOut);
     host.redrawGrid();
     host.recordEdit("kStepLoadList", EditStep::Layout);
@@ -335,8 +335,8 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     if (words.isEmpty())
         return true;
     newCrossword(documents, words);
-    host.setNohtmlselected(g.worksheet == PuzzleKind::StandardCrossword);
-    host.setNoexportselected(true);
+    host.setPuzzleToExport(g.worksheet == PuzzleKind::StandardCrossword);
+    host.setWordsToExport(true);
     finishCrosswordLoad(host);
     return true;
 }
@@ -645,7 +645,7 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
     WaitCursor pointer;
     sortForPrint(words, g.PrintLanguage);
     newCrossword(documents, words);
-    g.resetwords2();
+    g.resetwordsWithinShape();
     tellWordsAgainstLayout(g);
     g.regen = 1;
     g.oldpick = g.totalwords;
@@ -654,8 +654,8 @@ void ClipboardImport(Window& host, DocumentRoutines& documents) {
     g.observer().showCurrentClue(QString());
     pointer.restore();
     host.redrawGrid();
-    host.setNohtmlselected(true);
-    host.setNoexportselected(true);
+    host.setPuzzleToExport(true);
+    host.setWordsToExport(true);
     g.gsavecrossword = true;
     g.srego = true;
     g.saveaction = 2;

@@ -91,7 +91,7 @@ TEST(GridSize, AWordTheLayoutPassesOverJoinsTheUnusedList) {
     EXPECT_TRUE(change.adjusted);
     EXPECT_EQ(g.xzone, 23);
     EXPECT_EQ(g.yzone, 20);
-    g.resetwords2();
+    g.resetwordsWithinShape();
     keepUnplacedWords(g);
     QStringList both;
     for (int k = 1; k <= g.totalwords; ++k)

@@ -192,7 +192,7 @@ TEST(ShapeFile, AnAppliedShapeKnowsEveryCellOutsideIt) {
         g.wcnt = 2;
         g.words(1) = "SHAPE";
         g.words(2) = "PAGES";
-        g.resetwords2();
+        g.resetwordsWithinShape();
         g.cluenum();
         const WordTable<QString> texts;
         const QStringList lines = staticPuzzlePage(g, QStringLiteral("p.html"), texts).lines();

@@ -149,7 +149,7 @@ TEST_F(DocumentsTest, NewDocumentResetsTheDocumentAndKeepsTheRest) {
     EXPECT_EQ(view.sizeText, "25 x 20");
     EXPECT_FALSE(view.html);
     EXPECT_FALSE(view.exports);
-    EXPECT_TRUE(view.log.contains("drawgrid4"));
+    EXPECT_TRUE(view.log.contains("rebuildGridPicture"));
     EXPECT_GE(observer.first("repaintNow"), 0);
 }
 
@@ -431,7 +431,7 @@ TEST_F(DocumentsTest, FileOpenBringsTheWindowUpToDate) {
     EXPECT_TRUE(view.html && view.exports);
     EXPECT_FALSE(view.graphic);
     EXPECT_EQ(view.sizeText, "15 x 10");
-    EXPECT_TRUE(view.log.contains("drawgrid4"));
+    EXPECT_TRUE(view.log.contains("rebuildGridPicture"));
     EXPECT_TRUE(view.log.contains("repaintWindow"));
 
     ASSERT_TRUE(open(copy("picture.qvxtext", "picture.qvxtext")));

@@ -42,7 +42,7 @@ protected:
         g.manualtries = 0;
         g.currword = word;
         g.pdir = direction;
-        view.drawgrid4();
+        view.rebuildGridPicture();
         host.log.clear();
     }
 
@@ -90,7 +90,7 @@ TEST_F(GridCommands, LoadgraphicPutsThePictureInAndTakesTheShapeOff) {
     EXPECT_EQ(g.newbmp, 1);
     EXPECT_EQ(g.gposition, 0);
     EXPECT_FALSE(g.showgrid);
-    EXPECT_TRUE(host.nographicselected);
+    EXPECT_TRUE(host.pictureInGrid);
     EXPECT_TRUE(g.srego);
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_EQ(g.currentgdir, picturePath);
@@ -129,7 +129,7 @@ TEST_F(GridCommands, LoadgraphicCancelledOrUnreadableChangesNothing) {
         EXPECT_EQ(g.newbmp, 0);
         EXPECT_FALSE(g.gsavecrossword);
         EXPECT_FALSE(g.srego);
-        EXPECT_FALSE(host.nographicselected);
+        EXPECT_FALSE(host.pictureInGrid);
         EXPECT_TRUE(g.currentgdir.isEmpty());
     }
 }
@@ -141,7 +141,7 @@ TEST_F(GridCommands, RemovegraphicFreesEveryCellAndDropsThePicture) {
     g.Clipart = QImage(5, 5, QImage::Format_RGB32);
     g.newbmp = 1;
     g.grid.setAll(1);
-    host.nographicselected = true;
+    host.pictureInGrid = true;
     view.removegraphic();
     EXPECT_TRUE(alerts.shown.empty());
     for (int c = 0; c <= 25; ++c)
@@ -152,7 +152,7 @@ TEST_F(GridCommands, RemovegraphicFreesEveryCellAndDropsThePicture) {
     EXPECT_TRUE(g.showgrid);
     EXPECT_TRUE(g.srego);
     EXPECT_TRUE(g.gsavecrossword);
-    EXPECT_FALSE(host.nographicselected);
+    EXPECT_FALSE(host.pictureInGrid);
     EXPECT_EQ(host.log, QStringList{"repaintNow"});
     EXPECT_EQ(g.letter(3, 3), "C");
 
@@ -225,7 +225,7 @@ TEST_F(GridCommands, AClickBesideTheGridTriesTheNearestEdgeCell) {
 }
 
 TEST_F(GridCommands, AClickWithoutAWaitingWordDoesNothing) {
-    view.drawgrid4();
+    view.rebuildGridPicture();
     host.log.clear();
     EXPECT_TRUE(view.PuzzleGrid_MouseDown(100, 100));
     EXPECT_EQ(g.manualtries, 0);

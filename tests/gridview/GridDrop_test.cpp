@@ -94,9 +94,9 @@ TEST_F(GridDrop, APictureBecomesTheBackgroundWithoutTheSavePrompt) {
     EXPECT_FALSE(g.showgrid);
     EXPECT_EQ(run(3, 3, 2, 3), "CAT");
     EXPECT_EQ(g.totalwords, 1);
-    EXPECT_TRUE(host.nographicselected);
-    EXPECT_TRUE(host.nohtmlselected);
-    EXPECT_TRUE(host.noexportselected);
+    EXPECT_TRUE(host.pictureInGrid);
+    EXPECT_TRUE(host.puzzleToExport);
+    EXPECT_TRUE(host.wordsToExport);
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_EQ(g.saveaction, 2);
     EXPECT_TRUE(g.srego);

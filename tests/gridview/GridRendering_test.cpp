@@ -64,7 +64,7 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
 
         surfaces.surfaces.clear();
         record();
-        view.drawgrid4();
+        view.rebuildGridPicture();
         EXPECT_EQ(g.xbox, 19);
         EXPECT_EQ(g.ybox, 23);
         // Every cell framed 20 by 24, its edges shared with its neighbours: the grid's lines.
@@ -86,7 +86,7 @@ TEST_F(GridRendering, CellRectanglesAreCentredWithTheSameCellSize) {
 
         // The same grid drawn for real: frames where the rectangles say, background around.
         view.setSurfaceFactory(nullptr);
-        view.drawgrid4();
+        view.rebuildGridPicture();
         ASSERT_EQ(g.Buffpicture.size(), QSize(508, 464));
         const int right = k.left + k.columns * 19;
         const int bottom = k.top + k.rows * 23;
@@ -128,7 +128,7 @@ TEST_F(GridRendering, ResetgridGivesTheGeometryOfTheNextPaint) {
     EXPECT_EQ(y11, (520 - 9 * 26) / 2);
     g.gridx.setAll(0);
     g.gridy.setAll(0);
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(g.xbox, xbox);
     EXPECT_EQ(g.ybox, ybox);
     EXPECT_EQ(g.gridx(1, 1), x11);
@@ -140,7 +140,7 @@ TEST_F(GridRendering, ResetgridGivesTheGeometryOfTheNextPaint) {
 TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     g.newbmp = 2;
     record();
-    view.drawgrid4();
+    view.rebuildGridPicture();
     // One picture: the background, the faint placeholder, and over it the frames of every
     // cell, since nothing is placed: the grid's 26 column lines and 21 row lines, opaque.
     ASSERT_EQ(surfaces.surfaces.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
     // Drawn for real: the frames lie over everything, the placeholder tints the cells inside
     // its rectangle and no cell outside it.
     view.setSurfaceFactory(nullptr);
-    view.drawgrid4();
+    view.rebuildGridPicture();
     ASSERT_EQ(g.Buffpicture.size(), QSize(508, 464));
     const QRectF hatRect(508 / 3.0, 116, 508 / 3.0, 232);
     int tintedInside = 0, cellsInside = 0, tintedOutside = 0;
@@ -194,19 +194,19 @@ TEST_F(GridRendering, NewPuzzleShowsTheEmptyGridUnderTheFaintPlaceholder) {
 // before keeps what it showed, and a new canvas size gets a picture of its own size.
 TEST_F(GridRendering, ARebuildLeavesACopyOfTheLastPictureAsItWas) {
     const QColor kDarkBackground(42, 75, 129);
-    view.drawgrid4();
+    view.rebuildGridPicture();
     ASSERT_EQ(pixel(3, 300), kBackground);
     const QImage copy = g.Buffpicture;
     host.dark = true;
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(pixel(3, 300), kDarkBackground);
     EXPECT_EQ(QColor(copy.pixel(3, 300)), kBackground);
 
     host.dark = false;
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(pixel(3, 300), kBackground);
     host.canvas = QSize(600, 500);
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(g.Buffpicture.size(), QSize(600, 500));
     EXPECT_EQ(pixel(599, 499), kBackground);
 }
@@ -241,14 +241,14 @@ TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
         g.newbmp = 2;
         host.canvas = QSize(508, 464);
         host.dark = false;
-        view.drawgrid4();
+        view.rebuildGridPicture();
         k.apply();
-        view.drawgrid4();
+        view.rebuildGridPicture();
         const QImage shown = g.Buffpicture.copy();
 
         GridView fresh{host};
         g.Buffpicture = QImage();
-        fresh.drawgrid4();
+        fresh.rebuildGridPicture();
         EXPECT_TRUE(shown == g.Buffpicture);
     }
 }
@@ -280,7 +280,7 @@ TEST_F(GridRendering, TheEmptyGridPaintedStraightIsThePictureARebuildMakes) {
         g.newbmp = k.newbmp;
         ASSERT_TRUE(view.paintsEmptyGrid());
         g.Buffpicture = QImage();
-        view.drawgrid4();
+        view.rebuildGridPicture();
         const QImage built = g.Buffpicture.copy();
         ASSERT_EQ(built.size(), k.canvas);
 
@@ -327,7 +327,7 @@ TEST_F(GridRendering, BackgroundStates) {
         g.newbmp = k.newbmp;
         surfaces.surfaces.clear();
         record();
-        view.drawgrid4();
+        view.rebuildGridPicture();
         bool picture = false, placeholder = false;
         for (const auto& s : surfaces.surfaces)
             for (const auto& op : s.of("picture")) {
@@ -348,7 +348,7 @@ TEST_F(GridRendering, LetterCellWithShadowFillFrameAndCentredLetter) {
     g.newbmp = 1;
     g.stophighlight = true;
     record();
-    view.drawgrid4();
+    view.rebuildGridPicture();
     const auto& ops = surfaces.surfaces.back().ops;
     // The first letter cell's operations, in order, after the background and the picture.
     ASSERT_GE(ops.size(), 6u);
@@ -391,7 +391,7 @@ TEST_F(GridRendering, CellFillsInLightAndDarkAppearance) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dark ? "dark" : "light");
         host.dark = k.dark;
-        view.drawgrid4();
+        view.rebuildGridPicture();
         EXPECT_EQ(pixel(2, 200), k.background);
         EXPECT_EQ(pixel(16 + 3, 2 + 20), k.letterFill);            // C, away from its letter
         EXPECT_EQ(pixel(16 + 2 * 19 + 3, 2 + 20), k.blocked);      // T in the blocked cell
@@ -405,7 +405,7 @@ TEST_F(GridRendering, LowerCaseAndNothingPlaced) {
     g.lettercase = 0;
     g.stophighlight = true;
     record();
-    view.drawgrid4();
+    view.rebuildGridPicture();
     auto texts = surfaces.surfaces.back().of("text");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "c");
@@ -415,7 +415,7 @@ TEST_F(GridRendering, LowerCaseAndNothingPlaced) {
     g.applyshape = 1;
     g.grid(9, 9) = 2;
     surfaces.surfaces.clear();
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_TRUE(surfaces.surfaces.back().of("text").empty());
     // The background, then every cell framed at once as the grid's 26 + 21 lines.
     EXPECT_EQ(surfaces.surfaces.back().of("fillrect").size(), 1u + 47u);
@@ -436,7 +436,7 @@ TEST_F(GridRendering, ShapeCellsAreFilledAndFramed) {
         g.Clipart = newbmp == 1 ? QImage(10, 10, QImage::Format_RGB32) : QImage();
         surfaces.surfaces.clear();
         record();
-        view.drawgrid4();
+        view.rebuildGridPicture();
         bool filled = false;
         for (const auto& op : surfaces.surfaces.back().of("fillrect"))
             filled |= op.rect == QRectF(inShape.x(), inShape.y(), 19, 23) && op.colour == QColor(89, 141, 217);
@@ -450,7 +450,7 @@ TEST_F(GridRendering, ShapeCellsAreFilledAndFramed) {
 TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
     place("CAT", 1, 1, 2);
     g.pick = 300; // outside the word tables: the highlight fails
-    view.drawgrid4();
+    view.rebuildGridPicture();
     ASSERT_EQ(alerts.plain.size(), 1u);
     EXPECT_TRUE(alerts.plain[0].contains("Out Of Bounds Exception"));
     EXPECT_TRUE(alerts.plain[0].contains("Module: drawgrid"));
@@ -459,12 +459,12 @@ TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
 
     // The paints that follow meet the same failure: it is not reported again until a
     // rebuild has succeeded.
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(alerts.plain.size(), 1u);
     g.pick = 1;
-    view.drawgrid4();
+    view.rebuildGridPicture();
     g.pick = 300;
-    view.drawgrid4();
+    view.rebuildGridPicture();
     EXPECT_EQ(alerts.plain.size(), 2u);
 }
 
@@ -481,7 +481,7 @@ TEST_F(GridRendering, HighlightFramesEachCellInsideItsOutline) {
         SCOPED_TRACE(k.window);
         host.window = k.window;
         g.pick = 1;
-        view.drawgrid4(); // geometry of the design size
+        view.rebuildGridPicture(); // geometry of the design size
         g.regen = 1;
         surfaces.surfaces.clear();
         record();
@@ -524,7 +524,7 @@ TEST_F(GridRendering, HighlightPenSizeInTheRenderedPicture) {
         SCOPED_TRACE(pen);
         host.window = pen == 2 ? 800 : 1200;
         g.regen = 1;
-        view.drawgrid4();
+        view.rebuildGridPicture();
         // Left edge of the first cell at x = 16: outline, then `pen` columns of the mark.
         EXPECT_EQ(pixel(16, 12), kFrame);
         for (int i = 1; i <= pen; ++i)
@@ -554,7 +554,7 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
         SCOPED_TRACE(k.ratio);
         host.pixelRatio = k.ratio;
         g.regen = 1;
-        view.drawgrid4();
+        view.rebuildGridPicture();
         EXPECT_EQ(g.Buffpicture.size(), k.pixels);
         EXPECT_EQ(g.Buffpicture.devicePixelRatio(), k.ratio);
         EXPECT_EQ(g.Buffpicture.deviceIndependentSize(), QSizeF(508, 464));
@@ -588,7 +588,7 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
 TEST_F(GridRendering, HighlightEraseRulesAndRepaintRequests) {
     place("CAT", 1, 1, 2);
     place("CODE", 1, 1, 1);
-    view.drawgrid4();
+    view.rebuildGridPicture();
     record();
 
     // Just rebuilt: no erasing frames, and regen is cleared.
@@ -653,7 +653,7 @@ TEST_F(GridRendering, SurfaceGridScaleClampAndCellSize) {
         g.scalex = k.sx;
         g.scaley = k.sy;
         RecordingSurface s(700, 600);
-        view.drawgrid3(s);
+        view.drawScaledGrid(s);
         EXPECT_DOUBLE_EQ(g.scalex, k.expectX);
         EXPECT_DOUBLE_EQ(g.scaley, k.expectY);
         const auto frames = s.opsOf("rect");
@@ -675,7 +675,7 @@ TEST_F(GridRendering, SurfaceGridDrawsNothingForANewPuzzleButStoresPositions) {
     g.xzone = 10;
     g.yzone = 8;
     RecordingSurface s(508, 464);
-    view.drawgrid3(s);
+    view.drawScaledGrid(s);
     EXPECT_TRUE(s.ops.empty());
     EXPECT_EQ(g.xs, 4 + 15 * 20 / 2);
     EXPECT_EQ(g.gridx(10, 8), g.xs + 9 * 20);
@@ -704,7 +704,7 @@ TEST_F(GridRendering, SurfaceGridPictureFrames) {
         g.yzone = k.rows;
         g.stretch = k.stretch;
         RecordingSurface s(508, 464);
-        view.drawgrid3(s);
+        view.drawScaledGrid(s);
         const auto pictures = s.opsOf("picture");
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0].rect, k.picture);
@@ -729,10 +729,10 @@ TEST_F(GridRendering, SurfaceGridCellsLettersAndHighlight) {
     g.pick = 1;
     g.showgrid = true;
     g.CopyToClip = true;
-    view.drawgrid4(); // the back buffer the closing highlight marks
+    view.rebuildGridPicture(); // the back buffer the closing highlight marks
     host.log.clear();
     RecordingSurface s(508, 464);
-    view.drawgrid3(s);
+    view.drawScaledGrid(s);
     const auto texts = s.opsOf("text");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "C");
@@ -747,7 +747,7 @@ TEST_F(GridRendering, SurfaceGridCellsLettersAndHighlight) {
     g.search = 1;
     host.log.clear();
     RecordingSurface s2(508, 464);
-    view.drawgrid3(s2);
+    view.drawScaledGrid(s2);
     EXPECT_FALSE(host.log.contains("repaintLater"));
 }
 
@@ -757,7 +757,7 @@ TEST_F(GridRendering, SurfaceGridFractionalScaleGivesAnExtraColumn) {
     g.scaley = 1.0;
     g.gridx(25, 1) = -5;
     RecordingSurface s(700, 464);
-    view.drawgrid3(s);
+    view.drawScaledGrid(s);
     EXPECT_NE(g.gridx(25, 1), -5);
     EXPECT_EQ(g.gridx(25, 1), g.xs + 24 * 20);
 }

@@ -28,9 +28,9 @@ public:
     QString dialogStart;    // where it was asked to start
     bool exportAnswer = false;
     int exports = 0;
-    bool nographicselected = false;
-    bool nohtmlselected = false;
-    bool noexportselected = false;
+    bool pictureInGrid = false;
+    bool puzzleToExport = false;
+    bool wordsToExport = false;
     QStringList log;
 
     QSize canvasSize() const override { return canvas; }
@@ -45,9 +45,9 @@ public:
     void clearCanvasTip() override { log << QStringLiteral("clearTip"); }
     void repaintListLater(int t) override { log << QStringLiteral("repaintList%1").arg(t); }
     void showManualWnd() override { log << QStringLiteral("manualWnd"); }
-    void setNographicselected(bool on) override { nographicselected = on; }
-    void setNohtmlselected(bool on) override { nohtmlselected = on; }
-    void setNoexportselected(bool on) override { noexportselected = on; }
+    void setPictureInGrid(bool on) override { pictureInGrid = on; }
+    void setPuzzleToExport(bool on) override { puzzleToExport = on; }
+    void setWordsToExport(bool on) override { wordsToExport = on; }
     QString choosePictureFile(const QString& startIn, const QString&, const QString&) override {
         dialogStart = startIn;
         log << QStringLiteral("openDialog");

@@ -45,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CentredStart,
                                            CentredCase{2, 25, 15, "HELLO", 2, 11, 8},   // odd height
                                            CentredCase{2, 25, 14, "HELLO", 2, 11, 7}));
 
+TEST_F(AddingWords, PlaceWordSaysWhereTheWordWent) {
+    g.startpos = 1;
+    EXPECT_EQ(g.placeWord(QStringLiteral("HELLO")), PuzzleDocument::WordPlaced::InGrid);
+    EXPECT_EQ(g.placeWord(QStringLiteral("QUIZ")), PuzzleDocument::WordPlaced::Unused); // no letter to cross
+    EXPECT_EQ(g.placeWord(QStringLiteral("HOLE")), PuzzleDocument::WordPlaced::InGrid);
+    EXPECT_EQ(g.wcnt, 3);
+    EXPECT_EQ(g.totalwords, 2);
+    EXPECT_EQ(g.ucnt, 1);
+}
+
 TEST_F(AddingWords, RandomStartDrawsDirectionThenColumnThenRow) {
     g.startpos = 0;
     ScriptedRandom& r = script({0.7, 0.5, 0.25});

@@ -138,7 +138,7 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
     };
     test::RecordingWindow window;
     const std::vector<Path> paths{
-        {"Regenerate", [](Globals& x) { x.resetwords2(); }},
+        {"Regenerate", [](Globals& x) { x.resetwordsWithinShape(); }},
         {"import OK", [](Globals& x) { x.resetwords(); }},
         {"longest first", [](Globals& x) { x.wordlength(1); }},
         {"shortest first", [](Globals& x) { x.wordlength(2); }},
@@ -167,7 +167,7 @@ TEST_F(LongWords, EveryRebuildSetsTheLongWordAside) {
         {"grid size",
          [](Globals& x) {
              setGridSize(x, QStringLiteral("25"), QStringLiteral("20"));
-             x.resetwords2();
+             x.resetwordsWithinShape();
          }},
     };
     for (const Path& path : paths) {
@@ -204,7 +204,7 @@ TEST_F(LongWords, AFirstWordTooTallGoesAcross) {
     Globals& g = st();
     g.startpos = 1;
     addAll({kTwentyFive, QStringLiteral("PLAY")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     ASSERT_GE(g.totalwords, 1);
     EXPECT_EQ(g.list(1), kTwentyFive);
     EXPECT_EQ(g.listd(1), 2);
@@ -219,7 +219,7 @@ TEST_F(LongWords, AGridTooSmallForSomeWords) {
     addAll({QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("STONE"), QStringLiteral("NOTES")});
     g.xzone = 10;
     g.yzone = 10;
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("STONE"), QStringLiteral("NOTES")}));
     EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("ABCDEFGHIJKL")});
 }
@@ -229,7 +229,7 @@ TEST_F(LongWords, AGridTooSmallForSomeWords) {
 TEST_F(LongWords, ABlankFirstEntryIsPassedOver) {
     Globals& g = st();
     addAll({QStringLiteral(" "), QStringLiteral("STONE"), QStringLiteral("NOTES")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("STONE"), QStringLiteral("NOTES")}));
     EXPECT_TRUE(unusedWords().isEmpty());
 }

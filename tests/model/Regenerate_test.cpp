@@ -11,7 +11,7 @@ class Regenerate : public test::PuzzleFixture {};
 
 TEST_F(Regenerate, EmptyListClearsTheGridAndEnablesSave) {
     put(QStringLiteral("OLD"), 1, 1, 2);
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(g.totalwords, 0);
     EXPECT_EQ(letterCount(), 0);
     EXPECT_TRUE(observer->placed.isEmpty());
@@ -26,7 +26,7 @@ TEST_F(Regenerate, PlacesTheListInOrderAndRecordsTheLastCrossing) {
     g.startpos = 1;
     addWords({QStringLiteral("HELLO"), QStringLiteral("QUIZ"), QStringLiteral("WORLD"), QStringLiteral("DOZE")},
              {QStringLiteral("h"), QStringLiteral("q"), QStringLiteral("w"), QStringLiteral("d")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     // QUIZ crosses nothing when it comes; DOZE later gives it a Z to hang on.
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("WORLD"), QStringLiteral("DOZE"),
                                           QStringLiteral("QUIZ")}));
@@ -42,7 +42,7 @@ TEST_F(Regenerate, PlacesTheListInOrderAndRecordsTheLastCrossing) {
 TEST_F(Regenerate, FinalStepsDifferBetweenTheTwoRebuilds) {
     g.startpos = 1;
     addWords({QStringLiteral("HELLO"), QStringLiteral("ZYZZ"), QStringLiteral("BUZZ"), QStringLiteral("AQUA")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(unusedWords(), (QStringList{QStringLiteral("ZYZZ"), QStringLiteral("BUZZ"), QStringLiteral("AQUA")}));
     EXPECT_EQ(observer->unused, unusedWords());
     const QStringList tail2 = observer->log.mid(observer->log.lastIndexOf(QStringLiteral("appendUnused")) + 1);
@@ -71,7 +71,7 @@ TEST_F(Regenerate, ATooTallFirstWordGoesAcrossAndAWordTooLongWaits) {
     // ORANGE is longer than the five rows: it goes across the centre row instead. CAT
     // crosses it; TOOLONGWORD fits neither way and waits, blank entries are no words.
     addWords({QStringLiteral("ORANGE"), QStringLiteral("CAT"), QStringLiteral("TOOLONGWORD"), QStringLiteral("   ")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("ORANGE"), QStringLiteral("CAT")}));
     EXPECT_EQ(g.listd(1), 2);
     EXPECT_EQ(letterCount(), 8);
@@ -79,7 +79,7 @@ TEST_F(Regenerate, ATooTallFirstWordGoesAcrossAndAWordTooLongWaits) {
     EXPECT_TRUE(alerts.shown.empty());
 }
 
-TEST_F(Regenerate, ShapeStartTestsTheLastCellFirstInResetwords2) {
+TEST_F(Regenerate, ShapeStartTestsTheLastCellFirstInResetwordsWithinShape) {
     g.applyshape = 1;
     for (int x = 3; x <= 9; ++x)
         g.grid(x, 5) = 2;
@@ -87,7 +87,7 @@ TEST_F(Regenerate, ShapeStartTestsTheLastCellFirstInResetwords2) {
     // Across; (7, 5) has its last cell (11, 5) outside the shape: another cell, same
     // direction; (3, 5) holds the whole word.
     ScriptedRandom& r = script({0.9, 0.3, 0.2, 0.1, 0.2});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(r.drawn(), 5);
     ASSERT_EQ(g.totalwords, 1);
     EXPECT_EQ(g.listx(1), 3);
@@ -114,7 +114,7 @@ TEST_F(Regenerate, ShapeWithoutARunLongEnoughStopsDrawing) {
         for (int y = 1; y <= 20; y += 2)
             g.grid(x, y) = 2;
     addWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(g.totalwords, 0);
     EXPECT_EQ(unusedWords(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("WORLD")}));
     EXPECT_TRUE(alerts.shown.empty());
@@ -131,7 +131,7 @@ TEST_F(Regenerate, CrossingsStayInsideTheShape) {
     setRandomSource(std::make_unique<SystemRandom>(7));
     addWords({QStringLiteral("CROSSWORD"), QStringLiteral("PUZZLE"), QStringLiteral("TEACHER"),
               QStringLiteral("SCHOOL"), QStringLiteral("PENCIL"), QStringLiteral("LETTER")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_GT(g.totalwords, 1);
     for (int x = 1; x <= 25; ++x)
         for (int y = 11; y <= 20; ++y)
@@ -142,7 +142,7 @@ TEST_F(Regenerate, LowerCaseListsAndGridAsTheListHoldsIt) {
     g.startpos = 1;
     g.lettercase = 0;
     addWords({QStringLiteral("HELLO"), QStringLiteral("WORLD"), QStringLiteral("QUIZ")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("hello"), QStringLiteral("world")}));
     EXPECT_EQ(unusedWords(), QStringList{QStringLiteral("quiz")});
     EXPECT_EQ(run(12, 12, 2, 5), QStringLiteral("WORLD"));
@@ -163,12 +163,12 @@ TEST_F(Regenerate, AWordWithALetterOfTwoHalvesIsSetAsideWhole) {
     };
     for (const auto& c : cases) {
         for (const bool second : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (second ? ", resetwords2" : ", resetwords"));
+            SCOPED_TRACE(std::string(c.name) + (second ? ", resetwordsWithinShape" : ", resetwords"));
             alerts.shown.clear();
             g.wcnt = 0;
             addWords(c.words);
             g.startpos = 1;
-            second ? g.resetwords2() : g.resetwords();
+            second ? g.resetwordsWithinShape() : g.resetwords();
             EXPECT_EQ(placedWords(), (QStringList{QStringLiteral("HELLO"), QStringLiteral("LEMON")}));
             QStringList aside = c.words;
             aside.removeAll(QStringLiteral("HELLO"));

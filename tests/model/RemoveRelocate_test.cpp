@@ -112,7 +112,7 @@ TEST_F(RemoveRelocate, RemoveLeavesTheStayingTwinItsOwnClue) {
         g.moveold(g.totalwords);
         EXPECT_EQ(wordList(), c.wantWords);
         EXPECT_EQ(clueList(), c.wantClues);
-        g.resetwords2();
+        g.resetwordsWithinShape();
         int laidOut = 0;
         for (int k = 1; k <= g.totalwords; ++k) {
             if (g.list(k) == QLatin1String("DOWNWARD")) {
@@ -223,7 +223,7 @@ TEST_F(RemoveRelocate, RelocateAfterTheRetryResumesFromItsOwnRecord) {
 TEST_F(RemoveRelocate, RelocateAfterARebuildStartsAtTheFirstWord) {
     g.startpos = 1;
     addWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.relnum = g.totalwords; // as the regenerate commands leave it
     relocate();
     // Entry 2 is blank after the removal step: the cycle begins at HELLO with W, then O.

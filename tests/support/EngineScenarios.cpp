@@ -193,8 +193,8 @@ private:
             type(typedText(alphabet, typed));
     }
     void rebuild2() {
-        g().resetwords2();
-        record(QStringLiteral("resetwords2"));
+        g().resetwordsWithinShape();
+        record(QStringLiteral("resetwordsWithinShape"));
     }
     void rebuild() {
         g().resetwords();

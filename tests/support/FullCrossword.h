@@ -52,7 +52,7 @@ inline void layOut(Globals& g, const QStringList& words, const QStringList& clue
         g.words(i + 1) = words[i];
         g.clues(i + 1) = clues.value(i);
     }
-    g.resetwords2();
+    g.resetwordsWithinShape();
     setRandomSource(nullptr);
     g.Puzzletitle = g.savepuzzletitle = QStringLiteral("Test Crossword");
     g.instructions = g.saveinstructions = QStringLiteral("Fill in each answer.");

@@ -18,20 +18,20 @@ public:
         sizeText = text;
         log << QStringLiteral("size");
     }
-    void setNographicselected(bool enabled) override {
+    void setPictureInGrid(bool enabled) override {
         graphic = enabled;
         log << QStringLiteral("graphic");
     }
-    void setNohtmlselected(bool enabled) override {
+    void setPuzzleToExport(bool enabled) override {
         html = enabled;
         log << QStringLiteral("html");
     }
-    void setNoexportselected(bool enabled) override {
+    void setWordsToExport(bool enabled) override {
         exports = enabled;
         log << QStringLiteral("exports");
     }
     void SetGraphicLocation() override { log << QStringLiteral("SetGraphicLocation"); }
-    void redrawGrid() override { log << QStringLiteral("drawgrid4"); }
+    void redrawGrid() override { log << QStringLiteral("rebuildGridPicture"); }
     void showPlacedList() override { log << QStringLiteral("showPlacedList"); }
     void repaintWindow() override { log << QStringLiteral("repaintWindow"); }
     void showSaveNotice() override {

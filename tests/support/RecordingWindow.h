@@ -27,9 +27,9 @@ public:
         g.newbmp = 2;
         record(QStringLiteral("newfw"));
     }
-    void setNohtmlselected(bool on) override { record(QStringLiteral("nohtml=%1").arg(on)); }
-    void setNoexportselected(bool on) override { record(QStringLiteral("noexport=%1").arg(on)); }
-    void setNographicselected(bool on) override { record(QStringLiteral("nographic=%1").arg(on)); }
+    void setPuzzleToExport(bool on) override { record(QStringLiteral("nohtml=%1").arg(on)); }
+    void setWordsToExport(bool on) override { record(QStringLiteral("noexport=%1").arg(on)); }
+    void setPictureInGrid(bool on) override { record(QStringLiteral("nographic=%1").arg(on)); }
     int oldwcnt() const override { return keptCount; }
     void redrawGrid() override { record(QStringLiteral("redraw")); }
     void repaintListLater(int tab) override { record(QStringLiteral("list%1").arg(tab)); }

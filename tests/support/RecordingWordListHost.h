@@ -34,16 +34,16 @@ public:
         g.srego = false;
         g.sarego = false;
         g.observer().clearPlacedRows();
-        nohtmlselected = false;
-        noexportselected = false;
+        puzzleToExport = false;
+        wordsToExport = false;
         log << QStringLiteral("newfw");
     }
     void setTitle(const QString& t) override {
         title = t;
         log << QStringLiteral("title");
     }
-    void setNohtmlselected(bool on) override { nohtmlselected = on; }
-    void setNoexportselected(bool on) override { noexportselected = on; }
+    void setPuzzleToExport(bool on) override { puzzleToExport = on; }
+    void setWordsToExport(bool on) override { wordsToExport = on; }
     void setoldwcnt(int count) override { oldwcnt = count; }
     void redrawGrid() override { log << QStringLiteral("redraw"); }
     QStringList placedRows() const override {
@@ -62,8 +62,8 @@ public:
     }
 
     QString title;
-    bool nohtmlselected = false;
-    bool noexportselected = false;
+    bool puzzleToExport = false;
+    bool wordsToExport = false;
     int oldwcnt = -1;
     bool saveStepAnswer = true;
     std::optional<QStringList> rows; // rows shown instead of the placed words

@@ -87,7 +87,7 @@ TEST_F(WordEntryTest, AWordIsAddedUpperCasedAndPlaced) {
     EXPECT_TRUE(g.clist(1).isEmpty());
     EXPECT_TRUE(g.gsavecrossword && g.srego && g.sarego);
     EXPECT_EQ(g.saveaction, 2);
-    EXPECT_TRUE(host.nohtmlselected && host.noexportselected);
+    EXPECT_TRUE(host.puzzleToExport && host.wordsToExport);
     EXPECT_NE(observer->first(QStringLiteral("selectLastPlaced")), -1);
     EXPECT_TRUE(alerts.shown.empty());
 }
@@ -142,7 +142,7 @@ TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
     enter(QStringLiteral("cat"));
     enter(QStringLiteral("dog"));
     observer->log.clear();
-    host.nohtmlselected = false;
+    host.puzzleToExport = false;
     alerts.answer(AlertButton::Cancel);
     enter(QStringLiteral("Cat"));
     EXPECT_EQ(g.wcnt, 2);
@@ -159,7 +159,7 @@ TEST_F(WordEntryTest, ADuplicateAsksAndTheShortFormAddsIt) {
     EXPECT_FALSE(a.alternateVisible);
     // The short form leaves the selection and the export flags alone.
     EXPECT_EQ(observer->first(QStringLiteral("selectLastPlaced")), -1);
-    EXPECT_FALSE(host.nohtmlselected);
+    EXPECT_FALSE(host.puzzleToExport);
 }
 
 // One Enter empties the field once and puts the focus back in it once, whichever way it ends.

@@ -259,7 +259,7 @@ TEST_F(WordListsTest, LoadlistMakesANewCrosswordLongestFirst) {
     EXPECT_EQ(g.pick, g.totalwords);
     EXPECT_EQ(g.relnum, g.totalwords);
     EXPECT_TRUE(g.gsavecrossword && g.srego && g.sarego);
-    EXPECT_TRUE(host.nohtmlselected && host.noexportselected);
+    EXPECT_TRUE(host.puzzleToExport && host.wordsToExport);
     EXPECT_EQ(g.textformat, 0);
     EXPECT_EQ(g.sseparator, -1);
     EXPECT_EQ(g.currentdir, dir.filePath(QStringLiteral("list.txt")));

@@ -5,7 +5,7 @@
 #include "text/FixedText.h"
 #include "host/Pictures.h"
 #include "controls/SemanticColors.h"
-#include "controls/ui/bevelButtonReplacement.h"
+#include "controls/ui/BevelButton.h"
 #include "dialogs/KindChooser.h"
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/PuzzleKindWindows.h"
@@ -162,7 +162,7 @@ void MenuWnd::CreateControls() {
     const QImage icon = namedPicture(QStringLiteral("new40"));
     // Places are given in the window; the buttons sit in their group.
     auto kindButton = [&](QGroupBox* box, PuzzleKind kind, const char* caption, const char* tip, int left, int top) {
-        auto* b = new bevelButtonReplacement(box);
+        auto* b = new BevelButton(box);
         b->setObjectName(QStringLiteral("BevelButton%1").arg(kindCode(kind)));
         b->setGeometry(left - box->x(), top - box->y(), 54, 63);
         b->setButtonType(0);
@@ -185,7 +185,7 @@ void MenuWnd::CreateControls() {
             faded->setOpacity(0.35);
             b->setGraphicsEffect(faded);
         }
-        connect(b, &bevelButtonReplacement::Action, this, [this, kind] { KindButton_Action(kind); });
+        connect(b, &BevelButton::Action, this, [this, kind] { KindButton_Action(kind); });
         kindButtons_[kind] = b;
     };
     CrosswordsGBox = group(App::kCrosswords(), "GroupBox1", 57);
@@ -237,7 +237,7 @@ void MenuWnd::CreateControls() {
     // Tab walks the kinds group by group, then Continue and Cancel.
     QWidget* previous = nullptr;
     for (QGroupBox* box : {CrosswordsGBox, FindAWordGBox, JumbleGBox, MiscellaneousGBox})
-        for (bevelButtonReplacement* b : box->findChildren<bevelButtonReplacement*>(Qt::FindDirectChildrenOnly)) {
+        for (BevelButton* b : box->findChildren<BevelButton*>(Qt::FindDirectChildrenOnly)) {
             if (previous)
                 setTabOrder(previous, b);
             previous = b;
@@ -249,7 +249,7 @@ void MenuWnd::CreateControls() {
     }
 }
 
-bevelButtonReplacement* MenuWnd::kindButton(PuzzleKind kind) const {
+BevelButton* MenuWnd::kindButton(PuzzleKind kind) const {
     const auto it = kindButtons_.find(kind);
     return it == kindButtons_.end() ? nullptr : it->second;
 }
@@ -267,7 +267,7 @@ void MenuWnd::showKind(PuzzleKind kind) {
 }
 
 void MenuWnd::focusPickedKind() {
-    bevelButtonReplacement* b = kindButton(globals().Pworksheet);
+    BevelButton* b = kindButton(globals().Pworksheet);
     if (b && b->isEnabled())
         b->setFocus(Qt::OtherFocusReason);
 }
@@ -290,7 +290,7 @@ void MenuWnd::showCurrentFile() {
 void MenuWnd::resetbuttons() {
     for (const auto& [kind, b] : kindButtons_)
         b->setValue(false);
-    if (bevelButtonReplacement* b = kindButton(globals().Pworksheet))
+    if (BevelButton* b = kindButton(globals().Pworksheet))
         b->setValue(true);
 }
 
@@ -313,7 +313,7 @@ void MenuWnd::KindButton_Action(PuzzleKind kind) {
 }
 
 bool MenuWnd::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && qobject_cast<bevelButtonReplacement*>(watched)) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<BevelButton*>(watched)) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
             if (k->key() == Qt::Key_Escape) {

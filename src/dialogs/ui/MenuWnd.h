@@ -16,7 +16,7 @@ class QTextEdit;
 
 namespace qv {
 
-class bevelButtonReplacement;
+class BevelButton;
 class DocumentRoutines;
 class Window;
 
@@ -75,7 +75,7 @@ public:
     void showCurrentFile();
 
     // The kind button of `kind`; none for a kind the chooser does not offer.
-    bevelButtonReplacement* kindButton(PuzzleKind kind) const;
+    BevelButton* kindButton(PuzzleKind kind) const;
 
     ChooserFrame* RoundRectangle1 = nullptr;
     ChooserPreview* PreviewCanvas = nullptr;
@@ -115,7 +115,7 @@ private:
 
     Window& host_;
     DocumentRoutines& documents_;
-    std::map<PuzzleKind, bevelButtonReplacement*> kindButtons_;
+    std::map<PuzzleKind, BevelButton*> kindButtons_;
 };
 
 } // namespace qv

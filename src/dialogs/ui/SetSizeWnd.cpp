@@ -117,14 +117,14 @@ void SetSizeWnd::OKBtn_Action() {
     w.setSizeField(gridSizeText(g));
     w.resetgrid();
     if (g.newbmp == 1) {
-        w.setNographicselected(true);
+        w.setPictureInGrid(true);
         w.SetGraphicLocation();
         g.showgrid = false;
     } else {
         g.showgrid = true;
-        w.setNographicselected(false);
+        w.setPictureInGrid(false);
     }
-    g.resetwords2();
+    g.resetwordsWithinShape();
     keepUnplacedWords(g);
     g.gsavecrossword = true;
     g.srego = true;

@@ -385,19 +385,19 @@ void ShapeWnd::ApplyButton_Action() {
     applied_ = true;
     if (cells == 0) {
         applyShapeMask(g);
-        w.setNographicselected(false);
+        w.setPictureInGrid(false);
         w.setSizeField(gridSizeText(g));
         close();
         w.repaintGridNow();
         if (g.totalwords > 0)
-            g.resetwords2();
+            g.resetwordsWithinShape();
         w.recordEdit("kStepRemoveShape", EditStep::Layout);
         return;
     }
 
     WaitCursor pointer;
     applyShapeMask(g);
-    w.setNographicselected(false);
+    w.setPictureInGrid(false);
     w.setSizeField(gridSizeText(g));
     close();
     w.repaintGridNow();
@@ -405,7 +405,7 @@ void ShapeWnd::ApplyButton_Action() {
     w.repaintListLater(0);
     w.repaintTabsLater();
     if (g.totalwords > 0)
-        g.resetwords2();
+        g.resetwordsWithinShape();
     w.highlightWord();
     pointer.restore();
     w.recordEdit("kStepApplyShape", EditStep::Layout);

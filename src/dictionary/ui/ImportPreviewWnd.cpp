@@ -325,8 +325,8 @@ void ImportPreviewWnd::OKBtn_Action() {
     case Globals::ImportReplaces::Nothing:
         break;
     }
-    window_.setNohtmlselected(true);
-    window_.setNoexportselected(true);
+    window_.setPuzzleToExport(true);
+    window_.setWordsToExport(true);
     takeImportedRows(g, rows_);
     window_.repaintGridNow();
     window_.recordEdit("kStepImport", EditStep::Layout);

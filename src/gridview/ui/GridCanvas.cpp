@@ -86,7 +86,7 @@ void GridCanvas::paintEvent(QPaintEvent*) {
         explicit PaintingFlag(bool& f) : flag(f) { flag = true; }
         ~PaintingFlag() { flag = false; }
     } guard(painting_);
-    view_.drawgrid4();
+    view_.rebuildGridPicture();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), g.Buffpicture);
     drawCursor(p);

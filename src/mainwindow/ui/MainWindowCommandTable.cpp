@@ -2,7 +2,7 @@
 // the toolbar offers and those run by name alone. Each row holds the menu item (caption,
 // shortcut, menu and place), the toolbar item (slot and look), the handler and the enabling
 // rule; the menu bar and the toolbar are built from it and their items run the row's handler.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "dialogs/ui/PuzzleKindWindows.h"
 #include "documents/OpenPuzzle.h"
@@ -70,10 +70,10 @@ CommandRow toolGap(const char* name, int slot, ToolKind kind = ToolKind::Gap) {
 
 } // namespace
 
-std::vector<CommandRow> MainWindow1::commandRows() {
+std::vector<CommandRow> MainWindow::commandRows() {
     Parts& parts = parts_;
-    auto words = [this] { return noexportselected_; };
-    auto webPage = [this] { return nohtmlselected_; };
+    auto words = [this] { return wordsToExport_; };
+    auto webPage = [this] { return puzzleToExport_; };
     auto webExport = [this, &parts](int htmltype) {
         return [this, &parts, htmltype] { return startWebExport(parts, htmltype, this); };
     };
@@ -256,7 +256,7 @@ std::vector<CommandRow> MainWindow1::commandRows() {
          .run = [this] { return OptionsAddGraphics(); }},
         {.name = "OptionsRemoveGraphic", .caption = "kOptionsRemoveGraphic", .shortcut = "Cmd+Y", .kind = Item,
          .menu = "Options", .run = [this] { return OptionsRemoveGraphic(); },
-         .enabled = [this] { return nographicselected_; }},
+         .enabled = [this] { return pictureInGrid_; }},
         separator("UntitledSeparator", "Options", true),
         {.name = "OptionsAddShape", .caption = "kOptionsAddShape", .kind = Item, .menu = "Options",
          .autoEnabled = true, .run = [this] { return OptionsAddShape(); }},

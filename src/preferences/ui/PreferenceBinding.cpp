@@ -3,7 +3,7 @@
 #include "controls/ui/SelectAllField.h"
 #include "platform/TextLines.h"
 #include "preferences/PreferenceChoices.h"
-#include "preferences/ui/cFontPopup.h"
+#include "preferences/ui/FontPopup.h"
 #include "printoptions/ui/OptionControls.h"
 
 #include <QCheckBox>
@@ -131,9 +131,9 @@ void PreferenceBinding::bind(const Preference& p, QWidget* control) {
                 }
         break;
     case ControlKind::FontPopup:
-        if (auto* popup = qobject_cast<cFontPopup*>(control)) {
-            QObject::connect(popup, &cFontPopup::Open, popup, [&g, &p, popup] { popup->setToFont(g.*p.text); });
-            QObject::connect(popup, &cFontPopup::FontSelected, popup,
+        if (auto* popup = qobject_cast<FontPopup*>(control)) {
+            QObject::connect(popup, &FontPopup::Open, popup, [&g, &p, popup] { popup->setToFont(g.*p.text); });
+            QObject::connect(popup, &FontPopup::FontSelected, popup,
                              [&g, &p](const QString& name) { g.*p.text = name; });
         }
         break;

@@ -21,7 +21,7 @@
 #include "preferences/WindowPosition.h"
 #include "preferences/ui/PreferenceBinding.h"
 #include "preferences/ui/SampleShapes.h"
-#include "preferences/ui/cFontPopup.h"
+#include "preferences/ui/FontPopup.h"
 #include "printoptions/PrintOptions.h"
 #include "printoptions/ui/OptionControls.h"
 
@@ -356,10 +356,10 @@ void PreferenceWnd::createLayoutPage(QWidget* panel) {
     firstWordVerticalRadio = make.radio(firstWordGroup, "RadioButton11", App::kVertical(), {65, 240, 101, 20});
     firstWordHorizontalRadio = make.radio(firstWordGroup, "RadioButton12", App::kHorizontal(), {65, 269, 100, 20});
     firstWordRandomRadio = make.radio(firstWordGroup, "RadioButton13", App::kPrefsRandom(), {65, 298, 101, 20});
-    titleFontPopup = named(new cFontPopup(panel), "PopupMenu4");
+    titleFontPopup = named(new FontPopup(panel), "PopupMenu4");
     titleFontPopup->setFont(plain);
     placeInWindow(titleFontPopup, 327, 227, 132, 20);
-    clueFontPopup = named(new cFontPopup(panel), "PopupMenu5");
+    clueFontPopup = named(new FontPopup(panel), "PopupMenu5");
     clueFontPopup->setFont(plain);
     placeInWindow(clueFontPopup, 327, 276, 132, 20);
     titleSizeLabel = label("StaticText23", QString(), {187, 207, 132, 20});

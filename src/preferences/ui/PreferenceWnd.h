@@ -23,7 +23,7 @@ class Window;
 class SampleStrip;
 class SamplePage;
 class SelectAllField;
-class cFontPopup;
+class FontPopup;
 
 // The preferences window: four pages (the print colours with a miniature sheet, the print
 // switches, headings and footer, the layout numbers and fonts, and the player password, the
@@ -114,7 +114,7 @@ public:
     QCheckBox* ScaleCheckBox = nullptr;
     QGroupBox* firstWordGroup = nullptr;
     QRadioButton *firstWordVerticalRadio = nullptr, *firstWordHorizontalRadio = nullptr, *firstWordRandomRadio = nullptr;
-    cFontPopup *titleFontPopup = nullptr, *clueFontPopup = nullptr;
+    FontPopup *titleFontPopup = nullptr, *clueFontPopup = nullptr;
     QLabel* titleSizeLabel = nullptr;
     QComboBox* titleSizePopup = nullptr;
     QLabel* borderThicknessLabel = nullptr;

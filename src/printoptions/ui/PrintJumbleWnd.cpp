@@ -65,11 +65,11 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     PreviewBtn->setFont(optionFont(QString(), 12));
     PreviewBtn->setEnabled(false);
     PreviewBtn->hide();
-    LanguagePopup = make.popup(this, "PopupMenu11",
-                             {App::kLanguageEnglish(), App::kLanguageFrench(), App::kLanguageItalian(),
-                              App::kLanguageGerman(), App::kLanguageSpanish()},
-                             {333, 347, 84, 22});
-    LanguagePopup->hide();
+    SearchTimePopup = make.popup(this, "PopupMenu11",
+                               {App::kLanguageEnglish(), App::kLanguageFrench(), App::kLanguageItalian(),
+                                App::kLanguageGerman(), App::kLanguageSpanish()},
+                               {333, 347, 84, 22});
+    SearchTimePopup->hide();
     LanguageLabel = label("Label02", App::kLanguage(), 238, 347, 78, 20);
     LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Its pop-up is hidden, so the label would name a control that is not there.
@@ -81,7 +81,7 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
     connectPuzzleGroup();
     connectWordChoice();
     connect(OKBtn, &QPushButton::clicked, this, &PrintJumbleWnd::OKBtn_Action);
-    connect(LanguagePopup, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::LanguagePopup_Change);
+    connect(SearchTimePopup, &QComboBox::currentIndexChanged, this, &PrintJumbleWnd::SearchTimePopup_Change);
 
     chainTabOrder({OKBtn, CancelBtn, CaptionEF, TitleField, InstructionsArea, JumblePopupMenu, TestWordBtn,
                    LetterCasePopup, BorderCheck, SolutionCheck, SolutionClueCheck, ColourBtn, DateCB});
@@ -89,7 +89,7 @@ PrintJumbleWnd::PrintJumbleWnd(QWidget* parent) : SingleOptionsSheet(parent) {
 
 void PrintJumbleWnd::Event_Open() {
     Globals& g = globals();
-    LanguagePopup_Open();
+    SearchTimePopup_Open();
     TitleField->setMaxLength(titleFieldLimit(g.titlesize));
     if (const PuzzleKindDescriptor* kind = findPuzzleKind(g.worksheet)) {
         if (kind->optionsTitle)
@@ -125,11 +125,11 @@ void PrintJumbleWnd::OKBtn_Action() {
     closeAndPrint();
 }
 
-void PrintJumbleWnd::LanguagePopup_Open() { globals().tempsearchtime = LanguagePopup->currentText(); }
+void PrintJumbleWnd::SearchTimePopup_Open() { globals().tempsearchtime = SearchTimePopup->currentText(); }
 
-void PrintJumbleWnd::LanguagePopup_Change() {
+void PrintJumbleWnd::SearchTimePopup_Change() {
     Globals& g = globals();
-    g.tempsearchtime = LanguagePopup->currentText();
+    g.tempsearchtime = SearchTimePopup->currentText();
     if (g.tempsearchtime == QLatin1String("Quick"))
         g.searchtime = 2;
     else if (g.tempsearchtime == QLatin1String("Medium"))

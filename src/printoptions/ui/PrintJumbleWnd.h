@@ -27,15 +27,15 @@ public:
     QPushButton* TestWordBtn = nullptr; // Test Word
     QLabel* IntroText = nullptr;
     QPushButton* PreviewBtn = nullptr;
-    QComboBox* LanguagePopup = nullptr;
+    QComboBox* SearchTimePopup = nullptr; // hidden: its text is read as the search time
     QLabel* LanguageLabel = nullptr;
 
 private:
     friend SingleOptionsSheet<PrintJumbleWnd, JumbleOptionsWnd>;
     explicit PrintJumbleWnd(QWidget* parent);
     void OKBtn_Action();
-    void LanguagePopup_Open();
-    void LanguagePopup_Change();
+    void SearchTimePopup_Open();
+    void SearchTimePopup_Change();
 };
 
 } // namespace qv

@@ -4,7 +4,7 @@
 #include "documents/FileTypes.h"
 #include "documents/ui/DocumentCommands.h"
 #include "documents/ui/RecoveryOffer.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/DesktopOpener.h"
 #include "platform/ui/AltLetterWindows.h"
 #include "platform/ui/MessageBoxPresenter.h"
@@ -243,7 +243,7 @@ Application::~Application() {
 }
 
 void Application::Event_Open() {
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     if (!printWarmedUp_) {
         printWarmedUp_ = true;
         new PrintWarmUp(main);
@@ -260,7 +260,7 @@ void Application::Event_Open() {
 }
 
 void Application::Event_OpenDocument(const QString& file) {
-    MainWindow1& window = *MainWindow1::instance();
+    MainWindow& window = *MainWindow::instance();
     qv::Event_OpenDocument(window, window, file);
 }
 
@@ -352,10 +352,10 @@ int runApplication(int argc, char** argv) {
         }
         app.setPendingFiles(line.files);
     }
-    MainWindow1::instance(); // the default window, created before the event loop runs
+    MainWindow::instance(); // the default window, created before the event loop runs
     QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
     const int rc = app.exec();
-    delete MainWindow1::existingInstance();
+    delete MainWindow::existingInstance();
     return rc;
 }
 

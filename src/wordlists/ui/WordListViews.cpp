@@ -109,7 +109,7 @@ void PlacedListController::PlacedList_KeyDown_Backspace() {
         return;
     if (g.pick >= 1 && g.pick <= g.totalwords)
         removeTableEntry(g.words, &g.clues, g.wcnt, entryOfPlacedWord(g, g.pick));
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.pick = g.totalwords;
     g.observer().clearWordEntry();
     g.observer().focusWordEntry();

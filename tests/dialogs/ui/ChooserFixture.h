@@ -2,7 +2,7 @@
 
 #include "dialogs/ui/CurrentWnd.h"
 #include "dialogs/ui/MenuWnd.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
@@ -29,11 +29,11 @@ class ChooserTest : public ::testing::Test {
 protected:
     ChooserTest() : palette_(QApplication::palette()) {
         QFile::remove(windowPositionPath());
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(2468));
         setPrintStarter([this](QWidget*, const PrintJob&) { printedKinds.push_back(kindCode(globals().worksheet)); });
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         w->show();
         appearance(false);
     }
@@ -45,7 +45,7 @@ protected:
         setPrintStarter({});
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::setPalette(palette_);
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());
@@ -121,7 +121,7 @@ protected:
     ScriptedAlerts alerts;
     ScriptedFileDialogs dialogs;
     std::vector<int> printedKinds;
-    MainWindow1* w = nullptr;
+    MainWindow* w = nullptr;
 
 private:
     QPalette palette_;

@@ -267,8 +267,8 @@ TEST_F(CreateWndTest, RemoveKeepsCluesWithTheirWordsAndOkRebuilds) {
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_TRUE(g.srego);
     EXPECT_EQ(g.saveaction, 2);
-    EXPECT_TRUE(w->nohtmlselected());
-    EXPECT_TRUE(w->noexportselected());
+    EXPECT_TRUE(w->puzzleToExport());
+    EXPECT_TRUE(w->wordsToExport());
     EXPECT_EQ(w->EFHelp()->text(), "");
     EXPECT_FALSE(g.editlistbox);
 }

@@ -4,7 +4,7 @@
 
 #include "text/App.h"
 #include "controls/ui/SelectAllField.h"
-#include "controls/ui/bevelButtonReplacement.h"
+#include "controls/ui/BevelButton.h"
 #include "dialogs/ui/SetSizeWnd.h"
 #include "dialogs/WordSource.h"
 #include "dictionary/ui/DictWnd.h"

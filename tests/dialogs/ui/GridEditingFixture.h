@@ -111,7 +111,7 @@ protected:
 
     // Clicks grid view cell (column, row) as the user does.
     void clickCell(int column, int row) {
-        w->drawgrid4();
+        w->rebuildGridPicture();
         const Globals& g = globals();
         const QPoint at(g.gridx(column, row) + g.xbox / 2, g.gridy(column, row) + g.ybox / 2);
         QTest::mouseClick(w->PuzzleGrid(), Qt::LeftButton, {}, at);

@@ -21,7 +21,7 @@ protected:
         }
         ASSERT_EQ(placedWords(), QStringList{"HORSE"});
         ASSERT_EQ(unusedRows(), QStringList{"JAZZ"});
-        w->drawgrid4();
+        w->rebuildGridPicture();
     }
 
     // A row with no letter in it or beside it, where a word across from column 1 stands alone.

@@ -363,7 +363,7 @@ TEST_F(ManualPlacementWindow, TheFourthClickDeletesTheWordAsItSays) {
         EXPECT_EQ(w->ListTabs()->tabText(1), QStringLiteral("Unused (%1)").arg(unusedAfter.size()));
         // The next layout agrees (the dragged case comes last: the layout may move letters).
         if (dragged) {
-            g.resetwords2();
+            g.resetwordsWithinShape();
             EXPECT_EQ(unusedRows(), unusedAfter);
         }
         // A fifth click does nothing.

@@ -2,9 +2,9 @@
 
 #include "dialogs/ui/ChooserFixture.h"
 
-#include "controls/ui/bevelButtonReplacement.h"
+#include "controls/ui/BevelButton.h"
 #include "dialogs/KindChooser.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "support/TabWalk.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ protected:
         return out;
     }
     static void clickKind(MenuWnd* m, int kind) {
-        bevelButtonReplacement* b = m->kindButton(kindFromCode(kind));
+        BevelButton* b = m->kindButton(kindFromCode(kind));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
     }
 };
@@ -92,7 +92,7 @@ TEST_F(MenuWndTest, EachOfferedKindHasItsButtonInItsGroup) {
         {PuzzleKind::WordDefinitions, m->MiscellaneousGBox, "Defn", "Word Definitions", {165, 385}},
     };
     for (const auto& r : rows) {
-        bevelButtonReplacement* b = m->kindButton(r.kind);
+        BevelButton* b = m->kindButton(r.kind);
         ASSERT_TRUE(b) << kindCode(r.kind);
         EXPECT_EQ(b->parentWidget(), r.box) << kindCode(r.kind);
         EXPECT_TRUE(b->Caption().startsWith(r.caption.left(3))) << kindCode(r.kind); // fitted when painted
@@ -304,7 +304,7 @@ TEST_F(MenuWndTest, TheKindsArePickedWithTheKeyboard) {
     MenuWnd* m = chooser();
     ASSERT_TRUE(m);
     ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-    bevelButtonReplacement* findAWord = m->kindButton(PuzzleKind::FindAWord);
+    BevelButton* findAWord = m->kindButton(PuzzleKind::FindAWord);
     EXPECT_EQ(QApplication::focusWidget(), findAWord);
 
     const QList<QWidget*> reached = tabWalk(m);
@@ -318,7 +318,7 @@ TEST_F(MenuWndTest, TheKindsArePickedWithTheKeyboard) {
         EXPECT_TRUE(reached.contains(m->kindButton(kindFromCode(kind)))) << kind;
 
     // The focused kind button is marked; the same button without the focus is not.
-    bevelButtonReplacement* match = m->kindButton(PuzzleKind::WordMatch);
+    BevelButton* match = m->kindButton(PuzzleKind::WordMatch);
     match->setFocus(Qt::TabFocusReason);
     const QImage focused = match->grab().toImage();
     findAWord->setFocus(Qt::TabFocusReason);

@@ -197,11 +197,11 @@ TEST_F(GridSizeWindow, APictureIsLaidOutAgainUnderTheNewGrid) {
     g.newbmp = 1;
     setSize("12", "12");
     EXPECT_FALSE(g.showgrid);
-    EXPECT_TRUE(w->nographicselected());
+    EXPECT_TRUE(w->pictureInGrid());
     g.newbmp = 0;
     setSize("12", "12");
     EXPECT_TRUE(g.showgrid);
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->pictureInGrid());
 }
 
 } // namespace

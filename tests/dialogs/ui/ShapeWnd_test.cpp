@@ -316,7 +316,7 @@ TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     g.Clipart = picture;
     g.newbmp = 1;
     g.showgrid = false;
-    w->setNographicselected(true);
+    w->setPictureInGrid(true);
     openEditor();
     colourCells(shownGrid(), 6, 0);
     editor()->ApplyButton()->click();
@@ -327,7 +327,7 @@ TEST_F(ShapeEditor, OkOnA15By10CrosswordWithAPicture) {
     EXPECT_TRUE(g.Clipart.isNull());
     EXPECT_EQ(g.newbmp, 0);
     EXPECT_TRUE(g.showgrid);
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->pictureInGrid());
     w->Event_EnableMenuItems();
     EXPECT_FALSE(item("OptionsRemoveGraphic")->isEnabled());
     EXPECT_EQ(w->SizeEF()->text(), "25 x 20");

@@ -61,7 +61,7 @@ TEST_F(FoundWordsInTheMainWindow, AKeptPictureCanStillBeRemoved) {
             hat.fill(Qt::darkBlue);
             g.Clipart = hat;
             g.newbmp = 1;
-            w->setNographicselected(true);
+            w->setPictureInGrid(true);
             ASSERT_TRUE(removeGraphicEnabled());
         }
         takeFromTheDictionary({QStringLiteral("COMET"), QStringLiteral("MOON"), QStringLiteral("ORBIT")});
@@ -69,7 +69,7 @@ TEST_F(FoundWordsInTheMainWindow, AKeptPictureCanStillBeRemoved) {
         EXPECT_GT(g.totalwords, 0);
         EXPECT_EQ(!g.Clipart.isNull(), picture);
         EXPECT_EQ(g.newbmp == 1, picture);
-        EXPECT_EQ(w->nographicselected(), picture);
+        EXPECT_EQ(w->pictureInGrid(), picture);
         EXPECT_EQ(removeGraphicEnabled(), picture);
         if (picture) {
             choose("OptionsRemoveGraphic");

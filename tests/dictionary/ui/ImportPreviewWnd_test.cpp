@@ -113,8 +113,8 @@ TEST_F(ImportPreviewTest, FileImportShowsTheRowsAndOkMakesThemTheWordList) {
     EXPECT_EQ(g.clues(2), "HOT DRINK");
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(g.pick, g.totalwords);
-    EXPECT_TRUE(w->nohtmlselected());
-    EXPECT_TRUE(w->noexportselected());
+    EXPECT_TRUE(w->puzzleToExport());
+    EXPECT_TRUE(w->wordsToExport());
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_EQ(g.saveaction, 2);
 }

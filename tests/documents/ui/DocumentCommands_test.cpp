@@ -3,7 +3,7 @@
 #include "dialogs/ui/SaveChanges.h"
 #include "documents/PuzzleFile.h"
 #include "documents/ui/DocumentCommands.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "support/PuzzleFixtures.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedFileDialogs.h"
@@ -81,7 +81,7 @@ protected:
 
     FreshGlobals fresh;
     Globals& g = globals();
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     ScriptedFileDialogs dialogs;
     ScriptedAlerts alerts;
     QTemporaryDir dir;
@@ -119,8 +119,8 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     EXPECT_EQ(g.totalwords, 3);
     EXPECT_EQ(g.savevolfile, small);
     EXPECT_EQ(main->documents()->sizeText(), "15 x 10");
-    EXPECT_TRUE(main->noexportselected() && main->nohtmlselected());
-    EXPECT_FALSE(main->nographicselected());
+    EXPECT_TRUE(main->wordsToExport() && main->puzzleToExport());
+    EXPECT_FALSE(main->pictureInGrid());
 
     // Dropped on the window, with unsaved changes the user lets go.
     g.gsavecrossword = true;
@@ -129,7 +129,7 @@ TEST_F(DocumentCommandsTest, HandedOverAndDroppedFilesOpenThroughTheRealHandler)
     EXPECT_EQ(main->title(), "Quorvane V6 - Picture.QVXTEXT");
     EXPECT_EQ(g.totalwords, 2);
     EXPECT_EQ(g.newbmp, 1);
-    EXPECT_TRUE(main->nographicselected());
+    EXPECT_TRUE(main->pictureInGrid());
 
     // A player file handed over is read without its answer slots.
     Event_OpenDocument(*main, *main, copy("small.qvytext", "small.qvytext"));

@@ -75,7 +75,7 @@ namespace qv::test {
 int recoverySessionMain(const char* folder, const char* puzzleFile, const char* seed) {
     const quint32 s = static_cast<quint32>(QByteArray(seed).toUInt());
     setRandomSource(std::make_unique<SystemRandom>(s));
-    MainWindow1* w = MainWindow1::instance();
+    MainWindow* w = MainWindow::instance();
     RecoveryKeeper* keeper = w->documents()->recovery();
     keeper->useFolder(QString::fromLocal8Bit(folder));
     // Every change is written as soon as the watch sees it, so kills land inside writes.
@@ -125,7 +125,7 @@ protected:
         keeper->useFolder(folder.path());
     }
     // The window and its keeper go before the folders they hold a lock in.
-    ~Recovery() override { delete MainWindow1::existingInstance(); }
+    ~Recovery() override { delete MainWindow::existingInstance(); }
 
     // Types a word into the entry field as the user does.
     void enter(const QString& word) {

@@ -3,7 +3,7 @@
 #include "gridview/GridReading.h"
 #include "gridview/GridView.h"
 #include "gridview/ui/GridCanvas.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
 #include "text/App.h"
@@ -111,7 +111,7 @@ TEST_F(GridCanvasTest, APaintBeforeTheFirstRebuildDrawsNothing) {
 
 TEST_F(GridCanvasTest, EachPaintRebuildsThePictureAndAsksForNoFurtherPaint) {
     placeCat();
-    view.drawgrid4();
+    view.rebuildGridPicture();
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
     canvas->resize(600, 500);
@@ -179,7 +179,7 @@ TEST_F(GridCanvasTest, AClickPlacesTheWaitingWordAndTheTipShowsWhileItWaits) {
     canvas->show();
     canvas->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
-    view.drawgrid4();
+    view.rebuildGridPicture();
     Globals& g = globals();
     g.manualmode = 1;
     g.currword = "EMU";
@@ -216,7 +216,7 @@ TEST_F(GridCanvasTest, ARightToLeftCrosswordIsSeenAndWalkedFromTheRight) {
     canvas->show();
     canvas->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
-    view.drawgrid4();
+    view.rebuildGridPicture();
 
     // 19 x 23 squares from (16, 2); column 1 is the rightmost of the 25.
     EXPECT_EQ(g.gridx(1, 1), 16 + 24 * 19);
@@ -249,7 +249,7 @@ TEST_F(GridCanvasTest, ARightToLeftCrosswordIsSeenAndWalkedFromTheRight) {
 
 TEST(MainWindowGrid, TheGridViewIsTheWindowsCanvas) {
     test::ScriptedAlerts alerts;
-    MainWindow1* w = MainWindow1::instance();
+    MainWindow* w = MainWindow::instance();
     ASSERT_NE(w->PuzzleGrid(), nullptr);
     EXPECT_EQ(w->PuzzleGrid()->parentWidget(), w->RoundRectangle1());
     EXPECT_EQ(w->PuzzleGrid()->objectName(), "Canvas1");
@@ -258,7 +258,7 @@ TEST(MainWindowGrid, TheGridViewIsTheWindowsCanvas) {
     Globals& g = globals();
     if (g.xzone == 0)
         g.applyStartValues();
-    w->drawgrid4();
+    w->rebuildGridPicture();
     w->PuzzleGrid()->repaint();
     EXPECT_EQ(g.Buffpicture.size(), w->PuzzleGrid()->size());
     EXPECT_EQ(g.xbox, w->PuzzleGrid()->width() / 25 - 1);

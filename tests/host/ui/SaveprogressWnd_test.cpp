@@ -1,5 +1,5 @@
 #include "host/ui/SaveprogressWnd.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 using namespace qv;
 
 TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     main->hide();
     SaveprogressWnd::showNotice(main);
     ASSERT_TRUE(SaveprogressWnd::isOpen());
@@ -34,7 +34,7 @@ TEST(SaveNotice, ClosesAfterOneSecondAndBringsTheMainWindowBack) {
 }
 
 TEST(SaveNotice, KeyOrMousePressClosesAtOnceWithoutShowingTheMainWindow) {
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     main->hide();
     SaveprogressWnd::showNotice(main);
     QTest::keyClick(SaveprogressWnd::instance(), Qt::Key_A);

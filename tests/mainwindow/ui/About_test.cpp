@@ -1,5 +1,5 @@
 #include "mainwindow/ui/About.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "support/TextFits.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 using namespace qv;
 
 TEST(AboutWindow, PlacedOverTheMainWindowWithItsVersion) {
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     main->setGeometry(100, 80, 1000, 700);
     About* about = About::instance(main);
     // 100 + (1000 - 320) / 2 = 440, and 80 + 50.
@@ -48,7 +48,7 @@ TEST(AboutWindow, ProblemReportLinkCarriesTheVersion) {
 }
 
 TEST(AboutWindow, ClosesWhenAnotherWindowBecomesActive) {
-    MainWindow1* main = MainWindow1::instance();
+    MainWindow* main = MainWindow::instance();
     main->show();
     About* about = About::instance();
     about->show();

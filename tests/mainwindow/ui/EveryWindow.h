@@ -48,9 +48,9 @@ protected:
 
     // A new main window on fresh state, as it opens on the screen as it now stands.
     void reopenMainWindow() {
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         openWithSixWords();
     }
     ~EveryWindowTest() override { setPrintStarter({}); }
@@ -58,7 +58,7 @@ protected:
     void openWithSixWords() {
         showActive();
         typeSixWords();
-        w->drawgrid4();
+        w->rebuildGridPicture();
     }
 
     // A word list for File > Import to read.

@@ -24,7 +24,7 @@ TEST_F(CommandTableOfTheWindow, EveryMenuItemAndToolHasExactlyOneRow) {
     EXPECT_GT(items, 60);
     int tools = 0;
     for (QAction* a : w->toolbar()->items()) {
-        if (!Toolbar12::isButton(a))
+        if (!MainToolbar::isButton(a))
             continue;
         ++tools;
         int rows = 0;
@@ -59,9 +59,9 @@ TEST_F(CommandTableOfTheWindow, SettingAFlagRefreshesTheMenus) {
         std::function<void(bool)> set;
         const char* item;
     } flags[] = {
-        {[this](bool on) { w->setNohtmlselected(on); }, "ExportAsHTMLStaticWebPage"},
-        {[this](bool on) { w->setNoexportselected(on); }, "ExportWordListOnly"},
-        {[this](bool on) { w->setNographicselected(on); }, "OptionsRemoveGraphic"},
+        {[this](bool on) { w->setPuzzleToExport(on); }, "ExportAsHTMLStaticWebPage"},
+        {[this](bool on) { w->setWordsToExport(on); }, "ExportWordListOnly"},
+        {[this](bool on) { w->setPictureInGrid(on); }, "OptionsRemoveGraphic"},
     };
     for (const auto& f : flags) {
         for (bool on : {true, false}) {

@@ -58,9 +58,9 @@ TEST_F(Commands, MenuItemsReachTheirWork) {
         resetGlobals();
         w->Init();
         globals().setObserver(w);
-        w->setNographicselected(true);
-        w->setNohtmlselected(true);
-        w->setNoexportselected(true);
+        w->setPictureInGrid(true);
+        w->setPuzzleToExport(true);
+        w->setWordsToExport(true);
         if (r.words) {
             type("CAT");
             type("TREE");
@@ -170,7 +170,7 @@ TEST_F(Commands, ToolbarItems) {
                                   "PrefsTool", "helptool"}));
     int buttons = 0;
     for (QAction* a : w->toolbar()->items()) {
-        if (Toolbar12::isButton(a)) {
+        if (MainToolbar::isButton(a)) {
             ++buttons;
             EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
         }
@@ -183,7 +183,7 @@ TEST_F(Commands, ToolbarItems) {
     EXPECT_EQ(w->toolbar()->item("iPhoto")->toolTip(), "Drag and Drop Background");
     // The help item is a disabled gap: no Help button can be pressed.
     QAction* help = w->toolbar()->item("helptool");
-    EXPECT_FALSE(Toolbar12::isButton(help));
+    EXPECT_FALSE(MainToolbar::isButton(help));
     EXPECT_FALSE(help->isEnabled());
     EXPECT_EQ(help->text(), "Help");
 }
@@ -209,7 +209,7 @@ TEST_F(Commands, GuardsAndTheirAlerts) {
          },
          "Error Alert", "Relocation Error"},
     };
-    w->setNohtmlselected(true);
+    w->setPuzzleToExport(true);
     for (const Row& r : rows) {
         alerts.shown.clear();
         fakes.calls.clear();
@@ -273,9 +273,9 @@ TEST_F(Commands, GraphicCommands) {
     choose("OptionsAddGraphics");
     EXPECT_EQ(dialogTitle, "QFileDialog");
     EXPECT_TRUE(globals().Clipart.isNull());
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->pictureInGrid());
 
-    w->setNographicselected(true); // as if a picture were there
+    w->setPictureInGrid(true); // as if a picture were there
     choose("OptionsRemoveGraphic");
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, "There is no graphic to remove.");
@@ -296,23 +296,23 @@ TEST_F(Commands, PrintSetsTheStandardKindAndKeepsAFilesTexts) {
 TEST_F(Commands, SaveHandshakeOfEveryCaller) {
     struct Caller {
         const char* name;
-        std::function<void(MainWindowTest&, MainWindow1*)> run;
+        std::function<void(MainWindowTest&, MainWindow*)> run;
         const char* work;   // the entry point of the caller's work
         bool setsSaveaction;
     } callers[] = {
-        {"File > New", [](auto&, MainWindow1* w) { w->Event_EnableMenuItems(); w->menuItem("FileNew")->trigger(); }, "newfw", true},
-        {"File > Open", [](auto&, MainWindow1* w) { w->Event_EnableMenuItems(); w->menuItem("FileOpen")->trigger(); }, "LoadFW", true},
-        {"New tool", [](auto&, MainWindow1* w) { w->Toolbar12_Action("Newtool"); }, "newfw", true},
-        {"Open tool", [](auto&, MainWindow1* w) { w->Toolbar12_Action("opentool"); }, "LoadFW", true},
-        {"Auto tool", [](auto&, MainWindow1* w) { w->Toolbar12_Action("autotool"); }, "showAutoWnd", true},
-        {"Create tool", [](auto&, MainWindow1* w) { w->Toolbar12_Action("createtool"); }, "showCreateWnd", true},
-        {"Create Wordlist", [](auto&, MainWindow1* w) { w->Event_EnableMenuItems(); w->menuItem("OptionsCreateWordlist")->trigger(); },
+        {"File > New", [](auto&, MainWindow* w) { w->Event_EnableMenuItems(); w->menuItem("FileNew")->trigger(); }, "newfw", true},
+        {"File > Open", [](auto&, MainWindow* w) { w->Event_EnableMenuItems(); w->menuItem("FileOpen")->trigger(); }, "LoadFW", true},
+        {"New tool", [](auto&, MainWindow* w) { w->Toolbar12_Action("Newtool"); }, "newfw", true},
+        {"Open tool", [](auto&, MainWindow* w) { w->Toolbar12_Action("opentool"); }, "LoadFW", true},
+        {"Auto tool", [](auto&, MainWindow* w) { w->Toolbar12_Action("autotool"); }, "showAutoWnd", true},
+        {"Create tool", [](auto&, MainWindow* w) { w->Toolbar12_Action("createtool"); }, "showCreateWnd", true},
+        {"Create Wordlist", [](auto&, MainWindow* w) { w->Event_EnableMenuItems(); w->menuItem("OptionsCreateWordlist")->trigger(); },
          "showCreateWnd", true},
-        {"Import Word/Clue", [](auto&, MainWindow1* w) { w->Event_EnableMenuItems(); w->menuItem("FileImportWordClue")->trigger(); },
+        {"Import Word/Clue", [](auto&, MainWindow* w) { w->Event_EnableMenuItems(); w->menuItem("FileImportWordClue")->trigger(); },
          "LoadWordClue", true},
-        {"Import tab-separated", [](auto&, MainWindow1* w) { w->runMenuCommand("ImportWordClueListTabSeparated"); },
+        {"Import tab-separated", [](auto&, MainWindow* w) { w->runMenuCommand("ImportWordClueListTabSeparated"); },
          "LoadWordClue", true},
-        {"Quit", [](auto&, MainWindow1* w) { w->close(); }, nullptr, false},
+        {"Quit", [](auto&, MainWindow* w) { w->close(); }, nullptr, false},
     };
     struct Answer {
         const char* button;
@@ -364,19 +364,19 @@ TEST_F(Commands, TheSaveQuestionSaysWhatIsAboutToHappen) {
     const QString importing = "Save your crossword before the import replaces it?";
     const struct {
         const char* name;
-        std::function<void(MainWindow1*)> run;
+        std::function<void(MainWindow*)> run;
         QString question;
     } callers[] = {
-        {"File > New", [](MainWindow1* w) { w->runMenuCommand("FileNew"); }, starting},
-        {"Auto tool", [](MainWindow1* w) { w->Toolbar12_Action("autotool"); }, starting},
-        {"Create Wordlist", [](MainWindow1* w) { w->runMenuCommand("OptionsCreateWordlist"); }, starting},
-        {"File > Open", [](MainWindow1* w) { w->runMenuCommand("FileOpen"); }, opening},
-        {"Open tool", [](MainWindow1* w) { w->Toolbar12_Action("opentool"); }, opening},
-        {"Open V3-V4 Crosswords", [](MainWindow1* w) { w->runMenuCommand("AppkFileOpenV4Crosswords"); }, opening},
-        {"Import Word/Clue", [](MainWindow1* w) { w->runMenuCommand("FileImportWordClue"); }, importing},
-        {"Import colon-separated", [](MainWindow1* w) { w->runMenuCommand("ImportWordClueListColonSeparated"); },
+        {"File > New", [](MainWindow* w) { w->runMenuCommand("FileNew"); }, starting},
+        {"Auto tool", [](MainWindow* w) { w->Toolbar12_Action("autotool"); }, starting},
+        {"Create Wordlist", [](MainWindow* w) { w->runMenuCommand("OptionsCreateWordlist"); }, starting},
+        {"File > Open", [](MainWindow* w) { w->runMenuCommand("FileOpen"); }, opening},
+        {"Open tool", [](MainWindow* w) { w->Toolbar12_Action("opentool"); }, opening},
+        {"Open V3-V4 Crosswords", [](MainWindow* w) { w->runMenuCommand("AppkFileOpenV4Crosswords"); }, opening},
+        {"Import Word/Clue", [](MainWindow* w) { w->runMenuCommand("FileImportWordClue"); }, importing},
+        {"Import colon-separated", [](MainWindow* w) { w->runMenuCommand("ImportWordClueListColonSeparated"); },
          importing},
-        {"Quit", [](MainWindow1* w) { w->close(); }, "Save your crossword before closing?"},
+        {"Quit", [](MainWindow* w) { w->close(); }, "Save your crossword before closing?"},
     };
     for (const auto& c : callers) {
         SCOPED_TRACE(c.name);
@@ -440,13 +440,13 @@ TEST_F(Commands, SaveHandshakeWithoutPlacedWords) {
 
 // A new document drops the three availability flags of the window.
 TEST_F(Commands, NewDocumentClearsTheWindowFlags) {
-    w->setNohtmlselected(true);
-    w->setNoexportselected(true);
-    w->setNographicselected(true);
+    w->setPuzzleToExport(true);
+    w->setWordsToExport(true);
+    w->setPictureInGrid(true);
     choose("FileNew");
-    EXPECT_FALSE(w->nohtmlselected());
-    EXPECT_FALSE(w->noexportselected());
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->puzzleToExport());
+    EXPECT_FALSE(w->wordsToExport());
+    EXPECT_FALSE(w->pictureInGrid());
     QApplication::processEvents();
     EXPECT_FALSE(item("OptionsRemoveGraphic")->isEnabled());
 }

@@ -50,7 +50,7 @@ TEST_F(MainWindowFaults, EveryToolIsVisibleAtTheMinimumSize) {
         QApplication::processEvents();
         const QRect bar = w->toolbar()->rect();
         for (QAction* a : w->toolbar()->items()) {
-            if (!Toolbar12::isButton(a))
+            if (!MainToolbar::isButton(a))
                 continue;
             QWidget* button = w->toolbar()->widgetForAction(a);
             ASSERT_NE(button, nullptr) << a->objectName().toStdString();
@@ -67,11 +67,11 @@ TEST_F(MainWindowFaults, EveryToolIsVisibleAtTheMinimumSize) {
 // showing it lays the bar out once; without captions every button keeps the one captioned
 // height, so the bar keeps its height whichever way the buttons show.
 TEST_F(MainWindowFaults, TheToolbarOpensInItsStyleAndKeepsTheCaptionedHeight) {
-    Toolbar12* bar = w->toolbar();
+    MainToolbar* bar = w->toolbar();
     const auto buttonHeights = [bar] {
         QSet<int> heights;
         for (QAction* a : bar->items())
-            if (QWidget* button = bar->widgetForAction(a); button && Toolbar12::isButton(a))
+            if (QWidget* button = bar->widgetForAction(a); button && MainToolbar::isButton(a))
                 heights << button->height();
         return heights;
     };
@@ -110,14 +110,14 @@ TEST_F(MainWindowFaults, ThePhotosToolLoadsAPictureFromThePicturesFolder) {
     EXPECT_TRUE(dialogs.opened[0].filter.matches("a.png"));
     EXPECT_FALSE(dialogs.opened[0].filter.matches("a.txt"));
     EXPECT_TRUE(alerts.shown.empty());
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->pictureInGrid());
     EXPECT_NE(globals().newbmp, 1);
 
     dialogs.choose(picture);
     QApplication::processEvents();
     w->Toolbar12_Action("iPhoto");
     QApplication::processEvents();
-    EXPECT_TRUE(w->nographicselected());
+    EXPECT_TRUE(w->pictureInGrid());
     EXPECT_EQ(globals().newbmp, 1);
     EXPECT_EQ(globals().Clipart.size(), QSize(40, 30));
     EXPECT_TRUE(globals().gsavecrossword);

@@ -2,10 +2,10 @@
 
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/SaveChanges.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "host/ui/Menu.h"
 #include "mainwindow/ui/ProgramParts.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "platform/ui/ResizeKit.h"
@@ -68,7 +68,7 @@ struct FakeParts : ProgramParts {
     // A taken save writes, or is cancelled, as `saveWrites` says.
     bool takenSave() {
         if (!saveWrites) {
-            if (MainWindow1* w = MainWindow1::existingInstance())
+            if (MainWindow* w = MainWindow::existingInstance())
                 w->setSavecancel(true);
             return false;
         }
@@ -151,17 +151,17 @@ protected:
     explicit MainWindowTest(bool withFakes = true) {
         closeSaveNotice();
         QFile::remove(windowPositionPath());
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(12345));
-        w = withFakes ? MainWindow1::instance(fakes) : MainWindow1::instance();
+        w = withFakes ? MainWindow::instance(fakes) : MainWindow::instance();
         startupCalls = fakes.calls;
         fakes.calls.clear();
     }
     ~MainWindowTest() override {
         SaveChanges::closePrompt();
         closeSaveNotice();
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         overrideMainScreenWidth(0);
         overrideMainScreenArea(QRect());
         setRandomSource(nullptr);
@@ -287,7 +287,7 @@ protected:
     ScriptedAlerts alerts;
     FakeParts fakes;
     QStringList startupCalls; // what the window called while it opened
-    MainWindow1* w = nullptr;
+    MainWindow* w = nullptr;
 };
 
 } // namespace qv::test

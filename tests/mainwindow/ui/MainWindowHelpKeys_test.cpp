@@ -172,13 +172,13 @@ TEST(HelpManualChoice, ByLanguageCode) {
         {"", "Rurodezo.pdf"},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(MainWindow1::manualForLanguageCode(QLatin1String(r.code)), r.file) << r.code;
+        EXPECT_EQ(MainWindow::manualForLanguageCode(QLatin1String(r.code)), r.file) << r.code;
 }
 
 // The manual the build renders is in the resource folder the program uses.
 TEST(HelpManualChoice, TheEnglishManualIsBuilt) {
-    EXPECT_FALSE(MainWindow1::helpFilePath("Rurodezo.pdf").isEmpty());
-    QFile f(MainWindow1::helpFilePath("Rurodezo.pdf"));
+    EXPECT_FALSE(MainWindow::helpFilePath("Rurodezo.pdf").isEmpty());
+    QFile f(MainWindow::helpFilePath("Rurodezo.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
     EXPECT_GT(f.size(), 10000);
@@ -191,7 +191,7 @@ TEST(HelpManualChoice, EveryManualSourceIsBuiltUnderItsHelpName) {
     ASSERT_TRUE(files.contains("en.md"));
     for (const QString& md : files) {
         const QString code = md.chopped(3);
-        EXPECT_FALSE(MainWindow1::helpFilePath(MainWindow1::manualForLanguageCode(code.toUpper())).isEmpty())
+        EXPECT_FALSE(MainWindow::helpFilePath(MainWindow::manualForLanguageCode(code.toUpper())).isEmpty())
             << qPrintable(md);
     }
 }
@@ -202,13 +202,13 @@ TEST_F(HelpFiles, TheHelpOpensTheInterfaceLanguagesManualElseEnglish) {
     const QString english = put("Rurodezo.pdf");
     const QString german = put("Rurodezo_German.pdf");
     Catalogue::setInterfaceLanguage("de");
-    EXPECT_EQ(MainWindow1::manualPath(), german);
+    EXPECT_EQ(MainWindow::manualPath(), german);
     Catalogue::setInterfaceLanguage("pl");
-    EXPECT_EQ(MainWindow1::manualPath(), english);
+    EXPECT_EQ(MainWindow::manualPath(), english);
     Catalogue::setInterfaceLanguage(QString());
     QFile::remove(english);
     Catalogue::setInterfaceLanguage("pl");
-    EXPECT_EQ(MainWindow1::manualPath(), QString());
+    EXPECT_EQ(MainWindow::manualPath(), QString());
     Catalogue::setInterfaceLanguage(QString());
 }
 
@@ -243,17 +243,17 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
     Globals& g = globals();
     g.gsavecrossword = false;
     g.srego = g.sarego = true;
-    w->setNographicselected(true);
-    w->setNohtmlselected(true);
-    w->setNoexportselected(true);
+    w->setPictureInGrid(true);
+    w->setPuzzleToExport(true);
+    w->setWordsToExport(true);
     for (const QString& name : names) {
         if (name == "FileQuit")
             continue;
         QAction* a = w->menuItem(name);
         g.srego = g.sarego = true; // File > New clears them
-        w->setNographicselected(true);
-        w->setNohtmlselected(true);
-        w->setNoexportselected(true);
+        w->setPictureInGrid(true);
+        w->setPuzzleToExport(true);
+        w->setWordsToExport(true);
         // Undo and Redo need a step to take back or make again; what they leave is no unsaved
         // work to ask about.
         if (name == "EditUndo" || name == "EditRedo") {
@@ -279,11 +279,11 @@ TEST_F(Keys, MenuShortcutsWorkFromTheEntryField) {
 // bar: Add Extra Words is on the toolbar alone.
 TEST_F(Keys, EveryToolIsReachedAndPressedFromTheKeyboard) {
     showActive();
-    Toolbar12* bar = w->toolbar();
+    MainToolbar* bar = w->toolbar();
     const QList<QWidget*> reached = tabWalk(w);
     int tools = 0;
     for (QAction* a : bar->actions()) {
-        if (!Toolbar12::isButton(a) || !a->isVisible())
+        if (!MainToolbar::isButton(a) || !a->isVisible())
             continue;
         ++tools;
         QWidget* b = bar->widgetForAction(a);

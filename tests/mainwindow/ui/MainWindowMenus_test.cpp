@@ -120,9 +120,9 @@ TEST_F(MenuBar, EnablingFollowsTheDocumentState) {
         g.srego = s.srego;
         g.sarego = s.sarego;
         g.prego = s.prego;
-        w->setNohtmlselected(s.html);
-        w->setNoexportselected(s.exports);
-        w->setNographicselected(s.graphic);
+        w->setPuzzleToExport(s.html);
+        w->setWordsToExport(s.exports);
+        w->setPictureInGrid(s.graphic);
         w->Event_EnableMenuItems();
         const struct {
             const char* name;

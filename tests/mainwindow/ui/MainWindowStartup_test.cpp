@@ -15,7 +15,7 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
-QRect inContent(MainWindow1* w, QWidget* c) { return QRect(c->mapTo(w->contentArea(), QPoint(0, 0)), c->size()); }
+QRect inContent(MainWindow* w, QWidget* c) { return QRect(c->mapTo(w->contentArea(), QPoint(0, 0)), c->size()); }
 
 class StartUp : public MainWindowTest {};
 
@@ -75,9 +75,9 @@ TEST_F(StartUp, DefaultsCaptionsFocusAndTitle) {
     EXPECT_EQ(w->directionstring(0), "2");
     EXPECT_EQ(w->directionstring(1), "4");
     EXPECT_EQ(w->directionstring(2), "8");
-    EXPECT_FALSE(w->noexportselected());
-    EXPECT_FALSE(w->nohtmlselected());
-    EXPECT_FALSE(w->nographicselected());
+    EXPECT_FALSE(w->wordsToExport());
+    EXPECT_FALSE(w->puzzleToExport());
+    EXPECT_FALSE(w->pictureInGrid());
     EXPECT_TRUE(w->bIHaveBeenInited);
     EXPECT_NE(w->myID, 0);
 
@@ -107,7 +107,7 @@ TEST_F(StartUp, TheCanvasShowsTheEmptyGridARebuildMakes) {
     QApplication::processEvents();
     const QImage shown = w->PuzzleGrid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     expectEmptyGridFits(w->PuzzleGrid()->size());
-    w->drawgrid4();
+    w->rebuildGridPicture();
     ASSERT_EQ(globals().Buffpicture.size(), shown.size());
     EXPECT_TRUE(shown == globals().Buffpicture);
 }
@@ -239,7 +239,7 @@ TEST_F(StartUp, TypedWordsReachTheListsAndCaptions) {
     EXPECT_EQ(w->ListTabs()->tabText(1), "Unused (1)");
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->EFHelp());
-    EXPECT_TRUE(w->noexportselected());
+    EXPECT_TRUE(w->wordsToExport());
     for (const QString& row : placedRows())
         EXPECT_EQ(row, row.trimmed());
 }
@@ -302,13 +302,13 @@ TEST_F(StartUp, OpeningSizeIsHandledBeforeShowing) {
         SCOPED_TRACE(c.size.width());
         overrideMainScreenWidth(1600);
         overrideMainScreenArea(QRect(0, 0, 1600, 1000));
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
         QFile::remove(windowPositionPath());
         if (c.saved) {
             ASSERT_TRUE(SaveWin(*c.saved));
         }
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         ASSERT_FALSE(w->isVisible());
         EXPECT_EQ(w->size(), c.size);
         const QSize content = w->contentArea()->size();
@@ -341,9 +341,9 @@ TEST_F(StartUp, TheTitleBarStaysOnTheScreen) {
     overrideMainScreenWidth(1600);
     overrideMainScreenArea(avail);
     const auto reopen = [&] {
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         showActive();
         QApplication::processEvents();
     };

@@ -147,16 +147,16 @@ TEST_P(WindowFit, TheMainWindowsSmallestSizeFitsTheScreen) {
     const QSize content = w->contentArea()->size();
     const QRect grid(w->PuzzleGrid()->mapTo(w->contentArea(), QPoint()), w->PuzzleGrid()->size());
     EXPECT_TRUE(w->contentArea()->rect().contains(grid)) << describe(grid).toStdString();
-    if (content.height() < MainWindow1::kDesignHeight) {
+    if (content.height() < MainWindow::kDesignHeight) {
         // Scaled down with the window: the grid takes its share of the smaller height, and the
         // top row's texts follow the entry field's height.
-        EXPECT_NEAR(grid.height(), 464.0 * content.height() / MainWindow1::kDesignHeight, 2.0);
+        EXPECT_NEAR(grid.height(), 464.0 * content.height() / MainWindow::kDesignHeight, 2.0);
         EXPECT_NEAR(textSize(w->EFHelp()), w->EFHelp()->height() / 3.0 * 2.0, 1e-6);
         EXPECT_LT(w->EFHelp()->height(), 24);
         // Made as large as its design again, on any screen, the controls are back at their places.
-        w->resize(w->size() - content + QSize(MainWindow1::kDesignWidth, MainWindow1::kDesignHeight));
+        w->resize(w->size() - content + QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight));
         QApplication::processEvents();
-        if (w->contentArea()->size() == QSize(MainWindow1::kDesignWidth, MainWindow1::kDesignHeight)) {
+        if (w->contentArea()->size() == QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight)) {
             EXPECT_EQ(QRect(w->EFHelp()->mapTo(w->contentArea(), QPoint()), w->EFHelp()->size()),
                       QRect(584, 27, 160, 24));
         }

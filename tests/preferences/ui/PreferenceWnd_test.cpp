@@ -11,7 +11,7 @@
 #include "preferences/PreferenceChoices.h"
 #include "preferences/WindowPosition.h"
 #include "preferences/ui/SampleShapes.h"
-#include "preferences/ui/cFontPopup.h"
+#include "preferences/ui/FontPopup.h"
 #include "support/TabWalk.h"
 #include "support/TranslationTables.h"
 
@@ -160,8 +160,8 @@ TEST_F(PreferenceWndOpening, LayoutPageShowsTheFirstStartSettings) {
     // in its place when Arial is not installed: never nothing.
     EXPECT_GT(w->titleFontPopup->count(), 0);
     EXPECT_EQ(w->titleFontPopup->count(), w->clueFontPopup->count());
-    const QString arial = w->titleFontPopup->fontAvailable("Arial") ? QString("Arial") : cFontPopup::fontUsedFor("Arial");
-    for (cFontPopup* popup : {w->titleFontPopup, w->clueFontPopup}) {
+    const QString arial = w->titleFontPopup->fontAvailable("Arial") ? QString("Arial") : FontPopup::fontUsedFor("Arial");
+    for (FontPopup* popup : {w->titleFontPopup, w->clueFontPopup}) {
         EXPECT_EQ(popup->currentIndex(), popup->fontIndex(arial));
         EXPECT_FALSE(popup->currentText().isEmpty());
     }

@@ -1,8 +1,8 @@
 // The preferences window reached from the main window's own commands, with every part of the
 // program installed as the program installs it.
 
-#include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
@@ -29,15 +29,15 @@ namespace {
 class PreferencesWiring : public ::testing::Test {
 protected:
     PreferencesWiring() {
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(4321));
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         w->show();
     }
     ~PreferencesWiring() override {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         setRandomSource(nullptr);
         resetGlobals();
     }
@@ -52,7 +52,7 @@ protected:
 
     TempConfigFolder config;
     ScriptedAlerts alerts;
-    MainWindow1* w = nullptr;
+    MainWindow* w = nullptr;
 };
 
 } // namespace

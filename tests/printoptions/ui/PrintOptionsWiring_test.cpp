@@ -7,8 +7,8 @@
 #include "dictionary/FoundWords.h"
 #include "dictionary/ui/DictWnd.h"
 #include "dictionary/ui/SearchWindowScript.h"
-#include "mainwindow/ui/MainWindow1.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
 #include "platform/Random.h"
 #include "preferences/WindowPosition.h"
@@ -49,18 +49,18 @@ class PrintOptionsWiring : public ::testing::Test {
 protected:
     PrintOptionsWiring() {
         QFile::remove(windowPositionPath());
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         resetGlobals();
         setRandomSource(std::make_unique<SystemRandom>(4321));
         setPrintStarter([this](QWidget* window, const PrintJob&) { printedFor.push_back(window); });
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         w->show();
         QGuiApplication::clipboard()->clear();
     }
     ~PrintOptionsWiring() override {
         setPrintStarter({});
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
         setRandomSource(nullptr);
         resetGlobals();
         QFile::remove(windowPositionPath());
@@ -87,7 +87,7 @@ protected:
 
     ScriptedAlerts alerts;
     std::vector<QWidget*> printedFor;
-    MainWindow1* w = nullptr;
+    MainWindow* w = nullptr;
 };
 
 TEST_F(PrintOptionsWiring, FilePrintAndThePrintToolOpenTheSheetOnTheMainWindow) {

@@ -174,7 +174,7 @@ TEST_F(QtPrintPlatformTest, PageSetupIsShownForThePrinterAndItsSetupCanBeKept) {
 
 } // namespace
 
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "printoptions/ui/PrintStarter.h"
 #include "kinds/ui/PrintReport.h"
 
@@ -200,7 +200,7 @@ TEST_F(QtPrintPlatformTest, ThePrintCommandGoesThroughTheDialogEveryTime) {
     printPuzzleWithDialog(nullptr, currentPrintJob(), stubGrid());
     EXPECT_EQ(pageCount(file), 2);
     // The options windows' OK goes the same way, with its window.
-    startPrintReport(MainWindow1::instance(), currentPrintJob());
+    startPrintReport(MainWindow::instance(), currentPrintJob());
     EXPECT_EQ(dialogs, 3);
 }
 

@@ -1,5 +1,5 @@
 #include "wordlists/ui/DeleteWnd.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SpokenName.h"
@@ -31,7 +31,7 @@ class WordListsUi : public ::testing::Test {
 protected:
     WordListsUi() {
         resetGlobals();
-        w = MainWindow1::instance();
+        w = MainWindow::instance();
         globals().setObserver(w);
         globals().applyStartValues();
         w->newfw();
@@ -54,7 +54,7 @@ protected:
         return out;
     }
 
-    MainWindow1* w = nullptr;
+    MainWindow* w = nullptr;
     test::ScriptedAlerts alerts;
 };
 
@@ -68,7 +68,7 @@ TEST_F(WordListsUi, ReturnInTheEntryFieldPlacesTheWord) {
     EXPECT_TRUE(w->EFHelp()->text().isEmpty());
     EXPECT_EQ(w->PlacedList()->currentRow(), 1);
     EXPECT_EQ(g.pick, 2);
-    EXPECT_TRUE(w->nohtmlselected() && w->noexportselected());
+    EXPECT_TRUE(w->puzzleToExport() && w->wordsToExport());
     type(QStringLiteral("sea horse"));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].explanation, App::kErrorAlert4());

@@ -8,10 +8,10 @@ namespace qv {
 // A pop-up menu of the installed font families, in the order the system lists them. It fills
 // itself when it opens, can select a font by name (any letter case), and reports the name of
 // the font the user picks. A selection made by the program reports nothing.
-class cFontPopup : public QComboBox {
+class FontPopup : public QComboBox {
     Q_OBJECT
 public:
-    explicit cFontPopup(QWidget* parent = nullptr);
+    explicit FontPopup(QWidget* parent = nullptr);
 
     // Lists the system's font families (QFontDatabase::families()), then raises Open.
     void Event_Open();

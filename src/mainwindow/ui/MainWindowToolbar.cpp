@@ -1,13 +1,13 @@
 // The handlers of the commands only the toolbar offers. A tool that runs the same work as a
 // menu item is that item's row in the command table (its tool column).
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
 #include "text/Messages.h"
 #include "host/SaveStep.h"
 #include "host/Parts.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 #include "platform/FileDialogs.h"
@@ -23,25 +23,25 @@
 
 namespace qv {
 
-bool MainWindow1::autoTool() {
+bool MainWindow::autoTool() {
     if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
         parts_.showAutoWnd(this, *this, *this);
     return true;
 }
 
-bool MainWindow1::createTool() {
+bool MainWindow::createTool() {
     if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesAndWords)))
         parts_.showCreateWnd(this, *this);
     return true;
 }
 
-bool MainWindow1::editTool() {
+bool MainWindow::editTool() {
     state_.editlistbox = true;
     parts_.showCreateWnd(this, *this);
     return true;
 }
 
-bool MainWindow1::sizeTool() {
+bool MainWindow::sizeTool() {
     const PuzzleKindDescriptor* kind = findPuzzleKind(state_.worksheet);
     if (kind && kind->gridSizeChangeable)
         parts_.showSetSizeWnd(this, *this);
@@ -50,7 +50,7 @@ bool MainWindow1::sizeTool() {
     return true;
 }
 
-bool MainWindow1::regenerateTool() {
+bool MainWindow::regenerateTool() {
     Globals& g = state_;
     const int a = rng().upTo(2);
     const int b = rng().upTo(3) - 1;
@@ -69,14 +69,14 @@ bool MainWindow1::regenerateTool() {
 }
 
 // Unlike the menu item, the tool stays enabled without a picture.
-bool MainWindow1::noGraphicTool() {
+bool MainWindow::noGraphicTool() {
     removegraphic();
     return true;
 }
 
 // This platform has no shared media-browser panel: the tool picks a picture from the
 // user's Pictures folder, which is then taken as a dropped picture would be.
-bool MainWindow1::photosTool() {
+bool MainWindow::photosTool() {
     FileDialogRequest request;
     request.title = App::kLoadGraphic2();
     request.prompt = App::kLoadGraphic3();
@@ -92,13 +92,13 @@ bool MainWindow1::photosTool() {
 }
 
 // Unlike the menu item, the tool beeps once the word has moved.
-bool MainWindow1::relocateTool() {
+bool MainWindow::relocateTool() {
     if (relocateLastWord())
         alerts().beep();
     return true;
 }
 
-bool MainWindow1::extraWordsTool() {
+bool MainWindow::extraWordsTool() {
     const int answer =
         MessageSelect(App::kDictionary(), App::kDictionaryPrompt3(), QString(), App::kContinue(), QString(), App::kCancel());
     if (answer == 1)
@@ -106,19 +106,19 @@ bool MainWindow1::extraWordsTool() {
     return true;
 }
 
-bool MainWindow1::shapeTool() {
+bool MainWindow::shapeTool() {
     if (state_.applyshape == 0)
         MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
     parts_.showShapeWnd(this, *this, *this);
     return true;
 }
 
-bool MainWindow1::puzzlesTool() {
+bool MainWindow::puzzlesTool() {
     parts_.showMenuWnd(this, *this, *this);
     return true;
 }
 
-bool MainWindow1::helpTool() {
+bool MainWindow::helpTool() {
     openHelpFile(manualPath(), App::kHelpMsg(), App::kHelpMsg1());
     return true;
 }

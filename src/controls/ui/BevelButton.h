@@ -27,11 +27,11 @@ struct UnsupportedOperationError : std::logic_error {
 //
 // Every property setter stores the value and asks for a repaint (UseBevelButtonTextColor
 // only stores); none checks its value or raises an event.
-class bevelButtonReplacement : public QWidget {
+class BevelButton : public QWidget {
     Q_OBJECT
 public:
-    explicit bevelButtonReplacement(QWidget* parent = nullptr);
-    ~bevelButtonReplacement() override;
+    explicit BevelButton(QWidget* parent = nullptr);
+    ~BevelButton() override;
 
     // --- Properties ---------------------------------------------------------------------------
     QColor BackColor() const { return mBackColor; }

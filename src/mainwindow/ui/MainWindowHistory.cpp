@@ -1,6 +1,6 @@
 // The main window's side of the puzzle's edit history: the edits recorded as steps, Edit >
 // Undo and Edit > Redo, and the windows shown afresh from the state they reach.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "dialogs/ui/GridLock.h"
 #include "dialogs/ui/ShapeWnd.h"
@@ -16,7 +16,7 @@
 
 namespace qv {
 
-void MainWindow1::recordEdit(const char* caption, EditStep step) {
+void MainWindow::recordEdit(const char* caption, EditStep step) {
     // Any other step leaves behind the layout the Best Layout strip speaks of.
     if (edits_.record(caption, step) && bestLayoutRun_ && std::strcmp(caption, "kPuzzlesBestLayout") != 0)
         bestLayoutRun_->forgetStatus();
@@ -24,7 +24,7 @@ void MainWindow1::recordEdit(const char* caption, EditStep step) {
     scheduleMenuRefresh();
 }
 
-void MainWindow1::startEditHistory(bool saved) {
+void MainWindow::startEditHistory(bool saved) {
     // A new or freshly opened puzzle stands where its file does: undoing back to it leaves
     // nothing to save. A recovered copy holds changes its file lacks, so undoing back to it
     // must still leave them to save.
@@ -35,7 +35,7 @@ void MainWindow1::startEditHistory(bool saved) {
     scheduleMenuRefresh();
 }
 
-void MainWindow1::markDocumentSaved() {
+void MainWindow::markDocumentSaved() {
     edits_.markSaved();
     // The file holds the changes now: their recovery copy goes at once, not at the keeper's
     // next look, so a program killed right after a save leaves nothing to offer.
@@ -45,17 +45,17 @@ void MainWindow1::markDocumentSaved() {
     scheduleMenuRefresh();
 }
 
-bool MainWindow1::EditUndo() {
+bool MainWindow::EditUndo() {
     stepThroughHistory(false);
     return true;
 }
 
-bool MainWindow1::EditRedo() {
+bool MainWindow::EditRedo() {
     stepThroughHistory(true);
     return true;
 }
 
-void MainWindow1::stepThroughHistory(bool forward) {
+void MainWindow::stepThroughHistory(bool forward) {
     // A running Best Layout search takes its layout when it ends: the puzzle stays put till then.
     if (bestLayoutRun_->running())
         return;
@@ -70,7 +70,7 @@ void MainWindow1::stepThroughHistory(bool forward) {
     scheduleMenuRefresh();
 }
 
-void MainWindow1::showDocumentState() {
+void MainWindow::showDocumentState() {
     Globals& g = state_;
     clearPlacedRows();
     for (int k = 1; k <= g.totalwords; ++k)
@@ -82,15 +82,15 @@ void MainWindow1::showDocumentState() {
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
     resetgrid();
     if (g.newbmp == 1) {
-        setNographicselected(true);
+        setPictureInGrid(true);
         SetGraphicLocation();
         g.showgrid = false;
     } else {
         g.showgrid = true;
-        setNographicselected(false);
+        setPictureInGrid(false);
     }
-    setNohtmlselected(g.totalwords > 0);
-    setNoexportselected(g.wcnt > 0);
+    setPuzzleToExport(g.totalwords > 0);
+    setWordsToExport(g.wcnt > 0);
     g.pick = g.totalwords;
     g.oldpick = g.totalwords;
     if (g.totalwords > 0) {

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "text/FixedText.h"
 
 #include "text/App.h"
@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(parent) {
+MainToolbar::MainToolbar(const CommandTable& commands, QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("Toolbar12"));
     setMovable(false);
     setFloatable(false);
@@ -98,19 +98,19 @@ Toolbar12::Toolbar12(const CommandTable& commands, QWidget* parent) : QToolBar(p
         }
 }
 
-QAction* Toolbar12::item(const QString& name) const {
+QAction* MainToolbar::item(const QString& name) const {
     for (QAction* a : actions())
         if (a->objectName() == name)
             return a;
     return nullptr;
 }
 
-void Toolbar12::resizeEvent(QResizeEvent* e) {
+void MainToolbar::resizeEvent(QResizeEvent* e) {
     QToolBar::resizeEvent(e);
     fitButtons();
 }
 
-void Toolbar12::fitButtons() {
+void MainToolbar::fitButtons() {
     const bool captions = width() >= fullWidth_;
     const Qt::ToolButtonStyle wanted = captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
     const int icon = captions ? kIconCaptioned : width() >= iconsWidth_ ? kIconAlone : kIconSmall;
@@ -127,6 +127,6 @@ void Toolbar12::fitButtons() {
     setIconSize(QSize(icon, icon));
 }
 
-bool Toolbar12::isButton(const QAction* item) { return item && item->property(kButtonProperty).toBool(); }
+bool MainToolbar::isButton(const QAction* item) { return item && item->property(kButtonProperty).toBool(); }
 
 } // namespace qv

@@ -2,7 +2,7 @@
 // commands are the documents' (documents/ui/DocumentCommands.cpp), Print the print options'
 // (printoptions/ui/PrintCommands.cpp) and the list exports the word lists'
 // (wordlists/ui/WordListCommands.cpp).
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -17,29 +17,29 @@
 
 namespace qv {
 
-bool MainWindow1::FileQuit() { return false; }
+bool MainWindow::FileQuit() { return false; }
 
-bool MainWindow1::FileImportWordClue() {
+bool MainWindow::FileImportWordClue() {
     importWordClue(-1);
     return true;
 }
 
-bool MainWindow1::ImportWordClueListTabSeparated() {
+bool MainWindow::ImportWordClueListTabSeparated() {
     importWordClue(0);
     return true;
 }
 
-bool MainWindow1::ImportWordClueListColonSeparated() {
+bool MainWindow::ImportWordClueListColonSeparated() {
     importWordClue(1);
     return true;
 }
 
-bool MainWindow1::FileExportHTML() { return true; }
+bool MainWindow::FileExportHTML() { return true; }
 
 // ---------------------------------------------------------------------------------------
 // Steps shared by the imports
 
-void MainWindow1::importWordClue(int separator) {
+void MainWindow::importWordClue(int separator) {
     Globals& g = state_;
     const SaveStep step = runSaveStep(*this, *this, SaveGuard::ChangesOnly, SaveMoment::BeforeImporting);
     if (!goesOn(step))

@@ -1,6 +1,6 @@
 // The Edit menu's handlers the window keeps (Copy Crossword, Copy Solution and Copy Clues are
 // the print options' and the word lists'), and the word steps its tools share.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -18,9 +18,9 @@
 
 namespace qv {
 
-bool MainWindow1::EditSelectAll() { return true; }
+bool MainWindow::EditSelectAll() { return true; }
 
-bool MainWindow1::EditCopytoClipboard() {
+bool MainWindow::EditCopytoClipboard() {
     Globals& g = state_;
     const int kept = g.numbersize;
     g.solution = 0;
@@ -30,54 +30,54 @@ bool MainWindow1::EditCopytoClipboard() {
     return true;
 }
 
-bool MainWindow1::EditSize() {
+bool MainWindow::EditSize() {
     parts_.showSetSizeWnd(this, *this);
     return true;
 }
 
-bool MainWindow1::RegeneratePuzzleRandomOrder() {
+bool MainWindow::RegeneratePuzzleRandomOrder() {
     regenerate("RegeneratePuzzleRandomOrder", 0, [this] { state_.wordrandom(); });
     return true;
 }
 
-bool MainWindow1::RegeneratePuzzleAlphabeticalOrder() { return AlphabeticalOrderAZ(); }
+bool MainWindow::RegeneratePuzzleAlphabeticalOrder() { return AlphabeticalOrderAZ(); }
 
-bool MainWindow1::AlphabeticalOrderAZ() {
+bool MainWindow::AlphabeticalOrderAZ() {
     regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [this] { state_.wordalpha(1, state_.PrintLanguage); });
     return true;
 }
 
-bool MainWindow1::AlphabeticalOrderZA() {
+bool MainWindow::AlphabeticalOrderZA() {
     regenerate("RegeneratePuzzleAlphabeticalOrder", 2, [this] { state_.wordalpha(2, state_.PrintLanguage); });
     return true;
 }
 
-bool MainWindow1::WordLengthOrderBS() {
+bool MainWindow::WordLengthOrderBS() {
     regenerate("RegeneratePuzzleWordLengthOrder", 1, [this] { state_.wordlength(1); });
     return true;
 }
 
-bool MainWindow1::WordLengthOrderSB() {
+bool MainWindow::WordLengthOrderSB() {
     regenerate("RegeneratePuzzleWordLengthOrder", 1, [this] { state_.wordlength(2); });
     return true;
 }
 
-bool MainWindow1::EditRemoveWord() {
+bool MainWindow::EditRemoveWord() {
     removeLastWord();
     return true;
 }
 
-bool MainWindow1::EditRelocateWord() {
+bool MainWindow::EditRelocateWord() {
     relocateLastWord();
     return true;
 }
 
-bool MainWindow1::EditManualMode() {
+bool MainWindow::EditManualMode() {
     manualMode();
     return true;
 }
 
-bool MainWindow1::Preferences() {
+bool MainWindow::Preferences() {
     parts_.showPreferenceWnd(this, *this);
     return true;
 }
@@ -85,7 +85,7 @@ bool MainWindow1::Preferences() {
 // ---------------------------------------------------------------------------------------
 // Steps shared with the toolbar
 
-void MainWindow1::setOrderCheck(const char* checked) {
+void MainWindow::setOrderCheck(const char* checked) {
     for (const char* name :
          {"RegeneratePuzzleAlphabeticalOrder", "RegeneratePuzzleRandomOrder", "RegeneratePuzzleWordLengthOrder"}) {
         if (QAction* a = menuItem(QLatin1String(name))) {
@@ -95,16 +95,16 @@ void MainWindow1::setOrderCheck(const char* checked) {
     }
 }
 
-void MainWindow1::regenerate(const char* checked, int placement, const std::function<void()>& order) {
+void MainWindow::regenerate(const char* checked, int placement, const std::function<void()>& order) {
     setOrderCheck(checked);
     state_.wordplacement = placement;
     order();
     recordEdit("kStepRegenerate", EditStep::Layout);
 }
 
-void MainWindow1::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
+void MainWindow::selectLastRow() { placedList_->setCurrentRow(placedList_->count() - 1); }
 
-void MainWindow1::removeLastWord() {
+void MainWindow::removeLastWord() {
     currentClue_->setText(qv::removeLastWord(state_).currentClue);
     selectLastRow();
     puzzleGrid_->repaintNow();
@@ -113,7 +113,7 @@ void MainWindow1::removeLastWord() {
     recordEdit("kStepRemoveWord", EditStep::Change);
 }
 
-void MainWindow1::showRelocationAlert() {
+void MainWindow::showRelocationAlert() {
     AlertSpec spec;
     spec.message = App::kRelocateError();
     spec.explanation = App::kRelocateError1();
@@ -121,7 +121,7 @@ void MainWindow1::showRelocationAlert() {
     alerts().showAlert(spec);
 }
 
-bool MainWindow1::relocateLastWord() {
+bool MainWindow::relocateLastWord() {
     if (qv::relocateLastWord(state_) == Relocation::Refused) {
         showRelocationAlert();
         return false;
@@ -132,7 +132,7 @@ bool MainWindow1::relocateLastWord() {
     return true;
 }
 
-void MainWindow1::manualMode() {
+void MainWindow::manualMode() {
     if (state_.totalwords == 0)
         MessageOkCancel(App::kDesignSuggestion(), App::kDesignSuggestion1(), QString());
     parts_.showManualWnd(this, *this);

@@ -1,5 +1,5 @@
 // The Help menu's handlers and the help files.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -17,12 +17,12 @@
 
 namespace qv {
 
-QString MainWindow1::helpFilePath(const QString& fileName) {
+QString MainWindow::helpFilePath(const QString& fileName) {
     const QFileInfo f(resourceDir() + QLatin1Char('/') + fileName);
     return f.isFile() ? f.absoluteFilePath() : QString();
 }
 
-QString MainWindow1::manualForLanguageCode(const QString& code) {
+QString MainWindow::manualForLanguageCode(const QString& code) {
     static const struct {
         const char* code;
         const char* file;
@@ -38,7 +38,7 @@ QString MainWindow1::manualForLanguageCode(const QString& code) {
     return QStringLiteral("Rurodezo.pdf");
 }
 
-QString MainWindow1::manualPath() {
+QString MainWindow::manualPath() {
     // The interface's language, or while it is English the system's, as the help has always
     // gone by; the English manual where that language has none.
     const QString language = Catalogue::interfaceLanguage();
@@ -46,7 +46,7 @@ QString MainWindow1::manualPath() {
     return own.isEmpty() ? helpFilePath(manualForLanguageCode(QString())) : own;
 }
 
-void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText) {
+void MainWindow::openHelpFile(const QString& path, const QString& missingTitle, const QString& missingText) {
     if (path.isEmpty()) {
         MessageOkCancel(missingTitle, missingText, QString());
         return;
@@ -61,23 +61,23 @@ void MainWindow1::openHelpFile(const QString& path, const QString& missingTitle,
         notOpened();
 }
 
-bool MainWindow1::HelpManual(const QString& file) {
+bool MainWindow::HelpManual(const QString& file) {
     (void)FindLocale(); // its notes about the system's language come first
     openHelpFile(helpFilePath(file), App::kHelpMsg(), App::kHelpMsg1());
     return true;
 }
 
-bool MainWindow1::HelpSamples() {
+bool MainWindow::HelpSamples() {
     openHelpFile(helpFilePath(QStringLiteral("QVXSamples.pdf")), App::kHelpMsg2(), App::kHelpMsg3());
     return true;
 }
 
-bool MainWindow1::HelpWebSupport() {
+bool MainWindow::HelpWebSupport() {
     QDesktopServices::openUrl(QUrl(About::supportAddress()));
     return false;
 }
 
-bool MainWindow1::AppleAbout() {
+bool MainWindow::AppleAbout() {
     About* w = About::instance(this);
     w->show();
     w->raise();

@@ -1,5 +1,5 @@
 // The Options menu's handlers the window keeps (Enter Clues is the word lists').
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -15,46 +15,46 @@
 
 namespace qv {
 
-bool MainWindow1::OptionsAutoCreate() {
+bool MainWindow::OptionsAutoCreate() {
     parts_.showAutoWnd(this, *this, *this);
     return false;
 }
 
-bool MainWindow1::OptionsCreateWordlist() {
+bool MainWindow::OptionsCreateWordlist() {
     if (goesOn(runSaveStep(*this, *this, SaveGuard::ChangesOnly)))
         parts_.showCreateWnd(this, *this);
     return false;
 }
 
-bool MainWindow1::OptionsEditWordlist() {
+bool MainWindow::OptionsEditWordlist() {
     parts_.showCreateWnd(this, *this);
     return false;
 }
 
-bool MainWindow1::OptionsClearUnusedlist() {
+bool MainWindow::OptionsClearUnusedlist() {
     state_.deleteunused();
     efHelp_->setFocus();
     recordEdit("kStepClearUnused", EditStep::Change);
     return false;
 }
 
-bool MainWindow1::OptionsAddGraphics() {
+bool MainWindow::OptionsAddGraphics() {
     Loadgraphic();
     return true;
 }
 
-bool MainWindow1::OptionsRemoveGraphic() {
+bool MainWindow::OptionsRemoveGraphic() {
     removegraphic();
     return false;
 }
 
-bool MainWindow1::OptionsAddShape() {
+bool MainWindow::OptionsAddShape() {
     MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
     parts_.showShapeWnd(this, *this, *this);
     return false;
 }
 
-bool MainWindow1::OptionsRemoveShape() {
+bool MainWindow::OptionsRemoveShape() {
     Globals& g = state_;
     if (!(g.wcnt > 0 && g.applyshape == 1))
         return false;
@@ -65,7 +65,7 @@ bool MainWindow1::OptionsRemoveShape() {
     g.clearShapeMask();
     WaitCursor wait;
     g.regen = 1;
-    g.resetwords2();
+    g.resetwordsWithinShape();
     g.relnum = g.totalwords;
     g.pick = g.totalwords;
     puzzleGrid_->repaintNow();

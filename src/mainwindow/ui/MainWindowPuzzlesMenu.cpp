@@ -1,5 +1,5 @@
 // The Extra Puzzles menu's handlers.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "text/App.h"
 #include "text/Catalogue.h"
@@ -14,7 +14,7 @@
 
 namespace qv {
 
-bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
+bool MainWindow::PuzzleKind(qv::PuzzleKind kind) {
     Globals& g = state_;
     g.Pworksheet = kind;
     g.Puzzleshape = 0;
@@ -22,7 +22,7 @@ bool MainWindow1::PuzzleKind(qv::PuzzleKind kind) {
     return true;
 }
 
-bool MainWindow1::PuzzlesStandardCrossword() {
+bool MainWindow::PuzzlesStandardCrossword() {
     Globals& g = state_;
     g.Pworksheet = qv::PuzzleKind::StandardCrossword;
     g.wordlisttype = 1;
@@ -32,9 +32,9 @@ bool MainWindow1::PuzzlesStandardCrossword() {
     return true;
 }
 
-bool MainWindow1::Puzzleswordscramble() { return PuzzleKind(qv::PuzzleKind::ClueWordScramble); }
+bool MainWindow::Puzzleswordscramble() { return PuzzleKind(qv::PuzzleKind::ClueWordScramble); }
 
-bool MainWindow1::PuzzlesBestLayout(bool longer) {
+bool MainWindow::PuzzlesBestLayout(bool longer) {
     if (bestLayoutRun_->start(longer))
         scheduleMenuRefresh();
     return true;

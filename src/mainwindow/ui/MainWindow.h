@@ -35,7 +35,7 @@ class DrawingSurface;
 class GridCanvas;
 class Menu;
 class Parts;
-class Toolbar12;
+class MainToolbar;
 class RoundRectangle;
 class FrameCanvas;
 class ContentArea;
@@ -46,16 +46,16 @@ class ContentArea;
 // the engine's list, caption, focus and grid changes on screen. It hands itself to the parts
 // it opens as the window, and as the document routines and the manual placement window
 // where their work needs them.
-class MainWindow1 : public QMainWindow, public Window, public DocumentRoutines, public ManualPlacementWindow {
+class MainWindow : public QMainWindow, public Window, public DocumentRoutines, public ManualPlacementWindow {
     Q_OBJECT
 public:
     // The single instance, created as the program's default window on first use, calling
     // the program's parts, or the given ones when it is created by this call.
-    static MainWindow1* instance();
-    static MainWindow1* instance(Parts& parts);
+    static MainWindow* instance();
+    static MainWindow* instance(Parts& parts);
     // The instance if one exists, else nullptr.
-    static MainWindow1* existingInstance();
-    ~MainWindow1() override;
+    static MainWindow* existingInstance();
+    ~MainWindow() override;
 
     // The design size of the content area and the grid view's reference size.
     static constexpr int kDesignWidth = 800;
@@ -166,7 +166,7 @@ public:
     // ---- Controls, named as in the layout -------------------------------------------
     Menu* menu() const { return menu_; }
     QAction* menuItem(const QString& name) const;
-    Toolbar12* toolbar() const { return toolbar_; }
+    MainToolbar* toolbar() const { return toolbar_; }
     QWidget* contentArea() const;
     QWidget* RoundRectangle1() const;
     QTabWidget* ListTabs() const { return tabPanel_; }
@@ -194,9 +194,9 @@ public:
 
     // ---- The grid view ----------------------------------------------------------------
     GridView& gridView() { return gridView_; }
-    void drawgrid4() { gridView_.drawgrid4(); }
-    void drawgrid1() { gridView_.drawgrid1(); }
-    void drawgrid3(DrawingSurface& g) { gridView_.drawgrid3(g); }
+    void rebuildGridPicture() { gridView_.rebuildGridPicture(); }
+    void rebuildEmptyGridPicture() { gridView_.rebuildEmptyGridPicture(); }
+    void drawScaledGrid(DrawingSurface& g) { gridView_.drawScaledGrid(g); }
     void resetgrid() override { gridView_.resetgrid(); }
     void Loadgraphic() { gridView_.Loadgraphic(); }
     void removegraphic() { gridView_.removegraphic(); }
@@ -219,9 +219,9 @@ public:
     void setTitle(const QString& title) override;
     QString sizeField() const override;
     void setSizeField(const QString& text) override;
-    void setNographicselected(bool on) override;
-    void setNohtmlselected(bool on) override;
-    void setNoexportselected(bool on) override;
+    void setPictureInGrid(bool on) override;
+    void setPuzzleToExport(bool on) override;
+    void setWordsToExport(bool on) override;
     void setoldwcnt(int count) override;
     QSize canvasSize() const override;
     qreal canvasPixelRatio() const override;
@@ -267,9 +267,9 @@ public:
     void showImportPreview();
 
     // The menu-enabling flags.
-    bool nographicselected() const { return nographicselected_; }
-    bool nohtmlselected() const { return nohtmlselected_; }
-    bool noexportselected() const { return noexportselected_; }
+    bool pictureInGrid() const { return pictureInGrid_; }
+    bool puzzleToExport() const { return puzzleToExport_; }
+    bool wordsToExport() const { return wordsToExport_; }
     int oldwcnt() const override { return oldwcnt_; }
 
     // The print preview hook does nothing.
@@ -318,7 +318,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    MainWindow1(Parts& parts, Globals& state);
+    MainWindow(Parts& parts, Globals& state);
     // Escape in the main window: a word waiting for its click goes back to the unused list.
     void endWaitingPlacement();
     // Undo (back) or Redo (forward) and the windows redrawn from the state reached.
@@ -372,7 +372,7 @@ private:
     bool isProgramShortcut(const QKeyEvent* e) const;
 
     Menu* menu_ = nullptr;
-    Toolbar12* toolbar_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
     ContentArea* content_ = nullptr;
     RoundRectangle* roundRectangle_ = nullptr;
     QTabWidget* tabPanel_ = nullptr;
@@ -408,9 +408,9 @@ private:
     };
     std::vector<CommandItems> commandItems_;
     bool savecancel_ = false;        // the puzzle writer's save dialog was cancelled
-    bool nographicselected_ = false; // a background picture is in the grid
-    bool nohtmlselected_ = false;    // a puzzle exists for the web page export
-    bool noexportselected_ = false;  // words exist for the word/clue exports
+    bool pictureInGrid_ = false;     // a background picture is in the grid
+    bool puzzleToExport_ = false;    // a puzzle exists for the web page export
+    bool wordsToExport_ = false;     // words exist for the word/clue exports
     int oldwcnt_ = 0;                // the word count kept when a word/clue import starts
     bool menuRefreshPending_ = false;
     bool waitCursorShown_ = false;

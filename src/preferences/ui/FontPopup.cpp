@@ -1,18 +1,18 @@
-#include "preferences/ui/cFontPopup.h"
+#include "preferences/ui/FontPopup.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 
 namespace qv {
 
-cFontPopup::cFontPopup(QWidget* parent) : QComboBox(parent) {
+FontPopup::FontPopup(QWidget* parent) : QComboBox(parent) {
     // Only the user's pick reports a font.
-    connect(this, &QComboBox::activated, this, &cFontPopup::Event_Change);
+    connect(this, &QComboBox::activated, this, &FontPopup::Event_Change);
 }
 
-void cFontPopup::Event_Open() { Event_Open(QFontDatabase::families()); }
+void FontPopup::Event_Open() { Event_Open(QFontDatabase::families()); }
 
-void cFontPopup::Event_Open(const QStringList& families) {
+void FontPopup::Event_Open(const QStringList& families) {
     for (const QString& name : families) {
         fonts << name;
         addItem(name);
@@ -22,7 +22,7 @@ void cFontPopup::Event_Open(const QStringList& families) {
     emit Open();
 }
 
-void cFontPopup::setToFont(const QString& name) {
+void FontPopup::setToFont(const QString& name) {
     if (fontAvailable(name)) {
         setCurrentIndex(fontIndex(name));
         return;
@@ -33,15 +33,15 @@ void cFontPopup::setToFont(const QString& name) {
         setCurrentIndex(fontIndex(used));
 }
 
-QString cFontPopup::fontUsedFor(const QString& name) {
+QString FontPopup::fontUsedFor(const QString& name) {
     if (name.trimmed().isEmpty())
         return QString();
     return QFontInfo(QFont(name)).family();
 }
 
-bool cFontPopup::fontAvailable(const QString& name) const { return fontIndex(name) != -1; }
+bool FontPopup::fontAvailable(const QString& name) const { return fontIndex(name) != -1; }
 
-int cFontPopup::fontIndex(const QString& name) const {
+int FontPopup::fontIndex(const QString& name) const {
     for (qsizetype i = 0; i < fonts.size(); ++i) {
         if (fonts[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i) - 1;
@@ -49,7 +49,7 @@ int cFontPopup::fontIndex(const QString& name) const {
     return -1;
 }
 
-void cFontPopup::Event_Change(int row) {
+void FontPopup::Event_Change(int row) {
     if (row >= 0 && row + 1 < fonts.size())
         emit FontSelected(fonts[row + 1]);
 }

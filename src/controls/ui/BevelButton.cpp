@@ -1,4 +1,4 @@
-#include "controls/ui/bevelButtonReplacement.h"
+#include "controls/ui/BevelButton.h"
 
 #include "controls/SemanticColors.h"
 
@@ -15,8 +15,8 @@ namespace qv {
 
 namespace {
 
-bevelButtonReplacement::MenuRunner& menuRunner() {
-    static bevelButtonReplacement::MenuRunner runner;
+BevelButton::MenuRunner& menuRunner() {
+    static BevelButton::MenuRunner runner;
     return runner;
 }
 
@@ -26,37 +26,37 @@ const QString kMenuError = QStringLiteral("You may use SetMenu or the menu funct
 
 } // namespace
 
-bevelButtonReplacement::bevelButtonReplacement(QWidget* parent) : QWidget(parent) {
+BevelButton::BevelButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_Hover, false);
     setFocusPolicy(Qt::NoFocus);
 }
 
-bevelButtonReplacement::~bevelButtonReplacement() = default;
+BevelButton::~BevelButton() = default;
 
-void bevelButtonReplacement::setIcon(const QImage& v) {
+void BevelButton::setIcon(const QImage& v) {
     mIcon = v;
     update();
 }
 
-void bevelButtonReplacement::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
+void BevelButton::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
 
 // --- Menu rows and the ready menu ------------------------------------------------------------
 
-void bevelButtonReplacement::RaiseMenuError() { throw UnsupportedOperationError(kMenuError.toStdString()); }
+void BevelButton::RaiseMenuError() { throw UnsupportedOperationError(kMenuError.toStdString()); }
 
-void bevelButtonReplacement::AddRow(const QString& text) {
+void BevelButton::AddRow(const QString& text) {
     if (mMenu)
         RaiseMenuError();
     mMenuTextRows << text;
 }
 
-void bevelButtonReplacement::AddSeparator() {
+void BevelButton::AddSeparator() {
     if (mMenu)
         RaiseMenuError();
     mMenuTextRows << QStringLiteral("-");
 }
 
-void bevelButtonReplacement::RemoveRow(int index) {
+void BevelButton::RemoveRow(int index) {
     if (mMenu)
         RaiseMenuError();
     if (index < 0 || index >= mMenuTextRows.size())
@@ -64,21 +64,21 @@ void bevelButtonReplacement::RemoveRow(int index) {
     mMenuTextRows.removeAt(index);
 }
 
-void bevelButtonReplacement::DeleteAllRows() { mMenuTextRows.clear(); }
+void BevelButton::DeleteAllRows() { mMenuTextRows.clear(); }
 
-QString bevelButtonReplacement::List(int index) const {
+QString BevelButton::List(int index) const {
     if (index < 0 || index >= mMenuTextRows.size())
         throw std::out_of_range("row index out of range");
     return mMenuTextRows.at(index);
 }
 
-void bevelButtonReplacement::SetMenu(QMenu* menu) {
+void BevelButton::SetMenu(QMenu* menu) {
     if (!mMenuTextRows.isEmpty())
         RaiseMenuError();
     mMenu = menu;
 }
 
-QMenu* bevelButtonReplacement::CloneMenuItem(const QMenu* item, QWidget* parent) {
+QMenu* BevelButton::CloneMenuItem(const QMenu* item, QWidget* parent) {
     if (!item)
         return nullptr;
     auto* copy = new QMenu(item->title(), parent);
@@ -107,12 +107,12 @@ QMenu* bevelButtonReplacement::CloneMenuItem(const QMenu* item, QWidget* parent)
     return copy;
 }
 
-QPoint bevelButtonReplacement::FigureMenuPopupLocation() const {
+QPoint BevelButton::FigureMenuPopupLocation() const {
     // Below: the bottom-left corner; otherwise the top-right corner; in screen coordinates.
     return mapToGlobal(mHasMenu == 1 ? QPoint(0, height()) : QPoint(width(), 0));
 }
 
-void bevelButtonReplacement::popUp() {
+void BevelButton::popUp() {
     if (mIsMenuShowing)
         return; // open, or closed less than 250 ms ago
     QMenu built;
@@ -141,7 +141,7 @@ void bevelButtonReplacement::popUp() {
 
 // --- Firing and input ------------------------------------------------------------------------
 
-void bevelButtonReplacement::DoAction() {
+void BevelButton::DoAction() {
     if (mHasMenu == 1 || mHasMenu == 2) {
         popUp();
         return;
@@ -149,7 +149,7 @@ void bevelButtonReplacement::DoAction() {
     emit Action();
 }
 
-void bevelButtonReplacement::mousePressEvent(QMouseEvent* e) {
+void BevelButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         e->ignore();
         return;
@@ -172,7 +172,7 @@ void bevelButtonReplacement::mousePressEvent(QMouseEvent* e) {
     mMouseIsDown = true;
 }
 
-void bevelButtonReplacement::mouseReleaseEvent(QMouseEvent* e) {
+void BevelButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !mTakesClick) {
         e->ignore();
         return;
@@ -192,7 +192,7 @@ void bevelButtonReplacement::mouseReleaseEvent(QMouseEvent* e) {
     update();
 }
 
-void bevelButtonReplacement::keyPressEvent(QKeyEvent* e) {
+void BevelButton::keyPressEvent(QKeyEvent* e) {
     const QString key = e->text();
     const bool handled = KeyDown ? KeyDown(key) : false;
     if (!handled && key == QLatin1String(" "))
@@ -200,19 +200,19 @@ void bevelButtonReplacement::keyPressEvent(QKeyEvent* e) {
     e->accept(); // every key is the button's
 }
 
-void bevelButtonReplacement::enterEvent(QEnterEvent*) {
+void BevelButton::enterEvent(QEnterEvent*) {
     mMouseInside = true;
     update();
     emit MouseEnter();
 }
 
-void bevelButtonReplacement::leaveEvent(QEvent*) {
+void BevelButton::leaveEvent(QEvent*) {
     mMouseInside = false;
     update();
     emit MouseExit();
 }
 
-void bevelButtonReplacement::showEvent(QShowEvent* e) {
+void BevelButton::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mOpened)
         return;
@@ -221,7 +221,7 @@ void bevelButtonReplacement::showEvent(QShowEvent* e) {
     emit Open();
 }
 
-void bevelButtonReplacement::paintEvent(QPaintEvent*) {
+void BevelButton::paintEvent(QPaintEvent*) {
     // Each paint starts from a cleared picture and draws the whole button.
     const qreal ratio = devicePixelRatioF();
     QImage face(QSize(cut(width() * ratio + 0.999), cut(height() * ratio + 0.999)), QImage::Format_ARGB32_Premultiplied);
@@ -244,9 +244,9 @@ void bevelButtonReplacement::paintEvent(QPaintEvent*) {
 
 // --- Drawing ---------------------------------------------------------------------------------------
 
-QColor bevelButtonReplacement::pressed(const QColor& c) const { return isDarkAppearance() ? lighten(c) : darken(c); }
+QColor BevelButton::pressed(const QColor& c) const { return isDarkAppearance() ? lighten(c) : darken(c); }
 
-void bevelButtonReplacement::paintOn(DrawingSurface& g) {
+void BevelButton::paintOn(DrawingSurface& g) {
     // A sticky button that is not on sets no face colour of its own: it keeps this one.
     g.colour = SemanticColors::controlBackgroundColor();
     g.penWidth = 1;
@@ -257,7 +257,7 @@ void bevelButtonReplacement::paintOn(DrawingSurface& g) {
     DrawCaption(g);
 }
 
-void bevelButtonReplacement::DrawBackAndBevel(DrawingSurface& g) {
+void BevelButton::DrawBackAndBevel(DrawingSurface& g) {
     const double W = g.width();
     const double H = g.height();
     const int BH = height();
@@ -341,7 +341,7 @@ void bevelButtonReplacement::DrawBackAndBevel(DrawingSurface& g) {
     g.setAntiAlias(oldSmoothing);
 }
 
-void bevelButtonReplacement::DrawIcon(DrawingSurface& g) {
+void BevelButton::DrawIcon(DrawingSurface& g) {
     g.setAntiAlias(true);
     if (mIcon.isNull())
         return;
@@ -395,7 +395,7 @@ void bevelButtonReplacement::DrawIcon(DrawingSurface& g) {
     g.drawPicture(mIcon, QRectF(cut(x), cut(y), IW, IH));
 }
 
-void bevelButtonReplacement::DrawMenuIndicator(DrawingSurface& g) {
+void BevelButton::DrawMenuIndicator(DrawingSurface& g) {
     if (mBevel == 7)
         return;
     const bool oldSmoothing = g.antiAlias();
@@ -417,7 +417,7 @@ void bevelButtonReplacement::DrawMenuIndicator(DrawingSurface& g) {
     g.setAntiAlias(oldSmoothing);
 }
 
-void bevelButtonReplacement::DrawCaption(DrawingSurface& g) {
+void BevelButton::DrawCaption(DrawingSurface& g) {
     const double W = g.width();
     const double H = g.height();
     const bool oldSmoothing = g.antiAlias();

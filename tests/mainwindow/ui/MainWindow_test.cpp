@@ -1,5 +1,5 @@
 #include "dialogs/ui/SaveChanges.h"
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "model/Globals.h"
 #include "preferences/WindowPosition.h"
 
@@ -13,7 +13,7 @@
 using namespace qv;
 
 TEST(MainWindowShell, TitleSizeAndMenus) {
-    MainWindow1* w = MainWindow1::instance();
+    MainWindow* w = MainWindow::instance();
     EXPECT_EQ(w->windowTitle(), "Quorvane V6");
     EXPECT_GE(w->minimumWidth(), 800);
     EXPECT_GE(w->minimumHeight(), 611);
@@ -36,7 +36,7 @@ TEST(MainWindowShell, TheQuitOtherWindowsAskForAsksAboutUnsavedWork) {
         SCOPED_TRACE(c.answer);
         resetGlobals();
         QFile::remove(windowPositionPath());
-        MainWindow1* w = MainWindow1::instance();
+        MainWindow* w = MainWindow::instance();
         w->show();
         globals().gsavecrossword = c.unsaved;
         globals().totalwords = c.unsaved ? 2 : 0;
@@ -54,7 +54,7 @@ TEST(MainWindowShell, TheQuitOtherWindowsAskForAsksAboutUnsavedWork) {
         EXPECT_EQ(prompted, c.prompted);
         EXPECT_EQ(w->isVisible(), c.running);
         SaveChanges::closePrompt();
-        delete MainWindow1::existingInstance();
+        delete MainWindow::existingInstance();
     }
     QFile::remove(windowPositionPath());
     resetGlobals();
@@ -63,7 +63,7 @@ TEST(MainWindowShell, TheQuitOtherWindowsAskForAsksAboutUnsavedWork) {
 TEST(MainWindowShell, CancelAtQuitKeepsRunningAndWritesNothing) {
     resetGlobals();
     QFile::remove(windowPositionPath());
-    MainWindow1* w = MainWindow1::instance();
+    MainWindow* w = MainWindow::instance();
     w->show();
     globals().gsavecrossword = true;
     globals().totalwords = 2;

@@ -1,4 +1,4 @@
-#include "controls/ui/bevelButtonReplacement.h"
+#include "controls/ui/BevelButton.h"
 
 #include "controls/SemanticColors.h"
 #include "support/RecordingSurface.h"
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         sc::setColourLookup({});
-        bevelButtonReplacement::setMenuRunner({});
+        BevelButton::setMenuRunner({});
         QApplication::setPalette(saved_);
     }
     static void appearance(bool dark) {
@@ -59,7 +59,7 @@ protected:
 // --- Model and events ------------------------------------------------------------------------
 
 TEST_F(BevelTest, ANewButtonIsAPushButtonWithoutAMenu) {
-    bevelButtonReplacement b;
+    BevelButton b;
     EXPECT_EQ(b.ButtonType(), 0);
     EXPECT_EQ(b.HasMenu(), 0);
     EXPECT_FALSE(b.Value());
@@ -68,9 +68,9 @@ TEST_F(BevelTest, ANewButtonIsAPushButtonWithoutAMenu) {
 }
 
 TEST_F(BevelTest, APushButtonFiresWhenTheClickEndsInside) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
-    QSignalSpy action(&b, &bevelButtonReplacement::Action);
+    QSignalSpy action(&b, &BevelButton::Action);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(b.mMouseIsDown);
     QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(80, 10));
@@ -82,9 +82,9 @@ TEST_F(BevelTest, APushButtonFiresWhenTheClickEndsInside) {
 }
 
 TEST_F(BevelTest, AMouseDownHandlerThatTakesTheClickCancelsIt) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
-    QSignalSpy action(&b, &bevelButtonReplacement::Action);
+    QSignalSpy action(&b, &BevelButton::Action);
     QPoint seen;
     b.MouseDown = [&](int x, int y) {
         seen = QPoint(x, y);
@@ -99,10 +99,10 @@ TEST_F(BevelTest, AMouseDownHandlerThatTakesTheClickCancelsIt) {
 }
 
 TEST_F(BevelTest, ToggleAndStickyButtons) {
-    bevelButtonReplacement toggle;
+    BevelButton toggle;
     toggle.resize(54, 63);
     toggle.setButtonType(1);
-    QSignalSpy toggleAction(&toggle, &bevelButtonReplacement::Action);
+    QSignalSpy toggleAction(&toggle, &BevelButton::Action);
     click(toggle, QPoint(5, 5), QPoint(5, 5));
     EXPECT_TRUE(toggle.Value());
     click(toggle, QPoint(5, 5), QPoint(5, 5));
@@ -112,7 +112,7 @@ TEST_F(BevelTest, ToggleAndStickyButtons) {
     EXPECT_EQ(toggleAction.count(), 1);
     EXPECT_FALSE(toggle.Value());
 
-    bevelButtonReplacement sticky;
+    BevelButton sticky;
     sticky.resize(54, 63);
     sticky.setButtonType(2);
     click(sticky, QPoint(5, 5), QPoint(5, 5));
@@ -121,19 +121,19 @@ TEST_F(BevelTest, ToggleAndStickyButtons) {
     EXPECT_TRUE(sticky.Value());
 
     // A menu other than 1 or 2: every click acts, whatever the type.
-    bevelButtonReplacement other;
+    BevelButton other;
     other.resize(54, 63);
     other.setButtonType(1);
     other.setHasMenu(3);
-    QSignalSpy otherAction(&other, &bevelButtonReplacement::Action);
+    QSignalSpy otherAction(&other, &BevelButton::Action);
     click(other, QPoint(5, 5), QPoint(5, 5));
     EXPECT_EQ(otherAction.count(), 1);
     EXPECT_FALSE(other.Value());
 }
 
 TEST_F(BevelTest, KeysAreConsumedAndOnlyTheSpaceFires) {
-    bevelButtonReplacement b;
-    QSignalSpy action(&b, &bevelButtonReplacement::Action);
+    BevelButton b;
+    QSignalSpy action(&b, &BevelButton::Action);
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(&b, &a);
     EXPECT_TRUE(a.isAccepted());
@@ -161,12 +161,12 @@ void doubleClick(QWidget& w) {
 }
 
 TEST_F(BevelTest, ADoubleClickIsTwoClicks) {
-    bevelButtonReplacement push;
+    BevelButton push;
     push.resize(54, 63);
-    QSignalSpy action(&push, &bevelButtonReplacement::Action);
+    QSignalSpy action(&push, &BevelButton::Action);
     doubleClick(push);
     EXPECT_EQ(action.count(), 2);
-    bevelButtonReplacement toggle;
+    BevelButton toggle;
     toggle.resize(54, 63);
     toggle.setButtonType(1);
     doubleClick(toggle);
@@ -174,22 +174,22 @@ TEST_F(BevelTest, ADoubleClickIsTwoClicks) {
 }
 
 // Counts paints through the first drawing step.
-class CountingButton : public bevelButtonReplacement {
+class CountingButton : public BevelButton {
 public:
     int paints = 0;
 
 protected:
     void DrawBackAndBevel(DrawingSurface& g) override {
         ++paints;
-        bevelButtonReplacement::DrawBackAndBevel(g);
+        BevelButton::DrawBackAndBevel(g);
     }
 };
 
 TEST_F(BevelTest, SettersRepaintButTheTextColourSwitchAndRaiseNothing) {
     CountingButton b;
     b.resize(54, 63);
-    QSignalSpy action(&b, &bevelButtonReplacement::Action);
-    QSignalSpy open(&b, &bevelButtonReplacement::Open);
+    QSignalSpy action(&b, &BevelButton::Action);
+    QSignalSpy open(&b, &BevelButton::Open);
     b.setAcceptFocus(true);
     b.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
@@ -214,9 +214,9 @@ TEST_F(BevelTest, SettersRepaintButTheTextColourSwitchAndRaiseNothing) {
 }
 
 TEST_F(BevelTest, EnterAndExitAreReported) {
-    bevelButtonReplacement b;
-    QSignalSpy enter(&b, &bevelButtonReplacement::MouseEnter);
-    QSignalSpy exit(&b, &bevelButtonReplacement::MouseExit);
+    BevelButton b;
+    QSignalSpy enter(&b, &BevelButton::MouseEnter);
+    QSignalSpy exit(&b, &BevelButton::MouseExit);
     QEnterEvent in(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&b, &in);
     QEvent out(QEvent::Leave);
@@ -236,7 +236,7 @@ struct MenuSeen {
 };
 
 void answerMenu(MenuSeen& seen, int choose) {
-    bevelButtonReplacement::setMenuRunner([&seen, choose](QMenu& menu, const QPoint& at) -> QAction* {
+    BevelButton::setMenuRunner([&seen, choose](QMenu& menu, const QPoint& at) -> QAction* {
         ++seen.shown;
         seen.at = at;
         seen.texts.clear();
@@ -252,7 +252,7 @@ void answerMenu(MenuSeen& seen, int choose) {
 }
 
 TEST_F(BevelTest, RowsBuildAMenuWithTheCheckedRow) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
     b.setHasMenu(1);
     b.setButtonType(1);
@@ -263,8 +263,8 @@ TEST_F(BevelTest, RowsBuildAMenuWithTheCheckedRow) {
     EXPECT_EQ(b.List(1), "-");
     MenuSeen seen;
     answerMenu(seen, 0);
-    QSignalSpy menuAction(&b, &bevelButtonReplacement::MenuAction);
-    QSignalSpy action(&b, &bevelButtonReplacement::Action);
+    QSignalSpy menuAction(&b, &BevelButton::MenuAction);
+    QSignalSpy action(&b, &BevelButton::Action);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5)); // opens on mouse down
     EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(seen.texts, QStringList({"One", "-", "Two"}));
@@ -281,7 +281,7 @@ TEST_F(BevelTest, RowsBuildAMenuWithTheCheckedRow) {
 
 TEST_F(BevelTest, TheCheckMarkAndThePlaceOfTheMenu) {
     for (int value : {-1, 5, 0}) {
-        bevelButtonReplacement b;
+        BevelButton b;
         b.resize(54, 63);
         b.setHasMenu(2);
         b.AddRow("A");
@@ -291,7 +291,7 @@ TEST_F(BevelTest, TheCheckMarkAndThePlaceOfTheMenu) {
             b.setMenuValue(value);
         MenuSeen seen;
         answerMenu(seen, -1);
-        QSignalSpy menuAction(&b, &bevelButtonReplacement::MenuAction);
+        QSignalSpy menuAction(&b, &BevelButton::MenuAction);
         QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(seen.checked, value == 0 ? QList<bool>({true, false, false}) : QList<bool>({false, false, false}));
         EXPECT_EQ(seen.at, b.mapToGlobal(QPoint(54, 0))); // to the right: the top-right corner
@@ -304,7 +304,7 @@ TEST_F(BevelTest, AMenuInsideAGroupBoxOpensAtTheButtonsCornerOnScreen) {
     window.move(100, 80);
     auto* box = new QGroupBox(&window);
     box->setGeometry(20, 30, 200, 150);
-    auto* b = new bevelButtonReplacement(box);
+    auto* b = new BevelButton(box);
     b->setGeometry(10, 15, 54, 63);
     b->setHasMenu(1);
     b->AddRow("A");
@@ -317,12 +317,12 @@ TEST_F(BevelTest, AMenuInsideAGroupBoxOpensAtTheButtonsCornerOnScreen) {
 }
 
 TEST_F(BevelTest, NoMenuToShowDoesNothingAndTheMenuRestsAQuarterSecond) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
     b.setHasMenu(1);
     MenuSeen seen;
     answerMenu(seen, 0);
-    QSignalSpy menuAction(&b, &bevelButtonReplacement::MenuAction);
+    QSignalSpy menuAction(&b, &BevelButton::MenuAction);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(seen.shown, 0);
     EXPECT_EQ(menuAction.count(), 0);
@@ -349,7 +349,7 @@ TEST_F(BevelTest, RowsAndAReadyMenuNeverGoTogether) {
     QAction* first = ready.addAction("First");
     ready.addAction("Second");
 
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
     b.setHasMenu(1);
     b.AddRow("row");
@@ -371,7 +371,7 @@ TEST_F(BevelTest, RowsAndAReadyMenuNeverGoTogether) {
     // The ready menu is shown as it is, and its own item comes back.
     MenuSeen seen;
     answerMenu(seen, 0);
-    QSignalSpy menuAction(&b, &bevelButtonReplacement::MenuAction);
+    QSignalSpy menuAction(&b, &BevelButton::MenuAction);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(seen.texts, QStringList({"First", "Second"}));
     EXPECT_EQ(seen.checked, QList<bool>({false, false}));
@@ -398,8 +398,8 @@ TEST_F(BevelTest, CloneMenuItemCopiesTheWholeTree) {
     QMenu* sub = source.addMenu("Sub");
     sub->addAction("Inner");
 
-    std::unique_ptr<QMenu> copy(bevelButtonReplacement::CloneMenuItem(&source));
-    EXPECT_EQ(bevelButtonReplacement::CloneMenuItem(nullptr), nullptr);
+    std::unique_ptr<QMenu> copy(BevelButton::CloneMenuItem(&source));
+    EXPECT_EQ(BevelButton::CloneMenuItem(nullptr), nullptr);
     ASSERT_EQ(copy->actions().size(), 4);
     EXPECT_EQ(copy->title(), "Root");
     QAction* c0 = copy->actions()[0];
@@ -424,7 +424,7 @@ struct Painted {
     std::vector<RecordingSurface::Op> of(const char* kind) const { return g.opsOf(kind); }
 };
 
-Painted paint(bevelButtonReplacement& b) {
+Painted paint(BevelButton& b) {
     Painted p;
     b.resize(54, 63);
     b.paintOn(p.g);
@@ -432,7 +432,7 @@ Painted paint(bevelButtonReplacement& b) {
 }
 
 TEST_F(BevelTest, TheLightFaceIsAGreyGradientAndTheDarkOneIsFlat) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.mMouseIsDown = true; // held: the gradient still ignores the fill colour in the light
     Painted light = paint(b);
     const auto lines = light.of("line");
@@ -460,7 +460,7 @@ TEST_F(BevelTest, TheLightFaceIsAGreyGradientAndTheDarkOneIsFlat) {
 }
 
 TEST_F(BevelTest, FaceColoursByTypeAndValue) {
-    bevelButtonReplacement push;
+    BevelButton push;
     push.setValue(true);
     Painted on = paint(push);
     ASSERT_EQ(on.of("fillrect").size(), 1u);
@@ -469,7 +469,7 @@ TEST_F(BevelTest, FaceColoursByTypeAndValue) {
     on = paint(push);
     EXPECT_EQ(on.of("text")[0].colour, QColor(255, 255, 255)); // selected-menu text
 
-    bevelButtonReplacement toggle;
+    BevelButton toggle;
     toggle.setButtonType(1);
     toggle.setBevel(3);
     toggle.setBackColor(QColor(0, 0, 255));
@@ -479,7 +479,7 @@ TEST_F(BevelTest, FaceColoursByTypeAndValue) {
     appearance(true);
     EXPECT_EQ(paint(toggle).of("fillroundrect")[0].colour, lighten(QColor(0, 0, 255)));
 
-    bevelButtonReplacement custom;
+    BevelButton custom;
     custom.setHasBackColor(true);
     custom.setBackColor(QColor(200, 10, 10));
     custom.setBevel(3);
@@ -504,7 +504,7 @@ TEST_F(BevelTest, FaceShapesByBevel) {
         {9, "line", nullptr, QRectF()},
     };
     for (const Case& c : cases) {
-        bevelButtonReplacement b;
+        BevelButton b;
         b.setBevel(c.bevel);
         Painted p = paint(b);
         if (c.fill) {
@@ -524,7 +524,7 @@ TEST_F(BevelTest, FaceShapesByBevel) {
 }
 
 TEST_F(BevelTest, BevelSevenDrawsAChevronInsteadOfTextAndArrow) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.setBevel(7);
     b.setHasMenu(1);
     b.setCaption("Hidden");
@@ -542,7 +542,7 @@ TEST_F(BevelTest, BevelSevenDrawsAChevronInsteadOfTextAndArrow) {
 }
 
 TEST_F(BevelTest, CaptionsAreFittedFromTheMiddleAndKeptFitted) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.setTextSize(10); // 6 units a character on the recording surface
     b.setCaption("Crossword");
     b.setCaptionAlign(3);
@@ -571,7 +571,7 @@ TEST_F(BevelTest, CaptionsAreFittedFromTheMiddleAndKeptFitted) {
     EXPECT_EQ(paint(b).of("text")[0].rect.x(), 2);
 
     // A button too narrow for the mark alone stops cutting.
-    bevelButtonReplacement narrow;
+    BevelButton narrow;
     narrow.setTextSize(10);
     narrow.setCaption("Word Definitions");
     RecordingSurface g(5, 63);
@@ -589,7 +589,7 @@ TEST_F(BevelTest, IconPlacesByAlignment) {
     const Case cases[] = {{0, {2, 21}},  {2, {2, 21}},   {1, {22, 21}},  {3, {42, 21}}, {4, {22, 2}}, {5, {22, 41}},
                           {6, {2, 2}},   {7, {2, 41}},   {8, {42, 2}},   {9, {42, 41}}, {10, {0, 0}}, {-1, {0, 0}}};
     for (const Case& c : cases) {
-        bevelButtonReplacement b;
+        BevelButton b;
         b.setIcon(QImage(10, 20, QImage::Format_RGB32));
         b.setIconAlign(c.align);
         Painted p = paint(b);
@@ -599,7 +599,7 @@ TEST_F(BevelTest, IconPlacesByAlignment) {
 }
 
 TEST_F(BevelTest, MenuArrowsNearTheBottomRightCorner) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.setHasMenu(1);
     Painted down = paint(b);
     ASSERT_EQ(down.of("fillpolygon").size(), 1u);
@@ -617,7 +617,7 @@ TEST_F(BevelTest, MenuArrowsNearTheBottomRightCorner) {
 }
 
 TEST_F(BevelTest, PaintingOnScreenShowsTheFace) {
-    bevelButtonReplacement b;
+    BevelButton b;
     b.resize(54, 63);
     b.setValue(true);
     QImage shot = b.grab().toImage();

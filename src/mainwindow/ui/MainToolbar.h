@@ -14,10 +14,10 @@ struct CommandRow;
 // window's command table. Push buttons are QActions whose
 // object name is the item's name; the gaps are widget actions holding an empty spacer,
 // named and captioned like the rest.
-class Toolbar12 : public QToolBar {
+class MainToolbar : public QToolBar {
     Q_OBJECT
 public:
-    explicit Toolbar12(const CommandTable& commands, QWidget* parent = nullptr);
+    explicit MainToolbar(const CommandTable& commands, QWidget* parent = nullptr);
 
     // The item built for a row of the table, or nullptr (a row without a toolbar item).
     QAction* toolOf(const CommandRow& row) const { return tools_.value(&row); }

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "text/FixedText.h"
 #include "documents/StartState.h"
 
@@ -24,7 +24,7 @@
 #include "host/ui/Menu.h"
 #include "host/ui/WindowControls.h"
 #include "mainwindow/ui/ProgramParts.h"
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "model/FindAWordLayout.h"
 #include "model/Globals.h"
 #include "platform/ui/ResizeKit.h"
@@ -57,7 +57,7 @@
 namespace qv {
 
 namespace {
-MainWindow1* single = nullptr;
+MainWindow* single = nullptr;
 
 // Design places are given from the content area's top-left corner; a control inside a
 // panel is placed relative to the panel's own design place.
@@ -125,20 +125,20 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
 }
 } // namespace
 
-MainWindow1* MainWindow1::instance() {
+MainWindow* MainWindow::instance() {
     static ProgramParts program;
     return instance(program);
 }
 
-MainWindow1* MainWindow1::instance(Parts& parts) {
+MainWindow* MainWindow::instance(Parts& parts) {
     if (!single)
-        single = new MainWindow1(parts, globals());
+        single = new MainWindow(parts, globals());
     return single;
 }
 
-MainWindow1* MainWindow1::existingInstance() { return single; }
+MainWindow* MainWindow::existingInstance() { return single; }
 
-MainWindow1::MainWindow1(Parts& parts, Globals& state) : parts_(parts), state_(state) {
+MainWindow::MainWindow(Parts& parts, Globals& state) : edits_(state), parts_(parts), state_(state) {
     single = this;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());
@@ -170,7 +170,7 @@ MainWindow1::MainWindow1(Parts& parts, Globals& state) : parts_(parts), state_(s
     Event_Open();
 }
 
-MainWindow1::~MainWindow1() {
+MainWindow::~MainWindow() {
     if (&state_.observer() == static_cast<PuzzleObserver*>(this))
         state_.setObserver(nullptr);
     if (waitCursorShown_)
@@ -183,13 +183,13 @@ MainWindow1::~MainWindow1() {
 // ---------------------------------------------------------------------------------------
 // Building
 
-void MainWindow1::Layout() {
+void MainWindow::Layout() {
     setObjectName(QStringLiteral("MainWindow1"));
     menu_ = new Menu(commandTable_, this);
     setMenuBar(menu_);
     setWindowTitle(App::kQuorvaneV6());
 
-    toolbar_ = new Toolbar12(commandTable_, this);
+    toolbar_ = new MainToolbar(commandTable_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
     content_ = new ContentArea(this);
@@ -201,7 +201,7 @@ void MainWindow1::Layout() {
                    Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
 }
 
-void MainWindow1::CreateControls() {
+void MainWindow::CreateControls() {
     _CreateControls0();
 
     // The content area is 800 x 611 at creation and keeps to 800 x 611 .. 5120 x 2048; the
@@ -215,7 +215,7 @@ void MainWindow1::CreateControls() {
     layout()->activate();
 }
 
-void MainWindow1::_CreateControls0() {
+void MainWindow::_CreateControls0() {
     const QPoint inPanel(20, 60);  // RoundRectangle1's design place
     const QPoint inTabs(574, 80);  // ListTabs's design place
 
@@ -364,12 +364,12 @@ void MainWindow1::_CreateControls0() {
 }
 
 // The document routines work on the window through its window interface.
-void MainWindow1::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
+void MainWindow::attachDocuments() { documents_ = new DocumentCommands(*this, this); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
 
-void MainWindow1::Event_Open() {
+void MainWindow::Event_Open() {
     Globals& g = state_;
     // Pictures, picture files, text, text files and the program's documents may be dropped.
     setAcceptDrops(true);
@@ -396,7 +396,7 @@ void MainWindow1::Event_Open() {
     Event_EnableMenuItems();
 }
 
-void MainWindow1::initwindow() {
+void MainWindow::initwindow() {
     const QRect avail = mainScreenArea();
     fitMinimumToScreen();
     if (const auto stored = readWindowPosition()) {
@@ -428,7 +428,7 @@ void MainWindow1::initwindow() {
 // lists can all be reached; the controls then scale down with the window (Event_Resized). The
 // window may be as wide as the screen, its thin side borders past the edges as a maximised
 // window's are. Half the design size is the least it goes to.
-void MainWindow1::fitMinimumToScreen() {
+void MainWindow::fitMinimumToScreen() {
     const QSize design(kDesignWidth, kDesignHeight);
     layout()->activate();
     const QSize chrome = size() - content_->size();
@@ -437,7 +437,7 @@ void MainWindow1::fitMinimumToScreen() {
     layout()->activate();
 }
 
-void MainWindow1::handleSizeChange() {
+void MainWindow::handleSizeChange() {
     // A hidden window keeps a change of its size to itself until it is shown. The start-up
     // changes it before the steps that read it (the fields' text sizes, the grid's picture),
     // so the content area is laid out and its resize handling runs now: the grid is drawn
@@ -457,7 +457,7 @@ void MainWindow1::handleSizeChange() {
     QCoreApplication::sendEvent(content_, &e);
 }
 
-void MainWindow1::Init() {
+void MainWindow::Init() {
     Globals& g = state_;
     applyStartState(g, parts_);
     sizeEF_->setText(QString::number(g.xzone) + QStringLiteral(" x ") + QString::number(g.yzone));
@@ -465,14 +465,14 @@ void MainWindow1::Init() {
     directionstring(1) = QStringLiteral("4");
     directionstring(2) = QStringLiteral("8");
     setOrderCheck("RegeneratePuzzleRandomOrder");
-    noexportselected_ = false;
+    wordsToExport_ = false;
 }
 
-void MainWindow1::LoadPrefs() {
+void MainWindow::LoadPrefs() {
     readPreferences(state_);
 }
 
-void MainWindow1::setTabCaptions() {
+void MainWindow::setTabCaptions() {
     const Globals& g = state_;
     tabPanel_->setTabText(0, App::kWordList() + QStringLiteral(" (") + QString::number(g.totalwords) +
                                  QStringLiteral(")"));
@@ -480,7 +480,7 @@ void MainWindow1::setTabCaptions() {
     fitTabCaptions(tabPanel_);
 }
 
-void MainWindow1::setFieldTextSizes() {
+void MainWindow::setFieldTextSizes() {
     // Two thirds of the entry field's height, unrounded; the height is read for each field.
     setTextSize(efHelp_, efHelp_->height() / 3.0 * 2.0);
     setTextSize(currentClue_, efHelp_->height() / 3.0 * 2.0);
@@ -490,20 +490,20 @@ void MainWindow1::setFieldTextSizes() {
 // ---------------------------------------------------------------------------------------
 // Resizing and painting
 
-void MainWindow1::Event_Resizing() {
+void MainWindow::Event_Resizing() {
     Globals& g = state_;
     g.oldx = content_->width();
     g.oldy = content_->height();
 }
 
-void MainWindow1::setTopRowTextSizes() {
+void MainWindow::setTopRowTextSizes() {
     setFieldTextSizes();
     setTextSize(clueLabel_, efHelp_->height() / 2.0);
     setTextSize(entryLabel_, efHelp_->height() / 2.0);
     setTextSize(sizeLabel_, efHelp_->height() / 2.0);
 }
 
-void MainWindow1::Event_Resized() {
+void MainWindow::Event_Resized() {
     Globals& g = state_;
     if (mainScreenWidth() > 800) {
         if (!bIHaveBeenInited)
@@ -532,22 +532,22 @@ void MainWindow1::Event_Resized() {
     if (gridView_.paintsEmptyGrid())
         gridView_.resetgrid();
     else if (g.Buffpicture.deviceIndependentSize().toSize() != puzzleGrid_->size())
-        drawgrid4();
+        rebuildGridPicture();
     update();
     content_->update();
 }
 
-void MainWindow1::Event_Paint(QPainter& p) {
+void MainWindow::Event_Paint(QPainter& p) {
     const bool dark = darkAppearance();
     p.fillRect(content_->rect(), dark ? QColor(50, 50, 50) : QColor(225, 225, 225));
     roundRectangle_->setFillColor(dark ? QColor(29, 29, 29) : QColor(255, 255, 255));
 }
 
-QWidget* MainWindow1::contentArea() const { return content_; }
-QWidget* MainWindow1::RoundRectangle1() const { return roundRectangle_; }
-QWidget* MainWindow1::GridFrame() const { return gridFrame_; }
+QWidget* MainWindow::contentArea() const { return content_; }
+QWidget* MainWindow::RoundRectangle1() const { return roundRectangle_; }
+QWidget* MainWindow::GridFrame() const { return gridFrame_; }
 
-void MainWindow1::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         // The frame follows a change between light and dark when the window comes back.
@@ -564,9 +564,9 @@ void MainWindow1::changeEvent(QEvent* e) {
 // ---------------------------------------------------------------------------------------
 // Control events
 
-void MainWindow1::ListTabs_Open() { tabPanel_->setCurrentIndex(0); }
+void MainWindow::ListTabs_Open() { tabPanel_->setCurrentIndex(0); }
 
-void MainWindow1::ListTabs_Change() {
+void MainWindow::ListTabs_Change() {
     setTabCaptions();
     // A tab changed from the keyboard within the lists (Ctrl+Tab in a list, an arrow key on the
     // tabs) leaves the focus there, on the list now shown; otherwise the word entry takes it.
@@ -582,31 +582,31 @@ void MainWindow1::ListTabs_Change() {
         shown->setFocus(Qt::TabFocusReason);
 }
 
-bool MainWindow1::EFHelp_MouseDown() {
+bool MainWindow::EFHelp_MouseDown() {
     efHelp_->clear();
     return false;
 }
 
-void MainWindow1::BreakBtn_Action() {
+void MainWindow::BreakBtn_Action() {
     SaveprogressWnd::showNotice(this);
     timer2_->start();
 }
 
-void MainWindow1::Timer2_Action() {
+void MainWindow::Timer2_Action() {
     timer2_->stop();
     if (SaveprogressWnd::isOpen())
         SaveprogressWnd::instance()->hide();
     repaint();
 }
 
-void MainWindow1::ExtraWordsBtn_Action() {
+void MainWindow::ExtraWordsBtn_Action() {
     parts_.showDictExtraWordsWnd(this, *this);
 }
 
 // ---------------------------------------------------------------------------------------
 // Closing, drops and documents
 
-void MainWindow1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     Globals& g = state_;
     if (g.AlreadyDoneSaveCheck) {
         e->accept();
@@ -624,12 +624,12 @@ void MainWindow1::closeEvent(QCloseEvent* e) {
     QApplication::quit();
 }
 
-void MainWindow1::dragEnterEvent(QDragEnterEvent* e) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
     if (GridCanvas::acceptsDrag(e->mimeData()))
         e->acceptProposedAction();
 }
 
-void MainWindow1::dropEvent(QDropEvent* e) {
+void MainWindow::dropEvent(QDropEvent* e) {
     const DroppedItem item = GridCanvas::droppedItem(e->mimeData());
     e->acceptProposedAction();
     // Handled once the drag has ended, so the questions it may ask do not hold the drag
@@ -647,11 +647,11 @@ void MainWindow1::dropEvent(QDropEvent* e) {
 // ---------------------------------------------------------------------------------------
 // The window interface
 
-QString MainWindow1::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
+QString MainWindow::PictureToString(const QImage& pic) const { return qv::PictureToString(pic); }
 
 // The title carries Qt's placeholder for the unsaved-changes mark; the window interface sees
 // the title without it.
-void MainWindow1::setTitle(const QString& title) {
+void MainWindow::setTitle(const QString& title) {
     setWindowTitle(title + QStringLiteral("[*]"));
     showUnsavedMark();
     // The kind chooser can stay open beside the window: a puzzle made new, opened or saved
@@ -660,43 +660,43 @@ void MainWindow1::setTitle(const QString& title) {
         chooser->showCurrentFile();
 }
 
-QString MainWindow1::title() const {
+QString MainWindow::title() const {
     QString t = windowTitle();
     t.remove(QStringLiteral("[*]"));
     return t;
 }
 
-void MainWindow1::showUnsavedMark() {
+void MainWindow::showUnsavedMark() {
     // Only a document's title has the place for the mark (the bare program name has none).
     if (windowTitle().contains(QLatin1String("[*]")))
         setWindowModified(state_.gsavecrossword);
 }
 
-QString MainWindow1::sizeField() const { return sizeEF_->text(); }
+QString MainWindow::sizeField() const { return sizeEF_->text(); }
 
-void MainWindow1::setSizeField(const QString& text) { sizeEF_->setText(text); }
+void MainWindow::setSizeField(const QString& text) { sizeEF_->setText(text); }
 
-QSize MainWindow1::canvasSize() const { return puzzleGrid_ ? puzzleGrid_->size() : QSize(); }
-qreal MainWindow1::canvasPixelRatio() const { return puzzleGrid_ ? puzzleGrid_->devicePixelRatioF() : 1.0; }
+QSize MainWindow::canvasSize() const { return puzzleGrid_ ? puzzleGrid_->size() : QSize(); }
+qreal MainWindow::canvasPixelRatio() const { return puzzleGrid_ ? puzzleGrid_->devicePixelRatioF() : 1.0; }
 
-int MainWindow1::windowWidth() const { return content_->width(); }
+int MainWindow::windowWidth() const { return content_->width(); }
 
-void MainWindow1::repaintGridLater() {
+void MainWindow::repaintGridLater() {
     if (puzzleGrid_)
         puzzleGrid_->repaintLater();
 }
 
-void MainWindow1::repaintGridNow() {
+void MainWindow::repaintGridNow() {
     if (puzzleGrid_)
         puzzleGrid_->repaintNow();
 }
 
-void MainWindow1::clearCanvasTip() {
+void MainWindow::clearCanvasTip() {
     if (puzzleGrid_)
         puzzleGrid_->setToolTip(QString());
 }
 
-void MainWindow1::redrawGrid() {
+void MainWindow::redrawGrid() {
     gridView_.prepareCanvas();
     repaintGridLater();
     // The shape editor stands beside the window: a puzzle made new or read brings its own mask,
@@ -705,39 +705,39 @@ void MainWindow1::redrawGrid() {
         shapeEditor->ShapeGrid()->update();
 }
 
-bool MainWindow1::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
+bool MainWindow::darkMode() const { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
 
-QColor MainWindow1::highlightColour() const { return QGuiApplication::palette().color(QPalette::Highlight); }
+QColor MainWindow::highlightColour() const { return QGuiApplication::palette().color(QPalette::Highlight); }
 
-QColor MainWindow1::darkBevelColour() const { return QGuiApplication::palette().color(QPalette::Dark); }
+QColor MainWindow::darkBevelColour() const { return QGuiApplication::palette().color(QPalette::Dark); }
 
-int MainWindow1::selectedTab() const { return tabPanel_->currentIndex(); }
+int MainWindow::selectedTab() const { return tabPanel_->currentIndex(); }
 
-void MainWindow1::repaintListLater(int tab) { (tab == 0 ? placedList_ : unusedList_)->update(); }
+void MainWindow::repaintListLater(int tab) { (tab == 0 ? placedList_ : unusedList_)->update(); }
 
-QStringList MainWindow1::placedRows() const {
+QStringList MainWindow::placedRows() const {
     QStringList rows;
     for (int i = 0; i < placedList_->count(); ++i)
         rows << placedList_->item(i)->text();
     return rows;
 }
 
-void MainWindow1::showPlacedList() { tabPanel_->setCurrentIndex(0); }
+void MainWindow::showPlacedList() { tabPanel_->setCurrentIndex(0); }
 
-void MainWindow1::repaintWindow() { repaint(); }
+void MainWindow::repaintWindow() { repaint(); }
 
 // Closing every window is the ordinary quit: this window's close handling asks about unsaved
 // work before the program ends.
-void MainWindow1::quitProgram() { QApplication::closeAllWindows(); }
+void MainWindow::quitProgram() { QApplication::closeAllWindows(); }
 
-void MainWindow1::clearPlacedSelection() {
+void MainWindow::clearPlacedSelection() {
     placedList_->setCurrentRow(-1);
     placedList_->clearSelection();
 }
 
-void MainWindow1::repaintTabsLater() { tabPanel_->update(); }
+void MainWindow::repaintTabsLater() { tabPanel_->update(); }
 
-void MainWindow1::bringToFront() {
+void MainWindow::bringToFront() {
     show();
     // Showing lets the tab panel and the toolbar settle their layouts through posted
     // requests. Settling them now keeps the first frame from being drawn with the old
@@ -747,44 +747,44 @@ void MainWindow1::bringToFront() {
     activateWindow();
 }
 
-void MainWindow1::showSaveNotice() { SaveprogressWnd::showNotice(this); }
+void MainWindow::showSaveNotice() { SaveprogressWnd::showNotice(this); }
 
-void MainWindow1::showManualWnd() {
+void MainWindow::showManualWnd() {
     parts_.showManualWnd(this, *this);
 }
 
-void MainWindow1::showImportPreview() {
+void MainWindow::showImportPreview() {
     parts_.showImportPreview(this, *this, *this);
 }
 
-void MainWindow1::setNographicselected(bool on) {
-    nographicselected_ = on;
+void MainWindow::setPictureInGrid(bool on) {
+    pictureInGrid_ = on;
     scheduleMenuRefresh();
 }
 
-void MainWindow1::setNohtmlselected(bool on) {
-    nohtmlselected_ = on;
+void MainWindow::setPuzzleToExport(bool on) {
+    puzzleToExport_ = on;
     scheduleMenuRefresh();
 }
 
-void MainWindow1::setNoexportselected(bool on) {
-    noexportselected_ = on;
+void MainWindow::setWordsToExport(bool on) {
+    wordsToExport_ = on;
     scheduleMenuRefresh();
 }
 
-void MainWindow1::setoldwcnt(int count) { oldwcnt_ = count; }
+void MainWindow::setoldwcnt(int count) { oldwcnt_ = count; }
 
-QString MainWindow1::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
+QString MainWindow::choosePictureFile(const QString& startIn, const QString& title, const QString& prompt) {
     return choosePictureFileDialog(this, startIn, title, prompt);
 }
 
-bool MainWindow1::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
+bool MainWindow::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow1::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
+SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
 
-void MainWindow1::closeSaveChanges() { SaveChanges::closePrompt(); }
+void MainWindow::closeSaveChanges() { SaveChanges::closePrompt(); }
 
-bool MainWindow1::SaveFW() {
+bool MainWindow::SaveFW() {
     // A word waiting for its click is saved where it came from: unused, or not at all. A typed
     // word joins the unused list there, a step of its own, so the state marked saved is the one
     // the file holds and undoing a later step does not take the saved word out again.
@@ -792,34 +792,34 @@ bool MainWindow1::SaveFW() {
     return parts_.SaveFW();
 }
 
-void MainWindow1::newfw() {
+void MainWindow::newfw() {
     parts_.newfw();
     // A new document has no picture, no web page and no words to export.
-    nohtmlselected_ = false;
-    noexportselected_ = false;
-    nographicselected_ = false;
+    puzzleToExport_ = false;
+    wordsToExport_ = false;
+    pictureInGrid_ = false;
     scheduleMenuRefresh();
 }
-void MainWindow1::OpenFW(const QString& file) {
+void MainWindow::OpenFW(const QString& file) {
     parts_.OpenFW(file);
     scheduleMenuRefresh();
 }
 
-void MainWindow1::showShapeEditor() {
+void MainWindow::showShapeEditor() {
     parts_.showShapeWnd(this, *this, *this);
 }
 
-void MainWindow1::Clearshape() {
+void MainWindow::Clearshape() {
     parts_.Clearshape(this, *this, *this);
 }
 
-void MainWindow1::LaunchShape(const QString& file) {
+void MainWindow::LaunchShape(const QString& file) {
     parts_.LaunchShape(this, *this, *this, file);
 }
 
-void MainWindow1::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }
+void MainWindow::ImportOpenFormat(const QString& file) { parts_.ImportOpenFormat(file); }
 
-void MainWindow1::Launchlist(const QString& file) {
+void MainWindow::Launchlist(const QString& file) {
     parts_.Launchlist(file);
     scheduleMenuRefresh();
 }

@@ -1,6 +1,6 @@
 // What the placement engine reports to the main window: the two word lists and their tab
 // captions, the entry and clue fields, the grid view, the focus and the pointer.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "gridview/ui/GridCanvas.h"
 #include "model/Globals.h"
@@ -29,44 +29,44 @@ QListWidgetItem* rowFor(const QString& text) {
 }
 } // namespace
 
-void MainWindow1::setTabCaption(int tab, const QString& caption) {
+void MainWindow::setTabCaption(int tab, const QString& caption) {
     if (tab == 0 || tab == 1)
         tabPanel_->setTabText(tab, caption);
     scheduleMenuRefresh();
 }
 
-void MainWindow1::redrawTabs() {
+void MainWindow::redrawTabs() {
     tabPanel_->update();
     placedList_->update();
     unusedList_->update();
 }
 
 // Rows hold the bare word, so a row always matches its table entry.
-void MainWindow1::clearPlacedRows() {
+void MainWindow::clearPlacedRows() {
     placedList_->clear();
     scheduleMenuRefresh();
 }
 
-void MainWindow1::appendPlacedRow(const QString& text) {
+void MainWindow::appendPlacedRow(const QString& text) {
     placedList_->addItem(rowFor(text));
     scheduleMenuRefresh();
 }
 
-void MainWindow1::removePlacedRow(int row) {
+void MainWindow::removePlacedRow(int row) {
     if (row >= 0 && row < placedList_->count())
         delete placedList_->takeItem(row);
     scheduleMenuRefresh();
 }
 
-void MainWindow1::selectLastPlacedRow() { selectLastRow(); }
+void MainWindow::selectLastPlacedRow() { selectLastRow(); }
 
-void MainWindow1::focusPlacedList() { placedList_->setFocus(); }
+void MainWindow::focusPlacedList() { placedList_->setFocus(); }
 
-void MainWindow1::clearUnusedRows() { unusedList_->clear(); }
+void MainWindow::clearUnusedRows() { unusedList_->clear(); }
 
-void MainWindow1::appendUnusedRow(const QString& text) { unusedList_->addItem(rowFor(text)); }
+void MainWindow::appendUnusedRow(const QString& text) { unusedList_->addItem(rowFor(text)); }
 
-void MainWindow1::insertUnusedRowAtSelection(const QString& text) {
+void MainWindow::insertUnusedRowAtSelection(const QString& text) {
     const int selected = unusedList_->currentRow();
     if (selected >= 0 && selected <= unusedList_->count())
         unusedList_->insertItem(selected, rowFor(text));
@@ -74,9 +74,9 @@ void MainWindow1::insertUnusedRowAtSelection(const QString& text) {
         unusedList_->addItem(rowFor(text));
 }
 
-int MainWindow1::unusedRowCount() const { return unusedList_->count(); }
+int MainWindow::unusedRowCount() const { return unusedList_->count(); }
 
-void MainWindow1::sortUnusedRows() {
+void MainWindow::sortUnusedRows() {
     QStringList rows;
     for (int i = 0; i < unusedList_->count(); ++i)
         rows << unusedList_->item(i)->text();
@@ -88,42 +88,42 @@ void MainWindow1::sortUnusedRows() {
     }
 }
 
-void MainWindow1::deselectUnusedRows() {
+void MainWindow::deselectUnusedRows() {
     unusedList_->clearSelection();
     unusedList_->setCurrentRow(-1);
 }
 
-void MainWindow1::clearWordEntry() { efHelp_->clear(); }
+void MainWindow::clearWordEntry() { efHelp_->clear(); }
 
-void MainWindow1::focusWordEntry() { efHelp_->setFocus(); }
+void MainWindow::focusWordEntry() { efHelp_->setFocus(); }
 
-void MainWindow1::showCurrentClue(const QString& clue) {
+void MainWindow::showCurrentClue(const QString& clue) {
     currentClue_->setText(clue);
     currentClue_->setAlignment(alignmentFor(clue));
     currentClue_->setCursorPosition(0); // a clue longer than the field shows its start
 }
 
-void MainWindow1::highlightWord() { gridView_.highlightword(); }
+void MainWindow::highlightWord() { gridView_.highlightword(); }
 
-void MainWindow1::showWaitCursor() {
+void MainWindow::showWaitCursor() {
     if (waitCursorShown_)
         return;
     waitCursorShown_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void MainWindow1::showStandardCursor() {
+void MainWindow::showStandardCursor() {
     if (!waitCursorShown_)
         return;
     waitCursorShown_ = false;
     QApplication::restoreOverrideCursor();
 }
 
-void MainWindow1::makeCursorVisible() {}
+void MainWindow::makeCursorVisible() {}
 
-void MainWindow1::enableExportCommands() { setNoexportselected(true); }
+void MainWindow::enableExportCommands() { setWordsToExport(true); }
 
-void MainWindow1::Display(const QListWidget* list) {
+void MainWindow::Display(const QListWidget* list) {
     if (list) {
         placedList_->clear();
         state_.totalwords = list->count();

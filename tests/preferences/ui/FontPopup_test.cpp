@@ -1,4 +1,4 @@
-#include "preferences/ui/cFontPopup.h"
+#include "preferences/ui/FontPopup.h"
 
 #include <QFontDatabase>
 #include <QSignalSpy>
@@ -11,15 +11,15 @@ namespace {
 
 // A font pop-up over a scripted list of families, in the system's order with a duplicate.
 struct OpenedPopup {
-    cFontPopup popup;
-    QSignalSpy opened{&popup, &cFontPopup::Open};
-    QSignalSpy selected{&popup, &cFontPopup::FontSelected};
+    FontPopup popup;
+    QSignalSpy opened{&popup, &FontPopup::Open};
+    QSignalSpy selected{&popup, &FontPopup::FontSelected};
     OpenedPopup() { popup.Event_Open({"Zapfino", "Arial", "DejaVu Sans", "arial", "Liberation Serif"}); }
 };
 
 } // namespace
 
-TEST(cFontPopup, ListsTheFamiliesInTheirOrderAndSelectsNoneUntilAsked) {
+TEST(FontPopup, ListsTheFamiliesInTheirOrderAndSelectsNoneUntilAsked) {
     OpenedPopup p;
     EXPECT_EQ(p.opened.count(), 1);
     ASSERT_EQ(p.popup.count(), 5);
@@ -29,7 +29,7 @@ TEST(cFontPopup, ListsTheFamiliesInTheirOrderAndSelectsNoneUntilAsked) {
     EXPECT_EQ(p.popup.currentIndex(), -1);
 }
 
-TEST(cFontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
+TEST(FontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
     struct Case {
         const char* name;
         int row; // the selected row afterwards; -1 when the name selects nothing
@@ -40,7 +40,7 @@ TEST(cFontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
         OpenedPopup p;
         p.popup.setToFont(QString::fromUtf8(c.name));
         // A name that is not listed shows the listed face the system draws it with, if any.
-        const int shown = c.row != -1 ? c.row : p.popup.fontIndex(cFontPopup::fontUsedFor(QString::fromUtf8(c.name)));
+        const int shown = c.row != -1 ? c.row : p.popup.fontIndex(FontPopup::fontUsedFor(QString::fromUtf8(c.name)));
         EXPECT_EQ(p.popup.currentIndex(), shown) << c.name;
         EXPECT_EQ(p.popup.fontAvailable(QString::fromUtf8(c.name)), c.row != -1) << c.name;
         EXPECT_EQ(p.popup.fontIndex(QString::fromUtf8(c.name)), c.row) << c.name;
@@ -48,19 +48,19 @@ TEST(cFontPopup, SelectsByNameWithoutRegardToCaseAndReportsNothing) {
     }
 }
 
-TEST(cFontPopup, AFontThatIsNotInstalledShowsTheFaceUsedInItsPlace) {
-    cFontPopup popup;
+TEST(FontPopup, AFontThatIsNotInstalledShowsTheFaceUsedInItsPlace) {
+    FontPopup popup;
     popup.Event_Open(QFontDatabase::families());
-    const QString used = cFontPopup::fontUsedFor("No Such Face Anywhere");
+    const QString used = FontPopup::fontUsedFor("No Such Face Anywhere");
     ASSERT_FALSE(used.isEmpty());
     ASSERT_FALSE(popup.fontAvailable("No Such Face Anywhere"));
-    QSignalSpy selected(&popup, &cFontPopup::FontSelected);
+    QSignalSpy selected(&popup, &FontPopup::FontSelected);
     popup.setToFont("No Such Face Anywhere");
     EXPECT_EQ(popup.currentText(), used);
     EXPECT_EQ(selected.count(), 0);
 }
 
-TEST(cFontPopup, AUserPickReportsTheNameTheRowShows) {
+TEST(FontPopup, AUserPickReportsTheNameTheRowShows) {
     OpenedPopup p;
     p.popup.setToFont("Arial");
     p.popup.setCurrentIndex(3);
@@ -69,8 +69,8 @@ TEST(cFontPopup, AUserPickReportsTheNameTheRowShows) {
     EXPECT_EQ(p.selected.at(0).at(0).toString(), "arial");
 }
 
-TEST(cFontPopup, WithoutFontsEveryNameIsMissing) {
-    cFontPopup popup;
+TEST(FontPopup, WithoutFontsEveryNameIsMissing) {
+    FontPopup popup;
     popup.Event_Open(QStringList());
     EXPECT_EQ(popup.count(), 0);
     EXPECT_FALSE(popup.fontAvailable("Arial"));

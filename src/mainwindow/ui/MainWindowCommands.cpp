@@ -1,9 +1,9 @@
 // The main window's command table at work: the menu items and tools run their rows, the
 // menu-enabling event enables them, and the keyboard shortcuts reach them. The rows
 // themselves are in MainWindowCommandTable.cpp.
-#include "mainwindow/ui/MainWindow1.h"
+#include "mainwindow/ui/MainWindow.h"
 
-#include "mainwindow/ui/Toolbar12.h"
+#include "mainwindow/ui/MainToolbar.h"
 #include "host/ui/Menu.h"
 #include "host/ui/MenuCommandTarget.h"
 #include "model/Globals.h"
@@ -27,7 +27,7 @@ bool isEditingItem(const QString& name) {
 }
 } // namespace
 
-void MainWindow1::connectCommands() {
+void MainWindow::connectCommands() {
     for (const CommandRow& row : commandTable_.rows()) {
         const CommandRow* r = &row;
         QAction* item = menu_->itemOf(row);
@@ -43,7 +43,7 @@ void MainWindow1::connectCommands() {
             });
         }
         QAction* tool = toolbar_->toolOf(row);
-        if (!Toolbar12::isButton(tool))
+        if (!MainToolbar::isButton(tool))
             tool = nullptr;
         if (tool)
             connect(tool, &QAction::triggered, this, [this, r] { runTool(*r); });
@@ -55,19 +55,19 @@ void MainWindow1::connectCommands() {
     }
 }
 
-QAction* MainWindow1::menuItem(const QString& name) const { return menu_->findItem(name); }
+QAction* MainWindow::menuItem(const QString& name) const { return menu_->findItem(name); }
 
-bool MainWindow1::hasHandler(const QString& name) const {
+bool MainWindow::hasHandler(const QString& name) const {
     const CommandRow* row = commandTable_.find(name);
     return row && row->run;
 }
 
-bool MainWindow1::commandReady(const QString& name) const {
+bool MainWindow::commandReady(const QString& name) const {
     const CommandRow* row = commandTable_.find(name);
     return !row || row->isReady();
 }
 
-bool MainWindow1::focusedFieldTakes(const QString& name) {
+bool MainWindow::focusedFieldTakes(const QString& name) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this)
         return false;
@@ -96,7 +96,7 @@ bool MainWindow1::focusedFieldTakes(const QString& name) {
     return false;
 }
 
-bool MainWindow1::runCommand(const CommandRow& row) {
+bool MainWindow::runCommand(const CommandRow& row) {
     if (focusedFieldTakes(row.name))
         return true;
     if (!row.run || !row.isReady())
@@ -106,13 +106,13 @@ bool MainWindow1::runCommand(const CommandRow& row) {
     return handled;
 }
 
-bool MainWindow1::runMenuCommand(const QString& name) {
+bool MainWindow::runMenuCommand(const QString& name) {
     if (const CommandRow* row = commandTable_.find(name))
         return runCommand(*row);
     return focusedFieldTakes(name);
 }
 
-void MainWindow1::runTool(const CommandRow& row) {
+void MainWindow::runTool(const CommandRow& row) {
     if (!row.isReady())
         return;
     if (row.run)
@@ -120,7 +120,7 @@ void MainWindow1::runTool(const CommandRow& row) {
     scheduleMenuRefresh();
 }
 
-void MainWindow1::Toolbar12_Action(const QString& itemName) {
+void MainWindow::Toolbar12_Action(const QString& itemName) {
     if (const CommandRow* row = commandTable_.findTool(itemName))
         runTool(*row);
     else
@@ -130,7 +130,7 @@ void MainWindow1::Toolbar12_Action(const QString& itemName) {
 // ---------------------------------------------------------------------------------------
 // Enabling
 
-void MainWindow1::scheduleMenuRefresh() {
+void MainWindow::scheduleMenuRefresh() {
     if (menuRefreshPending_)
         return;
     menuRefreshPending_ = true;
@@ -140,7 +140,7 @@ void MainWindow1::scheduleMenuRefresh() {
     });
 }
 
-void MainWindow1::Event_EnableMenuItems() {
+void MainWindow::Event_EnableMenuItems() {
     showUnsavedMark();
     // Each item and tool is enabled by its command's rule; a separator stays disabled.
     for (const CommandItems& c : commandItems_) {
@@ -174,7 +174,7 @@ void MainWindow1::Event_EnableMenuItems() {
 // Menu shortcuts act while any control of the window has the focus. A text field claims
 // the keys of its own editing first; the program's menu shortcuts take precedence over
 // those, except Cut, Copy, Paste and Select All, which the Edit menu hands to the field.
-bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
+bool MainWindow::isProgramShortcut(const QKeyEvent* e) const {
     if (!(e->modifiers() & Qt::ControlModifier))
         return false;
     const int mods = static_cast<int>(e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier |
@@ -190,7 +190,7 @@ bool MainWindow1::isProgramShortcut(const QKeyEvent* e) const {
     return false;
 }
 
-void MainWindow1::endWaitingPlacement() {
+void MainWindow::endWaitingPlacement() {
     // A typed word joins the unused list as a step of its own: an Undo that follows takes
     // back that step, never the word with it unrecorded.
     cancelManualPlacementAsStep(state_, *this);
@@ -201,7 +201,7 @@ void MainWindow1::endWaitingPlacement() {
     scheduleMenuRefresh();
 }
 
-bool MainWindow1::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == efHelp_ && e->type() == QEvent::MouseButtonPress) {
         EFHelp_MouseDown();
         return false;

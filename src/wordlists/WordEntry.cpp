@@ -23,8 +23,7 @@ void addWord(Window& host, const QString& word, bool full) {
     PuzzleObserver& o = g.observer();
     {
         WaitCursor pointer;
-        const int before = g.totalwords;
-        g.placeWord(word);
+        const bool placed = g.placeWord(word) == PuzzleDocument::WordPlaced::InGrid;
         // A first word placed by the start rules ends a word waiting for its click: that
         // word goes back where it came from.
         if (g.waitingword.armed && g.manualmode != 1)
@@ -33,7 +32,7 @@ void addWord(Window& host, const QString& word, bool full) {
         if (full) {
             // A newly typed word starts without a clue: only when the last placed entry is
             // that word (it may have gone to the unused list instead).
-            if (g.totalwords > before && g.pick >= 1 && g.list(g.pick).compare(word, Qt::CaseInsensitive) == 0)
+            if (placed && g.pick >= 1 && g.list(g.pick).compare(word, Qt::CaseInsensitive) == 0)
                 g.clist(g.pick).clear();
             o.showCurrentClue(g.clist(g.pick));
             o.selectLastPlacedRow();

@@ -126,7 +126,7 @@ void setupList(QListWidget* l, const char* name, const char* helpTag) {
 } // namespace
 
 MainWindow* MainWindow::instance() {
-    static ProgramParts program;
+    static ProgramParts program(globals());
     return instance(program);
 }
 

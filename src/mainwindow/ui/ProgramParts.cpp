@@ -96,7 +96,7 @@ void ProgramParts::showImportPreview(QWidget* parent, Window& window, DocumentRo
 
 void ProgramParts::showPreferenceWnd(QWidget* parent, Window& window) {
     // The preferences of the shared state as it is now (a batch run or a fresh start makes it anew).
-    Settings settings(globals());
+    Settings settings(state_);
     PreferenceWnd::showModal(parent, window, settings);
 }
 

@@ -4,10 +4,15 @@
 
 namespace qv {
 
+class Globals;
+
 // The program's parts as the main window calls them: every entry point runs the part's own
 // routine or opens its window.
 class ProgramParts : public Parts {
 public:
+    // The state every part works on, handed over where the program is assembled.
+    explicit ProgramParts(Globals& state) : state_(state) {}
+
     void Instruct() override;
     void fillletters() override;
     void newfw() override;
@@ -43,6 +48,9 @@ public:
     void showDictExtraWordsWnd(QWidget* parent, Window& window) override;
     void showImportPreview(QWidget* parent, Window& window, DocumentRoutines& documents) override;
     void showPreferenceWnd(QWidget* parent, Window& window) override;
+
+private:
+    Globals& state_;
 };
 
 } // namespace qv

@@ -38,6 +38,7 @@ namespace qv::test {
 // false, in which case it behaves as a cancelled save dialog. A test lets a part's real
 // entry point run by taking its name out of `standsFor`.
 struct FakeParts : ProgramParts {
+    FakeParts() : ProgramParts(globals()) {}
     QStringList calls;
     bool saveWrites = true;
     // Runs inside an entry point, for checks of the state it is called in.

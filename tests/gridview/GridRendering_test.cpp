@@ -246,7 +246,7 @@ TEST_F(GridRendering, ARebuildOfAnEmptyGridAfterAnyChangeIsBuiltFromNothing) {
         view.rebuildGridPicture();
         const QImage shown = g.Buffpicture.copy();
 
-        GridView fresh{host};
+        GridView fresh{host, globals()};
         g.Buffpicture = QImage();
         fresh.rebuildGridPicture();
         EXPECT_TRUE(shown == g.Buffpicture);
@@ -563,7 +563,7 @@ TEST_F(GridRendering, AScaledScreenGetsAPictureOfItsOwnPixelsWithTheSameGeometry
         EXPECT_EQ(g.gridx(1, 1), 16);
         EXPECT_EQ(g.gridy(1, 1), 2);
         EXPECT_EQ(g.gridx(3, 1), 54);
-        const CellIndex cell = cellAtPoint(60, 12);
+        const CellIndex cell = cellAtPoint(globals(), 60, 12);
         EXPECT_EQ(cell.column, 3);
         EXPECT_EQ(cell.row, 1);
         if (k.ratio != std::floor(k.ratio))

@@ -138,7 +138,7 @@ MainWindow* MainWindow::instance(Parts& parts) {
 
 MainWindow* MainWindow::existingInstance() { return single; }
 
-MainWindow::MainWindow(Parts& parts, Globals& state) : edits_(state), parts_(parts), state_(state) {
+MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(state), parts_(parts) {
     single = this;
     commandTable_ = CommandTable(commandRows());
     directionstring.setAll(QString());

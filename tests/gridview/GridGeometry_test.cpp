@@ -1,6 +1,5 @@
 #include "gridview/GridGeometry.h"
 #include "support/PuzzleFixture.h"
-#include "support/RecordingSurface.h"
 
 using namespace qv;
 using qv::test::PuzzleFixture;

@@ -143,7 +143,7 @@ GridGeometry GridView::beginRebuild(std::unique_ptr<DrawingSurface>& s) {
 
 GridGeometry GridView::beginDrawing(DrawingSurface& s, int W, int H) {
     Globals& g = state_;
-    g.rsMyModule = QStringLiteral("drawgrid");
+    drawingModule_ = QStringLiteral("drawgrid");
     setPen(s, 1);
     const GridGeometry geo = gridGeometry(W, H, g.xzone, g.yzone);
     g.xbox = geo.xbox;
@@ -169,14 +169,16 @@ void GridView::drawPlaceholder(DrawingSurface& s, int W, int H) {
     s.setTransparency(0);
 }
 
+void GridView::reportFailure(std::exception_ptr failure) const { HandleMyError(failure, drawingModule_); }
+
 void GridView::reportOnce(std::exception_ptr failure) {
     // Every paint rebuilds the picture, and the report's own window uncovers the canvas:
     // a failure that the next rebuilds meet again is reported once, not in an endless
     // succession of message boxes.
-    const QString report = errorReportText(failure);
+    const QString report = errorReportText(failure, drawingModule_);
     if (report != lastFailure_) {
         lastFailure_ = report;
-        HandleMyError(failure);
+        HandleMyError(failure, drawingModule_);
     }
 }
 

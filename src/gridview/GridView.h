@@ -113,6 +113,9 @@ public:
     // The tip the grid view shows while a word waits to be placed by hand.
     static QString manualPlacementTip();
 
+    // Reports a failure of a click, key or drop on the grid the way a failed drawing is reported.
+    void reportFailure(std::exception_ptr failure) const;
+
 private:
     std::unique_ptr<DrawingSurface> openSurface(QImage& picture);
     // Starts a rebuild of Buffpicture: the new picture, its surface and the cell geometry.
@@ -141,6 +144,9 @@ private:
     Globals& state_;
     SurfaceFactory factory_;
     QString lastFailure_; // the report of the rebuild that failed last, until one succeeds
+    // The drawing routine a report names: empty until the grid is first drawn, and from then
+    // on the grid's drawing, as every failure in the grid view follows one.
+    QString drawingModule_;
 };
 
 } // namespace qv

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using namespace qv;
 using qv::test::GridViewFixture;
@@ -466,6 +467,16 @@ TEST_F(GridRendering, AFailureWhileDrawingIsReportedAndKeepsThePicture) {
     g.pick = 300;
     view.rebuildGridPicture();
     EXPECT_EQ(alerts.plain.size(), 2u);
+}
+
+TEST_F(GridRendering, AClickFailureNamesTheDrawingOnlyOnceTheGridWasDrawn) {
+    GridView fresh{host, globals()};
+    fresh.reportFailure(std::make_exception_ptr(std::out_of_range("x")));
+    fresh.rebuildGridPicture();
+    fresh.reportFailure(std::make_exception_ptr(std::out_of_range("y")));
+    ASSERT_EQ(alerts.plain.size(), 2u);
+    EXPECT_TRUE(alerts.plain[0].contains("Module: \r"));
+    EXPECT_TRUE(alerts.plain[1].contains("Module: drawgrid\r"));
 }
 
 // --- The selected word's highlight ---------------------------------------------------------

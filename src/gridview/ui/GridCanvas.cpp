@@ -2,7 +2,6 @@
 
 #include "gridview/GridReading.h"
 #include "gridview/ui/GridAccessible.h"
-#include "model/ErrorReport.h"
 #include "model/Globals.h"
 #include "model/ReadingWay.h"
 #include "text/App.h"
@@ -188,7 +187,7 @@ void GridCanvas::placeAtCursor() {
     try {
         view_.PuzzleGrid_MouseDown(centre.x(), centre.y());
     } catch (...) {
-        HandleMyError(std::current_exception());
+        view_.reportFailure(std::current_exception());
     }
     update();
     announceCursor();
@@ -218,7 +217,7 @@ void GridCanvas::mousePressEvent(QMouseEvent* e) {
     try {
         unused = view_.PuzzleGrid_MouseDown(at.x(), at.y());
     } catch (...) {
-        HandleMyError(std::current_exception());
+        view_.reportFailure(std::current_exception());
         unused = false;
     }
     if (unused)
@@ -273,7 +272,7 @@ void GridCanvas::dropEvent(QDropEvent* e) {
         try {
             view_.DropObject(drops_, item, DropSite::Canvas);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            view_.reportFailure(std::current_exception());
         }
     });
 }

@@ -8,7 +8,6 @@
 #include "text/App.h"
 #include "text/Messages.h"
 #include "host/OpenDocument.h"
-#include "model/ErrorReport.h"
 #include "host/ui/SaveprogressWnd.h"
 #include "dialogs/ui/GridLock.h"
 #include "dialogs/ui/MenuWnd.h"
@@ -160,7 +159,7 @@ MainWindow::MainWindow(Parts& parts, Globals& state) : state_(state), edits_(sta
         try {
             gridView_.DropObject({*this, *this, *this}, DroppedItem{}, DropSite::Canvas);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            gridView_.reportFailure(std::current_exception());
         }
         scheduleMenuRefresh();
     };
@@ -638,7 +637,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
         try {
             Event_DropObject(item);
         } catch (...) {
-            HandleMyError(std::current_exception());
+            gridView_.reportFailure(std::current_exception());
         }
         scheduleMenuRefresh();
     });

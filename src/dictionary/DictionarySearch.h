@@ -42,7 +42,8 @@ struct DictionarySearchOutcome {
 // and with the language and the reason when the language chosen has no dictionary.
 DictionarySearchOutcome runDictionarySearch(Globals& g, const QString& maxText, const QString& pattern);
 
-// Ascending text order without regard to case; equal texts keep their order.
+// Ascending text order of `g.PrintLanguage` without regard to case; equal texts keep their
+// order.
 void sortFoundWords(const Globals& g, QStringList& words);
 
 } // namespace qv

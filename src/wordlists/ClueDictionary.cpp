@@ -100,7 +100,7 @@ void loadDefault(const QString& code) {
         return;
     }
     g.tempwc = *lines;
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     g.TheirDict = false;
 }
 
@@ -123,7 +123,7 @@ bool openUserDictionary(const QString& path) {
     }
     g.sseparator = 1;
     g.tempwc = splitLines(text);
-    g.myDictionary = std::make_shared<ADictionary>(path);
+    g.myDictionary = std::make_shared<ADictionary>(g, path);
     // The user's choice stays in use: the default dictionary does not replace it later.
     g.TheirDict = true;
     return true;

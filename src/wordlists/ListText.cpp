@@ -274,7 +274,7 @@ std::vector<PreviewRow> mixedWordClueRows(LineSource& lines, int separator, List
     std::vector<PreviewRow> rows;
     WordsOnce once;
     auto keepFirst = [&rows, leftOut] {
-        sortPreviewRows(rows);
+        sortPreviewRows(globals(), rows);
         if (rows.size() > static_cast<size_t>(kMaxImportedRows)) {
             if (leftOut)
                 for (size_t i = static_cast<size_t>(kMaxImportedRows); i < rows.size(); ++i)

@@ -280,7 +280,7 @@ void launchRows(Window& host, DocumentRoutines& documents, const std::vector<Pre
 }
 
 bool launchWordClueList(Window& host, DocumentRoutines& documents, const WordClueSelection& found) {
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
     if (reading.refused) {
         MessageOk(App::kErrorAlert(), importAbortedText(reading));
         return false;
@@ -308,7 +308,7 @@ bool Launchlist(Window& host, DocumentRoutines& documents, const QString& file, 
     qsizetype withText = 0;
     if (!readListLines(file, [&](LineSource& lines) {
             CountedTextLines counted(lines);
-            found = selectWordClueLines(counted);
+            found = selectWordClueLines(g, counted);
             withText = counted.withText;
         }))
         return false;
@@ -480,7 +480,7 @@ bool previewRtfWordClue(const QByteArray& data) {
     g.RTFtext = decodeText(data, &g.importWindows1252);
     const QStringList lines = splitLines(RtfText::toPlainText(data));
     StringLines source(lines);
-    const WordClueSelection found = selectWordClueLines(source);
+    const WordClueSelection found = selectWordClueLines(g, source);
     g.sseparator = found.separator;
     if (found.separator == -1) {
         formatError();
@@ -522,7 +522,7 @@ std::optional<WordClueSelection> selectFromFile(QFile& f) {
         // far it has come.
         WaitCursor pointer;
         Progress progress(App::kReadingTheList(), f.size());
-        found = selectWordClueLines(reader, [&] { progress.advance(reader.bytesRead()); });
+        found = selectWordClueLines(globals(), reader, [&] { progress.advance(reader.bytesRead()); });
     }
     if (reader.notText()) {
         showNotTextError();
@@ -581,7 +581,7 @@ bool LoadWordClueEncrypted(Window& host) {
     const ListCipher cipher(Bans());
     const QStringList lines = cipher.decipherText(*data);
     StringLines source(lines);
-    return handOverWordClue(selectWordClueLines(source));
+    return handOverWordClue(selectWordClueLines(g, source));
 }
 
 bool LoadWordClue1() {

@@ -274,13 +274,13 @@ QStringList readLaunchlist(const QStringList& lines) { return launchlistWords(li
 QStringList readLoadFlist(const QStringList& lines) { return loadFlistWords(lines); }
 QStringList readWordClueLines(const QStringList& lines) {
     StringLines source(lines);
-    return selectWordClueLines(source).lines;
+    return selectWordClueLines(globals(), source).lines;
 }
 QStringList readPreviewWords(const QStringList& lines) {
     std::vector<PreviewRow> rows;
     for (const QString& w : lines)
         rows.push_back({w, QString()});
-    sortPreviewRows(rows);
+    sortPreviewRows(globals(), rows);
     QStringList out;
     for (const PreviewRow& r : rows)
         out << r.word;
@@ -393,11 +393,11 @@ TEST(ListText, TheWordClueSelectionNamesTheColonWordsTooLong) {
     const QStringList lines = {QStringLiteral("cat:A pet"), w26 + QStringLiteral(" :The alphabet"),
                                QStringLiteral("abcdefghijklmnopqrstuvwxy:Twenty-five"), QStringLiteral("dog:ratio 2:1")};
     StringLines source(lines);
-    const WordClueSelection found = selectWordClueLines(source);
+    const WordClueSelection found = selectWordClueLines(globals(), source);
     EXPECT_EQ(found.separator, kColonSeparator);
     EXPECT_EQ(found.leftOut.tooLong.named(), QStringList({w26.toUpper()}));
     EXPECT_EQ(found.leftOut.tooLong.most(), 25);
-    const PreviewReading reading = readPreviewLines(found.lines, found.separator);
+    const PreviewReading reading = readPreviewLines(globals(), found.lines, found.separator);
     ASSERT_EQ(reading.rows.size(), 3u); // cat, the 25 letters, and dog with the ratio in its clue
 }
 

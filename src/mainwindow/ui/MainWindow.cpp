@@ -779,7 +779,7 @@ QString MainWindow::choosePictureFile(const QString& startIn, const QString& tit
 
 bool MainWindow::exportPicture(const QImage& picture) { return exportPictureDialog(this, picture); }
 
-SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, moment); }
+SaveAnswer MainWindow::showSaveChanges(SaveMoment moment) { return SaveChanges::ask(this, state_, moment); }
 
 void MainWindow::closeSaveChanges() { SaveChanges::closePrompt(); }
 

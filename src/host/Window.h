@@ -119,7 +119,7 @@ public:
 
     // ---- Documents ----------------------------------------------------------------------
     // Shows the save-changes prompt modally, asking in the terms of what is about to happen,
-    // and returns its answer (also left in globals().ButtonPressed). After "Don't Save" the
+    // and returns its answer (also left in the state's `ButtonPressed`). After "Don't Save" the
     // prompt is only hidden.
     virtual SaveAnswer showSaveChanges(SaveMoment moment) = 0;
     // Closes the prompt if it is still there.

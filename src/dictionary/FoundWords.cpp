@@ -168,7 +168,7 @@ PuzzleKind takeIntoPrintedCrossword(PuzzleKind kind, const QStringList& taken, b
     relistWords();
     pointer.restore();
     showChangedPuzzle(window);
-    Instruct();
+    Instruct(g);
     return kind;
 }
 
@@ -177,7 +177,7 @@ PuzzleKind takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList
                              Window& window, const std::function<void()>& closeWindow) {
     Globals& g = globals();
     if (kind.textsBeforeFoundWords)
-        Instruct();
+        Instruct(g);
     WaitCursor pointer;
     g.gposition = 0;
     g.lettercase = 1;
@@ -209,12 +209,12 @@ PuzzleKind takeIntoSecondSet(const PuzzleKindDescriptor& kind, const QStringList
         g.ftotalwords = n;
     closeWindow();
     if (kind.textsAfterFoundWords && !kind.pointerBeforeTexts) {
-        Instruct();
+        Instruct(g);
         return kind.kind;
     }
     pointer.restore();
     if (kind.textsAfterFoundWords)
-        Instruct();
+        Instruct(g);
     return kind.kind;
 }
 
